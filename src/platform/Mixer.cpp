@@ -1,0 +1,167 @@
+#include "platform/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+
+std::uint64_t Mixer::start(std::unique_ptr<SoundSource> source, float volume)
+{
+    std::lock_guard guard(_lock);
+    Voice voice;
+    voice.id = _nextId++;
+    voice.source = std::move(source);
+    voice.volume = volume;
+    voice.audible = std::count_if(_voices.begin(), _voices.end(), [](const Voice& v) { return v.audible; }) <
+                    static_cast<std::ptrdiff_t>(kAudibleVoices);
+    _voices.push_back(std::move(voice));
+    return _voices.back().id;
+}
+
+void Mixer::stop(std::uint64_t voice)
+{
+    std::unique_ptr<SoundSource> dropped;  // Destroyed outside the lock, on this thread.
+    {
+        std::lock_guard guard(_lock);
+        auto it = std::find_if(_voices.begin(), _voices.end(), [&](const Voice& v) { return v.id == voice; });
+        if (it != _voices.end()) {
+            dropped = std::move(it->source);
+            _voices.erase(it);
+        }
+        std::erase(_completed, voice);
+    }
+}
+
+const Mixer::Voice* Mixer::find(std::uint64_t voice) const
+{
+    for (const Voice& v : _voices) {
+        if (v.id == voice) {
+            return &v;
+        }
+    }
+    for (const Voice& v : _ended) {
+        if (v.id == voice) {
+            return &v;
+        }
+    }
+    return nullptr;
+}
+
+void Mixer::setVolume(std::uint64_t voice, float volume)
+{
+    std::lock_guard guard(_lock);
+    for (Voice& v : _voices) {
+        if (v.id == voice) {
+            v.volume = volume;
+        }
+    }
+}
+
+float Mixer::volume(std::uint64_t voice) const
+{
+    std::lock_guard guard(_lock);
+    const Voice* v = find(voice);
+    return v != nullptr ? v->volume : 0.0F;
+}
+
+std::uint64_t Mixer::played(std::uint64_t voice) const
+{
+    std::lock_guard guard(_lock);
+    const Voice* v = find(voice);
+    return v != nullptr ? v->played : 0;
+}
+
+bool Mixer::playing(std::uint64_t voice) const
+{
+    std::lock_guard guard(_lock);
+    return std::any_of(_voices.begin(), _voices.end(), [&](const Voice& v) { return v.id == voice; });
+}
+
+bool Mixer::audible(std::uint64_t voice) const
+{
+    std::lock_guard guard(_lock);
+    const Voice* v = find(voice);
+    return v != nullptr && v->audible;
+}
+
+void Mixer::mix(float* out, std::size_t frames)
+{
+    std::lock_guard guard(_lock);
+    mixLocked(out, frames);
+}
+
+void Mixer::mixLocked(float* out, std::size_t frames)
+{
+    std::memset(out, 0, frames * 2 * sizeof(float));
+    if (_scratch.size() < frames * 2) {
+        _scratch.resize(frames * 2);
+    }
+    for (auto it = _voices.begin(); it != _voices.end();) {
+        const std::size_t got = it->source->read(_scratch.data(), frames);
+        if (it->audible) {
+            const float gain = it->volume;
+            for (std::size_t i = 0; i < got * 2; ++i) {
+                out[i] += _scratch[i] * gain;
+            }
+        }
+        it->played += got;
+        if (got < frames) {
+            _completed.push_back(it->id);
+            _ended.push_back(std::move(*it));
+            it = _voices.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    _mixed += frames;
+}
+
+void Mixer::mixUntil(std::uint64_t frame, std::vector<float>* capture)
+{
+    constexpr std::size_t kChunk = 1024;
+    std::lock_guard guard(_lock);
+    float buffer[kChunk * 2];
+    while (_mixed < frame) {
+        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, frame - _mixed));
+        mixLocked(buffer, n);
+        if (capture != nullptr) {
+            capture->insert(capture->end(), buffer, buffer + n * 2);
+        }
+    }
+}
+
+std::uint64_t Mixer::mixedFrames() const
+{
+    std::lock_guard guard(_lock);
+    return _mixed;
+}
+
+std::vector<std::uint64_t> Mixer::takeCompleted()
+{
+    std::vector<Voice> ended;
+    std::vector<std::uint64_t> completed;
+    {
+        std::lock_guard guard(_lock);
+        ended.swap(_ended);
+        completed.swap(_completed);
+    }
+    return completed;  // `ended` and its sources go here, on the application's thread.
+}
+
+std::size_t MemorySource::read(float* out, std::size_t frames)
+{
+    const std::size_t total = _data->frames();
+    const std::size_t n = std::min(frames, total - std::min(_frame, total));
+    std::memcpy(out, _data->samples().data() + _frame * 2, n * 2 * sizeof(float));
+    _frame += n;
+    return n;
+}
+
+void MemorySource::seek(double seconds)
+{
+    const auto frame = static_cast<std::size_t>(std::llround(std::max(0.0, seconds) * kSampleRate));
+    _frame = std::min(frame, _data->frames());
+}
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include "platform/Sound.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "base/Log.h"
+#include "platform/Mixer.h"
+#include "platform/ffmpeg/AudioReader.h"
+
+namespace platform {
+namespace {
+
+// The channels that may still complete, by voice. Application thread only.
+std::unordered_map<std::uint64_t, base::Weak<SoundChannel>>& channels()
+{
+    static std::unordered_map<std::uint64_t, base::Weak<SoundChannel>> table;
+    return table;
+}
+
+}  // namespace
+
+SoundChannel::SoundChannel(std::shared_ptr<Mixer> mixer, std::uint64_t voice, double start)
+    : _mixer(std::move(mixer)), _voice(voice), _start(start)
+{
+}
+
+SoundChannel::~SoundChannel()
+{
+    _mixer->stop(_voice);
+    channels().erase(_voice);
+}
+
+double SoundChannel::position() const
+{
+    _played = std::max(_played, _mixer->played(_voice));
+    return _start + static_cast<double>(_played) / kSampleRate;
+}
+
+void SoundChannel::setVolume(float volume)
+{
+    _mixer->setVolume(_voice, volume);
+}
+
+float SoundChannel::volume() const
+{
+    return _mixer->volume(_voice);
+}
+
+void SoundChannel::stop()
+{
+    _onComplete.reset();
+    _mixer->stop(_voice);
+    channels().erase(_voice);
+}
+
+bool SoundChannel::playing() const
+{
+    return _mixer->playing(_voice);
+}
+
+bool SoundChannel::audible() const
+{
+    return _mixer->audible(_voice);
+}
+
+base::Ref<SoundData> Sound::decode(std::span<const std::uint8_t> bytes, std::string_view name)
+{
+    return base::make<SoundData>(ffmpeg::AudioReader::fromMemory(bytes, std::string(name))->readAll());
+}
+
+std::unique_ptr<SoundSource> Sound::openStream(const std::string& path)
+{
+    return ffmpeg::AudioReader::fromFile(path);
+}
+
+base::Ref<SoundChannel> Sound::play(base::Ref<SoundData> data, double from, float volume)
+{
+    auto source = std::make_unique<MemorySource>(std::move(data));
+    source->seek(from);
+    return play(std::move(source), from, volume);
+}
+
+base::Ref<SoundChannel> Sound::play(std::unique_ptr<SoundSource> source, double from, float volume)
+{
+    if (from > 0) {
+        source->seek(from);
+    }
+    const std::uint64_t voice = _mixer->start(std::move(source), volume);
+    auto channel = base::make<SoundChannel>(_mixer, voice, from);
+    channels()[voice] = channel;
+    return channel;
+}
+
+void Sound::deliverCompletions()
+{
+    for (std::uint64_t voice : _mixer->takeCompleted()) {
+        auto found = channels().find(voice);
+        if (found == channels().end()) {
+            continue;
+        }
+        base::Ref<SoundChannel> channel = found->second.lock();
+        channels().erase(found);
+        if (channel) {
+            base::Task task = std::move(channel->_onComplete);
+            channel->_onComplete.reset();
+            base::log::guarded("Sound.complete()", [&] { task(); });
+        }
+    }
+}
+
+}  // namespace platform

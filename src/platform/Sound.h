@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Bound.h"
+#include "base/Error.h"
+#include "base/Ref.h"
+
+namespace platform {
+
+/// The mixer's rate: every sound is resampled to stereo 32-bit float frames at this rate.
+constexpr int kSampleRate = 44100;
+
+/// A sound file that cannot be opened or decoded.
+class MediaError : public base::Error {
+public:
+    using base::Error::Error;
+};
+
+/// A sound decoded into memory: interleaved stereo float frames at `kSampleRate`. Immutable once
+/// made, so several channels (and the mixer's thread) may read it at once.
+class SoundData : public base::Object {
+public:
+    explicit SoundData(std::vector<float> stereo) : _samples(std::move(stereo)) {}
+    [[nodiscard]] const std::vector<float>& samples() const noexcept { return _samples; }
+    [[nodiscard]] std::size_t frames() const noexcept { return _samples.size() / 2; }
+    [[nodiscard]] double duration() const noexcept { return static_cast<double>(frames()) / kSampleRate; }
+
+private:
+    std::vector<float> _samples;
+};
+
+/// Frames in playing order: a decoded sound, a file decoded as it plays, or a video's sound.
+/// The mixer reads it on its own thread; nothing else touches it while it plays.
+class SoundSource {
+public:
+    virtual ~SoundSource() = default;
+    /// Writes up to `frames` stereo frames to `out`; fewer than asked means the sound has ended.
+    /// A source that is only waiting for data (a video's sound) writes silence instead.
+    virtual std::size_t read(float* out, std::size_t frames) = 0;
+    virtual void seek(double seconds) = 0;
+    /// Seconds, 0 when unknown.
+    [[nodiscard]] virtual double duration() const = 0;
+};
+
+class Mixer;
+
+/// One playing sound, as the application holds it. Completion is reported on the application's
+/// thread, between frames, and never after `stop()`.
+class SoundChannel : public base::Object {
+public:
+    SoundChannel(std::shared_ptr<Mixer> mixer, std::uint64_t voice, double start);
+    ~SoundChannel() override;
+
+    /// Seconds into the sound (the start position included).
+    [[nodiscard]] double position() const;
+    /// Linear gain, 0 to 1 (and a little above for levelling).
+    void setVolume(float volume);
+    [[nodiscard]] float volume() const;
+    /// Ends the playback at once, with no completion.
+    void stop();
+    /// True until the sound has played to its end or is stopped.
+    [[nodiscard]] bool playing() const;
+    /// False when every audible voice of the mixer was busy: the sound then runs silently for
+    /// its whole length and completes as if it had been heard.
+    [[nodiscard]] bool audible() const;
+    /// Called once the last frame has played.
+    void setOnComplete(base::Task task) { _onComplete = std::move(task); }
+
+private:
+    friend class Sound;
+    std::shared_ptr<Mixer> _mixer;
+    std::uint64_t _voice;
+    double _start;
+    mutable std::uint64_t _played = 0;  // Kept once the mixer has forgotten the voice.
+    base::Task _onComplete;
+};
+
+/// The device's sound output: decoding, streaming and mixing. Owned by the device.
+class Sound {
+public:
+    virtual ~Sound() = default;
+
+    /// Decodes a whole compressed sound (Vorbis, Opus, MP3, AAC, WAV, ...) held in memory.
+    /// Throws `MediaError` when the bytes are not a sound.
+    [[nodiscard]] virtual base::Ref<SoundData> decode(std::span<const std::uint8_t> bytes, std::string_view name);
+    /// Opens a file to be decoded while it plays. Throws `MediaError` when it cannot.
+    [[nodiscard]] virtual std::unique_ptr<SoundSource> openStream(const std::string& path);
+
+    /// Starts `data` at `from` seconds. Always gives a channel (see `SoundChannel::audible`).
+    base::Ref<SoundChannel> play(base::Ref<SoundData> data, double from, float volume);
+    base::Ref<SoundChannel> play(std::unique_ptr<SoundSource> source, double from, float volume);
+
+    /// False when no output device could be opened: sounds still take their time and end.
+    [[nodiscard]] virtual bool hasDevice() const = 0;
+    /// Mixes up to the clock's present where the device has no output of its own, and reports
+    /// the channels that completed since the last call. The device calls it before each frame.
+    virtual void pump() = 0;
+
+    [[nodiscard]] const std::shared_ptr<Mixer>& mixer() const noexcept { return _mixer; }
+
+protected:
+    explicit Sound(std::shared_ptr<Mixer> mixer) : _mixer(std::move(mixer)) {}
+    /// Runs the completions that the mixer has collected.
+    void deliverCompletions();
+
+private:
+    std::shared_ptr<Mixer> _mixer;
+};
+
+}  // namespace platform

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Mixer.h"
+#include "platform/headless/SimulatedSound.h"
+#include "support/MediaFiles.h"
+#include "support/Testing.h"
+
+namespace {
+
+using platform::headless::SimulatedSound;
+using testing_support::ManualClock;
+using testing_support::MediaFolder;
+
+float peak(const std::vector<float>& samples)
+{
+    float p = 0;
+    for (float s : samples) {
+        p = std::max(p, std::abs(s));
+    }
+    return p;
+}
+
+class SoundTest : public testing_support::EngineTest {
+protected:
+    MediaFolder media;
+    ManualClock clock;
+    SimulatedSound sound{clock};
+
+    void run(double seconds, double step = 1.0 / 60)
+    {
+        for (double t = 0; t < seconds - 1e-9; t += step) {
+            clock.advance(step);
+            sound.pump();
+        }
+    }
+};
+
+TEST_F(SoundTest, DecodesEveryFormatTheContentUses)
+{
+    struct Case {
+        const char* file;
+        const char* codec;
+    };
+    constexpr Case kCases[] = {
+        {"tone.wav", ""},           {"tone.ogg", "-c:a libvorbis"}, {"tone.opus", "-c:a libopus"},
+        {"tone.mp3", "-c:a libmp3lame"}, {"tone.m4a", "-c:a aac"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.file);
+        const auto bytes = MediaFolder::read(media.tone(c.file, 1.0, 440, c.codec));
+        auto data = sound.decode(bytes, c.file);
+        // Lossy codecs pad a little; a second stays a second within 30 ms.
+        EXPECT_NEAR(data->duration(), 1.0, 0.03);
+        EXPECT_NEAR(peak(data->samples()), 0.125, 0.03);  // ffmpeg's sine is at 1/8 of full scale.
+    }
+}
+
+TEST_F(SoundTest, BytesThatAreNoSoundFailWithTheirName)
+{
+    const std::vector<std::uint8_t> junk(4000, 0x5a);
+    try {
+        (void)sound.decode(junk, "voice.ogg");
+        FAIL() << "decoded junk";
+    } catch (const platform::MediaError& e) {
+        EXPECT_NE(std::string(e.what()).find("voice.ogg"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW((void)sound.decode({}, "empty.ogg"), platform::MediaError);
+    EXPECT_THROW((void)sound.openStream(media.path("missing.ogg")), platform::MediaError);
+}
+
+TEST_F(SoundTest, MixesOnTheVirtualClockAndCompletesOnTime)
+{
+    auto data = sound.decode(MediaFolder::read(media.tone("a.wav", 0.5)), "a.wav");
+    sound.setCapture(true);
+    auto channel = sound.play(data, 0, 0.5F);
+    int completions = 0;
+    channel->setOnComplete(base::Task(nullptr, [&] { ++completions; }));
+
+    run(0.25);
+    const auto first = sound.takeOutput();
+    EXPECT_EQ(first.size(), 2U * 11025);
+    EXPECT_NEAR(peak(first), 0.0625, 0.002);  // Half of the tone's level.
+    // Left and right carry the same mono tone, sample for sample.
+    EXPECT_FLOAT_EQ(first[200], first[201]);
+    EXPECT_FLOAT_EQ(first[200], data->samples()[200] * 0.5F);
+    EXPECT_NEAR(channel->position(), 0.25, 1e-3);
+    EXPECT_EQ(completions, 0);
+
+    run(0.24);
+    EXPECT_EQ(completions, 0);
+    run(0.03);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(channel->playing());
+    (void)sound.takeOutput();
+    run(0.5);
+    EXPECT_EQ(peak(sound.takeOutput()), 0.0F) << "silence after the end";
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SoundTest, StoppedChannelsNeverCompleteAndTwoSoundsSum)
+{
+    auto data = sound.decode(MediaFolder::read(media.tone("a.wav", 0.3)), "a.wav");
+    sound.setCapture(true);
+    int completions = 0;
+    auto a = sound.play(data, 0, 1.0F);
+    auto b = sound.play(data, 0, 1.0F);
+    a->setOnComplete(base::Task(nullptr, [&] { ++completions; }));
+    run(0.1);
+    EXPECT_NEAR(peak(sound.takeOutput()), 0.25, 0.005);
+    a->stop();
+    run(0.5);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(SoundTest, BeyondTheAudibleVoicesSoundsRunSilentlyAndStillComplete)
+{
+    auto data = sound.decode(MediaFolder::read(media.tone("a.wav", 0.2)), "a.wav");
+    std::vector<base::Ref<platform::SoundChannel>> channels;
+    int completions = 0;
+    for (std::size_t i = 0; i <= platform::Mixer::kAudibleVoices; ++i) {
+        channels.push_back(sound.play(data, 0, 1.0F));
+        channels.back()->setOnComplete(base::Task(nullptr, [&] { ++completions; }));
+    }
+    EXPECT_TRUE(channels.front()->audible());
+    EXPECT_FALSE(channels.back()->audible());
+    run(0.25);
+    EXPECT_EQ(completions, static_cast<int>(channels.size()));
+}
+
+TEST_F(SoundTest, StreamsSeekToTheExactSample)
+{
+    const std::string file = media.tone("music.ogg", 2.0, 300, "-c:a libvorbis");
+    auto whole = sound.decode(MediaFolder::read(file), "music.ogg");
+    auto stream = sound.openStream(file);
+    EXPECT_NEAR(stream->duration(), 2.0, 0.03);
+    stream->seek(1.25);
+    std::vector<float> got(2 * 1000);
+    ASSERT_EQ(stream->read(got.data(), 1000), 1000U);
+    const std::size_t at = 2 * static_cast<std::size_t>(1.25 * platform::kSampleRate);
+    for (std::size_t i = 0; i < got.size(); i += 97) {
+        EXPECT_NEAR(got[i], whole->samples()[at + i], 1e-4) << i;
+    }
+
+    sound.setCapture(true);
+    int completions = 0;
+    auto channel = sound.play(sound.openStream(file), 1.5, 1.0F);
+    channel->setOnComplete(base::Task(nullptr, [&] { ++completions; }));
+    run(0.45);
+    EXPECT_EQ(completions, 0);
+    run(0.1);
+    EXPECT_EQ(completions, 1);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/Device.h"
+
+namespace testing_support {
+
+/// A temporary folder of media clips that the `ffmpeg` program makes at test time.
+class MediaFolder {
+public:
+    MediaFolder()
+    {
+        _dir = std::filesystem::temp_directory_path() /
+               ("kidora-media-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+        std::filesystem::create_directories(_dir);
+    }
+    ~MediaFolder() { std::filesystem::remove_all(_dir); }
+    MediaFolder(const MediaFolder&) = delete;
+    MediaFolder& operator=(const MediaFolder&) = delete;
+
+    [[nodiscard]] std::string path(const std::string& name) const { return (_dir / name).string(); }
+
+    /// Runs ffmpeg with `args` (inputs and options) writing `name`; returns its path.
+    std::string make(const std::string& name, const std::string& args) const
+    {
+        const std::string out = path(name);
+        const std::string command = "ffmpeg -nostdin -hide_banner -loglevel error -y " + args + " '" + out + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return out;
+    }
+    /// A sine tone of `seconds` at `hz`, full scale halved.
+    std::string tone(const std::string& name, double seconds, int hz = 440, const std::string& codec = "") const
+    {
+        return make(name, "-f lavfi -i \"sine=frequency=" + std::to_string(hz) +
+                              ":sample_rate=44100:duration=" + std::to_string(seconds) + "\" -ac 1 " + codec);
+    }
+
+    static std::vector<std::uint8_t> read(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    static int& counter()
+    {
+        static int n = 0;
+        return n;
+    }
+    std::filesystem::path _dir;
+};
+
+/// A clock that moves only when told to.
+class ManualClock : public platform::Clock {
+public:
+    [[nodiscard]] double now() const override { return _now; }
+    void advance(double seconds) { _now += seconds; }
+
+private:
+    double _now = 0;
+};
+
+}  // namespace testing_support
