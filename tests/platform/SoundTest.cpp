@@ -45,8 +45,11 @@ TEST_F(SoundTest, DecodesEveryFormatTheContentUses)
         const char* codec;
     };
     constexpr Case kCases[] = {
-        {"tone.wav", ""},           {"tone.ogg", "-c:a libvorbis"}, {"tone.opus", "-c:a libopus"},
-        {"tone.mp3", "-c:a libmp3lame"}, {"tone.m4a", "-c:a aac"},
+        {"tone.wav", ""},
+        {"tone.ogg", "-c:a libvorbis"},
+        {"tone.opus", "-c:a libopus"},
+        {"tone.mp3", "-c:a libmp3lame"},
+        {"tone.m4a", "-c:a aac"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.file);

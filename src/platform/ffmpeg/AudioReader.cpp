@@ -99,7 +99,8 @@ void AudioReader::append(const AVFrame* frame)
     const std::size_t start = _pending.size();
     _pending.resize(start + static_cast<std::size_t>(capacity) * 2);
     auto* out = reinterpret_cast<std::uint8_t*>(_pending.data() + start);
-    const int got = swr_convert(_swr, &out, capacity, frame != nullptr ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr,
+    const int got = swr_convert(_swr, &out, capacity,
+                                frame != nullptr ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr,
                                 frame != nullptr ? frame->nb_samples : 0);
     _pending.resize(start + static_cast<std::size_t>(std::max(got, 0)) * 2);
     if (_skipTo >= 0 && frame != nullptr) {
