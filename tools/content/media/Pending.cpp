@@ -1,0 +1,67 @@
+// Entry points whose renderers are still being written: they refuse plainly rather than make a wrong file.
+
+#include "Media.h"
+
+namespace content::media {
+
+namespace {
+[[noreturn]] void pending(const char* what)
+{
+    throw MediaError(std::string(what) + " - not rendered yet");
+}
+}  // namespace
+
+std::vector<Note> parseNotes(const std::string&, double)
+{
+    pending("Notes");
+}
+const std::vector<std::string>& instruments()
+{
+    pending("Instruments");
+}
+RenderedFile renderTune(const Tune&, const RenderOptions&)
+{
+    pending("Tune");
+}
+const std::vector<std::string>& effectKinds()
+{
+    pending("Effects");
+}
+RenderedFile renderEffect(const Effect&, const RenderOptions&)
+{
+    pending("Effect");
+}
+std::vector<std::string> castNames()
+{
+    pending("Cast");
+}
+std::vector<std::string> motions()
+{
+    pending("Motions");
+}
+std::vector<std::string> faces()
+{
+    pending("Faces");
+}
+double motionLength(const std::string&)
+{
+    pending("Motion");
+}
+Image renderCast(const CastPose&, double, const RenderOptions&)
+{
+    pending("Cast");
+}
+std::vector<std::string> backdrops()
+{
+    pending("Backdrops");
+}
+RenderedVideo renderVideo(const Video&, const RenderOptions&)
+{
+    pending("Video");
+}
+RenderedFile renderGuide(const Guide&, const RenderOptions&)
+{
+    pending("Guide");
+}
+
+}  // namespace content::media

@@ -1,0 +1,91 @@
+#include "RenderCache.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace content::media {
+
+namespace {
+
+// Bump when any renderer changes what it makes: every cached render is made again.
+constexpr const char* kRendererVersion = "media-1";
+
+std::uint64_t fnv(const std::string& bytes, std::uint64_t seed)
+{
+    std::uint64_t h = 1469598103934665603ull ^ seed;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    // Final mix so that near keys spread.
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return h;
+}
+
+}  // namespace
+
+std::string contentHash(const std::string& bytes)
+{
+    char text[33];
+    std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(fnv(bytes, 0)),
+                  static_cast<unsigned long long>(fnv(bytes, 0x9e3779b97f4a7c15ull)));
+    return text;
+}
+
+std::string fileHash(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return "";
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return contentHash(bytes.str());
+}
+
+RenderCache::RenderCache(const RenderOptions& options, const std::string& kind, const nlohmann::json& key,
+                         const std::string& extension)
+{
+    nlohmann::json full = {{"renderer", kRendererVersion}, {"seed", options.seed}, {"key", key}};
+    std::string hash = contentHash(full.dump());
+    std::filesystem::path dir = options.cacheDir / kind;
+    std::filesystem::create_directories(dir);
+    _file = dir / (hash + extension);
+    _facts = dir / (hash + ".json");
+    static std::atomic<unsigned> counter{0};
+    std::ostringstream tag;
+    tag << ".tmp-" << ::getpid() << "-" << std::this_thread::get_id() << "-" << counter++;
+    _scratch = dir / (hash + tag.str() + extension);
+}
+
+bool RenderCache::hit() const
+{
+    return std::filesystem::exists(_file) && std::filesystem::exists(_facts);
+}
+
+nlohmann::json RenderCache::facts() const
+{
+    std::ifstream in(_facts);
+    return nlohmann::json::parse(in);
+}
+
+void RenderCache::store(const nlohmann::json& facts) const
+{
+    std::filesystem::path factsScratch = _scratch;
+    factsScratch += ".json";
+    {
+        std::ofstream out(factsScratch);
+        out << facts.dump(1) << "\n";
+    }
+    // The file first: a facts file only ever stands beside its complete render.
+    std::filesystem::rename(_scratch, _file);
+    std::filesystem::rename(factsScratch, _facts);
+}
+
+}  // namespace content::media
