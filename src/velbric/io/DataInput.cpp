@@ -11,9 +11,9 @@ void DataInput::require(std::size_t count, const char* what) const
 {
     const std::size_t available = bytesAvailable();
     if (count > available) {
-        throw base::RangeError(std::string("DataInput.") + what + "()", "End of data",
-                               sourceName() + " - needs " + std::to_string(count) + " bytes, " +
-                                   std::to_string(available) + " left");
+        throw base::RangeError(
+            std::string("DataInput.") + what + "()", "End of data",
+            sourceName() + " - needs " + std::to_string(count) + " bytes, " + std::to_string(available) + " left");
     }
 }
 

@@ -148,9 +148,9 @@ ByteArray IOUtil::readFileBytes(FileStream& fs, std::size_t length, Compression 
     }
     // readBytes checks the length against the stream before anything is allocated.
     if (length > fs.bytesAvailable()) {
-        throw base::RangeError("IOUtil.readFileBytes()", "Length beyond the end of the file",
-                               fs.path() + " - " + std::to_string(length) + " bytes, " +
-                                   std::to_string(fs.bytesAvailable()) + " left");
+        throw base::RangeError(
+            "IOUtil.readFileBytes()", "Length beyond the end of the file",
+            fs.path() + " - " + std::to_string(length) + " bytes, " + std::to_string(fs.bytesAvailable()) + " left");
     }
     std::vector<std::uint8_t> bytes(length);
     fs.readBytes(bytes);

@@ -1,10 +1,9 @@
-#include "velbric/io/IOUtil.h"
-
 #include <gtest/gtest.h>
 
 #include "base/Error.h"
-#include "velbric/support/ByteWriter.h"
 #include "support/Testing.h"
+#include "velbric/io/IOUtil.h"
+#include "velbric/support/ByteWriter.h"
 
 namespace {
 

@@ -124,8 +124,8 @@ public:
     {
         const auto full = _path / std::string(relative);
         std::filesystem::create_directories(full.parent_path());
-        std::ofstream(full, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(full, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return full.string();
     }
     std::string write(std::string_view relative, const ByteWriter& w) const { return write(relative, w.data()); }
