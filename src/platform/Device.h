@@ -15,6 +15,9 @@ namespace platform {
 /// device can also pretend to be a phone or tablet of either kind.
 enum class Profile : std::uint8_t { Desktop, Android, Ios };
 
+/// The runtime's manufacturer string of each profile: "Linux", "Android Linux", "iOS".
+[[nodiscard]] std::string_view manufacturerOf(Profile profile) noexcept;
+
 /// Time as the application sees it: wall-clock on the real device, virtual on the simulated one.
 class Clock {
 public:
@@ -24,14 +27,20 @@ public:
 };
 
 /// The runtime's one-shot and repeating timers. They fire on the application's thread, between
-/// frames, and each names an owner with which it is dropped.
+/// frames, in the order of their due times (equal times in the order they were set), and each
+/// names an owner with which it is dropped. A callback may set and cancel timers, its own included.
 class Timers {
 public:
     using Id = std::uint64_t;
     virtual ~Timers() = default;
+    /// Runs `task` once, `seconds` from now. Never returns 0, so 0 can mean "no timer".
     virtual Id after(double seconds, base::Task task) = 0;
+    /// Runs `task` every `seconds` (at least one frame apart) until cancelled or its owner goes.
     virtual Id every(double seconds, base::Task task) = 0;
+    /// Drops a timer; unknown, finished and already cancelled ids are ignored.
     virtual void cancel(Id id) = 0;
+    /// Timers that are still due to run.
+    [[nodiscard]] virtual std::size_t pending() const = 0;
 };
 
 /// Uniform random numbers. Seeded on the simulated device, so one seed always plays the same way.
@@ -69,18 +78,26 @@ struct Pixels {
 };
 
 /// The screen and its GPU context.
+///
+/// A context is OpenGL ES: "standardExtended", "standard" and "standardConstrained" ask for
+/// ES 3.2, 3.1 and 3.0, the three "baseline" profiles for ES 2.0. Software rasterisers offer
+/// them all, so code that draws keeps to what ES 2.0 has (and runs on every context).
 class Display {
 public:
     virtual ~Display() = default;
     /// The full screen in pixels.
     [[nodiscard]] virtual int width() const = 0;
     [[nodiscard]] virtual int height() const = 0;
-    /// Asks for a GL ES context of one of the six profiles; on the real device this is
-    /// answered at once, but the caller treats the answer as a notification.
+    /// Asks for a GL ES context of one of the six profiles, replacing any context made before,
+    /// and makes it current. Answered at once, but the caller treats the answer as a notification.
     virtual ContextInfo requestContext(std::string_view profile) = 0;
+    /// The context in use, if any: what the last successful request answered.
+    [[nodiscard]] virtual const ContextInfo& context() const = 0;
+    /// The profile that made the context in use; empty without one.
+    [[nodiscard]] virtual std::string profile() const = 0;
     /// Shows the frame just drawn.
     virtual void present() = 0;
-    /// Reads back the frame just drawn, as the child sees it.
+    /// Reads back the frame just drawn, as the child sees it (the default framebuffer).
     [[nodiscard]] virtual Pixels readPixels() const = 0;
 };
 
@@ -89,20 +106,30 @@ class Application {
 public:
     virtual ~Application() = default;
     virtual void onEvent(const Event& event) = 0;
-    /// One step of the 60-a-second loop.
-    virtual void onFrame() = 0;
+    /// One step of the 60-a-second loop. Returns whether it drew a frame that is to be shown.
+    virtual bool onFrame() = 0;
 };
 
 /// One device: the real one (SDL2) or the simulated one. Owns every service.
+///
+/// There is one device at a time; the engine reaches it through `platform::device()`.
 class Device {
 public:
-    virtual ~Device() = default;
+    /// Steps a second, on both devices.
+    static constexpr double kStepRate = 60.0;
+
+    Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    virtual ~Device();
 
     [[nodiscard]] virtual Profile profile() const = 0;
     /// The runtime's manufacturer string, e.g. "Linux", "Android Linux", "iOS".
-    [[nodiscard]] virtual std::string manufacturer() const = 0;
+    [[nodiscard]] std::string manufacturer() const { return std::string(manufacturerOf(profile())); }
     /// The device's language code, e.g. "en" or "es".
     [[nodiscard]] virtual std::string language() const = 0;
+    /// Whether the application is in the foreground.
+    [[nodiscard]] virtual bool active() const = 0;
 
     virtual Clock& clock() = 0;
     virtual Timers& timers() = 0;
@@ -110,11 +137,19 @@ public:
     virtual Storage& storage() = 0;
     virtual Display& display() = 0;
 
-    /// Delivers pending events and due timers, then calls `onFrame` once.
+    /// Delivers pending events and due timers, then calls `onFrame` once and shows what it drew.
     virtual void step(Application& app) = 0;
     /// Steps at 60 a second until `stop()`; the simulated device runs as fast as it can.
-    virtual void run(Application& app) = 0;
-    virtual void stop() = 0;
+    /// Returns the exit status given to `stop()`.
+    virtual int run(Application& app) = 0;
+    /// Ends `run()` after the current step, with `status` as the program's exit status.
+    virtual void stop(int status = 0) = 0;
+    [[nodiscard]] virtual bool stopped() const = 0;
 };
+
+/// The device in use. Throws `base::Error` when none exists.
+[[nodiscard]] Device& device();
+/// Whether a device exists.
+[[nodiscard]] bool hasDevice() noexcept;
 
 }  // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/Runtime.h"
+
+#include <GLES2/gl2.h>
+
+namespace platform {
+
+void ContextProxy::configureBackBuffer(int width, int height)
+{
+    _width = width;
+    _height = height;
+}
+
+bool ContextProxy::frame()
+{
+    if (!ready()) {
+        return false;  // Nothing draws before the context exists.
+    }
+    const int w = _width > 0 ? _width : _display.width();
+    const int h = _height > 0 ? _height : _display.height();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+    glClearColor(static_cast<float>((_color >> 16U) & 0xFFU) / 255.0F,
+                 static_cast<float>((_color >> 8U) & 0xFFU) / 255.0F, static_cast<float>(_color & 0xFFU) / 255.0F,
+                 1.0F);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    _frames.emit();
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,175 @@
+#include "platform/headless/HeadlessDevice.h"
+
+#include <SDL.h>
+#include <stdlib.h>  // mkdtemp
+
+#include <cmath>
+#include <filesystem>
+
+#include "base/Error.h"
+#include "platform/sdl/GlDisplay.h"
+
+namespace platform::headless {
+namespace {
+
+std::string makeTemporaryFolder(const char* stem)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw base::Error("HeadlessDevice.HeadlessDevice()", "Cannot make a temporary folder", pattern);
+    }
+    return pattern;
+}
+
+/// The screen of the simulated device. Its GL context lives on SDL's offscreen video driver
+/// and is made on the first request, so that a device without drawing costs nothing.
+class OffscreenDisplay final : public Display {
+public:
+    OffscreenDisplay(int width, int height, bool gl) : _width(width), _height(height), _gl(gl) {}
+
+    [[nodiscard]] int width() const override { return _width; }
+    [[nodiscard]] int height() const override { return _height; }
+
+    ContextInfo requestContext(std::string_view profile) override
+    {
+        if (!_gl) {
+            return {.error = "No GL context on this device"};
+        }
+        if (!_window) {
+            // Never a real display, whatever the environment says.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+            try {
+                _window = std::make_unique<sdl::GlDisplay>(
+                    sdl::WindowOptions{.title = "Kidora", .width = _width, .height = _height, .hidden = true});
+            } catch (const base::Error& e) {
+                return {.error = e.what()};
+            }
+        }
+        return _window->requestContext(profile);
+    }
+    [[nodiscard]] const ContextInfo& context() const override { return _window ? _window->context() : _none; }
+    [[nodiscard]] std::string profile() const override { return _window ? _window->profile() : std::string(); }
+    void present() override {}  // Nothing to show; the frame stays readable.
+    [[nodiscard]] Pixels readPixels() const override { return _window ? _window->readPixels() : Pixels{}; }
+
+private:
+    int _width;
+    int _height;
+    bool _gl;
+    std::unique_ptr<sdl::GlDisplay> _window;
+    ContextInfo _none;
+};
+
+}  // namespace
+
+HeadlessDevice::HeadlessDevice() : HeadlessDevice(Options{}) {}
+
+HeadlessDevice::HeadlessDevice(const Options& options) : _options(options), _random(options.seed)
+{
+    std::string storage = options.storageFolder;
+    if (storage.empty()) {
+        _ownedStorage = makeTemporaryFolder("kidora-storage");
+        storage = _ownedStorage;
+    }
+    _ownedTemporary = makeTemporaryFolder("kidora-tmp");
+    _storage = std::make_unique<FileStorage>(
+        options.applicationFolder.empty() ? FileStorage::defaultApplicationFolder() : options.applicationFolder,
+        storage, _ownedTemporary);
+    _display = std::make_unique<OffscreenDisplay>(options.width, options.height, options.gl);
+}
+
+HeadlessDevice::~HeadlessDevice()
+{
+    _timers.clear();
+    _display.reset();
+    std::error_code ec;
+    for (const auto& folder : {_ownedStorage, _ownedTemporary}) {
+        if (!folder.empty()) {
+            std::filesystem::remove_all(folder, ec);
+        }
+    }
+}
+
+void HeadlessDevice::post(const Event& event)
+{
+    _queue.emplace(_steps + 1, event);
+}
+
+void HeadlessDevice::postAt(double time, const Event& event)
+{
+    // The step whose time is the first at or after `time` (step n runs at n / 60 s).
+    const double at = std::ceil(time * kStepRate - 1e-6);
+    const std::uint64_t step = at <= static_cast<double>(_steps) ? _steps + 1 : static_cast<std::uint64_t>(at);
+    _queue.emplace(step, event);
+}
+
+void HeadlessDevice::deliver(const Event& event, Application& app)
+{
+    if (const auto* activation = std::get_if<ActivationEvent>(&event)) {
+        if (activation->active == _active) {
+            return;  // Already there: nothing changes.
+        }
+        _active = activation->active;
+        app.onEvent(event);
+        return;
+    }
+    if (std::holds_alternative<QuitEvent>(event)) {
+        deliver(ActivationEvent{.active = false}, app);
+        app.onEvent(event);
+        stop(_status);
+        return;
+    }
+    app.onEvent(event);
+}
+
+void HeadlessDevice::step(Application& app)
+{
+    if (_stopped) {
+        return;
+    }
+    ++_steps;
+    // Whole steps keep the clock exact: n steps are n / 60 s, with no drift from adding.
+    _clock.advance(static_cast<double>(_steps) / kStepRate - _clock.now());
+    while (!_queue.empty() && _queue.begin()->first <= _steps && !_stopped) {
+        const Event event = _queue.begin()->second;
+        _queue.erase(_queue.begin());
+        deliver(event, app);
+    }
+    if (_stopped) {
+        return;
+    }
+    _timers.runDue();
+    if (app.onFrame()) {
+        _display->present();
+    }
+}
+
+void HeadlessDevice::wait(Application& app, double seconds)
+{
+    if (seconds <= 0) {
+        return;
+    }
+    const auto count = static_cast<std::uint64_t>(std::max(1.0, std::round(seconds * kStepRate)));
+    for (std::uint64_t i = 0; i < count && !_stopped; ++i) {
+        step(app);
+    }
+}
+
+int HeadlessDevice::run(Application& app)
+{
+    while (!_stopped) {
+        step(app);
+    }
+    return _status;
+}
+
+void HeadlessDevice::stop(int status)
+{
+    if (!_stopped) {
+        _status = status;
+    }
+    _stopped = true;
+}
+
+}  // namespace platform::headless

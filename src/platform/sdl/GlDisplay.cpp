@@ -1,0 +1,139 @@
+#include "platform/sdl/GlDisplay.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <cstring>
+
+#include "base/Error.h"
+#include "platform/GlProfiles.h"
+
+namespace platform::sdl {
+namespace {
+
+const char* glText(GLenum name)
+{
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text != nullptr ? text : "";
+}
+
+void setAttributes(int major, int minor)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minor);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);   // The 3D view.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // Masks.
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+}  // namespace
+
+GlDisplay::GlDisplay(const WindowOptions& options)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw base::Error("GlDisplay.GlDisplay()", "No display", SDL_GetError());
+    }
+    // An ES profile before the window exists makes SDL load the GL ES library for it.
+    setAttributes(2, 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (_window == nullptr) {
+        std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw base::Error("GlDisplay.GlDisplay()", "Cannot open a window", why);
+    }
+    int points = 0;
+    int ignored = 0;
+    SDL_GetWindowSize(_window, &points, &ignored);
+    SDL_GL_GetDrawableSize(_window, &_width, &_height);
+    if (_width <= 0 || _height <= 0) {
+        SDL_GetWindowSize(_window, &_width, &_height);
+    }
+    _pixelsPerPoint = points > 0 ? static_cast<float>(_width) / static_cast<float>(points) : 1.0F;
+}
+
+GlDisplay::~GlDisplay()
+{
+    dropContext();
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void GlDisplay::dropContext()
+{
+    if (_gl != nullptr) {
+        SDL_GL_MakeCurrent(_window, nullptr);
+        SDL_GL_DeleteContext(_gl);
+        _gl = nullptr;
+    }
+    _context = {};
+    _profile.clear();
+}
+
+ContextInfo GlDisplay::requestContext(std::string_view profile)
+{
+    const auto wanted = glProfile(profile);
+    if (!wanted) {
+        return {.error = "Unknown profile '" + std::string(profile) + "'"};
+    }
+    dropContext();
+    setAttributes(wanted->major, wanted->minor);
+    SDL_GLContext gl = SDL_GL_CreateContext(_window);
+    if (gl == nullptr) {
+        return {.error = std::string("No GL ES ") + std::to_string(wanted->major) + "." +
+                         std::to_string(wanted->minor) + " context - " + SDL_GetError()};
+    }
+    if (SDL_GL_MakeCurrent(_window, gl) != 0) {
+        ContextInfo failed{.error = std::string("Cannot use the GL context - ") + SDL_GetError()};
+        SDL_GL_DeleteContext(gl);
+        return failed;
+    }
+    SDL_GL_SetSwapInterval(0);  // The device paces the loop itself, whatever the monitor does.
+    _gl = gl;
+    _profile = std::string(profile);
+    _context = {.created = true, .driverInfo = describeDriver(glText(GL_RENDERER), glText(GL_VERSION))};
+    return _context;
+}
+
+void GlDisplay::present()
+{
+    if (_gl != nullptr) {
+        SDL_GL_SwapWindow(_window);
+    }
+}
+
+Pixels GlDisplay::readPixels() const
+{
+    Pixels pixels;
+    if (_gl == nullptr) {
+        return pixels;
+    }
+    pixels.width = _width;
+    pixels.height = _height;
+    const std::size_t row = static_cast<std::size_t>(_width) * 4;
+    std::vector<std::uint8_t> flipped(row * static_cast<std::size_t>(_height));
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    // GL counts rows from the bottom.
+    pixels.rgba.resize(flipped.size());
+    for (int y = 0; y < _height; ++y) {
+        std::memcpy(pixels.rgba.data() + static_cast<std::size_t>(y) * row,
+                    flipped.data() + static_cast<std::size_t>(_height - 1 - y) * row, row);
+    }
+    return pixels;
+}
+
+}  // namespace platform::sdl

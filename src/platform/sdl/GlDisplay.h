@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Device.h"
+
+struct SDL_Window;
+
+namespace platform::sdl {
+
+/// How the window opens.
+struct WindowOptions {
+    std::string title = "Kidora";
+    int width = 1024;
+    int height = 768;
+    bool fullscreen = false;  ///< The whole screen, at the desktop's resolution.
+    bool hidden = false;      ///< Never shown (the simulated device draws off screen).
+};
+
+/// An SDL window with a GL ES context made through SDL. Used by the real device, and by the
+/// simulated one on SDL's `offscreen` video driver. Owned by its device.
+class GlDisplay final : public Display {
+public:
+    /// Opens SDL's video and the window; throws `base::Error` when there is no display.
+    explicit GlDisplay(const WindowOptions& options);
+    ~GlDisplay() override;
+    GlDisplay(const GlDisplay&) = delete;
+    GlDisplay& operator=(const GlDisplay&) = delete;
+
+    /// The drawable size, in pixels.
+    [[nodiscard]] int width() const override { return _width; }
+    [[nodiscard]] int height() const override { return _height; }
+    ContextInfo requestContext(std::string_view profile) override;
+    [[nodiscard]] const ContextInfo& context() const override { return _context; }
+    [[nodiscard]] std::string profile() const override { return _profile; }
+    void present() override;
+    [[nodiscard]] Pixels readPixels() const override;
+
+    [[nodiscard]] SDL_Window* window() const { return _window; }
+    /// Window coordinates (what SDL reports for the mouse) to drawable pixels.
+    [[nodiscard]] float pixelsPerPoint() const { return _pixelsPerPoint; }
+
+private:
+    void dropContext();
+
+    SDL_Window* _window = nullptr;
+    void* _gl = nullptr;
+    int _width = 0;
+    int _height = 0;
+    float _pixelsPerPoint = 1;
+    ContextInfo _context;
+    std::string _profile;
+};
+
+}  // namespace platform::sdl
