@@ -110,8 +110,8 @@ void Juggler::addTrack(detail::Record& r, std::string_view op, std::string_view 
     }
     const Attribute* attribute = r.attributes->find(name);
     if (attribute == nullptr || attribute->set == nullptr || attribute->get == nullptr) {
-        throw base::ArgumentError(op, "unknown attribute", std::string(name) + " of " +
-                                                               std::string(r.attributes->className()));
+        throw base::ArgumentError(op, "unknown attribute",
+                                  std::string(name) + " of " + std::string(r.attributes->className()));
     }
     for (std::size_t i = 0; i < r.trackCount; ++i) {
         if (r.tracks[i].attribute == attribute) {

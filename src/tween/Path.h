@@ -42,8 +42,8 @@ private:
     static constexpr int kSamples = 16;  // Samples per segment for measuring.
     PathKind _kind = PathKind::Through;
     double _curviness = 1;
-    std::vector<Point> _nodes;    // Through: the points walked; Soft: start, controls.
-    std::vector<double> _table;   // Length along the curve at each sample.
+    std::vector<Point> _nodes;   // Through: the points walked; Soft: start, controls.
+    std::vector<double> _table;  // Length along the curve at each sample.
     std::size_t _segments = 0;
     double _length = 0;
 };

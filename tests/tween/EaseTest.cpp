@@ -62,9 +62,9 @@ TEST(Ease, StandardEquations)
 
 TEST(Ease, EveryCurveRunsFromZeroToOne)
 {
-    for (auto curve : {tween::Curve::Linear, tween::Curve::Quad, tween::Curve::Cubic, tween::Curve::Quint,
-                       tween::Curve::Sine, tween::Curve::Expo, tween::Curve::Back, tween::Curve::Elastic,
-                       tween::Curve::Bounce}) {
+    for (auto curve :
+         {tween::Curve::Linear, tween::Curve::Quad, tween::Curve::Cubic, tween::Curve::Quint, tween::Curve::Sine,
+          tween::Curve::Expo, tween::Curve::Back, tween::Curve::Elastic, tween::Curve::Bounce}) {
         for (auto mode : {tween::Mode::In, tween::Mode::Out, tween::Mode::InOut}) {
             Ease e{curve, mode, curve == tween::Curve::Back ? ease::kBackOvershoot : 1, 0.3};
             EXPECT_NEAR(e(0), 0, 1e-9) << int(curve) << "/" << int(mode);

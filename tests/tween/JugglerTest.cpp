@@ -29,15 +29,14 @@ public:
 
     const tween::Attributes& attributes() const override
     {
-        static const tween::Attributes table("Sprite", {
-                                                           tween::attribute<&Sprite::x, &Sprite::setX>("x"),
-                                                           tween::attribute<&Sprite::y, &Sprite::setY>("y"),
-                                                           tween::attribute<&Sprite::alpha, &Sprite::setAlpha>("alpha"),
-                                                           tween::attribute<&Sprite::color, &Sprite::setColor>(
-                                                               "color", tween::Kind::Color),
-                                                           tween::attribute<&Sprite::visible, &Sprite::setVisible>(
-                                                               "visible"),
-                                                       });
+        static const tween::Attributes table(
+            "Sprite", {
+                          tween::attribute<&Sprite::x, &Sprite::setX>("x"),
+                          tween::attribute<&Sprite::y, &Sprite::setY>("y"),
+                          tween::attribute<&Sprite::alpha, &Sprite::setAlpha>("alpha"),
+                          tween::attribute<&Sprite::color, &Sprite::setColor>("color", tween::Kind::Color),
+                          tween::attribute<&Sprite::visible, &Sprite::setVisible>("visible"),
+                      });
         return table;
     }
 
@@ -164,9 +163,9 @@ TEST_F(JugglerTest, DelayedCallFiresOnce)
 TEST_F(JugglerTest, NewerTweenTakesOverAnAttribute)
 {
     bool oldDone = false;
-    juggler.to(sprite, 1, {.x = 100, .alpha = 0})
-        .ease(tween::ease::linear)
-        .onComplete(owner.get(), [&] { oldDone = true; });
+    juggler.to(sprite, 1, {.x = 100, .alpha = 0}).ease(tween::ease::linear).onComplete(owner.get(), [&] {
+        oldDone = true;
+    });
     juggler.advance(0.5);
     juggler.to(sprite, 1, {.x = -100}).ease(tween::ease::linear);
     juggler.advance(0.25);  // The old one moves on to 75, then the new one starts from there.
@@ -220,7 +219,9 @@ TEST_F(JugglerTest, PathsEndOnTheirLastPoint)
         juggler.to(sprite, 1)
             .path({.points = {{100, 100}, {200, 0}}, .kind = kind, .curviness = 2})
             .ease(tween::ease::linear)
-            .onUpdate(owner.get(), [&] { seen.push_back({sprite->x(), sprite->y()}); });
+            .onUpdate(owner.get(), [&] {
+                seen.push_back({sprite->x(), sprite->y()});
+            });
         run(1);
         ASSERT_EQ(seen.size(), 8U);
         EXPECT_NEAR(sprite->x(), 200, 1e-9);
