@@ -19,7 +19,7 @@ constexpr int kIoBuffer = 32 * 1024;
 void quietLibrary()
 {
     static const bool once = [] {
-        av_log_set_level(AV_LOG_ERROR);
+        av_log_set_level(AV_LOG_FATAL);  // Failures reach the caller as MediaError.
         return true;
     }();
     (void)once;

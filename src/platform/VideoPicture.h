@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+/// What a video file holds, known once it is open.
+struct VideoInfo {
+    int width = 0;
+    int height = 0;
+    double duration = 0;  ///< Seconds; 0 when the file does not say.
+    double fps = 0;
+    bool hasSound = false;
+};
+
+/// One decoded picture: planar 4:2:0 (Y at full size, U and V at half size, rounded up), rows
+/// tightly packed. The renderer uploads the planes as three textures and converts in its shader.
+struct VideoPicture {
+    int width = 0;
+    int height = 0;
+    double time = 0;  ///< Seconds into the file.
+    std::array<std::vector<std::uint8_t>, 3> planes;
+    [[nodiscard]] int planeWidth(int plane) const { return plane == 0 ? width : (width + 1) / 2; }
+    [[nodiscard]] int planeHeight(int plane) const { return plane == 0 ? height : (height + 1) / 2; }
+};
+
+}  // namespace platform

@@ -1,0 +1,467 @@
+#include "platform/VideoStream.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "base/Log.h"
+#include "platform/ffmpeg/VideoReader.h"
+
+namespace platform {
+
+/// A video's sound between the worker that decodes it and the mixer that plays it.
+class VideoAudio {
+public:
+    void push(const std::vector<float>& samples)
+    {
+        std::lock_guard guard(_lock);
+        _samples.insert(_samples.end(), samples.begin(), samples.end());
+    }
+    void clear()
+    {
+        std::lock_guard guard(_lock);
+        _samples.clear();
+    }
+    std::size_t read(float* out, std::size_t frames)
+    {
+        std::lock_guard guard(_lock);
+        const std::size_t n = std::min(frames, _samples.size() / 2);
+        std::copy_n(_samples.begin(), n * 2, out);
+        _samples.erase(_samples.begin(), _samples.begin() + static_cast<std::ptrdiff_t>(n * 2));
+        std::fill(out + n * 2, out + frames * 2, 0.0F);  // Waiting for the worker: silence.
+        return frames;
+    }
+
+private:
+    std::mutex _lock;
+    std::deque<float> _samples;
+};
+
+namespace {
+
+constexpr std::size_t kPicturesAhead = 8;
+constexpr auto kFreshPictureWait = std::chrono::milliseconds(150);
+
+class VideoAudioSource : public SoundSource {
+public:
+    explicit VideoAudioSource(std::shared_ptr<VideoAudio> audio) : _audio(std::move(audio)) {}
+    std::size_t read(float* out, std::size_t frames) override { return _audio->read(out, frames); }
+    void seek(double /*seconds*/) override {}
+    [[nodiscard]] double duration() const override { return 0; }
+
+private:
+    std::shared_ptr<VideoAudio> _audio;
+};
+
+}  // namespace
+
+VideoStream::VideoStream(const Clock& clock, Sound* sound, bool threaded)
+    : _clock(clock), _sound(threaded ? sound : nullptr), _threaded(threaded)
+{
+    if (_sound != nullptr) {
+        _audio = std::make_shared<VideoAudio>();
+    }
+}
+
+VideoStream::~VideoStream()
+{
+    stopSound();
+    if (_worker.joinable()) {
+        {
+            std::lock_guard guard(_lock);
+            _shared.quit = true;
+        }
+        _wake.notify_all();
+        _worker.join();
+    }
+}
+
+void VideoStream::startWorker()
+{
+    if (!_worker.joinable()) {
+        _worker = std::thread([this] { work(); });
+    }
+}
+
+void VideoStream::send(Command command)
+{
+    {
+        std::lock_guard guard(_lock);
+        command.generation = ++_shared.generation;
+        _generation = command.generation;
+        _shared.ahead.clear();
+        _shared.ended = false;
+        _shared.commands.push_back(std::move(command));
+    }
+    if (_audio) {
+        _audio->clear();
+    }
+    _wake.notify_all();
+}
+
+void VideoStream::play(const std::string& path)
+{
+    stopSound();
+    _paused = false;
+    _base = 0;
+    _since = -1;
+    _hasPicture = false;
+    _fresh = true;
+    _error.clear();
+    _pending.clear();
+    _state = State::Opening;
+    if (_threaded) {
+        startWorker();
+        send({Command::Kind::Open, path});
+        _openGeneration = _generation;
+        return;
+    }
+    {
+        std::lock_guard guard(_lock);
+        _shared.ahead.clear();
+        _shared.ended = false;
+    }
+    try {
+        _inlineReader = std::make_unique<ffmpeg::VideoReader>(path, false);
+        _info = _inlineReader->info();
+        _metadataDue = true;
+        _state = State::Playing;
+        _pending.push_back(VideoStatus::PlayStart);
+        runClock(true);
+    } catch (const MediaError& e) {
+        _inlineReader.reset();
+        _error = e.what();
+        _state = State::Failed;
+        _pending.push_back(VideoStatus::Failed);
+    }
+}
+
+void VideoStream::pause()
+{
+    if (!_paused) {
+        _paused = true;
+        runClock(false);
+        stopSound();
+    }
+}
+
+void VideoStream::resume()
+{
+    if (_paused) {
+        _paused = false;
+        if (_state == State::Playing) {
+            runClock(true);
+            startSound();
+        }
+    }
+}
+
+void VideoStream::seek(double seconds)
+{
+    if (_state == State::Closed || _state == State::Failed) {
+        return;
+    }
+    runClock(false);
+    _base = std::max(0.0, _info.duration > 0 ? std::min(seconds, _info.duration) : seconds);
+    stopSound();
+    _fresh = true;
+    if (_threaded) {
+        send({Command::Kind::Seek, {}, _base});
+        _seekGeneration = _generation;
+    } else {
+        {
+            std::lock_guard guard(_lock);
+            _shared.ahead.clear();
+            _shared.ended = false;
+        }
+        _inlineReader->seek(_base);
+    }
+    if (_state != State::Opening) {
+        _state = State::Seeking;
+    }
+    _pending.push_back(VideoStatus::SeekNotify);
+}
+
+void VideoStream::close()
+{
+    stopSound();
+    if (_threaded && _state != State::Closed) {
+        send({Command::Kind::Close});
+    }
+    _inlineReader.reset();
+    _state = State::Closed;
+    _paused = false;
+    _since = -1;
+    _base = 0;
+    _hasPicture = false;
+    _pending.clear();
+    _metadataDue = false;
+}
+
+void VideoStream::runClock(bool run)
+{
+    if (run && _since < 0) {
+        _since = _clock.now();
+    } else if (!run && _since >= 0) {
+        _base = time();
+        _since = -1;
+    }
+}
+
+double VideoStream::time() const
+{
+    double t = _base + (_since >= 0 ? _clock.now() - _since : 0);
+    if (_info.duration > 0) {
+        t = std::min(t, _info.duration);
+    }
+    return t;
+}
+
+void VideoStream::setVolume(float volume)
+{
+    _volume = volume;
+    if (_channel) {
+        _channel->setVolume(volume);
+    }
+}
+
+void VideoStream::startSound()
+{
+    if (_sound != nullptr && _info.hasSound && !_channel && _state == State::Playing && !_paused) {
+        _channel = _sound->play(std::make_unique<VideoAudioSource>(_audio), 0, _volume);
+    }
+}
+
+void VideoStream::stopSound()
+{
+    if (_channel) {
+        _channel->stop();
+        _channel = nullptr;
+    }
+}
+
+const VideoPicture* VideoStream::picture()
+{
+    if (_state == State::Closed || _state == State::Opening || _state == State::Failed) {
+        return nullptr;
+    }
+    const double t = time();
+    std::unique_lock lock(_lock);
+    if (_threaded) {
+        if (_fresh) {
+            // After a start or a seek the old picture must not stay: wait briefly for the new one.
+            _delivered.wait_for(lock, kFreshPictureWait, [&] {
+                return !_shared.ahead.empty() || _shared.ended;
+            });
+        }
+    } else {
+        while (!_shared.ended && (_shared.ahead.empty() || _shared.ahead.back().time <= t + 1e-6)) {
+            VideoPicture next;
+            bool got = false;
+            try {
+                got = _inlineReader->next(next, nullptr);
+            } catch (const MediaError& e) {
+                base::log::warning(e.what());
+            }
+            if (!got) {
+                _shared.ended = true;
+                break;
+            }
+            _shared.ahead.push_back(std::move(next));
+        }
+    }
+    bool took = false;
+    while (!_shared.ahead.empty() && (_fresh || _shared.ahead.front().time <= t + 1e-6)) {
+        _current = std::move(_shared.ahead.front());
+        _shared.ahead.pop_front();
+        _fresh = false;
+        took = true;
+    }
+    lock.unlock();
+    if (took) {
+        _hasPicture = true;
+        ++_serial;
+        _wake.notify_all();
+    }
+    return _hasPicture ? &_current : nullptr;
+}
+
+void VideoStream::awaitDecoding(std::chrono::milliseconds limit)
+{
+    if (!_threaded || _state == State::Closed || _state == State::Failed) {
+        return;
+    }
+    const double t = time();
+    std::unique_lock lock(_lock);
+    _delivered.wait_for(lock, limit, [&] {
+        return _shared.ended || _shared.ahead.size() >= kPicturesAhead ||
+               (!_shared.ahead.empty() && _shared.ahead.back().time > t + 1e-6);
+    });
+}
+
+void VideoStream::pump()
+{
+    const base::Ref<VideoStream> hold(this);
+    if (_threaded) {
+        std::unique_lock lock(_lock);
+        if (_state == State::Opening && _shared.opened == _openGeneration) {
+            _info = _shared.info;
+            _error = _shared.error;
+            lock.unlock();
+            if (!_error.empty()) {
+                _state = State::Failed;
+                _pending.push_back(VideoStatus::Failed);
+            } else {
+                _metadataDue = true;
+                _pending.insert(_pending.begin(), VideoStatus::PlayStart);
+                _state = _seekGeneration > _openGeneration ? State::Seeking : State::Playing;
+                _fresh = true;
+                if (_state == State::Playing) {
+                    runClock(!_paused);
+                    startSound();
+                }
+            }
+            lock.lock();
+        }
+        if (_state == State::Seeking && _shared.sought == _seekGeneration) {
+            lock.unlock();
+            _state = State::Playing;
+            _pending.push_back(VideoStatus::SeekComplete);
+            runClock(!_paused);
+            startSound();
+        }
+    } else if (_state == State::Seeking) {
+        _state = State::Playing;
+        _pending.push_back(VideoStatus::SeekComplete);
+        runClock(!_paused);
+    }
+    if (_state == State::Playing) {
+        bool atEnd = false;
+        if (_info.duration > 0) {
+            atEnd = time() >= _info.duration;
+        } else {
+            std::lock_guard guard(_lock);
+            atEnd = _shared.ended && _shared.ahead.empty();
+        }
+        if (atEnd) {
+            runClock(false);
+            stopSound();
+            _state = State::Ended;
+            _pending.push_back(VideoStatus::PlayComplete);
+        }
+    }
+    if (_metadataDue) {
+        _metadataDue = false;
+        _onMetadata(_info);
+    }
+    const std::vector<VideoStatus> statuses = std::exchange(_pending, {});
+    for (VideoStatus s : statuses) {
+        _onStatus(s);
+    }
+}
+
+void VideoStream::work()
+{
+    std::unique_ptr<ffmpeg::VideoReader> reader;
+    std::unique_lock lock(_lock);
+    while (!_shared.quit) {
+        if (!step(lock, reader)) {
+            _wake.wait(lock);
+        }
+    }
+    lock.unlock();
+    reader.reset();
+}
+
+bool VideoStream::step(std::unique_lock<std::mutex>& lock, std::unique_ptr<ffmpeg::VideoReader>& reader)
+{
+    if (!_shared.commands.empty()) {
+        Command command = std::move(_shared.commands.front());
+        _shared.commands.pop_front();
+        lock.unlock();
+        std::string error;
+        switch (command.kind) {
+            case Command::Kind::Open:
+                reader.reset();
+                try {
+                    reader = std::make_unique<ffmpeg::VideoReader>(command.path, _sound != nullptr);
+                } catch (const MediaError& e) {
+                    error = e.what();
+                }
+                break;
+            case Command::Kind::Seek:
+                if (reader) {
+                    reader->seek(command.time);
+                }
+                break;
+            case Command::Kind::Close:
+                reader.reset();
+                break;
+        }
+        lock.lock();
+        if (command.kind == Command::Kind::Open) {
+            _shared.info = reader ? reader->info() : VideoInfo{};
+            _shared.error = error;
+            _shared.opened = command.generation;
+        } else if (command.kind == Command::Kind::Seek) {
+            _shared.sought = command.generation;
+        }
+        _delivered.notify_all();
+        return true;
+    }
+    if (!reader || _shared.ended || _shared.ahead.size() >= kPicturesAhead) {
+        return false;
+    }
+    const std::uint64_t generation = _shared.generation;
+    lock.unlock();
+    VideoPicture picture;
+    std::vector<float> sound;
+    bool got = false;
+    try {
+        got = reader->next(picture, _audio ? &sound : nullptr);
+    } catch (const MediaError&) {
+        got = false;  // A damaged tail ends the video where the damage starts.
+    }
+    lock.lock();
+    if (generation == _shared.generation) {
+        if (got) {
+            _shared.ahead.push_back(std::move(picture));
+        } else {
+            _shared.ended = true;
+        }
+        if (_audio && !sound.empty()) {
+            _audio->push(sound);
+        }
+        _delivered.notify_all();
+    }
+    return true;
+}
+
+base::Ref<VideoStream> VideoPlayback::createStream()
+{
+    auto stream = base::make<VideoStream>(_clock, _sound, _threaded);
+    _streams.emplace_back(stream);
+    return stream;
+}
+
+void VideoPlayback::pump()
+{
+    std::vector<base::Ref<VideoStream>> live;
+    live.reserve(_streams.size());
+    std::erase_if(_streams, [](const base::Weak<VideoStream>& w) { return !w.alive(); });
+    for (const auto& w : _streams) {
+        live.push_back(w.lock());
+    }
+    for (const auto& stream : live) {
+        if (stream && !stream->disposed()) {
+            stream->pump();
+        }
+    }
+}
+
+std::size_t VideoPlayback::liveStreams()
+{
+    std::erase_if(_streams, [](const base::Weak<VideoStream>& w) { return !w.alive(); });
+    return _streams.size();
+}
+
+}  // namespace platform

@@ -1,0 +1,164 @@
+#include "platform/ffmpeg/VideoReader.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+#include <cstring>
+
+#include "platform/ffmpeg/AudioDecoder.h"
+#include "platform/ffmpeg/Input.h"
+
+namespace platform::ffmpeg {
+namespace {
+
+constexpr const char* kWhere = "Video.decode()";
+
+}  // namespace
+
+VideoReader::VideoReader(const std::string& path, bool withSound) : _input(std::make_unique<Input>(path))
+{
+    AVFormatContext* format = _input->context();
+    const AVCodec* decoder = nullptr;
+    _stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    if (_stream < 0 || decoder == nullptr) {
+        _input->fail(kWhere, "No picture", _stream < 0 ? _stream : 0);
+    }
+    const AVStream* stream = format->streams[_stream];
+    _codec = avcodec_alloc_context3(decoder);
+    int code = avcodec_parameters_to_context(_codec, stream->codecpar);
+    _codec->thread_count = 2;
+    if (code >= 0) {
+        code = avcodec_open2(_codec, decoder, nullptr);
+    }
+    if (code < 0) {
+        avcodec_free_context(&_codec);
+        _input->fail(kWhere, "Cannot decode", code);
+    }
+    _timeBase = av_q2d(stream->time_base);
+    _startTime = stream->start_time != AV_NOPTS_VALUE ? static_cast<double>(stream->start_time) * _timeBase : 0;
+    _info.width = _codec->width;
+    _info.height = _codec->height;
+    const AVRational rate = stream->avg_frame_rate.num != 0 ? stream->avg_frame_rate : stream->r_frame_rate;
+    _info.fps = rate.den != 0 ? av_q2d(rate) : 0;
+    if (stream->duration != AV_NOPTS_VALUE) {
+        _info.duration = static_cast<double>(stream->duration) * _timeBase;
+    } else if (format->duration != AV_NOPTS_VALUE) {
+        _info.duration = static_cast<double>(format->duration) / AV_TIME_BASE;
+    }
+    const int sound = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, _stream, nullptr, 0);
+    _info.hasSound = sound >= 0;
+    try {
+        if (withSound && sound >= 0) {
+            _sound = std::make_unique<AudioDecoder>(*_input, sound);
+        }
+    } catch (...) {
+        avcodec_free_context(&_codec);
+        throw;
+    }
+    _packet = av_packet_alloc();
+    _frame = av_frame_alloc();
+}
+
+VideoReader::~VideoReader()
+{
+    sws_freeContext(_sws);
+    av_frame_free(&_frame);
+    av_packet_free(&_packet);
+    avcodec_free_context(&_codec);
+}
+
+void VideoReader::convert(const AVFrame* frame, VideoPicture& out)
+{
+    out.width = frame->width;
+    out.height = frame->height;
+    std::uint8_t* planes[3];
+    int strides[3];
+    for (int p = 0; p < 3; ++p) {
+        out.planes[p].resize(static_cast<std::size_t>(out.planeWidth(p)) * out.planeHeight(p));
+        planes[p] = out.planes[p].data();
+        strides[p] = out.planeWidth(p);
+    }
+    if (frame->format == AV_PIX_FMT_YUV420P || frame->format == AV_PIX_FMT_YUVJ420P) {
+        for (int p = 0; p < 3; ++p) {
+            av_image_copy_plane(planes[p], strides[p], frame->data[p], frame->linesize[p], out.planeWidth(p),
+                                out.planeHeight(p));
+        }
+        return;
+    }
+    _sws = sws_getCachedContext(_sws, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                                frame->width, frame->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr,
+                                nullptr);
+    if (_sws == nullptr) {
+        _input->fail(kWhere, "Cannot convert");
+    }
+    sws_scale(_sws, frame->data, frame->linesize, 0, frame->height, planes, strides);
+}
+
+bool VideoReader::next(VideoPicture& out, std::vector<float>* sound)
+{
+    for (;;) {
+        const int received = avcodec_receive_frame(_codec, _frame);
+        if (received == 0) {
+            const std::int64_t pts = _frame->best_effort_timestamp;
+            const double time = pts == AV_NOPTS_VALUE ? 0 : static_cast<double>(pts) * _timeBase - _startTime;
+            if (time < _skipBefore) {
+                av_frame_unref(_frame);
+                continue;
+            }
+            _skipBefore = -1;
+            out.time = time;
+            convert(_frame, out);
+            av_frame_unref(_frame);
+            return true;
+        }
+        if (received == AVERROR_EOF) {
+            return false;
+        }
+        if (received != AVERROR(EAGAIN)) {
+            _input->fail(kWhere, "Bad picture data", received);
+        }
+        if (_eof) {
+            return false;
+        }
+        if (av_read_frame(_input->context(), _packet) < 0) {
+            _eof = true;
+            avcodec_send_packet(_codec, nullptr);
+            if (_sound && sound != nullptr) {
+                _sound->decode(nullptr, *sound);
+            }
+            continue;
+        }
+        if (_packet->stream_index == _stream) {
+            const int sent = avcodec_send_packet(_codec, _packet);
+            if (sent < 0 && sent != AVERROR_INVALIDDATA) {
+                av_packet_unref(_packet);
+                _input->fail(kWhere, "Bad picture data", sent);
+            }
+        } else if (_sound && sound != nullptr && _packet->stream_index == _sound->stream()) {
+            _sound->decode(_packet, *sound);
+        }
+        av_packet_unref(_packet);
+    }
+}
+
+void VideoReader::seek(double seconds)
+{
+    seconds = std::max(0.0, seconds);
+    const auto ts = static_cast<std::int64_t>((seconds + _startTime) / _timeBase);
+    if (av_seek_frame(_input->context(), _stream, ts, AVSEEK_FLAG_BACKWARD) < 0) {
+        av_seek_frame(_input->context(), _stream, 0, AVSEEK_FLAG_BACKWARD);
+    }
+    avcodec_flush_buffers(_codec);
+    if (_sound) {
+        _sound->restart(seconds);
+    }
+    // Half a frame of tolerance, so that a target on a frame's time keeps that frame.
+    _skipBefore = seconds - (_info.fps > 0 ? 0.5 / _info.fps : 0.001);
+    _eof = false;
+}
+
+}  // namespace platform::ffmpeg

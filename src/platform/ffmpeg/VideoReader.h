@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/VideoPicture.h"
+
+struct AVCodecContext;
+struct AVFrame;
+struct AVPacket;
+struct SwsContext;
+
+namespace platform::ffmpeg {
+
+class Input;
+class AudioDecoder;
+
+/// Decodes the pictures of a video file in order, and its sound beside them when asked.
+/// Seeks are frame-exact: the next picture is the first that starts at the target.
+class VideoReader {
+public:
+    /// Throws `MediaError` when the file cannot be opened or holds no picture.
+    VideoReader(const std::string& path, bool withSound);
+    VideoReader(const VideoReader&) = delete;
+    VideoReader& operator=(const VideoReader&) = delete;
+    ~VideoReader();
+
+    [[nodiscard]] const VideoInfo& info() const noexcept { return _info; }
+    /// The next picture into `out`; false at the end. Sound met on the way is appended to
+    /// `sound` (stereo float frames) when the reader was made with sound.
+    bool next(VideoPicture& out, std::vector<float>* sound);
+    void seek(double seconds);
+
+private:
+    void convert(const AVFrame* frame, VideoPicture& out);
+
+    std::unique_ptr<Input> _input;
+    std::unique_ptr<AudioDecoder> _sound;
+    AVCodecContext* _codec = nullptr;
+    SwsContext* _sws = nullptr;
+    AVPacket* _packet = nullptr;
+    AVFrame* _frame = nullptr;
+    int _stream = -1;
+    double _timeBase = 0;
+    double _startTime = 0;
+    double _skipBefore = -1;
+    bool _eof = false;
+    VideoInfo _info;
+};
+
+}  // namespace platform::ffmpeg

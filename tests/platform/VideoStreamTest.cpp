@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "platform/VideoStream.h"
+#include "platform/headless/SimulatedSound.h"
+#include "support/MediaFiles.h"
+#include "support/Testing.h"
+
+namespace {
+
+using platform::VideoStatus;
+using testing_support::ManualClock;
+using testing_support::MediaFolder;
+
+/// A clip whose picture tells its frame: frame n is grey at luma 2n. 30 frames a second, with a
+/// tone beside it.
+std::string countingClip(const MediaFolder& media, double seconds = 3)
+{
+    const std::string d = std::to_string(seconds);
+    return media.make("count.mp4", "-f lavfi -i \"color=black:s=64x48:r=30:d=" + d +
+                                        ",geq=lum='2*N':cb=128:cr=128\" -f lavfi -i \"sine=frequency=440:duration=" +
+                                        d + "\" -c:v libx264 -preset ultrafast -qp 0 -g 30 -pix_fmt yuv420p -c:a aac");
+}
+
+int frameOf(const platform::VideoPicture* picture)
+{
+    if (picture == nullptr) {
+        return -1;
+    }
+    return static_cast<int>(std::lround(picture->planes[0][picture->planes[0].size() / 2] / 2.0));
+}
+
+struct Recorder {
+    std::vector<VideoStatus> statuses;
+    std::vector<platform::VideoInfo> metadata;
+    void attach(platform::VideoStream& stream)
+    {
+        stream.setOnStatus(base::Bound<void(VideoStatus)>(nullptr, [this](VideoStatus s) { statuses.push_back(s); }));
+        stream.setOnMetadata(base::Bound<void(const platform::VideoInfo&)>(
+            nullptr, [this](const platform::VideoInfo& info) { metadata.push_back(info); }));
+    }
+};
+
+class VideoStreamTest : public testing_support::EngineTest, public ::testing::WithParamInterface<bool> {
+protected:
+    MediaFolder media;
+    ManualClock clock;
+    platform::headless::SimulatedSound sound{clock};
+    platform::VideoPlayback playback{clock, &sound, GetParam()};
+
+    void run(double seconds)
+    {
+        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) {
+            clock.advance(1.0 / 60);
+            pump();
+        }
+    }
+    /// One frame step; on the real device, waits until the worker has caught up with it.
+    void pump()
+    {
+        for (auto& stream : streams) {
+            stream->picture();
+            stream->awaitDecoding(std::chrono::milliseconds(500));
+        }
+        sound.pump();
+        playback.pump();
+    }
+    base::Ref<platform::VideoStream> open()
+    {
+        streams.push_back(playback.createStream());
+        return streams.back();
+    }
+    std::vector<base::Ref<platform::VideoStream>> streams;
+    void settle(platform::VideoStream& stream, VideoStatus until, Recorder& recorder)
+    {
+        for (int i = 0; i < 400; ++i) {
+            pump();
+            for (VideoStatus s : recorder.statuses) {
+                if (s == until) {
+                    return;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ADD_FAILURE() << "no status " << static_cast<int>(until) << "; " << stream.error();
+    }
+};
+
+TEST_P(VideoStreamTest, PlaysSeeksFrameExactlyAndHoldsTheLastPicture)
+{
+    auto stream = open();
+    Recorder recorder;
+    recorder.attach(*stream);
+    stream->play(countingClip(media));
+    settle(*stream, VideoStatus::PlayStart, recorder);
+    ASSERT_EQ(recorder.metadata.size(), 1U);
+    EXPECT_EQ(recorder.metadata[0].width, 64);
+    EXPECT_EQ(recorder.metadata[0].height, 48);
+    EXPECT_NEAR(recorder.metadata[0].duration, 3.0, 0.05);
+    EXPECT_NEAR(recorder.metadata[0].fps, 30.0, 0.01);
+    EXPECT_TRUE(recorder.metadata[0].hasSound);
+    EXPECT_EQ(frameOf(stream->picture()), 0);
+
+    run(0.5);
+    EXPECT_NEAR(stream->time(), 0.5, 1e-6);
+    EXPECT_EQ(frameOf(stream->picture()), 15);
+
+    // A seek shows the frame at its target, never the one before it.
+    recorder.statuses.clear();
+    stream->pause();
+    stream->seek(2.0);
+    settle(*stream, VideoStatus::SeekComplete, recorder);
+    EXPECT_EQ(recorder.statuses.front(), VideoStatus::SeekNotify);
+    EXPECT_EQ(frameOf(stream->picture()), 60);
+    run(0.5);
+    EXPECT_NEAR(stream->time(), 2.0, 1e-6) << "paused";
+    stream->resume();
+    run(0.5);
+    EXPECT_EQ(frameOf(stream->picture()), 75);
+
+    recorder.statuses.clear();
+    run(0.6);
+    EXPECT_EQ(recorder.statuses, std::vector<VideoStatus>{VideoStatus::PlayComplete});
+    run(0.5);
+    EXPECT_NEAR(stream->time(), 3.0, 0.05);
+    EXPECT_EQ(frameOf(stream->picture()), 89) << "the last picture stays";
+    EXPECT_EQ(recorder.statuses.size(), 1U);
+
+    // Played again, the same stream starts over.
+    recorder.statuses.clear();
+    stream->seek(0);
+    settle(*stream, VideoStatus::SeekComplete, recorder);
+    EXPECT_EQ(frameOf(stream->picture()), 0);
+}
+
+TEST_P(VideoStreamTest, AMissingOrBrokenFileFails)
+{
+    const std::string broken = media.path("broken.mp4");
+    {
+        std::ofstream(broken) << "not a video at all";
+    }
+    for (const std::string& file : {media.path("missing.mp4"), broken}) {
+        SCOPED_TRACE(file);
+        auto stream = open();
+        Recorder recorder;
+        recorder.attach(*stream);
+        stream->play(file);
+        settle(*stream, VideoStatus::Failed, recorder);
+        EXPECT_NE(stream->error().find(file), std::string::npos) << stream->error();
+        EXPECT_EQ(stream->picture(), nullptr);
+    }
+}
+
+TEST_P(VideoStreamTest, ThreeVideosPlayAtOnce)
+{
+    const std::string file = countingClip(media, 1);
+    std::vector<Recorder> recorders(3);
+    for (int i = 0; i < 3; ++i) {
+        open();
+        recorders[i].attach(*streams.back());
+        streams.back()->play(file);
+        settle(*streams.back(), VideoStatus::PlayStart, recorders[i]);
+        run(0.1);
+    }
+    run(0.3);
+    EXPECT_EQ(frameOf(streams[0]->picture()), 18);
+    EXPECT_EQ(frameOf(streams[1]->picture()), 15);
+    EXPECT_EQ(frameOf(streams[2]->picture()), 12);
+    run(1);
+    for (auto& r : recorders) {
+        EXPECT_EQ(r.statuses.back(), VideoStatus::PlayComplete);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Decoding, VideoStreamTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "OnAWorker" : "Inline"; });
+
+}  // namespace
