@@ -249,9 +249,7 @@ const VideoPicture* VideoStream::picture()
     if (_threaded) {
         if (_fresh) {
             // After a start or a seek the old picture must not stay: wait briefly for the new one.
-            _delivered.wait_for(lock, kFreshPictureWait, [&] {
-                return !_shared.ahead.empty() || _shared.ended;
-            });
+            _delivered.wait_for(lock, kFreshPictureWait, [&] { return !_shared.ahead.empty() || _shared.ended; });
         }
     } else {
         while (!_shared.ended && (_shared.ahead.empty() || _shared.ahead.back().time <= t + 1e-6)) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <cmath>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -23,8 +23,8 @@ std::string countingClip(const MediaFolder& media, double seconds = 3)
 {
     const std::string d = std::to_string(seconds);
     return media.make("count.mp4", "-f lavfi -i \"color=black:s=64x48:r=30:d=" + d +
-                                        ",geq=lum='2*N':cb=128:cr=128\" -f lavfi -i \"sine=frequency=440:duration=" +
-                                        d + "\" -c:v libx264 -preset ultrafast -qp 0 -g 30 -pix_fmt yuv420p -c:a aac");
+                                       ",geq=lum='2*N':cb=128:cr=128\" -f lavfi -i \"sine=frequency=440:duration=" + d +
+                                       "\" -c:v libx264 -preset ultrafast -qp 0 -g 30 -pix_fmt yuv420p -c:a aac");
 }
 
 int frameOf(const platform::VideoPicture* picture)

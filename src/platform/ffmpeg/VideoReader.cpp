@@ -89,9 +89,9 @@ void VideoReader::convert(const AVFrame* frame, VideoPicture& out)
         }
         return;
     }
-    _sws = sws_getCachedContext(_sws, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                                frame->width, frame->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr,
-                                nullptr);
+    _sws =
+        sws_getCachedContext(_sws, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), frame->width,
+                             frame->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (_sws == nullptr) {
         _input->fail(kWhere, "Cannot convert");
     }
