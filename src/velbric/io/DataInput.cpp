@@ -17,6 +17,16 @@ void DataInput::require(std::size_t count, const char* what) const
     }
 }
 
+void DataInput::requireRecords(std::size_t count, std::size_t bytesEach, const char* what) const
+{
+    const std::size_t available = bytesAvailable();
+    if (bytesEach > 0 && count > available / bytesEach) {
+        throw base::RangeError("DataInput.requireRecords()", "Count larger than the data",
+                               sourceName() + " - " + std::to_string(count) + " " + what + ", " +
+                                   std::to_string(available) + " bytes left");
+    }
+}
+
 void DataInput::readBytes(std::span<std::uint8_t> out)
 {
     require(out.size(), "readBytes");

@@ -36,6 +36,10 @@ public:
     /// A uint16 byte length followed by that many bytes of UTF-8.
     std::string readString();
 
+    /// Checks that `count` records of at least `bytesEach` bytes can still follow, before a reader
+    /// sizes a table from a count it has read; throws `base::RangeError` naming `what` otherwise.
+    void requireRecords(std::size_t count, std::size_t bytesEach, const char* what) const;
+
 protected:
     /// Reads exactly `out.size()` bytes; the caller has checked that they are available.
     virtual void readRaw(std::span<std::uint8_t> out) = 0;

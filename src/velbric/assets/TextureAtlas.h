@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+#include "velbric/assets/Asset.h"
+#include "velbric/assets/TextureAtlasAnimation.h"
+#include "velbric/assets/TextureAtlasPage.h"
+
+namespace velbric::io {
+class DataInput;
+}
+
+namespace velbric::assets {
+
+/// A picture asset: page images cut into regions, and named frame lists that place regions with
+/// offsets. The description is read with the scene file; the pages' pixels only when the atlas
+/// loads, for the render path in force then. Owned by its scene data (or by a font, for glyphs);
+/// owns its pages and frame lists.
+class TextureAtlas : public Asset {
+public:
+    TextureAtlas(std::string id, std::string tag, std::string file);
+
+    /// Reads the description file `file`. Page files resolve inside the description's folder.
+    static base::Ref<TextureAtlas> fromFile(const std::string& id, const std::string& tag, const std::string& file);
+    /// Reads one description from `stream`, positioned at its first byte, and leaves the stream
+    /// just after the last frame. Page files resolve inside the folder of `file`.
+    static base::Ref<TextureAtlas> fromFileStream(const std::string& id, const std::string& tag,
+                                                  const std::string& file, io::DataInput& stream);
+
+    [[nodiscard]] const std::vector<base::Ref<TextureAtlasPage>>& pages() const noexcept { return _pages; }
+    [[nodiscard]] const std::vector<base::Ref<TextureAtlasAnimation>>& animations() const noexcept
+    {
+        return _animations;
+    }
+    /// Whether the pages are loaded, and for which render path.
+    [[nodiscard]] bool loaded() const noexcept { return !_pages.empty() && _pages.front()->loaded(); }
+    [[nodiscard]] bool loadedNative() const noexcept { return _loadedNative; }
+
+    void loadResources() override;
+    void unloadResources() override;
+    [[nodiscard]] std::string_view className() const override { return "velbric.assets::TextureAtlas"; }
+
+protected:
+    void onDispose() override;
+
+private:
+    std::vector<base::Ref<TextureAtlasPage>> _pages;
+    std::vector<base::Ref<TextureAtlasAnimation>> _animations;
+    bool _loadedNative = false;
+};
+
+}  // namespace velbric::assets

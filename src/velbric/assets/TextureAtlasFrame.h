@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/Ref.h"
+#include "velbric/assets/TextureAtlasRegion.h"
+#include "velbric/display/BitmapData.h"
+
+namespace velbric::assets {
+
+class TextureAtlasAnimation;
+
+/// One picture of an atlas: a region of a page and the offset of the region's top-left corner
+/// from the frame's origin. Owned by its frame list; owns the picture made at load.
+class TextureAtlasFrame : public base::Object {
+public:
+    TextureAtlasFrame(TextureAtlasAnimation* animation, base::Ref<TextureAtlasRegion> region, int offsetX, int offsetY);
+
+    [[nodiscard]] TextureAtlasAnimation* animation() const noexcept { return _animation.peek(); }
+    [[nodiscard]] const base::Ref<TextureAtlasRegion>& region() const noexcept { return _region; }
+    [[nodiscard]] int offsetX() const noexcept { return _offsetX; }
+    [[nodiscard]] int offsetY() const noexcept { return _offsetY; }
+    /// Native path: a copy of the region's pixels, made at load.
+    [[nodiscard]] const base::Ref<display::BitmapData>& bitmapData() const noexcept { return _bitmap; }
+    /// Whether the frame holds a picture, and for which render path it was made.
+    [[nodiscard]] bool hasPicture() const noexcept { return _hasPicture; }
+    [[nodiscard]] bool pictureNative() const noexcept { return _native; }
+
+    [[nodiscard]] bool hitTest(int x, int y, bool bitmask = true, int range = 0) const;
+
+    // Engine-internal.
+    void loadTexture(bool nativeRender);
+    void unloadTexture();
+    void forget();
+
+private:
+    base::Weak<TextureAtlasAnimation> _animation;
+    base::Ref<TextureAtlasRegion> _region;
+    int _offsetX;
+    int _offsetY;
+    bool _hasPicture = false;
+    bool _native = false;
+    base::Ref<display::BitmapData> _bitmap;
+};
+
+}  // namespace velbric::assets

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+#include "velbric/assets/TextureAtlasRegion.h"
+#include "velbric/display/BitmapData.h"
+
+namespace velbric::assets {
+
+class TextureAtlas;
+
+/// One page image of an atlas, cut into regions. Its pixels are read only when the atlas loads.
+/// Owned by its atlas; owns its regions and its pixels.
+class TextureAtlasPage : public base::Object {
+public:
+    static constexpr int COMPRESSION_NONE = 0;
+    static constexpr int COMPRESSION_DEFLATE = 1;
+    static constexpr int COMPRESSION_LZMA = 2;
+    /// Pages wider or higher than this are refused (a GPU texture cannot be larger).
+    static constexpr int kMaxSide = 8192;
+
+    TextureAtlasPage(TextureAtlas* atlas, std::string file);
+
+    [[nodiscard]] TextureAtlas* atlas() const noexcept { return _atlas.peek(); }
+    [[nodiscard]] const std::string& file() const noexcept { return _file; }
+    [[nodiscard]] const std::vector<base::Ref<TextureAtlasRegion>>& regions() const noexcept { return _regions; }
+    [[nodiscard]] bool loaded() const noexcept { return _loaded; }
+    [[nodiscard]] int width() const noexcept { return _width; }
+    [[nodiscard]] int height() const noexcept { return _height; }
+    /// The page's pixels: kept on the GPU path for the texture, and on the native path only while
+    /// the atlas cuts its frames.
+    [[nodiscard]] const base::Ref<display::BitmapData>& bitmapData() const noexcept { return _bitmap; }
+    /// Mip levels 1..n read on the GPU path, each half the previous one.
+    [[nodiscard]] const std::vector<base::Ref<display::BitmapData>>& mipLevels() const noexcept { return _mips; }
+
+    // Engine-internal.
+    void addRegion(int x, int y, int width, int height);
+    void loadTexture(bool nativeRender);
+    void unloadTexture();
+    void releaseBitmap() { _bitmap = nullptr; }
+    void forget();
+
+private:
+    base::Weak<TextureAtlas> _atlas;
+    std::string _file;
+    std::vector<base::Ref<TextureAtlasRegion>> _regions;
+    bool _loaded = false;
+    int _width = 0;
+    int _height = 0;
+    base::Ref<display::BitmapData> _bitmap;
+    std::vector<base::Ref<display::BitmapData>> _mips;
+};
+
+}  // namespace velbric::assets

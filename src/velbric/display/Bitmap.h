@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "base/Ref.h"
+#include "velbric/display/BitmapData.h"
+
+namespace velbric::display {
+
+/// The native-path bitmap render object: shows a `BitmapData` tinted by a colour, and only while
+/// it has one. Also the reader of the engine's raw image files. Owned by the node (or the label's
+/// sprite) that shows it; the pixel data it shows is shared.
+class Bitmap : public base::Object {
+public:
+    /// Raw images larger than this on either side are refused.
+    static constexpr int kMaxSide = 8192;
+
+    explicit Bitmap(base::Ref<BitmapData> data = nullptr, bool smoothing = true);
+
+    /// Reads a raw image file into a new bitmap showing it.
+    static base::Ref<Bitmap> load(const std::string& file);
+    /// Reads a raw image file's pixels.
+    static base::Ref<BitmapData> readRawImage(const std::string& file);
+
+    [[nodiscard]] const base::Ref<BitmapData>& bitmapData() const noexcept { return _data; }
+    /// Also shows the bitmap exactly when `data` is set.
+    void setBitmapData(base::Ref<BitmapData> data);
+    [[nodiscard]] bool visible() const noexcept { return _visible; }
+
+    /// The tint, 24 bits; white shows the pixels as they are.
+    [[nodiscard]] std::uint32_t color() const noexcept { return _color; }
+    void setColor(std::uint32_t color);
+    /// The red, green and blue multipliers of the colour transform.
+    [[nodiscard]] const std::array<float, 3>& colorMultipliers() const noexcept { return _multipliers; }
+
+    [[nodiscard]] bool smoothing() const noexcept { return _smoothing; }
+    void setSmoothing(bool smoothing) { _smoothing = smoothing; }
+    [[nodiscard]] float x() const noexcept { return _x; }
+    [[nodiscard]] float y() const noexcept { return _y; }
+    void setPosition(float x, float y)
+    {
+        _x = x;
+        _y = y;
+    }
+    /// Shown size; 0 means the data's own size.
+    [[nodiscard]] float width() const noexcept;
+    [[nodiscard]] float height() const noexcept;
+    void setSize(float width, float height)
+    {
+        _width = width;
+        _height = height;
+    }
+
+private:
+    base::Ref<BitmapData> _data;
+    bool _visible = false;
+    std::uint32_t _color = 0xFFFFFF;
+    std::array<float, 3> _multipliers{1, 1, 1};
+    bool _smoothing;
+    float _x = 0;
+    float _y = 0;
+    float _width = 0;
+    float _height = 0;
+};
+
+}  // namespace velbric::display

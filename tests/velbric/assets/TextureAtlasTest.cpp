@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "base/Error.h"
+#include "support/Testing.h"
+#include "velbric/assets/RenderPath.h"
+#include "velbric/assets/TextureAtlas.h"
+#include "velbric/display/Bitmap.h"
+#include "velbric/support/AssetFiles.h"
+
+namespace {
+
+using namespace test_files;
+using velbric::assets::TextureAtlas;
+
+bool gNative = false;
+
+class TextureAtlasTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        gNative = false;
+        velbric::assets::setNativeRenderSource([] { return gNative; });
+    }
+    void TearDown() override
+    {
+        velbric::assets::setNativeRenderSource(nullptr);
+        EngineTest::TearDown();
+    }
+    TempDir dir;
+};
+
+TEST_F(TextureAtlasTest, ReadsADescriptionAndCutsFramesOnBothPaths)
+{
+    dir.write("atlas/page0.png", pageImage(64, 32, 1, {{2, 2, {1, 0, 0, 1}}, {1, 1, {0}}}, 3, /*mipLevels=*/2));
+    dir.write("atlas/sub/page1.png", pageImage(16, 16, 2));
+    const auto file = dir.write(
+        "atlas/a.atlas",
+        atlasDescription({{"page0.png", {{0, 0, 16, 16}, {40, 8, 20, 20}}}, {"sub/page1.png", {{4, 4, 8, 8}}}},
+                         {{"walk", {{0, 1, -10, 5}, {1, 0, 0, 0}}}, {"e", {}}}));
+
+    auto atlas = TextureAtlas::fromFile("hero", "tag_hero", file);
+    ASSERT_EQ(atlas->pages().size(), 2U);
+    EXPECT_EQ(atlas->pages()[1]->file(), dir.path("atlas/sub/page1.png"));
+    ASSERT_EQ(atlas->animations().size(), 2U);
+    const auto& walk = *atlas->animations()[0];
+    EXPECT_EQ(walk.name(), "walk");
+    ASSERT_EQ(walk.frames().size(), 2U);
+    EXPECT_EQ(walk.frames()[0]->region()->x(), 40);
+    EXPECT_EQ(walk.frames()[0]->offsetX(), -10);
+    EXPECT_EQ(walk.frames()[0]->offsetY(), 5);
+    EXPECT_TRUE(atlas->animations()[1]->frames().empty());
+    EXPECT_FALSE(atlas->loaded());
+
+    atlas->loadResources();
+    EXPECT_TRUE(atlas->loaded());
+    EXPECT_EQ(atlas->pages()[0]->mipLevels().size(), 2U);
+    EXPECT_EQ(atlas->pages()[0]->mipLevels()[1]->width(), 16);
+    // Masks arrive with the pixels and stay after unloading.
+    const auto& region = *atlas->pages()[0]->regions()[0];
+    EXPECT_TRUE(region.bitmask());
+    atlas->unloadResources();
+    EXPECT_FALSE(atlas->loaded());
+    EXPECT_TRUE(region.hitTest(0, 0));
+    EXPECT_FALSE(region.hitTest(9, 0));  // cell (1, 0) is empty
+    EXPECT_TRUE(region.hitTest(15, 15));
+
+    // The native path cuts a copy of each region and keeps no page pixels.
+    gNative = true;
+    atlas->loadResources();
+    EXPECT_TRUE(atlas->loadedNative());
+    EXPECT_FALSE(atlas->pages()[0]->bitmapData());
+    const auto& copy = walk.frames()[0]->bitmapData();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->width(), 20);
+    EXPECT_EQ(copy->pixel(0, 0), 0xFF000000U | (8U << 8) | 40U);
+    EXPECT_EQ(walk.frames()[1]->bitmapData()->pixel(1, 2), 0xFF000000U | (6U << 8) | 5U);
+
+    atlas->dispose();
+    EXPECT_TRUE(atlas->pages().empty());
+}
+
+TEST_F(TextureAtlasTest, RegionHitTestsTheSquareAroundAPoint)
+{
+    dir.write("p.png", pageImage(32, 32, 0, {{4, 4, std::vector<std::uint8_t>(16, 0)}, {0, 0, {}}}, 0));
+    auto atlas = TextureAtlas::fromFile(
+        "a", "", dir.write("a.atlas", atlasDescription({{"p.png", {{0, 0, 4, 4}, {0, 0, 10, 10}}}}, {})));
+    atlas->loadResources();
+    const auto& masked = *atlas->pages()[0]->regions()[0];
+    const auto& plain = *atlas->pages()[0]->regions()[1];
+    EXPECT_FALSE(masked.hitTest(1, 1));  // every cell empty
+    EXPECT_TRUE(masked.hitTest(1, 1, false));
+    EXPECT_FALSE(plain.bitmask());
+    EXPECT_TRUE(plain.hitTest(9, 0, false));
+    EXPECT_FALSE(plain.hitTest(10, 0, false));
+    EXPECT_TRUE(plain.hitTest(-3, 0, false, 5));
+    EXPECT_FALSE(plain.hitTest(-6, 0, false, 5));
+}
+
+struct BadAtlas {
+    const char* name;
+    std::vector<std::uint8_t> description;
+    std::vector<std::uint8_t> page;  // written as p.png when not empty
+    const char* message;
+};
+
+TEST_F(TextureAtlasTest, RefusesBadFilesWithAnErrorNamingThem)
+{
+    const auto good = atlasDescription({{"p.png", {{0, 0, 8, 8}}}}, {{"l", {{0, 0, 0, 0}}}}).data();
+    auto truncated = good;
+    truncated.resize(truncated.size() - 3);
+    ByteWriter hugeCount;
+    hugeCount.u8(0).u8(0).u8(0).u8(0).u8(0).u16(1).str("p.png").u16(65535);
+    ByteWriter bigMask = pageImage(8, 8, 1);
+    const std::vector<BadAtlas> cases{
+        {"truncated description", truncated, {}, "TextureAtlas.fromFileStream(): broken"},
+        {"count larger than the data", hugeCount.data(), {}, "Count larger than the data"},
+        {"frame on a missing page",
+         atlasDescription({{"p.png", {{0, 0, 8, 8}}}}, {{"l", {{1, 0, 0, 0}}}}).data(),
+         {},
+         "Index out of range"},
+        {"frame on a missing region",
+         atlasDescription({{"p.png", {{0, 0, 8, 8}}}}, {{"l", {{0, 1, 0, 0}}}}).data(),
+         {},
+         "Index out of range"},
+        {"page path leaving the folder", atlasDescription({{"../p.png", {}}}, {}).data(), {}, "leaves its folder"},
+        {"absolute page path", atlasDescription({{"/etc/passwd", {}}}, {}).data(), {}, "Absolute path"},
+        {"region outside its page", atlasDescription({{"p.png", {{4, 0, 8, 8}}}}, {}).data(), pageImage(8, 8, 0).data(),
+         "Region outside its page"},
+        {"compression 3", good, ByteWriter().u16(8).u16(8).u8(3).data(), "Invalid compression method"},
+        {"pixels shorter than the page", good, ByteWriter().u16(8).u16(8).u8(0).block(pixelBytes(8, 7)).data(),
+         "Pixel block shorter"},
+        {"pixels inflating past the page", good,
+         ByteWriter().u16(8).u16(8).u8(1).block(deflateRaw(std::vector<std::uint8_t>(1 << 20, 0))).data(),
+         "exceeds the limit"},
+        {"block length past the file", good, ByteWriter().u16(8).u16(8).u8(0).i32(1 << 30).data(), "beyond the end"},
+        {"negative block length", good, ByteWriter().u16(8).u16(8).u8(0).i32(-1).data(), "Negative block length"},
+        {"mask shift too large", good, ByteWriter().u16(8).u16(8).u8(0).block(pixelBytes(8, 8)).u8(1).u8(40).data(),
+         "Invalid mask shift"},
+        {"mask shorter than its size", good,
+         ByteWriter().u16(8).u16(8).u8(0).block(pixelBytes(8, 8)).u8(1).u8(0).u16(8).u16(8).block({1, 2}).data(),
+         "Mask block shorter"},
+        {"mip levels beyond 1 x 1", atlasDescription({{"p.png", {{0, 0, 1, 1}}}}, {}).data(),
+         ByteWriter().u16(1).u16(1).u8(0).block(pixelBytes(1, 1)).u8(0).u8(1).data(), "Too many mip levels"},
+        {"page of size 0", good, ByteWriter().u16(0).u16(8).u8(0).i32(0).data(), "Invalid page size"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir d;
+        const auto file = d.write("a.atlas", c.description);
+        if (!c.page.empty()) {
+            d.write("p.png", c.page);
+        }
+        try {
+            auto atlas = TextureAtlas::fromFile("broken", "", file);
+            atlas->loadResources();
+            ADD_FAILURE() << "no error";
+        } catch (const base::Error& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.message), std::string::npos) << what;
+            EXPECT_TRUE(what.find("a.atlas") != std::string::npos || what.find("p.png") != std::string::npos) << what;
+        }
+    }
+}
+
+TEST_F(TextureAtlasTest, RawImagesReadEachCompressionAndRefuseBadOnes)
+{
+    for (int code : {0, 1, 2}) {
+        auto bitmap = velbric::display::Bitmap::load(dir.write("r.raw", rawImage(5, 3, code)));
+        ASSERT_TRUE(bitmap->visible());
+        EXPECT_EQ(bitmap->bitmapData()->width(), 5);
+        EXPECT_EQ(bitmap->bitmapData()->pixel(4, 2), 0xFF000204U);
+    }
+    const std::vector<std::pair<std::vector<std::uint8_t>, const char*>> bad{
+        {ByteWriter().u16(4).u16(4).u8(3).i32(0).data(), "Invalid compression method"},
+        {ByteWriter().u16(4).u16(4).u8(0).block(pixelBytes(4, 3)).data(), "shorter than the image"},
+        {ByteWriter().u16(4).u16(4).u8(1).block(deflateRaw(std::vector<std::uint8_t>(1 << 20, 7))).data(),
+         "exceeds the limit"},
+        {ByteWriter().u16(4).u16(4).data(), "End of data"},
+    };
+    for (const auto& [bytes, message] : bad) {
+        SCOPED_TRACE(message);
+        try {
+            velbric::display::Bitmap::load(dir.write("bad.raw", bytes));
+            ADD_FAILURE() << "no error";
+        } catch (const base::Error& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("bad.raw"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(TextureAtlasTest, BitmapTintAndVisibility)
+{
+    velbric::display::Bitmap bitmap;
+    EXPECT_FALSE(bitmap.visible());
+    bitmap.setBitmapData(velbric::display::BitmapData::pixel());
+    EXPECT_TRUE(bitmap.visible());
+    bitmap.setBitmapData(nullptr);
+    EXPECT_FALSE(bitmap.visible());
+    bitmap.setColor(0xAA80FF00);
+    EXPECT_EQ(bitmap.color(), 0x80FF00U);
+    EXPECT_FLOAT_EQ(bitmap.colorMultipliers()[0], 128.0F / 255.0F);
+    EXPECT_FLOAT_EQ(bitmap.colorMultipliers()[1], 1.0F);
+    EXPECT_FLOAT_EQ(bitmap.colorMultipliers()[2], 0.0F);
+}
+
+}  // namespace
