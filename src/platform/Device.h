@@ -130,6 +130,9 @@ public:
     [[nodiscard]] virtual std::string language() const = 0;
     /// Whether the application is in the foreground.
     [[nodiscard]] virtual bool active() const = 0;
+    /// Whether the device has a default camera and a default microphone. Asked anew each time.
+    [[nodiscard]] virtual bool hasCamera() const = 0;
+    [[nodiscard]] virtual bool hasMicrophone() const = 0;
 
     virtual Clock& clock() = 0;
     virtual Timers& timers() = 0;

@@ -72,7 +72,7 @@ TEST_F(DeviceTest, VirtualTimeMovesOnlyByStepsAndDeliversScriptedEventsOnTime)
     EXPECT_DOUBLE_EQ(device.clock().now(), 10.0);
     EXPECT_EQ(app.frames, 600);
     EXPECT_LT(wall, 1.0) << "ten simulated seconds must run far faster than real time";
-    EXPECT_NEAR(deliveredAt, 0.25, 1.0 / 60);
+    EXPECT_DOUBLE_EQ(deliveredAt, 0.25) << "a timer runs at its own time, between steps";
     EXPECT_EQ(app.log, (std::vector<std::string>{"menu", "touch 0 began 10,20", "touch 0 ended 10,20"}));
 }
 

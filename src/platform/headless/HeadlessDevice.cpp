@@ -25,13 +25,20 @@ std::string makeTemporaryFolder(const char* stem)
 /// and is made on the first request, so that a device without drawing costs nothing.
 class OffscreenDisplay final : public Display {
 public:
-    OffscreenDisplay(int width, int height, bool gl) : _width(width), _height(height), _gl(gl) {}
+    OffscreenDisplay(int width, int height, bool gl, std::function<GpuOffer(std::string_view)> offers)
+        : _width(width), _height(height), _gl(gl), _offers(std::move(offers))
+    {
+    }
 
     [[nodiscard]] int width() const override { return _width; }
     [[nodiscard]] int height() const override { return _height; }
 
     ContextInfo requestContext(std::string_view profile) override
     {
+        const GpuOffer offer = _offers ? _offers(profile) : GpuOffer::Real;
+        if (offer == GpuOffer::None) {
+            return {.error = "The GPU offers no '" + std::string(profile) + "' context"};
+        }
         if (!_gl) {
             return {.error = "No GL context on this device"};
         }
@@ -46,7 +53,12 @@ public:
                 return {.error = e.what()};
             }
         }
-        return _window->requestContext(profile);
+        ContextInfo info = _window->requestContext(profile);
+        if (info.created && offer != GpuOffer::Real) {
+            info.driverInfo = offer == GpuOffer::Software ? "Software (simulated)" : "Hardware (simulated)";
+            _window->setDriverInfo(info.driverInfo);
+        }
+        return info;
     }
     [[nodiscard]] const ContextInfo& context() const override { return _window ? _window->context() : _none; }
     [[nodiscard]] std::string profile() const override { return _window ? _window->profile() : std::string(); }
@@ -57,6 +69,7 @@ private:
     int _width;
     int _height;
     bool _gl;
+    std::function<GpuOffer(std::string_view)> _offers;
     std::unique_ptr<sdl::GlDisplay> _window;
     ContextInfo _none;
 };
@@ -76,7 +89,7 @@ HeadlessDevice::HeadlessDevice(const Options& options) : _options(options), _ran
     _storage = std::make_unique<FileStorage>(
         options.applicationFolder.empty() ? FileStorage::defaultApplicationFolder() : options.applicationFolder,
         storage, _ownedTemporary);
-    _display = std::make_unique<OffscreenDisplay>(options.width, options.height, options.gl);
+    _display = std::make_unique<OffscreenDisplay>(options.width, options.height, options.gl, options.offers);
 }
 
 HeadlessDevice::~HeadlessDevice()
@@ -130,7 +143,18 @@ void HeadlessDevice::step(Application& app)
     }
     ++_steps;
     // Whole steps keep the clock exact: n steps are n / 60 s, with no drift from adding.
-    _clock.advance(static_cast<double>(_steps) / kStepRate - _clock.now());
+    const double time = static_cast<double>(_steps) / kStepRate;
+    // Timers due before the step run at their own times; a pass cap stops a timer that sets
+    // itself again at once from holding the step for ever (the rest run at the step's time).
+    for (int pass = 0; pass < kTimerPassesAStep && !_stopped; ++pass) {
+        const double due = _timers.nextDue();
+        if (due < 0 || due >= time) {
+            break;
+        }
+        _clock.advance(due - _clock.now());
+        _timers.runDue();
+    }
+    _clock.advance(time - _clock.now());
     while (!_queue.empty() && _queue.begin()->first <= _steps && !_stopped) {
         const Event event = _queue.begin()->second;
         _queue.erase(_queue.begin());

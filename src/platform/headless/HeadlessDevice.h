@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,10 @@ class GlDisplay;
 }
 
 namespace platform::headless {
+
+/// What a simulated GPU answers to a context request. `Hardware` and `Software` make the real
+/// context and report the driver as such; `None` refuses the request.
+enum class GpuOffer : std::uint8_t { Real, Hardware, Software, None };
 
 /// The simulated device: a virtual clock that moves 1/60 s a step, timers on it, seeded random
 /// numbers, touches, keys and activation that a script posts, and a GL ES context on SDL's
@@ -31,6 +36,10 @@ public:
         std::string storageFolder;      ///< Empty: a fresh folder, removed with the device.
         std::string applicationFolder;  ///< Empty: the content beside the program.
         bool gl = true;                 ///< False: every context request fails, as with no GPU.
+        bool camera = true;
+        bool microphone = true;
+        /// What the simulated GPU offers for each profile; empty: what the GL driver gives.
+        std::function<GpuOffer(std::string_view profile)> offers;
     };
 
     HeadlessDevice();
@@ -40,6 +49,8 @@ public:
     [[nodiscard]] Profile profile() const override { return _options.profile; }
     [[nodiscard]] std::string language() const override { return _options.language; }
     [[nodiscard]] bool active() const override { return _active; }
+    [[nodiscard]] bool hasCamera() const override { return _options.camera; }
+    [[nodiscard]] bool hasMicrophone() const override { return _options.microphone; }
 
     Clock& clock() override { return _clock; }
     Timers& timers() override { return _timers; }
@@ -48,7 +59,8 @@ public:
     Display& display() override { return *_display; }
 
     /// Moves the clock on by one step, delivers the events due by then, runs due timers and
-    /// calls `onFrame` once.
+    /// calls `onFrame` once. Timers due between two steps run at their own times on the way,
+    /// so a 1 ms timer sees 1 ms pass.
     void step(Application& app) override;
     /// Steps until `stop()`, as fast as it can.
     int run(Application& app) override;
@@ -71,6 +83,8 @@ public:
     [[nodiscard]] std::uint64_t steps() const { return _steps; }
     /// One step of virtual time, in seconds.
     static constexpr double kStep = 1.0 / kStepRate;
+    /// Timer passes run between two steps at most.
+    static constexpr int kTimerPassesAStep = 1000;
 
 private:
     void deliver(const Event& event, Application& app);

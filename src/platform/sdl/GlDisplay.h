@@ -37,6 +37,8 @@ public:
     [[nodiscard]] Pixels readPixels() const override;
 
     [[nodiscard]] SDL_Window* window() const { return _window; }
+    /// Replaces what `context()` says of the driver (a simulated GPU's answer).
+    void setDriverInfo(std::string info) { _context.driverInfo = std::move(info); }
     /// Window coordinates (what SDL reports for the mouse) to drawable pixels.
     [[nodiscard]] float pixelsPerPoint() const { return _pixelsPerPoint; }
 

@@ -59,6 +59,20 @@ SdlDevice::SdlDevice(const Options& options) : _random(freshSeed()), _language(l
         options.storageFolder.empty() ? FileStorage::defaultStorageFolder() : options.storageFolder, temporaryFolder());
 }
 
+bool SdlDevice::hasCamera() const
+{
+    std::error_code ec;
+    return std::filesystem::exists("/dev/video0", ec);
+}
+
+bool SdlDevice::hasMicrophone() const
+{
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    return SDL_GetNumAudioDevices(SDL_TRUE) > 0;
+}
+
 SdlDevice::~SdlDevice()
 {
     _timers.clear();

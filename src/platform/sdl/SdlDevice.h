@@ -36,6 +36,9 @@ public:
     [[nodiscard]] Profile profile() const override { return Profile::Desktop; }
     [[nodiscard]] std::string language() const override { return _language; }
     [[nodiscard]] bool active() const override { return _active; }
+    /// A camera is a video device node; a microphone is a recording device that SDL finds.
+    [[nodiscard]] bool hasCamera() const override;
+    [[nodiscard]] bool hasMicrophone() const override;
 
     Clock& clock() override { return _clock; }
     Timers& timers() override { return _timers; }

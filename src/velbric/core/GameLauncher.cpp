@@ -1,0 +1,174 @@
+#include "velbric/core/GameLauncher.h"
+
+#include "base/Error.h"
+#include "base/Log.h"
+#include "platform/GlProfiles.h"
+#include "velbric/core/Capabilities.h"
+
+namespace velbric::core {
+namespace {
+
+std::vector<std::string> allProfiles()
+{
+    std::vector<std::string> names;
+    for (const auto& profile : platform::kGlProfiles) {
+        names.emplace_back(profile.name);
+    }
+    return names;
+}
+
+std::string joined(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const auto& name : names) {
+        text.append(text.empty() ? "" : ", ").append(name);
+    }
+    return text;
+}
+
+}  // namespace
+
+GameLauncher::GameLauncher(platform::Runtime& runtime, int originalWidth, int originalHeight,
+                           std::optional<SplashPicture> splash, GameClass game, std::vector<std::string> locales)
+    : _runtime(runtime),
+      _originalWidth(originalWidth),
+      _originalHeight(originalHeight),
+      _splashPicture(std::move(splash)),
+      _gameClass(std::move(game)),
+      _locales(std::move(locales)),
+      // The runtime stage's full screen. Android's full-screen extension would measure it
+      // there; without its bridge the given figures stand.
+      _viewport(originalWidth, originalHeight, runtime.device().display().width(), runtime.device().display().height())
+{
+    requestContext3D(std::string("auto"));
+}
+
+GameLauncher::~GameLauncher() = default;
+
+void GameLauncher::requestContext3D(const ProfileRequest& profile)
+{
+    if (const auto* name = std::get_if<std::string>(&profile)) {
+        _profiles = *name == "auto" ? allProfiles() : std::vector<std::string>{*name};
+    } else {
+        _profiles = std::get<std::vector<std::string>>(profile);
+    }
+    if (_profiles.empty()) {
+        throw base::ArgumentError("GameLauncher.requestContext3D()", "Profile must be of type 'String' or 'Array'",
+                                  "an empty list");
+    }
+    _state = State::Probing;
+    _tried.clear();
+    _softwareFallback.clear();
+    tryNextProfile();
+}
+
+void GameLauncher::tryNextProfile()
+{
+    _profile = _profiles.front();
+    _profiles.erase(_profiles.begin());
+    _tried.push_back(_profile);
+    platform::ContextInfo info;
+    try {
+        info = _runtime.device().display().requestContext(_profile);
+    } catch (const std::exception& e) {
+        // The request failed at once: the next profile, or the end of the probe.
+        info = {.error = e.what()};
+    }
+    onContext(info);
+}
+
+void GameLauncher::onContext(const platform::ContextInfo& info)
+{
+    if (info.created) {
+        const bool software = info.driverInfo.find("Software") != std::string::npos;
+        if (!software || _profiles.empty()) {
+            endProbe();
+            return;
+        }
+        if (_softwareFallback.empty()) {
+            _softwareFallback = _profile;
+        }
+        _lastError = _profile + " runs in software";
+    } else {
+        _lastError = _profile + ": " + info.error;
+    }
+    if (!_profiles.empty()) {
+        _runtime.device().timers().after(kRetryDelay, {this, [this] { tryNextProfile(); }});
+        return;
+    }
+    // The last profile gave nothing. A software context passed over earlier is better than
+    // none; with no context at all, start-up cannot go on.
+    if (!_softwareFallback.empty()) {
+        _profile = _softwareFallback;
+        const auto again = _runtime.device().display().requestContext(_profile);
+        if (again.created) {
+            endProbe();
+            return;
+        }
+        _lastError = _profile + ": " + again.error;
+    }
+    fail("No GPU context - tried " + joined(_tried) + "; " + _lastError);
+}
+
+void GameLauncher::endProbe()
+{
+    _state = State::WaitingProxy;
+    _runtime.device().timers().after(kProxyDelay, {this, [this] { initProxy(); }});
+}
+
+void GameLauncher::initProxy()
+{
+    auto& proxy = _runtime.proxy();
+    proxy.setAntiAlias(0);
+    proxy.setColor(kBackground);
+    if (!proxy.ready()) {
+        fail("The GPU context of " + _profile + " is gone");
+        return;
+    }
+    initGpu();
+}
+
+void GameLauncher::initGpu()
+{
+    const int width = _viewport.width();
+    const int height = _viewport.height();
+    _runtime.proxy().configureBackBuffer(width, height);
+    _gpu = std::make_unique<GpuWrapper>(_runtime, Viewport::Rect{.x = 0, .y = 0, .width = width, .height = height});
+    _gpu->setStageSize(width, height);  // One stage unit is one screen pixel.
+    if (_splashPicture && _splashPicture->width > 0) {
+        const double scale = _viewport.scale();
+        _splashPlacement = {.shown = true,
+                            .x = static_cast<int>((width - _splashPicture->width * scale) / 2),
+                            .y = static_cast<int>((height - _splashPicture->height * scale) / 2),
+                            .scale = scale};
+    }
+    _state = State::WaitingRoot;
+    startGpu();
+}
+
+void GameLauncher::startGpu()
+{
+    // The framework makes its root as an instance of the game class.
+    if (!base::log::guarded("GameLauncher.startGpu", [&] { _game = _gameClass.create(); }) || !_game) {
+        fail("The game could not be made");
+        return;
+    }
+    Capabilities::init(_runtime.device().manufacturer());
+    _runtime.device().timers().after(kSplashRemovalDelay, {this, [this] { _splashPlacement.shown = false; }});
+    _gpu->game = _game;
+    _state = State::HandedOver;
+    const StartUp startUp{
+        .viewport = _viewport, .proxy = _runtime.proxy(), .gpu = *_gpu, .splash = nullptr, .locales = _locales};
+    // `Game::_init` reports its own errors; anything that escapes it is reported here.
+    base::log::guarded("GameLauncher.startGpu", [&] { _gameClass.init(*_game, startUp); });
+}
+
+void GameLauncher::fail(const std::string& why)
+{
+    _state = State::Failed;
+    _failure = why;
+    base::log::error("GameLauncher: " + why);
+    _runtime.device().stop(1);
+}
+
+}  // namespace velbric::core
