@@ -11,26 +11,6 @@ namespace {
 }
 }  // namespace
 
-std::vector<Note> parseNotes(const std::string&, double)
-{
-    pending("Notes");
-}
-const std::vector<std::string>& instruments()
-{
-    pending("Instruments");
-}
-RenderedFile renderTune(const Tune&, const RenderOptions&)
-{
-    pending("Tune");
-}
-const std::vector<std::string>& effectKinds()
-{
-    pending("Effects");
-}
-RenderedFile renderEffect(const Effect&, const RenderOptions&)
-{
-    pending("Effect");
-}
 std::vector<std::string> castNames()
 {
     pending("Cast");

@@ -1,0 +1,104 @@
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "MediaTesting.h"
+#include "media/Music.h"
+#include "media/Sound.h"
+
+using namespace content::media;
+
+namespace {
+
+class SoundTest : public media_testing::MediaTest {};
+
+std::string bytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+Tune lullaby()
+{
+    return Tune{.id = "lullaby",
+                .tempo = 120,
+                .beats = 8,
+                .loop = true,
+                .tracks = {Track{.instrument = "music_box", .notes = parseNotes("c5 e5 g5 e5 f5 d5 b4:2")},
+                           Track{.instrument = "acoustic_bass", .notes = parseNotes("c3:4 g2:4"), .volume = 0.6}}};
+}
+
+TEST_F(SoundTest, NotesReadPitchesLengthsRestsAndChords)
+{
+    auto notes = parseNotes("c4 e4:2 r f#3+bb3:0.5 g4");
+    ASSERT_EQ(notes.size(), 5u);
+    EXPECT_EQ(notes[0].pitch, 60);
+    EXPECT_EQ(notes[1].pitch, 64);
+    EXPECT_DOUBLE_EQ(notes[1].length, 2);
+    EXPECT_EQ(notes[2].pitch, 54);  // the rest took beats 3 to 5
+    EXPECT_DOUBLE_EQ(notes[2].start, 5);
+    EXPECT_EQ(notes[3].pitch, 58);
+    EXPECT_DOUBLE_EQ(notes[3].start, 5);
+    EXPECT_DOUBLE_EQ(notes[4].start, 5.5);
+    EXPECT_DOUBLE_EQ(notes[4].length, 0.5);
+    for (const char* bad : {"h4", "c", "c4:x", "c4:0", "c44"}) {
+        EXPECT_THROW(parseNotes(bad), MediaError) << bad;
+    }
+}
+
+TEST_F(SoundTest, ALoopingTuneIsExactlyItsBeatsAndJoinsWithoutAClick)
+{
+    RenderedFile out = renderTune(lullaby(), options);
+    EXPECT_NEAR(out.duration, 4.0, 0.001);  // 8 beats at 120 per minute
+    Sound s = readSound(out.file, kRate, 1);
+    EXPECT_NEAR(s.seconds(), out.duration, 0.001);
+    // The step across the join is no bigger than the steps the tune takes anywhere else.
+    double largest = 0;
+    for (std::size_t i = 1; i < s.samples.size(); ++i) {
+        largest = std::max(largest, static_cast<double>(std::abs(s.samples[i] - s.samples[i - 1])));
+    }
+    double join = std::abs(s.samples.front() - s.samples.back());
+    EXPECT_LT(join, largest * 0.5 + 1e-4);
+    // Music sits well below voices.
+    EXPECT_LT(loudness(s), -23);
+}
+
+TEST_F(SoundTest, AFixedSeedRendersTheSameBytes)
+{
+    RenderedFile first = renderTune(lullaby(), options);
+    std::string a = bytes(first.file);
+    std::filesystem::remove_all(options.cacheDir);
+    EXPECT_EQ(bytes(renderTune(lullaby(), options).file), a);
+    Effect sparkle{.id = "fx", .kind = "sparkle"};
+    std::string b = bytes(renderEffect(sparkle, options).file);
+    std::filesystem::remove_all(options.cacheDir);
+    EXPECT_EQ(bytes(renderEffect(sparkle, options).file), b);
+}
+
+TEST_F(SoundTest, EveryEffectKindSoundsForItsLength)
+{
+    for (const std::string& kind : effectKinds()) {
+        Effect e{.id = "fx_" + kind, .kind = kind};
+        RenderedFile out = renderEffect(e, options);
+        EXPECT_GT(out.duration, 0.02) << kind;
+        EXPECT_LT(out.duration, 1.5) << kind;
+        Sound s = readSound(out.file, kRate, 1);
+        EXPECT_GT(loudness(s), -30) << kind;
+        float peak = 0;
+        for (float v : s.samples) {
+            peak = std::max(peak, std::abs(v));
+        }
+        EXPECT_LT(peak, 0.9f) << kind;  // nothing harsh
+    }
+    Effect chime{
+        .id = "fx_notes", .kind = "notes", .notes = Track{.instrument = "celesta", .notes = parseNotes("c6 g6")}};
+    EXPECT_GT(renderEffect(chime, options).duration, 0.5);
+    EXPECT_THROW(renderEffect(Effect{.id = "x", .kind = "explosion"}, options), MediaError);
+    Tune odd = lullaby();
+    odd.tracks[0].instrument = "kazoo";
+    EXPECT_THROW(renderTune(odd, options), MediaError);
+}
+
+}  // namespace
