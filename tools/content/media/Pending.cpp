@@ -11,26 +11,6 @@ namespace {
 }
 }  // namespace
 
-std::vector<std::string> castNames()
-{
-    pending("Cast");
-}
-std::vector<std::string> motions()
-{
-    pending("Motions");
-}
-std::vector<std::string> faces()
-{
-    pending("Faces");
-}
-double motionLength(const std::string&)
-{
-    pending("Motion");
-}
-Image renderCast(const CastPose&, double, const RenderOptions&)
-{
-    pending("Cast");
-}
 std::vector<std::string> backdrops()
 {
     pending("Backdrops");
