@@ -1,0 +1,438 @@
+#include "velbric/core/Game.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Error.h"
+#include "base/Log.h"
+#include "velbric/core/DebugScene.h"
+#include "velbric/core/Painter.h"
+#include "velbric/core/Scene.h"
+#include "velbric/core/Touch.h"
+#include "velbric/core/TouchEvent.h"
+#include "velbric/display/DisplayStage.h"
+#include "velbric/display/Quad.h"
+#include "velbric/display/Texture.h"
+#include "velbric/display/View3D.h"
+#include "velbric/tools/Banner.h"
+
+namespace velbric::core {
+namespace {
+
+Game* gInstance = nullptr;
+std::array<FrameService*, kServiceSlots> gServices{};
+
+// The launcher's two scenes use the whole screen width; every other scene is letterboxed.
+constexpr std::array<std::string_view, 2> kFullWidthScenes{"kidora::SplashScene", "kidora.menu::Menu"};
+
+void each(ServiceSlot slot, const auto& fn)
+{
+    if (FrameService* s = gServices[static_cast<std::size_t>(slot)]) {
+        fn(*s);
+    }
+}
+
+/// Orders the offered locales by the device's languages and takes the best, else the default.
+std::string matchLocale(const std::vector<std::string>& offered, std::string_view deviceLanguage)
+{
+    for (const std::string& locale : offered) {
+        if (locale == deviceLanguage ||
+            (deviceLanguage.size() > locale.size() && deviceLanguage.substr(0, locale.size()) == locale &&
+             (deviceLanguage[locale.size()] == '-' || deviceLanguage[locale.size()] == '_'))) {
+            return locale;
+        }
+    }
+    return offered.empty() ? std::string() : offered.front();
+}
+
+}  // namespace
+
+Game::Game()
+{
+    gInstance = this;
+    _debugMode = 0;
+}
+
+Game::~Game()
+{
+    if (gInstance == this) {
+        gInstance = nullptr;
+    }
+}
+
+Game* Game::instance()
+{
+    return gInstance;
+}
+
+void Game::setService(ServiceSlot slot, FrameService* service)
+{
+    gServices[static_cast<std::size_t>(slot)] = service;
+}
+
+FrameService* Game::service(ServiceSlot slot)
+{
+    return gServices[static_cast<std::size_t>(slot)];
+}
+
+const Viewport& Game::viewport() const
+{
+    if (!_viewport) {
+        throw base::NullReference("Game.viewport()", "the game has not started");
+    }
+    return *_viewport;
+}
+
+double Game::nowMs() const
+{
+    return _device != nullptr ? _device->clock().now() * 1000.0 : 0.0;
+}
+
+bool Game::_init(platform::Device& device, const Viewport& viewport, display::DisplayStage& stage,
+                 base::Ref<display::Texture> splash, std::vector<std::string> locales)
+{
+    _device = &device;
+    try {
+        initSteps(viewport, stage, std::move(splash), std::move(locales));
+        return true;
+    } catch (const std::exception& e) {
+        base::log::error(std::string("Error initializing Game: ") + e.what());
+    } catch (...) {
+        base::log::error("Error initializing Game: unknown error");
+    }
+    return false;
+}
+
+void Game::initSteps(const Viewport& viewport, display::DisplayStage& stage, base::Ref<display::Texture> splash,
+                     std::vector<std::string> locales)
+{
+    _banner = base::make<tools::Banner>();
+    _speed = 1;
+    _viewport = viewport;
+    _locales = std::move(locales);
+    _locale = matchLocale(_locales, _device->language());
+    Touch::setDesignMapping(viewport.getBoundsCenter().x, viewport.getBoundsCenter().y, viewport.scale());
+
+    // The root of every render object below the game is the stage above it.
+    _stage = &stage;
+    if (parent() == nullptr) {
+        stage.addChild(base::Ref<display::DisplayObject>(this));
+    }
+    setBase(&stage);
+
+    _sceneLayerGpu = base::make<display::Sprite>();
+    addChild(base::Ref<display::DisplayObject>(_sceneLayerGpu));
+    _nativeOverlay = base::make<display::Sprite>();
+    _nativeOverlay->setTouchable(false);
+    _sceneLayerNative = base::make<display::Sprite>();
+    _sceneLayerNative->setVisible(false);
+    _sceneLayerNative->setTouchable(false);
+    _nativeOverlay->addChild(base::Ref<display::DisplayObject>(_sceneLayerNative));
+    for (display::Sprite* layer : {_sceneLayerGpu.get(), _sceneLayerNative.get()}) {
+        layer->setScaleX(viewport.scale());
+        layer->setScaleY(viewport.scale());
+    }
+
+    const auto band = [&](float x) {
+        auto quad = base::make<display::Quad>(100.0f, static_cast<float>(viewport.height()), 0xFFFFFFu);
+        quad->setTouchable(false);
+        quad->setVisible(false);
+        quad->setX(x);
+        addChild(base::Ref<display::DisplayObject>(quad));
+        return quad;
+    };
+    _band1 = band(0);
+    _band2 = band(viewport.getBoundsCenter().width);
+
+    _view3d = base::make<display::View3D>();
+    _view3d->setBackgroundColor(0xFFFFFF);
+    _view3d->setSize(viewport.width(), viewport.height());
+
+    update2(0);
+    _repaint(true);
+    _time = 0;
+    _splash = std::move(splash);
+    init(_splash.get());
+    _running = true;
+    activate();
+    _lastFrameTime = nowMs();
+}
+
+void Game::setScene(base::Ref<Scene> scene)
+{
+    if (scene.get() == _scene.get()) {
+        return;
+    }
+    if (base::Ref<Scene> old = std::move(_scene)) {
+        _sceneLayerGpu->removeChildren();
+        if (old->_nativeContainer() != nullptr) {
+            _sceneLayerNative->removeChildren();
+        }
+        _view3d->scene().removeChild(old->layer3d());
+        old->setStage(nullptr);
+        const int action = old->_onRemoveAction();
+        if ((action & Scene::ONREMOVE_STOP) != 0) {
+            for (ServiceSlot slot : {ServiceSlot::Animations, ServiceSlot::Animators, ServiceSlot::Videos,
+                                     ServiceSlot::Audio, ServiceSlot::Tweens}) {
+                each(slot, [](FrameService& s) { s.stopAll(); });
+            }
+        }
+        if ((action & Scene::ONREMOVE_DISPOSE) != 0) {
+            each(ServiceSlot::Tweens, [](FrameService& s) { s.stopAll(); });
+            old->dispose();
+        }
+    }
+    if (scene) {
+        setNativeRender(scene->_nativeRender());
+        _scene = scene;
+        scene->_createGpu();
+        if (_nativeRender) {
+            scene->_createNative();
+        }
+        _sceneLayerGpu->addChild(base::Ref<display::DisplayObject>(scene->getGpu()));
+        for (display::Sprite* layer : {_sceneLayerGpu.get(), _sceneLayerNative.get()}) {
+            layer->setX(0);
+            layer->setY(0);
+        }
+        const bool fullWidth =
+            std::find(kFullWidthScenes.begin(), kFullWidthScenes.end(), scene->className()) != kFullWidthScenes.end();
+        if (!fullWidth) {
+            const display::Rectangle& c = viewport().getBoundsCenter();
+            for (display::Sprite* layer : {_sceneLayerGpu.get(), _sceneLayerNative.get()}) {
+                layer->setX(c.x);
+                layer->setY(c.y);
+            }
+            const float bandWidth = _sceneLayerNative->x();
+            if (bandWidth != 0) {
+                _band1->setSize(bandWidth, static_cast<float>(viewport().height()));
+                _band1->setPosition(0, 0);
+                _band1->setVisible(true);
+                _band2->setSize(bandWidth, static_cast<float>(viewport().height()));
+                _band2->setPosition(c.width + bandWidth, 0);
+                _band2->setVisible(true);
+            }
+        } else {
+            _band1->setVisible(false);
+            _band2->setVisible(false);
+        }
+        _view3d->scene().addChild(base::Ref<base::Object>(&scene->layer3d()));
+        scene->setStage(gpuStage());
+    }
+    resetTouchEvents();
+    _skipNextFrame = true;
+}
+
+void Game::setNativeRender(bool native)
+{
+    if (native == _nativeRender) {
+        return;
+    }
+    _nativeRender = native;
+    _repaint(false);
+    _skipNextFrame = true;
+}
+
+void Game::resetTouchEvents()
+{
+    TouchEvent::reset();
+}
+
+void Game::initBanner(bool advertisingEnabled)
+{
+    _banner->initBanner(advertisingEnabled);
+}
+
+int Game::enableDebug(unsigned debugMode, std::string_view version)
+{
+    if (_debugMode != 0) {
+        return _debugMode;
+    }
+    if (!base::log::guarded("Game.enableDebug", [&] { DebugScene::instance().enable(debugMode, version); })) {
+        return _debugMode;
+    }
+    _debugMode = static_cast<int>(debugMode);
+    return _debugMode;
+}
+
+void Game::_update(double elapsed)
+{
+    const bool skip = std::exchange(_skipNextFrame, false);
+    const double step = skip ? 0.0 : elapsed * _speed;
+    _time += step;
+    if (_debugMode < 0) {
+        return;  // The overlay halted the updates after an error.
+    }
+    try {
+        update2(step);
+    } catch (const std::exception& e) {
+        DebugScene::instance().error("Game.update", &e);
+        base::log::caught("Game.update", e);
+    } catch (...) {
+        base::log::caught("Game.update");
+    }
+}
+
+void Game::update2(double step)
+{
+    each(ServiceSlot::Animations, [step](FrameService& s) { s.update(step); });
+    each(ServiceSlot::Animators, [step](FrameService& s) { s.update(step); });
+    each(ServiceSlot::Videos, [step](FrameService& s) { s.update(step); });
+    if (display::DisplayStage* stage = gpuStage()) {
+        stage->advanceTouches();
+    }
+    TouchEvent::releaseEndedOwner();
+    if (base::Ref<Scene> scene = _scene) {
+        scene->update(step);
+    }
+    update(step);
+}
+
+void Game::_repaint(bool render, bool layers)
+{
+    if (layers && _scene) {
+        base::Ref<Scene> scene = _scene;
+        scene->_repaint();
+        _sceneLayerNative->removeChildren();
+        _band1Native = nullptr;
+        _band2Native = nullptr;
+        if (display::Sprite* native = scene->_nativeContainer()) {
+            const float bandWidth = std::trunc(_sceneLayerNative->x());
+            if (bandWidth != 0) {
+                const float scale = 1 + viewport().scale();
+                const auto band = [&](float x) {
+                    auto quad =
+                        base::make<display::Quad>(bandWidth, static_cast<float>(viewport().height()), 0xFFFFFFu);
+                    quad->setScaleX(scale);
+                    quad->setScaleY(scale);
+                    quad->setX(x);
+                    _sceneLayerNative->addChild(base::Ref<display::DisplayObject>(quad));
+                    return quad;
+                };
+                _band1Native = band(-bandWidth * scale);
+                _band2Native = band(static_cast<float>(viewport().originalWidth()));
+            }
+            _sceneLayerNative->addChild(base::Ref<display::DisplayObject>(native));
+        }
+    }
+    _gpuVisible = !_nativeRender;
+    if (_sceneLayerNative) {
+        _sceneLayerNative->setVisible(_nativeRender);
+    }
+    draw();
+    if (render) {
+        _skipNextFrame = true;
+        draw();
+    }
+}
+
+void Game::draw()
+{
+    display::DisplayStage* stage = gpuStage();
+    if (_painter == nullptr || stage == nullptr) {
+        return;
+    }
+    _painter->draw3D(*_view3d);
+    _painter->draw2D(*stage, _gpuVisible, *_nativeOverlay);
+}
+
+void Game::activate()
+{
+    _activated = true;
+    each(ServiceSlot::Videos, [](FrameService& s) { s.pauseForActivation(false); });
+    each(ServiceSlot::Audio, [](FrameService& s) { s.pauseForActivation(false); });
+    if (_device != nullptr) {
+        _device->timers().after(0.001, base::Task(this, [] {
+                                    each(ServiceSlot::Tweens, [](FrameService& s) { s.pauseForActivation(false); });
+                                }));
+    }
+    onActivated();
+    if (base::Ref<Scene> scene = _scene) {
+        scene->onActivated();
+    }
+    _repaint(false);
+    _skipNextFrame = true;
+}
+
+void Game::deactivate()
+{
+    _activated = false;
+    each(ServiceSlot::Videos, [](FrameService& s) { s.pauseForActivation(true); });
+    each(ServiceSlot::Audio, [](FrameService& s) { s.pauseForActivation(true); });
+    each(ServiceSlot::Tweens, [](FrameService& s) { s.pauseForActivation(true); });
+    onDeactivated();
+    if (base::Ref<Scene> scene = _scene) {
+        scene->onDeactivated();
+    }
+}
+
+void Game::onKey(platform::Key key)
+{
+    base::Ref<Scene> scene = _scene;
+    if (!scene) {
+        return;
+    }
+    if (key == platform::Key::Menu) {
+        scene->onMenu();
+    } else if (key == platform::Key::Back) {
+        scene->onBack();
+    }
+}
+
+void Game::onEvent(const platform::Event& event)
+{
+    if (!_running) {
+        return;
+    }
+    if (const auto* touch = std::get_if<platform::TouchEvent>(&event)) {
+        if (display::DisplayStage* stage = gpuStage()) {
+            static constexpr display::TouchPhase kPhases[] = {display::TouchPhase::Began, display::TouchPhase::Moved,
+                                                              display::TouchPhase::Stationary,
+                                                              display::TouchPhase::Ended};
+            stage->enqueueTouch(touch->id, kPhases[static_cast<int>(touch->phase)], touch->x, touch->y,
+                                nowMs() / 1000.0);
+        }
+    } else if (const auto* key = std::get_if<platform::KeyEvent>(&event)) {
+        base::log::guarded("Game.onKey", [&] { onKey(key->key); });
+    } else if (const auto* activation = std::get_if<platform::ActivationEvent>(&event)) {
+        if (activation->active && !_activated) {
+            base::log::guarded("Game.onActivate", [&] { activate(); });
+        } else if (!activation->active && _activated) {
+            base::log::guarded("Game.onDeactivate", [&] { deactivate(); });
+        }
+    } else if (std::holds_alternative<platform::QuitEvent>(event)) {
+        if (_activated) {
+            base::log::guarded("Game.onDeactivate", [&] { deactivate(); });
+        }
+        if (_device != nullptr) {
+            _device->stop();
+        }
+    }
+}
+
+void Game::onFrame()
+{
+    if (_running) {
+        if (_activated) {
+            const double now = nowMs();
+            _update((now - _lastFrameTime) / 1000.0);
+            base::log::guarded("Game.repaint", [&] { _repaint(false, false); });
+            _lastFrameTime = now;
+        } else {
+            base::log::guarded("Game.repaint", [&] { _repaint(false, false); });
+        }
+    }
+    // Memory of what was released during the frame is freed now, between frames.
+    base::ReleasePool::drain();
+}
+
+void Game::onDispose()
+{
+    if (base::Ref<Scene> scene = std::move(_scene)) {
+        scene->setStage(nullptr);
+        scene->dispose();
+    }
+    _running = false;
+    display::Sprite::onDispose();
+}
+
+}  // namespace velbric::core

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Ref.h"
+#include "platform/Device.h"
+#include "velbric/core/FrameService.h"
+#include "velbric/core/Viewport.h"
+#include "velbric/display/Sprite.h"
+
+namespace velbric::display {
+class DisplayStage;
+class Quad;
+class Texture;
+class View3D;
+}  // namespace velbric::display
+namespace velbric::tools {
+class Banner;
+}
+
+namespace velbric::core {
+
+class Painter;
+class Scene;
+
+/// The running application object and the root of the GPU display tree. It holds the one
+/// current scene and switches scenes, fits the 1024 x 768 design stage to the screen with white
+/// bands, runs the one frame loop that drives every clock of the engine (60 steps a second from
+/// the device), draws the 3D view under the 2D layer, pauses and resumes everything on
+/// deactivation and activation, and turns the Back and Menu keys into scene hooks.
+///
+/// The launcher makes the one instance (the application's subclass), puts it on the GPU stage
+/// and hands over to `_init`; the stage owns it from then on. Errors thrown inside a frame, an
+/// activation change or a key are caught and logged, and the loop goes on.
+class Game : public display::Sprite, public platform::Application {
+public:
+    static constexpr unsigned returnButton_posX = 15;
+    static constexpr unsigned returnButton_posY = 15;
+
+    Game();
+    ~Game() override;
+
+    /// The one instance, from its construction on.
+    [[nodiscard]] static Game* instance();
+    /// The managers the frame loop drives, by slot; none leaves the slot empty. Not owned.
+    static void setService(ServiceSlot slot, FrameService* service);
+    [[nodiscard]] static FrameService* service(ServiceSlot slot);
+
+    [[nodiscard]] Scene* scene() const { return _scene.get(); }
+    /// Switches scenes: the old one is detached and, by its remove action, stopped and disposed.
+    void setScene(base::Ref<Scene> scene);
+
+    [[nodiscard]] const std::vector<std::string>& locales() const { return _locales; }
+    [[nodiscard]] const std::string& locale() const { return _locale; }
+    void setLocale(std::string locale) { _locale = std::move(locale); }
+    [[nodiscard]] const Viewport& viewport() const;
+    [[nodiscard]] double speed() const { return _speed; }
+    void setSpeed(double speed) { _speed = speed; }
+    /// Seconds of game time since start-up: the sum of the frame steps.
+    [[nodiscard]] double time() const { return _time; }
+    /// The next frame step is 0; call it after long operations so that clocks do not jump.
+    void skipNextFrame() { _skipNextFrame = true; }
+    [[nodiscard]] bool nativeRender() const { return _nativeRender; }
+    void setNativeRender(bool native);
+    /// When false (the default) one touch owns input.
+    [[nodiscard]] bool multitouch() const { return _multitouch; }
+    void setMultitouch(bool on) { _multitouch = on; }
+    [[nodiscard]] bool activated() const { return _activated; }
+
+    [[nodiscard]] display::DisplayStage* gpuStage() const { return _stage.peek(); }
+    /// The native display list above the GPU layer (hosted video and web views go here).
+    [[nodiscard]] display::Sprite& nativeStage() const { return *_nativeOverlay; }
+    [[nodiscard]] display::View3D& view3d() const { return *_view3d; }
+    [[nodiscard]] display::Sprite& sceneLayerGpu() const { return *_sceneLayerGpu; }
+    [[nodiscard]] display::Sprite& sceneLayerNative() const { return *_sceneLayerNative; }
+    [[nodiscard]] display::Quad& band1() const { return *_band1; }
+    [[nodiscard]] display::Quad& band2() const { return *_band2; }
+    [[nodiscard]] bool gpuSurfaceVisible() const { return _gpuVisible; }
+
+    /// Rebuilds the render layers and draws at once; also skips the next frame step.
+    void repaint() { _repaint(true); }
+    /// Clears the touch owner state.
+    void resetTouchEvents();
+
+    [[nodiscard]] tools::Banner& banner() const { return *_banner; }
+    void initBanner(bool advertisingEnabled);
+    /// Switches the debug overlay on once; gives the mode in force. The application never calls it.
+    int enableDebug(unsigned debugMode, std::string_view version);
+    [[nodiscard]] int debugMode() const { return _debugMode; }
+    void setDebugMode(int mode) { _debugMode = mode; }
+
+    /// Who draws the frame; none draws nothing (logic-only runs).
+    void setPainter(Painter* painter) { _painter = painter; }
+
+    // Hooks of the application's subclass; the bases do nothing.
+    virtual void init(display::Texture* /*splash*/) {}
+    virtual void update(double /*seconds*/) {}
+    virtual void onActivated() {}
+    virtual void onDeactivated() {}
+
+    // Engine-internal.
+    /// Called once by start-up. An error is logged as "Error initializing Game: ..." and ends
+    /// start-up there: the result is false and the program should exit non-zero.
+    bool _init(platform::Device& device, const Viewport& viewport, display::DisplayStage& stage,
+               base::Ref<display::Texture> splash, std::vector<std::string> locales);
+    /// One frame step of `elapsed` seconds.
+    void _update(double elapsed);
+    void _repaint(bool render, bool layers = true);
+
+    // The device's side: events between frames, and one frame each step.
+    void onEvent(const platform::Event& event) override;
+    void onFrame() override;
+
+protected:
+    void onDispose() override;
+
+private:
+    void initSteps(const Viewport& viewport, display::DisplayStage& stage, base::Ref<display::Texture> splash,
+                   std::vector<std::string> locales);
+    void update2(double step);
+    void activate();
+    void deactivate();
+    void onKey(platform::Key key);
+    void draw();
+    [[nodiscard]] double nowMs() const;
+
+    base::Ref<Scene> _scene;
+    std::vector<std::string> _locales;
+    std::string _locale;
+    std::optional<Viewport> _viewport;
+    double _speed = 1;
+    double _time = 0;
+    bool _skipNextFrame = false;
+    bool _nativeRender = false;
+    bool _multitouch = false;
+    bool _activated = false;
+    bool _running = false;
+    bool _gpuVisible = true;
+    int _debugMode = 0;
+    double _lastFrameTime = 0;
+    platform::Device* _device = nullptr;  // Outlives the application.
+    Painter* _painter = nullptr;
+    base::Weak<display::DisplayStage> _stage;
+    base::Ref<display::Sprite> _sceneLayerGpu;
+    base::Ref<display::Sprite> _sceneLayerNative;
+    base::Ref<display::Sprite> _nativeOverlay;
+    base::Ref<display::Quad> _band1;
+    base::Ref<display::Quad> _band2;
+    base::Ref<display::Quad> _band1Native;
+    base::Ref<display::Quad> _band2Native;
+    base::Ref<display::View3D> _view3d;
+    base::Ref<tools::Banner> _banner;
+    base::Ref<display::Texture> _splash;
+};
+
+}  // namespace velbric::core

@@ -1,0 +1,11 @@
+#include "velbric/display/MeshBatch.h"
+
+namespace velbric::display {
+
+void MeshBatch::onDispose()
+{
+    DisplayObject::onDispose();
+    forget();
+}
+
+}  // namespace velbric::display
