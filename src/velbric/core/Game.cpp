@@ -5,6 +5,7 @@
 
 #include "base/Error.h"
 #include "base/Log.h"
+#include "tween/Juggler.h"
 #include "velbric/core/DebugScene.h"
 #include "velbric/core/Painter.h"
 #include "velbric/core/Scene.h"
@@ -172,13 +173,14 @@ void Game::setScene(base::Ref<Scene> scene)
         old->setStage(nullptr);
         const int action = old->_onRemoveAction();
         if ((action & Scene::ONREMOVE_STOP) != 0) {
-            for (ServiceSlot slot : {ServiceSlot::Animations, ServiceSlot::Animators, ServiceSlot::Videos,
-                                     ServiceSlot::Audio, ServiceSlot::Tweens}) {
+            for (ServiceSlot slot :
+                 {ServiceSlot::Animations, ServiceSlot::Animators, ServiceSlot::Videos, ServiceSlot::Audio}) {
                 each(slot, [](FrameService& s) { s.stopAll(); });
             }
+            tween::killAll();
         }
         if ((action & Scene::ONREMOVE_DISPOSE) != 0) {
-            each(ServiceSlot::Tweens, [](FrameService& s) { s.stopAll(); });
+            tween::killAll();
             old->dispose();
         }
     }
@@ -264,6 +266,8 @@ void Game::_update(double elapsed)
     }
     try {
         update2(step);
+        // Tweens run on the frame's real seconds: neither scaled by the speed nor skipped.
+        tween::juggler().advance(elapsed);
     } catch (const std::exception& e) {
         DebugScene::instance().error("Game.update", &e);
         base::log::caught("Game.update", e);
@@ -341,9 +345,7 @@ void Game::activate()
     each(ServiceSlot::Videos, [](FrameService& s) { s.pauseForActivation(false); });
     each(ServiceSlot::Audio, [](FrameService& s) { s.pauseForActivation(false); });
     if (_device != nullptr) {
-        _device->timers().after(0.001, base::Task(this, [] {
-                                    each(ServiceSlot::Tweens, [](FrameService& s) { s.pauseForActivation(false); });
-                                }));
+        _device->timers().after(0.001, base::Task(this, [] { tween::resumeAll(); }));
     }
     onActivated();
     if (base::Ref<Scene> scene = _scene) {
@@ -358,7 +360,7 @@ void Game::deactivate()
     _activated = false;
     each(ServiceSlot::Videos, [](FrameService& s) { s.pauseForActivation(true); });
     each(ServiceSlot::Audio, [](FrameService& s) { s.pauseForActivation(true); });
-    each(ServiceSlot::Tweens, [](FrameService& s) { s.pauseForActivation(true); });
+    tween::pauseAll();
     onDeactivated();
     if (base::Ref<Scene> scene = _scene) {
         scene->onDeactivated();
@@ -409,9 +411,11 @@ void Game::onEvent(const platform::Event& event)
     }
 }
 
-void Game::onFrame()
+bool Game::onFrame()
 {
+    bool drawn = false;
     if (_running) {
+        drawn = _painter != nullptr;
         if (_activated) {
             const double now = nowMs();
             _update((now - _lastFrameTime) / 1000.0);
@@ -423,6 +427,7 @@ void Game::onFrame()
     }
     // Memory of what was released during the frame is freed now, between frames.
     base::ReleasePool::drain();
+    return drawn;
 }
 
 void Game::onDispose()

@@ -113,7 +113,7 @@ public:
 
     // The device's side: events between frames, and one frame each step.
     void onEvent(const platform::Event& event) override;
-    void onFrame() override;
+    bool onFrame() override;
 
 protected:
     void onDispose() override;

@@ -332,6 +332,22 @@ base::Ref<Node> Node::duplicate() const
     return copy;
 }
 
+const tween::Attributes& Node::attributes() const
+{
+    static const tween::Attributes table(kClassName,
+                                         {
+                                             tween::attribute<&Node::x, &Node::setX>("x"),
+                                             tween::attribute<&Node::y, &Node::setY>("y"),
+                                             tween::attribute<&Node::rotation, &Node::setRotation>("rotation"),
+                                             tween::attribute<&Node::scaleX, &Node::setScaleX>("scaleX"),
+                                             tween::attribute<&Node::scaleY, &Node::setScaleY>("scaleY"),
+                                             tween::attribute<&Node::alpha, &Node::setAlpha>("alpha"),
+                                             tween::attribute<&Node::visible, &Node::setVisible>("visible"),
+                                             tween::attribute<&Node::touchable, &Node::setTouchable>("touchable"),
+                                         });
+    return table;
+}
+
 std::string Node::toString() const
 {
     std::string text = _id;
@@ -404,7 +420,13 @@ void Node::_createGpu()
     if (_clipping) {
         _gpu->setMask(_clipping->rectangle());
     }
-    createGpu();
+    try {
+        createGpu();
+    } catch (...) {
+        base::Ref<display::Sprite> gpu = std::move(_gpu);  // Half-built: no hook will tear it down.
+        gpu->dispose();
+        throw;
+    }
     updateTouchSubscription();
 }
 
@@ -444,7 +466,13 @@ void Node::_createNative()
     if (_clipping) {
         _native->setScrollRect(_clipping->rectangle());
     }
-    createNative();
+    try {
+        createNative();
+    } catch (...) {
+        base::Ref<display::Sprite> native = std::move(_native);
+        native->dispose();
+        throw;
+    }
 }
 
 void Node::_disposeNative()

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/Ref.h"
+#include "tween/Attribute.h"
 #include "velbric/core/NodeClass.h"
 #include "velbric/core/TouchListener.h"
 #include "velbric/display/Geometry.h"
@@ -35,7 +36,7 @@ class SceneData;
 ///
 /// Every node class can be made without arguments and by its qualified name (see NodeClass.h),
 /// since copies and scene files make nodes that way.
-class Node : public base::Object, public TouchListener, public NodeClassInfo {
+class Node : public base::Object, public TouchListener, public NodeClassInfo, public tween::Animatable {
     VELBRIC_NODE(Node, "velbric.core::Node")
 public:
     Node();
@@ -123,6 +124,10 @@ public:
     }
 
     [[nodiscard]] display::Sprite* getGpu() const { return _gpu.get(); }
+    /// What tweens and animators may drive: x, y, rotation, scaleX, scaleY, alpha, visible,
+    /// touchable. Subclasses chain their own table to this one.
+    [[nodiscard]] const tween::Attributes& attributes() const override;
+
     /// "<id> - <qualified class name> [<tag>]", the tag "null" when there is none.
     [[nodiscard]] virtual std::string toString() const;
 

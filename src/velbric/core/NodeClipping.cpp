@@ -54,6 +54,18 @@ void NodeClipping::apply()
     }
 }
 
+const tween::Attributes& NodeClipping::attributes() const
+{
+    static const tween::Attributes table(
+        "velbric.core::NodeClipping", {
+                                          tween::attribute<&NodeClipping::x, &NodeClipping::setX>("x"),
+                                          tween::attribute<&NodeClipping::y, &NodeClipping::setY>("y"),
+                                          tween::attribute<&NodeClipping::width, &NodeClipping::setWidth>("width"),
+                                          tween::attribute<&NodeClipping::height, &NodeClipping::setHeight>("height"),
+                                      });
+    return table;
+}
+
 void NodeClipping::setAnimatorFactory(AnimatorFactory factory)
 {
     gFactory = factory;

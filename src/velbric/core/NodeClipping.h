@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "tween/Attribute.h"
 #include "velbric/display/Geometry.h"
 
 namespace velbric::core {
@@ -11,7 +12,7 @@ class RectangleAnimator;
 /// The clipping rectangle of a node, in the node's own space: a mask on the GPU path (only when
 /// both sides are positive once the node is on stage), a scroll rectangle on the native path.
 /// Made on first access to `Node::clipping()`; the node owns it.
-class NodeClipping : public base::Object {
+class NodeClipping : public base::Object, public tween::Animatable {
 public:
     explicit NodeClipping(Node* node, float x = 0, float y = 0, float width = 0, float height = 0);
 
@@ -27,6 +28,8 @@ public:
     void setTo(float x, float y, float width, float height);
     void setToRectangle(const display::Rectangle& r) { setTo(r.x, r.y, r.width, r.height); }
     [[nodiscard]] const display::Rectangle& rectangle() const { return _rect; }
+    /// x, y, width and height, for tweens and the rectangle animator.
+    [[nodiscard]] const tween::Attributes& attributes() const override;
 
     /// The rectangle animator of this clipping, made on first use by its factory.
     template <class A = RectangleAnimator>
