@@ -7,13 +7,13 @@
 #include "base/Log.h"
 #include "tween/Juggler.h"
 #include "velbric/core/DebugScene.h"
+#include "velbric/core/GpuWrapper.h"
 #include "velbric/core/Painter.h"
 #include "velbric/core/Scene.h"
 #include "velbric/core/Touch.h"
 #include "velbric/core/TouchEvent.h"
 #include "velbric/display/DisplayStage.h"
 #include "velbric/display/Quad.h"
-#include "velbric/display/Texture.h"
 #include "velbric/display/View3D.h"
 #include "velbric/tools/Banner.h"
 
@@ -89,37 +89,40 @@ double Game::nowMs() const
     return _device != nullptr ? _device->clock().now() * 1000.0 : 0.0;
 }
 
-bool Game::_init(platform::Device& device, const Viewport& viewport, display::DisplayStage& stage,
-                 base::Ref<display::Texture> splash, std::vector<std::string> locales)
+bool Game::_init(const Viewport& viewport, platform::ContextProxy& proxy, GpuWrapper& gpu, render::Texture* splash,
+                 const std::vector<std::string>& locales)
 {
-    _device = &device;
+    _device = &gpu.runtime().device();
+    _gpu = &gpu;
     try {
-        initSteps(viewport, stage, std::move(splash), std::move(locales));
+        initSteps(viewport, proxy, gpu, splash, locales);
         return true;
     } catch (const std::exception& e) {
         base::log::error(std::string("Error initializing Game: ") + e.what());
     } catch (...) {
         base::log::error("Error initializing Game: unknown error");
     }
+    _device->stop(1);
     return false;
 }
 
-void Game::initSteps(const Viewport& viewport, display::DisplayStage& stage, base::Ref<display::Texture> splash,
-                     std::vector<std::string> locales)
+void Game::initSteps(const Viewport& viewport, platform::ContextProxy& proxy, GpuWrapper& gpu, render::Texture* splash,
+                     const std::vector<std::string>& locales)
 {
     _banner = base::make<tools::Banner>();
     _speed = 1;
     _viewport = viewport;
-    _locales = std::move(locales);
+    _locales = locales;
     _locale = matchLocale(_locales, _device->language());
-    Touch::setDesignMapping(viewport.getBoundsCenter().x, viewport.getBoundsCenter().y, viewport.scale());
+    const Viewport::Rect& center = viewport.getBoundsCenter();
+    Touch::setDesignMapping(static_cast<float>(center.x), static_cast<float>(center.y),
+                            static_cast<float>(viewport.scale()));
 
     // The root of every render object below the game is the stage above it.
-    _stage = &stage;
-    if (parent() == nullptr) {
-        stage.addChild(base::Ref<display::DisplayObject>(this));
-    }
-    setBase(&stage);
+    _stage = base::make<display::DisplayStage>(gpu.stageWidth(), gpu.stageHeight());
+    _stage->addChild(base::Ref<display::DisplayObject>(this));
+    setBase(_stage.get());
+    _gpu->game = this;
 
     _sceneLayerGpu = base::make<display::Sprite>();
     addChild(base::Ref<display::DisplayObject>(_sceneLayerGpu));
@@ -130,8 +133,8 @@ void Game::initSteps(const Viewport& viewport, display::DisplayStage& stage, bas
     _sceneLayerNative->setTouchable(false);
     _nativeOverlay->addChild(base::Ref<display::DisplayObject>(_sceneLayerNative));
     for (display::Sprite* layer : {_sceneLayerGpu.get(), _sceneLayerNative.get()}) {
-        layer->setScaleX(viewport.scale());
-        layer->setScaleY(viewport.scale());
+        layer->setScaleX(static_cast<float>(viewport.scale()));
+        layer->setScaleY(static_cast<float>(viewport.scale()));
     }
 
     const auto band = [&](float x) {
@@ -143,20 +146,23 @@ void Game::initSteps(const Viewport& viewport, display::DisplayStage& stage, bas
         return quad;
     };
     _band1 = band(0);
-    _band2 = band(viewport.getBoundsCenter().width);
+    _band2 = band(static_cast<float>(center.width));
 
     _view3d = base::make<display::View3D>();
     _view3d->setBackgroundColor(0xFFFFFF);
     _view3d->setSize(viewport.width(), viewport.height());
+    proxy.configureBackBuffer(viewport.width(), viewport.height());
 
     update2(0);
     _repaint(true);
     _time = 0;
-    _splash = std::move(splash);
-    init(_splash.get());
+    init(splash);
+    _eventListener = gpu.runtime().events().add(
+        base::Bound<void(const platform::Event&)>(this, [this](const platform::Event& e) { onEvent(e); }));
     _running = true;
     activate();
     _lastFrameTime = nowMs();
+    _frameListener = proxy.frames().add(base::Bound<void()>(this, [this] { _frame(); }));
 }
 
 void Game::setScene(base::Ref<Scene> scene)
@@ -199,10 +205,10 @@ void Game::setScene(base::Ref<Scene> scene)
         const bool fullWidth =
             std::find(kFullWidthScenes.begin(), kFullWidthScenes.end(), scene->className()) != kFullWidthScenes.end();
         if (!fullWidth) {
-            const display::Rectangle& c = viewport().getBoundsCenter();
+            const Viewport::Rect& c = viewport().getBoundsCenter();
             for (display::Sprite* layer : {_sceneLayerGpu.get(), _sceneLayerNative.get()}) {
-                layer->setX(c.x);
-                layer->setY(c.y);
+                layer->setX(static_cast<float>(c.x));
+                layer->setY(static_cast<float>(c.y));
             }
             const float bandWidth = _sceneLayerNative->x();
             if (bandWidth != 0) {
@@ -210,7 +216,7 @@ void Game::setScene(base::Ref<Scene> scene)
                 _band1->setPosition(0, 0);
                 _band1->setVisible(true);
                 _band2->setSize(bandWidth, static_cast<float>(viewport().height()));
-                _band2->setPosition(c.width + bandWidth, 0);
+                _band2->setPosition(static_cast<float>(c.width) + bandWidth, 0);
                 _band2->setVisible(true);
             }
         } else {
@@ -302,7 +308,8 @@ void Game::_repaint(bool render, bool layers)
         if (display::Sprite* native = scene->_nativeContainer()) {
             const float bandWidth = std::trunc(_sceneLayerNative->x());
             if (bandWidth != 0) {
-                const float scale = 1 + viewport().scale();
+                // One plus the scale: wider than the margin needs, the overflow lies off screen.
+                const float scale = 1 + static_cast<float>(viewport().scale());
                 const auto band = [&](float x) {
                     auto quad =
                         base::make<display::Quad>(bandWidth, static_cast<float>(viewport().height()), 0xFFFFFFu);
@@ -342,6 +349,9 @@ void Game::draw()
 void Game::activate()
 {
     _activated = true;
+    if (_gpu != nullptr) {
+        _gpu->start();
+    }
     each(ServiceSlot::Videos, [](FrameService& s) { s.pauseForActivation(false); });
     each(ServiceSlot::Audio, [](FrameService& s) { s.pauseForActivation(false); });
     if (_device != nullptr) {
@@ -361,6 +371,9 @@ void Game::deactivate()
     each(ServiceSlot::Videos, [](FrameService& s) { s.pauseForActivation(true); });
     each(ServiceSlot::Audio, [](FrameService& s) { s.pauseForActivation(true); });
     tween::pauseAll();
+    if (_gpu != nullptr) {
+        _gpu->stop();
+    }
     onDeactivated();
     if (base::Ref<Scene> scene = _scene) {
         scene->onDeactivated();
@@ -405,17 +418,13 @@ void Game::onEvent(const platform::Event& event)
         if (_activated) {
             base::log::guarded("Game.onDeactivate", [&] { deactivate(); });
         }
-        if (_device != nullptr) {
-            _device->stop();
-        }
+        // The device ends its run after this step.
     }
 }
 
-bool Game::onFrame()
+void Game::_frame()
 {
-    bool drawn = false;
     if (_running) {
-        drawn = _painter != nullptr;
         if (_activated) {
             const double now = nowMs();
             _update((now - _lastFrameTime) / 1000.0);
@@ -427,7 +436,6 @@ bool Game::onFrame()
     }
     // Memory of what was released during the frame is freed now, between frames.
     base::ReleasePool::drain();
-    return drawn;
 }
 
 void Game::onDispose()
@@ -437,7 +445,16 @@ void Game::onDispose()
         scene->dispose();
     }
     _running = false;
+    if (_gpu != nullptr) {
+        _gpu->proxy().frames().remove(_frameListener);
+        _gpu->runtime().events().remove(_eventListener);
+    }
+    base::Ref<Game> hold(this);
     display::Sprite::onDispose();
+    // Break the hold between the stage and the game.
+    if (base::Ref<display::DisplayStage> stage = std::move(_stage)) {
+        stage->dispose();
+    }
 }
 
 }  // namespace velbric::core

@@ -7,15 +7,17 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "platform/Device.h"
+#include "platform/Runtime.h"
 #include "velbric/core/FrameService.h"
 #include "velbric/core/Viewport.h"
 #include "velbric/display/Sprite.h"
 
+namespace render {
+class Texture;
+}
 namespace velbric::display {
 class DisplayStage;
 class Quad;
-class Texture;
 class View3D;
 }  // namespace velbric::display
 namespace velbric::tools {
@@ -24,6 +26,7 @@ class Banner;
 
 namespace velbric::core {
 
+class GpuWrapper;
 class Painter;
 class Scene;
 
@@ -33,10 +36,11 @@ class Scene;
 /// the device), draws the 3D view under the 2D layer, pauses and resumes everything on
 /// deactivation and activation, and turns the Back and Menu keys into scene hooks.
 ///
-/// The launcher makes the one instance (the application's subclass), puts it on the GPU stage
-/// and hands over to `_init`; the stage owns it from then on. Errors thrown inside a frame, an
+/// The launcher makes the one instance (the application's subclass) and hands over to `_init`,
+/// which makes the GPU stage and puts the game on it. The stage and the game hold each other
+/// until the game is disposed, which the end of the run does. Errors thrown inside a frame, an
 /// activation change or a key are caught and logged, and the loop goes on.
-class Game : public display::Sprite, public platform::Application {
+class Game : public display::Sprite {
 public:
     static constexpr unsigned returnButton_posX = 15;
     static constexpr unsigned returnButton_posY = 15;
@@ -71,7 +75,7 @@ public:
     void setMultitouch(bool on) { _multitouch = on; }
     [[nodiscard]] bool activated() const { return _activated; }
 
-    [[nodiscard]] display::DisplayStage* gpuStage() const { return _stage.peek(); }
+    [[nodiscard]] display::DisplayStage* gpuStage() const { return _stage.get(); }
     /// The native display list above the GPU layer (hosted video and web views go here).
     [[nodiscard]] display::Sprite& nativeStage() const { return *_nativeOverlay; }
     [[nodiscard]] display::View3D& view3d() const { return *_view3d; }
@@ -97,30 +101,32 @@ public:
     void setPainter(Painter* painter) { _painter = painter; }
 
     // Hooks of the application's subclass; the bases do nothing.
-    virtual void init(display::Texture* /*splash*/) {}
+    virtual void init(render::Texture* /*splash*/) {}
     virtual void update(double /*seconds*/) {}
     virtual void onActivated() {}
     virtual void onDeactivated() {}
 
     // Engine-internal.
     /// Called once by start-up. An error is logged as "Error initializing Game: ..." and ends
-    /// start-up there: the result is false and the program should exit non-zero.
-    bool _init(platform::Device& device, const Viewport& viewport, display::DisplayStage& stage,
-               base::Ref<display::Texture> splash, std::vector<std::string> locales);
+    /// start-up there: the steps after it do not run, the device is stopped with status 1 and
+    /// the result is false.
+    bool _init(const Viewport& viewport, platform::ContextProxy& proxy, GpuWrapper& gpu, render::Texture* splash,
+               const std::vector<std::string>& locales);
     /// One frame step of `elapsed` seconds.
     void _update(double elapsed);
     void _repaint(bool render, bool layers = true);
 
-    // The device's side: events between frames, and one frame each step.
-    void onEvent(const platform::Event& event) override;
-    bool onFrame() override;
+    /// The device's events, as the runtime hands them on (between frames).
+    void onEvent(const platform::Event& event);
+    /// The proxy's per-frame notification: one step and one drawing, then the release pool drains.
+    void _frame();
 
 protected:
     void onDispose() override;
 
 private:
-    void initSteps(const Viewport& viewport, display::DisplayStage& stage, base::Ref<display::Texture> splash,
-                   std::vector<std::string> locales);
+    void initSteps(const Viewport& viewport, platform::ContextProxy& proxy, GpuWrapper& gpu, render::Texture* splash,
+                   const std::vector<std::string>& locales);
     void update2(double step);
     void activate();
     void deactivate();
@@ -143,8 +149,11 @@ private:
     int _debugMode = 0;
     double _lastFrameTime = 0;
     platform::Device* _device = nullptr;  // Outlives the application.
+    GpuWrapper* _gpu = nullptr;           // The launcher's, for the whole run.
     Painter* _painter = nullptr;
-    base::Weak<display::DisplayStage> _stage;
+    base::Ref<display::DisplayStage> _stage;
+    platform::Signal<>::Id _frameListener = 0;
+    platform::Signal<const platform::Event&>::Id _eventListener = 0;
     base::Ref<display::Sprite> _sceneLayerGpu;
     base::Ref<display::Sprite> _sceneLayerNative;
     base::Ref<display::Sprite> _nativeOverlay;
@@ -154,7 +163,7 @@ private:
     base::Ref<display::Quad> _band2Native;
     base::Ref<display::View3D> _view3d;
     base::Ref<tools::Banner> _banner;
-    base::Ref<display::Texture> _splash;
+    base::Ref<base::Object> _splash;
 };
 
 }  // namespace velbric::core
