@@ -174,7 +174,7 @@ TEST_F(TouchDispatchTest, AButtonThatDisposesItselfInItsHandler)
     a->onTouch = [&](TouchEvent& e) {
         EXPECT_EQ(e.touch().node(), a.get());
         a->removeFromParent(true);
-        a->dispose();  // Again, from inside its own callback.
+        a->dispose();                          // Again, from inside its own callback.
         EXPECT_EQ(e.touch().node(), a.get());  // The event stays valid for the rest of the call.
     };
     a->setTouchListener({});

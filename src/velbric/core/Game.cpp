@@ -275,7 +275,9 @@ void Game::_update(double elapsed)
         // Tweens run on the frame's real seconds: neither scaled by the speed nor skipped.
         tween::juggler().advance(elapsed);
     } catch (const std::exception& e) {
-        DebugScene::instance().error("Game.update", &e);
+        if (_debugMode != 0) {
+            DebugScene::instance().error("Game.update", &e);
+        }
         base::log::caught("Game.update", e);
     } catch (...) {
         base::log::caught("Game.update");

@@ -1,0 +1,511 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Fixtures.h"
+#include "platform/Runtime.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "tween/Juggler.h"
+#include "velbric/core/FrameService.h"
+#include "velbric/core/Game.h"
+#include "velbric/core/GpuWrapper.h"
+#include "velbric/core/NodeClipping.h"
+#include "velbric/core/Touch.h"
+#include "velbric/core/TouchEvent.h"
+#include "velbric/core/Viewport.h"
+#include "velbric/display/Quad.h"
+#include "velbric/display/View3D.h"
+#include "velbric/tools/Banner.h"
+
+namespace {
+
+using namespace fixtures;
+using platform::headless::HeadlessDevice;
+using velbric::core::FrameService;
+using velbric::core::Game;
+using velbric::core::ServiceSlot;
+using velbric::core::Viewport;
+
+std::vector<std::string>* gJournal = nullptr;
+
+void note(const std::string& text)
+{
+    if (gJournal != nullptr) {
+        gJournal->push_back(text);
+    }
+}
+
+/// Stands in for a manager the loop drives.
+class FakeService : public FrameService {
+public:
+    explicit FakeService(std::string name) : _name(std::move(name)) {}
+    void update(double step) override
+    {
+        steps.push_back(step);
+        note(_name);
+        if (onUpdate) {
+            auto fn = onUpdate;
+            fn();
+        }
+    }
+    void stopAll() override { note(_name + " stop"); }
+    void pauseForActivation(bool pause) override { note(_name + (pause ? " pause" : " resume")); }
+    std::vector<double> steps;
+    std::function<void()> onUpdate;
+
+private:
+    std::string _name;
+};
+
+class JournalScene : public Scene {
+    VELBRIC_NODE(JournalScene, "tests::JournalScene")
+public:
+    JournalScene() = default;
+    explicit JournalScene(int removeAction) : Scene(nullptr, false, removeAction) {}
+    std::function<void(double)> onUpdate;
+    std::function<void()> onActivation;
+    void update(double seconds) override
+    {
+        note("scene " + tag());
+        if (onUpdate) {
+            auto fn = onUpdate;
+            fn(seconds);
+        }
+    }
+    void onActivated() override
+    {
+        note("scene activated");
+        if (onActivation) {
+            onActivation();
+        }
+    }
+    void onDeactivated() override { note("scene deactivated"); }
+    void onMenu() override { note("menu"); }
+};
+
+/// A button for Back: clicks count.
+class ClickBox : public Box, public velbric::core::Clickable {
+    VELBRIC_NODE(ClickBox, "tests::ClickBox")
+public:
+    void doClick() override { ::note("click " + tag()); }
+};
+
+/// Has the launcher splash scene's qualified name.
+class SplashScene : public Scene {
+    VELBRIC_NODE(SplashScene, "kidora::SplashScene")
+};
+
+class TestGame : public Game {
+public:
+    void init(render::Texture*) override
+    {
+        note("init");
+        if (failInit) {
+            throw base::Error("TestGame.init()", "broken");
+        }
+    }
+    void update(double) override { note("game"); }
+    void onActivated() override { note("game activated"); }
+    void onDeactivated() override { note("game deactivated"); }
+    static inline bool failInit = false;
+};
+
+class GameTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        gJournal = &journal;
+        for (auto& [slot, service] :
+             {std::pair{ServiceSlot::Animations, &animations}, std::pair{ServiceSlot::Animators, &animators},
+              std::pair{ServiceSlot::Videos, &videos}, std::pair{ServiceSlot::Audio, &audio}}) {
+            Game::setService(slot, service);
+        }
+    }
+    void start(int width = 1280, int height = 800)
+    {
+        device = std::make_unique<HeadlessDevice>(HeadlessDevice::Options{.width = width, .height = height});
+        runtime = std::make_unique<platform::Runtime>(*device);
+        ASSERT_TRUE(device->display().requestContext("baseline").created);
+        gpu = std::make_unique<velbric::core::GpuWrapper>(*runtime, Viewport::Rect{0, 0, width, height});
+        gpu->setStageSize(width, height);
+        game = make<TestGame>();
+        viewport.emplace(1024, 768, width, height);
+        initialised = game->_init(*viewport, runtime->proxy(), *gpu, nullptr, {"en"});
+        device->step(*runtime);  // The first frame: its step is 0.
+        journal.clear();
+        animations.steps.clear();
+    }
+    void TearDown() override
+    {
+        if (game) {
+            game->dispose();
+            game = nullptr;
+        }
+        for (ServiceSlot slot :
+             {ServiceSlot::Animations, ServiceSlot::Animators, ServiceSlot::Videos, ServiceSlot::Audio}) {
+            Game::setService(slot, nullptr);
+        }
+        tween::killAll();
+        base::ReleasePool::drain();
+        gJournal = nullptr;
+        gpu = nullptr;
+        runtime = nullptr;
+        device = nullptr;
+        TestGame::failInit = false;
+        EngineTest::TearDown();
+    }
+    void step(int n = 1)
+    {
+        for (int i = 0; i < n; ++i) {
+            device->step(*runtime);
+        }
+    }
+    Ref<JournalScene> show(std::string_view tag = "one", int removeAction = Scene::ONREMOVE_STOP_DISPOSE)
+    {
+        auto scene = make<JournalScene>(removeAction);
+        scene->setTag(tag);
+        game->setScene(scene);
+        return scene;
+    }
+    std::vector<std::string> take() { return std::exchange(journal, {}); }
+
+    std::vector<std::string> journal;
+    FakeService animations{"animations"};
+    FakeService animators{"animators"};
+    FakeService videos{"videos"};
+    FakeService audio{"audio"};
+    std::unique_ptr<HeadlessDevice> device;
+    std::unique_ptr<platform::Runtime> runtime;
+    std::unique_ptr<velbric::core::GpuWrapper> gpu;
+    std::optional<Viewport> viewport;
+    Ref<TestGame> game;
+    bool initialised = false;
+};
+
+TEST_F(GameTest, TheFrameRunsInItsFixedOrder)
+{
+    start();
+    auto scene = show();
+    auto box = make<Box>(100.0f, 100.0f);
+    scene->addNode(box);
+    box->handleOwnTouches();
+    box->onTouch = [](velbric::core::TouchEvent&) { note("touch"); };
+    device->post(platform::TouchEvent{.id = 1, .phase = platform::TouchPhase::Began, .x = 150, .y = 10});
+    step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"animations", "animators", "videos", "touch", "scene one", "game"}));
+    // The switch skipped the frame, so its step was 0 (touches still came); the next is 1/60 s.
+    step();
+    ASSERT_EQ(animations.steps.size(), 2u);
+    EXPECT_EQ(animations.steps[0], 0.0);
+    EXPECT_NEAR(animations.steps[1], 1.0 / 60, 1e-9);
+    EXPECT_NEAR(game->time(), 1.0 / 60, 1e-9);
+
+    game->setSpeed(0);
+    step();
+    EXPECT_EQ(animations.steps.back(), 0.0);
+    game->setSpeed(2);
+    game->skipNextFrame();
+    step();
+    EXPECT_EQ(animations.steps.back(), 0.0);
+    step();
+    EXPECT_NEAR(animations.steps.back(), 2.0 / 60, 1e-9);
+}
+
+TEST_F(GameTest, UnitScenesAreLetterboxedAndTheLauncherScenesUseTheWholeWidth)
+{
+    start(1280, 800);
+    show();
+    EXPECT_EQ(game->sceneLayerGpu().x(), 106);
+    EXPECT_EQ(game->sceneLayerGpu().y(), 0);
+    EXPECT_FLOAT_EQ(game->sceneLayerGpu().scaleX(), 800.0f / 768);
+    EXPECT_TRUE(game->band1().visible());
+    EXPECT_EQ(game->band1().x(), 0);
+    EXPECT_EQ(game->band1().localBounds().width, 106);
+    EXPECT_EQ(game->band2().x(), 1172);
+    EXPECT_EQ(game->band2().localBounds().height, 800);
+
+    // A touch in the left band reaches the scene left of the design stage, in design units.
+    auto scene = cast<JournalScene>(Ref<Scene>(game->scene()));
+    float globalX = 0;
+    struct Listener : base::Object, velbric::core::TouchListener {
+        float* out;
+        explicit Listener(float* o) : out(o) {}
+        void onTouchEvent(velbric::core::TouchEvent& e) override { *out = e.touch().globalX(); }
+    };
+    auto listener = make<Listener>(&globalX);
+    scene->setTouchListener(listener.get());
+    device->post(platform::TouchEvent{.id = 1, .phase = platform::TouchPhase::Began, .x = 50, .y = 100});
+    step();
+    EXPECT_NEAR(globalX, -53.76f, 0.01f);
+
+    game->setScene(make<SplashScene>());
+    EXPECT_EQ(game->sceneLayerGpu().x(), 0);
+    EXPECT_FALSE(game->band1().visible());
+    EXPECT_FALSE(game->band2().visible());
+}
+
+TEST_F(GameTest, FourByThreeScreensShowNoBands)
+{
+    start(1280, 1024);
+    show();
+    EXPECT_EQ(game->sceneLayerGpu().x(), 0);
+    EXPECT_EQ(game->sceneLayerGpu().y(), 32);
+    EXPECT_FALSE(game->band1().visible());
+}
+
+TEST_F(GameTest, RemoveActionsStopAndDispose)
+{
+    start();
+    struct Case {
+        int action;
+        bool stops;
+        bool disposes;
+    };
+    for (const Case& c : {Case{0, false, false}, Case{1, true, false}, Case{2, false, true}, Case{3, true, true}}) {
+        SCOPED_TRACE(c.action);
+        auto old = show("old", c.action);
+        bool tweenCompleted = false;
+        tween::delayedCall(10, old.get(), [&] { tweenCompleted = true; });
+        take();
+        show("new");
+        const auto j = take();
+        EXPECT_EQ(std::count(j.begin(), j.end(), "animators stop") == 1, c.stops);
+        EXPECT_EQ(old->disposed(), c.disposes);
+        EXPECT_EQ(tween::juggler().count() == 0, c.stops || c.disposes);
+        EXPECT_FALSE(old->onStage());
+        EXPECT_FALSE(old->layer3d().disposed() && !c.disposes);
+        tween::killAll();
+    }
+    // A scene removed with no action can come back.
+    auto keep = show("keep", Scene::ONREMOVE_NONE);
+    show("other");
+    game->setScene(keep);
+    EXPECT_TRUE(keep->onStage());
+    EXPECT_TRUE(game->view3d().scene().contains(keep->layer3d()));
+    game->setScene(nullptr);
+    EXPECT_EQ(game->scene(), nullptr);
+    EXPECT_FALSE(game->view3d().scene().contains(keep->layer3d()));
+}
+
+TEST_F(GameTest, ASceneSwitchedInsideItsOwnUpdate)
+{
+    start();
+    auto first = show("first");
+    Ref<JournalScene> second;
+    std::weak_ptr<int> unused;
+    first->onUpdate = [&, self = first.get()](double) {
+        second = make<JournalScene>();
+        second->setTag("second");
+        game->setScene(second);  // Disposes the first scene while its update is running.
+        EXPECT_TRUE(self->disposed());
+        self->addNode(make<Box>());  // Still safe to touch: memory lives until the frame ends.
+    };
+    base::Weak<JournalScene> gone = first;
+    first = nullptr;
+    step();
+    EXPECT_EQ(game->scene(), second.get());
+    EXPECT_FALSE(gone.alive());  // Freed when the frame ended.
+    take();
+    step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"animations", "animators", "videos", "scene second", "game"}));
+}
+
+TEST_F(GameTest, ASceneSetDuringAnAnimatorRunsItsFirstUpdateInTheSameFrame)
+{
+    start();
+    show("first");
+    animators.onUpdate = [&] {
+        animators.onUpdate = nullptr;
+        show("second");
+    };
+    step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"animations", "animators", "animations stop", "animators stop",
+                                                "videos stop", "audio stop", "videos", "scene second", "game"}));
+}
+
+TEST_F(GameTest, LeavingASceneReturnsTheLiveObjectCount)
+{
+    start();
+    show("home");
+    step();
+    base::ReleasePool::drain();
+    const auto before = base::Object::liveCount();
+    {
+        auto scene = show("busy");
+        for (int i = 0; i < 20; ++i) {
+            auto group = make<NodeGroup>();
+            group->addNode(make<Box>());
+            group->addNode(make<Box>()->duplicate());
+            group->clipping().setTo(0, 0, 5, 5);
+            scene->addNode(group);
+        }
+        scene->layer3d().addChild(make<velbric::display::Container3D>());
+        tween::delayedCall(5, scene.get(), [] {});
+    }
+    step();
+    show("home");
+    step();
+    EXPECT_EQ(base::Object::liveCount(), before);
+}
+
+TEST_F(GameTest, ATimerThatOutlivesItsOwnerIsDropped)
+{
+    start();
+    auto scene = show("timed");
+    int fired = 0;
+    device->timers().after(0.05, base::Task(scene.get(), [&] { ++fired; }));
+    tween::delayedCall(0.05, scene.get(), [&] { ++fired; });
+    scene = nullptr;
+    show("next");
+    step(10);
+    EXPECT_EQ(fired, 0);
+}
+
+TEST_F(GameTest, KillAllInsideACompletion)
+{
+    start();
+    auto scene = show("tweens");
+    auto box = make<Box>();
+    scene->addNode(box);
+    int completions = 0;
+    tween::to(box, 0.05, {.x = 100}).onComplete(scene.get(), [&] {
+        ++completions;
+        tween::killAll(true);  // Ends the others from inside a completion.
+        box->removeFromParent(true);
+    });
+    tween::to(box, 0.5, {.alpha = 0}).onComplete(scene.get(), [&] { ++completions; });
+    step(10);
+    EXPECT_EQ(completions, 2);
+    EXPECT_TRUE(box->disposed());
+    EXPECT_FLOAT_EQ(box->x(), 100);
+}
+
+TEST_F(GameTest, ActivationPausesAndResumesAndSkipsAFrame)
+{
+    start();
+    show();
+    step();
+    take();
+    device->setActive(false);
+    step();
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"videos pause", "audio pause", "game deactivated", "scene deactivated"}));
+    EXPECT_TRUE(tween::juggler().paused());
+    const double time = game->time();
+    step(5);
+    EXPECT_EQ(game->time(), time);  // No clock moves in the background.
+    EXPECT_TRUE(take().empty());
+
+    device->setActive(true);
+    step();
+    auto j = take();
+    ASSERT_GE(j.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(j.begin(), j.begin() + 4),
+              (std::vector<std::string>{"videos resume", "audio resume", "game activated", "scene activated"}));
+    EXPECT_EQ(animations.steps.back(), 0.0);  // The first step after activation.
+    step(2);
+    EXPECT_FALSE(tween::juggler().paused());  // Tweens resume 1 ms later.
+}
+
+TEST_F(GameTest, ErrorsInHandlersAreCaughtAndTheLoopGoesOn)
+{
+    start();
+    auto scene = show();
+    std::vector<std::string> errors;
+    base::log::setErrorHook([&](std::string_view text) { errors.emplace_back(text); });
+    scene->onActivation = [] { throw base::Error("Scene.onActivated()", "broken"); };
+    scene->onUpdate = [&](double) {
+        scene->onUpdate = nullptr;
+        Ref<Box> empty;
+        empty->setX(1);  // Following an empty pointer throws, and the frame catches it.
+    };
+    step();
+    device->setActive(false);
+    device->setActive(true);
+    step();
+    step();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("Game.update"), std::string::npos);
+    EXPECT_NE(errors[1].find("Scene.onActivated(): broken"), std::string::npos);
+    take();
+    step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"animations", "animators", "videos", "scene one", "game"}));
+}
+
+TEST_F(GameTest, AnErrorInInitEndsStartUp)
+{
+    TestGame::failInit = true;
+    std::vector<std::string> errors;
+    base::log::setErrorHook([&](std::string_view text) { errors.emplace_back(text); });
+    start();
+    EXPECT_FALSE(initialised);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Error initializing Game: TestGame.init(): broken");
+    EXPECT_TRUE(device->stopped());
+    EXPECT_FALSE(game->activated());  // The steps after the failing one did not run.
+}
+
+TEST_F(GameTest, KeysReachTheScene)
+{
+    start();
+    auto scene = show();
+    const auto button = [&](std::string_view tag, NodeGroup& in) {
+        auto b = make<ClickBox>();
+        b->setTag(tag);
+        in.addNode(b);
+        return b;
+    };
+    auto ret = button("common_return", *scene);
+    auto home1 = button("common_home", *scene);
+    auto home2 = button("common_home", *scene);
+    auto group = make<NodeGroup>();
+    scene->addNode(group);
+    auto back = button("common_back", *group);
+    const auto pressBack = [&] {
+        device->post(platform::KeyEvent{.key = platform::Key::Back});
+        step();
+        return take();
+    };
+    const auto clicks = [](const std::vector<std::string>& j) {
+        std::vector<std::string> out;
+        std::copy_if(j.begin(), j.end(), std::back_inserter(out),
+                     [](const std::string& s) { return s.starts_with("click"); });
+        return out;
+    };
+    EXPECT_EQ(clicks(pressBack()), (std::vector<std::string>{"click common_return"}));
+    ret->setVisible(false);
+    EXPECT_EQ(clicks(pressBack()), (std::vector<std::string>{"click common_home"}));
+    home1->setVisible(false);  // Only the first tagged node counts: go on to back.
+    EXPECT_EQ(clicks(pressBack()), (std::vector<std::string>{"click common_back"}));
+    back->setAlpha(0.5f);  // A half-transparent button qualifies...
+    EXPECT_EQ(clicks(pressBack()), (std::vector<std::string>{"click common_back"}));
+    group->setAlpha(0.5f);  // ...a half-transparent group above it does not.
+    EXPECT_TRUE(clicks(pressBack()).empty());
+    (void)home2;
+
+    device->post(platform::KeyEvent{.key = platform::Key::Menu});
+    step();
+    const auto j = take();
+    EXPECT_NE(std::find(j.begin(), j.end(), "menu"), j.end());
+}
+
+TEST_F(GameTest, SceneRemoveActionIsChecked)
+{
+    start();
+    for (int bad : {-1, 4}) {
+        try {
+            make<JournalScene>(bad);
+            FAIL();
+        } catch (const base::ArgumentError& e) {
+            EXPECT_EQ(std::string(e.what()), "Scene(): invalid onRemoveAction - " + std::to_string(bad));
+        }
+    }
+    EXPECT_FALSE(game->banner().advertisingEnabled());
+    game->initBanner(false);
+    EXPECT_FALSE(game->banner().advertisingEnabled());
+    EXPECT_EQ(game->locale(), "en");
+    EXPECT_FLOAT_EQ(show()->scale(), 800.0f / 768);
+}
+
+}  // namespace
