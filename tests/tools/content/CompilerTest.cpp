@@ -1,0 +1,489 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "AtlasBuilder.h"
+#include "BindingsWriter.h"
+#include "ContentFixture.h"
+#include "MediaRegistry.h"
+#include "SceneParser.h"
+
+namespace content_test {
+namespace {
+
+namespace fs = std::filesystem;
+using content::Bytes;
+
+const char* kScene = R"(scene: tests.sample::SampleData
+params: {tile: 84}
+include: [_kit.yaml]
+strings:
+  title: {en: Find the apple!, es: ¡Busca la manzana!}
+tags: [button, "{clown,cowboy}_{hat,shirt}"]
+atlases:
+  atlas: {}
+  words: {locale: true}
+animations:
+  apple: {icon: red-apple, size: "${tile}", pivot: [0, 0]}
+  "{clown,cowboy}_hat": {shape: circle, size: 40, fill: "#ff8800", tag: $1_hat}
+  banner: {atlas: words, text: title, size: [400, 120], fill: "#224488"}
+  blink: {size: 30, frames: [{shape: circle, fill: "#00ff00"}, {shape: rect, fill: "#0000ff"}]}
+sequences:
+  hats: {states: {stop: [clown_hat], play: [clown_hat, cowboy_hat]}}
+fonts:
+  title: {family: Rounded, size: 32, bold: true}
+references:
+  badge: {group: badge, children: [{image: apple}]}
+layouts:
+  main:
+    group: main
+    children:
+      - {image: apple, at: [100, 200], rotation: 90, scale: [2, 0.5], alpha: 0.5}
+      - {button: play, icon: card, pressed: apple, tag: button, size: [64, 64]}
+      - {ref: star, to: badge, x: 5}
+      - group: panel
+        children:
+          - {label: caption, text: title, font: title, width: 400, lines: 1, color: "#ff0000"}
+          - {sequence: hats, x: 10}
+)";
+
+const char* kKit = R"(animations:
+  card: {shape: rounded, size: 100, fill: "#ffffff", stroke: "#cc8844", line: 4}
+)";
+
+/// The scene file, inflated and read table by table.
+struct SceneFile {
+    std::vector<std::string> locales, tags;
+    std::vector<std::vector<std::string>> strings;
+    struct Atlas {
+        std::string id;
+        std::vector<std::string> files;
+    };
+    std::vector<Atlas> atlases;
+    struct Animation {
+        std::string id;
+        int tag, atlas, list, pivotX, pivotY;
+        float speed;
+    };
+    std::vector<Animation> animations;
+    std::vector<std::string> fonts;
+    struct Node {
+        std::string cls, id;
+        int tag, x, y, rotation;
+        float sx, sy, alpha;
+        std::vector<int> fields;  // the class fields, as integers
+        std::vector<Node> children;
+    };
+    std::vector<Node> references, layouts;
+};
+
+SceneFile::Node readNode(Reader& r)
+{
+    SceneFile::Node n;
+    n.cls = r.str(), n.id = r.str(), n.tag = r.i16();
+    n.x = r.i32(), n.y = r.i32(), n.rotation = r.i32();
+    n.sx = r.f32(), n.sy = r.f32(), n.alpha = r.f32();
+    r.u8(), r.u8();
+    auto image = [&] {
+        n.fields.push_back(static_cast<int>(r.u8()));
+        n.fields.push_back(static_cast<int>(r.u32()));
+        n.fields.push_back(static_cast<int>(r.u8()));
+    };
+    if (n.cls == "velbric.core::NodeReference") {
+        n.fields.push_back(r.i16());
+    } else if (n.cls == "velbric.ui::AnimationNode" || n.cls == "velbric.ui::SequenceNode") {
+        image();
+        n.fields.push_back(r.i16());
+    } else if (n.cls == "velbric.ui::Button") {
+        image();
+        n.fields.push_back(static_cast<int>(r.u8())), n.fields.push_back(static_cast<int>(r.u8()));
+        for (int i = 0; i < 6; ++i) {
+            n.fields.push_back(r.i16());
+        }
+        n.fields.push_back(static_cast<int>(r.u8()));
+        n.fields.push_back(r.i16());
+        n.fields.push_back(static_cast<int>(r.u16())), n.fields.push_back(static_cast<int>(r.u16()));
+    } else if (n.cls == "velbric.ui::Label") {
+        n.fields = {r.i16(), r.i16(), static_cast<int>(r.u32()), static_cast<int>(r.u8()), static_cast<int>(r.u8()),
+                    r.i8(), r.i8(), static_cast<int>(r.u16())};
+    } else {  // a group: engine or generated class
+        auto count = r.u16();
+        for (unsigned i = 0; i < count; ++i) {
+            n.children.push_back(readNode(r));
+        }
+    }
+    return n;
+}
+
+SceneFile readScene(const fs::path& file)
+{
+    Reader r(content::inflateRaw(content::readFile(file)));
+    SceneFile s;
+    auto L = r.u8();
+    for (unsigned i = 0; i < L; ++i) {
+        s.locales.push_back(r.str());
+    }
+    for (unsigned i = 0; i < L; ++i) {
+        r.u32();
+        std::vector<std::string> table(r.u16());
+        for (auto& t : table) {
+            t = r.str();
+        }
+        s.strings.push_back(table);
+    }
+    s.tags.resize(r.u16());
+    for (auto& t : s.tags) {
+        t = r.str();
+    }
+    s.atlases.resize(r.u16());
+    for (auto& a : s.atlases) {
+        a.id = r.str(), r.i16();
+        for (unsigned i = 0; i < L; ++i) {
+            a.files.push_back(r.str());
+        }
+    }
+    s.animations.resize(r.u16());
+    for (auto& a : s.animations) {
+        a.id = r.str(), a.tag = r.i16();
+        a.atlas = static_cast<int>(r.u16()), a.list = static_cast<int>(r.u16());
+        a.pivotX = r.i16(), a.pivotY = r.i16(), a.speed = r.f32();
+    }
+    for (unsigned n = r.u16(), i = 0; i < n; ++i) {  // sequences
+        r.str(), r.i16();
+        for (unsigned states = r.u16(), k = 0; k < states; ++k) {
+            r.str();
+            r.skip(2 * r.u16());
+        }
+        r.f32();
+    }
+    for (unsigned n = r.u16(), i = 0; i < n; ++i) {
+        s.fonts.push_back(r.str());
+        r.i16();
+        for (unsigned k = 0; k < L; ++k) {
+            r.str();
+        }
+    }
+    EXPECT_EQ(r.u16(), 0u);  // videos
+    EXPECT_EQ(r.u16(), 0u);  // audios
+    EXPECT_EQ(r.u16(), 0u);  // files
+    s.references.resize(r.u16());
+    for (auto& n : s.references) {
+        n = readNode(r);
+    }
+    s.layouts.resize(r.u16());
+    for (auto& n : s.layouts) {
+        n = readNode(r);
+    }
+    EXPECT_TRUE(r.atEnd());
+    return s;
+}
+
+TEST(IdPatterns, ExpandInOrderWithCaptures)
+{
+    auto e = content::SceneParser::expand("{clown,cowboy}_{hat,shirt}", {});
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_EQ(e[0].id, "clown_hat");
+    EXPECT_EQ(e[1].id, "clown_shirt");
+    EXPECT_EQ(e[3].id, "cowboy_shirt");
+    EXPECT_EQ(e[3].captures, (std::vector<std::string>{"cowboy", "shirt"}));
+    EXPECT_EQ(content::SceneParser::expand("plain", {}).size(), 1u);
+    EXPECT_THROW(content::SceneParser::expand("a{b", {}), content::ContentError);
+}
+
+TEST(Bindings, StoredNamesAreSpelledInStandardCpp)
+{
+    EXPECT_EQ(content::BindingsWriter::cppName("layout$main$screens$screen1"), "layout_S_main_S_screens_S_screen1");
+    EXPECT_EQ(content::BindingsWriter::cppQualified("kidora.menu::MenuData"), "kidora::menu::MenuData");
+}
+
+class Compile : public ContentTest {
+protected:
+    void SetUp() override
+    {
+        ContentTest::SetUp();
+        write("sample/sample.yaml", kScene);
+        write("sample/_kit.yaml", kKit);
+    }
+};
+
+TEST_F(Compile, SceneFileHoldsTheTablesInTheOrderWritten)
+{
+    auto report = compile();
+    EXPECT_EQ(report.built, 1);
+    auto s = readScene(_out / "data/sample/sample.dat");
+    EXPECT_EQ(s.locales, (std::vector<std::string>{"en", "es"}));
+    EXPECT_EQ(s.strings[0][0], "Find the apple!");
+    EXPECT_EQ(s.strings[1][0], "¡Busca la manzana!");
+    EXPECT_EQ(s.tags, (std::vector<std::string>{"button", "clown_hat", "clown_shirt", "cowboy_hat", "cowboy_shirt"}));
+    // The kit's picture comes first: includes are read before the file's own entries.
+    std::vector<std::string> ids;
+    for (auto& a : s.animations) {
+        ids.push_back(a.id);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"card", "apple", "clown_hat", "cowboy_hat", "banner", "blink"}));
+    EXPECT_EQ(s.animations[2].tag, 1);  // clown_hat
+    EXPECT_EQ(s.animations[1].pivotX, 0);
+    EXPECT_EQ(s.animations[0].pivotX, 50);  // centre by default
+    EXPECT_EQ(s.animations[4].atlas, 1);
+    EXPECT_EQ(s.animations[4].list, 0);
+    ASSERT_EQ(s.atlases.size(), 2u);
+    EXPECT_EQ(s.atlases[0].files, (std::vector<std::string>{"sample_atlas.atl", "sample_atlas.atl"}));
+    EXPECT_EQ(s.atlases[1].files, (std::vector<std::string>{"sample_words_en.atl", "sample_words_es.atl"}));
+
+    ASSERT_EQ(s.layouts.size(), 1u);
+    auto& main = s.layouts[0];
+    EXPECT_EQ(main.cls, "tests.sample.sampledata_layouts::layout$main");
+    ASSERT_EQ(main.children.size(), 4u);
+    auto& apple = main.children[0];
+    EXPECT_EQ(apple.cls, "velbric.ui::AnimationNode");
+    EXPECT_EQ(std::tie(apple.x, apple.y, apple.rotation), std::make_tuple(100, 200, 90));
+    EXPECT_FLOAT_EQ(apple.sy, 0.5f);
+    EXPECT_EQ(apple.fields.back(), 1);  // the animation apple
+    auto& play = main.children[1];
+    EXPECT_EQ(play.cls, "velbric.ui::Button");
+    EXPECT_EQ(play.tag, 0);
+    EXPECT_EQ(play.fields[5], 0);   // normal icon: card
+    EXPECT_EQ(play.fields[7], 1);   // pressed icon: apple
+    EXPECT_EQ(play.fields[6], -1);  // no selected icon
+    EXPECT_EQ(play.fields[13], 64);
+    EXPECT_EQ(main.children[2].cls, "velbric.core::NodeReference");
+    EXPECT_EQ(main.children[2].fields[0], 0);
+    auto& panel = main.children[3];
+    EXPECT_EQ(panel.cls, "tests.sample.sampledata_layouts::layout$main$panel");
+    auto& caption = panel.children[0];
+    EXPECT_EQ(caption.fields, (std::vector<int>{0, 0, 0xff0000, 17, 1, 0, 0, 400}));
+    EXPECT_EQ(s.references[0].cls, "tests.sample.sampledata_layouts::reference$badge");
+}
+
+TEST_F(Compile, AtlasSharesEqualFramesAndPlacesTrimmedRegions)
+{
+    compile();
+    Reader d(content::readFile(_out / "data/sample/sample_atlas.atl"));
+    d.skip(5);
+    ASSERT_EQ(d.u16(), 1u);
+    auto page = d.str();
+    EXPECT_EQ(page, "sample_atlas_0.pag");
+    auto regions = d.u16();
+    std::vector<std::array<unsigned, 4>> boxes(regions);
+    for (auto& b : boxes) {
+        b = {d.u16(), d.u16(), d.u16(), d.u16()};
+    }
+    // card, apple, one shared hat, two blink frames
+    EXPECT_EQ(regions, 5u);
+    ASSERT_EQ(d.u16(), 5u);  // frame lists: card, apple, clown_hat, cowboy_hat, blink
+    std::vector<std::vector<std::array<int, 4>>> lists;
+    for (int l = 0; l < 5; ++l) {
+        d.str();
+        std::vector<std::array<int, 4>> frames(d.u16());
+        for (auto& f : frames) {
+            f = {static_cast<int>(d.u16()), static_cast<int>(d.u16()), d.i16(), d.i16()};
+        }
+        lists.push_back(frames);
+    }
+    EXPECT_TRUE(d.atEnd());
+    EXPECT_EQ(lists[2][0][1], lists[3][0][1]);  // the two hats are one region
+    EXPECT_EQ(lists[4].size(), 2u);
+    // A 40 x 40 circle, trimmed: the region is at most the canvas, its offset inside it.
+    auto& hat = boxes[static_cast<size_t>(lists[2][0][1])];
+    EXPECT_LE(hat[2], 40u);
+    EXPECT_GE(lists[2][0][2], 0);
+
+    Reader p(content::readFile(_out / "data/sample" / page));
+    auto w = p.u16(), h = p.u16();
+    EXPECT_EQ(p.u8(), 1u);
+    auto pixels = content::inflateRaw(p.bytes(static_cast<size_t>(p.i32())));
+    EXPECT_EQ(pixels.size(), static_cast<size_t>(w) * h * 4);
+    ASSERT_EQ(p.u8(), 1u);  // masks
+    EXPECT_EQ(p.u8(), 2u);  // 4 x 4 cells
+    for (unsigned r = 0; r < regions; ++r) {
+        auto mw = p.u16(), mh = p.u16();
+        EXPECT_EQ(mw, (boxes[r][2] + 3) / 4);
+        auto mask = content::inflateRaw(p.bytes(static_cast<size_t>(p.i32())));
+        EXPECT_EQ(mask.size(), static_cast<size_t>(mw) * mh);
+    }
+    EXPECT_EQ(p.u8(), 0u);  // no mip levels
+    EXPECT_TRUE(p.atEnd());
+}
+
+TEST_F(Compile, FontCoversSpanishLettersAndEmbedsItsGlyphAtlas)
+{
+    compile();
+    Reader f(content::readFile(_out / "data/sample/sample_title.fnt"));
+    auto height = f.u16(), ascent = f.u16(), descent = f.u16();
+    EXPECT_EQ(height, ascent + descent);
+    auto first = f.u16(), last = f.u16();
+    EXPECT_EQ(first, 32u);
+    EXPECT_EQ(last, 255u);
+    std::vector<unsigned> advances(last - first + 1);
+    unsigned glyphs = 0;
+    for (auto& a : advances) {
+        a = f.u16();
+        glyphs += a > 0;
+    }
+    for (char16_t c : std::u16string(u"ñÑáéíóúü¡¿A ")) {
+        EXPECT_GT(advances[c - first], 0u) << static_cast<int>(c);
+    }
+    EXPECT_EQ(f.u8(), 1u);
+    f.skip(5);
+    ASSERT_EQ(f.u16(), 1u);
+    EXPECT_EQ(f.str(), "sample_title_0.pag");
+    f.skip(8 * f.u16());
+    ASSERT_EQ(f.u16(), 1u);
+    f.str();
+    EXPECT_EQ(f.u16(), glyphs);  // one frame per code with an advance
+    f.skip(8 * glyphs);
+    EXPECT_TRUE(f.atEnd());
+}
+
+TEST_F(Compile, BindingsNameEveryEntryAtItsPosition)
+{
+    compile(true);
+    std::ifstream in(_generated / "tests/sample/SampleData.h");
+    std::string h((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto* expected : {
+             "static constexpr const char* TAG_COWBOY_HAT = \"cowboy_hat\";",
+             "static constexpr std::int32_t ANIMATION_CARD = 0;",
+             "static constexpr std::int32_t ANIMATION_BLINK = 5;",
+             "static constexpr std::int32_t SEQUENCE_HATS_STATE_PLAY = 1;",
+             "static constexpr std::int32_t ATLAS_WORDS = 1;",
+             "QUALIFIED_NAME = \"tests.sample.sampledata_layouts::layout$main$panel\"",
+             "class layout_S_main_S_panel : public velbric::core::NodeGroup",
+             "const base::Ref<velbric::ui::Label>& caption() const",
+             "base::Ref<sampledata_layouts::layout_S_main> layout_main() const",
+             "SCENE_FILE = \"data/sample/sample.dat\"",
+         }) {
+        EXPECT_NE(h.find(expected), std::string::npos) << expected;
+    }
+    // The panel's class comes before the root's, which uses it.
+    EXPECT_LT(h.find("class layout_S_main_S_panel"), h.find("class layout_S_main :"));
+    EXPECT_FALSE(fs::exists(_out));  // nothing rendered
+}
+
+TEST_F(Compile, UnchangedInputsAreNotBuiltAgain)
+{
+    EXPECT_EQ(compile().built, 1);
+    auto first = content::readFile(_out / "data/sample/sample.dat");
+    auto report = compile();
+    EXPECT_EQ(report.built, 0);
+    EXPECT_EQ(report.unchanged, 1);
+    write("sample/_kit.yaml", std::string(kKit) + "  extra: {shape: rect, size: 8}\n");
+    EXPECT_EQ(compile().built, 1);
+    // Same inputs, same bytes: a fresh build into another tree writes identical files.
+    write("sample/_kit.yaml", kKit);
+    compile();
+    EXPECT_EQ(content::readFile(_out / "data/sample/sample.dat"), first);
+}
+
+/// A voice renderer that speaks a line in 0.1 s per letter, for the media seam.
+class FakeVoice : public content::MediaRenderer {
+public:
+    std::string kind() const override { return "voice"; }
+    std::string version() const override { return "fake-1"; }
+    content::MediaResult render(const content::MediaRequest& r) const override
+    {
+        content::MediaResult out;
+        std::string words = r.entry.at(r.locale);
+        out.file.assign(words.begin(), words.end());
+        out.extension = ".ogg";
+        out.seconds = 0.1 * static_cast<double>(words.size());
+        return out;
+    }
+};
+
+TEST_F(Compile, VoiceLinesAreRenderedPerLocaleAndMustFitTheirTime)
+{
+    auto previous = content::MediaRegistry::instance().replace(std::make_unique<FakeVoice>());
+    write("talk/talk.yaml", R"(scene: tests.talk::TalkData
+audios:
+  vo_hi: {en: Hi!, es: ¡Hola!, speaker: mippo, within: 1}
+)");
+    compile();
+    EXPECT_EQ(content::readFile(_out / "data/talk/vo_hi_es.ogg").size(), std::string("¡Hola!").size());
+    write("talk/talk.yaml", R"(scene: tests.talk::TalkData
+audios:
+  vo_hi: {en: Hello there my friend!, es: ¡Hola!, speaker: mippo, within: 1}
+)");
+    auto error = compileError();
+    EXPECT_NE(error.find("talk.yaml:3: the en line 'vo_hi' lasts"), std::string::npos) << error;
+    if (previous) {
+        content::MediaRegistry::instance().replace(std::move(previous));
+    } else {
+        content::MediaRegistry::instance().remove("voice");
+    }
+}
+
+TEST_F(Compile, UnitScenesGoIntoTheirArchive)
+{
+    write("unit3/menu/menu.yaml", "scene: units.unit3.menu::MenuData\nanimations:\n  dot: {shape: circle, size: 8}\n");
+    auto report = compile();
+    EXPECT_EQ(report.archives, 1);
+    EXPECT_TRUE(fs::exists(_out / "unit3/data/menu/menu.dat"));
+    auto zip = content::readFile(_out / "data/unit3.zip");
+    std::string bytes(zip.begin(), zip.end());
+    EXPECT_NE(bytes.find("data/menu/menu.dat"), std::string::npos);
+    fs::remove_all(_out);
+    compile();
+    EXPECT_EQ(content::readFile(_out / "data/unit3.zip"), zip);  // the same bytes on every build
+}
+
+struct BadInput {
+    const char* name;
+    const char* source;
+    const char* expected;  // "<line>: <text>" after the file name
+};
+
+class BadInputs : public ContentTest, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(BadInputs, FailWithFileLineAndWhatWasExpected)
+{
+    write("bad/bad.yaml", GetParam().source);
+    auto error = compileError();
+    EXPECT_NE(error.find(std::string("bad.yaml:") + GetParam().expected), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, BadInputs,
+    ::testing::Values(
+        BadInput{"unknown_icon", "animations:\n  x: {icon: no-such-thing-at-all, size: 10}\n",
+                 "2: unknown icon 'no-such-thing-at-all'"},
+        BadInput{"missing_translation", "strings:\n  hi: {en: Hi}\n", "2: missing es wording for the string 'hi'"},
+        BadInput{"missing_line_wording", "audios:\n  vo: {en: Hi, speaker: mippo}\n",
+                 "2: missing es wording for the line 'vo'"},
+        BadInput{"dangling_animation",
+                 "scene: a.b::C\nlayouts:\n  main:\n    group: main\n    children:\n      - {image: ghost}\n",
+                 "6: unknown animation 'ghost'"},
+        BadInput{"dangling_sequence_state", "animations:\n  a: {shape: rect, size: 4}\nsequences:\n  s: {states: "
+                                            "{go: [a, b]}}\n",
+                 "4: unknown animation 'b' in state 'go' of sequence 's'"},
+        BadInput{"unlisted_tag", "tags: [one]\nanimations:\n  a: {shape: rect, size: 4, tag: two}\n",
+                 "3: unknown tag 'two'"},
+        BadInput{"duplicate_id", "animations:\n  a: {shape: rect, size: 4}\n  \"{a,b}\": {shape: rect, size: 4}\n",
+                 "3: duplicate id 'a' among the animations"},
+        BadInput{"overrunning_label",
+                 "scene: a.b::C\nstrings:\n  t: {en: one two three four five six, es: uno dos tres cuatro cinco seis}\n"
+                 "fonts:\n  f: {size: 20}\nlayouts:\n  main: {label: main, text: t, font: f, width: 120, lines: 2}\n",
+                 "7: the en text of label 'main' takes"},
+        BadInput{"letter_outside_font",
+                 "scene: a.b::C\nstrings:\n  t: {all: \"→\"}\nfonts:\n  f: {size: 20}\nlayouts:\n"
+                 "  main: {label: main, text: t, font: f}\n",
+                 "7: font 'f' has no letter U+2192"},
+        BadInput{"words_in_a_shared_atlas",
+                 "atlases:\n  a: {}\nanimations:\n  w: {text: {en: Yes, es: Sí}, size: [200, 60]}\n",
+                 "4: picture 'w' has words that differ by locale"},
+        BadInput{"words_overrun_picture", "atlases:\n  a: {locale: true}\nanimations:\n  w: {text: {en: A long "
+                                          "sentence here, es: Sí}, size: [40, 20]}\n",
+                 "4: the en words \"A long sentence here\""},
+        BadInput{"picture_without_size", "animations:\n  a: {shape: rect}\n", "2: picture 'a' needs a size"},
+        BadInput{"bad_colour", "animations:\n  a: {shape: rect, size: 4, fill: red}\n",
+                 "2: expected a colour as #rrggbb"},
+        BadInput{"unknown_key", "animations:\n  a: {shape: rect, size: 4, colour: \"#ffffff\"}\n",
+                 "2: unknown key 'colour' in a picture"},
+        BadInput{"unknown_parameter", "animations:\n  a: {shape: rect, size: \"${big}\"}\n",
+                 "2: unknown parameter 'big'"},
+        BadInput{"missing_include", "include: [nothing.yaml]\n", "1: included file not found: nothing.yaml"},
+        BadInput{"unknown_font_family", "fonts:\n  f: {family: Comic}\n", "2: unknown font family 'Comic'"},
+        BadInput{"not_yaml", "animations: [a: {\n", "2: not valid YAML"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace content_test

@@ -1,0 +1,51 @@
+#pragma once
+
+// Packs pictures into the pages of one texture atlas: trims every frame to its visible pixels,
+// lets equal frames share one region, packs the regions onto as few pages as fit, and writes
+// the atlas description, the page images and their hit masks in the engine's formats.
+
+#include <string>
+#include <vector>
+
+#include "Bytes.h"
+#include "Image.h"
+
+namespace content {
+
+struct AtlasOptions {
+    int maxPage = 2048;
+    int maskShift = 2;
+    bool masks = true;
+    int padding = 2;
+};
+
+/// One frame list: a name and its frames, each a full canvas (untrimmed).
+struct FrameListInput {
+    std::string name;
+    std::vector<Image> frames;
+};
+
+struct BuiltAtlas {
+    Bytes description;            // without the 5 head bytes when `embedded` is asked for? no: always whole
+    std::vector<Bytes> pageFiles;  // in page order
+    std::vector<std::string> pageNames;
+    std::vector<Image> pages;      // the packed pages, for the sheet
+    int regions = 0, frames = 0;
+};
+
+class AtlasBuilder {
+public:
+    /// `pageStem` names the pages: <pageStem>_<n>.pag, relative to the description's folder.
+    static BuiltAtlas build(const std::vector<FrameListInput>& lists, const AtlasOptions& options,
+                            const std::string& pageStem);
+
+    /// The description bytes alone (5 head bytes first), for fonts that embed it.
+    static void writeDescription(ByteWriter& out, const BuiltAtlas& atlas);
+
+    /// A page image file: BGRA pixels compressed with raw DEFLATE, then the masks.
+    static Bytes pageFile(const Image& page, const std::vector<Box>& regions, const AtlasOptions& options);
+    /// A raw image file (single picture, no masks).
+    static Bytes rawImageFile(const Image& image);
+};
+
+}  // namespace content

@@ -1,0 +1,594 @@
+#include "Compiler.h"
+
+#include <zip.h>
+
+#include <atomic>
+#include <exception>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "AtlasBuilder.h"
+#include "BindingsWriter.h"
+#include "FontFaces.h"
+#include "IconLibrary.h"
+#include "MediaRegistry.h"
+#include "PictureRenderer.h"
+#include "SceneParser.h"
+
+namespace content {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Bump when the writers change what they write: every scene is then built again.
+constexpr const char* kToolVersion = "kidora-content-1";
+
+Bytes imageBytes(const Image& image)
+{
+    ByteWriter w;
+    w.u32(static_cast<std::uint32_t>(image.width)), w.u32(static_cast<std::uint32_t>(image.height));
+    w.bytes(image.rgba);
+    return w.take();
+}
+
+Image bytesImage(const Bytes& b)
+{
+    auto rd = [&](size_t o) {
+        return static_cast<int>((b[o] << 24) | (b[o + 1] << 16) | (b[o + 2] << 8) | b[o + 3]);
+    };
+    Image image(rd(0), rd(4));
+    std::copy(b.begin() + 8, b.end(), image.rgba.begin());
+    return image;
+}
+
+Bytes mediaBytes(const MediaResult& r)
+{
+    nlohmann::json j;
+    j["extension"] = r.extension;
+    j["seconds"] = r.seconds;
+    j["width"] = r.width, j["height"] = r.height, j["fps"] = r.fps;
+    j["sections"] = nlohmann::json::array();
+    for (auto& s : r.sections) {
+        j["sections"].push_back({s.name, s.start, s.end});
+    }
+    auto meta = j.dump();
+    ByteWriter w;
+    w.u32(static_cast<std::uint32_t>(meta.size()));
+    w.bytes(std::span(reinterpret_cast<const std::uint8_t*>(meta.data()), meta.size()));
+    w.bytes(r.file);
+    return w.take();
+}
+
+MediaResult bytesMedia(const Bytes& b)
+{
+    auto n = static_cast<size_t>((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]);
+    auto j = nlohmann::json::parse(std::string(b.begin() + 4, b.begin() + 4 + static_cast<long>(n)));
+    MediaResult r;
+    r.extension = j["extension"], r.seconds = j["seconds"];
+    r.width = j["width"], r.height = j["height"], r.fps = j["fps"];
+    for (auto& s : j["sections"]) {
+        r.sections.push_back({s[0], s[1], s[2]});
+    }
+    r.file.assign(b.begin() + 4 + static_cast<long>(n), b.end());
+    return r;
+}
+
+void collectLabels(const NodeSpec& n, std::vector<const NodeSpec*>& out)
+{
+    if (n.kind == NodeSpec::Kind::Label) {
+        out.push_back(&n);
+    }
+    for (auto& c : n.children) {
+        collectLabels(c, out);
+    }
+}
+
+}  // namespace
+
+Compiler::Compiler(CompileOptions options) : _options(std::move(options)), _cache(_options.cache)
+{
+    if (_options.jobs == 0) {
+        _options.jobs = std::max(1u, std::thread::hardware_concurrency());
+    }
+}
+
+std::vector<fs::path> Compiler::sources(const fs::path& data)
+{
+    std::vector<fs::path> out;
+    if (!fs::exists(data)) {
+        return out;
+    }
+    for (auto& e : fs::recursive_directory_iterator(data)) {
+        if (e.is_regular_file() && e.path().extension() == ".yaml" &&
+            e.path().stem() == e.path().parent_path().filename()) {
+            out.push_back(e.path());
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void Compiler::parallel(size_t count, unsigned jobs, const std::function<void(size_t)>& fn)
+{
+    // Every item runs; the error reported is that of the first failing item, whatever the
+    // threads' timing, so that a bad source gives the same message on every build.
+    std::atomic<size_t> next{0};
+    std::exception_ptr error;
+    size_t errorIndex = count;
+    std::mutex mutex;
+    auto worker = [&] {
+        for (size_t i; (i = next++) < count;) {
+            try {
+                fn(i);
+            } catch (...) {
+                std::lock_guard lock(mutex);
+                if (i < errorIndex) {
+                    error = std::current_exception(), errorIndex = i;
+                }
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < std::min<size_t>(jobs, count); ++t) {
+        threads.emplace_back(worker);
+    }
+    worker();
+    for (auto& t : threads) {
+        t.join();
+    }
+    if (error) {
+        std::rethrow_exception(error);
+    }
+}
+
+fs::path Compiler::outputFolder(const Scene& scene) const
+{
+    if (!scene.unit.empty()) {
+        return _options.out / scene.unit / "data" / scene.appFolder();
+    }
+    return _options.out / "data" / scene.folder;
+}
+
+std::string Compiler::inputHash(const Scene& scene) const
+{
+    Hasher h;
+    h.add(kToolVersion);
+    std::set<std::string> files(scene.inputs.begin(), scene.inputs.end());
+    for (auto& a : scene.animations) {
+        for (auto& f : a.frames) {
+            for (auto& l : f.layers) {
+                if (l.kind == Layer::Kind::Svg) {
+                    files.insert(l.source);
+                }
+            }
+        }
+    }
+    for (auto& f : scene.files) {
+        for (auto& [loc, src] : f.sources) {
+            files.insert(src);
+        }
+    }
+    for (auto& f : files) {
+        h.add(f).add(readFile(f));
+    }
+    for (auto& a : scene.audios) {
+        for (auto& l : scene.locales) {
+            for (auto* ext : {".ogg", ".wav", ".flac", ".mp3", ".m4a"}) {
+                auto rec = _options.data / "recordings" / l / (a.id + ext);
+                std::error_code ec;
+                if (fs::exists(rec, ec)) {
+                    h.add(rec.string()).add(readFile(rec));
+                }
+            }
+        }
+    }
+    h.add(IconLibrary(_options.materials).version());
+    return h.hex();
+}
+
+void Compiler::buildScene(const Scene& scene)
+{
+    auto outDir = outputFolder(scene);
+    IconLibrary icons(_options.materials);
+    FontFaces faces(_options.materials);
+    PictureRenderer pictures(icons, faces);
+    auto& media = MediaRegistry::instance();
+    std::vector<std::string> written;
+    auto emit = [&](const std::string& name, const Bytes& bytes) {
+        writeFileAtomic(outDir / name, bytes);
+        written.push_back(name);
+    };
+
+    BuiltTables built;
+    // Pictures: every frame of every animation, per locale of its atlas, rendered on all cores.
+    struct Job {
+        size_t animation, frame;
+        std::string locale;
+        Image image;
+    };
+    std::vector<Job> jobs;
+    std::vector<MediaResult> casts(scene.animations.size());
+    std::vector<size_t> castIndex;
+    for (size_t a = 0; a < scene.animations.size(); ++a) {
+        auto& anim = scene.animations[a];
+        auto& atlas = scene.atlases[static_cast<size_t>(indexOf(scene.atlases, anim.atlas))];
+        if (!anim.castRequest.is_null()) {
+            castIndex.push_back(a);
+            continue;
+        }
+        std::vector<std::string> locales = atlas.perLocale ? scene.locales : std::vector{scene.locales.front()};
+        for (auto& l : locales) {
+            for (size_t f = 0; f < anim.frames.size(); ++f) {
+                jobs.push_back({a, f, l, {}});
+            }
+        }
+    }
+    parallel(jobs.size() + castIndex.size(), _options.jobs, [&](size_t i) {
+        if (i >= jobs.size()) {
+            auto a = castIndex[i - jobs.size()];
+            auto& anim = scene.animations[a];
+            MediaRequest req{"cast",     anim.id,   scene.locales.front(), anim.castRequest,
+                             fs::path(anim.where.file).parent_path().string(), anim.where, _options.data.string(),
+                             _cache.folder().string()};
+            auto& renderer = media.get("cast", anim.where);
+            auto key = Hasher().add("cast").add(renderer.version()).add(anim.castRequest.dump()).hex();
+            auto r = renderer.render(req);
+            (void)key;
+            casts[a] = std::move(r);
+            return;
+        }
+        auto& job = jobs[i];
+        auto& anim = scene.animations[job.animation];
+        auto& frame = anim.frames[job.frame];
+        auto key = pictures.key(frame, anim.width, anim.height, job.locale);
+        if (auto hit = _cache.get("p" + key)) {
+            job.image = bytesImage(*hit);
+        } else {
+            job.image = pictures.render(frame, anim.width, anim.height, job.locale);
+            _cache.put("p" + key, imageBytes(job.image));
+        }
+    });
+
+    built.animationFrameLists.resize(scene.animations.size());
+    built.animationPivotX.resize(scene.animations.size());
+    built.animationPivotY.resize(scene.animations.size());
+    for (size_t at = 0; at < scene.atlases.size(); ++at) {
+        auto& atlas = scene.atlases[at];
+        AtlasOptions options;
+        options.maxPage = atlas.maxPage, options.maskShift = atlas.maskShift, options.masks = atlas.masks;
+        Localized files;
+        std::vector<std::string> locales = atlas.perLocale ? scene.locales : std::vector{scene.locales.front()};
+        for (auto& l : locales) {
+            std::vector<FrameListInput> lists;
+            for (size_t a = 0; a < scene.animations.size(); ++a) {
+                auto& anim = scene.animations[a];
+                if (anim.atlas != atlas.id) {
+                    continue;
+                }
+                built.animationFrameLists[a] = static_cast<int>(lists.size());
+                FrameListInput list{anim.id, {}};
+                if (!anim.castRequest.is_null()) {
+                    list.frames = casts[a].frames;
+                    built.animationPivotX[a] = casts[a].pivotX, built.animationPivotY[a] = casts[a].pivotY;
+                } else {
+                    for (auto& j : jobs) {
+                        if (j.animation == a && j.locale == l) {
+                            list.frames.push_back(j.image);
+                        }
+                    }
+                    int w = list.frames.empty() ? 0 : list.frames.front().width;
+                    int h = list.frames.empty() ? 0 : list.frames.front().height;
+                    built.animationPivotX[a] = anim.pivotSet ? anim.pivotX : w / 2;
+                    built.animationPivotY[a] = anim.pivotSet ? anim.pivotY : h / 2;
+                }
+                lists.push_back(std::move(list));
+            }
+            auto stem = scene.name + "_" + atlas.id + (atlas.perLocale ? "_" + l : "");
+            BuiltAtlas b;
+            try {
+                b = AtlasBuilder::build(lists, options, stem);
+            } catch (const std::runtime_error& e) {
+                throw ContentError(atlas.where, std::string("atlas '") + atlas.id + "': " + e.what());
+            }
+            emit(stem + ".atl", b.description);
+            for (size_t p = 0; p < b.pageFiles.size(); ++p) {
+                emit(b.pageNames[p], b.pageFiles[p]);
+            }
+            files[l] = stem + ".atl";
+        }
+        for (auto& l : scene.locales) {
+            if (!files.contains(l)) {
+                files[l] = files.at(scene.locales.front());
+            }
+        }
+        built.atlasFiles.push_back(files);
+    }
+
+    // Fonts, then the labels that use them must fit their slots in every locale.
+    std::vector<BuiltFont> fonts(scene.fonts.size());
+    parallel(scene.fonts.size(), _options.jobs, [&](size_t i) {
+        auto stem = fs::path(scene.fonts[i].file).stem().string();
+        fonts[i] = FontBuilder::build(scene.fonts[i], faces, stem);
+    });
+    for (size_t i = 0; i < scene.fonts.size(); ++i) {
+        emit(scene.fonts[i].file, fonts[i].file);
+        for (size_t p = 0; p < fonts[i].atlas.pageFiles.size(); ++p) {
+            emit(fonts[i].atlas.pageNames[p], fonts[i].atlas.pageFiles[p]);
+        }
+        built.fontFiles.push_back(scene.fonts[i].file);
+    }
+    std::vector<const NodeSpec*> labels;
+    for (auto& t : scene.references) {
+        collectLabels(t.root, labels);
+    }
+    for (auto& t : scene.layouts) {
+        collectLabels(t.root, labels);
+    }
+    for (auto* label : labels) {
+        if (label->text.empty() || label->font.empty()) {
+            continue;
+        }
+        auto& font = fonts[static_cast<size_t>(indexOf(scene.fonts, label->font))];
+        auto& str = scene.strings[static_cast<size_t>(indexOf(scene.strings, label->text))];
+        for (auto& l : scene.locales) {
+            auto fit = measureText(font, utf16(str.text.at(l)), label->maxLineWidth, label->kerning);
+            if (!fit.missing.empty()) {
+                char buf[16];
+                std::snprintf(buf, sizeof buf, "U+%04X", fit.missing.front());
+                throw ContentError(label->where, "font '" + label->font + "' has no letter " + buf + " for the " + l +
+                                                     " text of label '" + label->id + "'");
+            }
+            if (label->maxLineWidth > 0 && fit.widest > label->maxLineWidth) {
+                throw ContentError(label->where, "the " + l + " text of label '" + label->id + "' has a word " +
+                                                     std::to_string(fit.widest) + " wide, wider than its slot of " +
+                                                     std::to_string(label->maxLineWidth));
+            }
+            if (label->lines > 0 && fit.lines > label->lines) {
+                throw ContentError(label->where, "the " + l + " text of label '" + label->id + "' takes " +
+                                                     std::to_string(fit.lines) + " lines; its slot has " +
+                                                     std::to_string(label->lines));
+            }
+        }
+    }
+
+    // Media: one request per entry and locale (sounds without words are made once).
+    auto render = [&](const std::string& kind, const std::string& id, const std::string& locale,
+                      const nlohmann::json& entry, const Where& where) {
+        auto& renderer = media.get(kind, where);
+        auto key = "m" + Hasher().add(kind).add(renderer.version()).add(locale).add(entry.dump()).hex();
+        if (auto hit = _cache.get(key)) {
+            return bytesMedia(*hit);
+        }
+        MediaRequest req{kind,  id, locale, entry, fs::path(where.file).parent_path().string(), where,
+                         _options.data.string(), _cache.folder().string()};
+        auto result = renderer.render(req);
+        _cache.put(key, mediaBytes(result));
+        return result;
+    };
+    built.audios.resize(scene.audios.size());
+    built.videos.resize(scene.videos.size());
+    built.files.resize(scene.files.size());
+    struct MediaJob {
+        int table;  // 0 audio, 1 video, 2 file
+        size_t index;
+        std::string locale;
+        MediaResult result;
+    };
+    std::vector<MediaJob> mediaJobs;
+    for (size_t i = 0; i < scene.audios.size(); ++i) {
+        bool words = scene.audios[i].type == AudioEntry::Type::Voice;
+        for (auto& l : words ? scene.locales : std::vector{scene.locales.front()}) {
+            mediaJobs.push_back({0, i, l, {}});
+        }
+    }
+    for (size_t i = 0; i < scene.videos.size(); ++i) {
+        for (auto& l : scene.locales) {
+            mediaJobs.push_back({1, i, l, {}});
+        }
+    }
+    for (size_t i = 0; i < scene.files.size(); ++i) {
+        if (!scene.files[i].request.is_null()) {
+            for (auto& l : scene.locales) {
+                mediaJobs.push_back({2, i, l, {}});
+            }
+        }
+    }
+    parallel(mediaJobs.size(), _options.jobs, [&](size_t i) {
+        auto& j = mediaJobs[i];
+        if (j.table == 0) {
+            auto& a = scene.audios[j.index];  // a recording of the line replaces it inside the voice renderer
+            const char* kind = a.type == AudioEntry::Type::Voice   ? "voice"
+                               : a.type == AudioEntry::Type::Music ? "music"
+                                                                   : "effect";
+            j.result = render(kind, a.id, j.locale, a.request, a.where);
+            if (a.within && j.result.seconds > *a.within) {
+                throw ContentError(a.where, "the " + j.locale + " line '" + a.id + "' lasts " +
+                                                std::to_string(j.result.seconds) + " s, longer than the " +
+                                                std::to_string(*a.within) + " s it has to fit");
+            }
+        } else if (j.table == 1) {
+            j.result = render("video", scene.videos[j.index].id, j.locale, scene.videos[j.index].request,
+                              scene.videos[j.index].where);
+        } else {
+            j.result = render("pdf", scene.files[j.index].id, j.locale, scene.files[j.index].request,
+                              scene.files[j.index].where);
+        }
+    });
+    for (auto& j : mediaJobs) {
+        if (j.table == 0) {
+            auto& a = scene.audios[j.index];
+            bool words = a.type == AudioEntry::Type::Voice;
+            auto name = a.id + (words ? "_" + j.locale : "") + j.result.extension;
+            emit(name, j.result.file);
+            for (auto& l : words ? std::vector{j.locale} : scene.locales) {
+                built.audios[j.index].files[l] = name;
+                built.audios[j.index].seconds[l] = j.result.seconds;
+            }
+        } else if (j.table == 1) {
+            auto& v = scene.videos[j.index];
+            auto name = v.id + "_" + j.locale + j.result.extension;
+            emit(name, j.result.file);
+            auto& b = built.videos[j.index];
+            b.files[j.locale] = name;
+            auto& m = b.meta[j.locale];
+            m.width = j.result.width, m.height = j.result.height, m.fps = j.result.fps, m.seconds = j.result.seconds;
+            for (auto& s : j.result.sections) {
+                m.sections.push_back({s.name, {s.start, s.end}});
+            }
+        } else {
+            auto name = scene.files[j.index].id + "_" + j.locale + j.result.extension;
+            emit(name, j.result.file);
+            built.files[j.index][j.locale] = name;
+        }
+    }
+    for (size_t i = 0; i < scene.files.size(); ++i) {
+        auto& f = scene.files[i];
+        if (!f.request.is_null()) {
+            continue;
+        }
+        std::map<std::string, std::string> byPath;
+        for (auto& l : scene.locales) {
+            auto src = fs::path(f.sources.at(l));
+            auto& name = byPath[src.string()];
+            if (name.empty()) {
+                name = f.id + (byPath.size() > 1 || f.sources.size() > 1 ? "_" + l : "") + src.extension().string();
+                name = f.id + "_" + l + src.extension().string();
+                emit(name, readFile(src));
+            }
+            built.files[i][l] = name;
+        }
+    }
+
+    if (scene.hasSceneFile()) {
+        emit(scene.name + ".dat", SceneWriter::compressed(scene, built));
+    }
+    // What this build wrote; files of an earlier build that it no longer writes are removed.
+    auto state = _options.out / ".state" / (scene.folder + ".json");
+    std::error_code ec;
+    if (fs::exists(state, ec)) {
+        try {
+            std::ifstream in(state);
+            auto old = nlohmann::json::parse(in);
+            std::set<std::string> now(written.begin(), written.end());
+            for (auto& f : old.value("outputs", nlohmann::json::array())) {
+                if (!now.contains(f.get<std::string>())) {
+                    fs::remove(outDir / f.get<std::string>(), ec);
+                }
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    nlohmann::json j;
+    j["hash"] = inputHash(scene);
+    j["outputs"] = written;
+    writeFileAtomic(state, j.dump(1));
+}
+
+void Compiler::writeArchive(const std::string& unit)
+{
+    auto root = _options.out / unit;
+    auto target = _options.out / "data" / (unit + ".zip");
+    fs::create_directories(target.parent_path());
+    auto temp = target;
+    temp += ".tmp";
+    fs::remove(temp);
+    int err = 0;
+    zip_t* zip = zip_open(temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!zip) {
+        throw std::runtime_error("cannot create " + target.string());
+    }
+    std::vector<fs::path> files;
+    for (auto& e : fs::recursive_directory_iterator(root)) {
+        if (e.is_regular_file()) {
+            files.push_back(e.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<Bytes> keep;
+    keep.reserve(files.size());
+    for (auto& f : files) {
+        keep.push_back(readFile(f));
+        auto name = fs::relative(f, root).generic_string();
+        auto* src = zip_source_buffer(zip, keep.back().data(), keep.back().size(), 0);
+        auto idx = zip_file_add(zip, name.c_str(), src, ZIP_FL_ENC_UTF_8);
+        if (idx < 0) {
+            zip_source_free(src);
+            zip_discard(zip);
+            throw std::runtime_error("cannot add " + name + " to " + target.string());
+        }
+        zip_file_set_mtime(zip, static_cast<zip_uint64_t>(idx), 315532800, 0);  // fixed: the same bytes every build
+    }
+    if (zip_close(zip) != 0) {
+        zip_discard(zip);
+        throw std::runtime_error("cannot write " + target.string());
+    }
+    fs::rename(temp, target);
+}
+
+CompileReport Compiler::run()
+{
+    CompileReport report;
+    auto files = sources(_options.data);
+    std::set<std::string> unitsChanged, unitsAll;
+    for (auto& file : files) {
+        auto scene = SceneParser::parse(_options.data, file);
+        if (!_options.scenes.empty() &&
+            std::find(_options.scenes.begin(), _options.scenes.end(), scene.folder) == _options.scenes.end()) {
+            continue;
+        }
+        ++report.scenes;
+        if (scene.hasSceneFile() && !_options.generated.empty()) {
+            auto header = BindingsWriter::header(scene);
+            if (writeFileIfChanged(_options.generated / BindingsWriter::headerPath(scene), header)) {
+                ++report.bindingsWritten;
+            }
+        }
+        if (_options.bindingsOnly) {
+            continue;
+        }
+        if (!scene.unit.empty()) {
+            unitsAll.insert(scene.unit);
+        }
+        auto state = _options.out / ".state" / (scene.folder + ".json");
+        std::error_code ec;
+        bool fresh = false;
+        auto hash = inputHash(scene);
+        if (fs::exists(state, ec)) {
+            try {
+                std::ifstream in(state);
+                auto j = nlohmann::json::parse(in);
+                fresh = j.value("hash", "") == hash;
+                for (auto& f : j.value("outputs", nlohmann::json::array())) {
+                    fresh = fresh && fs::exists(outputFolder(scene) / f.get<std::string>(), ec);
+                }
+            } catch (const std::exception&) {
+                fresh = false;
+            }
+        }
+        if (fresh) {
+            ++report.unchanged;
+            continue;
+        }
+        if (_options.progress) {
+            _options.progress("building " + scene.folder);
+        }
+        buildScene(scene);
+        ++report.built;
+        if (!scene.unit.empty()) {
+            unitsChanged.insert(scene.unit);
+        }
+    }
+    for (auto& unit : unitsAll) {
+        std::error_code ec;
+        if (unitsChanged.contains(unit) || !fs::exists(_options.out / "data" / (unit + ".zip"), ec)) {
+            writeArchive(unit);
+            ++report.archives;
+        }
+    }
+    return report;
+}
+
+}  // namespace content

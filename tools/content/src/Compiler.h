@@ -1,0 +1,62 @@
+#pragma once
+
+// Builds the content: finds the scene sources under the data folder, writes every scene's
+// bindings, and (unless only bindings are asked for) renders its pictures, fonts and media and
+// writes its scene file, atlases, fonts and media into the output tree, then the unit archives.
+// A scene whose inputs have not changed since its last build is not built again.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Cache.h"
+#include "FontBuilder.h"
+#include "Model.h"
+#include "SceneWriter.h"
+
+namespace content {
+
+struct CompileOptions {
+    std::filesystem::path data;       // the sources
+    std::filesystem::path out;        // the built tree: out/data/..., out/unit<N>/data/..., out/data/unit<N>.zip
+    std::filesystem::path generated;  // the bindings headers
+    std::filesystem::path materials;  // the installed icon sets and title faces (node_modules inside)
+    std::filesystem::path cache = Cache::defaultFolder();
+    bool bindingsOnly = false;
+    unsigned jobs = 0;                // 0: every core
+    std::vector<std::string> scenes;  // folders to build; empty: all
+    std::function<void(const std::string&)> progress;
+};
+
+struct CompileReport {
+    int scenes = 0, built = 0, unchanged = 0, bindingsWritten = 0, archives = 0;
+};
+
+class Compiler {
+public:
+    explicit Compiler(CompileOptions options);
+
+    CompileReport run();
+
+    /// Every scene source below `data`: a file <folder>/<folder>.yaml; other YAML files are includes.
+    static std::vector<std::filesystem::path> sources(const std::filesystem::path& data);
+
+    /// Builds one parsed scene into the output tree (no up-to-date check).
+    void buildScene(const Scene& scene);
+    /// The folder that holds a scene's built files.
+    std::filesystem::path outputFolder(const Scene& scene) const;
+
+    /// Runs `fn(i)` for i in [0, count) on every core; the first error is rethrown.
+    static void parallel(size_t count, unsigned jobs, const std::function<void(size_t)>& fn);
+
+private:
+    std::string inputHash(const Scene& scene) const;
+    void writeArchive(const std::string& unit);
+
+    CompileOptions _options;
+    Cache _cache;
+};
+
+}  // namespace content

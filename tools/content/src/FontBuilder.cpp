@@ -1,0 +1,152 @@
+#include "FontBuilder.h"
+
+#include <pango/pangocairo.h>
+
+#include <cmath>
+
+namespace content {
+
+BuiltFont FontBuilder::build(const FontEntry& font, const FontFaces& faces, const std::string& stem)
+{
+    BuiltFont out;
+    out.firstChar = font.firstChar, out.lastChar = font.lastChar;
+    auto* context = pango_font_map_create_context(faces.fontMap());
+    auto descText = faces.pangoFamily(font.family, font.where) + (font.bold ? " Bold " : " ") +
+                    std::to_string(font.size) + "px";
+    auto* desc = pango_font_description_from_string(descText.c_str());
+    auto* metrics = pango_context_get_metrics(context, desc, nullptr);
+    out.ascent = static_cast<int>(std::ceil(pango_font_metrics_get_ascent(metrics) / double(PANGO_SCALE)));
+    out.descent = static_cast<int>(std::ceil(pango_font_metrics_get_descent(metrics) / double(PANGO_SCALE)));
+    out.height = out.ascent + out.descent;
+    pango_font_metrics_unref(metrics);
+
+    auto* layout = pango_layout_new(context);
+    pango_layout_set_font_description(layout, desc);
+    FrameListInput glyphs{"glyphs", {}};
+    const int pad = static_cast<int>(font.size);
+    for (unsigned code = font.firstChar; code <= font.lastChar; ++code) {
+        if (code < 32 || (code >= 0x7F && code < 0xA0) || (code >= 0xD800 && code < 0xE000)) {
+            out.advances.push_back(0);
+            continue;
+        }
+        char utf8[8] = {};
+        g_unichar_to_utf8(static_cast<gunichar>(code == 0xA0 ? 0x20 : code), utf8);
+        pango_layout_set_text(layout, utf8, -1);
+        if (pango_layout_get_unknown_glyphs_count(layout) > 0) {
+            out.advances.push_back(0);
+            continue;
+        }
+        PangoRectangle ink, logical;
+        pango_layout_get_pixel_extents(layout, &ink, &logical);
+        int advance = std::max(1, logical.width);
+        out.advances.push_back(advance);
+        int w = advance + 2 * pad, h = out.height + 2 * pad;
+        auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        auto* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        int baseline = pango_layout_get_baseline(layout) / PANGO_SCALE;
+        cairo_move_to(cr, pad, pad + out.ascent - baseline);
+        pango_cairo_show_layout(cr, layout);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        auto image = fromCairo(cairo_image_surface_get_data(surface), w, h, cairo_image_surface_get_stride(surface));
+        cairo_surface_destroy(surface);
+        // The frame origin is the cell's top-left: move the drawing so that it sits at (pad, pad).
+        Image cell(w, h);
+        cell = std::move(image);
+        glyphs.frames.push_back(std::move(cell));
+    }
+    g_object_unref(layout);
+    pango_font_description_free(desc);
+    g_object_unref(context);
+
+    AtlasOptions options;
+    options.masks = false;
+    out.atlas = AtlasBuilder::build({glyphs}, options, stem);
+
+    // Shift the frame offsets back by the drawing margin: rewrite them in the description.
+    ByteWriter w;
+    w.u16(static_cast<unsigned>(out.height)), w.u16(static_cast<unsigned>(out.ascent));
+    w.u16(static_cast<unsigned>(out.descent));
+    w.u16(font.firstChar), w.u16(font.lastChar);
+    for (int a : out.advances) {
+        w.u16(static_cast<unsigned>(a));
+    }
+    w.u8(1);
+    auto desc2 = out.atlas.description;
+    // Frames are the last records: 8 bytes each (page, region, offset x, offset y).
+    size_t frames = static_cast<size_t>(out.atlas.frames);
+    size_t start = desc2.size() - frames * 8;
+    for (size_t i = 0; i < frames; ++i) {
+        auto* p = &desc2[start + i * 8 + 4];
+        for (int k = 0; k < 2; ++k) {
+            auto v = static_cast<std::int16_t>((p[k * 2] << 8) | p[k * 2 + 1]);
+            v = static_cast<std::int16_t>(v - pad);
+            p[k * 2] = static_cast<std::uint8_t>((static_cast<std::uint16_t>(v) >> 8) & 0xFF);
+            p[k * 2 + 1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(v) & 0xFF);
+        }
+    }
+    out.atlas.description = desc2;
+    w.bytes(desc2);
+    out.file = w.take();
+    return out;
+}
+
+std::u16string utf16(const std::string& utf8)
+{
+    glong n = 0;
+    auto* s = g_utf8_to_utf16(utf8.c_str(), -1, nullptr, &n, nullptr);
+    std::u16string out(reinterpret_cast<const char16_t*>(s), static_cast<size_t>(n));
+    g_free(s);
+    return out;
+}
+
+TextFit measureText(const BuiltFont& font, const std::u16string& text, int maxWidth, int kerning)
+{
+    // Greedy word wrap as the engine lays lines out: words are never broken, blanks at a wrap
+    // are dropped.
+    TextFit fit;
+    int line = 0, lines = 1, widest = 0;
+    size_t i = 0;
+    auto limit = maxWidth > 0 ? maxWidth : 1 << 30;
+    while (i <= text.size()) {
+        if (i == text.size() || text[i] == u'\n') {
+            widest = std::max(widest, line);
+            if (i < text.size()) {
+                ++lines, line = 0;
+            }
+            ++i;
+            continue;
+        }
+        if (text[i] <= u' ') {
+            int adv = text[i] == u'\t' ? 4 * font.advance(32) : font.advance(text[i]);
+            if (line + kerning + adv <= limit) {
+                line += line == 0 ? adv : kerning + adv;
+            }
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        int word = 0;
+        while (end < text.size() && text[end] > u' ') {
+            int adv = font.advance(text[end]);
+            if (adv == 0) {
+                fit.missing.push_back(text[end]);
+            }
+            word += word == 0 ? adv : kerning + adv;
+            ++end;
+        }
+        if (line > 0 && line + kerning + word > limit) {
+            widest = std::max(widest, line);
+            ++lines, line = word;
+        } else {
+            line += line == 0 ? word : kerning + word;
+        }
+        i = end;
+    }
+    // trailing blanks do not count
+    fit.lines = lines, fit.widest = widest;
+    return fit;
+}
+
+}  // namespace content

@@ -1,0 +1,30 @@
+#pragma once
+
+// The type faces the content draws words with, by family: "Andika" (reading), "Rounded"
+// (titles), "Condensed" and "Mono". Owns a private fontconfig setup that knows the faces that
+// come with the materials, so that a build never depends on what else the machine has.
+
+#include <filesystem>
+#include <string>
+
+#include "Diagnostic.h"
+
+typedef struct _PangoFontMap PangoFontMap;
+
+namespace content {
+
+class FontFaces {
+public:
+    explicit FontFaces(std::filesystem::path materials);
+
+    /// The Pango family description for one of our families; unknown families are an error.
+    std::string pangoFamily(const std::string& family, const Where& where) const;
+    /// The font map to build Pango contexts from (one per thread is made from it).
+    PangoFontMap* fontMap() const;
+    std::string version() const { return "faces-1"; }
+
+private:
+    std::filesystem::path _materials;
+};
+
+}  // namespace content

@@ -1,0 +1,335 @@
+// Registers the media renderers of tools/content/media with the compiler: turns a source entry
+// (JSON, parameters substituted) into the renderer's description and its file back into bytes.
+
+#include <fstream>
+
+#include "Bytes.h"
+#include "MediaRegistry.h"
+#include "media/Media.h"
+
+namespace content {
+
+namespace {
+
+namespace m = content::media;
+using nlohmann::json;
+
+m::Language language(const std::string& code)
+{
+    return code == "es" ? m::Language::Es : m::Language::En;
+}
+
+m::RenderOptions options(const MediaRequest& r)
+{
+    m::RenderOptions o;
+    o.cacheDir = std::filesystem::path(r.cacheDir) / "media";
+    o.dataDir = r.dataDir;
+    return o;
+}
+
+double num(const json& j, const char* key, double fallback)
+{
+    if (!j.contains(key)) {
+        return fallback;
+    }
+    auto& v = j[key];
+    return v.is_string() ? std::stod(v.get<std::string>()) : v.get<double>();
+}
+
+std::string str(const json& j, const char* key, const std::string& fallback = "")
+{
+    return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : fallback;
+}
+
+/// Words of an entry in a locale: {en: ..., es: ...} or one text for all.
+std::string words(const json& j, const std::string& locale)
+{
+    if (j.is_object()) {
+        return str(j, locale.c_str(), str(j, "all"));
+    }
+    return j.is_string() ? j.get<std::string>() : "";
+}
+
+MediaResult fromFile(const std::filesystem::path& file, double seconds)
+{
+    MediaResult out;
+    out.file = readFile(file);
+    out.extension = file.extension().string();
+    out.seconds = seconds;
+    return out;
+}
+
+/// Runs a renderer; its errors carry the entry's place.
+template <typename Fn>
+MediaResult guarded(const MediaRequest& r, Fn&& fn)
+{
+    try {
+        return fn();
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ContentError(r.where, std::string(e.what()) + " (" + r.kind + " '" + r.id + "', " + r.locale + ")");
+    }
+}
+
+m::Effect effectOf(const std::string& id, const json& e)
+{
+    m::Effect fx;
+    fx.id = id;
+    fx.kind = str(e, "effect", "pop");
+    fx.pitch = num(e, "pitch", 1);
+    fx.length = num(e, "length", 0);
+    fx.volume = num(e, "volume", 0.8);
+    if (fx.kind == "notes") {
+        fx.notes.instrument = str(e, "instrument", "acoustic_grand_piano");
+        fx.notes.notes = m::parseNotes(str(e, "notes"));
+    }
+    return fx;
+}
+
+m::Tune tuneOf(const std::string& id, const json& e)
+{
+    m::Tune t;
+    t.id = id;
+    t.tempo = num(e, "tempo", 100);
+    t.beats = num(e, "beats", 0);
+    t.loop = str(e, "loop", "true") != "false";
+    for (auto& tr : e.value("tracks", json::array())) {
+        m::Track track;
+        track.instrument = str(tr, "instrument", "acoustic_grand_piano");
+        track.notes = m::parseNotes(str(tr, "notes"));
+        track.volume = num(tr, "volume", 0.8);
+        track.pan = num(tr, "pan", 0);
+        t.tracks.push_back(std::move(track));
+    }
+    return t;
+}
+
+m::CastPose poseOf(const json& e)
+{
+    m::CastPose p;
+    p.cast = str(e, "cast");
+    p.motion = str(e, "motion", "idle");
+    p.face = str(e, "face", "happy");
+    p.tint = str(e, "tint");
+    p.look = str(e, "look");
+    p.held = str(e, "holds");
+    p.hat = str(e, "wears");
+    p.mirrored = str(e, "mirrored", "false") == "true";
+    return p;
+}
+
+class Voice : public MediaRenderer {
+public:
+    std::string kind() const override { return "voice"; }
+    std::string version() const override { return "voice-bridge-1"; }
+    MediaResult render(const MediaRequest& r) const override
+    {
+        return guarded(r, [&] {
+            m::VoiceLine line;
+            line.id = r.id;
+            line.text = words(r.entry, r.locale);
+            line.language = language(r.locale);
+            line.speaker = str(r.entry, "speaker", "narrator");
+            line.within = num(r.entry, "within", 0);
+            auto f = m::renderVoice(line, options(r));
+            return fromFile(f.file, f.duration);
+        });
+    }
+};
+
+class Effect : public MediaRenderer {
+public:
+    std::string kind() const override { return "effect"; }
+    std::string version() const override { return "effect-bridge-1"; }
+    MediaResult render(const MediaRequest& r) const override
+    {
+        return guarded(r, [&] {
+            auto f = m::renderEffect(effectOf(r.id, r.entry), options(r));
+            return fromFile(f.file, f.duration);
+        });
+    }
+};
+
+class Music : public MediaRenderer {
+public:
+    std::string kind() const override { return "music"; }
+    std::string version() const override { return "music-bridge-1"; }
+    MediaResult render(const MediaRequest& r) const override
+    {
+        return guarded(r, [&] {
+            auto f = m::renderTune(tuneOf(r.id, r.entry), options(r));
+            return fromFile(f.file, f.duration);
+        });
+    }
+};
+
+class Cast : public MediaRenderer {
+public:
+    std::string kind() const override { return "cast"; }
+    std::string version() const override { return "cast-bridge-1"; }
+    MediaResult render(const MediaRequest& r) const override
+    {
+        return guarded(r, [&] {
+            auto pose = poseOf(r.entry);
+            double height = num(r.entry, "height", 260);
+            int frames = static_cast<int>(num(r.entry, "frames", 0));
+            double fps = num(r.entry, "fps", 12);
+            if (frames <= 0) {
+                frames = r.entry.contains("motion") ? std::max(1, static_cast<int>(m::motionLength(pose.motion) * fps))
+                                                    : 1;
+            }
+            MediaResult out;
+            for (int i = 0; i < frames; ++i) {
+                pose.time = i / fps;
+                auto img = m::renderCast(pose, height, options(r));
+                out.frames.push_back(fromCairo(img.pixels.data(), img.width, img.height, img.stride));
+            }
+            auto box = opaqueBox(out.frames.front());
+            out.pivotX = out.frames.front().width / 2;
+            out.pivotY = box.y + box.height;  // the feet
+            return out;
+        });
+    }
+};
+
+class Video : public MediaRenderer {
+public:
+    std::string kind() const override { return "video"; }
+    std::string version() const override { return "video-bridge-1"; }
+    MediaResult render(const MediaRequest& r) const override
+    {
+        return guarded(r, [&] {
+            auto& e = r.entry;
+            m::Video v;
+            v.id = r.id;
+            v.width = static_cast<int>(num(e, "width", 1024));
+            v.height = static_cast<int>(num(e, "height", 768));
+            v.fps = static_cast<int>(num(e, "fps", 25));
+            v.duration = num(e, "duration", 0);
+            v.backdrop = str(e, "backdrop", "sky_hills");
+            for (auto& [name, span] : e.value("sections", json::object()).items()) {
+                v.sections.push_back({name, std::stod(span.at(0).get<std::string>()),
+                                      std::stod(span.at(1).get<std::string>())});
+            }
+            for (auto& a : e.value("actors", json::array())) {
+                m::VideoActor actor;
+                actor.name = str(a, "name", str(a, "cast"));
+                actor.pose = poseOf(a);
+                actor.x = num(a, "x", 512), actor.y = num(a, "y", 700), actor.height = num(a, "height", 300);
+                for (auto& c : a.value("cues", json::array())) {
+                    m::ActorCue cue;
+                    cue.at = num(c, "at", 0);
+                    if (c.contains("motion")) {
+                        cue.motion = str(c, "motion");
+                    }
+                    if (c.contains("face")) {
+                        cue.face = str(c, "face");
+                    }
+                    if (c.contains("x")) {
+                        cue.x = num(c, "x", 0);
+                    }
+                    if (c.contains("y")) {
+                        cue.y = num(c, "y", 0);
+                    }
+                    cue.moveSeconds = num(c, "move", 0);
+                    actor.cues.push_back(cue);
+                }
+                v.actors.push_back(std::move(actor));
+            }
+            for (auto& c : e.value("captions", json::array())) {
+                m::VideoCaption cap;
+                cap.text = words(c.contains("text") ? c["text"] : c, r.locale);
+                cap.from = num(c, "from", 0), cap.until = num(c, "until", -1);
+                cap.x = num(c, "x", 512), cap.y = num(c, "y", 120), cap.size = num(c, "size", 72);
+                v.captions.push_back(cap);
+            }
+            for (auto& p : e.value("props", json::array())) {
+                m::VideoProp prop;
+                prop.svg = str(p, "svg");
+                prop.x = num(p, "x", 512), prop.y = num(p, "y", 384), prop.size = num(p, "size", 200);
+                prop.from = num(p, "from", 0), prop.until = num(p, "until", -1);
+                prop.toX = num(p, "to_x", -1), prop.toY = num(p, "to_y", -1);
+                v.props.push_back(prop);
+            }
+            for (auto& l : e.value("lines", json::array())) {
+                m::VideoLine line;
+                line.at = num(l, "at", 0);
+                line.actor = str(l, "actor");
+                line.voice.id = str(l, "id", r.id);
+                line.voice.text = words(l, r.locale);
+                line.voice.language = language(r.locale);
+                line.voice.speaker = str(l, "speaker", line.actor.empty() ? "narrator" : line.actor);
+                line.voice.within = num(l, "within", 0);
+                v.lines.push_back(line);
+            }
+            for (auto& fx : e.value("effects", json::array())) {
+                v.effects.push_back({num(fx, "at", 0), effectOf(r.id, fx)});
+            }
+            if (e.contains("music")) {
+                v.music = tuneOf(r.id + "_music", e["music"]);
+            }
+            auto made = m::renderVideo(v, options(r));
+            auto out = fromFile(made.file, made.duration);
+            out.width = made.width, out.height = made.height, out.fps = made.fps;
+            for (auto& s : made.sections) {
+                out.sections.push_back({s.name, s.start, s.end});
+            }
+            return out;
+        });
+    }
+};
+
+class Guide : public MediaRenderer {
+public:
+    std::string kind() const override { return "pdf"; }
+    std::string version() const override { return "pdf-bridge-1"; }
+    MediaResult render(const MediaRequest& r) const override
+    {
+        return guarded(r, [&] {
+            m::Guide g;
+            g.id = r.id;
+            g.language = language(r.locale);
+            auto& doc = r.entry.at("pdf");
+            g.accent = str(doc, "accent", g.accent);
+            static const std::pair<const char*, m::GuideBlock::Kind> kinds[] = {
+                {"title", m::GuideBlock::Kind::Title},         {"heading", m::GuideBlock::Kind::Heading},
+                {"paragraph", m::GuideBlock::Kind::Paragraph}, {"bullet", m::GuideBlock::Kind::Bullet},
+                {"picture", m::GuideBlock::Kind::Picture},     {"page_break", m::GuideBlock::Kind::PageBreak},
+            };
+            for (auto& b : doc.value("blocks", json::array())) {
+                for (auto& [key, kind] : kinds) {
+                    if (b.contains(key)) {
+                        m::GuideBlock block;
+                        block.kind = kind;
+                        if (kind == m::GuideBlock::Kind::Picture) {
+                            block.picture = str(b, key);
+                        } else if (kind != m::GuideBlock::Kind::PageBreak) {
+                            block.text = words(b[key], r.locale);
+                        }
+                        g.blocks.push_back(block);
+                    }
+                }
+            }
+            auto f = m::renderGuide(g, options(r));
+            return fromFile(f.file, 0);
+        });
+    }
+};
+
+struct Registrations {
+    Registrations()
+    {
+        auto& r = MediaRegistry::instance();
+        r.add(std::make_unique<Voice>());
+        r.add(std::make_unique<Effect>());
+        r.add(std::make_unique<Music>());
+        r.add(std::make_unique<Cast>());
+        r.add(std::make_unique<Video>());
+        r.add(std::make_unique<Guide>());
+    }
+} gRegistrations;
+
+}  // namespace
+
+}  // namespace content

@@ -1,0 +1,185 @@
+#pragma once
+
+// What one scene source describes, after includes, parameters and id patterns are resolved:
+// the tables of the scene file in the order they will be written, and the node trees.
+// Built by SceneParser, read by the builders and by the bindings writer.
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Diagnostic.h"
+
+namespace content {
+
+/// Text in every locale of the scene, keyed by locale code.
+using Localized = std::map<std::string, std::string>;
+
+/// One layer of a picture, drawn in order onto the picture's canvas.
+struct Layer {
+    enum class Kind { Icon, Svg, Shape, Text, Cast };
+    Kind kind = Kind::Shape;
+    Where where;
+    std::string source;     // icon name ("noto:stethoscope"), SVG path, shape name, cast member
+    Localized text;         // text layers
+    std::string family;     // text layers
+    double fontSize = 0;    // text layers
+    bool bold = false;      // text layers
+    std::string fill;       // shape and text colour, "#rrggbb" or "#rrggbbaa"
+    std::string stroke;     // shape outline colour
+    double strokeWidth = 0;
+    double radius = 0;      // rounded rectangles
+    double x = 0, y = 0;    // top-left on the canvas
+    double width = 0, height = 0;  // 0: the canvas size
+    nlohmann::json cast;    // the parameters a cast member is drawn with (motion, face, ...)
+};
+
+/// One frame of a picture: layers on a canvas of the picture's size.
+struct Frame {
+    std::vector<Layer> layers;
+};
+
+struct Entry {
+    std::string id;
+    std::string tag;  // empty: none
+    Where where;
+};
+
+struct AtlasEntry : Entry {
+    bool perLocale = false;  // one atlas file per locale (pictures with words)
+    int maxPage = 2048;
+    int maskShift = 2;       // hit-mask cells of 4 x 4 pixels
+    bool masks = true;
+};
+
+struct AnimationEntry : Entry {
+    std::string atlas;
+    int width = 0, height = 0;  // canvas
+    std::vector<Frame> frames;  // empty for cast pictures until the media renderer fills them
+    bool pivotSet = false;
+    int pivotX = 0, pivotY = 0;
+    float speed = 1;
+    bool localized = false;  // some layer draws words: the picture differs by locale
+    nlohmann::json castRequest;  // non-null for cast members in a pose or motion
+};
+
+struct SequenceEntry : Entry {
+    struct State {
+        std::string name;
+        std::vector<std::string> animations;
+        Where where;
+    };
+    std::vector<State> states;
+    float speed = 1;
+};
+
+struct FontEntry : Entry {
+    std::string family;  // Andika, Rounded, Condensed, Mono or a system family
+    double size = 20;
+    bool bold = false;
+    std::string file;    // output file name, relative to the scene's folder
+    unsigned firstChar = 32, lastChar = 255;
+};
+
+struct VideoEntry : Entry {
+    bool texture = true;
+    nlohmann::json request;  // handed to the video renderer
+};
+
+struct AudioEntry : Entry {
+    enum class Type { Effect = 1, Music = 2, Voice = 4 };
+    Type type = Type::Effect;
+    bool streaming = false;
+    std::optional<double> within;  // seconds a voice line has to fit
+    nlohmann::json request;        // handed to the sound renderer
+};
+
+struct FileEntry : Entry {
+    Localized sources;       // a plain file to copy, per locale
+    nlohmann::json request;  // or a document to render (pdf)
+};
+
+struct StringEntry : Entry {
+    Localized text;
+};
+
+/// A node of a reference or layout tree, with the record fields of its engine class.
+struct NodeSpec {
+    enum class Kind { Group, Reference, Frame, Image, Sequence, Button, Label };
+    Kind kind = Kind::Group;
+    std::string id;
+    std::string tag;
+    std::string appClass;  // qualified application class, or empty
+    Where where;
+    int x = 0, y = 0, rotation = 0;
+    float scaleX = 1, scaleY = 1, alpha = 1;
+    bool visible = true, touchable = true;
+    // image fields
+    int align = 0;
+    std::uint32_t color = 0xFFFFFF;
+    bool smoothing = true;
+    // Image, Sequence: the entry shown; Reference: the reference entry
+    std::string show;
+    // Button
+    bool enabled = true, selected = false;
+    std::string icons[6];  // normal, selected, pressed, pressed-selected, disabled, disabled-selected
+    int clickMode = 0;
+    std::string sound;
+    int width = 0, height = 0;
+    // Label
+    std::string text, font;
+    int textAlign = 1, kerning = 0, leading = 0, maxLineWidth = 0, lines = 0;
+    // Group
+    std::vector<NodeSpec> children;
+    bool typed = true;  // a group of a typed tree gets a generated class
+};
+
+struct TreeEntry : Entry {
+    NodeSpec root;
+    bool typed = true;
+};
+
+/// The whole scene source.
+struct Scene {
+    std::string sourceFile;   // the YAML file
+    std::string folder;       // relative folder under the data root ("menu", "unit3/menu")
+    std::string unit;         // "unit3" for a unit's scene, empty for the application's own
+    std::string name;         // file stem: the scene file is <folder>/<name>.dat
+    std::string bindings;     // qualified bindings class ("kidora.menu::MenuData"); empty: no scene file
+    std::vector<std::string> locales{"en", "es"};
+    std::vector<std::string> registers;  // extra application classes the bindings register
+    std::vector<StringEntry> strings;
+    std::vector<std::string> tags;
+    std::vector<AtlasEntry> atlases;
+    std::vector<AnimationEntry> animations;
+    std::vector<SequenceEntry> sequences;
+    std::vector<FontEntry> fonts;
+    std::vector<VideoEntry> videos;
+    std::vector<AudioEntry> audios;
+    std::vector<FileEntry> files;
+    std::vector<TreeEntry> references;
+    std::vector<TreeEntry> layouts;
+    std::vector<std::string> inputs;  // every source file read, for the incremental build
+
+    bool hasSceneFile() const { return !bindings.empty(); }
+    /// The folder inside the application's data (or the unit's): "menu" for unit3/menu.
+    std::string appFolder() const { return unit.empty() ? folder : folder.substr(unit.size() + (folder.size() > unit.size() ? 1 : 0)); }
+    std::string sceneFile() const { return "data/" + appFolder() + "/" + name + ".dat"; }
+};
+
+template <typename T>
+int indexOf(const std::vector<T>& table, const std::string& id)
+{
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (table[i].id == id) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+}  // namespace content

@@ -1,0 +1,193 @@
+#include "PictureRenderer.h"
+
+#include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "Bytes.h"
+#include "FontFaces.h"
+#include "SceneParser.h"
+
+namespace content {
+
+namespace {
+
+void setColor(cairo_t* cr, const std::string& hex, const Where& where)
+{
+    auto rgb = SceneParser::parseColor(hex, where);
+    double a = hex.size() == 9 ? std::stoul(hex.substr(7, 2), nullptr, 16) / 255.0 : 1.0;
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, a);
+}
+
+void drawSvg(cairo_t* cr, RsvgHandle* handle, double x, double y, double w, double h, const Where& where)
+{
+    RsvgRectangle viewport{x, y, w, h};
+    GError* error = nullptr;
+    if (!rsvg_handle_render_document(handle, cr, &viewport, &error)) {
+        std::string msg = error ? error->message : "unknown";
+        g_clear_error(&error);
+        throw ContentError(where, "cannot draw the SVG: " + msg);
+    }
+}
+
+RsvgHandle* openSvgData(const std::string& data, const Where& where)
+{
+    GError* error = nullptr;
+    auto* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()), data.size(), &error);
+    if (!handle) {
+        std::string msg = error ? error->message : "unknown";
+        g_clear_error(&error);
+        throw ContentError(where, "not a valid SVG: " + msg);
+    }
+    return handle;
+}
+
+std::string slurp(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace
+
+void PictureRenderer::svgSize(const std::string& file, const Where& where, int& width, int& height)
+{
+    auto* handle = openSvgData(slurp(file), where);
+    gdouble w = 0, h = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) {
+        g_object_unref(handle);
+        throw ContentError(where, "the SVG has no size of its own: give the picture a size");
+    }
+    g_object_unref(handle);
+    width = static_cast<int>(std::ceil(w)), height = static_cast<int>(std::ceil(h));
+}
+
+std::string PictureRenderer::key(const Frame& frame, int width, int height, const std::string& locale) const
+{
+    Hasher h;
+    h.add("picture-2").add(static_cast<std::uint64_t>(width)).add(static_cast<std::uint64_t>(height));
+    for (auto& l : frame.layers) {
+        h.add(static_cast<std::uint64_t>(l.kind)).add(l.source).add(l.family).add(l.fill).add(l.stroke);
+        for (double d : {l.fontSize, l.strokeWidth, l.radius, l.x, l.y, l.width, l.height}) {
+            h.add(static_cast<std::uint64_t>(std::llround(d * 1000)));
+        }
+        h.add(static_cast<std::uint64_t>(l.bold));
+        if (l.kind == Layer::Kind::Text) {
+            h.add(l.text.at(locale));
+        }
+        if (l.kind == Layer::Kind::Svg) {
+            h.add(slurp(l.source));
+        }
+        if (l.kind == Layer::Kind::Icon) {
+            h.add(_icons.version());
+        }
+    }
+    return h.hex();
+}
+
+Image PictureRenderer::render(const Frame& frame, int width, int height, const std::string& locale) const
+{
+    if (width == 0 && frame.layers.size() == 1 && frame.layers[0].kind == Layer::Kind::Svg) {
+        svgSize(frame.layers[0].source, frame.layers[0].where, width, height);
+    }
+    auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    auto* cr = cairo_create(surface);
+    for (auto& l : frame.layers) {
+        double lw = l.width > 0 ? l.width : width, lh = l.height > 0 ? l.height : height;
+        double lx = l.x, ly = l.y;
+        if (l.width > 0 && l.x == 0 && l.y == 0) {  // a sized layer without a place is centred
+            lx = (width - lw) / 2, ly = (height - lh) / 2;
+        }
+        cairo_save(cr);
+        switch (l.kind) {
+            case Layer::Kind::Icon: {
+                auto* handle = openSvgData(_icons.svg(l.source, l.where), l.where);
+                drawSvg(cr, handle, lx, ly, lw, lh, l.where);
+                g_object_unref(handle);
+                break;
+            }
+            case Layer::Kind::Svg: {
+                auto* handle = openSvgData(slurp(l.source), l.where);
+                drawSvg(cr, handle, lx, ly, lw, lh, l.where);
+                g_object_unref(handle);
+                break;
+            }
+            case Layer::Kind::Shape: {
+                double inset = l.strokeWidth / 2;
+                double x = lx + inset, y = ly + inset, w = lw - 2 * inset, h = lh - 2 * inset;
+                if (l.source == "circle" || l.source == "ellipse") {
+                    cairo_translate(cr, x + w / 2, y + h / 2);
+                    cairo_scale(cr, w / 2, h / 2);
+                    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+                    cairo_restore(cr);
+                    cairo_save(cr);
+                } else if (l.source == "rounded") {
+                    double r = std::min({l.radius > 0 ? l.radius : std::min(w, h) / 5, w / 2, h / 2});
+                    cairo_new_sub_path(cr);
+                    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+                    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+                    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+                    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+                    cairo_close_path(cr);
+                } else {
+                    cairo_rectangle(cr, x, y, w, h);
+                }
+                setColor(cr, l.fill.empty() ? "#ffffff" : l.fill, l.where);
+                if (!l.stroke.empty() && l.strokeWidth > 0) {
+                    cairo_fill_preserve(cr);
+                    setColor(cr, l.stroke, l.where);
+                    cairo_set_line_width(cr, l.strokeWidth);
+                    cairo_stroke(cr);
+                } else {
+                    cairo_fill(cr);
+                }
+                break;
+            }
+            case Layer::Kind::Text: {
+                auto* layout = pango_layout_new(pango_font_map_create_context(_faces.fontMap()));
+                auto desc = _faces.pangoFamily(l.family, l.where) + (l.bold ? " Bold " : " ") +
+                            std::to_string(static_cast<int>(l.fontSize)) + "px";
+                auto* fd = pango_font_description_from_string(desc.c_str());
+                pango_layout_set_font_description(layout, fd);
+                pango_font_description_free(fd);
+                auto& words = l.text.at(locale);
+                pango_layout_set_text(layout, words.c_str(), -1);
+                pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+                pango_layout_set_width(layout, static_cast<int>(lw * PANGO_SCALE));
+                pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+                int tw = 0, th = 0;
+                pango_layout_get_pixel_size(layout, &tw, &th);
+                if (tw > lw + 0.5 || th > lh + 0.5) {
+                    g_object_unref(pango_layout_get_context(layout));
+                    g_object_unref(layout);
+                    throw ContentError(l.where, "the " + locale + " words \"" + words + "\" take " +
+                                                    std::to_string(tw) + "x" + std::to_string(th) +
+                                                    " pixels and overrun their " + std::to_string(int(lw)) + "x" +
+                                                    std::to_string(int(lh)) + " box");
+                }
+                setColor(cr, l.fill.empty() ? "#333333" : l.fill, l.where);
+                cairo_move_to(cr, lx, ly + (lh - th) / 2);
+                pango_cairo_show_layout(cr, layout);
+                g_object_unref(pango_layout_get_context(layout));
+                g_object_unref(layout);
+                break;
+            }
+            case Layer::Kind::Cast:
+                throw ContentError(l.where, "a cast member is drawn by the cast renderer, not as a layer");
+        }
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    auto image = fromCairo(cairo_image_surface_get_data(surface), width, height,
+                           cairo_image_surface_get_stride(surface));
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+}  // namespace content

@@ -1,0 +1,32 @@
+#pragma once
+
+// Draws one frame of a picture, layer by layer, onto a transparent canvas: library icons and our
+// SVG through librsvg, shapes through cairo, words through Pango. Stateless; thread-safe.
+
+#include <string>
+
+#include "IconLibrary.h"
+#include "Image.h"
+#include "Model.h"
+
+namespace content {
+
+class FontFaces;
+
+class PictureRenderer {
+public:
+    PictureRenderer(const IconLibrary& icons, const FontFaces& faces) : _icons(icons), _faces(faces) {}
+
+    /// `width` x `height` pixels; 0 x 0 takes the size of a lone SVG layer.
+    Image render(const Frame& frame, int width, int height, const std::string& locale) const;
+    /// A key that changes whenever what `render` would draw changes.
+    std::string key(const Frame& frame, int width, int height, const std::string& locale) const;
+
+    static void svgSize(const std::string& file, const Where& where, int& width, int& height);
+
+private:
+    const IconLibrary& _icons;
+    const FontFaces& _faces;
+};
+
+}  // namespace content
