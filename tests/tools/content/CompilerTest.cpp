@@ -105,7 +105,7 @@ SceneFile::Node readNode(Reader& r)
         n.fields.push_back(static_cast<int>(r.u16())), n.fields.push_back(static_cast<int>(r.u16()));
     } else if (n.cls == "velbric.ui::Label") {
         n.fields = {r.i16(), r.i16(), static_cast<int>(r.u32()), static_cast<int>(r.u8()), static_cast<int>(r.u8()),
-                    r.i8(), r.i8(), static_cast<int>(r.u16())};
+                    r.i8(),  r.i8(),  static_cast<int>(r.u16())};
     } else {  // a group: engine or generated class
         auto count = r.u16();
         for (unsigned i = 0; i < count; ++i) {
@@ -452,8 +452,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"dangling_animation",
                  "scene: a.b::C\nlayouts:\n  main:\n    group: main\n    children:\n      - {image: ghost}\n",
                  "6: unknown animation 'ghost'"},
-        BadInput{"dangling_sequence_state", "animations:\n  a: {shape: rect, size: 4}\nsequences:\n  s: {states: "
-                                            "{go: [a, b]}}\n",
+        BadInput{"dangling_sequence_state",
+                 "animations:\n  a: {shape: rect, size: 4}\nsequences:\n  s: {states: "
+                 "{go: [a, b]}}\n",
                  "4: unknown animation 'b' in state 'go' of sequence 's'"},
         BadInput{"unlisted_tag", "tags: [one]\nanimations:\n  a: {shape: rect, size: 4, tag: two}\n",
                  "3: unknown tag 'two'"},
@@ -470,8 +471,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"words_in_a_shared_atlas",
                  "atlases:\n  a: {}\nanimations:\n  w: {text: {en: Yes, es: Sí}, size: [200, 60]}\n",
                  "4: picture 'w' has words that differ by locale"},
-        BadInput{"words_overrun_picture", "atlases:\n  a: {locale: true}\nanimations:\n  w: {text: {en: A long "
-                                          "sentence here, es: Sí}, size: [40, 20]}\n",
+        BadInput{"words_overrun_picture",
+                 "atlases:\n  a: {locale: true}\nanimations:\n  w: {text: {en: A long "
+                 "sentence here, es: Sí}, size: [40, 20]}\n",
                  "4: the en words \"A long sentence here\""},
         BadInput{"picture_without_size", "animations:\n  a: {shape: rect}\n", "2: picture 'a' needs a size"},
         BadInput{"bad_colour", "animations:\n  a: {shape: rect, size: 4, fill: red}\n",

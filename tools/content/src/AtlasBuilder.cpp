@@ -12,12 +12,12 @@ namespace {
 
 struct Placed {
     int page = 0;
-    Box box;         // on the page
-    Image pixels;    // trimmed
+    Box box;       // on the page
+    Image pixels;  // trimmed
 };
 
 struct FrameRef {
-    int region;      // index into the unique regions
+    int region;  // index into the unique regions
     int offsetX, offsetY;
 };
 
@@ -90,8 +90,9 @@ BuiltAtlas AtlasBuilder::build(const std::vector<FrameListInput>& lists, const A
         area += static_cast<long>(u.width + options.padding) * (u.height + options.padding);
         widest = std::max(widest, u.width + options.padding);
     }
-    int pageWidth = std::min(options.maxPage, std::max(nextPow2(widest), nextPow2(static_cast<int>(
-                                                                            std::sqrt(static_cast<double>(area)) * 1.05))));
+    int pageWidth =
+        std::min(options.maxPage,
+                 std::max(nextPow2(widest), nextPow2(static_cast<int>(std::sqrt(static_cast<double>(area)) * 1.05))));
     for (auto& u : unique) {
         if (u.width > options.maxPage || u.height > options.maxPage) {
             throw std::runtime_error("a picture of " + std::to_string(u.width) + "x" + std::to_string(u.height) +

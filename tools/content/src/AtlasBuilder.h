@@ -26,10 +26,10 @@ struct FrameListInput {
 };
 
 struct BuiltAtlas {
-    Bytes description;            // without the 5 head bytes when `embedded` is asked for? no: always whole
+    Bytes description;             // without the 5 head bytes when `embedded` is asked for? no: always whole
     std::vector<Bytes> pageFiles;  // in page order
     std::vector<std::string> pageNames;
-    std::vector<Image> pages;      // the packed pages, for the sheet
+    std::vector<Image> pages;  // the packed pages, for the sheet
     int regions = 0, frames = 0;
 };
 

@@ -265,9 +265,9 @@ std::string BindingsWriter::header(const Scene& scene)
     for (auto& r : scene.registers) {
         o << "        registerLinkage<" << cppQualified(r) << ">();\n";
     }
-    for (auto* c : {"velbric::core::Node", "velbric::core::NodeGroup", "velbric::core::NodeReference",
-                    "velbric::ui::AnimationNode", "velbric::ui::Button", "velbric::ui::Label",
-                    "velbric::ui::SequenceNode"}) {
+    for (auto* c :
+         {"velbric::core::Node", "velbric::core::NodeGroup", "velbric::core::NodeReference",
+          "velbric::ui::AnimationNode", "velbric::ui::Button", "velbric::ui::Label", "velbric::ui::SequenceNode"}) {
         o << "        registerLinkage<" << c << ">();\n";
     }
     o << "    }\n\n";

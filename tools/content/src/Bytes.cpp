@@ -1,5 +1,6 @@
 #include "Bytes.h"
 
+#include <unistd.h>
 #include <zlib.h>
 
 #include <atomic>
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
-#include <unistd.h>
 
 namespace content {
 

@@ -36,9 +36,7 @@ Bytes imageBytes(const Image& image)
 
 Image bytesImage(const Bytes& b)
 {
-    auto rd = [&](size_t o) {
-        return static_cast<int>((b[o] << 24) | (b[o + 1] << 16) | (b[o + 2] << 8) | b[o + 3]);
-    };
+    auto rd = [&](size_t o) { return static_cast<int>((b[o] << 24) | (b[o + 1] << 16) | (b[o + 2] << 8) | b[o + 3]); };
     Image image(rd(0), rd(4));
     std::copy(b.begin() + 8, b.end(), image.rgba.begin());
     return image;
@@ -230,8 +228,13 @@ void Compiler::buildScene(const Scene& scene)
         if (i >= jobs.size()) {
             auto a = castIndex[i - jobs.size()];
             auto& anim = scene.animations[a];
-            MediaRequest req{"cast",     anim.id,   scene.locales.front(), anim.castRequest,
-                             fs::path(anim.where.file).parent_path().string(), anim.where, _options.data.string(),
+            MediaRequest req{"cast",
+                             anim.id,
+                             scene.locales.front(),
+                             anim.castRequest,
+                             fs::path(anim.where.file).parent_path().string(),
+                             anim.where,
+                             _options.data.string(),
                              _cache.folder().string()};
             auto& renderer = media.get("cast", anim.where);
             auto key = Hasher().add("cast").add(renderer.version()).add(anim.castRequest.dump()).hex();
@@ -362,8 +365,14 @@ void Compiler::buildScene(const Scene& scene)
         if (auto hit = _cache.get(key)) {
             return bytesMedia(*hit);
         }
-        MediaRequest req{kind,  id, locale, entry, fs::path(where.file).parent_path().string(), where,
-                         _options.data.string(), _cache.folder().string()};
+        MediaRequest req{kind,
+                         id,
+                         locale,
+                         entry,
+                         fs::path(where.file).parent_path().string(),
+                         where,
+                         _options.data.string(),
+                         _cache.folder().string()};
         auto result = renderer.render(req);
         _cache.put(key, mediaBytes(result));
         return result;

@@ -11,8 +11,8 @@ BuiltFont FontBuilder::build(const FontEntry& font, const FontFaces& faces, cons
     BuiltFont out;
     out.firstChar = font.firstChar, out.lastChar = font.lastChar;
     auto* context = pango_font_map_create_context(faces.fontMap());
-    auto descText = faces.pangoFamily(font.family, font.where) + (font.bold ? " Bold " : " ") +
-                    std::to_string(font.size) + "px";
+    auto descText =
+        faces.pangoFamily(font.family, font.where) + (font.bold ? " Bold " : " ") + std::to_string(font.size) + "px";
     auto* desc = pango_font_description_from_string(descText.c_str());
     auto* metrics = pango_context_get_metrics(context, desc, nullptr);
     out.ascent = static_cast<int>(std::ceil(pango_font_metrics_get_ascent(metrics) / double(PANGO_SCALE)));

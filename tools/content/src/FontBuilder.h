@@ -20,10 +20,7 @@ struct BuiltFont {
     Bytes file;
     BuiltAtlas atlas;
 
-    int advance(unsigned code) const
-    {
-        return code < firstChar || code > lastChar ? 0 : advances[code - firstChar];
-    }
+    int advance(unsigned code) const { return code < firstChar || code > lastChar ? 0 : advances[code - firstChar]; }
 };
 
 class FontBuilder {

@@ -1,10 +1,9 @@
 #include "IconLibrary.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 
 namespace content {
 

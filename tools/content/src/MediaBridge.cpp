@@ -176,8 +176,8 @@ public:
             int frames = static_cast<int>(num(r.entry, "frames", 0));
             double fps = num(r.entry, "fps", 12);
             if (frames <= 0) {
-                frames = r.entry.contains("motion") ? std::max(1, static_cast<int>(m::motionLength(pose.motion) * fps))
-                                                    : 1;
+                frames =
+                    r.entry.contains("motion") ? std::max(1, static_cast<int>(m::motionLength(pose.motion) * fps)) : 1;
             }
             MediaResult out;
             for (int i = 0; i < frames; ++i) {
@@ -209,8 +209,8 @@ public:
             v.duration = num(e, "duration", 0);
             v.backdrop = str(e, "backdrop", "sky_hills");
             for (auto& [name, span] : e.value("sections", json::object()).items()) {
-                v.sections.push_back({name, std::stod(span.at(0).get<std::string>()),
-                                      std::stod(span.at(1).get<std::string>())});
+                v.sections.push_back(
+                    {name, std::stod(span.at(0).get<std::string>()), std::stod(span.at(1).get<std::string>())});
             }
             for (auto& a : e.value("actors", json::array())) {
                 m::VideoActor actor;

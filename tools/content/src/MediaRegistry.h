@@ -5,9 +5,8 @@
 // locale, and stores what comes back. MediaBridge.cpp registers the renderers of media/ here;
 // tests register their own. Renderers may be called from several threads at once.
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -19,21 +18,21 @@ namespace content {
 
 /// What a renderer is asked for.
 struct MediaRequest {
-    std::string kind;        // "voice", "effect", "music", "video", "pdf" or "cast"
-    std::string id;          // the entry's id
-    std::string locale;      // "en", "es"
-    nlohmann::json entry;    // the entry as written in the source (parameters substituted)
-    std::string sourceDir;   // folder of the source file, for files the entry names
-    Where where;             // for errors
-    std::string dataDir;     // the content sources
-    std::string cacheDir;    // where renderers keep their results
+    std::string kind;       // "voice", "effect", "music", "video", "pdf" or "cast"
+    std::string id;         // the entry's id
+    std::string locale;     // "en", "es"
+    nlohmann::json entry;   // the entry as written in the source (parameters substituted)
+    std::string sourceDir;  // folder of the source file, for files the entry names
+    Where where;            // for errors
+    std::string dataDir;    // the content sources
+    std::string cacheDir;   // where renderers keep their results
 };
 
 /// What a renderer gives back. Sounds: one file and its seconds. Videos: one file, its size,
 /// rate, seconds and named sections. Documents: one file. Cast members: frames of one canvas.
 struct MediaResult {
     Bytes file;
-    std::string extension;   // ".ogg", ".mp4", ".pdf", ...
+    std::string extension;  // ".ogg", ".mp4", ".pdf", ...
     double seconds = 0;
     int width = 0, height = 0, fps = 0;
     struct Section {
@@ -41,7 +40,7 @@ struct MediaResult {
         double start = 0, end = 0;
     };
     std::vector<Section> sections;
-    std::vector<Image> frames;  // cast members: one per frame, all of one size
+    std::vector<Image> frames;   // cast members: one per frame, all of one size
     int pivotX = 0, pivotY = 0;  // cast members: the figure's feet
 };
 

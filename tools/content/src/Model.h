@@ -4,10 +4,9 @@
 // the tables of the scene file in the order they will be written, and the node trees.
 // Built by SceneParser, read by the builders and by the bindings writer.
 
-#include <nlohmann/json.hpp>
-
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,18 +23,18 @@ struct Layer {
     enum class Kind { Icon, Svg, Shape, Text, Cast };
     Kind kind = Kind::Shape;
     Where where;
-    std::string source;     // icon name ("noto:stethoscope"), SVG path, shape name, cast member
-    Localized text;         // text layers
-    std::string family;     // text layers
-    double fontSize = 0;    // text layers
-    bool bold = false;      // text layers
-    std::string fill;       // shape and text colour, "#rrggbb" or "#rrggbbaa"
-    std::string stroke;     // shape outline colour
+    std::string source;   // icon name ("noto:stethoscope"), SVG path, shape name, cast member
+    Localized text;       // text layers
+    std::string family;   // text layers
+    double fontSize = 0;  // text layers
+    bool bold = false;    // text layers
+    std::string fill;     // shape and text colour, "#rrggbb" or "#rrggbbaa"
+    std::string stroke;   // shape outline colour
     double strokeWidth = 0;
-    double radius = 0;      // rounded rectangles
-    double x = 0, y = 0;    // top-left on the canvas
+    double radius = 0;             // rounded rectangles
+    double x = 0, y = 0;           // top-left on the canvas
     double width = 0, height = 0;  // 0: the canvas size
-    nlohmann::json cast;    // the parameters a cast member is drawn with (motion, face, ...)
+    nlohmann::json cast;           // the parameters a cast member is drawn with (motion, face, ...)
 };
 
 /// One frame of a picture: layers on a canvas of the picture's size.
@@ -52,7 +51,7 @@ struct Entry {
 struct AtlasEntry : Entry {
     bool perLocale = false;  // one atlas file per locale (pictures with words)
     int maxPage = 2048;
-    int maskShift = 2;       // hit-mask cells of 4 x 4 pixels
+    int maskShift = 2;  // hit-mask cells of 4 x 4 pixels
     bool masks = true;
 };
 
@@ -63,7 +62,7 @@ struct AnimationEntry : Entry {
     bool pivotSet = false;
     int pivotX = 0, pivotY = 0;
     float speed = 1;
-    bool localized = false;  // some layer draws words: the picture differs by locale
+    bool localized = false;      // some layer draws words: the picture differs by locale
     nlohmann::json castRequest;  // non-null for cast members in a pose or motion
 };
 
@@ -81,7 +80,7 @@ struct FontEntry : Entry {
     std::string family;  // Andika, Rounded, Condensed, Mono or a system family
     double size = 20;
     bool bold = false;
-    std::string file;    // output file name, relative to the scene's folder
+    std::string file;  // output file name, relative to the scene's folder
     unsigned firstChar = 32, lastChar = 255;
 };
 
@@ -145,11 +144,11 @@ struct TreeEntry : Entry {
 
 /// The whole scene source.
 struct Scene {
-    std::string sourceFile;   // the YAML file
-    std::string folder;       // relative folder under the data root ("menu", "unit3/menu")
-    std::string unit;         // "unit3" for a unit's scene, empty for the application's own
-    std::string name;         // file stem: the scene file is <folder>/<name>.dat
-    std::string bindings;     // qualified bindings class ("kidora.menu::MenuData"); empty: no scene file
+    std::string sourceFile;  // the YAML file
+    std::string folder;      // relative folder under the data root ("menu", "unit3/menu")
+    std::string unit;        // "unit3" for a unit's scene, empty for the application's own
+    std::string name;        // file stem: the scene file is <folder>/<name>.dat
+    std::string bindings;    // qualified bindings class ("kidora.menu::MenuData"); empty: no scene file
     std::vector<std::string> locales{"en", "es"};
     std::vector<std::string> registers;  // extra application classes the bindings register
     std::vector<StringEntry> strings;
@@ -167,7 +166,10 @@ struct Scene {
 
     bool hasSceneFile() const { return !bindings.empty(); }
     /// The folder inside the application's data (or the unit's): "menu" for unit3/menu.
-    std::string appFolder() const { return unit.empty() ? folder : folder.substr(unit.size() + (folder.size() > unit.size() ? 1 : 0)); }
+    std::string appFolder() const
+    {
+        return unit.empty() ? folder : folder.substr(unit.size() + (folder.size() > unit.size() ? 1 : 0));
+    }
     std::string sceneFile() const { return "data/" + appFolder() + "/" + name + ".dat"; }
 };
 

@@ -184,8 +184,8 @@ Image PictureRenderer::render(const Frame& frame, int width, int height, const s
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    auto image = fromCairo(cairo_image_surface_get_data(surface), width, height,
-                           cairo_image_surface_get_stride(surface));
+    auto image =
+        fromCairo(cairo_image_surface_get_data(surface), width, height, cairo_image_surface_get_stride(surface));
     cairo_surface_destroy(surface);
     return image;
 }

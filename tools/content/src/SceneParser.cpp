@@ -269,8 +269,9 @@ private:
                 } else if (key == ".atlas" && kind == "animations") {
                     _defaultAtlas = text(kv.second, c);
                 } else {
-                    fail(c, kv.first, "unknown table option '" + key + "': expected .sort" +
-                                          std::string(kind == "animations" ? " or .atlas" : ""));
+                    fail(c, kv.first,
+                         "unknown table option '" + key + "': expected .sort" +
+                             std::string(kind == "animations" ? " or .atlas" : ""));
                 }
                 continue;
             }
@@ -301,7 +302,8 @@ private:
                         out[l] = text(kv.second, c);
                     }
                 } else if (std::find(_scene.locales.begin(), _scene.locales.end(), loc) == _scene.locales.end()) {
-                    fail(c, kv.first, "'" + loc + "' is not a locale of this scene: expected one of the locales or all");
+                    fail(c, kv.first,
+                         "'" + loc + "' is not a locale of this scene: expected one of the locales or all");
                 } else {
                     out[loc] = text(kv.second, c);
                 }
@@ -415,9 +417,9 @@ private:
             fail(c, n, "expected a picture: {icon: ..., size: ...}, {layers: [...]} or {frames: [...]}");
         }
         checkKeys(n, c,
-                  {"icon", "svg", "shape", "text", "cast", "fill", "stroke", "line", "radius", "font", "font_size",
-                   "bold", "at", "box", "size", "on", "layers", "frames", "pivot", "speed", "atlas", "tag", "motion",
-                   "face", "height", "holds", "wears", "tint"},
+                  {"icon",      "svg",  "shape",  "text", "cast",   "fill",  "stroke", "line",   "radius", "font",
+                   "font_size", "bold", "at",     "box",  "size",   "on",    "layers", "frames", "pivot",  "speed",
+                   "atlas",     "tag",  "motion", "face", "height", "holds", "wears",  "tint"},
                   "a picture");
         a.tag = tagOf(n, c);
         a.atlas = n["atlas"] ? text(n["atlas"], c) : _defaultAtlas;
@@ -446,7 +448,7 @@ private:
         }
         auto single = [&](const YAML::Node& node) {
             return std::any_of(std::begin(kPictureKeys), std::end(kPictureKeys),
-                                [&](const char* k) { return static_cast<bool>(node[k]); });
+                               [&](const char* k) { return static_cast<bool>(node[k]); });
         };
         auto frameOf = [&](const YAML::Node& node) {
             Frame f;
@@ -522,13 +524,13 @@ private:
 
     void readTables(const YAML::Node& doc, const Context& c)
     {
-        entries(doc["strings"], c, "strings", [&](const std::string& id, const YAML::Node& n, const Context& cc,
-                                                  const Where& w) {
-            StringEntry s;
-            s.id = id, s.where = w;
-            s.text = localized(n, cc, "string '" + id + "'");
-            _scene.strings.push_back(std::move(s));
-        });
+        entries(doc["strings"], c, "strings",
+                [&](const std::string& id, const YAML::Node& n, const Context& cc, const Where& w) {
+                    StringEntry s;
+                    s.id = id, s.where = w;
+                    s.text = localized(n, cc, "string '" + id + "'");
+                    _scene.strings.push_back(std::move(s));
+                });
         if (auto t = doc["tags"]) {
             if (!t.IsSequence()) {
                 fail(c, t, "expected a list of tags");
@@ -592,7 +594,8 @@ private:
                 SequenceEntry::State st;
                 st.name = text(kv.first, cc), st.where = at(cc, kv.first);
                 if (!validId(st.name)) {
-                    fail(cc, kv.first, "invalid state name '" + st.name + "': expected lower-case letters, digits and _");
+                    fail(cc, kv.first,
+                         "invalid state name '" + st.name + "': expected lower-case letters, digits and _");
                 }
                 if (kv.second.IsSequence()) {
                     for (auto x : kv.second) {
@@ -770,8 +773,8 @@ NodeSpec Reader::node(const YAML::Node& n, const Context& c)
         fail(c, n, "expected a node: {group: id, ...}, {image: id}, {button: id}, {label: id}, ...");
     }
     static const std::pair<const char*, NodeSpec::Kind> kinds[] = {
-        {"group", NodeSpec::Kind::Group},  {"ref", NodeSpec::Kind::Reference},     {"frame", NodeSpec::Kind::Frame},
-        {"image", NodeSpec::Kind::Image},  {"sequence", NodeSpec::Kind::Sequence}, {"button", NodeSpec::Kind::Button},
+        {"group", NodeSpec::Kind::Group}, {"ref", NodeSpec::Kind::Reference},     {"frame", NodeSpec::Kind::Frame},
+        {"image", NodeSpec::Kind::Image}, {"sequence", NodeSpec::Kind::Sequence}, {"button", NodeSpec::Kind::Button},
         {"label", NodeSpec::Kind::Label},
     };
     int found = 0;
@@ -833,8 +836,8 @@ NodeSpec Reader::node(const YAML::Node& n, const Context& c)
         } else if (s.kind == NodeSpec::Kind::Button &&
                    (key == "icon" || key == "selected_icon" || key == "pressed" || key == "pressed_selected" ||
                     key == "disabled" || key == "disabled_selected")) {
-            static const char* names[] = {"icon",     "selected_icon",    "pressed",
-                                          "pressed_selected", "disabled", "disabled_selected"};
+            static const char* names[] = {"icon",     "selected_icon",    "pressed", "pressed_selected",
+                                          "disabled", "disabled_selected"};
             for (int i = 0; i < 6; ++i) {
                 if (key == names[i]) {
                     s.icons[i] = text(v, c);
@@ -1082,9 +1085,9 @@ std::vector<SceneParser::Expansion> SceneParser::expand(const std::string& patte
 int SceneParser::parseAlign(const std::string& text, const Where& where)
 {
     static const std::map<std::string, int> names{
-        {"left", 1},          {"center", 34},      {"right", 4},         {"top", 18},        {"bottom", 66},
-        {"top_left", 17},     {"top_right", 20},   {"bottom_left", 65},  {"bottom_right", 68},
-        {"middle_left", 33},  {"middle_right", 36}, {"none", 0},        {"hcenter", 2},
+        {"left", 1},          {"center", 34},    {"right", 4},        {"top", 18},          {"bottom", 66},
+        {"top_left", 17},     {"top_right", 20}, {"bottom_left", 65}, {"bottom_right", 68}, {"middle_left", 33},
+        {"middle_right", 36}, {"none", 0},       {"hcenter", 2},
     };
     if (auto it = names.find(text); it != names.end()) {
         return it->second;

@@ -57,8 +57,8 @@ void Sheet::write(const Scene& scene, const PictureRenderer& pictures, const std
         if (!img.empty()) {
             int stride = 0;
             auto data = toCairo(img, stride);
-            auto* s = cairo_image_surface_create_for_data(data.data(), CAIRO_FORMAT_ARGB32, img.width, img.height,
-                                                          stride);
+            auto* s =
+                cairo_image_surface_create_for_data(data.data(), CAIRO_FORMAT_ARGB32, img.width, img.height, stride);
             double scale = std::min(1.0, std::min(double(pic) / img.width, double(pic) / img.height));
             cairo_save(cr);
             cairo_translate(cr, cx + 20 + (pic - img.width * scale) / 2, cy + 10 + (pic - img.height * scale) / 2);

@@ -6,7 +6,6 @@
 //   kidora-content sheet SCENE.yaml OUT.png [--data DIR] [--materials DIR]
 
 #include <CLI/CLI.hpp>
-
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
