@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "render/DisplayObject.h"
+
+namespace render {
+
+class Image;
+
+/// Vector drawing: filled shapes and round, smooth strokes, rasterised with antialiasing into a
+/// texture whenever the drawing or its scale on screen changes. A canvas holding one filled
+/// rectangle serves as a scissor mask. Owned by its container.
+class Canvas : public DisplayObject {
+public:
+    Canvas();
+
+    /// Fills the shapes that follow until `endFill`.
+    void beginFill(Color color, float alpha = 1);
+    void endFill();
+    /// Strokes the paths that follow with round caps and joins; thickness 0 stops stroking.
+    void lineStyle(float thickness, Color color = 0, float alpha = 1);
+    void moveTo(float x, float y);
+    void lineTo(float x, float y);
+    /// A quadratic curve through control point (cx, cy).
+    void curveTo(float cx, float cy, float x, float y);
+    void drawRectangle(float x, float y, float width, float height);
+    void drawRoundRectangle(float x, float y, float width, float height, float radius);
+    void drawCircle(float x, float y, float radius);
+    void drawEllipse(float x, float y, float width, float height);
+    /// A closed polygon through the points.
+    void drawPolygon(const std::vector<Point>& points);
+    void clear();
+
+    /// The single filled rectangle the canvas holds, if that is all it holds.
+    [[nodiscard]] bool isRectangle(Rect* rect = nullptr) const;
+
+    [[nodiscard]] Rect getBounds(const DisplayObject* targetSpace) const override;
+    [[nodiscard]] DisplayObject* hitTest(Point local) override;
+    void render(Painter& painter) override;
+
+protected:
+    void onDispose() override;
+
+private:
+    enum class Op : std::uint8_t { Fill, EndFill, Line, Move, LineTo, Curve, Rect, RoundRect, Ellipse, Polygon };
+    struct Command {
+        Op op;
+        float f[6]{};
+        Color color = 0;
+        std::vector<Point> points;
+    };
+    void add(Command c);
+    void rasterise(float scale);
+    [[nodiscard]] Rect contentBounds() const;
+
+    std::vector<Command> _commands;
+    base::Ref<Image> _image;
+    bool _dirty = true;
+    float _rasterScale = 0;
+    Rect _rasterBounds;
+};
+
+}  // namespace render

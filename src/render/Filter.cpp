@@ -1,0 +1,364 @@
+#include "render/Filter.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/DisplayObject.h"
+#include "render/Mesh.h"
+#include "render/Painter.h"
+#include "render/RenderTexture.h"
+#include "render/detail/PainterImpl.h"
+
+namespace render {
+namespace {
+
+enum ProgramId { kBlurProgram, kColorMatrixProgram };
+
+constexpr int kTaps = 8;  // Centre plus seven each side.
+
+const char* const kBlurFragment = R"(
+precision mediump float;
+varying vec2 v_uv;
+uniform sampler2D u_texture;
+uniform vec2 u_step;
+uniform float u_weights[8];
+uniform float u_glow;
+uniform vec4 u_color;
+void main() {
+    vec4 c = texture2D(u_texture, v_uv) * u_weights[0];
+    for (int i = 1; i < 8; ++i) {
+        vec2 o = u_step * float(i);
+        c += (texture2D(u_texture, v_uv + o) + texture2D(u_texture, v_uv - o)) * u_weights[i];
+    }
+    if (u_glow > 0.5) {
+        c = vec4(u_color.rgb, 1.0) * (c.a * u_color.a);
+    }
+    gl_FragColor = c;
+}
+)";
+
+const char* const kColorMatrixFragment = R"(
+precision mediump float;
+varying vec2 v_uv;
+uniform sampler2D u_texture;
+uniform mat4 u_matrix;
+uniform vec4 u_offset;
+void main() {
+    vec4 c = texture2D(u_texture, v_uv);
+    if (c.a > 0.0) {
+        c.rgb /= c.a;
+    }
+    c = clamp(u_matrix * c + u_offset, 0.0, 1.0);
+    gl_FragColor = vec4(c.rgb * c.a, c.a);
+}
+)";
+
+/// One separable blur pass from `source` into `target` (pushed here), `radius` in texture pixels.
+void blurPass(Painter& painter, RenderTexture& source, RenderTexture& target, float radius, bool horizontal,
+              const float* glowColor)
+{
+    Painter::Impl& im = painter.impl();
+    const detail::Program& program = im.filterProgram(kBlurProgram, kBlurFragment);
+    painter.pushTarget(&target, true);
+    program.use();
+    float weights[kTaps] = {};
+    const float spacing = std::max(1.0f, radius / static_cast<float>(kTaps - 1));
+    const float sigma = std::max(0.5f, radius / 2.0f);
+    float sum = 0;
+    for (int i = 0; i < kTaps; ++i) {
+        const float x = static_cast<float>(i) * spacing;
+        weights[i] = radius <= 0 ? (i == 0 ? 1.0f : 0.0f) : std::exp(-(x * x) / (2 * sigma * sigma));
+        sum += i == 0 ? weights[i] : 2 * weights[i];
+    }
+    for (float& w : weights) {
+        w /= sum;
+    }
+    glUniform1fv(program.uniform("u_weights"), kTaps, weights);
+    const float sx = horizontal ? spacing / static_cast<float>(source.nativeWidth()) : 0;
+    const float sy = horizontal ? 0 : spacing / static_cast<float>(source.nativeHeight());
+    glUniform2f(program.uniform("u_step"), sx, sy);
+    glUniform1f(program.uniform("u_glow"), glowColor != nullptr ? 1.0f : 0.0f);
+    if (glowColor != nullptr) {
+        glUniform4f(program.uniform("u_color"), glowColor[0], glowColor[1], glowColor[2], glowColor[3]);
+    }
+    im.drawTargetQuad(program, source, BlendMode::None);
+    painter.popTarget();
+}
+
+}  // namespace
+
+struct Filter::Cache {
+    base::Ref<RenderTexture> input;
+    base::Ref<RenderTexture> output;
+    base::Ref<RenderTexture> scratch;
+    base::Ref<Image> image;
+    base::Weak<DisplayObject> object;
+    std::uint64_t version = 0;
+    std::uint64_t stamp = 0;
+    Matrix matrix;
+    int x = 0, y = 0, width = 0, height = 0;
+    float scale = 0;
+    bool valid = false;
+
+    void release()
+    {
+        for (auto* t : {&input, &output, &scratch}) {
+            if (*t) {
+                (*t)->dispose();
+                *t = nullptr;
+            }
+        }
+        if (image) {
+            image->dispose();
+            image = nullptr;
+        }
+        valid = false;
+    }
+};
+
+Filter::Filter() = default;
+
+Filter::~Filter()
+{
+    if (_cache != nullptr) {
+        _cache->release();
+        delete _cache;
+    }
+}
+
+void Filter::setResolution(float value)
+{
+    value = std::clamp(value, 0.05f, 4.0f);
+    if (_resolution != value) {
+        _resolution = value;
+        parametersChanged();
+    }
+}
+
+void Filter::invalidate()
+{
+    if (_cache != nullptr) {
+        _cache->valid = false;
+    }
+}
+
+void Filter::parametersChanged()
+{
+    ++_version;
+    Painter::markChanged();
+}
+
+void Filter::onDispose()
+{
+    if (_cache != nullptr) {
+        _cache->release();
+    }
+    base::Object::onDispose();
+}
+
+void Filter::render(DisplayObject& object, Painter& painter)
+{
+    if (disposed()) {
+        object.render(painter);
+        return;
+    }
+    Painter::Impl& im = painter.impl();
+    const RenderState s = painter.state();
+    const Rect local = object.getBounds(&object);
+    if (local.width <= 0 && local.height <= 0) {
+        return;
+    }
+    const float pad = padding();
+    Rect b = s.matrix.transformRect(local);
+    b = {b.x - pad, b.y - pad, b.width + 2 * pad, b.height + 2 * pad};
+    b = b.intersection({0, 0, painter.targetWidth(), painter.targetHeight()});
+    if (b.empty()) {
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(b.x)), y0 = static_cast<int>(std::floor(b.y));
+    const int w = static_cast<int>(std::ceil(b.right())) - x0, h = static_cast<int>(std::ceil(b.bottom())) - y0;
+    const float scale = _resolution * im.targets.back().scale;
+
+    if (_cache == nullptr) {
+        _cache = new Cache();
+    }
+    Cache& c = *_cache;
+    const bool same = c.valid && c.object == &object && c.version == _version && c.stamp == object.changeStamp() &&
+                      c.matrix == s.matrix && c.x == x0 && c.y == y0 && c.width == w && c.height == h &&
+                      c.scale == scale;
+    if (!same) {
+        if (!c.input || c.width != w || c.height != h || c.scale != scale) {
+            c.release();
+            c.input = base::make<RenderTexture>(w, h, scale);
+            c.output = base::make<RenderTexture>(w, h, scale);
+            c.scratch = base::make<RenderTexture>(w, h, scale);
+            c.image = base::make<Image>(c.output);
+        }
+        painter.pushTarget(c.input.get(), true);
+        im.drawWith(object,
+                    Matrix::product(Matrix::translation(static_cast<float>(-x0), static_cast<float>(-y0)), s.matrix), 1,
+                    BlendMode::Normal, false);
+        painter.popTarget();
+        apply(painter, *c.input, *c.output, scale);
+        ++_renders;
+        c.valid = true;
+        c.object = base::Weak<DisplayObject>(&object);
+        c.version = _version;
+        c.stamp = object.changeStamp();
+        c.matrix = s.matrix;
+        c.x = x0, c.y = y0, c.width = w, c.height = h, c.scale = scale;
+    }
+    painter.pushState();
+    painter.mutableState().matrix = Matrix::translation(static_cast<float>(x0), static_cast<float>(y0));
+    painter.batchMesh(*c.image);
+    painter.popState();
+}
+
+BlurFilter::BlurFilter(float blurX, float blurY, float resolution) : _blurX(blurX), _blurY(blurY)
+{
+    setResolution(resolution);
+}
+
+void BlurFilter::setBlurX(float value)
+{
+    if (_blurX != value) {
+        _blurX = value;
+        parametersChanged();
+    }
+}
+
+void BlurFilter::setBlurY(float value)
+{
+    if (_blurY != value) {
+        _blurY = value;
+        parametersChanged();
+    }
+}
+
+float BlurFilter::padding() const
+{
+    return std::max(_blurX, _blurY);
+}
+
+void BlurFilter::apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale)
+{
+    RenderTexture& scratch = *scratchTexture(input);
+    blurPass(painter, input, scratch, _blurX * scale, true, nullptr);
+    blurPass(painter, scratch, output, _blurY * scale, false, nullptr);
+}
+
+GlowFilter::GlowFilter(Color color, float alpha, float blur, float resolution)
+    : _color(color & 0xFFFFFF), _alpha(alpha), _blur(blur)
+{
+    setResolution(resolution);
+}
+
+void GlowFilter::setColor(Color value)
+{
+    value &= 0xFFFFFF;
+    if (_color != value) {
+        _color = value;
+        parametersChanged();
+    }
+}
+
+void GlowFilter::setAlpha(float value)
+{
+    if (_alpha != value) {
+        _alpha = value;
+        parametersChanged();
+    }
+}
+
+void GlowFilter::setBlur(float value)
+{
+    if (_blur != value) {
+        _blur = value;
+        parametersChanged();
+    }
+}
+
+float GlowFilter::padding() const
+{
+    return _blur;
+}
+
+void GlowFilter::apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale)
+{
+    RenderTexture& scratch = *scratchTexture(input);
+    const float color[4] = {static_cast<float>((_color >> 16) & 0xFF) / 255.0f,
+                            static_cast<float>((_color >> 8) & 0xFF) / 255.0f,
+                            static_cast<float>(_color & 0xFF) / 255.0f, std::clamp(_alpha, 0.0f, 1.0f)};
+    blurPass(painter, input, scratch, _blur * scale, true, nullptr);
+    blurPass(painter, scratch, output, _blur * scale, false, color);
+    // The object itself over its glow.
+    painter.pushTarget(&output);
+    painter.impl().drawTargetQuad(painter.impl().textureProgram, input, BlendMode::Normal);
+    painter.popTarget();
+}
+
+ColorMatrixFilter::ColorMatrixFilter(const Matrix20& matrix) : _matrix(matrix) {}
+
+void ColorMatrixFilter::setMatrix(const Matrix20& matrix)
+{
+    _matrix = matrix;
+    parametersChanged();
+}
+
+void ColorMatrixFilter::concat(const Matrix20& m)
+{
+    Matrix20 r{};
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 5; ++col) {
+            float v = col == 4 ? m[static_cast<std::size_t>(row * 5 + 4)] : 0;
+            for (int k = 0; k < 4; ++k) {
+                const float rhs = col == 4 ? _matrix[static_cast<std::size_t>(k * 5 + 4)]
+                                           : _matrix[static_cast<std::size_t>(k * 5 + col)];
+                v += m[static_cast<std::size_t>(row * 5 + k)] * rhs;
+            }
+            r[static_cast<std::size_t>(row * 5 + col)] = v;
+        }
+    }
+    setMatrix(r);
+}
+
+void ColorMatrixFilter::adjustSaturation(float amount)
+{
+    const float s = amount + 1;
+    const float ir = (1 - s) * 0.299f, ig = (1 - s) * 0.587f, ib = (1 - s) * 0.114f;
+    concat({ir + s, ig, ib, 0, 0, ir, ig + s, ib, 0, 0, ir, ig, ib + s, 0, 0, 0, 0, 0, 1, 0});
+}
+
+void ColorMatrixFilter::adjustBrightness(float amount)
+{
+    const float o = amount * 255;
+    concat({1, 0, 0, 0, o, 0, 1, 0, 0, o, 0, 0, 1, 0, o, 0, 0, 0, 1, 0});
+}
+
+void ColorMatrixFilter::apply(Painter& painter, RenderTexture& input, RenderTexture& output, float /*scale*/)
+{
+    Painter::Impl& im = painter.impl();
+    const detail::Program& program = im.filterProgram(kColorMatrixProgram, kColorMatrixFragment);
+    painter.pushTarget(&output, true);
+    program.use();
+    float m[16];
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            m[col * 4 + row] = _matrix[static_cast<std::size_t>(row * 5 + col)];  // Column-major.
+        }
+    }
+    glUniformMatrix4fv(program.uniform("u_matrix"), 1, GL_FALSE, m);
+    glUniform4f(program.uniform("u_offset"), _matrix[4] / 255.0f, _matrix[9] / 255.0f, _matrix[14] / 255.0f,
+                _matrix[19] / 255.0f);
+    im.drawTargetQuad(program, input, BlendMode::None);
+    painter.popTarget();
+}
+
+RenderTexture* Filter::scratchTexture(RenderTexture& /*input*/)
+{
+    return _cache->scratch.get();
+}
+
+}  // namespace render

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "base/Ref.h"
+#include "render/Geometry.h"
+
+namespace render {
+
+class DisplayObject;
+class Painter;
+class RenderTexture;
+
+/// A GPU effect over the whole picture of a display object: the painter draws the object into a
+/// texture, the filter turns that into its output, and the output is drawn in the object's place
+/// with the object's alpha and blend mode. The output is cached while the object's subtree, its
+/// place on the target and the filter's parameters stay as they were. A filter serves one object
+/// at a time well; shared, it renders again for each. Owned by the objects that show it.
+class Filter : public base::Object {
+public:
+    Filter();
+    ~Filter() override;
+
+    /// Pixels of target space that the effect reaches beyond the object's bounds.
+    [[nodiscard]] virtual float padding() const { return 0; }
+    /// Scale of the working textures relative to the target (0.5 blurs at half resolution).
+    [[nodiscard]] float resolution() const noexcept { return _resolution; }
+    void setResolution(float value);
+
+    /// Draws `object` through the filter with the painter's current state (called by the painter).
+    void render(DisplayObject& object, Painter& painter);
+    /// Forgets the cached output (the next frame renders again).
+    void invalidate();
+    [[nodiscard]] std::uint64_t version() const noexcept { return _version; }
+    /// Renders of the object's picture so far (a frame served from the cache adds none).
+    [[nodiscard]] int renderCount() const noexcept { return _renders; }
+
+protected:
+    /// Turns `input` (the object's picture, premultiplied, `scale` pixels a target point) into
+    /// `output`, both of the same size; `output` is cleared.
+    virtual void apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale) = 0;
+    /// Subclasses call it whenever a parameter changes.
+    void parametersChanged();
+    /// A working texture of the input's size for multi-pass effects.
+    RenderTexture* scratchTexture(RenderTexture& input);
+    void onDispose() override;
+
+private:
+    float _resolution = 1;
+    std::uint64_t _version = 1;
+    int _renders = 0;
+    struct Cache;
+    Cache* _cache = nullptr;
+};
+
+/// A Gaussian blur of the given radius in target pixels, each axis on its own.
+class BlurFilter : public Filter {
+public:
+    BlurFilter(float blurX = 4, float blurY = 4, float resolution = 1);
+    [[nodiscard]] float blurX() const noexcept { return _blurX; }
+    void setBlurX(float value);
+    [[nodiscard]] float blurY() const noexcept { return _blurY; }
+    void setBlurY(float value);
+    [[nodiscard]] float padding() const override;
+
+protected:
+    void apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale) override;
+
+private:
+    float _blurX;
+    float _blurY;
+};
+
+/// A soft halo of one colour behind the object's opaque parts: its shape blurred by `blur`,
+/// coloured and faded by `alpha`. At alpha 0 only the object shows.
+class GlowFilter : public Filter {
+public:
+    GlowFilter(Color color = 0xFFFF00, float alpha = 1, float blur = 4, float resolution = 0.5f);
+    [[nodiscard]] Color color() const noexcept { return _color; }
+    void setColor(Color value);
+    [[nodiscard]] float alpha() const noexcept { return _alpha; }
+    void setAlpha(float value);
+    [[nodiscard]] float blur() const noexcept { return _blur; }
+    void setBlur(float value);
+    [[nodiscard]] float padding() const override;
+
+protected:
+    void apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale) override;
+
+private:
+    Color _color;
+    float _alpha;
+    float _blur;
+};
+
+/// A 4 x 5 matrix over straight RGBA (0..1): each output channel is the dot product of its row with
+/// (r, g, b, a) plus the row's fifth entry (in 0..255, as the usual colour matrices write it).
+class ColorMatrixFilter : public Filter {
+public:
+    using Matrix20 = std::array<float, 20>;
+    static constexpr Matrix20 kIdentity{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
+
+    explicit ColorMatrixFilter(const Matrix20& matrix = kIdentity);
+    [[nodiscard]] const Matrix20& matrix() const noexcept { return _matrix; }
+    void setMatrix(const Matrix20& matrix);
+    /// Concatenates a change of saturation (-1 grey to 1 doubled).
+    void adjustSaturation(float amount);
+    void adjustBrightness(float amount);
+
+protected:
+    void apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale) override;
+
+private:
+    void concat(const Matrix20& m);
+    Matrix20 _matrix;
+};
+
+}  // namespace render

@@ -1,0 +1,608 @@
+#include "render/Painter.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Error.h"
+#include "render/Canvas.h"
+#include "render/DisplayObject.h"
+#include "render/Filter.h"
+#include "render/Mesh.h"
+#include "render/RenderTexture.h"
+#include "render/Stage.h"
+#include "render/detail/PainterImpl.h"
+
+namespace render {
+namespace {
+
+Painter* gCurrent = nullptr;
+
+constexpr std::size_t kMaxVertices = 65535;
+
+const char* const kColorFragment = R"(
+precision mediump float;
+varying vec4 v_color;
+void main() { gl_FragColor = v_color; }
+)";
+
+const char* const kTextureFragment = R"(
+precision mediump float;
+varying vec4 v_color;
+varying vec2 v_uv;
+uniform sampler2D u_texture;
+void main() { gl_FragColor = texture2D(u_texture, v_uv) * v_color; }
+)";
+
+// Masks write the stencil only where their picture is at least half opaque.
+const char* const kMaskFragment = R"(
+precision mediump float;
+varying vec4 v_color;
+varying vec2 v_uv;
+uniform sampler2D u_texture;
+uniform float u_textured;
+void main() {
+    float a = u_textured > 0.5 ? texture2D(u_texture, v_uv).a * v_color.a : v_color.a;
+    if (a < 0.5) discard;
+    gl_FragColor = vec4(1.0);
+}
+)";
+
+}  // namespace
+
+Painter::Impl::Impl(Painter& o)
+    : owner(o),
+      colorProgram(detail::kVertexShader, kColorFragment),
+      textureProgram(detail::kVertexShader, kTextureFragment),
+      maskProgram(detail::kVertexShader, kMaskFragment)
+{
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    vertices.reserve(8192);
+    indices.reserve(12288);
+    states.reserve(64);
+    targets.reserve(8);
+    masks.reserve(16);
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    backWidth = viewport[2];
+    backHeight = viewport[3];
+}
+
+Painter::Impl::~Impl()
+{
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+}
+
+void Painter::Impl::applyBlend(BlendMode mode)
+{
+    glEnable(GL_BLEND);
+    switch (mode) {
+        case BlendMode::None:
+            glBlendFunc(GL_ONE, GL_ZERO);
+            break;
+        case BlendMode::Add:
+            glBlendFunc(GL_ONE, GL_ONE);
+            break;
+        case BlendMode::Multiply:
+            glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Screen:
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+            break;
+        case BlendMode::Erase:
+            glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Below:
+            glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA);
+            break;
+        case BlendMode::Auto:
+        case BlendMode::Normal:
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+    }
+}
+
+void Painter::Impl::setProjection(const detail::Program& program, const Target& t)
+{
+    const float w = static_cast<float>(t.pixelWidth) / t.scale;
+    const float h = static_cast<float>(t.pixelHeight) / t.scale;
+    // Column-major; the back buffer has y up in GL, render textures keep the picture's top in row 0.
+    const float flip = t.texture == nullptr ? -1.0f : 1.0f;
+    const float m[9] = {2.0f / w, 0, 0, 0, flip * 2.0f / h, 0, -1, -flip, 1};
+    glUniformMatrix3fv(program.uniform("u_projection"), 1, GL_FALSE, m);
+}
+
+void Painter::Impl::applyScissor(const Target& t)
+{
+    if (!t.scissor) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    const int* r = t.scissorRect;
+    const int y = t.texture == nullptr ? t.pixelHeight - (r[1] + r[3]) : r[1];
+    glScissor(r[0], y, std::max(0, r[2]), std::max(0, r[3]));
+}
+
+void Painter::Impl::bindTarget(const Target& t)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, t.texture != nullptr ? t.texture->framebuffer() : 0);
+    glViewport(0, 0, t.pixelWidth, t.pixelHeight);
+    applyScissor(t);
+    if (t.stencilDepth > 0) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, t.stencilDepth, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    } else {
+        glDisable(GL_STENCIL_TEST);
+    }
+}
+
+void Painter::Impl::add(const Mesh& mesh)
+{
+    const Texture* texture = mesh.texture().get();
+    ConcreteTexture* base = texture != nullptr ? &const_cast<Texture*>(texture)->base() : nullptr;
+    const RenderState& s = states.back();
+    const BlendMode blend = s.blendMode == BlendMode::Auto ? BlendMode::Normal : s.blendMode;
+    const auto& src = mesh.vertices();
+    const auto& idx = mesh.indices();
+    if (!indices.empty() && (base != batchTexture || mesh.textureSmoothing() != batchSmoothing || blend != batchBlend ||
+                             vertices.size() + src.size() > kMaxVertices)) {
+        flush();
+    }
+    if (src.size() > kMaxVertices) {
+        return;
+    }
+    batchTexture = base;
+    batchSmoothing = mesh.textureSmoothing();
+    batchBlend = blend;
+
+    const Matrix& m = s.matrix;
+    const Rect uv = texture != nullptr ? texture->uvRegion() : Rect{0, 0, 1, 1};
+    const bool identityUv = uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1;
+    const bool affine = m.isAffine();
+    const int alpha = static_cast<int>(s.alpha * 255.0f + 0.5f);
+    const auto offset = static_cast<std::uint16_t>(vertices.size());
+    for (const Vertex& v : src) {
+        BatchVertex& o = vertices.emplace_back();
+        o.x = m.a * v.x + m.c * v.y + m.tx;
+        o.y = m.b * v.x + m.d * v.y + m.ty;
+        o.w = affine ? 1.0f : m.u * v.x + m.v * v.y + m.w;
+        if (identityUv) {
+            o.u = v.u;
+            o.v = v.v;
+        } else {
+            o.u = uv.x + v.u * uv.width;
+            o.v = uv.y + v.v * uv.height;
+        }
+        const int a = v.a * alpha / 255;
+        o.r = static_cast<std::uint8_t>(v.r * a / 255);
+        o.g = static_cast<std::uint8_t>(v.g * a / 255);
+        o.b = static_cast<std::uint8_t>(v.b * a / 255);
+        o.a = static_cast<std::uint8_t>(a);
+    }
+    for (std::uint16_t i : idx) {
+        indices.push_back(static_cast<std::uint16_t>(i + offset));
+    }
+}
+
+void Painter::Impl::flush()
+{
+    if (indices.empty()) {
+        return;
+    }
+    const Target& t = targets.back();
+    const detail::Program& program = maskMode ? maskProgram : (batchTexture != nullptr ? textureProgram : colorProgram);
+    program.use();
+    setProjection(program, t);
+    if (batchTexture != nullptr) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, batchTexture->glName());
+        const bool smooth = batchSmoothing == TextureSmoothing::Bilinear;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        smooth ? (batchTexture->mipmaps() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR) : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+        glUniform1i(program.uniform("u_texture"), 0);
+    }
+    if (maskMode) {
+        glUniform1f(program.uniform("u_textured"), batchTexture != nullptr ? 1.0f : 0.0f);
+    } else {
+        applyBlend(batchBlend);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(BatchVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                 indices.data(), GL_STREAM_DRAW);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(BatchVertex, x)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(BatchVertex, r)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(BatchVertex, u)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls;
+    ++owner._totalDrawCalls;
+    vertices.clear();
+    indices.clear();
+}
+
+Matrix Painter::Impl::maskMatrix(DisplayObject& mask, DisplayObject& maskee) const
+{
+    const Matrix& here = states.back().matrix;
+    if (mask.parent() != nullptr) {
+        return Matrix::product(here, mask.getTransformationMatrix(&maskee));
+    }
+    return Matrix::product(here, mask.transformationMatrix());
+}
+
+void Painter::Impl::drawMaskShape(DisplayObject& mask, const Matrix& matrix)
+{
+    const bool wasMask = maskMode;
+    maskMode = true;
+    drawWith(mask, matrix, 1, BlendMode::Normal, false);
+    flush();
+    maskMode = wasMask;
+}
+
+void Painter::Impl::pushMask(DisplayObject& mask, DisplayObject& maskee)
+{
+    flush();
+    Target& t = targets.back();
+    const Matrix m = maskMatrix(mask, maskee);
+    Rect local;
+    bool rectangle = false;
+    if (auto* quad = dynamic_cast<Quad*>(&mask); quad != nullptr && !quad->texture()) {
+        local = {0, 0, quad->quadWidth(), quad->quadHeight()};
+        rectangle = true;
+    } else if (auto* canvas = dynamic_cast<Canvas*>(&mask)) {
+        rectangle = canvas->isRectangle(&local);
+    }
+    MaskEntry entry{};
+    entry.hadScissor = t.scissor;
+    std::copy(std::begin(t.scissorRect), std::end(t.scissorRect), entry.previous);
+    if (rectangle && m.isAxisAligned()) {
+        entry.scissor = true;
+        Rect r = m.transformRect(local);
+        r = {r.x * t.scale, r.y * t.scale, r.width * t.scale, r.height * t.scale};
+        const float l = std::round(r.x), top = std::round(r.y);
+        Rect pixels{l, top, std::round(r.right()) - l, std::round(r.bottom()) - top};
+        if (t.scissor) {
+            pixels =
+                pixels.intersection(Rect{static_cast<float>(t.scissorRect[0]), static_cast<float>(t.scissorRect[1]),
+                                         static_cast<float>(t.scissorRect[2]), static_cast<float>(t.scissorRect[3])});
+        }
+        t.scissor = true;
+        t.scissorRect[0] = static_cast<int>(pixels.x);
+        t.scissorRect[1] = static_cast<int>(pixels.y);
+        t.scissorRect[2] = std::max(0, static_cast<int>(pixels.width));
+        t.scissorRect[3] = std::max(0, static_cast<int>(pixels.height));
+        applyScissor(t);
+        masks.push_back(entry);
+        return;
+    }
+    entry.scissor = false;
+    if (t.texture != nullptr) {
+        t.texture->ensureStencil();
+        glBindFramebuffer(GL_FRAMEBUFFER, t.texture->framebuffer());
+    }
+    glEnable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, t.stencilDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    drawMaskShape(mask, m);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    ++t.stencilDepth;
+    glStencilFunc(GL_EQUAL, t.stencilDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    masks.push_back(entry);
+}
+
+void Painter::Impl::popMask(DisplayObject& mask, DisplayObject& maskee)
+{
+    flush();
+    Target& t = targets.back();
+    const MaskEntry entry = masks.back();
+    masks.pop_back();
+    if (entry.scissor) {
+        t.scissor = entry.hadScissor;
+        std::copy(std::begin(entry.previous), std::end(entry.previous), t.scissorRect);
+        applyScissor(t);
+        return;
+    }
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, t.stencilDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+    drawMaskShape(mask, maskMatrix(mask, maskee));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    --t.stencilDepth;
+    if (t.stencilDepth > 0) {
+        glStencilFunc(GL_EQUAL, t.stencilDepth, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    } else {
+        glDisable(GL_STENCIL_TEST);
+    }
+}
+
+void Painter::Impl::drawWith(DisplayObject& object, const Matrix& matrix, float alpha, BlendMode blend, bool effects)
+{
+    RenderState s = states.back();
+    s.matrix = matrix;
+    s.alpha = alpha;
+    s.blendMode = blend;
+    states.push_back(s);
+    DisplayObject* mask = effects ? object.mask().get() : nullptr;
+    if (mask != nullptr) {
+        pushMask(*mask, object);
+    }
+    if (effects && object.filter()) {
+        object.filter()->render(object, owner);
+    } else {
+        object.render(owner);
+    }
+    if (mask != nullptr) {
+        popMask(*mask, object);
+    }
+    states.pop_back();
+}
+
+void Painter::Impl::drawTargetQuad(const detail::Program& program, ConcreteTexture& texture, BlendMode blend)
+{
+    flush();
+    const Target& t = targets.back();
+    const float w = static_cast<float>(t.pixelWidth) / t.scale;
+    const float h = static_cast<float>(t.pixelHeight) / t.scale;
+    const BatchVertex quad[4] = {
+        {0, 0, 1, 0, 0, 255, 255, 255, 255},
+        {w, 0, 1, 1, 0, 255, 255, 255, 255},
+        {0, h, 1, 0, 1, 255, 255, 255, 255},
+        {w, h, 1, 1, 1, 255, 255, 255, 255},
+    };
+    const std::uint16_t order[6] = {0, 1, 2, 1, 3, 2};
+    program.use();
+    setProjection(program, t);
+    applyBlend(blend);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture.glName());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glUniform1i(program.uniform("u_texture"), 0);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof order, order, GL_STREAM_DRAW);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(BatchVertex, x)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(BatchVertex, r)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(BatchVertex, u)));
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls;
+    ++owner._totalDrawCalls;
+}
+
+const detail::Program& Painter::Impl::filterProgram(int id, const char* fragment)
+{
+    const auto index = static_cast<std::size_t>(id);
+    if (filterPrograms.size() <= index) {
+        filterPrograms.resize(index + 1);
+    }
+    if (!filterPrograms[index]) {
+        filterPrograms[index] = std::make_unique<detail::Program>(detail::kVertexShader, fragment);
+    }
+    return *filterPrograms[index];
+}
+
+Painter::Painter()
+{
+    _impl = std::make_unique<Impl>(*this);
+    gCurrent = this;
+}
+
+Painter::~Painter()
+{
+    if (gCurrent == this) {
+        gCurrent = nullptr;
+    }
+}
+
+Painter* Painter::current() noexcept
+{
+    return gCurrent;
+}
+
+void Painter::clear(Color color, float alpha)
+{
+    _impl->flush();
+    const float r = static_cast<float>((color >> 16) & 0xFF) / 255.0f;
+    const float g = static_cast<float>((color >> 8) & 0xFF) / 255.0f;
+    const float b = static_cast<float>(color & 0xFF) / 255.0f;
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(r * alpha, g * alpha, b * alpha, alpha);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (!_impl->targets.empty()) {
+        _impl->applyScissor(_impl->targets.back());
+    }
+}
+
+void Painter::renderStage(Stage& stage, bool clearFirst)
+{
+    Impl& im = *_impl;
+    im.drawCalls = 0;
+    im.backWidth = stage.stageWidth();
+    im.backHeight = stage.stageHeight();
+    im.states.clear();
+    im.states.push_back(RenderState{});
+    im.targets.clear();
+    im.targets.push_back(Impl::Target{nullptr, im.backWidth, im.backHeight, 1});
+    im.masks.clear();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    im.bindTarget(im.targets.back());
+    if (clearFirst) {
+        clear(stage.color(), 1);
+    }
+    drawObject(stage);
+    im.flush();
+    im.targets.clear();
+    im.states.clear();
+    _frameDrawCalls = im.drawCalls;
+    im.drawnStamp = changeStamp();
+    im.drawnWidth = stage.stageWidth();
+    im.drawnHeight = stage.stageHeight();
+}
+
+bool Painter::needsRedraw(const Stage& stage) const noexcept
+{
+    const Impl& im = *_impl;
+    return stage.changeStamp() > im.drawnStamp || detail::looseStamp() > im.drawnStamp ||
+           stage.stageWidth() != im.drawnWidth || stage.stageHeight() != im.drawnHeight;
+}
+
+void Painter::drawObject(DisplayObject& object)
+{
+    if (!object.visible() || object.alpha() <= 0 || object.isMask()) {
+        return;
+    }
+    Impl& im = *_impl;
+    const RenderState& s = im.states.back();
+    const BlendMode blend = object.blendMode() == BlendMode::Auto ? s.blendMode : object.blendMode();
+    im.drawWith(object, Matrix::product(s.matrix, object.transformationMatrix()), s.alpha * object.alpha(), blend,
+                true);
+}
+
+void Painter::batchMesh(const Mesh& mesh)
+{
+    _impl->add(mesh);
+}
+
+void Painter::finishBatch()
+{
+    _impl->flush();
+}
+
+const RenderState& Painter::state() const noexcept
+{
+    return _impl->states.back();
+}
+
+RenderState& Painter::mutableState() noexcept
+{
+    return _impl->states.back();
+}
+
+void Painter::pushState()
+{
+    _impl->states.push_back(_impl->states.back());
+}
+
+void Painter::popState()
+{
+    _impl->states.pop_back();
+}
+
+void Painter::pushTarget(RenderTexture* target, bool clearFirst, Color color, float alpha)
+{
+    Impl& im = *_impl;
+    im.flush();
+    Impl::Target t;
+    t.texture = target;
+    if (target != nullptr) {
+        t.pixelWidth = target->nativeWidth();
+        t.pixelHeight = target->nativeHeight();
+        t.scale = target->scale();
+    } else {
+        t.pixelWidth = im.backWidth;
+        t.pixelHeight = im.backHeight;
+    }
+    im.targets.push_back(t);
+    if (im.states.empty()) {
+        im.states.push_back(RenderState{});
+    } else {
+        im.states.push_back(im.states.back());
+    }
+    im.bindTarget(t);
+    if (clearFirst) {
+        clear(color, alpha);
+    } else if (target != nullptr && target->hasStencil()) {
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+}
+
+void Painter::popTarget()
+{
+    Impl& im = *_impl;
+    im.flush();
+    im.targets.pop_back();
+    im.states.pop_back();
+    if (!im.targets.empty()) {
+        im.bindTarget(im.targets.back());
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, im.backWidth, im.backHeight);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_STENCIL_TEST);
+    }
+}
+
+float Painter::targetWidth() const noexcept
+{
+    const Impl::Target& t = _impl->targets.back();
+    return static_cast<float>(t.pixelWidth) / t.scale;
+}
+
+float Painter::targetHeight() const noexcept
+{
+    const Impl::Target& t = _impl->targets.back();
+    return static_cast<float>(t.pixelHeight) / t.scale;
+}
+
+base::Ref<Bitmap> Painter::drawToBitmap(DisplayObject& object, int width, int height, std::uint32_t background)
+{
+    auto target = base::make<RenderTexture>(width, height);
+    const float a = static_cast<float>((background >> 24) & 0xFF) / 255.0f;
+    pushTarget(target.get(), true, background & 0xFFFFFF, a);
+    _impl->drawWith(object, Matrix{}, 1, BlendMode::Normal, false);
+    popTarget();
+    base::Ref<Bitmap> result = target->readPixels();
+    target->dispose();
+    return result;
+}
+
+base::Ref<Bitmap> Painter::readBackBuffer(int x, int y, int width, int height)
+{
+    _impl->flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, _impl->backHeight - (y + height), width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    auto bitmap = base::make<Bitmap>(width, height);
+    auto out = bitmap->rgba();
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* src = rows.data() + static_cast<std::size_t>(height - 1 - row) * stride;
+        std::uint8_t* dst = out.data() + static_cast<std::size_t>(row) * stride;
+        for (std::size_t i = 0; i < stride; i += 4) {
+            const unsigned a = src[i + 3];
+            dst[i + 3] = static_cast<std::uint8_t>(a);
+            for (int c = 0; c < 3; ++c) {
+                dst[i + c] = a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (src[i + c] * 255u + a / 2) / a));
+            }
+        }
+    }
+    return bitmap;
+}
+
+}  // namespace render

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/Ref.h"
+#include "render/Bitmap.h"
+#include "render/BlendMode.h"
+#include "render/Geometry.h"
+#include "render/Texture.h"
+
+namespace render {
+
+class DisplayObject;
+class Mesh;
+class RenderTexture;
+class Stage;
+
+/// What is in force while an object draws: its transform to the render target, its opacity and
+/// blend mode, and the target itself (none for the screen).
+struct RenderState {
+    Matrix matrix;
+    float alpha = 1;
+    BlendMode blendMode = BlendMode::Normal;
+};
+
+/// The GPU side of the display tree: draws a stage or any subtree into the screen or a render
+/// texture, batching meshes that share a base texture, blend mode and smoothing into one draw call.
+/// One painter exists per GL context, made once the context is current (GL ES 2.0 shaders, so every
+/// context profile and software GL serve). It is the current painter from construction on.
+class Painter {
+public:
+    /// Needs a current GL context.
+    Painter();
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    /// The painter of the current context, or none before one is made.
+    [[nodiscard]] static Painter* current() noexcept;
+
+    /// Clears the screen's back buffer (of the given size in pixels) to a colour.
+    void clear(Color color, float alpha = 1);
+    /// Draws the stage into the back buffer, one stage unit a pixel, after clearing it to the
+    /// stage's colour unless `clear` is off (when a 3D view drew first).
+    void renderStage(Stage& stage, bool clear = true);
+    /// Whether anything that the stage shows changed since it was last drawn.
+    [[nodiscard]] bool needsRedraw(const Stage& stage) const noexcept;
+    /// Draws `object` and its subtree in its own space, one unit a pixel from the top-left corner,
+    /// into a new bitmap of `width` x `height` cleared to `background` (ARGB); the object's own
+    /// transform, alpha and visibility do not apply, those of its children do.
+    [[nodiscard]] base::Ref<Bitmap> drawToBitmap(DisplayObject& object, int width, int height,
+                                                 std::uint32_t background = 0xFFFFFFFF);
+    /// Reads a rectangle of the back buffer (rows from the top).
+    [[nodiscard]] base::Ref<Bitmap> readBackBuffer(int x, int y, int width, int height);
+
+    /// Draw calls of the last finished frame (`renderStage` or a render-texture draw), and since
+    /// the painter was made.
+    [[nodiscard]] int frameDrawCalls() const noexcept { return _frameDrawCalls; }
+    [[nodiscard]] std::int64_t totalDrawCalls() const noexcept { return _totalDrawCalls; }
+
+    // For display objects' `render` and for filters.
+
+    /// Draws an object with its transform, alpha, blend mode, mask and filter applied to the
+    /// current state.
+    void drawObject(DisplayObject& object);
+    /// Adds a mesh, placed by the current state, to the batch.
+    void batchMesh(const Mesh& mesh);
+    /// Draws what is batched.
+    void finishBatch();
+    [[nodiscard]] const RenderState& state() const noexcept;
+    void pushState();
+    void popState();
+    RenderState& mutableState() noexcept;
+
+    /// Draws into `target` (none for the back buffer) until `popTarget`: the state's matrix maps
+    /// to the target's points.
+    void pushTarget(RenderTexture* target, bool clear = false, Color color = 0, float alpha = 0);
+    void popTarget();
+    /// The size in points of the current target.
+    [[nodiscard]] float targetWidth() const noexcept;
+    [[nodiscard]] float targetHeight() const noexcept;
+
+    /// Draws a textured rectangle with a program of a filter (see `Filter`).
+    struct Impl;
+    [[nodiscard]] Impl& impl() noexcept { return *_impl; }
+
+    /// Advances with every change anywhere in the tree or its textures.
+    [[nodiscard]] static std::uint64_t changeStamp() noexcept;
+    /// Marks that something outside the tree changed what is shown (a texture upload).
+    static void markChanged() noexcept;
+
+private:
+    std::unique_ptr<Impl> _impl;
+    int _frameDrawCalls = 0;
+    std::int64_t _totalDrawCalls = 0;
+    friend struct Impl;
+};
+
+}  // namespace render

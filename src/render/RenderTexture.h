@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "render/Bitmap.h"
+#include "render/Texture.h"
+
+namespace render {
+
+class DisplayObject;
+
+/// A texture that display objects are drawn into: a canvas of a drawing activity, the picture of a
+/// captured subtree. Its content stays until cleared. Needs the current painter (`Painter::current`).
+class RenderTexture : public ConcreteTexture {
+public:
+    RenderTexture(int width, int height, float scale = 1);
+    ~RenderTexture() override;
+
+    /// Draws `object` placed by `matrix` (its own transform for none) and faded by `alpha`, with
+    /// the object's blend mode unless `blend` says otherwise.
+    void draw(DisplayObject& object, const Matrix* matrix = nullptr, float alpha = 1,
+              BlendMode blend = BlendMode::Auto);
+    /// Runs `draws` (which call `draw`) as one batch: meshes that can share a draw call do.
+    void drawBundled(const std::function<void()>& draws);
+    /// Fills the texture with a colour (transparent black by default).
+    void clear(Color color = 0, float alpha = 0);
+    /// The pixels of a rectangle of the texture (the whole texture for an empty one).
+    [[nodiscard]] base::Ref<Bitmap> readPixels(Rect rect = {}) const;
+
+    /// The GL framebuffer, made on first use; with a stencil buffer once a mask needed one.
+    unsigned framebuffer();
+    void ensureStencil();
+    [[nodiscard]] bool hasStencil() const noexcept { return _stencil != 0; }
+
+protected:
+    void onDispose() override;
+
+private:
+    void releaseFramebuffer();
+    unsigned _framebuffer = 0;
+    unsigned _stencil = 0;
+    bool _bundling = false;
+};
+
+}  // namespace render

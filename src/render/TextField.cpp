@@ -1,0 +1,401 @@
+#include "render/TextField.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "render/Mesh.h"
+#include "render/Painter.h"
+
+namespace render {
+namespace {
+
+std::map<std::string, std::string, std::less<>>& aliases()
+{
+    static std::map<std::string, std::string, std::less<>> table{
+        {"Rounded", "Andika"},
+        {"Condensed", "DejaVu Sans Condensed"},
+    };
+    return table;
+}
+
+std::string lower(std::string_view s)
+{
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+void appendEscaped(std::string& out, char c)
+{
+    switch (c) {
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        default:
+            out += c;
+    }
+}
+
+/// The value of attribute `name` in a tag's text, without quotes; empty when absent.
+std::string attribute(std::string_view tag, std::string_view name)
+{
+    const std::string low = lower(tag);
+    std::size_t at = 0;
+    while ((at = low.find(name, at)) != std::string::npos) {
+        const bool boundary = at == 0 || low[at - 1] == ' ' || low[at - 1] == '\t';
+        std::size_t p = at + name.size();
+        while (p < low.size() && low[p] == ' ') {
+            ++p;
+        }
+        if (boundary && p < low.size() && low[p] == '=') {
+            ++p;
+            while (p < low.size() && low[p] == ' ') {
+                ++p;
+            }
+            if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
+                const char q = tag[p];
+                const std::size_t end = tag.find(q, p + 1);
+                return std::string(tag.substr(p + 1, end == std::string::npos ? std::string::npos : end - p - 1));
+            }
+            std::size_t end = p;
+            while (end < tag.size() && tag[end] != ' ') {
+                ++end;
+            }
+            return std::string(tag.substr(p, end - p));
+        }
+        at = p;
+    }
+    return {};
+}
+
+std::string escapeAttribute(std::string_view s)
+{
+    std::string out;
+    for (char c : s) {
+        if (c == '"') {
+            out += "&quot;";
+        } else {
+            appendEscaped(out, c);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string htmlToPangoMarkup(std::string_view html)
+{
+    std::string out;
+    out.reserve(html.size() + 16);
+    int openFonts = 0;
+    std::size_t i = 0;
+    while (i < html.size()) {
+        const char c = html[i];
+        if (c == '<') {
+            const std::size_t end = html.find('>', i);
+            if (end == std::string_view::npos) {
+                appendEscaped(out, c);
+                ++i;
+                continue;
+            }
+            std::string_view tag = html.substr(i + 1, end - i - 1);
+            i = end + 1;
+            const bool closing = !tag.empty() && tag[0] == '/';
+            if (closing) {
+                tag.remove_prefix(1);
+            }
+            std::size_t nameEnd = 0;
+            while (nameEnd < tag.size() && tag[nameEnd] != ' ' && tag[nameEnd] != '/') {
+                ++nameEnd;
+            }
+            const std::string name = lower(tag.substr(0, nameEnd));
+            if (name == "br") {
+                out += '\n';
+            } else if (name == "b" || name == "i" || name == "u") {
+                out += closing ? "</" + name + ">" : "<" + name + ">";
+            } else if (name == "font") {
+                if (closing) {
+                    if (openFonts > 0) {
+                        out += "</span>";
+                        --openFonts;
+                    }
+                } else {
+                    std::string span = "<span";
+                    const std::string color = attribute(tag, "color");
+                    if (!color.empty()) {
+                        span += " foreground=\"" + escapeAttribute(color) + "\"";
+                    }
+                    const std::string face = attribute(tag, "face");
+                    const std::string size = attribute(tag, "size");
+                    if (!face.empty()) {
+                        span += " font_family=\"" + escapeAttribute(TextField::resolveFont(face)) + "\"";
+                    }
+                    if (!size.empty()) {
+                        const double px = std::atof(size.c_str());
+                        if (px > 0) {
+                            span += " font_desc=\"" + std::to_string(px) + "px\"";
+                        }
+                    }
+                    out += span + ">";
+                    ++openFonts;
+                }
+            } else if (name == "p" && closing) {
+                out += '\n';
+            }
+            continue;  // Other tags are dropped.
+        }
+        if (c == '&') {
+            const std::size_t end = html.find(';', i);
+            if (end != std::string_view::npos && end - i <= 8) {
+                const std::string_view entity = html.substr(i, end - i + 1);
+                if (entity == "&nbsp;") {
+                    out += "\xC2\xA0";
+                    i = end + 1;
+                    continue;
+                }
+                if (entity == "&amp;" || entity == "&lt;" || entity == "&gt;" || entity == "&quot;" ||
+                    entity == "&apos;" || (entity.size() > 3 && entity[1] == '#')) {
+                    out += entity;
+                    i = end + 1;
+                    continue;
+                }
+            }
+        }
+        appendEscaped(out, c);
+        ++i;
+    }
+    while (openFonts-- > 0) {
+        out += "</span>";
+    }
+    return out;
+}
+
+TextField::TextField(float width, float height, std::string text, TextFormat format)
+    : _text(std::move(text)), _format(std::move(format)), _boxWidth(width), _boxHeight(height)
+{
+}
+
+void TextField::changed()
+{
+    _dirty = true;
+    setRequiresRedraw();
+}
+
+void TextField::setText(std::string text)
+{
+    if (_text != text) {
+        _text = std::move(text);
+        changed();
+    }
+}
+
+void TextField::setFormat(TextFormat format)
+{
+    _format = std::move(format);
+    changed();
+}
+
+void TextField::setHtml(bool value)
+{
+    if (_html != value) {
+        _html = value;
+        changed();
+    }
+}
+
+void TextField::setWordWrap(bool value)
+{
+    if (_wordWrap != value) {
+        _wordWrap = value;
+        changed();
+    }
+}
+
+void TextField::setBoxSize(float width, float height)
+{
+    _boxWidth = width;
+    _boxHeight = height;
+    changed();
+}
+
+Rect TextField::textBounds()
+{
+    if (_dirty) {
+        rasterise(_rasterScale > 0 ? _rasterScale : 1);
+    }
+    return _textBounds;
+}
+
+bool TextField::registerFontFile(std::string_view path)
+{
+    const std::string file(path);
+    if (FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(file.c_str())) == FcFalse) {
+        return false;
+    }
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    if (PANGO_IS_FC_FONT_MAP(map)) {
+        pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map));
+    }
+    return true;
+}
+
+void TextField::setFontAlias(std::string_view alias, std::string_view family)
+{
+    aliases()[std::string(alias)] = std::string(family);
+}
+
+std::string TextField::resolveFont(std::string_view name)
+{
+    auto& table = aliases();
+    auto it = table.find(name);
+    return it != table.end() ? it->second : std::string(name);
+}
+
+Rect TextField::getBounds(const DisplayObject* targetSpace) const
+{
+    return getTransformationMatrix(targetSpace).transformRect({0, 0, _boxWidth, _boxHeight});
+}
+
+DisplayObject* TextField::hitTest(Point local)
+{
+    if (!visible() || !touchable() || !hitTestMask(local)) {
+        return nullptr;
+    }
+    return Rect{0, 0, _boxWidth, _boxHeight}.contains(local) ? this : nullptr;
+}
+
+void TextField::rasterise(float scale)
+{
+    _dirty = false;
+    _rasterScale = scale;
+    const int w = std::max(1, static_cast<int>(std::ceil(_boxWidth * scale)));
+    const int h = std::max(1, static_cast<int>(std::ceil(_boxHeight * scale)));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, resolveFont(_format.font).c_str());
+    pango_font_description_set_absolute_size(font, static_cast<double>(_format.size) * PANGO_SCALE);
+    pango_font_description_set_weight(font, _format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(font, _format.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    if (_wordWrap) {
+        pango_layout_set_width(layout, static_cast<int>(_boxWidth * PANGO_SCALE));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    }
+    switch (_format.align) {
+        case TextAlign::Left:
+            pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
+            break;
+        case TextAlign::Center:
+            pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+            break;
+        case TextAlign::Right:
+            pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT);
+            break;
+    }
+    pango_layout_set_spacing(layout, static_cast<int>(_format.leading * PANGO_SCALE));
+    if (_html) {
+        const std::string markup = htmlToPangoMarkup(_text);
+        pango_layout_set_markup(layout, markup.c_str(), static_cast<int>(markup.size()));
+    } else {
+        pango_layout_set_text(layout, _text.c_str(), static_cast<int>(_text.size()));
+    }
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    float top = 0;
+    switch (_format.verticalAlign) {
+        case TextVerticalAlign::Top:
+            break;
+        case TextVerticalAlign::Center:
+            top = (_boxHeight - static_cast<float>(logical.height)) / 2;
+            break;
+        case TextVerticalAlign::Bottom:
+            top = _boxHeight - static_cast<float>(logical.height);
+            break;
+    }
+    float left = static_cast<float>(logical.x);
+    if (!_wordWrap) {
+        // Without a wrap width Pango aligns nothing: place the block in the box.
+        if (_format.align == TextAlign::Center) {
+            left = (_boxWidth - static_cast<float>(logical.width)) / 2;
+        } else if (_format.align == TextAlign::Right) {
+            left = _boxWidth - static_cast<float>(logical.width);
+        }
+        cairo_translate(cr, left - static_cast<double>(logical.x), 0);
+    }
+    _textBounds = {_wordWrap ? static_cast<float>(logical.x) : left, top + static_cast<float>(logical.y),
+                   static_cast<float>(logical.width), static_cast<float>(logical.height)};
+    cairo_translate(cr, 0, top);
+    const Color c = _format.color;
+    cairo_set_source_rgb(cr, static_cast<double>((c >> 16) & 0xFF) / 255.0,
+                         static_cast<double>((c >> 8) & 0xFF) / 255.0, static_cast<double>(c & 0xFF) / 255.0);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = row[x];
+            std::uint8_t* o = rgba.data() + (static_cast<std::size_t>(y) * w + x) * 4;
+            o[0] = static_cast<std::uint8_t>(p >> 16);
+            o[1] = static_cast<std::uint8_t>(p >> 8);
+            o[2] = static_cast<std::uint8_t>(p);
+            o[3] = static_cast<std::uint8_t>(p >> 24);
+        }
+    }
+    cairo_surface_destroy(surface);
+    auto texture = Texture::fromPixels(w, h, rgba, TextureOptions{.premultipliedAlpha = true, .scale = scale});
+    if (!_image) {
+        _image = base::make<Image>();
+    }
+    if (_image->texture()) {
+        _image->texture()->dispose();
+    }
+    _image->setTexture(texture);
+}
+
+void TextField::render(Painter& painter)
+{
+    const Matrix& m = painter.state().matrix;
+    const float scale = std::clamp(std::ceil(std::sqrt(std::abs(m.a * m.d - m.b * m.c)) * 4.0f) / 4.0f, 0.25f, 4.0f);
+    if (_dirty || scale != _rasterScale) {
+        rasterise(scale);
+    }
+    if (_image && _image->texture()) {
+        painter.batchMesh(*_image);
+    }
+}
+
+void TextField::onDispose()
+{
+    if (_image) {
+        if (_image->texture()) {
+            _image->texture()->dispose();
+        }
+        _image->dispose();
+        _image = nullptr;
+    }
+    DisplayObject::onDispose();
+}
+
+}  // namespace render

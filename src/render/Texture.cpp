@@ -1,0 +1,213 @@
+#include "render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <string>
+
+#include "base/Error.h"
+#include "render/Bitmap.h"
+#include "render/Painter.h"
+
+namespace render {
+namespace {
+
+std::int64_t gTextureBytes = 0;
+int gTextures = 0;
+
+std::vector<std::uint8_t> premultiplied(std::span<const std::uint8_t> rgba)
+{
+    std::vector<std::uint8_t> out(rgba.begin(), rgba.end());
+    for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
+        const unsigned a = out[i + 3];
+        if (a != 255) {
+            out[i] = static_cast<std::uint8_t>((out[i] * a + 127) / 255);
+            out[i + 1] = static_cast<std::uint8_t>((out[i + 1] * a + 127) / 255);
+            out[i + 2] = static_cast<std::uint8_t>((out[i + 2] * a + 127) / 255);
+        }
+    }
+    return out;
+}
+
+std::int64_t bytesFor(int width, int height, bool mipmaps)
+{
+    const std::int64_t base = static_cast<std::int64_t>(width) * height * 4;
+    return mipmaps ? base * 4 / 3 : base;
+}
+
+int levelSize(int size, int level)
+{
+    return std::max(1, size >> level);
+}
+
+}  // namespace
+
+base::Ref<Texture> Texture::fromPixels(int width, int height, std::span<const std::uint8_t> rgba,
+                                       TextureOptions options)
+{
+    auto texture = base::make<ConcreteTexture>(width, height, options);
+    texture->upload(rgba, 0);
+    return texture;
+}
+
+base::Ref<Texture> Texture::fromBitmap(const Bitmap& bitmap, TextureOptions options)
+{
+    options.premultipliedAlpha = false;
+    return fromPixels(bitmap.width(), bitmap.height(), bitmap.rgba(), options);
+}
+
+base::Ref<Texture> Texture::empty(int width, int height, TextureOptions options)
+{
+    return base::make<ConcreteTexture>(width, height, options);
+}
+
+base::Ref<Texture> Texture::fromTexture(base::Ref<Texture> parent, Rect region)
+{
+    return base::make<SubTexture>(std::move(parent), region);
+}
+
+std::int64_t Texture::totalBytes() noexcept
+{
+    return gTextureBytes;
+}
+
+int Texture::liveTextures() noexcept
+{
+    return gTextures;
+}
+
+ConcreteTexture::ConcreteTexture(int nativeWidth, int nativeHeight, TextureOptions options)
+    : _nativeWidth(nativeWidth), _nativeHeight(nativeHeight), _options(options)
+{
+    if (nativeWidth <= 0 || nativeHeight <= 0 || nativeWidth > 8192 || nativeHeight > 8192) {
+        throw base::ArgumentError("Texture()", "Invalid size",
+                                  std::to_string(nativeWidth) + " x " + std::to_string(nativeHeight));
+    }
+    if (_options.scale <= 0) {
+        _options.scale = 1;
+    }
+    _bytes = bytesFor(nativeWidth, nativeHeight, options.mipmaps);
+    gTextureBytes += _bytes;
+    ++gTextures;
+}
+
+ConcreteTexture::~ConcreteTexture()
+{
+    if (!disposed()) {
+        ConcreteTexture::onDispose();
+    }
+}
+
+void ConcreteTexture::onDispose()
+{
+    if (_name != 0 && Painter::current() != nullptr) {
+        glDeleteTextures(1, &_name);
+    }
+    _name = 0;
+    _pending.clear();
+    if (_bytes != 0) {
+        gTextureBytes -= _bytes;
+        _bytes = 0;
+        --gTextures;
+    }
+    Texture::onDispose();
+}
+
+void ConcreteTexture::ensureCreated()
+{
+    if (_name != 0 || disposed()) {
+        return;
+    }
+    glGenTextures(1, &_name);
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Level 0 always exists, transparent until something is uploaded.
+    const bool haveLevel0 = !_pending.empty() && !_pending[0].empty();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _nativeWidth, _nativeHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 haveLevel0 ? _pending[0].data() : nullptr);
+    if (!haveLevel0) {
+        std::vector<std::uint8_t> zero(static_cast<std::size_t>(_nativeWidth) * _nativeHeight * 4, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _nativeWidth, _nativeHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, zero.data());
+    }
+    for (std::size_t level = 1; level < _pending.size(); ++level) {
+        if (!_pending[level].empty()) {
+            const int l = static_cast<int>(level);
+            glTexImage2D(GL_TEXTURE_2D, l, GL_RGBA, levelSize(_nativeWidth, l), levelSize(_nativeHeight, l), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, _pending[level].data());
+        }
+    }
+    _pending.clear();
+    _pending.shrink_to_fit();
+}
+
+unsigned ConcreteTexture::glName()
+{
+    ensureCreated();
+    return _name;
+}
+
+void ConcreteTexture::upload(std::span<const std::uint8_t> rgba, int level)
+{
+    if (disposed()) {
+        throw base::Error("Texture.upload()", "Texture is disposed");
+    }
+    const int w = levelSize(_nativeWidth, level);
+    const int h = levelSize(_nativeHeight, level);
+    if (level < 0 || level > 15 || rgba.size() < static_cast<std::size_t>(w) * h * 4) {
+        throw base::ArgumentError("Texture.upload()", "Too few pixels for the level", std::to_string(level));
+    }
+    rgba = rgba.first(static_cast<std::size_t>(w) * h * 4);
+    std::vector<std::uint8_t> pixels =
+        _options.premultipliedAlpha ? std::vector<std::uint8_t>(rgba.begin(), rgba.end()) : premultiplied(rgba);
+    if (_name == 0 && Painter::current() == nullptr) {
+        if (_pending.size() <= static_cast<std::size_t>(level)) {
+            _pending.resize(static_cast<std::size_t>(level) + 1);
+        }
+        _pending[static_cast<std::size_t>(level)] = std::move(pixels);
+        return;
+    }
+    ensureCreated();
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    Painter::markChanged();
+}
+
+void ConcreteTexture::uploadRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba)
+{
+    if (disposed()) {
+        throw base::Error("Texture.uploadRegion()", "Texture is disposed");
+    }
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > _nativeWidth || y + height > _nativeHeight ||
+        rgba.size() < static_cast<std::size_t>(width) * height * 4) {
+        throw base::ArgumentError("Texture.uploadRegion()", "Region outside the texture");
+    }
+    rgba = rgba.first(static_cast<std::size_t>(width) * height * 4);
+    std::vector<std::uint8_t> pixels =
+        _options.premultipliedAlpha ? std::vector<std::uint8_t>(rgba.begin(), rgba.end()) : premultiplied(rgba);
+    if (Painter::current() == nullptr) {
+        throw base::Error("Texture.uploadRegion()", "No GPU context");
+    }
+    ensureCreated();
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    Painter::markChanged();
+}
+
+SubTexture::SubTexture(base::Ref<Texture> parent, Rect region) : _parent(std::move(parent)), _region(region)
+{
+    if (!_parent) {
+        throw base::ArgumentError("SubTexture()", "Parent texture is null");
+    }
+    const Rect parentUv = _parent->uvRegion();
+    const float pw = _parent->width();
+    const float ph = _parent->height();
+    _uv = {parentUv.x + region.x / pw * parentUv.width, parentUv.y + region.y / ph * parentUv.height,
+           region.width / pw * parentUv.width, region.height / ph * parentUv.height};
+}
+
+}  // namespace render

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "base/Bound.h"
+#include "base/Ref.h"
+#include "render/Geometry.h"
+
+namespace render {
+
+class Bitmap;
+class ConcreteTexture;
+
+struct TextureOptions {
+    /// Whether the pixels given already have their colour multiplied by alpha.
+    bool premultipliedAlpha = false;
+    bool mipmaps = false;
+    /// Pixels per point: a texture of 200 pixels at scale 2 is 100 points wide.
+    float scale = 1;
+};
+
+/// A picture on the GPU, or a region of one. Every texture resolves to one `ConcreteTexture` (its
+/// `base()`): meshes whose textures share a base are drawn together. Textures are `Object`s owned by
+/// the display objects and assets that hold them; `dispose()` frees the GPU memory at once.
+class Texture : public base::Object {
+public:
+    /// A texture holding RGBA pixels, 8 bits a channel, rows from the top.
+    static base::Ref<Texture> fromPixels(int width, int height, std::span<const std::uint8_t> rgba,
+                                         TextureOptions options = {});
+    static base::Ref<Texture> fromBitmap(const Bitmap& bitmap, TextureOptions options = {});
+    /// A transparent texture, to be filled by uploads (video frames, mip levels).
+    static base::Ref<Texture> empty(int width, int height, TextureOptions options = {});
+    /// The region of `parent` given in its points (an atlas frame, the top-left picture of a video).
+    static base::Ref<Texture> fromTexture(base::Ref<Texture> parent, Rect region);
+
+    /// Size in points.
+    [[nodiscard]] virtual float width() const = 0;
+    [[nodiscard]] virtual float height() const = 0;
+    [[nodiscard]] virtual float scale() const = 0;
+    [[nodiscard]] virtual ConcreteTexture& base() = 0;
+    [[nodiscard]] const ConcreteTexture& base() const { return const_cast<Texture*>(this)->base(); }
+    /// Maps this texture's 0..1 coordinates into the base texture's: u' = u * su + ou.
+    [[nodiscard]] virtual Rect uvRegion() const = 0;
+
+    /// Bytes of GPU memory held by all live textures (for statistics), and their number.
+    [[nodiscard]] static std::int64_t totalBytes() noexcept;
+    [[nodiscard]] static int liveTextures() noexcept;
+};
+
+/// A texture with GPU memory of its own. The pixels are uploaded when the texture is first drawn,
+/// so textures can be made before the GPU context exists.
+class ConcreteTexture : public Texture {
+public:
+    ConcreteTexture(int nativeWidth, int nativeHeight, TextureOptions options);
+    ~ConcreteTexture() override;
+
+    [[nodiscard]] int nativeWidth() const noexcept { return _nativeWidth; }
+    [[nodiscard]] int nativeHeight() const noexcept { return _nativeHeight; }
+    [[nodiscard]] float width() const override { return static_cast<float>(_nativeWidth) / _options.scale; }
+    [[nodiscard]] float height() const override { return static_cast<float>(_nativeHeight) / _options.scale; }
+    [[nodiscard]] float scale() const override { return _options.scale; }
+    [[nodiscard]] ConcreteTexture& base() override { return *this; }
+    [[nodiscard]] Rect uvRegion() const override { return {0, 0, 1, 1}; }
+    [[nodiscard]] bool mipmaps() const noexcept { return _options.mipmaps; }
+
+    /// Replaces mip level `level` (0 is the full picture) with RGBA pixels, rows from the top, of
+    /// that level's size. Straight alpha unless the texture was made premultiplied.
+    void upload(std::span<const std::uint8_t> rgba, int level = 0);
+    /// Replaces a rectangle of level 0 (a video frame into the corner of its texture).
+    void uploadRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba);
+    /// Called after the GPU context was lost and rebuilt, to upload the pixels again.
+    void setRestoreHandler(base::Task handler) { _restore = std::move(handler); }
+
+    /// The GL name, creating and uploading on first use; needs a current GL context.
+    unsigned glName();
+    [[nodiscard]] std::int64_t bytes() const noexcept { return _bytes; }
+
+protected:
+    void onDispose() override;
+    /// Makes the GL texture if it does not exist yet.
+    void ensureCreated();
+
+private:
+    friend class RenderTexture;
+    int _nativeWidth;
+    int _nativeHeight;
+    TextureOptions _options;
+    unsigned _name = 0;
+    std::int64_t _bytes = 0;
+    std::vector<std::vector<std::uint8_t>> _pending;  // Levels waiting for a context, premultiplied.
+    base::Task _restore;
+};
+
+/// A region of another texture, sharing its GPU memory.
+class SubTexture : public Texture {
+public:
+    SubTexture(base::Ref<Texture> parent, Rect region);
+
+    [[nodiscard]] float width() const override { return _region.width; }
+    [[nodiscard]] float height() const override { return _region.height; }
+    [[nodiscard]] float scale() const override { return _parent->scale(); }
+    [[nodiscard]] ConcreteTexture& base() override { return _parent->base(); }
+    [[nodiscard]] Rect uvRegion() const override { return _uv; }
+    [[nodiscard]] const base::Ref<Texture>& parent() const noexcept { return _parent; }
+    /// The region in the parent's points.
+    [[nodiscard]] const Rect& region() const noexcept { return _region; }
+
+private:
+    base::Ref<Texture> _parent;
+    Rect _region;
+    Rect _uv;
+};
+
+}  // namespace render

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "render/Painter.h"
+#include "render/detail/Program.h"
+
+namespace render {
+
+class ConcreteTexture;
+enum class TextureSmoothing : std::uint8_t;
+
+/// The painter's GL state: programs, the batch being built, the stacks of states, targets and
+/// masks. Shared with the filters, which draw their passes through it.
+struct Painter::Impl {
+    struct BatchVertex {
+        float x, y, w, u, v;
+        std::uint8_t r, g, b, a;
+    };
+    struct Target {
+        RenderTexture* texture = nullptr;  // None for the back buffer.
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+        float scale = 1;
+        bool scissor = false;
+        int scissorRect[4] = {0, 0, 0, 0};  // x, y, width, height in target pixels, y from the top.
+        int stencilDepth = 0;
+    };
+    struct MaskEntry {
+        bool scissor;
+        bool hadScissor;
+        int previous[4];
+    };
+
+    explicit Impl(Painter& owner);
+    ~Impl();
+
+    void flush();
+    void add(const class Mesh& mesh);
+    void applyBlend(BlendMode mode);
+    void bindTarget(const Target& t);
+    void applyScissor(const Target& t);
+    void setProjection(const detail::Program& program, const Target& t);
+    /// Draws `object` as its own content with a given state (mask and filter of the object apply
+    /// when `effects`; visibility and the mask flag are not checked).
+    void drawWith(DisplayObject& object, const Matrix& matrix, float alpha, BlendMode blend, bool effects);
+    void pushMask(DisplayObject& mask, DisplayObject& maskee);
+    void popMask(DisplayObject& mask, DisplayObject& maskee);
+    void drawMaskShape(DisplayObject& mask, const Matrix& matrix);
+    [[nodiscard]] Matrix maskMatrix(DisplayObject& mask, DisplayObject& maskee) const;
+
+    /// Draws a quad covering the current target with `program`, sampling `texture` on unit 0.
+    void drawTargetQuad(const detail::Program& program, ConcreteTexture& texture, BlendMode blend);
+    const detail::Program& filterProgram(int id, const char* fragment);
+
+    Painter& owner;
+    detail::Program colorProgram;
+    detail::Program textureProgram;
+    detail::Program maskProgram;
+    std::vector<std::unique_ptr<detail::Program>> filterPrograms;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    std::vector<BatchVertex> vertices;
+    std::vector<std::uint16_t> indices;
+    ConcreteTexture* batchTexture = nullptr;
+    TextureSmoothing batchSmoothing{};
+    BlendMode batchBlend = BlendMode::Normal;
+    bool maskMode = false;
+    std::vector<RenderState> states;
+    std::vector<Target> targets;
+    std::vector<MaskEntry> masks;
+    int drawCalls = 0;
+    std::uint64_t drawnStamp = 0;
+    std::uint64_t drawnLoose = 0;
+    int drawnWidth = 0;
+    int drawnHeight = 0;
+    int backWidth = 0;
+    int backHeight = 0;
+};
+
+}  // namespace render
+
+namespace render::detail {
+
+/// The change stamp of the last change outside the tree (`Painter::markChanged`).
+[[nodiscard]] std::uint64_t looseStamp() noexcept;
+
+}  // namespace render::detail
