@@ -139,6 +139,7 @@ protected:
         velbric::core::TouchEvent::releaseEndedOwner();
     }
 
+    std::vector<std::string> journal;  // Outlives the scene: nodes write to it as they go.
     Ref<velbric::display::DisplayStage> stage;
     Ref<Scene> scene;
 };

@@ -180,7 +180,6 @@ TEST_F(NodeTreeTest, LookUps)
 
 TEST_F(NodeTreeTest, StageHooksRunInTreeOrder)
 {
-    std::vector<std::string> journal;
     auto group = tagged<Group>("g");
     group->journal = &journal;
     auto a = tagged("a");
@@ -208,7 +207,6 @@ TEST_F(NodeTreeTest, StageHooksRunInTreeOrder)
 
 TEST_F(NodeTreeTest, DisposingAGroupOnStageDisposesLastChildFirstThenLeaves)
 {
-    std::vector<std::string> journal;
     auto group = tagged<Group>("g");
     group->journal = &journal;
     for (const char* t : {"a", "b"}) {

@@ -49,9 +49,14 @@ protected:
         a->setTouchListener(ra.get());
         b->setTouchListener(rb.get());
     }
+    void TearDown() override
+    {
+        a = b = nullptr;
+        ra = rb = nullptr;
+        StageTest::TearDown();
+    }
     std::vector<std::string> take() { return std::exchange(journal, {}); }
 
-    std::vector<std::string> journal;
     Ref<Box> a;
     Ref<Box> b;
     Ref<Recorder> ra;
