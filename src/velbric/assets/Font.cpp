@@ -6,31 +6,11 @@
 
 #include "base/Error.h"
 #include "base/Log.h"
+#include "velbric/core/Align.h"
 #include "velbric/io/FileStream.h"
 
 namespace velbric::assets {
 
-namespace {
-
-// Alignment checks with the messages of the engine's alignment flags.
-void checkAlign(int align)
-{
-    const int h = align & 7;
-    const int v = align & 0x70;
-    if ((h != 1 && h != 2 && h != 4) || (v != 16 && v != 32 && v != 64)) {
-        throw base::ArgumentError("Invalid align: " + std::to_string(align));
-    }
-}
-
-void checkH(int align)
-{
-    const int h = align & 7;
-    if ((h != 1 && h != 2 && h != 4) || (align & 0x70) != 0) {
-        throw base::ArgumentError("Invalid horizontal align: " + std::to_string(align));
-    }
-}
-
-}  // namespace
 
 Font::Font(std::string id, std::string tag, std::string file) : Asset(std::move(id), std::move(tag), std::move(file))
 {
@@ -106,8 +86,8 @@ std::vector<TextLine> Font::getTextLines(std::string_view text, int align, int t
 std::vector<TextLine> Font::getTextLines(const std::u16string& text, int align, int textAlign, int kerning, int leading,
                                          int maxLineWidth) const
 {
-    checkAlign(align);
-    checkH(textAlign);
+    core::Align::check(align);
+    core::Align::checkH(textAlign);
     const bool unlimited = maxLineWidth <= 0;
     const int tab = 4 * charWidth(32);
     const int lineStep = _height + leading;
