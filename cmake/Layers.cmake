@@ -2,6 +2,10 @@
 # kidora_layer(NAME DIR [EXCLUDE subdir...] [DEPS target...] [PRIVATE_DEPS target...])
 
 set(KIDORA_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+if(KIDORA_FUZZ)
+    # The fuzz build uses clang, whose warnings differ from the compiler that holds the line.
+    list(REMOVE_ITEM KIDORA_WARNINGS -Werror)
+endif()
 if(KIDORA_SANITIZE)
     set(KIDORA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_compile_options(${KIDORA_SANITIZER_FLAGS})

@@ -11,7 +11,6 @@
 
 namespace velbric::assets {
 
-
 Font::Font(std::string id, std::string tag, std::string file) : Asset(std::move(id), std::move(tag), std::move(file))
 {
     try {

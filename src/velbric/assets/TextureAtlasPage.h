@@ -20,7 +20,7 @@ public:
     static constexpr int COMPRESSION_DEFLATE = 1;
     static constexpr int COMPRESSION_LZMA = 2;
     /// Pages wider or higher than this are refused (a GPU texture cannot be larger).
-    static constexpr int kMaxSide = 8192;
+    static constexpr int kMaxSide = 4096;
 
     TextureAtlasPage(TextureAtlas* atlas, std::string file);
 

@@ -15,7 +15,7 @@ namespace velbric::display {
 class Bitmap : public base::Object {
 public:
     /// Raw images larger than this on either side are refused.
-    static constexpr int kMaxSide = 8192;
+    static constexpr int kMaxSide = 4096;
 
     explicit Bitmap(base::Ref<BitmapData> data = nullptr, bool smoothing = true);
 

@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs of the fuzz targets into corpus/<target>/, from the format tables."""
+import lzma
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def s(text):
+    b = text.encode()
+    return struct.pack(">H", len(b)) + b
+
+
+def deflate(b):
+    c = zlib.compressobj(9, zlib.DEFLATED, -15)
+    return c.compress(b) + c.flush()
+
+
+def pack(b, code):
+    return b if code == 0 else deflate(b) if code == 1 else lzma.compress(b, format=lzma.FORMAT_ALONE)
+
+
+def pixels(w, h):
+    return bytes((x * 16) & 0xFF if i % 4 < 3 else 0xFF for y in range(h) for x in range(w) for i in range(4))
+
+
+def block(b):
+    return struct.pack(">i", len(b)) + b
+
+
+def description(pages, lists):
+    out = b"ATL\x01\x00" + struct.pack(">H", len(pages))
+    for name, regions in pages:
+        out += s(name) + struct.pack(">H", len(regions))
+        for r in regions:
+            out += struct.pack(">4H", *r)
+    out += struct.pack(">H", len(lists))
+    for name, frames in lists:
+        out += s(name) + struct.pack(">H", len(frames))
+        for f in frames:
+            out += struct.pack(">HHhh", *f)
+    return out
+
+
+def page(w, h, code, masks=None, shift=2, mips=0):
+    out = struct.pack(">HHB", w, h, code) + block(pack(pixels(w, h), code))
+    if masks:
+        out += bytes([1, shift])
+        for mw, mh, cells in masks:
+            out += struct.pack(">HH", mw, mh) + block(pack(bytes(cells), code))
+    else:
+        out += b"\x00"
+    out += bytes([mips])
+    for i in range(mips):
+        w, h = max(w // 2, 1), max(h // 2, 1)
+        out += block(pack(pixels(w, h), code))
+    return out
+
+
+def pair(head, tail):
+    return struct.pack(">H", len(head)) + head + tail
+
+
+def write(target, name, data):
+    folder = os.path.join(HERE, "corpus", target)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+desc = description([("p.png", [(0, 0, 8, 8), (8, 0, 8, 8)])], [("walk", [(0, 0, -2, 3), (0, 1, 0, 0)])])
+for code in (0, 1, 2):
+    write("fuzz_atlas", f"page{code}", pair(desc, page(16, 8, code, [(2, 2, [1, 0, 0, 1]), (2, 2, [0, 0, 1, 1])], 2, 2)))
+    write("fuzz_raw_image", f"raw{code}", struct.pack(">HHB", 4, 3, code) + block(pack(pixels(4, 3), code)))
+
+first, last = 32, 40
+font = struct.pack(">5H", 20, 16, 4, first, last) + b"".join(struct.pack(">H", 10) for _ in range(first, last + 1))
+font += b"\x01" + description([("glyphs.png", [(i * 10, 0, 10, 20) for i in range(last - first + 1)])],
+                              [("g", [(0, i, 0, 0) for i in range(last - first + 1)])])
+write("fuzz_font", "font", pair(font, page(128, 20, 1)))
