@@ -50,6 +50,13 @@ private:
 
 class JugglerTest : public testing_support::EngineTest {
 protected:
+    void TearDown() override
+    {
+        juggler.killAll();
+        sprite = nullptr;
+        owner = nullptr;
+        EngineTest::TearDown();
+    }
     // Steps of 1/8 s add up exactly.
     void run(double seconds, double step = 0.125)
     {

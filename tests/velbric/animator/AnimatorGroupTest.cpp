@@ -18,6 +18,12 @@ using Strings = std::vector<std::string>;
 
 class AnimatorGroupTest : public animator_test::AnimatorFixture {
 protected:
+    void TearDown() override
+    {
+        AnimatorManager::stop();
+        group = nullptr;
+        AnimatorFixture::TearDown();
+    }
     base::Ref<Animator> mover(const base::Ref<Box>& target, double x, double seconds)
     {
         auto a = base::make<Animator>(target);

@@ -80,6 +80,8 @@ protected:
     void TearDown() override
     {
         velbric::animator::AnimatorManager::stop();
+        box = nullptr;
+        owner = nullptr;
         EngineTest::TearDown();
     }
     // Frame steps of `step` seconds, `count` times.

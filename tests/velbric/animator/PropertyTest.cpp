@@ -13,6 +13,11 @@ using velbric::animator::Property;
 
 class PropertyTest : public animator_test::AnimatorFixture {
 protected:
+    void TearDown() override
+    {
+        free = nullptr;
+        AnimatorFixture::TearDown();
+    }
     // The property's value at each time, evaluated in order as a running clock would.
     static std::vector<double> sample(Property& p, std::initializer_list<double> times)
     {
