@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Error.h"
+#include "base/Log.h"
 #include "velbric/animator/AnimatorGroup.h"
 
 namespace velbric::animator {
@@ -246,6 +247,19 @@ void Animator::raiseDuration(double time) noexcept
 const base::Object& Animator::targetObject() const
 {
     return *_target;
+}
+
+void Animator::onDispose()
+{
+    base::Ref<Animator> hold(this);
+    if (AnimatorGroup* group = _group.peek()) {
+        // Refused while the group plays: groups are stopped before their nodes are disposed.
+        base::log::guarded("Animator.dispose()", [&] { group->remove(hold); });
+    }
+    if (!_group.alive()) {
+        stop();
+    }
+    AbstractAnimator::onDispose();
 }
 
 }  // namespace velbric::animator

@@ -96,6 +96,10 @@ public:
     /// The live target, for reading its current attributes.
     [[nodiscard]] const base::Object& targetObject() const;
 
+protected:
+    /// Leaves its group, then stops. A node's dispose disposes its own animator this way.
+    void onDispose() override;
+
 private:
     friend class AnimatorGroup;
 

@@ -168,4 +168,11 @@ void AnimatorGroup::update(double elapsed)
     }
 }
 
+void AnimatorGroup::onDispose()
+{
+    base::Ref<AnimatorGroup> hold(this);
+    stop();
+    AbstractAnimator::onDispose();
+}
+
 }  // namespace velbric::animator

@@ -48,6 +48,10 @@ public:
     void update(double elapsed) override;
     [[nodiscard]] std::string targetText() const override { return {}; }
 
+protected:
+    /// Stops the group; members stay with their makers.
+    void onDispose() override;
+
 private:
     friend class Animator;  // Raises the group's duration.
 

@@ -10,4 +10,9 @@ void RectangleAnimator::addProperties()
     _height = &addProperty("height", Property::NUMBER, 0);
 }
 
+base::Ref<base::Object> detail::makeClippingAnimator(core::NodeClipping& clipping)
+{
+    return base::make<RectangleAnimator>(&clipping);
+}
+
 }  // namespace velbric::animator

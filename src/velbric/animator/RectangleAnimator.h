@@ -1,6 +1,7 @@
 #pragma once
 
 #include "velbric/animator/Animator.h"
+#include "velbric/core/NodeClipping.h"
 
 namespace velbric::animator {
 
@@ -32,5 +33,11 @@ private:
     Property* _width = nullptr;
     Property* _height = nullptr;
 };
+
+namespace detail {
+/// Makes a clipping rectangle's animator on first use of `NodeClipping::animator()`.
+base::Ref<base::Object> makeClippingAnimator(core::NodeClipping& clipping);
+inline const bool kClippingAnimatorFactory = (core::NodeClipping::setAnimatorFactory(&makeClippingAnimator), true);
+}  // namespace detail
 
 }  // namespace velbric::animator

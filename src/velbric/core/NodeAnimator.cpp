@@ -117,4 +117,9 @@ NodeAnimator& NodeAnimator::scale(double scale, double duration, std::int32_t in
     return *this;
 }
 
+base::Ref<base::Object> detail::makeNodeAnimator(Node& node)
+{
+    return base::make<NodeAnimator>(&node);
+}
+
 }  // namespace velbric::core

@@ -4,6 +4,7 @@
 
 #include "tween/Path.h"
 #include "velbric/animator/Animator.h"
+#include "velbric/core/Node.h"
 
 namespace velbric::core {
 
@@ -70,5 +71,13 @@ private:
     animator::Property* _touchable = nullptr;
     animator::Property* _color = nullptr;
 };
+
+namespace detail {
+/// Makes a node's own animator on first use of `Node::animator()`.
+base::Ref<base::Object> makeNodeAnimator(Node& node);
+/// Installed wherever a node's animator can be reached: any code that calls `animator()` sees
+/// this header for the animator's type.
+inline const bool kNodeAnimatorFactory = (Node::setAnimatorFactory(&makeNodeAnimator), true);
+}  // namespace detail
 
 }  // namespace velbric::core

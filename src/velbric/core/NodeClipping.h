@@ -4,10 +4,13 @@
 #include "tween/Attribute.h"
 #include "velbric/display/Geometry.h"
 
+namespace velbric::animator {
+class RectangleAnimator;
+}
+
 namespace velbric::core {
 
 class Node;
-class RectangleAnimator;
 
 /// The clipping rectangle of a node, in the node's own space: a mask on the GPU path (only when
 /// both sides are positive once the node is on stage), a scroll rectangle on the native path.
@@ -32,7 +35,7 @@ public:
     [[nodiscard]] const tween::Attributes& attributes() const override;
 
     /// The rectangle animator of this clipping, made on first use by its factory.
-    template <class A = RectangleAnimator>
+    template <class A = animator::RectangleAnimator>
     A& animator()
     {
         return static_cast<A&>(animatorObject());

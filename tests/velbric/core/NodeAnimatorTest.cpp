@@ -5,8 +5,12 @@
 #include "base/Error.h"
 #include "support/Testing.h"
 #include "tween/Attribute.h"
+#include "velbric/animator/AnimatorGroup.h"
 #include "velbric/animator/AnimatorManager.h"
+#include "velbric/animator/RectangleAnimator.h"
+#include "velbric/core/Node.h"
 #include "velbric/core/NodeAnimator.h"
+#include "velbric/core/NodeClipping.h"
 
 namespace {
 
@@ -214,6 +218,37 @@ TEST_F(NodeAnimatorTest, ColourOnlyForTintedNodes)
 
     tinted->setColor(0);
     EXPECT_EQ(base::make<NodeAnimator>(tinted)->color(), nullptr);  // Black when made.
+}
+
+TEST_F(NodeAnimatorTest, ANodesOwnAnimatorsDriveItAndStopWithIt)
+{
+    auto real = base::make<velbric::core::Node>();
+    NodeAnimator& own = real->animator();
+    EXPECT_EQ(&real->animator(), &own);  // Made once.
+    EXPECT_EQ(own.target(), real.get());
+    EXPECT_EQ(own.color(), nullptr);  // A plain node has no colour.
+    own.fadeIn(0, 0.5).moveTo(100, 0, 100).play();
+    frames(1, 0.25);
+    EXPECT_FLOAT_EQ(real->alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(real->x(), 25);
+
+    auto& clip = real->clipping().animator();
+    clip.width().addKeyframe(0, 0).addKeyframe(1, 200, Keyframe::LINEAR);
+    clip.play();
+    frames(1, 0.5);
+    EXPECT_FLOAT_EQ(real->clipping().width(), 100);
+
+    // Disposing the node takes its animator out of its group and stops both animators.
+    auto group = base::make<velbric::animator::AnimatorGroup>();
+    AnimatorManager::stop();
+    base::Ref<NodeAnimator> held(&own);
+    group->add(held);
+    held = nullptr;
+    EXPECT_EQ(own.group(), group.get());
+    clip.play();
+    real->dispose();
+    EXPECT_TRUE(group->animators().empty());
+    EXPECT_EQ(AnimatorManager::count(), 0U);
 }
 
 }  // namespace
