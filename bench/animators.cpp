@@ -1,6 +1,8 @@
 // The cost of one frame step of the keyframe animators and of the tweens, with 1,000 running.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "base/Ref.h"
@@ -9,7 +11,48 @@
 #include "velbric/animator/Animator.h"
 #include "velbric/animator/AnimatorManager.h"
 
+// Counts allocations, so that a step that allocates shows (a steady frame must not).
 namespace {
+long gAllocations = 0;
+}  // namespace
+
+// The replaced pair matches; GCC cannot see that across the replacement.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size)
+{
+    ++gAllocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace {
+
+// Runs the steps and fails the benchmark if any of them allocated.
+template <class Step>
+void measure(benchmark::State& state, Step step)
+{
+    step();  // The first step may settle caches.
+    long before = gAllocations;
+    for (auto _ : state) {
+        step();
+    }
+    double perStep = static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
+    state.counters["allocations_per_step"] = perStep;
+    if (perStep > 0) {
+        state.SkipWithError("a steady step allocated");
+    }
+}
 
 using velbric::animator::Animator;
 using velbric::animator::AnimatorManager;
@@ -82,9 +125,7 @@ void BM_AnimatorStep(benchmark::State& state)
         a->play();
         animators.push_back(a);
     }
-    for (auto _ : state) {
-        AnimatorManager::update(1.0 / 60);
-    }
+    measure(state, [] { AnimatorManager::update(1.0 / 60); });
     AnimatorManager::stop();
     state.SetItemsProcessed(state.iterations() * kCount);
 }
@@ -98,9 +139,7 @@ void BM_TweenStep(benchmark::State& state)
         sprites.push_back(base::make<Sprite>());
         juggler.to(sprites.back(), 1, {.x = 100, .y = 50, .alpha = 0}).repeat(-1).yoyo();
     }
-    for (auto _ : state) {
-        juggler.advance(1.0 / 60);
-    }
+    measure(state, [&] { juggler.advance(1.0 / 60); });
     state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(BM_TweenStep)->Unit(benchmark::kMicrosecond);

@@ -370,7 +370,9 @@ bool Juggler::isTweening(const base::Object* target) const noexcept
         return false;
     }
     return std::any_of(_active.begin(), _active.end(), [&](const detail::Record* r) {
-        return !r->dead && r->started && !r->paused && r->targeted && r->target.peek() == target;
+        // A tween counts from the moment its delay is over, also before its first step.
+        return !r->dead && !r->paused && (r->started || r->delay <= r->elapsed) && r->targeted &&
+               r->target.peek() == target;
     });
 }
 

@@ -96,7 +96,8 @@ public:
     /// Moves every tween on by `seconds`, unless the juggler is paused.
     void advance(double seconds);
 
-    /// True when a started, unpaused tween drives the target.
+    /// True when an unpaused tween whose delay is over drives the target (a tween made without
+    /// delay counts at once, so a chain of tweens shows no gap between its links).
     [[nodiscard]] bool isTweening(const base::Object* target) const noexcept;
     /// Ends the tweens of `target`, where they stand or completed (end values and completions).
     void killTweensOf(const base::Object* target, bool complete = false);

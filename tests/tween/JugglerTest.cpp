@@ -294,6 +294,9 @@ TEST_F(JugglerTest, KillPauseAndResumeByTarget)
     juggler.pauseTweensOf(sprite.get(), false);
     juggler.advance(0.25);
     EXPECT_DOUBLE_EQ(sprite->x(), 75);
+    auto fresh = base::make<Sprite>();
+    juggler.to(fresh, 1, {.x = 1});
+    EXPECT_TRUE(juggler.isTweening(fresh.get()));  // Before its first step.
     juggler.killTweensOf(other.get(), true);
     EXPECT_DOUBLE_EQ(other->x(), 100);
     juggler.killTweensOf(sprite.get());

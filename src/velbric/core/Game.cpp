@@ -15,6 +15,7 @@
 #include "velbric/display/DisplayStage.h"
 #include "velbric/display/Quad.h"
 #include "velbric/display/View3D.h"
+#include "velbric/math/MathUtil.h"
 #include "velbric/tools/Banner.h"
 
 namespace velbric::core {
@@ -94,6 +95,7 @@ bool Game::_init(const Viewport& viewport, platform::ContextProxy& proxy, GpuWra
 {
     _device = &gpu.runtime().device();
     _gpu = &gpu;
+    math::MathUtil::setSource(&_device->random());  // Every random choice draws from the device.
     try {
         initSteps(viewport, proxy, gpu, splash, locales);
         return true;
@@ -447,6 +449,9 @@ void Game::onDispose()
         scene->dispose();
     }
     _running = false;
+    if (_device != nullptr) {
+        math::MathUtil::setSource(nullptr);
+    }
     if (_gpu != nullptr) {
         _gpu->proxy().frames().remove(_frameListener);
         _gpu->runtime().events().remove(_eventListener);
