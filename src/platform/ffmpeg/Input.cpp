@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kIoBuffer = 32 * 1024;
 
+}  // namespace
+
 void quietLibrary()
 {
     static const bool once = [] {
@@ -24,6 +26,8 @@ void quietLibrary()
     }();
     (void)once;
 }
+
+namespace {
 
 }  // namespace
 

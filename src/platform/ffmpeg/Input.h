@@ -9,6 +9,9 @@ struct AVIOContext;
 
 namespace platform::ffmpeg {
 
+/// Keeps FFmpeg's own log to fatal errors: every failure reaches its caller as `MediaError`.
+void quietLibrary();
+
 /// An opened media container: a file, or bytes in memory that must outlive it. Throws
 /// `platform::MediaError` naming the file when it cannot be opened or has no streams.
 class Input {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "base/Error.h"
+#include "platform/headless/SimulatedMedia.h"
 #include "platform/sdl/GlDisplay.h"
 
 namespace platform::headless {
@@ -90,11 +91,17 @@ HeadlessDevice::HeadlessDevice(const Options& options) : _options(options), _ran
         options.applicationFolder.empty() ? FileStorage::defaultApplicationFolder() : options.applicationFolder,
         storage, _ownedTemporary);
     _display = std::make_unique<OffscreenDisplay>(options.width, options.height, options.gl, options.offers);
+    _media = makeMedia(_clock, {.profile = options.profile,
+                                .camera = options.camera,
+                                .microphone = options.microphone,
+                                .screenWidth = options.width,
+                                .screenHeight = options.height});
 }
 
 HeadlessDevice::~HeadlessDevice()
 {
     _timers.clear();
+    _media.reset();
     _display.reset();
     std::error_code ec;
     for (const auto& folder : {_ownedStorage, _ownedTemporary}) {
@@ -155,6 +162,7 @@ void HeadlessDevice::step(Application& app)
         _timers.runDue();
     }
     _clock.advance(time - _clock.now());
+    _media->pump();
     while (!_queue.empty() && _queue.begin()->first <= _steps && !_stopped) {
         const Event event = _queue.begin()->second;
         _queue.erase(_queue.begin());

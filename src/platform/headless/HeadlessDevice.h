@@ -8,6 +8,7 @@
 
 #include "platform/Clocks.h"
 #include "platform/FileStorage.h"
+#include "platform/Media.h"
 #include "platform/TimerQueue.h"
 
 namespace platform::sdl {
@@ -51,6 +52,8 @@ public:
     [[nodiscard]] bool active() const override { return _active; }
     [[nodiscard]] bool hasCamera() const override { return _options.camera; }
     [[nodiscard]] bool hasMicrophone() const override { return _options.microphone; }
+    /// Sound mixed on the virtual clock, inline video, the test tone and picture.
+    [[nodiscard]] Media& media() { return *_media; }
 
     Clock& clock() override { return _clock; }
     Timers& timers() override { return _timers; }
@@ -102,6 +105,7 @@ private:
     bool _active = true;
     bool _stopped = false;
     int _status = 0;
+    std::unique_ptr<Media> _media;  // Last: it uses the clock.
 };
 
 }  // namespace platform::headless

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/Log.h"
+#include "platform/sdl/SdlMedia.h"
 
 namespace platform::sdl {
 namespace {
@@ -57,6 +58,7 @@ SdlDevice::SdlDevice(const Options& options) : _random(freshSeed()), _language(l
     _storage = std::make_unique<FileStorage>(
         options.applicationFolder.empty() ? FileStorage::defaultApplicationFolder() : options.applicationFolder,
         options.storageFolder.empty() ? FileStorage::defaultStorageFolder() : options.storageFolder, temporaryFolder());
+    _media = makeMedia(_clock);
 }
 
 bool SdlDevice::hasCamera() const
@@ -76,6 +78,7 @@ bool SdlDevice::hasMicrophone() const
 SdlDevice::~SdlDevice()
 {
     _timers.clear();
+    _media.reset();
     _display.reset();
 }
 
@@ -89,6 +92,7 @@ void SdlDevice::step(Application& app)
     if (_stopped) {
         return;
     }
+    _media->pump();
     _timers.runDue();
     if (app.onFrame()) {
         _display->present();

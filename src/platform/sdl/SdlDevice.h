@@ -7,6 +7,7 @@
 
 #include "platform/Clocks.h"
 #include "platform/FileStorage.h"
+#include "platform/Media.h"
 #include "platform/TimerQueue.h"
 #include "platform/sdl/GlDisplay.h"
 
@@ -39,6 +40,8 @@ public:
     /// A camera is a video device node; a microphone is a recording device that SDL finds.
     [[nodiscard]] bool hasCamera() const override;
     [[nodiscard]] bool hasMicrophone() const override;
+    /// SDL2 sound and microphone, V4L2 cameras, videos decoded on workers.
+    [[nodiscard]] Media& media() { return *_media; }
 
     Clock& clock() override { return _clock; }
     Timers& timers() override { return _timers; }
@@ -78,6 +81,7 @@ private:
     int _status = 0;
     std::uint64_t _steps = 0;
     std::array<std::int64_t, 10> _fingers{};  // SDL finger id of each touch number - 1; 0 is free.
+    std::unique_ptr<Media> _media;            // Last: it uses the clock.
 };
 
 /// The device's language from the environment (LC_ALL, LC_MESSAGES, LANG): "es" for Spanish

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Camera.h"
+#include "platform/Extensions.h"
+
+namespace platform {
+
+namespace ffmpeg {
+class VideoWriter;
+}
+
+/// The device side of the camera-recorder extension where the program runs on a computer:
+/// "as_startCamera" opens the first camera at 640 x 480 and records it into an MP4 file at the
+/// path given, "as_stopCamera" ends the file, and "as_copyLastFrame" fills a byte array with the
+/// latest picture for a 1024 x 512 texture (BGRA, picture in the top-left corner).
+class CameraRecorderExtension : public ExtensionContext {
+public:
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 480;
+    static constexpr int kTextureWidth = 1024;
+    static constexpr int kTextureHeight = 512;
+    static constexpr int kFps = 20;
+
+    CameraRecorderExtension(Cameras& cameras, const Clock& clock);
+    ~CameraRecorderExtension() override;
+    nlohmann::json call(std::string_view name, const ExtensionCall& call) override;
+    void pump() override;
+
+private:
+    void start(const std::string& path);
+    void stop();
+
+    Cameras& _cameras;
+    const Clock& _clock;
+    base::Ref<CameraFeed> _feed;
+    std::unique_ptr<ffmpeg::VideoWriter> _writer;
+    double _started = 0;
+    std::uint64_t _written = 0;  // Serial of the last picture recorded.
+};
+
+/// The device side of the camera-authorisation extension: a camera that the device has counts
+/// as permitted.
+class CameraAuthorizationExtension : public ExtensionContext {
+public:
+    explicit CameraAuthorizationExtension(Cameras& cameras) : _cameras(cameras) {}
+    nlohmann::json call(std::string_view name, const ExtensionCall& call) override;
+
+private:
+    Cameras& _cameras;
+};
+
+}  // namespace platform

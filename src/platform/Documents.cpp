@@ -1,0 +1,101 @@
+#include "platform/Documents.h"
+
+#include <cairo.h>
+#include <poppler.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "platform/Sound.h"
+
+namespace platform {
+namespace {
+
+class PdfDocument : public Document {
+public:
+    explicit PdfDocument(::PopplerDocument* document) : _document(document) {}
+    ~PdfDocument() override { g_object_unref(_document); }
+
+    [[nodiscard]] int pages() const override { return poppler_document_get_n_pages(_document); }
+    [[nodiscard]] double pageWidth(int page) const override { return size(page).first; }
+    [[nodiscard]] double pageHeight(int page) const override { return size(page).second; }
+
+    [[nodiscard]] Pixels render(int page, double scale) const override
+    {
+        PopplerPage* p = pageAt(page, "Document.render()");
+        double w = 0;
+        double h = 0;
+        poppler_page_get_size(p, &w, &h);
+        Pixels out;
+        out.width = std::max(1, static_cast<int>(std::ceil(w * scale)));
+        out.height = std::max(1, static_cast<int>(std::ceil(h * scale)));
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out.width, out.height);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_scale(cr, scale, scale);
+        poppler_page_render(p, cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        // Cairo keeps premultiplied BGRA in native order; the page is opaque, so only reorder.
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+        for (int y = 0; y < out.height; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            std::uint8_t* to = out.rgba.data() + static_cast<std::size_t>(y) * out.width * 4;
+            for (int x = 0; x < out.width; ++x) {
+                const std::uint32_t argb = row[x];
+                to[x * 4 + 0] = static_cast<std::uint8_t>(argb >> 16);
+                to[x * 4 + 1] = static_cast<std::uint8_t>(argb >> 8);
+                to[x * 4 + 2] = static_cast<std::uint8_t>(argb);
+                to[x * 4 + 3] = 255;
+            }
+        }
+        cairo_surface_destroy(surface);
+        g_object_unref(p);
+        return out;
+    }
+
+private:
+    PopplerPage* pageAt(int page, const char* where) const
+    {
+        PopplerPage* p = page >= 0 && page < pages() ? poppler_document_get_page(_document, page) : nullptr;
+        if (p == nullptr) {
+            throw base::RangeError(where, "Page out of range", std::to_string(page) + " of " + std::to_string(pages()));
+        }
+        return p;
+    }
+    [[nodiscard]] std::pair<double, double> size(int page) const
+    {
+        PopplerPage* p = pageAt(page, "Document.pageSize()");
+        double w = 0;
+        double h = 0;
+        poppler_page_get_size(p, &w, &h);
+        g_object_unref(p);
+        return {w, h};
+    }
+
+    ::PopplerDocument* _document;
+};
+
+}  // namespace
+
+base::Ref<Document> Documents::open(const std::string& path)
+{
+    GError* error = nullptr;
+    const std::string absolute = std::filesystem::absolute(path).string();
+    gchar* uri = g_filename_to_uri(absolute.c_str(), nullptr, &error);
+    ::PopplerDocument* document = uri != nullptr ? poppler_document_new_from_file(uri, nullptr, &error) : nullptr;
+    g_free(uri);
+    if (document == nullptr) {
+        const std::string reason = error != nullptr ? error->message : "unknown";
+        if (error != nullptr) {
+            g_error_free(error);
+        }
+        throw MediaError("Documents.open()", "Cannot open", path + ": " + reason);
+    }
+    return base::make<PdfDocument>(document);
+}
+
+}  // namespace platform

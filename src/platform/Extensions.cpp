@@ -1,0 +1,36 @@
+#include "platform/Extensions.h"
+
+namespace platform {
+
+base::Ref<ExtensionContext> Extensions::create(std::string_view id)
+{
+    for (const auto& [name, factory] : _factories) {
+        if (name == id) {
+            base::Ref<ExtensionContext> context = factory();
+            if (context) {
+                _live.emplace_back(context);
+            }
+            return context;
+        }
+    }
+    return nullptr;
+}
+
+void Extensions::provide(std::string id, Factory factory)
+{
+    std::erase_if(_factories, [&](const auto& entry) { return entry.first == id; });
+    _factories.emplace_back(std::move(id), std::move(factory));
+}
+
+void Extensions::pump()
+{
+    std::erase_if(_live, [](const base::Weak<ExtensionContext>& w) { return !w.alive(); });
+    const std::vector<base::Weak<ExtensionContext>> live = _live;  // A pump may create another.
+    for (const auto& w : live) {
+        if (base::Ref<ExtensionContext> context = w.lock(); context && !context->disposed()) {
+            context->pump();
+        }
+    }
+}
+
+}  // namespace platform

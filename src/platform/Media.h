@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Camera.h"
+#include "platform/Device.h"
+#include "platform/Documents.h"
+#include "platform/Extensions.h"
+#include "platform/Microphone.h"
+#include "platform/Sound.h"
+#include "platform/VideoStream.h"
+
+namespace platform {
+
+/// The device's sound, video, microphone, cameras, documents and extensions, one set per device.
+/// The device makes it and pumps it at the start of every step, before timers, so that what the
+/// workers and the sound thread have done reaches the application between frames.
+///
+/// There is one at a time; the engine reaches it through `platform::media()`.
+class Media {
+public:
+    struct Parts {
+        std::unique_ptr<Sound> sound;
+        std::unique_ptr<Microphone> microphone;
+        std::unique_ptr<Cameras> cameras;
+        bool threadedVideo = true;
+    };
+    Media(const Clock& clock, Parts parts);
+    Media(const Media&) = delete;
+    Media& operator=(const Media&) = delete;
+    ~Media();
+
+    [[nodiscard]] Sound& sound() { return *_sound; }
+    [[nodiscard]] VideoPlayback& video() { return *_video; }
+    [[nodiscard]] Microphone& microphone() { return *_microphone; }
+    [[nodiscard]] Cameras& cameras() { return *_cameras; }
+    [[nodiscard]] Documents& documents() { return _documents; }
+    [[nodiscard]] Extensions& extensions() { return _extensions; }
+
+    void pump();
+
+private:
+    std::unique_ptr<Sound> _sound;
+    std::unique_ptr<Microphone> _microphone;
+    std::unique_ptr<Cameras> _cameras;
+    std::unique_ptr<VideoPlayback> _video;
+    Documents _documents;
+    Extensions _extensions;
+};
+
+/// The media of the device in use. Throws `base::Error` when there is none.
+[[nodiscard]] Media& media();
+[[nodiscard]] bool hasMedia() noexcept;
+
+}  // namespace platform
