@@ -106,7 +106,7 @@ void Mixer::mixLocked(float* out, std::size_t frames)
             }
         }
         it->played += got;
-        if (got < frames) {
+        if (got < frames || it->source->atEnd()) {
             _completed.push_back(it->id);
             _ended.push_back(std::move(*it));
             it = _voices.erase(it);

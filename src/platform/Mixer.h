@@ -65,6 +65,7 @@ public:
     std::size_t read(float* out, std::size_t frames) override;
     void seek(double seconds) override;
     [[nodiscard]] double duration() const override { return _data->duration(); }
+    [[nodiscard]] bool atEnd() const override { return _frame >= _data->frames(); }
 
 private:
     base::Ref<SoundData> _data;  // Touched only on the application's thread; read-only here.

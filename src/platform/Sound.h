@@ -47,6 +47,8 @@ public:
     virtual void seek(double seconds) = 0;
     /// Seconds, 0 when unknown.
     [[nodiscard]] virtual double duration() const = 0;
+    /// True once the last frame has been read, where the source knows it without reading on.
+    [[nodiscard]] virtual bool atEnd() const { return false; }
 };
 
 class Mixer;

@@ -65,8 +65,8 @@ base::Ref<CameraFeed> SimulatedCameras::open(std::size_t index, int width, int h
 void SimulatedCameras::draw(Pixels& picture, double time)
 {
     // Six vertical bands, so that a mirror image is told apart from the picture.
-    constexpr std::uint8_t kBands[6][3] = {{230, 60, 60},  {240, 170, 40}, {240, 230, 70},
-                                           {80, 190, 90},  {70, 130, 220}, {150, 80, 200}};
+    constexpr std::uint8_t kBands[6][3] = {{230, 60, 60}, {240, 170, 40}, {240, 230, 70},
+                                           {80, 190, 90}, {70, 130, 220}, {150, 80, 200}};
     const double phase = std::fmod(time, kSweep) / kSweep;
     const int bar = static_cast<int>(phase * picture.width);
     const int barWidth = std::max(1, picture.width / 16);

@@ -29,8 +29,8 @@ public:
             return _height;
         }
         if (name == "getDisplayMetrics") {
-            return {{"density", 2.0}, {"densityDpi", 320}, {"widthPixels", _width},
-                    {"heightPixels", _height}, {"xdpi", 320.0}, {"ydpi", 320.0}};
+            return {{"density", 2.0},          {"densityDpi", 320}, {"widthPixels", _width},
+                    {"heightPixels", _height}, {"xdpi", 320.0},     {"ydpi", 320.0}};
         }
         if (name == "getSystemVersion") {
             return 23;

@@ -218,7 +218,8 @@ std::vector<CameraInfo> V4l2Cameras::list()
         }
         v4l2_capability cap{};
         if (xioctl(fd, VIDIOC_QUERYCAP, &cap) == 0) {
-            const std::uint32_t caps = (cap.capabilities & V4L2_CAP_DEVICE_CAPS) != 0 ? cap.device_caps : cap.capabilities;
+            const std::uint32_t caps =
+                (cap.capabilities & V4L2_CAP_DEVICE_CAPS) != 0 ? cap.device_caps : cap.capabilities;
             if ((caps & V4L2_CAP_VIDEO_CAPTURE) != 0 && (caps & V4L2_CAP_STREAMING) != 0) {
                 cameras.push_back({reinterpret_cast<const char*>(cap.card), "front"});
                 _paths.push_back(path);

@@ -1,0 +1,401 @@
+#include "velbric/assets/Audio.h"
+
+#include <algorithm>
+
+#include "base/Error.h"
+#include "base/Log.h"
+#include "platform/Media.h"
+#include "velbric/animator/Keyframe.h"
+#include "velbric/assets/AudioManager.h"
+#include "velbric/io/IOUtil.h"
+
+namespace velbric::assets {
+namespace {
+
+constexpr const char* kFade = "fade";
+
+platform::Sound* output()
+{
+    return platform::hasMedia() ? &platform::media().sound() : nullptr;
+}
+
+const AudioLocale& localeOf(const AudioLocales& locales, std::string_view locale)
+{
+    static const AudioLocale kNone;
+    const auto found = locales.find(locale);
+    return found != locales.end() ? found->second : kNone;
+}
+
+}  // namespace
+
+Audio::Audio(std::string id, std::string tag, AudioLocales locales, std::string locale, std::int32_t type,
+             bool streaming)
+    : Asset(std::move(id), std::move(tag)),
+      _locales(std::move(locales)),
+      _locale(std::move(locale)),
+      _type(type),
+      _streaming(streaming),
+      _data(std::make_shared<AudioData>())
+{
+    AudioType::check(type);
+    const AudioLocale& current = localeOf(_locales, _locale);
+    setFile(current.file);
+    _duration = current.duration;
+}
+
+Audio::~Audio()
+{
+    AudioManager::forget(this);
+}
+
+base::Ref<Asset> Audio::duplicate() const
+{
+    auto copy = base::make<Audio>(id(), tag(), _locales, _locale, _type, _streaming);
+    if (!_streaming) {
+        copy->_data = _data;
+    }
+    copy->_duration = _duration;
+    copy->_original = false;
+    return copy;
+}
+
+std::string Audio::where(std::string_view operation) const
+{
+    return "Audio." + std::string(operation) + "()";
+}
+
+void Audio::setLocale(std::string_view locale)
+{
+    if (locale != _locale) {
+        const AudioLocale& next = localeOf(_locales, locale);
+        if (next.file != file()) {
+            setFile(next.file);
+            _duration = next.duration;
+            if (_data->sound) {
+                unloadResources();
+                loadResources();
+            }
+        }
+    }
+    _locale = std::string(locale);
+}
+
+void Audio::setStreaming(bool streaming)
+{
+    if (_playing) {
+        base::log::warning(where("streaming") + ": " + id() + " - audio is playing");
+        return;
+    }
+    _streaming = streaming;
+}
+
+double Audio::time() const
+{
+    if (_channel) {
+        return _channel->position();
+    }
+    if (_silence) {
+        return _silenceFrom + _silence->time();
+    }
+    return 0;
+}
+
+double Audio::duration() const
+{
+    if (_duration == 0) {
+        base::log::warning(where("duration") + ": duration unknown - " + id() + " " + file());
+    }
+    return _duration;
+}
+
+void Audio::bind(const base::Object* owner, AudioListener* listener)
+{
+    _listenerOwner = owner;
+    _listener = listener;
+    _event = listener != nullptr ? std::make_shared<AudioEvent>(this) : nullptr;
+}
+
+void Audio::dispatch(std::int32_t type)
+{
+    AudioListener* target = listener();
+    if (target == nullptr || !_event) {
+        return;
+    }
+    const std::shared_ptr<AudioEvent> event = _event;  // Kept if the listener changes in the call.
+    const base::Ref<base::Object> hold(_listenerOwner.peek());
+    const base::Ref<Audio> self(this);
+    event->_type = type;
+    target->onAudioEvent(*event);
+}
+
+void Audio::setVolume(double volume)
+{
+    _volume = std::clamp(volume, 0.0, 1.0);
+    updateVolume();
+}
+
+void Audio::mute(bool mute)
+{
+    _muted = mute;
+    updateVolume();
+}
+
+void Audio::play(std::int32_t loops, bool restart, double fade)
+{
+    playDelayed(0, loops, restart, fade);
+}
+
+void Audio::playDelayed(double delay, std::int32_t loops, bool restart, double fade)
+{
+    cancelDelay();
+    if (delay == 0) {
+        if (restart || !_playing) {
+            start(0, fade);
+            _loops = loops;
+            dispatch(AudioEvent::PLAY);
+        } else {
+            _loops = loops;
+        }
+        return;
+    }
+    auto wait = base::make<animator::Animator>();
+    wait->addScript(delay, this, [this, loops, restart, fade] { play(loops, restart, fade); });
+    wait->play();
+    _delay = wait;
+    AudioManager::add(this);
+}
+
+base::Ref<animator::Animator> Audio::makeFade(double from, double to, double seconds, std::int32_t interpolation)
+{
+    auto fade = base::make<animator::Animator>();
+    fade->addProperty(kFade).addKeyframe(0, from, interpolation).addKeyframe(seconds, to, interpolation);
+    fade->setListener(this);
+    fade->setListenerProgress(true);
+    return fade;
+}
+
+void Audio::start(double position, double fade)
+{
+    const base::Ref<Audio> self(this);
+    platform::Sound* sound = output();
+    std::unique_ptr<platform::SoundSource> stream;
+    bool audible = sound != nullptr;
+    if (audible) {
+        try {
+            if (_streaming) {
+                stream = sound->openStream(file());
+                if (_duration == 0) {
+                    _duration = stream->duration();
+                }
+            } else if (!_data->sound) {
+                base::log::warning(where("play") + ": resources not loaded - " + id() + " " + file());
+                loadResources();
+            }
+        } catch (const std::exception& e) {
+            // Reported, and played as silence of its length: whoever waits for it goes on.
+            base::log::error(std::string(e.what()));
+            audible = false;
+        }
+    }
+    cancelFade();
+    dropChannel();
+    _pausePosition = position;
+    if (audible) {
+        _channel = _streaming ? sound->play(std::move(stream), position / 1000, 0.0F)
+                              : sound->play(_data->sound, position / 1000, 0.0F);
+        if (fade > 0) {
+            _fade = makeFade(0.0, 1.0, fade, animator::Keyframe::LINEAR);
+            _fade->play();
+        }
+        updateVolume();
+        _channel->setOnComplete(base::Task(this, [this] { onComplete(); }));
+    } else {
+        startSilence(position / 1000);
+    }
+    AudioManager::add(this);
+    _playing = true;
+    _paused = false;
+}
+
+void Audio::startSilence(double position)
+{
+    _silenceFrom = position;
+    auto silence = base::make<animator::Animator>();
+    silence->addScript(std::max(0.0, _duration - position), this, [this] { onComplete(); });
+    silence->play();
+    _silence = silence;
+}
+
+void Audio::dropChannel()
+{
+    if (_channel) {
+        _channel->setOnComplete({});
+        _channel->stop();
+        _channel = nullptr;
+    }
+    if (_silence) {
+        const base::Ref<animator::Animator> silence = std::move(_silence);
+        _silence = nullptr;
+        silence->stop(true);
+    }
+}
+
+void Audio::cancelFade()
+{
+    if (_fade) {
+        const base::Ref<animator::Animator> fade = std::move(_fade);  // Detached first: its last events change nothing.
+        _fade = nullptr;
+        fade->stop();
+    }
+}
+
+void Audio::cancelDelay()
+{
+    if (_delay) {
+        const base::Ref<animator::Animator> delay = std::move(_delay);
+        _delay = nullptr;
+        delay->stop(true);
+    }
+}
+
+void Audio::onAnimatorEvent(const animator::AnimatorEvent& event)
+{
+    if (_fade && event.animator() == _fade.get() && event.type() != animator::AnimatorEvent::STOP) {
+        updateVolume();
+    }
+}
+
+void Audio::updateVolume()
+{
+    double factor = 1;
+    if (_fade) {
+        factor = _fade->getProperty(kFade)->value();
+        if (!_fade->playing()) {
+            _fade = nullptr;
+            if (factor == 0) {
+                end(false);
+                return;
+            }
+        }
+    }
+    if (!_channel) {
+        return;
+    }
+    const std::size_t index = AudioType::index(_type);
+    const bool silent = AudioManager::mutes[index] || _muted;
+    _channel->setVolume(silent ? 0.0F : static_cast<float>(_volume * factor * AudioManager::volumes[index]));
+}
+
+void Audio::onComplete()
+{
+    if (!_playing) {
+        return;
+    }
+    if (_loops < 0 || _loops > 1) {
+        if (_loops > 1) {
+            --_loops;
+        }
+        start(0, 0);
+        return;
+    }
+    end(true);
+}
+
+void Audio::end(bool finished)
+{
+    const base::Ref<Audio> self(this);
+    _playing = false;
+    _paused = false;
+    AudioManager::remove(this);
+    cancelFade();
+    dropChannel();  // A stream goes with its channel; the next play opens it again.
+    dispatch(finished ? AudioEvent::FINISH : AudioEvent::STOP);
+}
+
+void Audio::stop(double fade)
+{
+    cancelDelay();
+    if (_playing) {
+        cancelFade();
+        if (fade <= 0) {
+            end(false);
+        } else {
+            _fade = makeFade(1.0, 0.0, fade, animator::Keyframe::SMOOTH);
+            _fade->play();
+        }
+    }
+    _paused = false;
+}
+
+void Audio::stopDelayed(double delay, double fade)
+{
+    if (delay == 0) {
+        stop(fade);
+        return;
+    }
+    if (!_playing) {
+        return;
+    }
+    cancelDelay();
+    auto wait = base::make<animator::Animator>();
+    wait->addScript(delay, this, [this, fade] { stop(fade); });
+    wait->play();
+    _delay = wait;
+}
+
+void Audio::pause(bool pause)
+{
+    const bool wasPaused = _paused;
+    _paused = pause;
+    if (!_playing) {
+        return;
+    }
+    if (pause) {
+        cancelFade();
+        if (_channel || _silence) {
+            _pausePosition = time() * 1000;
+            dropChannel();
+        }
+    } else if (wasPaused) {
+        start(_pausePosition, 0);
+    }
+}
+
+void Audio::loadResources()
+{
+    if (_streaming || _data->sound) {
+        return;
+    }
+    try {
+        const io::ByteArray bytes = io::IOUtil::readFile(file());
+        platform::Sound* sound = output();
+        if (sound == nullptr) {
+            return;  // Nothing to decode for: the audio plays as silence of its length.
+        }
+        _data->sound = sound->decode(bytes.bytes(), file());
+        if (_duration == 0) {
+            _duration = _data->sound->duration();
+        }
+    } catch (const std::exception& e) {
+        throw base::Error(where("loadResources"), id(), file() + ": " + e.what());
+    }
+}
+
+void Audio::unloadResources()
+{
+    stop();
+    _data->sound = nullptr;
+}
+
+void Audio::onDispose()
+{
+    bind(nullptr, nullptr);
+    stop();
+    if (_original) {
+        unloadResources();
+    }
+    _data = std::make_shared<AudioData>();
+    Asset::onDispose();
+}
+
+}  // namespace velbric::assets

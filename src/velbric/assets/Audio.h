@@ -1,0 +1,135 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/Ref.h"
+#include "platform/Sound.h"
+#include "velbric/animator/Animator.h"
+#include "velbric/animator/AnimatorListener.h"
+#include "velbric/assets/Asset.h"
+#include "velbric/assets/AudioEvent.h"
+#include "velbric/assets/AudioListener.h"
+#include "velbric/assets/AudioType.h"
+
+namespace velbric::assets {
+
+/// The sound of one locale of an audio record: its file and its length in seconds (0 = unknown).
+struct AudioLocale {
+    std::string file;
+    double duration = 0;
+};
+using AudioLocales = std::map<std::string, AudioLocale, std::less<>>;
+
+/// The decoded sound of an audio, shared by the audio and its duplicates.
+struct AudioData {
+    base::Ref<platform::SoundData> sound;
+};
+
+/// One sound of a scene file: a clip per locale, typed as effect, music or voice, played from
+/// memory or (music, mostly) streamed from its file, with loops, a delayed start, fades, a delayed
+/// stop, its own volume and mute, and PLAY, STOP and FINISH events. Owned by its scene data;
+/// `AudioManager` lists it while it plays or waits to play.
+///
+/// Delays and fades run on one-shot animators, so they follow the frame step. A sound that cannot
+/// be heard (no device, every voice busy, a file that cannot be decoded) still takes its time and
+/// ends with FINISH, so nothing waits for it for ever.
+class Audio : public Asset, public animator::AnimatorListener {
+public:
+    Audio(std::string id, std::string tag, AudioLocales locales, std::string locale, std::int32_t type,
+          bool streaming = false);
+    ~Audio() override;
+
+    /// A new audio of the same record; without streaming it shares this audio's loaded sound.
+    [[nodiscard]] base::Ref<Asset> duplicate() const override;
+    void setLocale(std::string_view locale) override;
+
+    [[nodiscard]] std::int32_t type() const noexcept { return _type; }
+    [[nodiscard]] bool streaming() const override { return _streaming; }
+    /// Refused with a warning while the audio plays.
+    void setStreaming(bool streaming);
+    [[nodiscard]] bool playing() const noexcept { return _playing; }
+    [[nodiscard]] bool paused() const noexcept { return _paused; }
+    /// Seconds into the sound; 0 while no sound runs (paused, stopped).
+    [[nodiscard]] double time() const;
+    /// Seconds; warns when it is unknown (0).
+    [[nodiscard]] double duration() const;
+
+    [[nodiscard]] AudioListener* listener() const noexcept { return _listenerOwner.alive() ? _listener : nullptr; }
+    template <class T>
+    requires std::derived_from<T, base::Object> && std::derived_from<T, AudioListener>
+    void setListener(T* listener) { bind(listener, listener); }
+    template <class T>
+    void setListener(const base::Ref<T>& listener)
+    {
+        setListener(listener.get());
+    }
+    void setListener(std::nullptr_t) { bind(nullptr, nullptr); }
+
+    [[nodiscard]] double volume() const noexcept { return _volume; }
+    void setVolume(double volume);
+    [[nodiscard]] bool muted() const noexcept { return _muted; }
+    void mute(bool mute);
+
+    void play(std::int32_t loops = 0, bool restart = true, double fade = 0);
+    void playDelayed(double delay, std::int32_t loops = 0, bool restart = true, double fade = 0);
+    void pause(bool pause);
+    void stop(double fade = 0);
+    void stopDelayed(double delay, double fade = 0);
+
+    // Engine-internal.
+    void updateVolume();
+    void onAnimatorEvent(const animator::AnimatorEvent& event) override;
+    Audio* prev = nullptr;  ///< Links of the manager's list.
+    Audio* next = nullptr;
+
+    void loadResources() override;
+    void unloadResources() override;
+    [[nodiscard]] std::string_view className() const override { return "velbric.assets::Audio"; }
+
+protected:
+    void onDispose() override;
+
+private:
+    void bind(const base::Object* owner, AudioListener* listener);
+    void dispatch(std::int32_t type);
+    /// Starts the sound at `position` milliseconds, with a fade-in of `fade` seconds.
+    void start(double position, double fade);
+    void end(bool finished);
+    void cancelFade();
+    void cancelDelay();
+    void dropChannel();
+    void onComplete();
+    /// The sound cannot be heard: run the rest of its length on the frame clock, then complete.
+    void startSilence(double position);
+    [[nodiscard]] std::string where(std::string_view operation) const;
+    base::Ref<animator::Animator> makeFade(double from, double to, double seconds, std::int32_t interpolation);
+
+    AudioLocales _locales;
+    std::string _locale;
+    std::int32_t _type;
+    bool _streaming;
+    std::shared_ptr<AudioData> _data;
+    base::Ref<platform::SoundChannel> _channel;
+    base::Ref<animator::Animator> _silence;  // Stands for the channel of a sound that cannot be heard.
+    double _silenceFrom = 0;                 // Seconds into the sound where the silence began.
+    bool _playing = false;
+    bool _paused = false;
+    double _duration = 0;
+    double _pausePosition = 0;  // Milliseconds.
+    std::int32_t _loops = 0;
+    base::Ref<animator::Animator> _fade;
+    base::Ref<animator::Animator> _delay;
+    base::Weak<base::Object> _listenerOwner;
+    AudioListener* _listener = nullptr;
+    std::shared_ptr<AudioEvent> _event;
+    double _volume = 1;
+    bool _muted = false;
+    bool _original = true;
+};
+
+}  // namespace velbric::assets

@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Log.h"
+#include "platform/Device.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/headless/SimulatedSound.h"
+#include "support/MediaFiles.h"
+#include "support/Testing.h"
+#include "velbric/animator/AnimatorManager.h"
+#include "velbric/assets/Audio.h"
+#include "velbric/assets/AudioManager.h"
+#include "velbric/assets/AudioSequence.h"
+
+namespace {
+
+using base::make;
+using base::Ref;
+using platform::headless::HeadlessDevice;
+using testing_support::MediaFolder;
+using velbric::animator::AnimatorManager;
+using velbric::assets::Audio;
+using velbric::assets::AudioEvent;
+using velbric::assets::AudioManager;
+using velbric::assets::AudioSequence;
+using velbric::assets::AudioType;
+
+constexpr double kFrame = 1.0 / 60;
+
+/// Steps the animators once a frame, as the frame loop does.
+class Loop : public platform::Application {
+public:
+    void onEvent(const platform::Event&) override {}
+    bool onFrame() override
+    {
+        AnimatorManager::update(kFrame);
+        return false;
+    }
+};
+
+/// Writes every event it gets as "<time> <id> <PLAY|STOP|FINISH>", time in frames.
+class Journal : public base::Object, public velbric::assets::AudioListener {
+public:
+    explicit Journal(const HeadlessDevice& device) : _device(device) {}
+    void onAudioEvent(const AudioEvent& event) override
+    {
+        static constexpr const char* kNames[] = {"PLAY", "STOP", "FINISH"};
+        lines.push_back(std::to_string(_device.steps()) + " " + event.audio()->id() + " " + kNames[event.type()]);
+        if (onEvent) {
+            onEvent(event);
+        }
+    }
+    std::vector<std::string> lines;
+    std::function<void(const AudioEvent&)> onEvent;
+
+private:
+    const HeadlessDevice& _device;
+};
+
+class AudioTest : public testing_support::EngineTest {
+protected:
+    MediaFolder media;
+    HeadlessDevice device{HeadlessDevice::Options{.gl = false}};
+    Loop loop;
+    Ref<Journal> journal = make<Journal>(device);
+    platform::headless::SimulatedSound& sound =
+        dynamic_cast<platform::headless::SimulatedSound&>(device.media().sound());
+
+    void TearDown() override
+    {
+        AudioManager::reset();
+        AnimatorManager::stop();
+        EngineTest::TearDown();
+    }
+
+    /// An audio of one locale whose sound is a tone of `seconds` (30 frames: 0.5 s).
+    Ref<Audio> audio(const std::string& id, double seconds = 0.5, std::int32_t type = AudioType::VOICE,
+                     double declared = 0)
+    {
+        const std::string file = media.tone(id + ".wav", seconds);
+        auto a = make<Audio>(id, "", velbric::assets::AudioLocales{{"en", {file, declared}}}, "en", type);
+        a->loadResources();
+        a->setListener(journal);
+        return a;
+    }
+    void run(double seconds) { device.wait(loop, seconds); }
+    /// The loudest sample mixed during the next `seconds`.
+    float level(double seconds)
+    {
+        sound.setCapture(true);
+        run(seconds);
+        float peak = 0;
+        for (float s : sound.takeOutput()) {
+            peak = std::max(peak, std::abs(s));
+        }
+        sound.setCapture(false);
+        return peak;
+    }
+    static constexpr float kTone = 0.125F;  // The level of ffmpeg's sine.
+};
+
+TEST_F(AudioTest, LoopCountsPlayTheSoundThatManyTimesWithOneEventAtEachEnd)
+{
+    auto a = audio("a");
+    a->play(3);
+    run(1.45);
+    EXPECT_TRUE(a->playing());
+    run(0.1);
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"0 a PLAY", "90 a FINISH"}));
+    EXPECT_FALSE(a->playing());
+
+    journal->lines.clear();
+    a->play(-1);
+    run(5);
+    EXPECT_TRUE(a->playing());
+    EXPECT_EQ(journal->lines.size(), 1U) << "a negative count never finishes";
+
+    // Without restart, a playing audio only takes the new count: this pass is its last.
+    a->play(0, false);
+    run(0.5);
+    EXPECT_EQ(journal->lines.back().substr(journal->lines.back().size() - 6), "FINISH");
+    EXPECT_EQ(journal->lines.size(), 2U);
+}
+
+TEST_F(AudioTest, DelayedStartsAreCancelledByStopsAndReplacedByPlays)
+{
+    auto a = audio("a");
+    a->playDelayed(2);
+    run(1);
+    AudioManager::stop(AudioType::VOICE);
+    run(3);
+    EXPECT_TRUE(journal->lines.empty());
+
+    a->playDelayed(2);
+    a->stopDelayed(1);  // Ignored: the audio only waits.
+    run(0.5);
+    a->play();
+    run(3);
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"270 a PLAY", "300 a FINISH"}));
+    EXPECT_THROW(a->playDelayed(-1), base::ArgumentError);
+}
+
+TEST_F(AudioTest, FadesRiseAndFallLinearlyOnTheFrameClock)
+{
+    auto a = audio("a", 4);
+    a->play(0, true, 1);
+    EXPECT_EQ(journal->lines, std::vector<std::string>{"0 a PLAY"});
+    EXPECT_NEAR(level(0.25), 0.25 * kTone, 0.01);
+    EXPECT_NEAR(level(0.25), 0.5 * kTone, 0.01);
+    run(0.5);
+    EXPECT_NEAR(level(0.25), kTone, 0.005);
+
+    a->stop(1);
+    EXPECT_NEAR(level(0.5), kTone, 0.01) << "the fade-out starts from full level";
+    EXPECT_TRUE(a->playing());
+    EXPECT_NEAR(level(0.25), 0.5 * kTone, 0.01);
+    run(0.3);
+    EXPECT_FALSE(a->playing());
+    EXPECT_EQ(journal->lines.back(), "135 a STOP");
+
+    // A stop without fade during a fade-out stops at once.
+    journal->lines.clear();
+    a->play();
+    a->stop(1);
+    run(0.2);
+    a->stop();
+    EXPECT_EQ(journal->lines.back(), "150 a STOP");
+}
+
+TEST_F(AudioTest, PauseKeepsThePlaceAndTheManagerActsByType)
+{
+    auto voice = audio("voice", 2);
+    auto music = audio("music", 2, AudioType::MUSIC);
+    voice->play();
+    music->play();
+    run(0.5);
+    AudioManager::pause(true, AudioType::FX | AudioType::MUSIC);
+    EXPECT_TRUE(music->paused());
+    EXPECT_FALSE(voice->paused());
+    EXPECT_EQ(music->time(), 0);
+    run(1);
+    music->pause(false);
+    EXPECT_NEAR(music->time(), 0.5, 0.01) << "it goes on where it was";
+
+    AudioManager::mute(true, AudioType::MUSIC);
+    voice->stop();
+    EXPECT_EQ(level(0.1), 0.0F);
+    AudioManager::setVolume(0.5, AudioType::MUSIC);
+    EXPECT_EQ(level(0.1), 0.0F) << "a muted type stays silent";
+    AudioManager::mute(false, AudioType::MUSIC);
+    EXPECT_NEAR(level(0.1), 0.5 * kTone, 0.005);
+    EXPECT_TRUE(AudioManager::playing(AudioType::MUSIC));
+    EXPECT_FALSE(AudioManager::playing(AudioType::VOICE));
+}
+
+TEST_F(AudioTest, ActivationResumesOnlyWhatItPaused)
+{
+    auto voice = audio("voice", 2);
+    auto music = audio("music", 2, AudioType::MUSIC);
+    voice->play();
+    music->play();
+    music->pause(true);  // The scene's own pause.
+    AudioManager::pause(true, AudioType::ALL, true);
+    EXPECT_TRUE(voice->paused());
+    AudioManager::pause(false, AudioType::ALL, true);
+    EXPECT_FALSE(voice->paused());
+    EXPECT_TRUE(music->paused());
+}
+
+TEST_F(AudioTest, SoundsThatCannotBeHeardStillTakeTheirTimeAndFinish)
+{
+    // More sounds than the mixer has audible voices: every one finishes.
+    std::vector<Ref<Audio>> many;
+    auto first = audio("a");
+    for (int i = 0; i < 40; ++i) {
+        auto copy = base::cast<Audio>(first->duplicate());
+        copy->setListener(journal);
+        copy->play();
+        many.push_back(copy);
+    }
+    run(0.6);
+    EXPECT_EQ(std::count(journal->lines.begin(), journal->lines.end(), "30 a FINISH"), 40);
+
+    // A file that cannot be decoded: reported, then silence of its declared length.
+    journal->lines.clear();
+    const std::string broken = media.path("broken.ogg");
+    std::ofstream(broken) << "not a sound";
+    auto bad = make<Audio>("bad", "", velbric::assets::AudioLocales{{"en", {broken, 1.0}}}, "en", AudioType::VOICE);
+    bad->setListener(journal);
+    EXPECT_THROW(bad->loadResources(), base::Error);
+    std::vector<std::string> errors;
+    base::log::setErrorHook([&](std::string_view text) { errors.emplace_back(text); });
+    bad->play();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("Audio.loadResources(): bad - " + broken), std::string::npos) << errors[0];
+    run(1.1);
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"36 bad PLAY", "96 bad FINISH"}));
+}
+
+TEST_F(AudioTest, SequencesPlayInOrderWithTheirSilences)
+{
+    auto a = audio("a");
+    auto b = audio("b");
+    auto c = audio("c");
+    auto sequence = make<AudioSequence>(std::vector<Ref<Audio>>{a, b, c}, 0.5);
+    EXPECT_NEAR(sequence->duration(), 2.5, 0.01);
+    sequence->play(journal.get());
+    run(2.6);
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"0 a PLAY", "30 a FINISH", "60 b PLAY", "90 b FINISH",
+                                                        "120 c PLAY", "150 c FINISH"}));
+    EXPECT_FALSE(sequence->playing());
+
+    journal->lines.clear();
+    auto tight = make<AudioSequence>(std::vector<Ref<Audio>>{a, b, c});
+    journal->onEvent = [&](const AudioEvent& e) {
+        if (e.audio() == c.get() && e.type() == AudioEvent::FINISH) {
+            EXPECT_FALSE(tight->playing());
+        }
+    };
+    tight->play(journal.get());
+    run(1.6);
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"156 a PLAY", "186 b PLAY", "186 a FINISH", "216 c PLAY",
+                                                        "216 b FINISH", "246 c FINISH"}));
+
+    // Stopped in a silence: nothing more plays, and no event.
+    journal->lines.clear();
+    sequence->play(journal.get());
+    run(0.55);
+    sequence->stop();
+    run(2);
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"252 a PLAY", "282 a FINISH"}));
+}
+
+TEST_F(AudioTest, TypesAndMasksAreChecked)
+{
+    struct Case {
+        std::int32_t value;
+        bool mask;
+        bool ok;
+    };
+    constexpr Case kCases[] = {{1, false, true}, {4, false, true}, {6, false, false}, {6, true, true},
+                               {0, true, false}, {8, true, false}, {7, true, true},   {3, false, false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.value) + (c.mask ? " as a mask" : ""));
+        if (c.ok) {
+            EXPECT_NO_THROW(AudioType::check(c.value, c.mask));
+        } else {
+            try {
+                AudioType::check(c.value, c.mask);
+                ADD_FAILURE();
+            } catch (const base::ArgumentError& e) {
+                EXPECT_EQ(std::string(e.what()), "Invalid AudioType: " + std::to_string(c.value));
+            }
+        }
+    }
+    EXPECT_THROW(AudioManager::stop(0), base::ArgumentError);
+    EXPECT_THROW((void)AudioManager::getVolume(3), base::ArgumentError);
+}
+
+TEST_F(AudioTest, LocaleSwitchesKeepASharedFileAndReloadAnother)
+{
+    const std::string shared = media.tone("shared.wav", 0.5);
+    const std::string spanish = media.tone("es.wav", 1.0);
+    auto a = make<Audio>("a", "",
+                         velbric::assets::AudioLocales{{"en", {shared, 0}}, {"fr", {shared, 0}}, {"es", {spanish, 0}}},
+                         "en", AudioType::VOICE);
+    a->setListener(journal);
+    a->loadResources();
+    a->play();
+    a->setLocale("fr");
+    EXPECT_TRUE(a->playing());
+    EXPECT_NEAR(a->duration(), 0.5, 0.01);
+    a->setLocale("es");
+    EXPECT_EQ(journal->lines.back(), "0 a STOP");
+    EXPECT_NEAR(a->duration(), 1.0, 0.01);
+    EXPECT_EQ(a->file(), spanish);
+}
+
+TEST_F(AudioTest, StreamedMusicPlaysLoopsAndReopensAtEachStart)
+{
+    const std::string file = media.tone("music.ogg", 0.5, 330, "-c:a libvorbis");
+    auto music =
+        make<Audio>("music", "", velbric::assets::AudioLocales{{"en", {file, 0}}}, "en", AudioType::MUSIC, true);
+    music->setListener(journal);
+    music->loadResources();  // Nothing to load ahead for a stream.
+    music->play(2);
+    EXPECT_NEAR(music->duration(), 0.5, 0.02);
+    EXPECT_NEAR(level(0.3), kTone, 0.01);
+    run(0.75);
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"0 music PLAY", "60 music FINISH"}));
+}
+
+class AudioWithoutDeviceTest : public testing_support::EngineTest {};
+
+TEST_F(AudioWithoutDeviceTest, SoundsRunOnTheFrameClock)
+{
+    ASSERT_FALSE(platform::hasMedia());
+    int finished = 0;
+    struct Counter : base::Object, velbric::assets::AudioListener {
+        int* finished;
+        void onAudioEvent(const AudioEvent& e) override { *finished += e.type() == AudioEvent::FINISH ? 1 : 0; }
+    };
+    auto counter = make<Counter>();
+    counter->finished = &finished;
+    auto a = make<Audio>("a", "", velbric::assets::AudioLocales{{"en", {"a.ogg", 0.5}}}, "en", AudioType::FX);
+    a->setListener(counter);
+    a->play();
+    for (int i = 0; i < 29; ++i) {
+        AnimatorManager::update(kFrame);
+    }
+    EXPECT_EQ(finished, 0);
+    AnimatorManager::update(kFrame);
+    AnimatorManager::update(kFrame);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(a->playing());
+}
+
+}  // namespace
