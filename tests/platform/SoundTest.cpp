@@ -92,10 +92,10 @@ TEST_F(SoundTest, MixesOnTheVirtualClockAndCompletesOnTime)
     EXPECT_NEAR(channel->position(), 0.25, 1e-3);
     EXPECT_EQ(completions, 0);
 
-    run(0.24);
+    run(0.23);  // 14 frames: a frame short of the end.
     EXPECT_EQ(completions, 0);
-    run(0.03);
-    EXPECT_EQ(completions, 1);
+    run(1.0 / 60);
+    EXPECT_EQ(completions, 1) << "complete on the frame of its last sample";
     EXPECT_FALSE(channel->playing());
     (void)sound.takeOutput();
     run(0.5);
