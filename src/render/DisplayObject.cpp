@@ -348,39 +348,45 @@ bool DisplayObject::hitTestMask(Point local) const
 
 void DisplayObject::render(Painter& /*painter*/) {}
 
-int DisplayObject::addTouchListener(TouchListener listener)
+void DisplayObject::addTouchHandler(const base::Object* owner, TouchHandler handler)
 {
-    if (!_listeners) {
-        _listeners = std::make_unique<std::vector<std::shared_ptr<Listener>>>();
+    if (!_handlers) {
+        _handlers = std::make_unique<std::vector<std::shared_ptr<Handler>>>();
     }
-    const int id = _nextListenerId++;
-    _listeners->push_back(std::make_shared<Listener>(Listener{id, std::move(listener)}));
-    return id;
+    removeTouchHandler(owner);
+    _handlers->push_back(std::make_shared<Handler>(Handler{base::Bound<void(TouchEvent&)>(owner, std::move(handler))}));
 }
 
-void DisplayObject::removeTouchListener(int id)
+void DisplayObject::removeTouchHandler(const base::Object* owner)
 {
-    if (!_listeners) {
+    if (!_handlers) {
         return;
     }
-    auto& list = *_listeners;
-    list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& l) { return l->id == id; }), list.end());
+    auto& list = *_handlers;
+    list.erase(std::remove_if(list.begin(), list.end(), [owner](const auto& h) { return h->fn.owner() == owner; }),
+               list.end());
 }
 
-bool DisplayObject::hasTouchListeners() const noexcept
+bool DisplayObject::hasTouchHandler(const base::Object* owner) const noexcept
 {
-    return _listeners && !_listeners->empty();
+    return _handlers && std::any_of(_handlers->begin(), _handlers->end(),
+                                    [owner](const auto& h) { return h->fn.owner() == owner && h->fn.live(); });
+}
+
+bool DisplayObject::hasTouchHandlers() const noexcept
+{
+    return _handlers && !_handlers->empty();
 }
 
 void DisplayObject::dispatchTouchEvent(TouchEvent& event)
 {
-    if (!_listeners) {
+    if (!_handlers) {
         return;
     }
-    // Listeners may add or remove listeners; each call holds its own entry.
-    for (std::size_t i = 0; _listeners && i < _listeners->size(); ++i) {
-        std::shared_ptr<Listener> l = (*_listeners)[i];
-        l->fn(event);
+    // Handlers may add or remove handlers; each call holds its own entry.
+    for (std::size_t i = 0; _handlers && i < _handlers->size(); ++i) {
+        std::shared_ptr<Handler> h = (*_handlers)[i];
+        h->fn(event);
     }
 }
 
@@ -411,7 +417,7 @@ void DisplayObject::onDispose()
     removeFromParent(false);
     setMask(nullptr);
     _filter = nullptr;
-    _listeners.reset();
+    _handlers.reset();
     base::Object::onDispose();
 }
 

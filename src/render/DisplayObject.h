@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ class Stage;
 class TouchEvent;
 
 /// Receives the touch events that reach a display object (see `TouchProcessor`).
-using TouchListener = base::Bound<void(TouchEvent&)>;
+using TouchHandler = std::function<void(TouchEvent&)>;
 
 /// The base of everything in the display tree: a transform (position, pivot, scale, rotation, skew),
 /// opacity, visibility, touchability, blend mode, an optional mask and filter, and touch listeners.
@@ -113,12 +114,14 @@ public:
     /// applied the transform, alpha, blend mode, mask and filter (see `Painter::drawObject`).
     virtual void render(Painter& painter);
 
-    /// Listens to touches on this object and on everything inside it; the event bubbles from the
-    /// object hit up to the stage. Returns an id for `removeTouchListener`.
-    int addTouchListener(TouchListener listener);
-    void removeTouchListener(int id);
-    [[nodiscard]] bool hasTouchListeners() const noexcept;
-    /// Calls the live listeners in the order added; used by the touch processor.
+    /// Hears touches on this object and on everything inside it: the event bubbles from the
+    /// object hit up to the stage. One handler per owner (a second replaces the first); it runs
+    /// only while its owner is alive and not disposed.
+    void addTouchHandler(const base::Object* owner, TouchHandler handler);
+    void removeTouchHandler(const base::Object* owner);
+    [[nodiscard]] bool hasTouchHandler(const base::Object* owner) const noexcept;
+    [[nodiscard]] bool hasTouchHandlers() const noexcept;
+    /// Calls the live handlers in the order added; used by the touch processor.
     void dispatchTouchEvent(TouchEvent& event);
 
     /// Marks the object's content as changed (subclasses call it when their picture changes).
@@ -135,9 +138,8 @@ protected:
 
 private:
     friend class Container;
-    struct Listener {
-        int id;
-        TouchListener fn;
+    struct Handler {
+        base::Bound<void(TouchEvent&)> fn;
     };
 
     float _x = 0, _y = 0, _pivotX = 0, _pivotY = 0, _scaleX = 1, _scaleY = 1;
@@ -152,8 +154,7 @@ private:
     base::Weak<DisplayObject> _maskee;
     base::Ref<Filter> _filter;
     std::string _name;
-    std::unique_ptr<std::vector<std::shared_ptr<Listener>>> _listeners;
-    int _nextListenerId = 1;
+    std::unique_ptr<std::vector<std::shared_ptr<Handler>>> _handlers;
     std::uint64_t _changeStamp = 0;
 };
 

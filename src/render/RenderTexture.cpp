@@ -92,13 +92,17 @@ void RenderTexture::ensureStencil()
 void RenderTexture::draw(DisplayObject& object, const Matrix* matrix, float alpha, BlendMode blend)
 {
     Painter& p = painter("RenderTexture.draw()");
+    if (!object.visible()) {
+        return;
+    }
     if (!_bundling) {
         p.pushTarget(this);
     }
     const BlendMode mode = blend != BlendMode::Auto
                                ? blend
                                : (object.blendMode() == BlendMode::Auto ? BlendMode::Normal : object.blendMode());
-    p.impl().drawWith(object, matrix != nullptr ? *matrix : object.transformationMatrix(), alpha, mode, true);
+    p.impl().drawWith(object, matrix != nullptr ? *matrix : object.transformationMatrix(), alpha * object.alpha(), mode,
+                      true);
     if (!_bundling) {
         p.popTarget();
     }

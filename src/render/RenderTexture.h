@@ -16,8 +16,9 @@ public:
     RenderTexture(int width, int height, float scale = 1);
     ~RenderTexture() override;
 
-    /// Draws `object` placed by `matrix` (its own transform for none) and faded by `alpha`, with
-    /// the object's blend mode unless `blend` says otherwise.
+    /// Draws `object` placed by `matrix` (its own transform for none) and faded by `alpha` times
+    /// its own alpha, with the object's blend mode unless `blend` says otherwise. An invisible
+    /// object draws nothing.
     void draw(DisplayObject& object, const Matrix* matrix = nullptr, float alpha = 1,
               BlendMode blend = BlendMode::Auto);
     /// Runs `draws` (which call `draw`) as one batch: meshes that can share a draw call do.

@@ -202,7 +202,7 @@ void TouchProcessor::deliver()
     // Held in `_chain` while the listeners run: they may remove or dispose what was hit.
     for (std::size_t i = 0; i < _chain.size(); ++i) {
         DisplayObject& o = *_chain[i];
-        if (o.disposed() || !o.hasTouchListeners()) {
+        if (o.disposed() || !o.hasTouchHandlers()) {
             continue;
         }
         _event._current = &o;

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "GlFixture.h"
+#include "render/Container.h"
+#include "render/Mesh.h"
+#include "render/RenderTexture.h"
+#include "render/Sprite3D.h"
+#include "render/Stage.h"
+
+namespace {
+
+using base::make;
+using base::Ref;
+using render::BlendMode;
+using render::Container;
+using render::Image;
+using render::Quad;
+using render::RenderTexture;
+using render::Texture;
+
+class PainterTest : public render_test::GlTest {};
+
+/// A texture of four 2 x 2 cells: red, green / blue, white (the last at alpha 100).
+Ref<Texture> atlas()
+{
+    std::vector<std::uint8_t> px(4 * 4 * 4);
+    auto set = [&](int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+        std::uint8_t* p = px.data() + (y * 4 + x) * 4;
+        p[0] = r, p[1] = g, p[2] = b, p[3] = a;
+    };
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            if (y < 2) {
+                x < 2 ? set(x, y, 255, 0, 0, 255) : set(x, y, 0, 255, 0, 255);
+            } else {
+                x < 2 ? set(x, y, 0, 0, 255, 255) : set(x, y, 255, 255, 255, 100);
+            }
+        }
+    }
+    return Texture::fromPixels(4, 4, px);
+}
+
+TEST_F(PainterTest, BlendsTintsAndReadsBack)
+{
+    auto target = make<RenderTexture>(32, 32);
+    target->clear(0xFFFFFF, 1);
+
+    auto red = make<Quad>(16, 16, 0xFF0000);
+    red->setAlpha(0.5f);
+    target->draw(*red);
+
+    auto page = atlas();
+    auto green = make<Image>(Texture::fromTexture(page, {2, 0, 2, 2}));
+    green->setScale(4);
+    green->setPosition(16, 0);
+    target->draw(*green);
+
+    auto tinted = make<Image>(Texture::fromTexture(page, {2, 2, 2, 2}));
+    tinted->setScale(4);
+    tinted->setPosition(0, 16);
+    tinted->setColor(0x0000FF);
+    target->draw(*tinted);
+
+    auto added = make<Quad>(8, 8, 0x0000FF);
+    added->setPosition(16, 16);
+    added->setBlendMode(BlendMode::Add);
+    target->draw(*added);
+
+    auto bitmap = target->readPixels();
+    ASSERT_EQ(bitmap->width(), 32);
+    EXPECT_PIXEL(*bitmap, 4, 4, 0xFFFF8080u);    // Red at half over white.
+    EXPECT_PIXEL(*bitmap, 20, 4, 0xFF00FF00u);   // The green cell of the atlas, its top row first.
+    EXPECT_PIXEL(*bitmap, 4, 20, 0xFF9B9BFFu);   // Blue tint at 100 / 255 over white.
+    EXPECT_PIXEL(*bitmap, 20, 20, 0xFFFFFFFFu);  // White plus blue stays white.
+    EXPECT_PIXEL(*bitmap, 28, 28, 0xFFFFFFFFu);
+}
+
+TEST_F(PainterTest, EraseClearsWhatIsBelow)
+{
+    auto target = make<RenderTexture>(16, 16);
+    target->clear(0x00FF00, 1);
+    auto eraser = make<Quad>(8, 16);
+    eraser->setBlendMode(BlendMode::Erase);
+    target->draw(*eraser);
+    auto halfEraser = make<Quad>(8, 16);
+    halfEraser->setX(8);
+    halfEraser->setAlpha(0.5f);
+    target->draw(*halfEraser, nullptr, 1, BlendMode::Erase);
+    auto bitmap = target->readPixels();
+    EXPECT_EQ(bitmap->getPixel32(4, 8) >> 24, 0u);
+    EXPECT_PIXEL(*bitmap, 12, 8, 0x8000FF00u);
+}
+
+TEST_F(PainterTest, OneAtlasIsOneDrawCall)
+{
+    auto stage = make<render::Stage>(kWidth, kHeight);
+    auto page = atlas();
+    for (int i = 0; i < 200; ++i) {
+        auto image = make<Image>(Texture::fromTexture(page, {static_cast<float>(i % 2) * 2, 0, 2, 2}));
+        image->setPosition(static_cast<float>(i % 30), static_cast<float>(i / 30));
+        image->setRotation(static_cast<float>(i) * 0.1f);
+        image->setAlpha(i % 3 == 0 ? 0.5f : 1.0f);
+        stage->addChild(image);
+    }
+    painter().renderStage(*stage);
+    EXPECT_EQ(painter().frameDrawCalls(), 1);
+
+    // Another base texture, or another blend mode, starts a new batch.
+    stage->addChild(make<Quad>(4, 4, 0xFF00FF));
+    auto add = make<Image>(Texture::fromTexture(page, {0, 0, 2, 2}));
+    add->setBlendMode(BlendMode::Add);
+    stage->addChild(add);
+    painter().renderStage(*stage);
+    EXPECT_EQ(painter().frameDrawCalls(), 3);
+
+    // Nothing changed: no need to draw again; a change anywhere in the tree asks for it.
+    EXPECT_FALSE(painter().needsRedraw(*stage));
+    add->setX(3);
+    EXPECT_TRUE(painter().needsRedraw(*stage));
+}
+
+TEST_F(PainterTest, MasksNestByScissorAndStencil)
+{
+    auto target = make<RenderTexture>(40, 40);
+    target->clear(0xFFFFFF, 1);
+    auto outer = make<Container>();
+    auto inner = make<Container>();
+    outer->addChild(inner);
+    inner->addChild(make<Quad>(40, 40, 0xFF0000));
+
+    // Outer: a rectangle on the axes, clipped by scissor. Inner: a rotated quad, by stencil.
+    auto rect = make<Quad>(30, 30);
+    rect->setPosition(10, 10);
+    outer->setMask(rect);
+    auto diamond = make<Quad>(20, 20);
+    diamond->setPivot(10, 10);
+    diamond->setPosition(10, 10);
+    diamond->setRotation(0.7853982f);
+    inner->setMask(diamond);
+    target->draw(*outer);
+
+    auto bitmap = target->readPixels();
+    EXPECT_PIXEL(*bitmap, 12, 12, 0xFFFF0000u);  // Inside both.
+    EXPECT_PIXEL(*bitmap, 5, 10, 0xFFFFFFFFu);   // Inside the diamond, outside the rectangle.
+    EXPECT_PIXEL(*bitmap, 18, 18, 0xFFFFFFFFu);  // Inside the rectangle, past the diamond's edge.
+    EXPECT_PIXEL(*bitmap, 30, 30, 0xFFFFFFFFu);
+
+    // A picture mask: only where its texture is opaque.
+    auto page = atlas();
+    auto picture = make<Image>(Texture::fromTexture(page, {0, 0, 4, 4}));
+    picture->setScale(10);  // The bottom right cell is under half opaque: it masks nothing.
+    auto blue = make<Quad>(40, 40, 0x0000FF);
+    blue->setMask(picture);
+    target->clear(0xFFFFFF, 1);
+    target->draw(*blue);
+    bitmap = target->readPixels();
+    EXPECT_PIXEL(*bitmap, 5, 5, 0xFF0000FFu);
+    EXPECT_PIXEL(*bitmap, 35, 35, 0xFFFFFFFFu);
+}
+
+TEST_F(PainterTest, CapturesASubtreeInItsOwnSpace)
+{
+    auto group = make<Container>();
+    group->setPosition(100, 100);  // Its own transform does not apply.
+    group->setAlpha(0.2f);
+    auto quad = make<Quad>(10, 10, 0x00FF00);
+    quad->setPosition(5, 5);
+    group->addChild(quad);
+    auto bitmap = painter().drawToBitmap(*group, 20, 20);
+    EXPECT_PIXEL(*bitmap, 2, 2, 0xFFFFFFFFu);
+    EXPECT_PIXEL(*bitmap, 7, 7, 0xFF00FF00u);
+    EXPECT_PIXEL(*bitmap, 16, 16, 0xFFFFFFFFu);
+    const auto argb = bitmap->toArgbBytes();
+    EXPECT_EQ(argb[(7 * 20 + 7) * 4 + 0], 0xFF);  // Alpha first.
+    EXPECT_EQ(argb[(7 * 20 + 7) * 4 + 2], 0xFF);
+}
+
+TEST_F(PainterTest, StageDrawsToTheBackBufferAndTurnedSpritesInPerspective)
+{
+    auto stage = make<render::Stage>(kWidth, kHeight);
+    stage->setColor(0x000000);
+    auto card = make<render::Sprite3D>();
+    card->addChild(make<Quad>(40, 40, 0xFFFFFF));
+    card->setPivot(20, 20);
+    card->setPosition(32, 32);
+    card->setRotationY(1.2f);
+    stage->addChild(card);
+    painter().renderStage(*stage);
+    auto bitmap = painter().readBackBuffer(0, 0, kWidth, kHeight);
+    EXPECT_PIXEL(*bitmap, 32, 32, 0xFFFFFFFFu);
+    EXPECT_PIXEL(*bitmap, 32, 14, 0xFFFFFFFFu);  // The centre column keeps its full height.
+    EXPECT_PIXEL(*bitmap, 16, 32, 0xFF000000u);  // Turned: much narrower than 40.
+    // The near edge is taller than the far one.
+    int leftHeight = 0, rightHeight = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        leftHeight += (bitmap->getPixel32(26, y) & 0xFF) > 128 ? 1 : 0;
+        rightHeight += (bitmap->getPixel32(38, y) & 0xFF) > 128 ? 1 : 0;
+    }
+    EXPECT_NE(leftHeight, rightHeight);
+}
+
+}  // namespace
