@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "base/Ref.h"
@@ -44,6 +45,8 @@ public:
     /// The pixels as big-endian ARGB values, alpha byte first, rows from the top.
     [[nodiscard]] std::vector<std::uint8_t> toArgbBytes() const;
     [[nodiscard]] base::Ref<Bitmap> clone() const;
+    /// Writes the bitmap as a PNG file; false if it could not be written.
+    bool savePng(const std::string& path) const;
 
 private:
     int _width;

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "GlFixture.h"
+#include "render/Canvas.h"
+#include "render/Container.h"
+#include "render/Filter.h"
+#include "render/Mesh.h"
+#include "render/RenderTexture.h"
+#include "render/Stage.h"
+#include "render/TextField.h"
+
+namespace {
+
+using base::make;
+using render::Canvas;
+using render::Container;
+using render::Quad;
+using render::RenderTexture;
+using render::TextField;
+
+class EffectsTest : public render_test::GlTest {
+protected:
+    /// Saves a picture for a person to look at when KIDORA_SHOTS names a folder.
+    static void keep(const render::Bitmap& bitmap, const std::string& name)
+    {
+        if (const char* dir = std::getenv("KIDORA_SHOTS")) {
+            bitmap.savePng(std::string(dir) + "/" + name + ".png");
+        }
+    }
+};
+
+int darkPixels(const render::Bitmap& b, render::Rect area = {})
+{
+    if (area.empty()) {
+        area = {0, 0, static_cast<float>(b.width()), static_cast<float>(b.height())};
+    }
+    int count = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+            count += (b.getPixel32(x, y) & 0xFF) < 128 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST_F(EffectsTest, BlurSpreadsAndIsCachedWhileNothingChanges)
+{
+    auto stage = make<render::Stage>(kWidth, kHeight);
+    stage->setColor(0xFFFFFF);
+    auto group = make<Container>();
+    auto square = make<Quad>(16, 16, 0x000000);
+    group->addChild(square);
+    group->setPosition(24, 24);
+    stage->addChild(group);
+    auto blur = make<render::BlurFilter>(6, 6);
+    group->setFilter(blur);
+
+    painter().renderStage(*stage);
+    auto bitmap = painter().readBackBuffer(0, 0, kWidth, kHeight);
+    keep(*bitmap, "blur");
+    EXPECT_EQ(blur->renderCount(), 1);
+    const auto inside = bitmap->getPixel32(32, 32) & 0xFF;
+    const auto edge = bitmap->getPixel32(24, 32) & 0xFF;
+    const auto outside = bitmap->getPixel32(20, 32) & 0xFF;
+    EXPECT_LT(inside, 40u);
+    EXPECT_GT(edge, inside);
+    EXPECT_LT(outside, 250u);  // The blur reaches beyond the square.
+    EXPECT_GT(outside, edge);
+    EXPECT_PIXEL(*bitmap, 2, 2, 0xFFFFFFFFu);
+
+    // Moving the group or redrawing reuses the picture; a change inside renders it again.
+    group->setX(20);
+    painter().renderStage(*stage);
+    EXPECT_EQ(blur->renderCount(), 2);  // Its place on the screen changed.
+    painter().renderStage(*stage);
+    EXPECT_EQ(blur->renderCount(), 2);
+    group->setAlpha(0.5f);
+    painter().renderStage(*stage);
+    EXPECT_EQ(blur->renderCount(), 2);  // Alpha applies to the cached picture.
+    square->setColor(0xFF0000);
+    painter().renderStage(*stage);
+    EXPECT_EQ(blur->renderCount(), 3);
+    blur->setBlurX(2);
+    painter().renderStage(*stage);
+    EXPECT_EQ(blur->renderCount(), 4);
+}
+
+TEST_F(EffectsTest, GlowShowsAroundTheShapeAndNotAtAlphaZero)
+{
+    auto target = make<RenderTexture>(48, 48);
+    auto group = make<Container>();
+    group->addChild(make<Quad>(16, 16, 0x0000FF));
+    group->setPosition(16, 16);
+    auto glow = make<render::GlowFilter>(0xFF0000, 1, 8, 1);
+    group->setFilter(glow);
+    target->clear(0xFFFFFF, 1);
+    target->draw(*group);
+    auto bitmap = target->readPixels();
+    keep(*bitmap, "glow");
+    EXPECT_PIXEL(*bitmap, 24, 24, 0xFF0000FFu);  // The shape itself, on top.
+    const std::uint32_t halo = bitmap->getPixel32(13, 24);
+    EXPECT_EQ((halo >> 16) & 0xFF, 0xFFu);  // Red stays full over white...
+    EXPECT_LT(halo & 0xFF, 0xF0u);          // ...blue and green drop: a red halo.
+    EXPECT_PIXEL(*bitmap, 1, 1, 0xFFFFFFFFu);
+
+    glow->setAlpha(0);
+    target->clear(0xFFFFFF, 1);
+    target->draw(*group);
+    bitmap = target->readPixels();
+    EXPECT_PIXEL(*bitmap, 13, 24, 0xFFFFFFFFu);
+    EXPECT_PIXEL(*bitmap, 24, 24, 0xFF0000FFu);
+}
+
+TEST_F(EffectsTest, ColorMatrixTurnsGrey)
+{
+    auto target = make<RenderTexture>(8, 8);
+    auto quad = make<Quad>(8, 8, 0xFF0000);
+    auto grey = make<render::ColorMatrixFilter>();
+    grey->adjustSaturation(-1);
+    quad->setFilter(grey);
+    target->clear(0, 0);
+    target->draw(*quad);
+    auto bitmap = target->readPixels();
+    const std::uint32_t p = bitmap->getPixel32(4, 4);
+    EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), 76, 3);  // 0.299 of full red.
+    EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), 76, 3);
+    EXPECT_NEAR(static_cast<int>(p & 0xFF), 76, 3);
+}
+
+TEST_F(EffectsTest, CanvasDrawsRoundStrokesAndFills)
+{
+    auto canvas = make<Canvas>();
+    canvas->beginFill(0x00FF00);
+    canvas->drawCircle(16, 16, 10);
+    canvas->endFill();
+    canvas->lineStyle(6, 0x000000);
+    canvas->moveTo(4, 40);
+    canvas->lineTo(40, 40);
+    canvas->lineTo(40, 4);
+    auto bitmap = painter().drawToBitmap(*canvas, 48, 48);
+    keep(*bitmap, "canvas");
+    EXPECT_PIXEL(*bitmap, 16, 16, 0xFF00FF00u);
+    EXPECT_PIXEL(*bitmap, 16, 2, 0xFFFFFFFFu);
+    EXPECT_PIXEL(*bitmap, 20, 40, 0xFF000000u);
+    EXPECT_PIXEL(*bitmap, 41, 41, 0xFF000000u);  // A round join covers the corner's outside.
+    EXPECT_PIXEL(*bitmap, 2, 40, 0xFF000000u);   // A round cap goes past the end point.
+
+    render::Rect r;
+    auto clip = make<Canvas>();
+    clip->beginFill(0);
+    clip->drawRectangle(1, 2, 3, 4);
+    EXPECT_TRUE(clip->isRectangle(&r));
+    EXPECT_EQ(r, (render::Rect{1, 2, 3, 4}));
+    EXPECT_FALSE(canvas->isRectangle());
+}
+
+TEST_F(EffectsTest, TextFieldsWrapAlignAndTakeSimpleHtml)
+{
+    render::TextFormat format;
+    format.font = "DejaVu Sans";
+    format.size = 16;
+    auto field = make<TextField>(200, 80, "one two three four five six", format);
+    auto bitmap = painter().drawToBitmap(*field, 200, 80);
+    keep(*bitmap, "text-wrapped");
+    const render::Rect wrapped = field->textBounds();
+    EXPECT_GT(wrapped.height, 30);  // More than one line.
+    EXPECT_LE(wrapped.width, 200);
+    EXPECT_GT(darkPixels(*bitmap), 100);
+
+    format.align = render::TextAlign::Right;
+    field->setFormat(format);
+    field->setText("hi");
+    bitmap = painter().drawToBitmap(*field, 200, 80);
+    EXPECT_EQ(darkPixels(*bitmap, {0, 0, 150, 80}), 0);
+    EXPECT_GT(darkPixels(*bitmap, {150, 0, 50, 80}), 10);
+
+    // Bold is wider, <br> breaks, a font tag colours.
+    format.align = render::TextAlign::Left;
+    field->setFormat(format);
+    field->setHtml(true);
+    field->setText("abcdef");
+    const float plain = field->textBounds().width;
+    field->setText("<b>abcdef</b>");
+    EXPECT_GT(field->textBounds().width, plain);
+    field->setText("abc<br>def");
+    EXPECT_GT(field->textBounds().height, 30);
+    field->setText("<font color=\"#ff0000\" size=\"30\">A</font> &amp; b");
+    bitmap = painter().drawToBitmap(*field, 200, 80, 0xFFFFFFFF);
+    keep(*bitmap, "text-html");
+    bool red = false;
+    for (int y = 0; y < 40 && !red; ++y) {
+        for (int x = 0; x < 30 && !red; ++x) {
+            const auto p = bitmap->getPixel32(x, y);
+            red = ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) < 60;
+        }
+    }
+    EXPECT_TRUE(red);
+    EXPECT_GT(field->textBounds().height, 30);  // The 30-pixel letter.
+}
+
+TEST(TextMarkupTest, HtmlBecomesPangoMarkup)
+{
+    struct Case {
+        const char* html;
+        const char* markup;
+    };
+    const Case cases[] = {
+        {"a<br>b<BR/>c", "a\nb\nc"},
+        {"<b>x</b> & <i>y</i>", "<b>x</b> &amp; <i>y</i>"},
+        {"<font color='#29ABE2'>t</font>", "<span foreground=\"#29ABE2\">t</span>"},
+        {"<font face=\"Rounded\">t", "<span font_family=\"Andika\">t</span>"},
+        {"1 < 2 &lt; 3 &nbsp;", "1 &lt; 2 &lt; 3 \xC2\xA0"},
+        {"<p align=\"left\">x</p><unknown>y", "x\ny"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(render::htmlToPangoMarkup(c.html), c.markup) << c.html;
+    }
+}
+
+}  // namespace
