@@ -48,8 +48,8 @@ public:
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
             try {
-                _window = std::make_unique<sdl::GlDisplay>(
-                    sdl::WindowOptions{.title = "Kidora", .width = _width, .height = _height, .hidden = true});
+                _window = std::make_unique<sdl::GlDisplay>(sdl::WindowOptions{
+                    .title = "Kidora", .width = _width, .height = _height, .hidden = true, .offscreen = true});
             } catch (const base::Error& e) {
                 return {.error = e.what()};
             }

@@ -3,7 +3,9 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "base/Error.h"
 #include "platform/GlProfiles.h"
@@ -36,6 +38,12 @@ GlDisplay::GlDisplay(const WindowOptions& options)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw base::Error("GlDisplay.GlDisplay()", "No display", SDL_GetError());
+    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!options.offscreen && (driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw base::Error("GlDisplay.GlDisplay()", "No display", "set DISPLAY or WAYLAND_DISPLAY");
     }
     // An ES profile before the window exists makes SDL load the GL ES library for it.
     setAttributes(2, 0);

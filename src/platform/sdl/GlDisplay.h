@@ -15,6 +15,10 @@ struct WindowOptions {
     int height = 768;
     bool fullscreen = false;  ///< The whole screen, at the desktop's resolution.
     bool hidden = false;      ///< Never shown (the simulated device draws off screen).
+    /// Drawing off screen is what is wanted. Otherwise SDL's offscreen and dummy drivers, which
+    /// SDL falls back on when there is no display, count as no display unless SDL_VIDEODRIVER
+    /// names them.
+    bool offscreen = false;
 };
 
 /// An SDL window with a GL ES context made through SDL. Used by the real device, and by the

@@ -1,0 +1,416 @@
+#include "app/drive/Driver.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <string>
+
+#include "app/drive/Png.h"
+#include "base/Error.h"
+#include "base/Log.h"
+#include "base/Object.h"
+#include "platform/Journal.h"
+
+namespace app::drive {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+/// A command that cannot run as given.
+class CommandError : public base::Error {
+public:
+    explicit CommandError(std::string text) : base::Error(text) {}
+};
+
+std::vector<std::string_view> split(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const auto start = line.find_first_not_of(" \t\r", at);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        const auto end = std::min(line.find_first_of(" \t\r", start), line.size());
+        words.push_back(line.substr(start, end - start));
+        at = end;
+    }
+    return words;
+}
+
+double number(std::string_view text, const char* what)
+{
+    double value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
+        throw CommandError(std::string(what) + " must be a number, not '" + std::string(text) + "'");
+    }
+    return value;
+}
+
+double seconds(std::string_view text)
+{
+    const double s = number(text, "seconds");
+    if (s < 0 || s > 86400) {
+        throw CommandError("seconds must be from 0 to 86400");
+    }
+    return s;
+}
+
+int touchId(std::string_view text)
+{
+    const double id = number(text, "a touch id");
+    if (id < 0 || id > 9 || id != std::floor(id)) {
+        throw CommandError("a touch id is a whole number from 0 to 9");
+    }
+    return static_cast<int>(id);
+}
+
+void expect(const std::vector<std::string_view>& args, std::size_t count, const char* usage)
+{
+    if (args.size() != count) {
+        throw CommandError(std::string("usage: ") + usage);
+    }
+}
+
+}  // namespace
+
+/// Hands everything to the runtime, timing each frame's update and drawing.
+class Driver::Timed final : public platform::Application {
+public:
+    Timed(platform::Application& inner, std::vector<double>& samples) : _inner(inner), _samples(samples) {}
+    void onEvent(const platform::Event& event) override { _inner.onEvent(event); }
+    bool onFrame() override
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const bool drew = _inner.onFrame();
+        _samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        return drew;
+    }
+
+private:
+    platform::Application& _inner;
+    std::vector<double>& _samples;
+};
+
+struct Driver::Command {
+    std::string_view name;
+    void (Driver::*run)(const Args&, json&);
+};
+
+const std::vector<Driver::Command>& Driver::commands()
+{
+    static const std::vector<Command> kCommands{
+        {"wait", &Driver::wait},
+        {"tap", &Driver::tap},
+        {"drag", &Driver::drag},
+        {"down", &Driver::down},
+        {"move", &Driver::move},
+        {"up", &Driver::up},
+        {"key", &Driver::key},
+        {"background", &Driver::background},
+        {"foreground", &Driver::foreground},
+        {"shot", &Driver::shot},
+        {"stats", &Driver::stats},
+        {"log", &Driver::log},
+        {"tree", &Driver::tree},
+        {"open", &Driver::needsUnits},
+        {"answer", &Driver::needsUnits},
+        {"monkey", &Driver::needsUnits},
+    };
+    return kCommands;
+}
+
+Driver::Driver(const DriveOptions& options, std::optional<velbric::core::GameClass> game)
+    : _device({.profile = options.device,
+               .seed = options.seed,
+               .width = options.width,
+               .height = options.height,
+               .language = options.language,
+               .storageFolder = options.storage,
+               .camera = options.camera,
+               .microphone = options.microphone}),
+      _errorsBefore(base::log::errorCount())
+{
+    base::log::setErrorHook([this](std::string_view text) { record("error", text); });
+    platform::journal::setRecorder([this](std::string_view kind, std::string_view id) { record(kind, id); });
+    Options programOptions;
+    programOptions.width = options.width;
+    programOptions.height = options.height;
+    programOptions.storage = _device.storage().storageFolder();
+    programOptions.contentServer = options.contentServer.empty() ? defaultContentServer() : options.contentServer;
+    _program = std::make_unique<Program>(_device, programOptions, std::move(game));
+    _timed = std::make_unique<Timed>(_program->runtime(), _frameMs);
+    // Start-up runs on timers: let it hand over before the first command.
+    const auto limit = static_cast<int>(kStartUpLimit * platform::Device::kStepRate);
+    for (int i = 0; i < limit && !_program->started() && !_device.stopped(); ++i) {
+        _device.step(*_timed);
+    }
+    if (!_program->started() && !_device.stopped()) {
+        base::log::error("kidora-drive: start-up did not finish");
+    }
+}
+
+Driver::~Driver()
+{
+    platform::journal::setRecorder(nullptr);
+    base::log::setErrorHook(nullptr);
+    _program.reset();
+    base::ReleasePool::drain();
+}
+
+void Driver::record(std::string_view kind, std::string_view id)
+{
+    _events.push_back({{"time", _device.clock().now()}, {"kind", kind}, {"id", id}});
+}
+
+int Driver::exitStatus() const
+{
+    const bool errors = base::log::errorCount() > _errorsBefore;
+    return (_failed > 0 || errors) ? 1 : 0;
+}
+
+json Driver::command(std::string_view line)
+{
+    json answer = json::object();
+    answer["ok"] = false;  // The three that every answer holds come first.
+    answer["time"] = 0;
+    answer["scene"] = "";
+    const Args words = split(line);
+    bool ok = false;
+    try {
+        if (words.empty()) {
+            throw CommandError("empty command");
+        }
+        const auto& table = commands();
+        const auto it = std::find_if(table.begin(), table.end(), [&](const Command& c) { return c.name == words[0]; });
+        if (it == table.end()) {
+            throw CommandError("unknown command '" + std::string(words[0]) + "'");
+        }
+        if (_device.stopped()) {
+            throw CommandError("the application has ended");
+        }
+        (this->*(it->run))(Args(words.begin() + 1, words.end()), answer);
+        ok = true;
+    } catch (const std::exception& e) {
+        answer["error"] = e.what();
+    }
+    if (!ok) {
+        ++_failed;
+    }
+    answer["ok"] = ok;
+    answer["time"] = _device.clock().now();
+    answer["scene"] = _program->sceneName();
+    base::ReleasePool::drain();
+    return answer;
+}
+
+int Driver::serve(std::istream& in, std::ostream& out)
+{
+    std::string line;
+    while (std::getline(in, line)) {
+        if (split(line).empty()) {
+            continue;
+        }
+        out << command(line).dump() << '\n' << std::flush;
+    }
+    return exitStatus();
+}
+
+void Driver::steps(int count)
+{
+    for (int i = 0; i < count && !_device.stopped(); ++i) {
+        _device.step(*_timed);
+        base::ReleasePool::drain();
+    }
+}
+
+void Driver::touch(int id, platform::TouchPhase phase, float x, float y)
+{
+    const auto [sx, sy] = _program->toScreen(x, y);
+    _device.post(platform::TouchEvent{.id = id, .phase = phase, .x = sx, .y = sy});
+    steps(1);
+}
+
+void Driver::wait(const Args& args, json& /*answer*/)
+{
+    expect(args, 1, "wait SECONDS");
+    _device.wait(*_timed, seconds(args[0]));
+}
+
+void Driver::tap(const Args& args, json& answer)
+{
+    if (args.size() == 1) {
+        needsUnits(args, answer);
+    }
+    expect(args, 2, "tap X Y | tap PATH");
+    const auto x = static_cast<float>(number(args[0], "x"));
+    const auto y = static_cast<float>(number(args[1], "y"));
+    touch(0, platform::TouchPhase::Began, x, y);
+    touch(0, platform::TouchPhase::Ended, x, y);
+}
+
+void Driver::drag(const Args& args, json& /*answer*/)
+{
+    expect(args, 5, "drag X1 Y1 X2 Y2 SECONDS");
+    const auto x1 = static_cast<float>(number(args[0], "x1"));
+    const auto y1 = static_cast<float>(number(args[1], "y1"));
+    const auto x2 = static_cast<float>(number(args[2], "x2"));
+    const auto y2 = static_cast<float>(number(args[3], "y2"));
+    const int moves = std::max(1, static_cast<int>(std::lround(seconds(args[4]) * platform::Device::kStepRate)));
+    touch(0, platform::TouchPhase::Began, x1, y1);
+    for (int i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        touch(0, platform::TouchPhase::Moved, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+    }
+    touch(0, platform::TouchPhase::Ended, x2, y2);
+}
+
+void Driver::down(const Args& args, json& /*answer*/)
+{
+    expect(args, 3, "down ID X Y");
+    const int id = touchId(args[0]);
+    if (_down.contains(id)) {
+        throw CommandError("touch " + std::to_string(id) + " is down already");
+    }
+    const auto x = static_cast<float>(number(args[1], "x"));
+    const auto y = static_cast<float>(number(args[2], "y"));
+    _down[id] = {x, y};
+    touch(id, platform::TouchPhase::Began, x, y);
+}
+
+void Driver::move(const Args& args, json& /*answer*/)
+{
+    expect(args, 3, "move ID X Y");
+    const int id = touchId(args[0]);
+    if (!_down.contains(id)) {
+        throw CommandError("touch " + std::to_string(id) + " is not down");
+    }
+    const auto x = static_cast<float>(number(args[1], "x"));
+    const auto y = static_cast<float>(number(args[2], "y"));
+    _down[id] = {x, y};
+    touch(id, platform::TouchPhase::Moved, x, y);
+}
+
+void Driver::up(const Args& args, json& /*answer*/)
+{
+    expect(args, 1, "up ID");
+    const int id = touchId(args[0]);
+    const auto it = _down.find(id);
+    if (it == _down.end()) {
+        throw CommandError("touch " + std::to_string(id) + " is not down");
+    }
+    const auto [x, y] = it->second;
+    _down.erase(it);
+    touch(id, platform::TouchPhase::Ended, x, y);
+}
+
+void Driver::key(const Args& args, json& /*answer*/)
+{
+    expect(args, 1, "key back|menu");
+    if (args[0] != "back" && args[0] != "menu") {
+        throw CommandError("usage: key back|menu");
+    }
+    _device.post(platform::KeyEvent{.key = args[0] == "back" ? platform::Key::Back : platform::Key::Menu});
+    steps(1);
+}
+
+void Driver::background(const Args& args, json& /*answer*/)
+{
+    expect(args, 0, "background");
+    _device.setActive(false);
+    steps(1);
+}
+
+void Driver::foreground(const Args& args, json& /*answer*/)
+{
+    expect(args, 0, "foreground");
+    _device.setActive(true);
+    steps(1);
+}
+
+void Driver::shot(const Args& args, json& answer)
+{
+    expect(args, 1, "shot FILE.png");
+    const auto pixels = _device.display().readPixels();
+    writePng(pixels, std::string(args[0]));
+    answer["file"] = args[0];
+    answer["width"] = pixels.width;
+    answer["height"] = pixels.height;
+}
+
+void Driver::stats(const Args& args, json& answer)
+{
+    expect(args, 0, "stats");
+    std::vector<double> ms = std::move(_frameMs);
+    _frameMs.clear();
+    double p99 = 0;
+    if (!ms.empty()) {
+        std::sort(ms.begin(), ms.end());
+        const auto rank = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(ms.size())));
+        p99 = ms[std::max<std::size_t>(rank, 1) - 1];
+    }
+    answer["objects"] = base::Object::liveCount();
+    answer["texture_bytes"] = 0;
+    answer["draw_calls"] = 0;
+    answer["update_ms_p99"] = p99;
+}
+
+void Driver::log(const Args& args, json& answer)
+{
+    expect(args, 0, "log");
+    answer["events"] = std::exchange(_events, json::array());
+}
+
+void Driver::tree(const Args& args, json& /*answer*/)
+{
+    expect(args, 0, "tree");
+    throw CommandError("tree needs the engine's scene graph, which this build does not have yet");
+}
+
+void Driver::needsUnits(const Args& /*args*/, json& /*answer*/)
+{
+    throw CommandError("this command needs the launcher and its units, which this build does not have yet");
+}
+
+std::optional<DriveOptions> parseDriveOptions(int argc, const char* const* argv, int& exitStatus)
+{
+    DriveOptions options;
+    std::string size;
+    std::string device = "desktop";
+    bool noCamera = false;
+    bool noMicrophone = false;
+    CLI::App cli{"kidora-drive: the application on the simulated device, one command a line on standard input."};
+    cli.add_option("--storage", options.storage, "Private storage folder (default: a fresh one)");
+    cli.add_option("--seed", options.seed, "Seed of the random numbers");
+    cli.add_option("--size", size, "Screen size in pixels, WxH (default 1024x768)")->check([](const std::string& text) {
+        return parseSize(text) ? std::string() : "expected WxH, e.g. 1280x800";
+    });
+    cli.add_option("--device", device, "desktop, android or ios")->check(CLI::IsMember({"desktop", "android", "ios"}));
+    cli.add_option("--language", options.language, "The device's language")->check(CLI::IsMember({"en", "es"}));
+    cli.add_option("--content-server", options.contentServer, "Address that serves data/unit<N>.zip");
+    cli.add_flag("--no-camera", noCamera, "The device has no camera");
+    cli.add_flag("--no-microphone", noMicrophone, "The device has no microphone");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        exitStatus = cli.exit(e);
+        return std::nullopt;
+    }
+    if (!size.empty()) {
+        std::tie(options.width, options.height) = *parseSize(size);
+    }
+    options.device = device == "android" ? platform::Profile::Android
+                     : device == "ios"   ? platform::Profile::Ios
+                                         : platform::Profile::Desktop;
+    options.camera = !noCamera;
+    options.microphone = !noMicrophone;
+    exitStatus = 0;
+    return options;
+}
+
+}  // namespace app::drive

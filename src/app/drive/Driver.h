@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Program.h"
+#include "platform/headless/HeadlessDevice.h"
+
+namespace app::drive {
+
+/// How the driver's simulated device is set up.
+struct DriveOptions {
+    std::string storage;  ///< Empty: a fresh folder, removed at the end.
+    std::uint64_t seed = 1;
+    int width = 1024;
+    int height = 768;
+    platform::Profile device = platform::Profile::Desktop;
+    std::string language = "en";
+    std::string contentServer;  ///< Empty: the archives beside the program.
+    bool camera = true;
+    bool microphone = true;
+};
+
+/// Reads the driver's command line; on `--help` or a bad option it prints what is due and gives
+/// the exit status in `exitStatus`, returning none.
+[[nodiscard]] std::optional<DriveOptions> parseDriveOptions(int argc, const char* const* argv, int& exitStatus);
+
+/// The real application on the simulated device, played by text commands: `kidora-drive` reads
+/// them from standard input, and tests call `command` directly. Each command answers with one
+/// JSON object holding `ok`, `time` (virtual seconds) and `scene` (the current scene's qualified
+/// class name), and what the command reports. Coordinates are design units. Errors that the
+/// application catches while it is driven are logged as events and fail the run.
+class Driver {
+public:
+    explicit Driver(const DriveOptions& options, std::optional<velbric::core::GameClass> game = std::nullopt);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    /// Runs one command line and answers it.
+    nlohmann::ordered_json command(std::string_view line);
+    /// Answers every line of `in` on `out`, one line each; returns the exit status.
+    int serve(std::istream& in, std::ostream& out);
+
+    /// 0 when every command succeeded and the application caught no error, else 1.
+    [[nodiscard]] int exitStatus() const;
+
+    [[nodiscard]] platform::headless::HeadlessDevice& device() { return _device; }
+    [[nodiscard]] Program& program() { return *_program; }
+
+    /// Virtual seconds that start-up may take before the driver gives up on it.
+    static constexpr double kStartUpLimit = 10;
+
+private:
+    using Args = std::vector<std::string_view>;
+    struct Command;
+    class Timed;
+    static const std::vector<Command>& commands();
+
+    void wait(const Args& args, nlohmann::ordered_json& answer);
+    void tap(const Args& args, nlohmann::ordered_json& answer);
+    void drag(const Args& args, nlohmann::ordered_json& answer);
+    void down(const Args& args, nlohmann::ordered_json& answer);
+    void move(const Args& args, nlohmann::ordered_json& answer);
+    void up(const Args& args, nlohmann::ordered_json& answer);
+    void key(const Args& args, nlohmann::ordered_json& answer);
+    void background(const Args& args, nlohmann::ordered_json& answer);
+    void foreground(const Args& args, nlohmann::ordered_json& answer);
+    void shot(const Args& args, nlohmann::ordered_json& answer);
+    void stats(const Args& args, nlohmann::ordered_json& answer);
+    void log(const Args& args, nlohmann::ordered_json& answer);
+    void tree(const Args& args, nlohmann::ordered_json& answer);
+    void needsUnits(const Args& args, nlohmann::ordered_json& answer);
+
+    void steps(int count);
+    void touch(int id, platform::TouchPhase phase, float x, float y);
+    void record(std::string_view kind, std::string_view id);
+
+    platform::headless::HeadlessDevice _device;
+    std::unique_ptr<Program> _program;
+    std::unique_ptr<Timed> _timed;
+    std::map<int, std::pair<float, float>> _down;  // Touches held down, at their design points.
+    nlohmann::ordered_json _events = nlohmann::ordered_json::array();
+    std::vector<double> _frameMs;
+    std::int64_t _errorsBefore = 0;
+    int _failed = 0;
+};
+
+}  // namespace app::drive
