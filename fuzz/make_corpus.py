@@ -80,3 +80,27 @@ font = struct.pack(">5H", 20, 16, 4, first, last) + b"".join(struct.pack(">H", 1
 font += b"\x01" + description([("glyphs.png", [(i * 10, 0, 10, 20) for i in range(last - first + 1)])],
                               [("g", [(0, i, 0, 0) for i in range(last - first + 1)])])
 write("fuzz_font", "font", pair(font, page(128, 20, 1)))
+
+
+def node(cls, id, tag=-1, x=0, y=0, rot=0, sx=1.0, sy=1.0, alpha=1.0):
+    return s(cls) + s(id) + struct.pack(">hiiifffBB", tag, x, y, rot, sx, sy, alpha, 1, 1)
+
+
+GROUP, REF = "velbric.core::NodeGroup", "velbric.core::NodeReference"
+scene = bytes([1]) + s("en") + struct.pack(">IH", 0, 2) + s("Hello") + s("World")
+scene += struct.pack(">H", 2) + s("tag_a") + s("tag_b")
+scene += struct.pack(">H", 1) + s("atlas") + struct.pack(">h", 0) + s("a.atlas")
+scene += struct.pack(">H", 1) + s("anim") + struct.pack(">hHHhhf", 1, 0, 0, 2, 3, 1.0)
+scene += struct.pack(">H", 1) + s("seq") + struct.pack(">hH", -1, 1) + s("play") + struct.pack(">HHf", 1, 0, 1.0)
+scene += struct.pack(">H", 1) + s("font") + struct.pack(">h", -1) + s("f.fnt")
+scene += struct.pack(">H", 1) + s("video") + struct.pack(">h", -1) + s("v.mp4") + b"\x01"
+scene += struct.pack(">HHBf", 320, 240, 25, 2.0) + b"\x01\x01" + s("intro") + struct.pack(">ff", 0, 1)
+scene += struct.pack(">H", 1) + s("vo") + struct.pack(">h", -1) + s("vo.ogg") + struct.pack(">BBf", 4, 0, 1.5)
+scene += struct.pack(">H", 1) + s("file") + struct.pack(">h", -1) + s("model.obj")
+scene += struct.pack(">H", 3)
+scene += node(GROUP, "star", 0, 1, 2, 300) + struct.pack(">H", 1) + node(GROUP, "spark") + struct.pack(">H", 0)
+scene += node(REF, "star_ref", -1, 5, 5, 90, alpha=0.5) + struct.pack(">h", 0)
+scene += node(GROUP, "sky") + struct.pack(">H", 1) + node(REF, "inner", 1) + struct.pack(">h", 1)
+scene += struct.pack(">H", 1) + node(GROUP, "screen") + struct.pack(">H", 2)
+scene += node(REF, "a", -1, 100) + struct.pack(">h", 2) + node(REF, "b", -1, 0, 0, -90) + struct.pack(">h", 0)
+write("fuzz_scene", "scene", scene)

@@ -13,6 +13,7 @@
 #include "velbric/assets/Asset.h"
 #include "velbric/assets/Font.h"
 #include "velbric/assets/TextureAtlas.h"
+#include "velbric/core/Node.h"
 #include "velbric/core/NodeClass.h"
 #include "velbric/core/SceneDataEvent.h"
 #include "velbric/core/SceneRecords.h"

@@ -1,6 +1,8 @@
 #include "velbric/display/BitmapData.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "base/Error.h"
 
@@ -32,6 +34,11 @@ void BitmapData::setPixelsLittleEndian(const std::vector<std::uint8_t>& bytes)
         throw base::RangeError(
             "BitmapData.setPixels()", "Pixel block shorter than the bitmap",
             std::to_string(bytes.size()) + " bytes for " + std::to_string(_width) + " x " + std::to_string(_height));
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+        // The stored bytes are already the pixels' little-endian 32-bit values.
+        std::memcpy(_pixels.data(), bytes.data(), _pixels.size() * 4);
+        return;
     }
     const std::uint8_t* p = bytes.data();
     for (auto& px : _pixels) {
