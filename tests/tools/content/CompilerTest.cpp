@@ -338,17 +338,20 @@ TEST_F(Compile, FontCoversSpanishLettersAndEmbedsItsGlyphAtlas)
 TEST_F(Compile, BindingsNameEveryEntryAtItsPosition)
 {
     compile(true);
-    std::ifstream in(_generated / "tests/sample/SampleData.h");
-    std::string h((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string h;
+    for (auto* file : {"tests/sample/SampleData.h", "tests/sample/SampleDataLayouts.h"}) {
+        std::ifstream in(_generated / file);
+        h += std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
     for (auto* expected : {
              "static constexpr const char* TAG_COWBOY_HAT = \"cowboy_hat\";",
              "static constexpr std::int32_t ANIMATION_CARD = 0;",
              "static constexpr std::int32_t ANIMATION_BLINK = 5;",
              "static constexpr std::int32_t SEQUENCE_HATS_STATE_PLAY = 1;",
              "static constexpr std::int32_t ATLAS_WORDS = 1;",
-             "QUALIFIED_NAME = \"tests.sample.sampledata_layouts::layout$main$panel\"",
+             "VELBRIC_NODE(layout_S_main_S_panel, \"tests.sample.sampledata_layouts::layout$main$panel\")",
              "class layout_S_main_S_panel : public velbric::core::NodeGroup",
-             "const base::Ref<velbric::ui::Label>& caption() const",
+             "[[nodiscard]] const base::Ref<velbric::ui::Label>& caption() const",
              "base::Ref<sampledata_layouts::layout_S_main> layout_main() const",
              "SCENE_FILE = \"data/sample/sample.dat\"",
          }) {

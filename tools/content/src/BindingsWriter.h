@@ -15,6 +15,9 @@ public:
     /// The header, relative to the generated folder: "kidora/menu/MenuData.h".
     static std::string headerPath(const Scene& scene);
     static std::string header(const Scene& scene);
+    /// The layout classes alone (they need only the node classes): "kidora/menu/MenuDataLayouts.h".
+    static std::string layoutsHeaderPath(const Scene& scene);
+    static std::string layoutsHeader(const Scene& scene);
     /// A stored class name in standard C++: every '$' becomes "_S_" (ids are lower case, so the
     /// spelling stays unambiguous). "layout$main$screens" -> "layout_S_main_S_screens".
     static std::string cppName(const std::string& stored);

@@ -554,6 +554,8 @@ CompileReport Compiler::run()
             if (writeFileIfChanged(_options.generated / BindingsWriter::headerPath(scene), header)) {
                 ++report.bindingsWritten;
             }
+            writeFileIfChanged(_options.generated / BindingsWriter::layoutsHeaderPath(scene),
+                               BindingsWriter::layoutsHeader(scene));
         }
         if (_options.bindingsOnly) {
             continue;

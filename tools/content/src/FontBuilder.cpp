@@ -103,49 +103,104 @@ std::u16string utf16(const std::string& utf8)
 
 TextFit measureText(const BuiltFont& font, const std::u16string& text, int maxWidth, int kerning)
 {
-    // Greedy word wrap as the engine lays lines out: words are never broken, blanks at a wrap
-    // are dropped.
+    // The engine's line layout, step for step, keeping only what the slot check needs: the lines'
+    // characters and widths. Words are never broken; blanks at a wrap are dropped.
+    struct Char {
+        char16_t code;
+        int x, width;
+    };
+    struct Line {
+        std::vector<Char> chars;
+        int width = 0;
+    };
     TextFit fit;
-    int line = 0, lines = 1, widest = 0;
-    size_t i = 0;
-    auto limit = maxWidth > 0 ? maxWidth : 1 << 30;
-    while (i <= text.size()) {
-        if (i == text.size() || text[i] == u'\n') {
-            widest = std::max(widest, line);
-            if (i < text.size()) {
-                ++lines, line = 0;
+    const long limit = maxWidth > 0 ? maxWidth : (1L << 40);
+    std::vector<Line> lines(1);
+    bool wordOpen = false;
+    size_t wordStart = 0;
+    auto trim = [](Line& line) {
+        while (!line.chars.empty() && line.chars.back().code <= 32) {
+            line.chars.pop_back();
+        }
+        line.width = line.chars.empty() ? 0 : line.chars.back().x + line.chars.back().width;
+    };
+    auto append = [&](Line& line, char16_t code, int adv) {
+        line.width += line.chars.empty() ? adv : kerning + adv;
+        line.chars.push_back({code, line.width - adv, adv});
+    };
+    const size_t n = text.size();
+    for (size_t pos = 0; pos <= n; ++pos) {
+        char16_t code = pos < n ? text[pos] : u'\n';
+        if (code == u'\n') {
+            bool real = pos < n;
+            if (real || !lines.back().chars.empty()) {
+                trim(lines.back());
             }
-            ++i;
+            if (real) {
+                lines.emplace_back();
+            }
+            wordOpen = false;
             continue;
         }
-        if (text[i] <= u' ') {
-            int adv = text[i] == u'\t' ? 4 * font.advance(32) : font.advance(text[i]);
-            if (line + kerning + adv <= limit) {
-                line += line == 0 ? adv : kerning + adv;
+        int adv = code == u'\t' ? 4 * font.advance(32) : font.advance(code);
+        if (adv == 0) {
+            if (code > 32) {
+                fit.missing.push_back(code);
             }
-            ++i;
             continue;
         }
-        size_t end = i;
-        int word = 0;
-        while (end < text.size() && text[end] > u' ') {
-            int adv = font.advance(text[end]);
-            if (adv == 0) {
-                fit.missing.push_back(text[end]);
+        bool blank = code <= 32;
+        auto& line = lines.back();
+        if (line.width + kerning + adv <= limit) {
+            append(line, code, adv);
+            if (!blank && !wordOpen) {
+                wordOpen = true, wordStart = line.chars.size() - 1;
             }
-            word += word == 0 ? adv : kerning + adv;
-            ++end;
+            if (blank) {
+                wordOpen = false;
+            }
+            continue;
         }
-        if (line > 0 && line + kerning + word > limit) {
-            widest = std::max(widest, line);
-            ++lines, line = word;
-        } else {
-            line += line == 0 ? word : kerning + word;
+        if (!blank && wordOpen) {
+            if (wordStart == 0) {
+                append(line, code, adv);  // the word began the line: it overflows
+                continue;
+            }
+            std::vector<Char> cut(line.chars.begin() + static_cast<long>(wordStart), line.chars.end());
+            line.chars.resize(wordStart);
+            trim(line);
+            Line next;
+            int shift = cut.front().x;
+            for (auto c : cut) {
+                c.x -= shift;
+                next.chars.push_back(c);
+            }
+            next.width = next.chars.back().x + next.chars.back().width + kerning + adv;
+            next.chars.push_back({code, next.width - adv, adv});
+            lines.push_back(std::move(next));
+            wordStart = 0;
+            continue;
         }
-        i = end;
+        if (!blank && line.chars.empty()) {
+            append(line, code, adv);
+            wordOpen = true, wordStart = 0;
+            continue;
+        }
+        trim(line);
+        size_t k = blank ? pos + 1 : pos;
+        while (k < n && text[k] <= 32 && text[k] != u'\n') {
+            ++k;
+        }
+        if (k < n && text[k] > 32) {
+            lines.emplace_back();
+            wordOpen = false;
+        }
+        pos = k - 1;  // go on with the word character, the line feed or the end
     }
-    // trailing blanks do not count
-    fit.lines = lines, fit.widest = widest;
+    fit.lines = static_cast<int>(lines.size());
+    for (auto& l : lines) {
+        fit.widest = std::max(fit.widest, l.width);
+    }
     return fit;
 }
 
