@@ -12,6 +12,7 @@
 #include "velbric/assets/RenderPath.h"
 #include "velbric/assets/TextureAtlas.h"
 #include "velbric/core/NodeClass.h"
+#include "velbric/display/Bitmap.h"
 
 namespace content_test {
 namespace {
@@ -35,8 +36,12 @@ animations:
   dot_again: {shape: circle, size: 40, fill: "#ff8800"}
   apple: {icon: red-apple, size: 64}
   yes: {atlas: words, text: {en: "Yes", es: "Sí"}, size: [120, 60]}
+  dot_alias: {alias: dot}
 fonts:
   body: {family: Andika, size: 24}
+files:
+  photo: {raw: {icon: red-apple, size: 50}}
+  sign: {raw: {text: {en: "Go", es: "Ya"}, size: [80, 60]}}
 )");
         compile();
     }
@@ -57,7 +62,8 @@ fonts:
 TEST_F(EngineReadBack, AtlasesLoadWithSharedRegionsAndHitMasks)
 {
     auto atlas = TextureAtlas::fromFile("atlas", "", built("pics_atlas.atl"));
-    ASSERT_EQ(atlas->animations().size(), 3u);
+    ASSERT_EQ(atlas->animations().size(), 4u);
+    EXPECT_EQ(atlas->animations()[3]->frames()[0]->region(), atlas->animations()[0]->frames()[0]->region());
     auto& dot = *atlas->animations()[0]->frames()[0];
     auto& again = *atlas->animations()[1]->frames()[0];
     EXPECT_EQ(dot.region(), again.region());  // equal frames share one region
@@ -114,6 +120,16 @@ TEST_F(EngineReadBack, FontsReadTheirMetricsGlyphsAndLayOutAsTheCompilerMeasures
     font->dispose();
 }
 
+TEST_F(EngineReadBack, RawImagesLoadAsBitmaps)
+{
+    for (auto* file : {"photo.raw", "sign_en.raw", "sign_es.raw"}) {
+        auto bitmap = velbric::display::Bitmap::load(built(file));
+        ASSERT_TRUE(bitmap->bitmapData()) << file;
+        EXPECT_GT(bitmap->bitmapData()->width(), 0) << file;
+    }
+    EXPECT_FALSE(fs::exists(built("photo_es.raw")));  // a picture without words is written once
+}
+
 TEST_F(EngineReadBack, DebugOverlayFontIsBuiltFromTheRepositorysData)
 {
     auto o = options();
@@ -138,8 +154,7 @@ TEST_F(EngineReadBack, GeneratedLayoutClassesBindTheChildrenOfCopies)
     };
     auto root = base::cast<layout_S_main>(make(layout_S_main::kClassName, "main"));
     auto screens = base::cast<velbric::core::NodeGroup>(make(layout_S_main_S_screens::kClassName, "screens"));
-    auto screen1 = base::cast<velbric::core::NodeGroup>(
-        make(layout_S_main_S_screens_S_screen1::kClassName, "screen1"));
+    auto screen1 = base::cast<velbric::core::NodeGroup>(make(layout_S_main_S_screens_S_screen1::kClassName, "screen1"));
     screen1->addNode(make(layout_S_main_S_screens_S_screen1_S_play::kClassName, "play"));
     screens->addNode(screen1);
     root->addNode(screens);

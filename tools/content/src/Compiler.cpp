@@ -168,6 +168,15 @@ std::string Compiler::inputHash(const Scene& scene) const
         for (auto& [loc, src] : f.sources) {
             files.insert(src);
         }
+        for (auto& pic : f.raw) {
+            for (auto& fr : pic.frames) {
+                for (auto& l : fr.layers) {
+                    if (l.kind == Layer::Kind::Svg) {
+                        files.insert(l.source);
+                    }
+                }
+            }
+        }
     }
     for (auto& f : files) {
         h.add(f).add(readFile(f));
@@ -359,7 +368,7 @@ void Compiler::buildScene(const Scene& scene)
 
     // Media: one request per entry and locale (sounds without words are made once).
     auto render = [&](const std::string& kind, const std::string& id, const std::string& locale,
-                      const nlohmann::json& entry, const Where& where) {
+                      const nlohmann::ordered_json& entry, const Where& where) {
         auto& renderer = media.get(kind, where);
         auto key = "m" + Hasher().add(kind).add(renderer.version()).add(locale).add(entry.dump()).hex();
         if (auto hit = _cache.get(key)) {
@@ -455,16 +464,31 @@ void Compiler::buildScene(const Scene& scene)
     }
     for (size_t i = 0; i < scene.files.size(); ++i) {
         auto& f = scene.files[i];
+        if (!f.raw.empty()) {  // a single picture: a raw image file, per locale when it has words
+            auto& pic = f.raw.front();
+            for (auto& l : pic.localized ? scene.locales : std::vector{scene.locales.front()}) {
+                auto name = f.id + (pic.localized ? "_" + l : "") + ".raw";
+                auto image = pictures.render(pic.frames.front(), pic.width, pic.height, l);
+                emit(name, AtlasBuilder::rawImageFile(image));
+                for (auto& each : pic.localized ? std::vector{l} : scene.locales) {
+                    built.files[i][each] = name;
+                }
+            }
+            continue;
+        }
         if (!f.request.is_null()) {
             continue;
         }
-        std::map<std::string, std::string> byPath;
+        std::set<std::string> distinct;
+        for (auto& [l, src] : f.sources) {
+            distinct.insert(src);
+        }
+        std::map<std::string, std::string> byPath;  // one copy per source file
         for (auto& l : scene.locales) {
             auto src = fs::path(f.sources.at(l));
             auto& name = byPath[src.string()];
             if (name.empty()) {
-                name = f.id + (byPath.size() > 1 || f.sources.size() > 1 ? "_" + l : "") + src.extension().string();
-                name = f.id + "_" + l + src.extension().string();
+                name = f.id + (distinct.size() > 1 ? "_" + l : "") + src.extension().string();
                 emit(name, readFile(src));
             }
             built.files[i][l] = name;

@@ -12,7 +12,7 @@ namespace content {
 namespace {
 
 namespace m = content::media;
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 m::Language language(const std::string& code)
 {

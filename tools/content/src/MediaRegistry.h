@@ -18,14 +18,14 @@ namespace content {
 
 /// What a renderer is asked for.
 struct MediaRequest {
-    std::string kind;       // "voice", "effect", "music", "video", "pdf" or "cast"
-    std::string id;         // the entry's id
-    std::string locale;     // "en", "es"
-    nlohmann::json entry;   // the entry as written in the source (parameters substituted)
-    std::string sourceDir;  // folder of the source file, for files the entry names
-    Where where;            // for errors
-    std::string dataDir;    // the content sources
-    std::string cacheDir;   // where renderers keep their results
+    std::string kind;              // "voice", "effect", "music", "video", "pdf" or "cast"
+    std::string id;                // the entry's id
+    std::string locale;            // "en", "es"
+    nlohmann::ordered_json entry;  // the entry as written in the source (parameters substituted)
+    std::string sourceDir;         // folder of the source file, for files the entry names
+    Where where;                   // for errors
+    std::string dataDir;           // the content sources
+    std::string cacheDir;          // where renderers keep their results
 };
 
 /// What a renderer gives back. Sounds: one file and its seconds. Videos: one file, its size,

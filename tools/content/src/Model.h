@@ -34,7 +34,7 @@ struct Layer {
     double radius = 0;             // rounded rectangles
     double x = 0, y = 0;           // top-left on the canvas
     double width = 0, height = 0;  // 0: the canvas size
-    nlohmann::json cast;           // the parameters a cast member is drawn with (motion, face, ...)
+    nlohmann::ordered_json cast;   // the parameters a cast member is drawn with (motion, face, ...)
 };
 
 /// One frame of a picture: layers on a canvas of the picture's size.
@@ -62,8 +62,8 @@ struct AnimationEntry : Entry {
     bool pivotSet = false;
     int pivotX = 0, pivotY = 0;
     float speed = 1;
-    bool localized = false;      // some layer draws words: the picture differs by locale
-    nlohmann::json castRequest;  // non-null for cast members in a pose or motion
+    bool localized = false;              // some layer draws words: the picture differs by locale
+    nlohmann::ordered_json castRequest;  // non-null for cast members in a pose or motion
 };
 
 struct SequenceEntry : Entry {
@@ -86,20 +86,21 @@ struct FontEntry : Entry {
 
 struct VideoEntry : Entry {
     bool texture = true;
-    nlohmann::json request;  // handed to the video renderer
+    nlohmann::ordered_json request;  // handed to the video renderer
 };
 
 struct AudioEntry : Entry {
     enum class Type { Effect = 1, Music = 2, Voice = 4 };
     Type type = Type::Effect;
     bool streaming = false;
-    std::optional<double> within;  // seconds a voice line has to fit
-    nlohmann::json request;        // handed to the sound renderer
+    std::optional<double> within;    // seconds a voice line has to fit
+    nlohmann::ordered_json request;  // handed to the sound renderer
 };
 
 struct FileEntry : Entry {
-    Localized sources;       // a plain file to copy, per locale
-    nlohmann::json request;  // or a document to render (pdf)
+    Localized sources;                // a plain file to copy, per locale
+    nlohmann::ordered_json request;   // or a document to render (pdf)
+    std::vector<AnimationEntry> raw;  // or one picture, written as a raw image file
 };
 
 struct StringEntry : Entry {

@@ -416,10 +416,22 @@ private:
         if (!n.IsMap()) {
             fail(c, n, "expected a picture: {icon: ..., size: ...}, {layers: [...]} or {frames: [...]}");
         }
-        checkKeys(n, c,
-                  {"icon",      "svg",  "shape",  "text", "cast",   "fill",  "stroke", "line",   "radius", "font",
-                   "font_size", "bold", "at",     "box",  "size",   "on",    "layers", "frames", "pivot",  "speed",
-                   "atlas",     "tag",  "motion", "face", "height", "holds", "wears",  "tint"},
+        if (auto alias = n["alias"]) {  // the same picture under a second id: it shares the region
+            checkKeys(n, c, {"alias", "tag"}, "an alias");
+            auto other = text(alias, c);
+            auto i = indexOf(_scene.animations, other);
+            if (i < 0) {
+                fail(c, alias, "unknown picture '" + other + "' to alias: expected a picture defined above");
+            }
+            a = _scene.animations[static_cast<size_t>(i)];
+            a.id = id, a.where = w, a.tag = tagOf(n, c);
+            _scene.animations.push_back(std::move(a));
+            return;
+        }
+        checkKeys(n, c, {"icon",   "svg",    "shape",     "text",  "cast",  "fill", "stroke",  "line",
+                         "radius", "font",   "font_size", "bold",  "at",    "box",  "size",    "on",
+                         "layers", "frames", "pivot",     "speed", "atlas", "tag",  "motion",  "face",
+                         "height", "holds",  "wears",     "tint",  "fps",   "look", "mirrored"},
                   "a picture");
         a.tag = tagOf(n, c);
         a.atlas = n["atlas"] ? text(n["atlas"], c) : _defaultAtlas;
@@ -465,13 +477,13 @@ private:
             return f;
         };
         if (auto cast = n["cast"]) {
-            a.castRequest = nlohmann::json::object();
+            a.castRequest = nlohmann::ordered_json::object();
             for (auto kv : n) {
                 auto key = kv.first.Scalar();
                 if (key == "tag" || key == "atlas" || key == "pivot" || key == "speed") {
                     continue;
                 }
-                a.castRequest[key] = kv.second.IsScalar() ? nlohmann::json(text(kv.second, c)) : nlohmann::json();
+                a.castRequest[key] = toJson(kv.second, c);
             }
         } else if (auto fr = n["frames"]) {
             if (!fr.IsSequence() || fr.size() == 0) {
@@ -645,6 +657,18 @@ private:
             if (!n.IsMap()) {
                 fail(cc, n, "expected a sound: {en: ..., es: ..., speaker: ...}, {effect: ...} or {music: ...}");
             }
+            if (auto alias = n["alias"]) {
+                checkKeys(n, cc, {"alias", "tag"}, "an alias");
+                auto other = text(alias, cc);
+                auto i = indexOf(_scene.audios, other);
+                if (i < 0) {
+                    fail(cc, alias, "unknown sound '" + other + "' to alias: expected a sound defined above");
+                }
+                a = _scene.audios[static_cast<size_t>(i)];
+                a.id = id, a.where = w, a.tag = tagOf(n, cc);
+                _scene.audios.push_back(std::move(a));
+                return;
+            }
             a.tag = tagOf(n, cc);
             if (n["effect"]) {
                 a.type = AudioEntry::Type::Effect;
@@ -691,10 +715,15 @@ private:
                 }
             } else if (n["pdf"]) {
                 f.request = toJson(n, cc);
+            } else if (auto raw = n["raw"]) {
+                auto before = _scene.animations.size();
+                readAnimation(id, raw, cc, w);
+                f.raw.push_back(std::move(_scene.animations.back()));
+                _scene.animations.resize(before);
             } else {
                 for (auto& l : _scene.locales) {
                     if (!n[l]) {
-                        fail(cc, n, "missing " + l + " file for '" + id + "': expected file:, pdf: or en:/es:");
+                        fail(cc, n, "missing " + l + " file for '" + id + "': expected file:, raw:, pdf: or en:/es:");
                     }
                     f.sources[l] = resolve(n[l]);
                 }
@@ -724,17 +753,17 @@ private:
         trees("layouts", _scene.layouts);
     }
 
-    nlohmann::json toJson(const YAML::Node& n, const Context& c)
+    nlohmann::ordered_json toJson(const YAML::Node& n, const Context& c)
     {
-        if (n.IsMap()) {
-            auto o = nlohmann::json::object();
+        if (n.IsMap()) {  // ordered: sections, tracks and lines keep the order written
+            auto o = nlohmann::ordered_json::object();
             for (auto kv : n) {
                 o[kv.first.Scalar()] = toJson(kv.second, c);
             }
             return o;
         }
         if (n.IsSequence()) {
-            auto a = nlohmann::json::array();
+            auto a = nlohmann::ordered_json::array();
             for (auto x : n) {
                 a.push_back(toJson(x, c));
             }
