@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "base/Error.h"
@@ -194,6 +195,7 @@ void Painter::Impl::flush()
     if (indices.empty()) {
         return;
     }
+    const auto started = std::chrono::steady_clock::now();
     const Target& t = targets.back();
     const detail::Program& program = maskMode ? maskProgram : (batchTexture != nullptr ? textureProgram : colorProgram);
     program.use();
@@ -231,6 +233,7 @@ void Painter::Impl::flush()
     ++owner._totalDrawCalls;
     vertices.clear();
     indices.clear();
+    submitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 Matrix Painter::Impl::maskMatrix(DisplayObject& mask, DisplayObject& maskee) const

@@ -72,6 +72,8 @@ struct Painter::Impl {
     std::vector<Target> targets;
     std::vector<MaskEntry> masks;
     int drawCalls = 0;
+    /// Seconds spent handing batches to the GL driver (buffer uploads and draw calls), for the bench.
+    double submitSeconds = 0;
     std::uint64_t drawnStamp = 0;
     std::uint64_t drawnLoose = 0;
     int drawnWidth = 0;
