@@ -292,12 +292,17 @@ void Juggler::render(detail::Record& r, bool final)
             return;
         }
     }
+    if (final) {
+        // Ended before its callbacks run, so that they may kill or complete anything, itself too.
+        r.dead = true;
+        run(r.onUpdate, "Tween.onUpdate()");
+        run(r.onComplete, "Tween.onComplete()");
+        return;
+    }
     run(r.onUpdate, "Tween.onUpdate()");
     if (finished && !r.dead) {
-        r.dead = true;  // Before the completion, so that it may kill or start anything.
-        run(r.onComplete, "Tween.onComplete()");
-    } else if (finished) {
         r.dead = true;
+        run(r.onComplete, "Tween.onComplete()");
     }
 }
 

@@ -264,6 +264,26 @@ TEST_F(JugglerTest, KillAllInsideACompletion)
     EXPECT_EQ(calls, (std::vector<std::string>{"x", "after", "after", "after"}));
 }
 
+TEST_F(JugglerTest, CompletingItselfFromItsOwnUpdate)
+{
+    int updates = 0;
+    int completions = 0;
+    tween::Tween self;
+    self = juggler.to(sprite, 1, {.x = 10})
+               .onUpdate(owner.get(),
+                         [&] {
+                             ++updates;
+                             self.kill(true);
+                             juggler.killAll(true);
+                         })
+               .onComplete(owner.get(), [&] { ++completions; });
+    juggler.advance(0.25);
+    EXPECT_EQ(updates, 2);  // The step's update, then the completed one.
+    EXPECT_EQ(completions, 1);
+    EXPECT_DOUBLE_EQ(sprite->x(), 10);
+    EXPECT_EQ(juggler.count(), 0U);
+}
+
 TEST_F(JugglerTest, TweenStartedInsideAnUpdate)
 {
     int updates = 0;

@@ -170,4 +170,36 @@ TEST_F(AnimatorGroupTest, FinishScriptMayEmptyTheGroup)
     EXPECT_DOUBLE_EQ(box->x(), 10);
 }
 
+TEST_F(AnimatorGroupTest, MemberScriptMayStopAndEmptyTheGroupMidStep)
+{
+    auto a = mover(box, 10, 1);
+    auto b = base::make<Animator>();
+    b->addScript(0.5, owner.get(), [&] {
+        group->stop();
+        group->removeAll();
+    });
+    group->add(a);
+    group->add(b);  // Stepped first.
+    group->play();
+    frames(2, 0.5);
+    EXPECT_FALSE(group->playing());
+    EXPECT_TRUE(group->animators().empty());
+    EXPECT_EQ(AnimatorManager::count(), 0U);
+}
+
+TEST_F(AnimatorGroupTest, FinishScriptThatPlaysAgainKeepsTheKeys)
+{
+    int runs = 0;
+    group->add(mover(box, 10, 0.5));
+    group->addFinishScript(owner.get(), [&] {
+        if (++runs < 3) {
+            group->play();  // The reset of the ended run is skipped.
+        }
+    });
+    group->play();
+    frames(6, 0.25);
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(group->duration(), 0);  // Reset after the last run.
+}
+
 }  // namespace
