@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include "Fixtures.h"
@@ -112,6 +113,7 @@ public:
 
 class GameTest : public testing_support::EngineTest {
 protected:
+    std::array<velbric::core::FrameService*, velbric::core::kServiceSlots> saved{};
     void SetUp() override
     {
         EngineTest::SetUp();
@@ -119,6 +121,7 @@ protected:
         for (auto& [slot, service] :
              {std::pair{ServiceSlot::Animations, &animations}, std::pair{ServiceSlot::Animators, &animators},
               std::pair{ServiceSlot::Videos, &videos}, std::pair{ServiceSlot::Audio, &audio}}) {
+            saved[static_cast<std::size_t>(slot)] = Game::service(slot);
             Game::setService(slot, service);
         }
     }
@@ -144,7 +147,7 @@ protected:
         }
         for (ServiceSlot slot :
              {ServiceSlot::Animations, ServiceSlot::Animators, ServiceSlot::Videos, ServiceSlot::Audio}) {
-            Game::setService(slot, nullptr);
+            Game::setService(slot, saved[static_cast<std::size_t>(slot)]);  // The real managers again.
         }
         tween::killAll();
         base::ReleasePool::drain();

@@ -11,6 +11,7 @@
 #include "base/Ref.h"
 #include "velbric/animator/AnimatorEvent.h"
 #include "velbric/animator/AnimatorListener.h"
+#include "velbric/animator/AnimatorManager.h"
 #include "velbric/animator/ScriptKeyframe.h"
 
 namespace velbric::animator {

@@ -1,6 +1,8 @@
 #include "velbric/animator/AnimatorManager.h"
 
 #include "velbric/animator/AbstractAnimator.h"
+#include "velbric/core/FrameService.h"
+#include "velbric/core/Game.h"
 
 namespace velbric::animator {
 namespace {
@@ -9,7 +11,21 @@ AbstractAnimator* gFirst = nullptr;
 AbstractAnimator* gCursor = nullptr;  // The next animator of the walk under way.
 std::size_t gCount = 0;
 
+// The manager as the frame loop sees it. Deactivation needs nothing: the loop stands still.
+class Service : public core::FrameService {
+public:
+    void update(double step) override { AnimatorManager::update(step); }
+    void stopAll() override { AnimatorManager::stop(); }
+};
+
 }  // namespace
+
+bool AnimatorManager::registerWithGame()
+{
+    static Service service;
+    core::Game::setService(core::ServiceSlot::Animators, &service);
+    return true;
+}
 
 void AnimatorManager::add(AbstractAnimator* animator)
 {

@@ -30,6 +30,14 @@ public:
     // Engine-internal.
     static void add(AbstractAnimator* animator);
     static void remove(AbstractAnimator* animator);
+    /// Hands the manager to the frame loop, which steps it after the frame animations and stops
+    /// it when a scene is removed with the stop bit. Done once, before `main`, by the line below.
+    static bool registerWithGame();
 };
+
+namespace detail {
+/// Wherever animators are used, the frame loop steps them.
+inline const bool kAnimatorManagerRegistered = AnimatorManager::registerWithGame();
+}  // namespace detail
 
 }  // namespace velbric::animator

@@ -6,6 +6,7 @@
 #include "velbric/animator/Animator.h"
 #include "velbric/animator/AnimatorManager.h"
 #include "velbric/animator/RectangleAnimator.h"
+#include "velbric/core/Game.h"
 
 namespace {
 
@@ -264,6 +265,20 @@ TEST_F(AnimatorTest, CallbacksMayChangeTheManager)
     EXPECT_EQ(rounds, 3);
     frames(20, 0.5);
     EXPECT_EQ(AnimatorManager::count(), 0U);
+}
+
+TEST_F(AnimatorTest, TheFrameLoopStepsAndStopsTheManager)
+{
+    velbric::core::FrameService* loop = velbric::core::Game::service(velbric::core::ServiceSlot::Animators);
+    ASSERT_NE(loop, nullptr);
+    auto a = base::make<Animator>();
+    a->addScript(0.5, owner.get(), [&] { calls.push_back("due"); });
+    a->addScript(1, owner.get(), [&] { calls.push_back("late"); });
+    a->play();
+    loop->update(0.5);
+    EXPECT_EQ(calls, Strings{"due"});
+    loop->stopAll();
+    EXPECT_FALSE(a->playing());
 }
 
 TEST_F(AnimatorTest, ManagerPauseAndStop)
