@@ -144,6 +144,13 @@ void VideoStream::pause()
     }
 }
 
+void VideoStream::holdAt(double seconds)
+{
+    if (_since < 0 && seconds < _base) {
+        _base = std::max(0.0, seconds);
+    }
+}
+
 void VideoStream::resume()
 {
     if (_paused) {

@@ -50,6 +50,9 @@ public:
     /// Opens `path` (again, if another file or the same was open) and plays it from the start.
     void play(const std::string& path);
     void pause();
+    /// While paused, moves the time back to `seconds` if it ran past it, so that the picture
+    /// held is the one of that time (a section's last).
+    void holdAt(double seconds);
     void resume();
     void seek(double seconds);
     void close();

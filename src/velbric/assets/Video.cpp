@@ -1,0 +1,500 @@
+#include "velbric/assets/Video.h"
+
+#include <algorithm>
+
+#include "base/Error.h"
+#include "base/Log.h"
+#include "platform/Device.h"
+#include "platform/Media.h"
+#include "velbric/assets/VideoManager.h"
+#include "velbric/core/Capabilities.h"
+
+namespace velbric::assets {
+namespace {
+
+constexpr double kSettle = 0.2;         // Seconds of picture before READY, and of quiet after a seek.
+constexpr double kPlayStartWait = 0.1;  // Wall-clock wait after the stream starts.
+constexpr double kIosLead = 0.5;        // iOS loops and ends a whole video this much before its end.
+constexpr double kHoldBefore = 1e-3;    // A section's end holds the picture just before it.
+
+const VideoLocale& localeOf(const VideoLocales& locales, std::string_view locale)
+{
+    static const VideoLocale kNone;
+    const auto found = locales.find(locale);
+    return found != locales.end() ? found->second : kNone;
+}
+
+}  // namespace
+
+Video::Video(std::string id, std::string tag, VideoLocales locales, std::string locale)
+    : Asset(std::move(id), std::move(tag)), _locales(std::move(locales)), _locale(std::move(locale))
+{
+    take(localeOf(_locales, _locale));
+}
+
+Video::~Video()
+{
+    VideoManager::forget(this);
+}
+
+void Video::take(const VideoLocale& locale)
+{
+    setFile(locale.file);
+    _width = locale.width;
+    _height = locale.height;
+    _fps = locale.fps;
+    _duration = locale.duration;
+    if (locale.sections) {
+        _sections = *locale.sections;
+    }
+}
+
+base::Ref<Asset> Video::duplicate() const
+{
+    throw base::Error("Video.duplicate()", "Not implemented");
+}
+
+void Video::setLocale(std::string_view locale)
+{
+    if (locale != _locale) {
+        const VideoLocale& next = localeOf(_locales, locale);
+        if (next.file != file()) {
+            stop(true);
+            take(next);
+        }
+    }
+    _locale = std::string(locale);
+}
+
+double Video::time() const
+{
+    return _stream ? _stream->time() : 0;
+}
+
+void Video::bind(const base::Object* owner, VideoListener* listener)
+{
+    _listenerOwner = owner;
+    _listener = listener;
+    _event = listener != nullptr ? std::make_shared<VideoEvent>(this) : nullptr;
+}
+
+void Video::dispatch(std::int32_t type, std::shared_ptr<const VideoSection> section)
+{
+    VideoListener* target = listener();
+    if (target == nullptr || !_event) {
+        return;
+    }
+    const std::shared_ptr<VideoEvent> event = _event;
+    const base::Ref<base::Object> hold(_listenerOwner.peek());
+    const base::Ref<Video> self(this);
+    event->_type = type;
+    event->_section = std::move(section);
+    target->onVideoEvent(*event);
+}
+
+void Video::setSoftware(bool software)
+{
+    if (_stream) {
+        base::log::warning("Video.software(): " + id() + " - video is playing");
+        return;
+    }
+    _software = software;
+    _nativeVideo = software ? base::make<NativeVideo>(_width, _height) : nullptr;
+}
+
+void Video::setVolume(double volume)
+{
+    _volume = std::clamp(volume, 0.0, 1.0);
+    updateVolume();
+}
+
+void Video::mute(bool mute)
+{
+    _muted = mute;
+    updateVolume();
+}
+
+void Video::updateVolume()
+{
+    if (_stream) {
+        const bool silent = VideoManager::isMuted() || _muted || _preroll;
+        _stream->setVolume(silent ? 0.0F : static_cast<float>(_volume * VideoManager::getVolume()));
+    }
+}
+
+std::shared_ptr<const VideoSection> Video::getSectionByName(std::string_view name) const
+{
+    for (const auto& section : _sections) {
+        if (section->name() == name) {
+            return section;
+        }
+    }
+    return nullptr;
+}
+
+void Video::openStream()
+{
+    _metadata = false;
+    if (!platform::hasMedia()) {
+        return;  // No device: `playSection` ends the video at once.
+    }
+    _stream = platform::media().video().createStream();
+    _stream->setOnStatus(
+        base::Bound<void(platform::VideoStatus)>(this, [this](platform::VideoStatus s) { onStatus(s); }));
+    _stream->setOnMetadata(base::Bound<void(const platform::VideoInfo&)>(
+        this, [this](const platform::VideoInfo& info) { onMetadata(info); }));
+    _attachNetStream(*_stream);
+}
+
+void Video::_attachNetStream(platform::VideoStream& stream)
+{
+    if (core::Capabilities::stageVideo() && !_software) {
+        VideoManager::setStageVideo(this);
+    } else if (_nativeVideo) {
+        _nativeVideo->setSmoothing(true);
+        _nativeVideo->attach(base::ref(&stream));
+    }
+}
+
+void Video::_deattachNetStream()
+{
+    if (VideoManager::stageVideo() == this) {
+        VideoManager::setStageVideo(nullptr);
+    }
+    if (_nativeVideo) {
+        _nativeVideo->attach(nullptr);
+    }
+}
+
+void Video::detach()
+{
+    if (!_stream) {
+        return;
+    }
+    const base::Ref<platform::VideoStream> stream = std::move(_stream);
+    _stream = nullptr;
+    stream->setOnStatus({});
+    stream->setOnMetadata({});
+    stream->close();
+    _deattachNetStream();
+    _metadata = false;
+    _preroll = false;
+}
+
+void Video::play(std::int32_t loops, bool deattachOnFinish)
+{
+    playSection(std::nullopt, loops);
+    _deattachOnFinish = deattachOnFinish;
+}
+
+void Video::playSection(std::optional<std::string> name, std::int32_t loops)
+{
+    const base::Ref<Video> self(this);
+    const std::uint64_t starts = ++_starts;
+    _section = nullptr;
+    _lastSection.reset();
+    _lastLoops = 0;
+    std::shared_ptr<const VideoSection> found = name ? getSectionByName(*name) : nullptr;
+    if (name && !_sections.empty() && !found) {
+        base::log::warning("Video.playSection(): Section not found - " + id() + "." + *name);
+    }
+    std::optional<double> target;
+    if (!_playing) {
+        if (!_stream) {
+            openStream();
+        }
+        VideoManager::add(this);
+        _playing = true;
+        if (!_stream) {
+            fail("no device");
+            return;
+        }
+        if (found && found->start() != 0) {
+            // Played muted from the start until the stream can seek: its beginning is never heard.
+            _metadata = false;
+            _lastSection = name;
+            _lastLoops = loops;
+            _preroll = true;
+            updateVolume();
+            _stream->play(file());
+            return;
+        }
+        _stream->play(file());
+        dispatch(VideoEvent::PLAY);
+        if (!_playing || _starts != starts) {
+            return;  // The listener moved on.
+        }
+    } else {
+        target = found ? found->start() : 0.0;
+    }
+    _section = found;
+    updateVolume();
+    _loops = loops;
+    _paused = false;
+    _seekingTime = 0;
+    _readyTime = target.value_or(0);
+    if (target) {
+        _seeking = true;
+        _stream->seek(*target);
+    } else {
+        _stream->resume();
+        _seeking = false;
+    }
+    if (_section) {
+        dispatch(VideoEvent::SECTION_START, _section);
+    }
+    _sectionComplete = true;
+    if (core::Capabilities::iOS() && !name && _duration - kIosLead >= 0) {
+        scheduleIosLoop();
+    }
+}
+
+void Video::scheduleIosLoop()
+{
+    if (_iosStep) {
+        _iosStep->stop(true);
+    }
+    auto step = base::make<animator::Animator>();
+    step->addScript(_duration - kIosLead, this, [this] { iosLoop(); });
+    step->play();
+    _iosStep = step;
+}
+
+void Video::iosLoop()
+{
+    if (!_playing) {
+        return;
+    }
+    if (_loops < 0 || _loops > 1) {
+        if (_loops > 1) {
+            --_loops;
+        }
+        if (_stream) {
+            _stream->pause();
+            _stream->seek(0);
+            _stream->resume();
+            scheduleIosLoop();
+        }
+        return;
+    }
+    _stop(true, _deattachOnFinish);
+}
+
+void Video::onStatus(platform::VideoStatus status)
+{
+    const base::Ref<Video> self(this);
+    switch (status) {
+        case platform::VideoStatus::PlayStart:
+            if (platform::hasDevice()) {
+                platform::device().timers().after(kPlayStartWait, base::Task(this, [this] { playStarted(); }));
+            } else {
+                playStarted();
+            }
+            break;
+        case platform::VideoStatus::PlayComplete:
+            dispatch(VideoEvent::NS_PLAY_COMPLETE);
+            onPlayComplete();
+            break;
+        case platform::VideoStatus::SeekNotify:
+            _seeking = true;
+            break;
+        case platform::VideoStatus::SeekComplete:
+            if (_sectionComplete) {
+                _seekingTime = 0;
+                _seeking = false;
+                if (!_paused && _section && _stream) {
+                    _stream->resume();
+                    _sectionComplete = false;
+                }
+            }
+            break;
+        case platform::VideoStatus::Failed:
+            fail(_stream ? _stream->error() : std::string());
+            break;
+    }
+}
+
+void Video::playStarted()
+{
+    _seeking = false;
+    _seekingTime = 0;
+    if (_lastSection && !_metadata) {
+        endPreroll();
+    } else if (!_paused && _stream) {
+        _stream->resume();
+    }
+}
+
+void Video::onMetadata(const platform::VideoInfo& info)
+{
+    const base::Ref<Video> self(this);
+    if (_width == 0) {
+        _width = info.width;
+        _height = info.height;
+    }
+    if (_duration == 0) {
+        _duration = info.duration;
+    }
+    dispatch(VideoEvent::NS_METADATA);
+    if (_lastSection && !_metadata) {
+        endPreroll();
+    }
+}
+
+void Video::endPreroll()
+{
+    _metadata = true;
+    _preroll = false;
+    const std::optional<std::string> section = std::exchange(_lastSection, std::nullopt);
+    const std::int32_t loops = _lastLoops;
+    const std::uint64_t starts = _starts;
+    dispatch(VideoEvent::PLAY);
+    if (_playing && _starts == starts) {
+        playSection(section, loops);
+    }
+}
+
+void Video::onPlayComplete()
+{
+    // A section that runs to the end of the file ends by its own check, not by the stream's.
+    if (!_playing || _section || _lastSection) {
+        return;
+    }
+    if (_loops < 0 || _loops > 1) {
+        if (_loops > 1) {
+            --_loops;
+        }
+        _seeking = true;
+        _stream->seek(0);
+        return;
+    }
+    _stop(true, _deattachOnFinish);
+}
+
+void Video::fail(const std::string& reason)
+{
+    // A missing or broken file would otherwise leave the video playing for ever, and whoever
+    // waits for its end with it: report it and end it.
+    base::log::error("Video.play(): " + id() + " - " + file() + ": " + reason);
+    std::shared_ptr<const VideoSection> section = _section;
+    if (!section && _lastSection) {
+        section = getSectionByName(*_lastSection);
+    }
+    _lastSection.reset();
+    _section = nullptr;
+    _preroll = false;
+    const std::uint64_t starts = _starts;
+    if (section) {
+        dispatch(VideoEvent::SECTION_END, section);
+    }
+    if (_playing && _starts == starts) {
+        _stop(true, true);
+    }
+}
+
+void Video::pause(bool pause)
+{
+    _paused = pause;
+    if (_stream && _playing) {
+        if (pause) {
+            _stream->pause();
+        } else {
+            _stream->resume();
+        }
+    }
+}
+
+void Video::seek(double time)
+{
+    if (!_stream) {
+        return;
+    }
+    _seeking = true;
+    _seekingTime = 0;
+    _readyTime = time;
+    _stream->seek(time);
+    _sectionComplete = true;
+}
+
+void Video::stop(bool deattach)
+{
+    _stop(false, deattach);
+}
+
+void Video::_stop(bool finish, bool deattach)
+{
+    const base::Ref<Video> self(this);
+    if (_iosStep) {
+        const base::Ref<animator::Animator> step = std::move(_iosStep);
+        _iosStep = nullptr;
+        step->stop(true);
+    }
+    _lastSection.reset();
+    if (_playing) {
+        _playing = false;
+        _paused = false;
+        _seeking = false;
+        VideoManager::remove(this);
+        if (deattach) {
+            detach();
+        } else if (!finish && _stream) {
+            _stream->pause();
+        }
+        dispatch(finish ? VideoEvent::FINISH : VideoEvent::STOP);
+        return;
+    }
+    if (deattach) {
+        detach();
+    }
+    _paused = false;
+    _seeking = false;
+}
+
+void Video::update(double elapsed)
+{
+    _seekingTime += elapsed;
+    checkProgress();
+}
+
+void Video::checkProgress()
+{
+    if (!_playing || _paused || _seeking || _seekingTime < kSettle - 1e-9 || !_stream) {
+        return;
+    }
+    const base::Ref<Video> self(this);
+    const double t = _stream->time();
+    if (_readyTime >= 0 && t - _readyTime >= kSettle - 1e-9) {
+        _readyTime = -1;
+        dispatch(VideoEvent::READY);
+        if (!_playing || _paused || !_stream) {
+            return;
+        }
+    }
+    if (_section && t >= _section->end()) {
+        if (_loops < 0 || _loops > 1) {
+            _stream->pause();
+            if (_loops > 1) {
+                --_loops;
+            }
+            seek(_section->start());
+            _readyTime = -1;
+            return;
+        }
+        _sectionComplete = true;
+        pause(true);
+        _stream->holdAt(_section->end() - kHoldBefore);
+        const std::shared_ptr<const VideoSection> finished = std::move(_section);
+        _section = nullptr;
+        dispatch(VideoEvent::SECTION_END, finished);
+    }
+}
+
+void Video::onDispose()
+{
+    bind(nullptr, nullptr);
+    stop(true);
+    _nativeVideo = nullptr;
+    Asset::onDispose();
+}
+
+}  // namespace velbric::assets

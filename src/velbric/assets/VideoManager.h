@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+namespace velbric::assets {
+
+class Video;
+
+/// The playing videos, in a list threaded through the videos themselves (the most recently
+/// started first), and the global video volume and mute. The frame loop updates every listed
+/// video once a frame after the animators, stops them all when a scene is removed with the stop
+/// bit, and pauses and resumes them on deactivation and activation. Static.
+class VideoManager {
+public:
+    VideoManager() = delete;
+
+    /// Stops and detaches every playing video; each sends STOP.
+    static void stop();
+    static void pause(bool pause);
+    /// Deactivation (true) pauses what plays and records it; activation resumes exactly that.
+    static void pauseFromGameActivation(bool pause);
+    static void update(double elapsed);
+    static void setVolume(double volume);
+    [[nodiscard]] static double getVolume() noexcept { return _volume; }
+    static void mute(bool mute);
+    [[nodiscard]] static bool isMuted() noexcept { return _muted; }
+
+    // Engine-internal.
+    static void add(Video* video);
+    static void remove(Video* video);
+    static void forget(Video* video);
+    [[nodiscard]] static Video* first() noexcept { return _first; }
+    /// The video on the stage's video surface, shown under the GPU layer; none for none.
+    [[nodiscard]] static Video* stageVideo() noexcept { return _stage; }
+    static void setStageVideo(Video* video) noexcept { _stage = video; }
+    /// Back to no videos, full volume, no mute (for tests).
+    static void reset();
+
+private:
+    static inline Video* _first = nullptr;
+    static inline Video* _stage = nullptr;
+    static inline double _volume = 1;
+    static inline bool _muted = false;
+    static inline std::vector<Video*> _fromActivation;
+};
+
+}  // namespace velbric::assets

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Log.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "support/MediaFiles.h"
+#include "support/Testing.h"
+#include "velbric/animator/AnimatorManager.h"
+#include "velbric/assets/Video.h"
+#include "velbric/assets/VideoManager.h"
+#include "velbric/core/Capabilities.h"
+
+namespace {
+
+using base::make;
+using base::Ref;
+using platform::headless::HeadlessDevice;
+using testing_support::MediaFolder;
+using velbric::assets::Video;
+using velbric::assets::VideoEvent;
+using velbric::assets::VideoManager;
+using velbric::assets::VideoSection;
+
+constexpr double kFrame = 1.0 / 60;
+
+/// Steps the animators and the videos once a frame, as the frame loop does.
+class Loop : public platform::Application {
+public:
+    void onEvent(const platform::Event&) override {}
+    bool onFrame() override
+    {
+        velbric::animator::AnimatorManager::update(kFrame);
+        VideoManager::update(kFrame);
+        return false;
+    }
+};
+
+std::string name(std::int32_t type)
+{
+    switch (type) {
+        case VideoEvent::PLAY:
+            return "PLAY";
+        case VideoEvent::STOP:
+            return "STOP";
+        case VideoEvent::FINISH:
+            return "FINISH";
+        case VideoEvent::READY:
+            return "READY";
+        case VideoEvent::SECTION_START:
+            return "SECTION_START";
+        case VideoEvent::SECTION_END:
+            return "SECTION_END";
+        case VideoEvent::NS_METADATA:
+            return "NS_METADATA";
+        case VideoEvent::NS_PLAY_COMPLETE:
+            return "NS_PLAY_COMPLETE";
+        default:
+            return std::to_string(type);
+    }
+}
+
+/// Writes every event as "<step> <type>[ <section>]" and the stream time of each.
+class Journal : public base::Object, public velbric::assets::VideoListener {
+public:
+    explicit Journal(const HeadlessDevice& device) : _device(device) {}
+    void onVideoEvent(const VideoEvent& event) override
+    {
+        std::string line = std::to_string(_device.steps()) + " " + name(event.type());
+        if (event.section()) {
+            line += " " + event.section()->name();
+        }
+        lines.push_back(line);
+        times.push_back(event.video()->time());
+        if (onEvent) {
+            onEvent(event);
+        }
+    }
+    [[nodiscard]] std::vector<std::string> types() const
+    {
+        std::vector<std::string> out;
+        for (const auto& l : lines) {
+            out.push_back(l.substr(l.find(' ') + 1));
+        }
+        return out;
+    }
+    std::vector<std::string> lines;
+    std::vector<double> times;
+    std::function<void(const VideoEvent&)> onEvent;
+
+private:
+    const HeadlessDevice& _device;
+};
+
+using Lines = std::vector<std::string>;
+
+class VideoTest : public testing_support::EngineTest {
+protected:
+    MediaFolder media;
+    HeadlessDevice device{HeadlessDevice::Options{.gl = false}};
+    Loop loop;
+    Ref<Journal> journal = make<Journal>(device);
+    std::string clip;
+
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        // Three seconds at 30 frames a second; frame n is grey at luma 2n.
+        clip = media.make("count.mp4",
+                          "-f lavfi -i \"color=black:s=64x48:r=30:d=3,geq=lum='2*N':cb=128:cr=128\" -f lavfi -i "
+                          "\"sine=frequency=440:duration=3\" -c:v libx264 -preset ultrafast -qp 0 -g 30 -pix_fmt "
+                          "yuv420p -c:a aac");
+    }
+    void TearDown() override
+    {
+        VideoManager::reset();
+        velbric::animator::AnimatorManager::stop();
+        velbric::core::Capabilities::reset();
+        EngineTest::TearDown();
+    }
+    Ref<Video> video(const std::string& id = "v", const std::string& file = "")
+    {
+        velbric::assets::VideoSections sections{std::make_shared<VideoSection>("a", 0.0, 1.0),
+                                                std::make_shared<VideoSection>("b", 1.5, 2.5)};
+        auto v = make<Video>(
+            id, "", velbric::assets::VideoLocales{{"en", {file.empty() ? clip : file, 64, 48, 30, 3.0, sections}}},
+            "en");
+        v->setListener(journal);
+        return v;
+    }
+    void run(double seconds) { device.wait(loop, seconds); }
+    static int frameOf(const Video& v)
+    {
+        const platform::VideoPicture* picture = v.stream() != nullptr ? v.stream()->picture() : nullptr;
+        return picture == nullptr ? -1 : static_cast<int>(std::lround(picture->planes[0][100] / 2.0));
+    }
+};
+
+TEST_F(VideoTest, AWholeVideoPlaysItsLoopsAndFinishes)
+{
+    auto v = video();
+    v->play(2);
+    EXPECT_EQ(journal->lines, Lines{"0 PLAY"});
+    EXPECT_TRUE(v->playing());
+    run(6.5);
+    EXPECT_EQ(journal->types(),
+              (Lines{"PLAY", "NS_METADATA", "READY", "NS_PLAY_COMPLETE", "NS_PLAY_COMPLETE", "FINISH"}));
+    EXPECT_NEAR(journal->times[2], 0.3, 0.02) << "READY once 0.2 s of picture have played after the start settled";
+    EXPECT_FALSE(v->playing());
+    EXPECT_EQ(v->stream(), nullptr) << "detached on finish by default";
+
+    // Stopped without detach, the stream stays and the file plays again from its start.
+    journal->lines.clear();
+    v->play(-1);
+    run(1);
+    v->stop();
+    EXPECT_NE(v->stream(), nullptr);
+    v->play();
+    EXPECT_EQ(journal->lines.back(), journal->lines.back().substr(0, journal->lines.back().find(' ')) + " PLAY");
+    run(0.5);
+    EXPECT_EQ(frameOf(*v), 15);
+}
+
+TEST_F(VideoTest, ASectionThatStartsLaterPlaysItsLoopsAndHoldsItsLastPicture)
+{
+    auto v = video();
+    v->playSection("b", 3);
+    EXPECT_TRUE(journal->lines.empty()) << "nothing before the stream can seek";
+    run(0.05);
+    EXPECT_EQ(journal->types(), (Lines{"NS_METADATA", "PLAY", "SECTION_START b"}));
+    run(0.3);
+    EXPECT_EQ(journal->types().back(), "READY");
+    EXPECT_GT(journal->times.back(), 1.7 - 1e-6);
+    EXPECT_LT(journal->times.back(), 1.8);
+    EXPECT_EQ(frameOf(*v), static_cast<int>(std::floor(v->time() * 30 + 1e-6))) << "the section's own pictures";
+    run(3.1);
+    EXPECT_EQ(journal->types().back(), "SECTION_END b");
+    EXPECT_EQ(std::count(journal->lines.begin(), journal->lines.end(), journal->lines.back()), 1);
+    const int ended = static_cast<int>(journal->lines.size());
+    EXPECT_TRUE(v->playing());
+    EXPECT_TRUE(v->paused());
+    run(1);
+    EXPECT_EQ(frameOf(*v), 74) << "the last picture of the section stays, at " << v->time();
+    EXPECT_EQ(static_cast<int>(journal->lines.size()), ended);
+
+    // Another section of the playing video: no PLAY, and its first picture at once.
+    v->playSection("a");
+    EXPECT_EQ(journal->types().back(), "SECTION_START a");
+    run(kFrame);
+    EXPECT_EQ(frameOf(*v), 0);
+    run(1.2);
+    EXPECT_EQ(journal->types().back(), "SECTION_END a");
+    EXPECT_EQ(std::count(journal->lines.begin(), journal->lines.end(), journal->lines[ended - 1]), 1);
+    for (const auto& line : journal->types()) {
+        EXPECT_NE(line, "FINISH");
+    }
+}
+
+TEST_F(VideoTest, AnUnknownSectionPlaysTheWholeVideo)
+{
+    auto v = video();
+    v->playSection("nowhere");
+    EXPECT_EQ(journal->types(), Lines{"PLAY"});
+    EXPECT_EQ(v->section(), nullptr);
+}
+
+TEST_F(VideoTest, AMissingFileIsReportedAndEndsSoThatListenersGoOn)
+{
+    std::vector<std::string> errors;
+    base::log::setErrorHook([&](std::string_view text) { errors.emplace_back(text); });
+    auto whole = video("whole", media.path("missing.mp4"));
+    whole->play();
+    auto section = video("section", media.path("missing.mp4"));
+    section->playSection("b");
+    run(0.1);
+    EXPECT_EQ(journal->types(), (Lines{"PLAY", "FINISH", "SECTION_END b", "FINISH"}));
+    EXPECT_FALSE(whole->playing());
+    EXPECT_FALSE(section->playing());
+    ASSERT_EQ(errors.size(), 2U);
+    EXPECT_NE(errors[0].find("Video.play(): whole - "), std::string::npos) << errors[0];
+}
+
+TEST_F(VideoTest, TheManagerStopsPausesAndResumesWhatPlays)
+{
+    std::vector<Ref<Video>> videos{video("a"), video("b"), video("c")};
+    for (auto& v : videos) {
+        v->play(-1);
+    }
+    run(0.5);
+    videos[1]->pause(true);  // Paused by its scene.
+    VideoManager::pauseFromGameActivation(true);
+    EXPECT_TRUE(videos[0]->paused());
+    const double before = videos[0]->time();
+    run(1);
+    EXPECT_DOUBLE_EQ(videos[0]->time(), before);
+    VideoManager::pauseFromGameActivation(false);
+    EXPECT_FALSE(videos[0]->paused());
+    EXPECT_TRUE(videos[1]->paused()) << "what the scene paused stays paused";
+
+    journal->lines.clear();
+    VideoManager::stop();
+    EXPECT_EQ(journal->types(), (Lines{"STOP", "STOP", "STOP"}));
+    EXPECT_EQ(VideoManager::first(), nullptr);
+    for (auto& v : videos) {
+        EXPECT_EQ(v->stream(), nullptr);
+    }
+}
+
+TEST_F(VideoTest, OnIosAWholeVideoEndsHalfASecondEarly)
+{
+    velbric::core::Capabilities::init("iOS");
+    auto v = video();
+    v->play();
+    run(2.45);
+    EXPECT_TRUE(v->playing());
+    run(0.1);
+    EXPECT_EQ(journal->types().back(), "FINISH");
+}
+
+TEST_F(VideoTest, SoftwareModeIsRefusedWhileAStreamIsOpen)
+{
+    auto v = video();
+    v->setSoftware(true);
+    ASSERT_NE(v->nativeVideo(), nullptr);
+    EXPECT_EQ(v->nativeVideo()->width(), 64);
+    v->play();
+    EXPECT_EQ(v->nativeVideo()->stream(), v->stream());
+    v->setSoftware(false);
+    EXPECT_TRUE(v->software());
+    v->stop(true);
+    v->setSoftware(false);
+    EXPECT_FALSE(v->software());
+    EXPECT_THROW((void)v->duplicate(), base::Error);
+}
+
+}  // namespace
