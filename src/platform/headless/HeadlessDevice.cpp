@@ -45,14 +45,16 @@ public:
         }
         if (!_window) {
             // Never a real display, whatever the environment says.
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
             try {
                 _window = std::make_unique<sdl::GlDisplay>(sdl::WindowOptions{
                     .title = "Kidora", .width = _width, .height = _height, .hidden = true, .offscreen = true});
             } catch (const base::Error& e) {
+                SDL_ResetHint(SDL_HINT_VIDEODRIVER);
                 return {.error = e.what()};
             }
+            SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // A real device made later picks its own driver.
         }
         ContextInfo info = _window->requestContext(profile);
         if (info.created && offer != GpuOffer::Real) {

@@ -1,0 +1,231 @@
+// The real device's window under Xvfb: its size, real X clicks (xdotool) arriving as touches at
+// the right design points, and the design stage fitted with white bands, read back from the X
+// server itself.
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/Program.h"
+#include "app/drive/Png.h"
+#include "platform/sdl/SdlDevice.h"
+#include "support/Testing.h"
+
+// Xlib's macros (None, Bool, Status) must come after everything that they would break.
+// clang-format off
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+// clang-format on
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+pid_t spawn(std::vector<std::string> args)
+{
+    std::vector<char*> argv;
+    for (auto& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+}
+
+int runToEnd(std::vector<std::string> args)
+{
+    const pid_t pid = spawn(std::move(args));
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// An X server of its own for the test, on the first free display number.
+class VirtualScreen {
+public:
+    VirtualScreen()
+    {
+        for (int n = 90; n < 120 && _pid <= 0; ++n) {
+            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
+                fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) {
+                continue;
+            }
+            _name = ":" + std::to_string(n);
+            _pid = spawn({"Xvfb", _name, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
+            for (int i = 0; i < 100 && _pid > 0 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+    }
+    ~VirtualScreen()
+    {
+        if (_pid > 0) {
+            ::kill(_pid, SIGTERM);
+            ::waitpid(_pid, nullptr, 0);
+        }
+    }
+    [[nodiscard]] bool up() const { return _pid > 0; }
+    [[nodiscard]] const std::string& name() const { return _name; }
+
+private:
+    pid_t _pid = -1;
+    std::string _name;
+};
+
+/// Stands in for the game: fills the design stage with one colour and writes down touches.
+struct StageFiller {
+    std::vector<platform::TouchEvent> touches;
+
+    velbric::core::GameClass gameClass()
+    {
+        return {.create = [] { return base::make<base::Object>(); },
+                .init =
+                    [this](base::Object& root, const velbric::core::StartUp& s) {
+                        const auto stage = s.viewport.getBoundsCenter();
+                        const int screenHeight = s.viewport.height();
+                        s.proxy.frames().add({&root, [stage, screenHeight] {
+                                                  glEnable(GL_SCISSOR_TEST);
+                                                  glScissor(stage.x, screenHeight - stage.y - stage.height, stage.width,
+                                                            stage.height);
+                                                  glClearColor(0.2F, 0.6F, 0.6F, 1);
+                                                  glClear(GL_COLOR_BUFFER_BIT);
+                                                  glDisable(GL_SCISSOR_TEST);
+                                              }});
+                        s.gpu.runtime().events().add({&root, [this](const platform::Event& e) {
+                                                          if (const auto* t = std::get_if<platform::TouchEvent>(&e)) {
+                                                              touches.push_back(*t);
+                                                          }
+                                                      }});
+                    }};
+    }
+};
+
+/// The window's pixels as the X server holds them, RGBA.
+platform::Pixels grab(Window window, int width, int height)
+{
+    platform::Pixels pixels{.width = width, .height = height};
+    Display* x = XOpenDisplay(nullptr);
+    if (x == nullptr) {
+        return pixels;
+    }
+    XImage* image = XGetImage(x, window, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (image != nullptr) {
+        pixels.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+        for (int y = 0; y < height; ++y) {
+            for (int px = 0; px < width; ++px) {
+                const unsigned long p = XGetPixel(image, px, y);
+                auto* out = &pixels.rgba[(static_cast<std::size_t>(y) * width + px) * 4];
+                out[0] = (p >> 16U) & 0xFFU;
+                out[1] = (p >> 8U) & 0xFFU;
+                out[2] = p & 0xFFU;
+                out[3] = 0xFF;
+            }
+        }
+        XDestroyImage(image);
+    }
+    XCloseDisplay(x);
+    return pixels;
+}
+
+bool white(const platform::Pixels& p, int x, int y)
+{
+    const auto* c = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
+    return c[0] == 255 && c[1] == 255 && c[2] == 255;
+}
+
+class WindowTest : public testing_support::EngineTest {};
+
+TEST_F(WindowTest, RealWindowTakesRealClicksAndLetterboxesTheStage)
+{
+    if (runToEnd({"sh", "-c", "command -v Xvfb && command -v xdotool"}) != 0) {
+        GTEST_SKIP() << "needs Xvfb and xdotool (tools/packages.txt)";
+    }
+    VirtualScreen screen;
+    ASSERT_TRUE(screen.up()) << "Xvfb did not start";
+    ::setenv("DISPLAY", screen.name().c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    const fs::path shots = fs::path(std::getenv("KIDORA_SCREENS") ? std::getenv("KIDORA_SCREENS") : "build/screens");
+    fs::create_directories(shots);
+
+    struct Case {
+        int width, height;
+        int band;  // White columns on each side.
+    };
+    for (const Case c : {Case{1024, 768, 0}, Case{1280, 800, 106}, Case{800, 600, 0}}) {
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        SCOPED_TRACE(size);
+        StageFiller game;
+        platform::sdl::SdlDevice device({.width = c.width, .height = c.height});
+        app::Program program(device, {.width = c.width, .height = c.height}, game.gameClass());
+        auto pump = [&](double seconds) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+            while (std::chrono::steady_clock::now() < end) {
+                device.step(program.runtime());
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        };
+        pump(1.0);
+        ASSERT_TRUE(program.started());
+        ASSERT_EQ(device.display().width(), c.width);
+        ASSERT_EQ(device.display().height(), c.height);
+
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        auto* sdlDisplay = dynamic_cast<platform::sdl::GlDisplay*>(&device.display());
+        ASSERT_TRUE(sdlDisplay != nullptr && SDL_GetWindowWMInfo(sdlDisplay->window(), &info) == SDL_TRUE);
+        const Window window = info.info.x11.window;
+
+        // A click on the design point (512, 384), and one on the design stage's top-left corner.
+        for (const auto& [dx, dy] : {std::pair{512.0F, 384.0F}, std::pair{10.0F, 10.0F}}) {
+            const auto [sx, sy] = program.toScreen(dx, dy);
+            ASSERT_EQ(
+                runToEnd({"xdotool", "mousemove", "--window", std::to_string(window),
+                          std::to_string(static_cast<int>(sx)), std::to_string(static_cast<int>(sy)), "click", "1"}),
+                0);
+            pump(0.3);
+        }
+        ASSERT_EQ(game.touches.size(), 4U);
+        const double scale = program.launcher().viewport().scale();
+        const auto stage = program.launcher().viewport().getBoundsCenter();
+        auto design = [&](const platform::TouchEvent& t) {
+            return std::pair{(t.x - stage.x) / scale, (t.y - stage.y) / scale};
+        };
+        EXPECT_EQ(game.touches[0].phase, platform::TouchPhase::Began);
+        EXPECT_EQ(game.touches[1].phase, platform::TouchPhase::Ended);
+        EXPECT_NEAR(design(game.touches[0]).first, 512, 1.5);
+        EXPECT_NEAR(design(game.touches[0]).second, 384, 1.5);
+        EXPECT_NEAR(design(game.touches[2]).first, 10, 1.5);
+        EXPECT_NEAR(design(game.touches[2]).second, 10, 1.5);
+
+        const auto pixels = grab(window, c.width, c.height);
+        ASSERT_FALSE(pixels.rgba.empty());
+        app::drive::writePng(pixels, (shots / ("window-" + size + ".png")).string());
+        const int y = c.height / 2;
+        EXPECT_EQ(stage.x, c.band);
+        if (c.band > 0) {
+            EXPECT_TRUE(white(pixels, 0, y) && white(pixels, c.band - 1, y)) << "left band";
+            EXPECT_TRUE(white(pixels, stage.x + stage.width, y) && white(pixels, c.width - 1, y)) << "right band";
+        }
+        EXPECT_FALSE(white(pixels, stage.x, y)) << "the stage starts after the band";
+        EXPECT_FALSE(white(pixels, stage.x + stage.width - 1, y)) << "and ends before the other";
+        EXPECT_FALSE(white(pixels, c.width / 2, 0));
+        EXPECT_FALSE(white(pixels, c.width / 2, c.height - 1));
+    }
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::unsetenv("DISPLAY");
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The program itself under Xvfb: it opens its window at the size asked, takes real X clicks,
+# ends cleanly on SIGTERM, and without a display says so and exits non-zero.
+#   tests/app/window.sh build/bin/kidora
+set -euo pipefail
+kidora=${1:?usage: $0 path/to/kidora}
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "needs Xvfb and xdotool"; exit 1; }
+
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+for n in $(seq 120 150); do
+    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=:$n; break; }
+done
+Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
+export DISPLAY=$display SDL_VIDEODRIVER=x11 KIDORA_STORAGE=$work/storage
+
+failures=0
+check() { # what, command...
+    local what=$1
+    shift
+    if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
+}
+
+for size in 1024x768 1280x800 800x600; do
+    "$kidora" --size "$size" >"$work/out.log" 2>&1 &
+    pid=$!
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1) && [ -n "$window" ] && break
+        sleep 0.05
+    done
+    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+    check "window of $size is $geometry" test "$geometry" = "$size"
+    xdotool mousemove --window "$window" 100 100 click 1 mousemove --window "$window" 300 200 click 1
+    check "still running after clicks at $size" kill -0 "$pid"
+    kill -TERM "$pid"
+    status=0
+    wait "$pid" || status=$?
+    check "SIGTERM ends the $size run with status 0 (was $status)" test "$status" -eq 0
+done
+
+status=0
+env -u DISPLAY -u SDL_VIDEODRIVER "$kidora" >"$work/none.log" 2>&1 || status=$?
+check "no display: exit status $status" test "$status" -ne 0
+check "no display: says so" grep -q "No display" "$work/none.log"
+
+[ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
+echo "window: all passed"
