@@ -188,8 +188,8 @@ void TouchProcessor::deliver()
                 _chain.push_back(base::ref(o));
             }
         }
-        if (touch->target() != nullptr && touch->target()->root() != &_stage) {
-            // A target that left the stage still lets the stage hear the touch.
+        if (touch->target() == nullptr || touch->target()->root() != &_stage) {
+            // A target that left the stage, or is gone, still lets the stage hear the touch.
             bool seen = false;
             for (const auto& c : _chain) {
                 seen = seen || c.get() == &_stage;

@@ -1,18 +1,20 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Log.h"
 #include "base/Ref.h"
 #include "platform/Device.h"
+#include "render/Stage.h"
+#include "render/TouchProcessor.h"
 #include "support/Testing.h"
 #include "velbric/core/Node.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/Scene.h"
 #include "velbric/core/TouchEvent.h"
-#include "velbric/display/DisplayStage.h"
 #include "velbric/display/Quad.h"
 #include "velbric/display/Sprite.h"
 
@@ -113,10 +115,11 @@ protected:
     {
         EngineTest::SetUp();
         velbric::core::TouchEvent::reset();
-        stage = make<velbric::display::DisplayStage>(1024, 768);
+        stage = make<render::Stage>(1024, 768);
+        touches = std::make_unique<render::TouchProcessor>(*stage);
         scene = make<Scene>();
         scene->_createGpu();
-        stage->addChild(Ref<velbric::display::DisplayObject>(scene->getGpu()));
+        stage->addChild(Ref<render::DisplayObject>(scene->getGpu()));
         scene->setStage(stage.get());
     }
     void TearDown() override
@@ -124,23 +127,22 @@ protected:
         scene->dispose();
         stage->dispose();
         scene = nullptr;
+        touches = nullptr;
         stage = nullptr;
         velbric::core::TouchEvent::reset();
         EngineTest::TearDown();
     }
-    void touch(int id, velbric::display::TouchPhase phase, float x, float y)
-    {
-        stage->enqueueTouch(id, phase, x, y, 0);
-    }
+    void touch(int id, render::TouchPhase phase, float x, float y) { touches->enqueue(id, phase, x, y); }
     /// The frame loop's touch step and owner release.
     void deliver()
     {
-        stage->advanceTouches();
+        touches->advance(0);
         velbric::core::TouchEvent::releaseEndedOwner();
     }
 
     std::vector<std::string> journal;  // Outlives the scene: nodes write to it as they go.
-    Ref<velbric::display::DisplayStage> stage;
+    Ref<render::Stage> stage;
+    std::unique_ptr<render::TouchProcessor> touches;
     Ref<Scene> scene;
 };
 

@@ -6,6 +6,7 @@
 #include "Fixtures.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "render/View3D.h"
 #include "tween/Juggler.h"
 #include "velbric/core/FrameService.h"
 #include "velbric/core/Game.h"
@@ -15,7 +16,6 @@
 #include "velbric/core/TouchEvent.h"
 #include "velbric/core/Viewport.h"
 #include "velbric/display/Quad.h"
-#include "velbric/display/View3D.h"
 #include "velbric/tools/Banner.h"
 
 namespace {
@@ -224,9 +224,9 @@ TEST_F(GameTest, UnitScenesAreLetterboxedAndTheLauncherScenesUseTheWholeWidth)
     EXPECT_FLOAT_EQ(game->sceneLayerGpu().scaleX(), 800.0f / 768);
     EXPECT_TRUE(game->band1().visible());
     EXPECT_EQ(game->band1().x(), 0);
-    EXPECT_EQ(game->band1().localBounds().width, 106);
+    EXPECT_EQ(game->band1().quadWidth(), 106);
     EXPECT_EQ(game->band2().x(), 1172);
-    EXPECT_EQ(game->band2().localBounds().height, 800);
+    EXPECT_EQ(game->band2().quadHeight(), 800);
 
     // A touch in the left band reaches the scene left of the design stage, in design units.
     auto scene = cast<JournalScene>(Ref<Scene>(game->scene()));
@@ -285,10 +285,11 @@ TEST_F(GameTest, RemoveActionsStopAndDispose)
     show("other");
     game->setScene(keep);
     EXPECT_TRUE(keep->onStage());
-    EXPECT_TRUE(game->view3d().scene().contains(keep->layer3d()));
+    EXPECT_EQ(game->view3d().scene().children().size(), 1u);
+    EXPECT_EQ(game->view3d().scene().children()[0].get(), &keep->layer3d());
     game->setScene(nullptr);
     EXPECT_EQ(game->scene(), nullptr);
-    EXPECT_FALSE(game->view3d().scene().contains(keep->layer3d()));
+    EXPECT_TRUE(game->view3d().scene().children().empty());
 }
 
 TEST_F(GameTest, ASceneSwitchedInsideItsOwnUpdate)
@@ -343,7 +344,7 @@ TEST_F(GameTest, LeavingASceneReturnsTheLiveObjectCount)
             group->clipping().setTo(0, 0, 5, 5);
             scene->addNode(group);
         }
-        scene->layer3d().addChild(make<velbric::display::Container3D>());
+        scene->layer3d().addChild(make<render::Object3D>());
         tween::delayedCall(5, scene.get(), [] {});
     }
     step();

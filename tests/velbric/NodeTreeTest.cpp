@@ -248,7 +248,7 @@ TEST_F(NodeTreeTest, OffStageQueriesThrowAndSettersMirrorOnStage)
     box->setRotation(90);
     box->setBlendMode("none");
     EXPECT_FLOAT_EQ(box->getGpu()->rotation(), 1.5707964f);
-    EXPECT_EQ(box->getGpu()->blendMode(), "none");
+    EXPECT_EQ(box->getGpu()->blendMode(), render::BlendMode::None);
     EXPECT_FLOAT_EQ(box->width(), 100);  // 50 x 2, turned a quarter.
     EXPECT_FLOAT_EQ(box->height(), 200);
     box->setRotation(0);
@@ -257,12 +257,12 @@ TEST_F(NodeTreeTest, OffStageQueriesThrowAndSettersMirrorOnStage)
 
     // Clipping: zero set on stage clips nothing, a real one masks.
     box->clipping().setTo(0, 0, 0, 0);
-    EXPECT_FALSE(box->getGpu()->mask().has_value());
+    EXPECT_FALSE(box->getGpu()->clip().has_value());
     box->clipping().setTo(0, 0, 5, 5);
-    EXPECT_TRUE(box->getGpu()->mask().has_value());
+    EXPECT_TRUE(box->getGpu()->clip().has_value());
     box->clipping().dispose();
     EXPECT_FALSE(box->hasClipping());
-    EXPECT_FALSE(box->getGpu()->mask().has_value());
+    EXPECT_FALSE(box->getGpu()->clip().has_value());
 }
 
 TEST_F(NodeTreeTest, HooksOfPlainNodesSayNotImplemented)

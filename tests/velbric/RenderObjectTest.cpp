@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
+#include "render/Stage.h"
 #include "velbric/core/DebugScene.h"
 #include "velbric/display/Image.h"
 #include "velbric/display/Quad.h"
@@ -12,7 +13,6 @@ using velbric::core::DebugScene;
 using velbric::display::Image;
 using velbric::display::Point;
 using velbric::display::Sprite;
-using velbric::display::Texture;
 
 class RenderObjectTest : public testing_support::EngineTest {};
 
@@ -20,10 +20,10 @@ TEST_F(RenderObjectTest, ImagesShowTheirTextureOrHide)
 {
     auto image = make<Image>();
     EXPECT_FALSE(image->visible());
-    EXPECT_EQ(&image->texture(), &Image::nullTexture());
-    image->setTexture(make<Texture>(100.0f, 50.0f));
+    EXPECT_EQ(image->texture().get(), &Image::nullTexture());
+    image->setTexture(render::Texture::empty(100, 50));
     EXPECT_TRUE(image->visible());
-    EXPECT_EQ(image->localBounds().width, 100);
+    EXPECT_EQ(image->getBounds(image.get()).width, 100);
     image->setTexture(nullptr);
     EXPECT_FALSE(image->visible());
 
@@ -33,7 +33,7 @@ TEST_F(RenderObjectTest, ImagesShowTheirTextureOrHide)
 
 TEST_F(RenderObjectTest, ImageHitTestsWidenByTheMargin)
 {
-    auto image = make<Image>(make<Texture>(100.0f, 100.0f));
+    auto image = make<Image>(render::Texture::empty(100, 100));
     struct Case {
         int margin;
         Point point;
@@ -62,7 +62,7 @@ TEST_F(RenderObjectTest, ImageHitTestsWidenByTheMargin)
 TEST_F(RenderObjectTest, ContainersPassTheirRootAndNodeDown)
 {
     auto root = make<Sprite>();
-    auto stage = make<velbric::display::DisplayStage>(10, 10);
+    auto stage = make<render::Stage>(10, 10);
     root->setBase(stage.get());
     auto node = make<Box>();
     auto child = make<Sprite>();

@@ -10,7 +10,7 @@ using namespace fixtures;
 using velbric::core::Touch;
 using velbric::core::TouchEvent;
 using velbric::core::TouchListener;
-using Phase = velbric::display::TouchPhase;
+using Phase = render::TouchPhase;
 
 /// Writes "<who> <id> <phase>" for every accepted touch it hears.
 class Recorder : public base::Object, public TouchListener {
@@ -107,7 +107,7 @@ TEST_F(TouchDispatchTest, TheSceneHearsEveryTouchAndCanOwnInput)
     touch(2, Phase::Ended, 50, 50);
     touch(1, Phase::Ended, 500, 500);
     deliver();
-    EXPECT_EQ(take(), (std::vector<std::string>{"scene 1 stationary", "scene 1 ended"}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"scene 1 ended"}));  // Both changes arrive in one delivery.
 
     // The deepest node takes the touch first, the scene hears it after.
     touch(3, Phase::Began, 50, 50);

@@ -5,16 +5,17 @@
 
 #include "base/Error.h"
 #include "base/Log.h"
+#include "render/Painter.h"
+#include "render/Stage.h"
+#include "render/TouchProcessor.h"
+#include "render/View3D.h"
 #include "tween/Juggler.h"
 #include "velbric/core/DebugScene.h"
 #include "velbric/core/GpuWrapper.h"
-#include "velbric/core/Painter.h"
 #include "velbric/core/Scene.h"
 #include "velbric/core/Touch.h"
 #include "velbric/core/TouchEvent.h"
-#include "velbric/display/DisplayStage.h"
 #include "velbric/display/Quad.h"
-#include "velbric/display/View3D.h"
 #include "velbric/math/MathUtil.h"
 #include "velbric/tools/Banner.h"
 
@@ -121,19 +122,25 @@ void Game::initSteps(const Viewport& viewport, platform::ContextProxy& proxy, Gp
                             static_cast<float>(viewport.scale()));
 
     // The root of every render object below the game is the stage above it.
-    _stage = base::make<display::DisplayStage>(gpu.stageWidth(), gpu.stageHeight());
-    _stage->addChild(base::Ref<display::DisplayObject>(this));
+    _stage = base::make<render::Stage>(gpu.stageWidth(), gpu.stageHeight());
+    _stage->addChild(base::Ref<render::DisplayObject>(this));
+    _touches = std::make_unique<render::TouchProcessor>(*_stage);
+    if (proxy.ready() && render::Painter::current() == nullptr) {
+        _painter = std::make_unique<render::Painter>();
+    }
     setBase(_stage.get());
     _gpu->game = this;
 
     _sceneLayerGpu = base::make<display::Sprite>();
-    addChild(base::Ref<display::DisplayObject>(_sceneLayerGpu));
+    addChild(base::Ref<render::DisplayObject>(_sceneLayerGpu));
     _nativeOverlay = base::make<display::Sprite>();
     _nativeOverlay->setTouchable(false);
     _sceneLayerNative = base::make<display::Sprite>();
     _sceneLayerNative->setVisible(false);
     _sceneLayerNative->setTouchable(false);
-    _nativeOverlay->addChild(base::Ref<display::DisplayObject>(_sceneLayerNative));
+    _nativeOverlay->addChild(base::Ref<render::DisplayObject>(_sceneLayerNative));
+    // The native display list lies above the GPU layer and takes no touches.
+    _stage->addChild(base::Ref<render::DisplayObject>(_nativeOverlay));
     for (display::Sprite* layer : {_sceneLayerGpu.get(), _sceneLayerNative.get()}) {
         layer->setScaleX(static_cast<float>(viewport.scale()));
         layer->setScaleY(static_cast<float>(viewport.scale()));
@@ -144,15 +151,15 @@ void Game::initSteps(const Viewport& viewport, platform::ContextProxy& proxy, Gp
         quad->setTouchable(false);
         quad->setVisible(false);
         quad->setX(x);
-        addChild(base::Ref<display::DisplayObject>(quad));
+        addChild(base::Ref<render::DisplayObject>(quad));
         return quad;
     };
     _band1 = band(0);
     _band2 = band(static_cast<float>(center.width));
 
-    _view3d = base::make<display::View3D>();
+    _view3d = base::make<render::View3D>();
     _view3d->setBackgroundColor(0xFFFFFF);
-    _view3d->setSize(viewport.width(), viewport.height());
+    _view3d->setViewport({0, 0, static_cast<float>(viewport.width()), static_cast<float>(viewport.height())});
     proxy.configureBackBuffer(viewport.width(), viewport.height());
 
     update2(0);
@@ -199,7 +206,7 @@ void Game::setScene(base::Ref<Scene> scene)
         if (_nativeRender) {
             scene->_createNative();
         }
-        _sceneLayerGpu->addChild(base::Ref<display::DisplayObject>(scene->getGpu()));
+        _sceneLayerGpu->addChild(base::Ref<render::DisplayObject>(scene->getGpu()));
         for (display::Sprite* layer : {_sceneLayerGpu.get(), _sceneLayerNative.get()}) {
             layer->setX(0);
             layer->setY(0);
@@ -214,10 +221,10 @@ void Game::setScene(base::Ref<Scene> scene)
             }
             const float bandWidth = _sceneLayerNative->x();
             if (bandWidth != 0) {
-                _band1->setSize(bandWidth, static_cast<float>(viewport().height()));
+                _band1->readjustSize(bandWidth, static_cast<float>(viewport().height()));
                 _band1->setPosition(0, 0);
                 _band1->setVisible(true);
-                _band2->setSize(bandWidth, static_cast<float>(viewport().height()));
+                _band2->readjustSize(bandWidth, static_cast<float>(viewport().height()));
                 _band2->setPosition(static_cast<float>(c.width) + bandWidth, 0);
                 _band2->setVisible(true);
             }
@@ -225,7 +232,7 @@ void Game::setScene(base::Ref<Scene> scene)
             _band1->setVisible(false);
             _band2->setVisible(false);
         }
-        _view3d->scene().addChild(base::Ref<base::Object>(&scene->layer3d()));
+        _view3d->scene().addChild(base::ref(&scene->layer3d()));
         scene->setStage(gpuStage());
     }
     resetTouchEvents();
@@ -291,8 +298,8 @@ void Game::update2(double step)
     each(ServiceSlot::Animations, [step](FrameService& s) { s.update(step); });
     each(ServiceSlot::Animators, [step](FrameService& s) { s.update(step); });
     each(ServiceSlot::Videos, [step](FrameService& s) { s.update(step); });
-    if (display::DisplayStage* stage = gpuStage()) {
-        stage->advanceTouches();
+    if (_touches) {
+        _touches->advance(step);
     }
     TouchEvent::releaseEndedOwner();
     if (base::Ref<Scene> scene = _scene) {
@@ -320,16 +327,18 @@ void Game::_repaint(bool render, bool layers)
                     quad->setScaleX(scale);
                     quad->setScaleY(scale);
                     quad->setX(x);
-                    _sceneLayerNative->addChild(base::Ref<display::DisplayObject>(quad));
+                    _sceneLayerNative->addChild(base::Ref<render::DisplayObject>(quad));
                     return quad;
                 };
                 _band1Native = band(-bandWidth * scale);
                 _band2Native = band(static_cast<float>(viewport().originalWidth()));
             }
-            _sceneLayerNative->addChild(base::Ref<display::DisplayObject>(native));
+            _sceneLayerNative->addChild(base::Ref<render::DisplayObject>(native));
         }
     }
+    // A hidden GPU surface is not drawn, but its tree is still hit-tested for touches.
     _gpuVisible = !_nativeRender;
+    setAlpha(_gpuVisible ? 1.0f : 0.0f);
     if (_sceneLayerNative) {
         _sceneLayerNative->setVisible(_nativeRender);
     }
@@ -342,12 +351,13 @@ void Game::_repaint(bool render, bool layers)
 
 void Game::draw()
 {
-    display::DisplayStage* stage = gpuStage();
-    if (_painter == nullptr || stage == nullptr) {
+    if (!_painter || !_stage) {
         return;
     }
-    _painter->draw3D(*_view3d);
-    _painter->draw2D(*stage, _gpuVisible, *_nativeOverlay);
+    // The proxy cleared the shared context to white; the 3D view draws first, with the blending
+    // of its own materials, and the 2D stage over it without clearing.
+    _view3d->render(*_painter);
+    _painter->renderStage(*_stage, false);
 }
 
 void Game::activate()
@@ -403,12 +413,8 @@ void Game::onEvent(const platform::Event& event)
         return;
     }
     if (const auto* touch = std::get_if<platform::TouchEvent>(&event)) {
-        if (display::DisplayStage* stage = gpuStage()) {
-            static constexpr display::TouchPhase kPhases[] = {display::TouchPhase::Began, display::TouchPhase::Moved,
-                                                              display::TouchPhase::Stationary,
-                                                              display::TouchPhase::Ended};
-            stage->enqueueTouch(touch->id, kPhases[static_cast<int>(touch->phase)], touch->x, touch->y,
-                                nowMs() / 1000.0);
+        if (_touches) {
+            _touches->enqueue(*touch);
         }
     } else if (const auto* key = std::get_if<platform::KeyEvent>(&event)) {
         base::log::guarded("Game.onKey", [&] { onKey(key->key); });
@@ -459,7 +465,9 @@ void Game::onDispose()
     base::Ref<Game> hold(this);
     display::Sprite::onDispose();
     // Break the hold between the stage and the game.
-    if (base::Ref<display::DisplayStage> stage = std::move(_stage)) {
+    _touches = nullptr;
+    _painter = nullptr;
+    if (base::Ref<render::Stage> stage = std::move(_stage)) {
         stage->dispose();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,12 +14,14 @@
 #include "velbric/display/Sprite.h"
 
 namespace render {
+class Painter;
+class Stage;
 class Texture;
-}
-namespace velbric::display {
-class DisplayStage;
-class Quad;
+class TouchProcessor;
 class View3D;
+}  // namespace render
+namespace velbric::display {
+class Quad;
 }  // namespace velbric::display
 namespace velbric::tools {
 class Banner;
@@ -27,7 +30,6 @@ class Banner;
 namespace velbric::core {
 
 class GpuWrapper;
-class Painter;
 class Scene;
 
 /// The running application object and the root of the GPU display tree. It holds the one
@@ -75,10 +77,11 @@ public:
     void setMultitouch(bool on) { _multitouch = on; }
     [[nodiscard]] bool activated() const { return _activated; }
 
-    [[nodiscard]] display::DisplayStage* gpuStage() const { return _stage.get(); }
+    [[nodiscard]] render::Stage* gpuStage() const { return _stage.get(); }
+    [[nodiscard]] render::TouchProcessor& touchProcessor() const { return *_touches; }
     /// The native display list above the GPU layer (hosted video and web views go here).
     [[nodiscard]] display::Sprite& nativeStage() const { return *_nativeOverlay; }
-    [[nodiscard]] display::View3D& view3d() const { return *_view3d; }
+    [[nodiscard]] render::View3D& view3d() const { return *_view3d; }
     [[nodiscard]] display::Sprite& sceneLayerGpu() const { return *_sceneLayerGpu; }
     [[nodiscard]] display::Sprite& sceneLayerNative() const { return *_sceneLayerNative; }
     [[nodiscard]] display::Quad& band1() const { return *_band1; }
@@ -97,8 +100,8 @@ public:
     [[nodiscard]] int debugMode() const { return _debugMode; }
     void setDebugMode(int mode) { _debugMode = mode; }
 
-    /// Who draws the frame; none draws nothing (logic-only runs).
-    void setPainter(Painter* painter) { _painter = painter; }
+    /// What draws the frames: made at start-up when a GL context is current.
+    [[nodiscard]] render::Painter* painter() const { return _painter.get(); }
 
     // Hooks of the application's subclass; the bases do nothing.
     virtual void init(render::Texture* /*splash*/) {}
@@ -150,8 +153,9 @@ private:
     double _lastFrameTime = 0;
     platform::Device* _device = nullptr;  // Outlives the application.
     GpuWrapper* _gpu = nullptr;           // The launcher's, for the whole run.
-    Painter* _painter = nullptr;
-    base::Ref<display::DisplayStage> _stage;
+    std::unique_ptr<render::Painter> _painter;
+    std::unique_ptr<render::TouchProcessor> _touches;
+    base::Ref<render::Stage> _stage;
     platform::Signal<>::Id _frameListener = 0;
     platform::Signal<const platform::Event&>::Id _eventListener = 0;
     base::Ref<display::Sprite> _sceneLayerGpu;
@@ -161,7 +165,7 @@ private:
     base::Ref<display::Quad> _band2;
     base::Ref<display::Quad> _band1Native;
     base::Ref<display::Quad> _band2Native;
-    base::Ref<display::View3D> _view3d;
+    base::Ref<render::View3D> _view3d;
     base::Ref<tools::Banner> _banner;
     base::Ref<base::Object> _splash;
 };

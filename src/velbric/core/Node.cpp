@@ -7,11 +7,13 @@
 #include <typeinfo>
 
 #include "base/Error.h"
+#include "render/BlendMode.h"
+#include "render/Stage.h"
+#include "render/Touch.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeClipping.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/TouchEvent.h"
-#include "velbric/display/DisplayStage.h"
 #include "velbric/display/Sprite.h"
 
 namespace velbric::core {
@@ -172,10 +174,10 @@ void Node::setBlendMode(std::string_view mode)
 {
     _blendMode = std::string(mode);
     if (_gpu) {
-        _gpu->setBlendMode(_blendMode);
+        _gpu->setBlendMode(render::blendModeFromName(_blendMode));
     }
     if (_native) {
-        _native->setBlendMode(std::string(nativeBlendMode(_blendMode)));
+        _native->setBlendMode(render::blendModeFromName(nativeBlendMode(_blendMode)));
     }
 }
 
@@ -261,8 +263,8 @@ display::Rectangle Node::getBounds(const Node* targetSpace) const
     if (targetSpace != nullptr && (!targetSpace->_gpu || !targetSpace->onStage())) {
         throw base::Error("Node.getBounds()", "targetSpace must be in stage", toString());
     }
-    return _gpu->bounds(targetSpace != nullptr ? static_cast<display::DisplayObject*>(targetSpace->_gpu.get())
-                                               : static_cast<display::DisplayObject*>(stage()));
+    return _gpu->getBounds(targetSpace != nullptr ? static_cast<render::DisplayObject*>(targetSpace->_gpu.get())
+                                                  : static_cast<render::DisplayObject*>(stage()));
 }
 
 Node* Node::hitTest(display::Point localPoint) const
@@ -270,7 +272,7 @@ Node* Node::hitTest(display::Point localPoint) const
     if (!_gpu || !onStage()) {
         throw base::Error("Node.hitTest()", "node must be in stage", toString());
     }
-    display::DisplayObject* hit = _gpu->hitTest(localPoint);
+    render::DisplayObject* hit = _gpu->hitTest(localPoint);
     display::DisplayObjectBase* r = display::renderObject(hit);
     return r != nullptr ? r->node() : nullptr;
 }
@@ -299,9 +301,9 @@ display::Matrix Node::getTransformationMatrix(const Node* targetSpace) const
     if (targetSpace != nullptr && (!targetSpace->_gpu || !targetSpace->onStage())) {
         throw base::Error("Node.getTransformationMatrix()", "targetSpace must be in stage", toString());
     }
-    return _gpu->transformationMatrix(targetSpace != nullptr
-                                          ? static_cast<display::DisplayObject*>(targetSpace->_gpu.get())
-                                          : static_cast<display::DisplayObject*>(stage()));
+    return _gpu->getTransformationMatrix(targetSpace != nullptr
+                                             ? static_cast<render::DisplayObject*>(targetSpace->_gpu.get())
+                                             : static_cast<render::DisplayObject*>(stage()));
 }
 
 base::Ref<Node> Node::duplicate() const
@@ -355,14 +357,16 @@ std::string Node::toString() const
     return text;
 }
 
-void Node::setStage(display::DisplayStage* stage, bool notify)
+void Node::setStage(render::Stage* stage, bool notify)
 {
-    display::DisplayStage* old = _stage.peek();
+    render::Stage* old = _stage.peek();
     if (old == stage) {
         return;
     }
-    if (_isScene && old != nullptr) {
-        old->removeTouchHandler(this);
+    if (_isScene && old != nullptr && _touchSubscription != 0) {
+        old->removeTouchListener(_touchSubscription);
+        _touchSubscription = 0;
+        _touchEvent = nullptr;
     }
     _stage = stage;
     if (_gpu) {
@@ -416,9 +420,9 @@ void Node::_createGpu()
     _gpu->setAlpha(_alpha);
     _gpu->setVisible(_visible);
     _gpu->setTouchable(_touchable);
-    _gpu->setBlendMode(_blendMode);
+    _gpu->setBlendMode(render::blendModeFromName(_blendMode));
     if (_clipping) {
-        _gpu->setMask(_clipping->rectangle());
+        _gpu->setClip(_clipping->rectangle());
     }
     try {
         createGpu();
@@ -437,11 +441,13 @@ void Node::_disposeGpu()
     }
     disposeGpu();
     base::Ref<display::Sprite> gpu = std::move(_gpu);
-    gpu->removeTouchHandler(this);
-    if (_isScene) {
-        if (display::DisplayStage* s = stage()) {
-            s->removeTouchHandler(this);
+    if (_touchSubscription != 0) {
+        if (!_isScene) {
+            gpu->removeTouchListener(_touchSubscription);
+        } else if (render::Stage* s = stage()) {
+            s->removeTouchListener(_touchSubscription);
         }
+        _touchSubscription = 0;
     }
     gpu->removeFromParent();
     gpu->dispose();
@@ -462,7 +468,7 @@ void Node::_createNative()
     _native->setAlpha(_alpha);
     _native->setVisible(_visible);
     _native->setTouchable(false);  // Native containers take no touches and carry no node.
-    _native->setBlendMode(std::string(nativeBlendMode(_blendMode)));
+    _native->setBlendMode(render::blendModeFromName(nativeBlendMode(_blendMode)));
     if (_clipping) {
         _native->setScrollRect(_clipping->rectangle());
     }
@@ -491,7 +497,7 @@ void Node::updateClipping(bool dispose)
     if (dispose) {
         _clipping = nullptr;
         if (_gpu) {
-            _gpu->setMask(std::nullopt);
+            _gpu->setClip(std::nullopt);
         }
         if (_native) {
             _native->setScrollRect(std::nullopt);
@@ -503,7 +509,7 @@ void Node::updateClipping(bool dispose)
     }
     const display::Rectangle& r = _clipping->rectangle();
     if (_gpu) {
-        _gpu->setMask(r.width > 0 && r.height > 0 ? std::optional(r) : std::nullopt);
+        _gpu->setClip(r.width > 0 && r.height > 0 ? std::optional(r) : std::nullopt);
     }
     if (_native) {
         _native->setScrollRect(r);
@@ -536,7 +542,7 @@ void Node::updateTouchSubscription()
     }
     const bool wants = _touchable && (_touchListener || _touchInternal);
     if (wants && !_touchEvent) {
-        display::DisplayObject* source = _gpu.get();
+        render::DisplayObject* source = _gpu.get();
         if (_isScene) {
             source = stage();
             if (source == nullptr) {
@@ -544,17 +550,22 @@ void Node::updateTouchSubscription()
             }
         }
         _touchEvent = base::make<TouchEvent>(this);
-        source->addTouchHandler(this, [this](const display::DisplayTouchEvent& e) { deliverTouches(e); });
+        _touchSubscription =
+            source->addTouchListener(render::TouchListener(this, [this](render::TouchEvent& e) { deliverTouches(e); }));
     } else if (!wants && _touchEvent) {
         _touchEvent = nullptr;
-        _gpu->removeTouchHandler(this);
-        if (_isScene && stage() != nullptr) {
-            stage()->removeTouchHandler(this);
+        if (_isScene) {
+            if (render::Stage* s = stage()) {
+                s->removeTouchListener(_touchSubscription);
+            }
+        } else {
+            _gpu->removeTouchListener(_touchSubscription);
         }
+        _touchSubscription = 0;
     }
 }
 
-void Node::deliverTouches(const display::DisplayTouchEvent& event)
+void Node::deliverTouches(render::TouchEvent& event)
 {
     if (!_touchEvent) {
         return;

@@ -15,10 +15,12 @@
 namespace velbric::io {
 class DataInput;
 }
+namespace render {
+class Stage;
+class TouchEvent;
+}  // namespace render
 namespace velbric::display {
-class DisplayStage;
 class Sprite;
-struct DisplayTouchEvent;
 }  // namespace velbric::display
 
 namespace velbric::core {
@@ -79,7 +81,7 @@ public:
     void setUserObject(std::any value) { _userObject = std::move(value); }
 
     [[nodiscard]] NodeGroup* parent() const { return _parent.peek(); }
-    [[nodiscard]] display::DisplayStage* stage() const { return _stage.peek(); }
+    [[nodiscard]] render::Stage* stage() const { return _stage.peek(); }
     [[nodiscard]] bool onStage() const { return _stage.alive(); }
     [[nodiscard]] bool isScene() const { return _isScene; }
 
@@ -135,7 +137,7 @@ public:
     void onTouchEvent(TouchEvent& /*event*/) override {}
 
     // Engine-internal (the engine's classes call these across classes; application code does not).
-    virtual void setStage(display::DisplayStage* stage, bool notify = true);
+    virtual void setStage(render::Stage* stage, bool notify = true);
     void _createGpu();
     void _disposeGpu();
     void _createNative();
@@ -186,7 +188,7 @@ private:
     friend class TouchEvent;
     base::Object& animatorObject();
     void updateTouchSubscription();
-    void deliverTouches(const display::DisplayTouchEvent& event);
+    void deliverTouches(render::TouchEvent& event);
     void mirror();
     [[noreturn]] void notImplemented(std::string_view hook) const;
 
@@ -205,11 +207,12 @@ private:
     std::string _blendMode = "auto";
     ListenerRef<TouchListener> _touchListener;
     base::Ref<TouchEvent> _touchEvent;
+    int _touchSubscription = 0;  // The id of the subscription, on the container or (scenes) the stage.
     std::any _userObject;
     base::Ref<NodeClipping> _clipping;
     base::Ref<base::Object> _animator;
     base::Weak<NodeGroup> _parent;
-    base::Weak<display::DisplayStage> _stage;
+    base::Weak<render::Stage> _stage;
     base::Ref<display::Sprite> _gpu;
     base::Ref<display::Sprite> _native;
 };

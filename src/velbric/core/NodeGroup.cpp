@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "base/Error.h"
-#include "velbric/display/DisplayStage.h"
+#include "render/Stage.h"
 #include "velbric/display/Sprite.h"
 
 namespace velbric::core {
@@ -50,11 +50,11 @@ Node& NodeGroup::addNodeAt(base::Ref<Node> node, int index)
     _children.insert(_children.begin() + index, node);
     if (getGpu() != nullptr) {
         added._createGpu();
-        getGpu()->addChildAt(base::Ref<display::DisplayObject>(added._gpu), index);
+        getGpu()->addChildAt(base::Ref<render::DisplayObject>(added._gpu), index);
     }
     if (getNative() != nullptr) {
         added._createNative();
-        getNative()->addChildAt(base::Ref<display::DisplayObject>(added._native), index);
+        getNative()->addChildAt(base::Ref<render::DisplayObject>(added._native), index);
         recache();
     }
     if (onStage()) {
@@ -200,11 +200,11 @@ void NodeGroup::moveNode(Node& node, int index)
     _children.insert(_children.begin() + at, hold);
     if (getGpu() != nullptr) {
         node._createGpu();
-        getGpu()->addChildAt(base::Ref<display::DisplayObject>(node._gpu), at);
+        getGpu()->addChildAt(base::Ref<render::DisplayObject>(node._gpu), at);
     }
     if (getNative() != nullptr) {
         node._createNative();
-        getNative()->addChildAt(base::Ref<display::DisplayObject>(node._native), at);
+        getNative()->addChildAt(base::Ref<render::DisplayObject>(node._native), at);
         recache();
     }
     if (onStage() && node.stage() != stage()) {
@@ -332,7 +332,7 @@ void NodeGroup::dumpTree(std::string& out, int depth) const
     }
 }
 
-void NodeGroup::setStage(display::DisplayStage* stage, bool /*notify*/)
+void NodeGroup::setStage(render::Stage* stage, bool /*notify*/)
 {
     if (this->stage() == stage) {
         return;
@@ -393,7 +393,7 @@ void NodeGroup::createGpu()
 {
     for (const auto& child : _children) {
         child->_createGpu();
-        getGpu()->addChild(base::Ref<display::DisplayObject>(child->_gpu));
+        getGpu()->addChild(base::Ref<render::DisplayObject>(child->_gpu));
     }
 }
 
@@ -408,7 +408,7 @@ void NodeGroup::createNative()
 {
     for (const auto& child : _children) {
         child->_createNative();
-        getNative()->addChild(base::Ref<display::DisplayObject>(child->_native));
+        getNative()->addChild(base::Ref<render::DisplayObject>(child->_native));
     }
     recache();
 }

@@ -73,7 +73,7 @@ public:
     /// One line per node, depth first: min(4 x depth, 91) spaces and the node's text.
     [[nodiscard]] std::string toTreeString() const;
 
-    void setStage(display::DisplayStage* stage, bool notify = true) override;
+    void setStage(render::Stage* stage, bool notify = true) override;
 
 protected:
     virtual void onNodeAdded(Node& /*node*/) {}

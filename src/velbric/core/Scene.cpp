@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "base/Error.h"
+#include "render/View3D.h"
 #include "velbric/core/Game.h"
-#include "velbric/display/View3D.h"
 
 namespace velbric::core {
 namespace {
@@ -37,7 +37,7 @@ Scene::Scene(base::Ref<base::Object> sceneData, bool nativeRender, int onRemoveA
     _removeAction = onRemoveAction;
     _game = Game::instance();
     markAsScene();
-    _layer3d = base::make<display::Container3D>();
+    _layer3d = base::make<render::Object3D>();
 }
 
 Scene::~Scene() = default;

@@ -2,8 +2,8 @@
 
 #include "velbric/core/NodeGroup.h"
 
-namespace velbric::display {
-class Container3D;
+namespace render {
+class Object3D;
 }
 
 namespace velbric::core {
@@ -43,7 +43,7 @@ public:
     [[nodiscard]] Game* game() const;
     /// Screen pixels per design unit; throws once the scene is disposed.
     [[nodiscard]] float scale() const;
-    [[nodiscard]] display::Container3D& layer3d() const { return *_layer3d; }
+    [[nodiscard]] render::Object3D& layer3d() const { return *_layer3d; }
 
     /// Once per frame while current, with the frame step (0 on a skipped frame).
     virtual void update(double /*seconds*/) {}
@@ -64,7 +64,7 @@ protected:
 private:
     base::Ref<base::Object> _sceneData;
     base::Weak<Game> _game;
-    base::Ref<display::Container3D> _layer3d;
+    base::Ref<render::Object3D> _layer3d;
     bool _native = false;
     int _removeAction = ONREMOVE_STOP_DISPOSE;
 };

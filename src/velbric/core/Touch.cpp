@@ -1,8 +1,8 @@
 #include "velbric/core/Touch.h"
 
 #include "base/Error.h"
+#include "render/Touch.h"
 #include "velbric/core/Node.h"
-#include "velbric/display/DisplayObject.h"
 #include "velbric/display/Sprite.h"
 
 namespace velbric::core {
@@ -21,7 +21,7 @@ void Touch::setDesignMapping(float offsetX, float offsetY, float scale)
     gScale = scale > 0 ? scale : 1;
 }
 
-const display::DisplayTouch& Touch::gpu() const
+const render::Touch& Touch::gpu() const
 {
     if (_gpu == nullptr) {
         throw base::NullReference("Touch", "used outside its delivery");
@@ -31,21 +31,21 @@ const display::DisplayTouch& Touch::gpu() const
 
 int Touch::id() const
 {
-    return gpu().id;
+    return gpu().id();
 }
 
 std::string_view Touch::phase() const
 {
-    switch (gpu().phase) {
-        case display::TouchPhase::Hover:
+    switch (gpu().phase()) {
+        case render::TouchPhase::Hover:
             return HOVER;
-        case display::TouchPhase::Began:
+        case render::TouchPhase::Began:
             return BEGAN;
-        case display::TouchPhase::Moved:
+        case render::TouchPhase::Moved:
             return MOVED;
-        case display::TouchPhase::Stationary:
+        case render::TouchPhase::Stationary:
             return STATIONARY;
-        case display::TouchPhase::Ended:
+        case render::TouchPhase::Ended:
             return ENDED;
     }
     return STATIONARY;
@@ -53,54 +53,54 @@ std::string_view Touch::phase() const
 
 int Touch::tapCount() const
 {
-    return gpu().tapCount;
+    return gpu().tapCount();
 }
 
 double Touch::timestamp() const
 {
-    return gpu().timestamp;
+    return gpu().timestamp();
 }
 
 float Touch::pressure() const
 {
-    return gpu().pressure;
+    return gpu().pressure();
 }
 
 float Touch::width() const
 {
-    return gpu().width;
+    return gpu().width();
 }
 
 float Touch::height() const
 {
-    return gpu().height;
+    return gpu().height();
 }
 
 float Touch::globalX() const
 {
-    return (gpu().globalX - gOffsetX) / gScale;
+    return (gpu().globalX() - gOffsetX) / gScale;
 }
 
 float Touch::globalY() const
 {
-    return (gpu().globalY - gOffsetY) / gScale;
+    return (gpu().globalY() - gOffsetY) / gScale;
 }
 
 float Touch::previousGlobalX() const
 {
-    return (gpu().previousGlobalX - gOffsetX) / gScale;
+    return (gpu().previousGlobalX() - gOffsetX) / gScale;
 }
 
 float Touch::previousGlobalY() const
 {
-    return (gpu().previousGlobalY - gOffsetY) / gScale;
+    return (gpu().previousGlobalY() - gOffsetY) / gScale;
 }
 
 display::Point Touch::location(const Node& space, bool previous) const
 {
-    const display::DisplayTouch& t = gpu();
+    const render::Touch& t = gpu();
     const display::Point global =
-        previous ? display::Point{t.previousGlobalX, t.previousGlobalY} : display::Point{t.globalX, t.globalY};
+        previous ? display::Point{t.previousGlobalX(), t.previousGlobalY()} : display::Point{t.globalX(), t.globalY()};
     return space.globalToLocal(global);
 }
 
@@ -126,8 +126,7 @@ bool Touch::isTouching(const Node& node) const
     if (node.isScene()) {
         return true;
     }
-    const display::DisplayObject* target = gpu().target.peek();
-    return target != nullptr && node.getGpu() != nullptr && target->isInside(node.getGpu());
+    return node.getGpu() != nullptr && gpu().isTouching(*node.getGpu());
 }
 
 }  // namespace velbric::core

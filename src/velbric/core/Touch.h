@@ -4,8 +4,8 @@
 
 #include "velbric/display/Geometry.h"
 
-namespace velbric::display {
-struct DisplayTouch;
+namespace render {
+class Touch;
 }
 
 namespace velbric::core {
@@ -55,11 +55,11 @@ public:
 
 private:
     friend class TouchEvent;
-    [[nodiscard]] const display::DisplayTouch& gpu() const;
+    [[nodiscard]] const render::Touch& gpu() const;
     [[nodiscard]] display::Point location(const Node& space, bool previous) const;
 
     Node* _node = nullptr;
-    const display::DisplayTouch* _gpu = nullptr;
+    const render::Touch* _gpu = nullptr;
 };
 
 }  // namespace velbric::core

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "base/Error.h"
+#include "render/Stage.h"
+#include "render/Touch.h"
 #include "velbric/core/Node.h"
 #include "velbric/core/NodeGroup.h"
-#include "velbric/display/DisplayObject.h"
 #include "velbric/display/DisplayObjectBase.h"
 #include "velbric/display/Sprite.h"
 
@@ -80,58 +81,57 @@ std::vector<const Touch*>& TouchEvent::getTouches(std::vector<const Touch*>& res
     return result;
 }
 
-bool TouchEvent::accept(const display::DisplayTouch& touch, bool multitouch)
+bool TouchEvent::accept(const render::Touch& touch, bool multitouch)
 {
-    using display::TouchPhase;
-    if (touch.phase == TouchPhase::Hover) {
+    using render::TouchPhase;
+    if (touch.phase() == TouchPhase::Hover) {
         return false;
     }
     if (multitouch) {
         return true;
     }
-    if (touch.id == lastId) {
-        if (touch.phase == TouchPhase::Ended) {
+    if (touch.id() == lastId) {
+        if (touch.phase() == TouchPhase::Ended) {
             resetLast = true;
         }
         return true;
     }
-    if (touch.phase == TouchPhase::Began) {
-        if (std::find(ignored.begin(), ignored.end(), touch.id) != ignored.end()) {
+    if (touch.phase() == TouchPhase::Began) {
+        if (std::find(ignored.begin(), ignored.end(), touch.id()) != ignored.end()) {
             return false;
         }
         if (touchableOnStage(lastNode.peek()) || !touchableOnStage(_node.peek())) {
-            ignored.push_back(touch.id);
+            ignored.push_back(touch.id());
             return false;
         }
-        lastId = touch.id;
+        lastId = touch.id();
         lastNode = _node;
         resetLast = false;
         return true;
     }
-    if (touch.phase == TouchPhase::Ended) {
-        std::erase(ignored, touch.id);
+    if (touch.phase() == TouchPhase::Ended) {
+        std::erase(ignored, touch.id());
     }
     return false;
 }
 
-void TouchEvent::deliver(const display::DisplayTouchEvent& event, bool allTouches, bool handlesOwn, bool multitouch)
+void TouchEvent::deliver(render::TouchEvent& event, bool allTouches, bool handlesOwn, bool multitouch)
 {
     Node* node = _node.peek();
-    if (node == nullptr || event.touches == nullptr) {
+    if (node == nullptr) {
         return;
     }
     base::Ref<Node> holdNode(node);
-    const display::DisplayObject* container = node->getGpu();
+    const render::DisplayObject* container = node->getGpu();
     _gpu.clear();
-    for (const display::DisplayTouch* t : *event.touches) {
-        const display::DisplayObject* target = t->target.peek();
-        if (allTouches || (container != nullptr && target != nullptr && target->isInside(container))) {
+    for (const render::Touch* t : event.touches()) {
+        if (allTouches || (container != nullptr && t->isTouching(*container))) {
             _gpu.push_back(t);
         }
     }
-    _timestamp = event.timestamp;
+    _timestamp = event.timestamp();
     _count = 0;
-    for (const display::DisplayTouch* t : _gpu) {
+    for (const render::Touch* t : _gpu) {
         if (!accept(*t, multitouch)) {
             continue;
         }
@@ -142,12 +142,12 @@ void TouchEvent::deliver(const display::DisplayTouchEvent& event, bool allTouche
         touch._gpu = t;
         // The node hit is the deepest render object's node; the empty stage names the listener.
         Node* hit = nullptr;
-        for (display::DisplayObject* o = t->target.peek(); o != nullptr && hit == nullptr; o = o->parent()) {
+        for (render::DisplayObject* o = t->target(); o != nullptr && hit == nullptr; o = o->parent()) {
+            if (dynamic_cast<render::Stage*>(o) != nullptr) {
+                break;  // The empty stage: the listening node.
+            }
             if (display::DisplayObjectBase* r = display::renderObject(o)) {
                 hit = r->node();
-            }
-            if (o == o->root() && display::renderObject(o) == nullptr) {
-                break;
             }
         }
         touch._node = hit != nullptr ? hit : node;

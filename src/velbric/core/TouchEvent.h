@@ -6,9 +6,10 @@
 #include "base/Ref.h"
 #include "velbric/core/Touch.h"
 
-namespace velbric::display {
-struct DisplayTouchEvent;
-}
+namespace render {
+class Touch;
+class TouchEvent;
+}  // namespace render
 
 namespace velbric::core {
 
@@ -44,17 +45,17 @@ public:
     static bool touchableOnStage(const Node* node);
 
     /// Delivers one display event to the node that owns this event object.
-    void deliver(const display::DisplayTouchEvent& event, bool allTouches, bool handlesOwn, bool multitouch);
+    void deliver(render::TouchEvent& event, bool allTouches, bool handlesOwn, bool multitouch);
 
 private:
-    bool accept(const display::DisplayTouch& touch, bool multitouch);
+    bool accept(const render::Touch& touch, bool multitouch);
     void clear();
 
     base::Weak<Node> _node;
     double _timestamp = 0;
     std::vector<Touch> _touches;
     int _count = 0;
-    std::vector<const display::DisplayTouch*> _gpu;
+    std::vector<const render::Touch*> _gpu;
 };
 
 }  // namespace velbric::core

@@ -1,7 +1,6 @@
 #include "velbric/display/DisplayObjectBase.h"
 
 #include "velbric/core/Node.h"
-#include "velbric/display/DisplayObject.h"
 
 namespace velbric::display {
 
@@ -15,7 +14,7 @@ void DisplayObjectBase::setNode(core::Node* node)
     _node = static_cast<base::Object*>(node);
 }
 
-DisplayObjectBase* renderObject(DisplayObject* object)
+DisplayObjectBase* renderObject(render::DisplayObject* object)
 {
     return dynamic_cast<DisplayObjectBase*>(object);
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "render/DisplayObject.h"
 
 namespace velbric::core {
 class Node;
 }
 
 namespace velbric::display {
-
-class DisplayObject;
 
 /// What the engine's four render objects add to the framework's display objects: the node whose
 /// container or content they are, and the root of the tree they are in (the GPU stage while
@@ -18,8 +17,8 @@ class DisplayObjectBase {
 public:
     virtual ~DisplayObjectBase() = default;
 
-    [[nodiscard]] DisplayObject* base() const { return _base.peek(); }
-    virtual void setBase(DisplayObject* root) { _base = root; }
+    [[nodiscard]] render::DisplayObject* base() const { return _base.peek(); }
+    virtual void setBase(render::DisplayObject* root) { _base = root; }
     [[nodiscard]] core::Node* node() const;
     virtual void setNode(core::Node* node);
 
@@ -31,11 +30,11 @@ protected:
     }
 
 private:
-    base::Weak<DisplayObject> _base;
+    base::Weak<render::DisplayObject> _base;
     base::Weak<base::Object> _node;
 };
 
 /// The render-object side of a display object, or none for a foreign one.
-DisplayObjectBase* renderObject(DisplayObject* object);
+DisplayObjectBase* renderObject(render::DisplayObject* object);
 
 }  // namespace velbric::display

@@ -1,5 +1,6 @@
 #include "velbric/display/Image.h"
 
+#include <array>
 #include <cmath>
 
 namespace velbric::display {
@@ -11,56 +12,52 @@ Rectangle gTouchSquare;
 
 }  // namespace
 
-Texture& Image::pixelTexture()
+render::Texture& Image::pixelTexture()
 {
-    static const base::Ref<Texture> texture = base::make<Texture>(1.0f, 1.0f);
+    static const base::Ref<render::Texture> texture = [] {
+        const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+        return render::Texture::fromPixels(1, 1, white);
+    }();
     return *texture;
 }
 
-Texture& Image::nullTexture()
+render::Texture& Image::nullTexture()
 {
-    static const base::Ref<Texture> texture = base::make<Texture>(1.0f, 1.0f);
+    static const base::Ref<render::Texture> texture = render::Texture::empty(1, 1);
     return *texture;
 }
 
-Image::Image(base::Ref<Texture> texture)
+Image::Image(base::Ref<render::Texture> texture) : render::Image(texture ? texture : base::ref(&nullTexture()))
 {
     setVisible(texture != nullptr);
-    _texture = texture ? std::move(texture) : base::ref(&nullTexture());
-    _width = _texture->width();
-    _height = _texture->height();
 }
 
-void Image::setTexture(base::Ref<Texture> texture)
+void Image::setTexture(base::Ref<render::Texture> texture)
 {
-    Texture* wanted = texture ? texture.get() : &nullTexture();
-    if (wanted == _texture.get()) {
+    render::Texture* wanted = texture ? texture.get() : &nullTexture();
+    if (wanted == this->texture().get()) {
         return;
     }
+    render::Image::setTexture(base::ref(wanted));
     setVisible(texture != nullptr);
-    _texture = base::ref(wanted);
-    _width = wanted->width();
-    _height = wanted->height();
 }
 
 void Image::setColor(std::uint32_t color)
 {
-    _color = color & 0xFFFFFFu;
+    color &= 0xFFFFFFu;
+    if (color != _color) {
+        _color = color;
+        render::Image::setColor(color);
+    }
 }
 
-void Image::setSize(float width, float height)
-{
-    _width = width;
-    _height = height;
-}
-
-DisplayObject* Image::hitTest(Point local)
+render::DisplayObject* Image::hitTest(render::Point local)
 {
     if (!visible() || !touchable()) {
         return nullptr;
     }
-    gBounds = localBounds();
-    if (_texture.get() == &pixelTexture()) {
+    gBounds = getBounds(this);
+    if (texture().get() == &pixelTexture()) {
         gBounds.x *= scaleX();
         gBounds.width *= scaleX();
         gBounds.y *= scaleY();
@@ -73,9 +70,9 @@ DisplayObject* Image::hitTest(Point local)
         const float mx = static_cast<float>(_margin) / std::abs(scaleX());
         const float my = static_cast<float>(_margin) / std::abs(scaleY());
         gTouchSquare = {local.x - mx, local.y - my, 2 * mx, 2 * my};
-        passed = gTouchSquare.overlaps(gBounds);
+        passed = gTouchSquare.intersects(gBounds);
     } else {
-        passed = gBounds.contains(local.x, local.y);
+        passed = gBounds.contains(local);
     }
     if (!passed) {
         return nullptr;
@@ -86,9 +83,15 @@ DisplayObject* Image::hitTest(Point local)
     return this;
 }
 
+render::DisplayObject* Image::root() const
+{
+    render::DisplayObject* stored = base();
+    return stored != nullptr ? stored : render::Image::root();
+}
+
 void Image::onDispose()
 {
-    DisplayObject::onDispose();
+    render::Image::onDispose();
     forget();
 }
 

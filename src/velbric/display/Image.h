@@ -3,50 +3,48 @@
 #include <cstdint>
 #include <functional>
 
-#include "velbric/display/DisplayObject.h"
+#include "render/Mesh.h"
+#include "render/Texture.h"
 #include "velbric/display/DisplayObjectBase.h"
-#include "velbric/display/Texture.h"
+#include "velbric/display/Geometry.h"
 
 namespace velbric::display {
 
 /// A textured image render object, tinted by a colour. Image-like nodes put one into their
 /// container; its container owns it, the texture is shared.
-class Image : public DisplayObject, public DisplayObjectBase {
+class Image : public render::Image, public DisplayObjectBase {
 public:
-    /// Tests a hit inside the bounds (bounds, point in the image's space, margin).
+    /// Tests a hit inside the bounds (bounds, point in the image's space, margin). The bounds are
+    /// shared by every image and valid only during the call.
     using HitFunction = std::function<bool(const Rectangle&, const Point&, int)>;
 
-    /// The shared 1 x 1 textures, made once at start-up and never released.
-    static Texture& pixelTexture();
-    static Texture& nullTexture();
+    /// The shared 1 x 1 textures, made once and never released: opaque white (plain rectangles
+    /// stretched by their scale), and empty (what an image without a texture shows, hidden).
+    static render::Texture& pixelTexture();
+    static render::Texture& nullTexture();
 
-    explicit Image(base::Ref<Texture> texture = nullptr);
+    explicit Image(base::Ref<render::Texture> texture = nullptr);
 
-    [[nodiscard]] Texture& texture() const { return *_texture; }
-    void setTexture(base::Ref<Texture> texture);
+    /// None shows the empty texture and hides the image; a texture shows it at its natural size.
+    void setTexture(base::Ref<render::Texture> texture) override;
+    /// Only the low 24 bits count.
     [[nodiscard]] std::uint32_t color() const { return _color; }
     void setColor(std::uint32_t color);
     [[nodiscard]] const HitFunction& hitFunction() const { return _hitFunction; }
     void setHitFunction(HitFunction fn) { _hitFunction = std::move(fn); }
     [[nodiscard]] int hitTouchMargin() const { return _margin; }
     void setHitTouchMargin(int margin) { _margin = margin; }
-    /// The natural size of the texture; scale it through scaleX and scaleY.
-    void setSize(float width, float height);
 
-    DisplayObject* hitTest(Point local) override;
-    Rectangle localBounds() const override { return {0, 0, _width, _height}; }
-    DisplayObject* root() const override { return base(); }
+    render::DisplayObject* hitTest(render::Point local) override;
+    render::DisplayObject* root() const override;
 
 protected:
     void onDispose() override;
 
 private:
-    base::Ref<Texture> _texture;
     std::uint32_t _color = 0xFFFFFF;
     HitFunction _hitFunction;
     int _margin = 10;
-    float _width = 1;
-    float _height = 1;
 };
 
 }  // namespace velbric::display

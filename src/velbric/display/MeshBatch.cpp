@@ -2,9 +2,15 @@
 
 namespace velbric::display {
 
+render::DisplayObject* MeshBatch::root() const
+{
+    render::DisplayObject* stored = base();
+    return stored != nullptr ? stored : render::MeshBatch::root();
+}
+
 void MeshBatch::onDispose()
 {
-    DisplayObject::onDispose();
+    render::MeshBatch::onDispose();
     forget();
 }
 

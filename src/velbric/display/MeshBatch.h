@@ -1,15 +1,15 @@
 #pragma once
 
-#include "velbric/display/DisplayObject.h"
+#include "render/Mesh.h"
 #include "velbric/display/DisplayObjectBase.h"
 
 namespace velbric::display {
 
 /// A batch of meshes drawn in one call (a label's glyphs). Its container owns it.
-class MeshBatch : public DisplayObject, public DisplayObjectBase {
+class MeshBatch : public render::MeshBatch, public DisplayObjectBase {
 public:
     MeshBatch() = default;
-    DisplayObject* root() const override { return base(); }
+    render::DisplayObject* root() const override;
 
 protected:
     void onDispose() override;

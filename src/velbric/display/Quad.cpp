@@ -2,19 +2,17 @@
 
 namespace velbric::display {
 
-Quad::Quad(float width, float height, std::uint32_t color) : _width(width), _height(height), _color(color & 0xFFFFFFu)
-{
-}
+Quad::Quad(float width, float height, render::Color color) : render::Quad(width, height, color) {}
 
-void Quad::setSize(float width, float height)
+render::DisplayObject* Quad::root() const
 {
-    _width = width;
-    _height = height;
+    render::DisplayObject* stored = base();
+    return stored != nullptr ? stored : render::Quad::root();
 }
 
 void Quad::onDispose()
 {
-    DisplayObject::onDispose();
+    render::Quad::onDispose();
     forget();
 }
 
