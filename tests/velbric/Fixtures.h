@@ -34,6 +34,7 @@ public:
     Box(float width, float height) : _width(width), _height(height) {}
     std::vector<std::string>* journal = nullptr;
     std::function<void(velbric::core::TouchEvent&)> onTouch;
+    render::Color color = 0xFFFFFF;
 
     void listen() { setTouchListener(this); }
     void handleOwnTouches() { setTouchInternalListener(true); }
@@ -49,9 +50,10 @@ protected:
     {
         static_cast<Box&>(copy)._width = _width;
         static_cast<Box&>(copy)._height = _height;
+        static_cast<Box&>(copy).color = color;
     }
     void render() override {}
-    void createGpu() override { getGpu()->addChild(make<velbric::display::Quad>(_width, _height)); }
+    void createGpu() override { getGpu()->addChild(make<velbric::display::Quad>(_width, _height, color)); }
     void disposeGpu() override {}
     void createNative() override {}
     void disposeNative() override {}

@@ -6,6 +6,7 @@
 #include "Fixtures.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "render/Bitmap.h"
 #include "render/View3D.h"
 #include "tween/Juggler.h"
 #include "velbric/core/FrameService.h"
@@ -492,6 +493,82 @@ TEST_F(GameTest, KeysReachTheScene)
     step();
     const auto j = take();
     EXPECT_NE(std::find(j.begin(), j.end(), "menu"), j.end());
+}
+
+TEST_F(GameTest, MultitouchLetsEveryFingerThrough)
+{
+    start(1024, 768);
+    auto scene = show();
+    std::vector<int> heard;
+    const auto button = [&](float x) {
+        auto b = make<Box>(100.0f, 100.0f);
+        b->setX(x);
+        b->handleOwnTouches();
+        b->onTouch = [&heard](velbric::core::TouchEvent& e) {
+            if (const auto* t = e.getTouch(velbric::core::Touch::BEGAN)) {
+                heard.push_back(t->id());
+            }
+        };
+        scene->addNode(b);
+        return b;
+    };
+    auto left = button(0);
+    auto right = button(200);
+    game->setMultitouch(true);
+    device->post(platform::TouchEvent{.id = 1, .phase = platform::TouchPhase::Began, .x = 50, .y = 50});
+    device->post(platform::TouchEvent{.id = 2, .phase = platform::TouchPhase::Began, .x = 250, .y = 50});
+    step();
+    EXPECT_EQ(heard, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(velbric::core::TouchEvent::ignored.empty());
+}
+
+TEST_F(GameTest, TheNativePathHidesTheGpuSurface)
+{
+    start();
+    show();
+    EXPECT_TRUE(game->gpuSurfaceVisible());
+    auto native = make<JournalScene>();
+    class NativeScene : public Scene {
+    public:
+        NativeScene() : Scene(nullptr, true) {}
+    };
+    game->setScene(make<NativeScene>());
+    EXPECT_TRUE(game->nativeRender());
+    EXPECT_FALSE(game->gpuSurfaceVisible());
+    EXPECT_TRUE(game->sceneLayerNative().visible());
+    game->repaint();  // The native container and its bands arrive with the next repaint.
+    ASSERT_NE(game->scene()->_nativeContainer(), nullptr);
+    EXPECT_EQ(game->sceneLayerNative().numChildren(), 3);  // Two bands, then the scene.
+    show("gpu");
+    EXPECT_FALSE(game->nativeRender());
+    EXPECT_TRUE(game->gpuSurfaceVisible());
+}
+
+TEST_F(GameTest, PicturesOfNodes)
+{
+    start(1024, 768);
+    auto scene = show();
+    auto group = make<NodeGroup>();
+    auto red = make<Box>(300.0f, 200.0f);
+    red->color = 0xFF0000;
+    group->addNode(red);
+    group->setPosition(100, 50);
+    scene->addNode(group);
+    EXPECT_EQ(make<Box>()->renderToBitmapData(), nullptr);  // Off stage: none.
+
+    auto whole = group->renderToBitmapData();
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->width(), 1024);
+    EXPECT_EQ(whole->getPixel32(10, 10), 0xFFFF0000u);   // The group's own position does not apply.
+    EXPECT_EQ(whole->getPixel32(310, 10), 0xFFFFFFFFu);  // Opaque white around it.
+
+    auto cropped = group->renderToBitmapData(true, velbric::display::Rectangle{20, 20, 20, 20});
+    ASSERT_TRUE(cropped);
+    EXPECT_EQ(cropped->width(), 260);
+    EXPECT_EQ(cropped->height(), 160);
+    const auto bytes = group->renderToByteArray(true);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), 300u * 200u * 4u);
 }
 
 TEST_F(GameTest, SceneRemoveActionIsChecked)

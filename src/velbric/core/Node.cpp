@@ -7,7 +7,9 @@
 #include <typeinfo>
 
 #include "base/Error.h"
+#include "render/Bitmap.h"
 #include "render/BlendMode.h"
+#include "render/Painter.h"
 #include "render/Stage.h"
 #include "render/Touch.h"
 #include "velbric/core/Game.h"
@@ -348,6 +350,45 @@ const tween::Attributes& Node::attributes() const
                                              tween::attribute<&Node::touchable, &Node::setTouchable>("touchable"),
                                          });
     return table;
+}
+
+void Node::renderTo(render::Painter& painter, float /*parentAlpha*/)
+{
+    if (_gpu) {
+        painter.drawObject(*_gpu);
+    }
+}
+
+base::Ref<render::Bitmap> Node::renderToBitmapData(bool crop, std::optional<display::Rectangle> offset)
+{
+    render::Painter* painter = render::Painter::current();
+    render::Stage* s = stage();
+    if (!_gpu || s == nullptr || painter == nullptr) {
+        return {};
+    }
+    const int stageWidth = s->stageWidth();
+    const int stageHeight = s->stageHeight();
+    base::Ref<render::Bitmap> capture = painter->drawToBitmap(*_gpu, stageWidth, stageHeight, 0xFFFFFFFF);
+    display::Rectangle r = crop && parent() != nullptr ? getBounds(parent()) : display::Rectangle{0, 0, 1024, 768};
+    if (offset) {
+        r = {r.x + offset->x, r.y + offset->y, r.width - 2 * offset->width, r.height - 2 * offset->height};
+    }
+    if (r == display::Rectangle{0, 0, static_cast<float>(stageWidth), static_cast<float>(stageHeight)}) {
+        return capture;
+    }
+    auto picture = base::make<render::Bitmap>(std::max(0, static_cast<int>(r.width)),
+                                              std::max(0, static_cast<int>(r.height)), 0xFFFFFFFF);
+    picture->copyPixels(*capture, r, {0, 0});
+    return picture;
+}
+
+std::optional<std::vector<std::uint8_t>> Node::renderToByteArray(bool crop)
+{
+    base::Ref<render::Bitmap> picture = renderToBitmapData(crop);
+    if (!picture) {
+        return std::nullopt;
+    }
+    return picture->toArgbBytes();
 }
 
 std::string Node::toString() const

@@ -3,8 +3,10 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Ref.h"
 #include "tween/Attribute.h"
@@ -16,6 +18,8 @@ namespace velbric::io {
 class DataInput;
 }
 namespace render {
+class Bitmap;
+class Painter;
 class Stage;
 class TouchEvent;
 }  // namespace render
@@ -124,6 +128,17 @@ public:
     {
         return base::cast<T>(duplicate());
     }
+
+    /// Draws the GPU container with the painter, when there is one (`parentAlpha` is not used).
+    void renderTo(render::Painter& painter, float parentAlpha = 1);
+    /// A new picture of the node in its own space (its own transform and alpha do not apply),
+    /// owned by the caller: the design stage, or with `crop` the node's bounds in its parent,
+    /// shrunk by `offset` (x and y move in, width and height lose twice theirs). None while the
+    /// node is off stage or nothing can draw.
+    [[nodiscard]] base::Ref<render::Bitmap> renderToBitmapData(bool crop = false,
+                                                               std::optional<display::Rectangle> offset = {});
+    /// The same picture without offset as big-endian ARGB values, rows from the top; none as above.
+    [[nodiscard]] std::optional<std::vector<std::uint8_t>> renderToByteArray(bool crop = false);
 
     [[nodiscard]] display::Sprite* getGpu() const { return _gpu.get(); }
     /// What tweens and animators may drive: x, y, rotation, scaleX, scaleY, alpha, visible,
