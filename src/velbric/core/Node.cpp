@@ -404,9 +404,8 @@ void Node::setStage(render::Stage* stage, bool notify)
     if (old == stage) {
         return;
     }
-    if (_isScene && old != nullptr && _touchSubscription != 0) {
-        old->removeTouchListener(_touchSubscription);
-        _touchSubscription = 0;
+    if (_isScene && old != nullptr && old->hasTouchHandler(this)) {
+        old->removeTouchHandler(this);
         _touchEvent = nullptr;
     }
     _stage = stage;
@@ -415,6 +414,9 @@ void Node::setStage(render::Stage* stage, bool notify)
     }
     if (stage != nullptr) {
         repaint();
+        if (_isScene) {
+            updateTouchSubscription();  // A scene listens to the stage, which it has only now.
+        }
         if (notify) {
             onAddedToStage();
         }
@@ -482,13 +484,11 @@ void Node::_disposeGpu()
     }
     disposeGpu();
     base::Ref<display::Sprite> gpu = std::move(_gpu);
-    if (_touchSubscription != 0) {
-        if (!_isScene) {
-            gpu->removeTouchListener(_touchSubscription);
-        } else if (render::Stage* s = stage()) {
-            s->removeTouchListener(_touchSubscription);
+    gpu->removeTouchHandler(this);
+    if (_isScene) {
+        if (render::Stage* s = stage()) {
+            s->removeTouchHandler(this);
         }
-        _touchSubscription = 0;
     }
     gpu->removeFromParent();
     gpu->dispose();
@@ -591,18 +591,16 @@ void Node::updateTouchSubscription()
             }
         }
         _touchEvent = base::make<TouchEvent>(this);
-        _touchSubscription =
-            source->addTouchListener(render::TouchListener(this, [this](render::TouchEvent& e) { deliverTouches(e); }));
+        source->addTouchHandler(this, [this](render::TouchEvent& e) { deliverTouches(e); });
     } else if (!wants && _touchEvent) {
         _touchEvent = nullptr;
         if (_isScene) {
             if (render::Stage* s = stage()) {
-                s->removeTouchListener(_touchSubscription);
+                s->removeTouchHandler(this);
             }
         } else {
-            _gpu->removeTouchListener(_touchSubscription);
+            _gpu->removeTouchHandler(this);
         }
-        _touchSubscription = 0;
     }
 }
 

@@ -222,7 +222,6 @@ private:
     std::string _blendMode = "auto";
     ListenerRef<TouchListener> _touchListener;
     base::Ref<TouchEvent> _touchEvent;
-    int _touchSubscription = 0;  // The id of the subscription, on the container or (scenes) the stage.
     std::any _userObject;
     base::Ref<NodeClipping> _clipping;
     base::Ref<base::Object> _animator;

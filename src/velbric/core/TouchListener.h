@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "base/Ref.h"
 
 namespace velbric::core {
@@ -19,6 +21,7 @@ template <class Interface>
 class ListenerRef {
 public:
     ListenerRef() = default;
+    ListenerRef(std::nullptr_t) {}
     template <class L>
     requires std::derived_from<L, base::Object> && std::derived_from<L, Interface> ListenerRef(L* listener)
         : _owner(static_cast<const base::Object*>(listener)), _listener(listener)
