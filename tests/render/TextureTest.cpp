@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "GlFixture.h"
+#include "base/Error.h"
+#include "render/Bitmap.h"
+#include "render/Mesh.h"
+#include "render/RenderTexture.h"
+
+namespace {
+
+using base::make;
+using render::Bitmap;
+using render::Image;
+using render::RenderTexture;
+using render::Texture;
+
+class TextureTest : public render_test::GlTest {};
+
+TEST_F(TextureTest, AccountsForBytesAndRegions)
+{
+    const auto before = Texture::totalBytes();
+    const int liveBefore = Texture::liveTextures();
+    std::vector<std::uint8_t> px(64 * 32 * 4, 255);
+    auto page = Texture::fromPixels(64, 32, px);
+    auto mipmapped = Texture::empty(16, 16, {.mipmaps = true});
+    EXPECT_EQ(Texture::totalBytes() - before, 64 * 32 * 4 + 16 * 16 * 4 * 4 / 3);
+    EXPECT_EQ(Texture::liveTextures() - liveBefore, 2);
+
+    auto frame = Texture::fromTexture(page, {16, 8, 32, 16});
+    auto inner = Texture::fromTexture(frame, {8, 4, 8, 8});  // Regions of regions.
+    EXPECT_EQ(&inner->base(), page.get());
+    const render::Rect uv = inner->uvRegion();
+    EXPECT_FLOAT_EQ(uv.x, 24.0f / 64);
+    EXPECT_FLOAT_EQ(uv.y, 12.0f / 32);
+    EXPECT_FLOAT_EQ(uv.width, 8.0f / 64);
+    auto image = make<Image>(inner);
+    EXPECT_EQ(image->width(), 8);
+
+    auto scaled = Texture::fromPixels(64, 32, px, {.scale = 2});
+    EXPECT_EQ(scaled->width(), 32);  // Points, not pixels.
+
+    page->dispose();
+    mipmapped->dispose();
+    scaled->dispose();
+    EXPECT_EQ(Texture::totalBytes(), before);
+    EXPECT_THROW(Texture::empty(0, 10), base::ArgumentError);
+    EXPECT_THROW(Texture::fromPixels(4, 4, std::vector<std::uint8_t>(10)), base::ArgumentError);
+}
+
+TEST_F(TextureTest, BundledDrawsIntoARenderTextureAreOneDrawCall)
+{
+    auto canvas = make<RenderTexture>(64, 64);
+    canvas->clear();
+    std::vector<std::uint8_t> px(4 * 4 * 4, 255);
+    auto brush = make<Image>(Texture::fromPixels(4, 4, px));
+    brush->setColor(0xFF0000);
+    const auto calls = painter().totalDrawCalls();
+    canvas->drawBundled([&] {
+        for (int i = 0; i < 50; ++i) {
+            brush->setPosition(static_cast<float>(i), static_cast<float>(i));
+            canvas->draw(*brush);
+        }
+    });
+    EXPECT_EQ(painter().totalDrawCalls() - calls, 1);
+    auto pixels = canvas->readPixels();
+    EXPECT_PIXEL(*pixels, 20, 21, 0xFFFF0000u);
+    EXPECT_EQ(pixels->getPixel32(40, 2), 0u);
+    auto corner = canvas->readPixels({48, 48, 8, 8});
+    EXPECT_EQ(corner->width(), 8);
+    EXPECT_PIXEL(*corner, 2, 2, 0xFFFF0000u);  // (50, 50) lies on the stroke.
+}
+
+TEST_F(TextureTest, BitmapsDrawWithColourTransformAndErase)
+{
+    auto paper = make<Bitmap>(8, 8, 0xFFFFFFFFu);
+    auto stamp = make<Bitmap>(2, 2, 0xFF000000u);
+    render::ColorTransform red;
+    red.redOffset = 255;
+    paper->draw(*stamp, render::Matrix::translation(2, 2), red, render::BlendMode::Normal, false);
+    EXPECT_EQ(paper->getPixel32(2, 2), 0xFFFF0000u);
+    EXPECT_EQ(paper->getPixel32(4, 4), 0xFFFFFFFFu);
+    auto half = make<Bitmap>(2, 2, 0x80000000u);
+    paper->draw(*half, render::Matrix::translation(5, 5), {}, render::BlendMode::Erase, false);
+    EXPECT_EQ(paper->getPixel32(5, 5) >> 24, 0x7Fu);
+    paper->draw(*stamp, render::Matrix::scaling(4, 4), {}, render::BlendMode::Normal, true);
+    EXPECT_EQ(paper->getPixel32(3, 3), 0xFF000000u);  // Scaled up to 8 x 8.
+    EXPECT_EQ(paper->getPixel32(-1, 0), 0u);
+
+    auto copy = make<Bitmap>(4, 4);
+    copy->copyPixels(*paper, {2, 2, 2, 2}, {1, 1});
+    EXPECT_EQ(copy->getPixel32(1, 1), 0xFF000000u);
+    EXPECT_EQ(copy->getPixel32(0, 0), 0u);
+    auto texture = Texture::fromBitmap(*paper);
+    EXPECT_EQ(texture->width(), 8);
+}
+
+}  // namespace
