@@ -9,6 +9,7 @@
 #include "render/Filter.h"
 #include "render/Mesh.h"
 #include "render/RenderTexture.h"
+#include "render/Sprite3D.h"
 #include "render/Stage.h"
 #include "render/TextField.h"
 
@@ -199,6 +200,87 @@ TEST_F(EffectsTest, TextFieldsWrapAlignAndTakeSimpleHtml)
     }
     EXPECT_TRUE(red);
     EXPECT_GT(field->textBounds().height, 30);  // The 30-pixel letter.
+}
+
+// One screen with everything at once, kept for a person to look at (KIDORA_SHOTS=dir).
+TEST_F(EffectsTest, AScreenOfEverything)
+{
+    auto screen = make<Container>();
+    auto sky = make<Canvas>();
+    sky->beginFill(0xBDE8FF);
+    sky->drawRectangle(0, 0, 1024, 768);
+    sky->beginFill(0x8BD46A);
+    sky->drawEllipse(-200, 520, 900, 500);
+    sky->beginFill(0x6CC24A);
+    sky->drawEllipse(400, 560, 900, 500);
+    screen->addChild(sky);
+
+    // A card turned in perspective, with a title.
+    auto card = make<render::Sprite3D>();
+    auto face = make<Canvas>();
+    face->beginFill(0xFFFFFF);
+    face->lineStyle(6, 0x29ABE2);
+    face->drawRoundRectangle(0, 0, 300, 200, 30);
+    card->addChild(face);
+    render::TextFormat title;
+    title.font = "Rounded";
+    title.size = 38;
+    title.color = 0x29ABE2;
+    title.align = render::TextAlign::Center;
+    title.verticalAlign = render::TextVerticalAlign::Center;
+    card->addChild(make<TextField>(300, 200, "Unit 1", title));
+    card->setPivot(150, 100);
+    card->setPosition(260, 250);
+    card->setRotationY(0.6f);
+    screen->addChild(card);
+
+    // A glowing button.
+    auto button = make<Container>();
+    auto disc = make<Canvas>();
+    disc->beginFill(0xFF8D13);
+    disc->drawCircle(60, 60, 60);
+    button->addChild(disc);
+    button->setPosition(700, 150);
+    button->setFilter(make<render::GlowFilter>(0xFFFFFF, 1, 20, 0.5f));
+    screen->addChild(button);
+
+    // A clipped, masked strip of stripes inside a rounded bar.
+    auto bar = make<Container>();
+    for (int i = 0; i < 12; ++i) {
+        auto stripe = make<Quad>(20, 80, i % 2 == 0 ? 0xFFD93D : 0xFF6B6B);
+        stripe->setX(static_cast<float>(i) * 20);
+        stripe->setSkewX(-0.4f);
+        bar->addChild(stripe);
+    }
+    auto round = make<Canvas>();
+    round->beginFill(0);
+    round->drawRoundRectangle(0, 0, 220, 68, 34);
+    bar->setMask(round);
+    bar->setPosition(620, 420);
+    screen->addChild(bar);
+
+    // A drawn line and rich text.
+    auto line = make<Canvas>();
+    line->lineStyle(14, 0x7B3FA0);
+    line->moveTo(80, 600);
+    line->curveTo(250, 450, 420, 620);
+    line->lineTo(520, 560);
+    screen->addChild(line);
+    render::TextFormat body;
+    body.font = "Condensed";
+    body.size = 22;
+    body.color = 0x333333;
+    auto text = make<TextField>(360, 120, "", body);
+    text->setHtml(true);
+    text->setText("<b>Find</b> all the <font color=\"#e5398f\" size=\"30\">hammers</font>!<br>Then tap the drum.");
+    text->setPosition(620, 560);
+    screen->addChild(text);
+
+    auto bitmap = painter().drawToBitmap(*screen, 1024, 768);
+    keep(*bitmap, "screen");
+    EXPECT_PIXEL(*bitmap, 10, 10, 0xFFBDE8FFu);
+    EXPECT_PIXEL(*bitmap, 760, 210, 0xFFFF8D13u);
+    EXPECT_PIXEL(*bitmap, 600, 454, 0xFFBDE8FFu);  // Left of the masked bar.
 }
 
 TEST(TextMarkupTest, HtmlBecomesPangoMarkup)

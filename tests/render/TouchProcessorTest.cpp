@@ -41,6 +41,17 @@ protected:
         listen(*button, "button");
     }
 
+    void TearDown() override
+    {
+        // Let go of the tree before the pool's last drain.
+        touches.cancelTouches();
+        button = nullptr;
+        group = nullptr;
+        stage = nullptr;
+        owner = nullptr;
+        EngineTest::TearDown();
+    }
+
     void listen(DisplayObject& object, std::string name)
     {
         object.addTouchHandler(owner.get(), [this, name](TouchEvent& e) {
