@@ -52,7 +52,7 @@ Pose talk(double t, double u)
     p.headY = 1.5 * bump(u, 2);
     p.armR = 28 + 16 * wave(u);
     p.armL = 14 + 4 * wave(u, 2);
-    breathe(p, t, 0.5);
+    breathe(p, t, 99);  // no blink in a loop this short
     return p;
 }
 
@@ -61,7 +61,7 @@ Pose waveHand(double t, double u)
     Pose p;
     p.armR = 150 + 22 * wave(u, 2);
     p.headTilt = 5;
-    breathe(p, t, 0.9);
+    breathe(p, t, 99);
     return p;
 }
 

@@ -4,24 +4,9 @@
 
 namespace content::media {
 
-namespace {
-[[noreturn]] void pending(const char* what)
-{
-    throw MediaError(std::string(what) + " - not rendered yet");
-}
-}  // namespace
-
-std::vector<std::string> backdrops()
-{
-    pending("Backdrops");
-}
-RenderedVideo renderVideo(const Video&, const RenderOptions&)
-{
-    pending("Video");
-}
 RenderedFile renderGuide(const Guide&, const RenderOptions&)
 {
-    pending("Guide");
+    throw MediaError("Guide - not rendered yet");
 }
 
 }  // namespace content::media

@@ -1,0 +1,180 @@
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "MediaTesting.h"
+#include "media/Sound.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+using namespace content::media;
+
+namespace {
+
+class VideoTest : public media_testing::MediaTest {
+protected:
+    void SetUp() override
+    {
+        MediaTest::SetUp();
+        options.dataDir = repoData();
+    }
+};
+
+/// The mean brightness of every decoded picture, and the pictures' size.
+struct Decoded {
+    std::vector<double> brightness;
+    int width = 0, height = 0;
+};
+
+Decoded decodePictures(const std::filesystem::path& file)
+{
+    Decoded out;
+    AVFormatContext* format = nullptr;
+    EXPECT_EQ(avformat_open_input(&format, file.c_str(), nullptr, nullptr), 0);
+    avformat_find_stream_info(format, nullptr);
+    const AVCodec* codec = nullptr;
+    int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    AVCodecContext* dec = avcodec_alloc_context3(codec);
+    avcodec_parameters_to_context(dec, format->streams[index]->codecpar);
+    avcodec_open2(dec, codec, nullptr);
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    auto take = [&] {
+        while (avcodec_receive_frame(dec, frame) == 0) {
+            out.width = frame->width;
+            out.height = frame->height;
+            double sum = 0;
+            for (int y = 0; y < frame->height; y += 4) {
+                for (int x = 0; x < frame->width; x += 4) {
+                    sum += frame->data[0][y * frame->linesize[0] + x];
+                }
+            }
+            out.brightness.push_back(sum / ((frame->height / 4) * (frame->width / 4)));
+        }
+    };
+    while (av_read_frame(format, packet) >= 0) {
+        if (packet->stream_index == index) {
+            avcodec_send_packet(dec, packet);
+            take();
+        }
+        av_packet_unref(packet);
+    }
+    avcodec_send_packet(dec, nullptr);
+    take();
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&dec);
+    avformat_close_input(&format);
+    return out;
+}
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+Video twoFriends()
+{
+    Video v{.id = "intro", .duration = 10, .backdrop = "sky_hills"};
+    v.actors = {VideoActor{.name = "mippo",
+                           .pose = {.cast = "mippo"},
+                           .x = 340,
+                           .y = 690,
+                           .height = 330,
+                           .cues = {ActorCue{.at = 4, .motion = "wave", .face = "excited"},
+                                    ActorCue{.at = 7, .motion = "cheer", .face = "delighted"}}},
+                VideoActor{.name = "bommi",
+                           .pose = {.cast = "bommi", .face = "kind"},
+                           .x = 1200,
+                           .y = 700,
+                           .height = 380,
+                           .cues = {ActorCue{.at = 0, .x = 720.0, .moveSeconds = 3}}}};
+    v.lines = {
+        VideoLine{
+            .at = 1, .actor = "mippo", .voice = {.id = "vo_hi", .text = "Hello! I am Mippo.", .speaker = "mippo"}},
+        VideoLine{
+            .at = 4.5, .actor = "bommi", .voice = {.id = "vo_hi2", .text = "And I am Bommi!", .speaker = "bommi"}}};
+    v.sections = {{"animacion", 0, 4}, {"loop_indicar", 4, 7}, {"loop_opciones", 7, 10}};
+    return v;
+}
+
+TEST_F(VideoTest, ATenSecondVideoWithTwoActorsIsTrueToItsSectionsAndCheap)
+{
+    Video v = twoFriends();
+    // Something plain that starts exactly at the second section: a caption panel.
+    v.captions = {VideoCaption{.text = "Hello!", .from = 4, .until = 7, .x = 512, .y = 140, .size = 120}};
+    double before = cpuSeconds();
+    RenderedVideo out = renderVideo(v, options);
+    double cost = cpuSeconds() - before;
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(cost, 3.0) << "CPU seconds for a ten-second video";
+#endif
+    std::printf("ten-second video: %.2f CPU s, %ld bytes\n", cost,
+                static_cast<long>(std::filesystem::file_size(out.file)));
+    if (const char* keep = std::getenv("KIDORA_MEDIA_KEEP")) {
+        std::filesystem::copy_file(out.file, std::filesystem::path(keep) / "two_friends.mp4",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    EXPECT_DOUBLE_EQ(out.duration, 10);
+    EXPECT_EQ(out.fps, 25);
+    ASSERT_EQ(out.sections.size(), 3u);
+    EXPECT_EQ(out.sections[1].name, "loop_indicar");
+    EXPECT_DOUBLE_EQ(out.sections[1].start, 4);
+
+    Decoded pictures = decodePictures(out.file);
+    EXPECT_EQ(pictures.width, 1024);
+    EXPECT_EQ(pictures.height, 768);
+    ASSERT_EQ(pictures.brightness.size(), 250u);
+    // The caption appears on frame 100 (4 s) and leaves on frame 175 (7 s): the largest changes are there.
+    auto step = [&](std::size_t f) { return std::abs(pictures.brightness[f] - pictures.brightness[f - 1]); };
+    EXPECT_GT(step(100), step(99) * 3 + 0.2);
+    EXPECT_GT(step(175), step(174) * 3 + 0.2);
+    // The sound runs the whole length, with the voices in it.
+    Sound sound = readSound(out.file, kRate, 1);
+    EXPECT_NEAR(sound.seconds(), 10, 0.05);
+    EXPECT_GT(loudness(sound), -30);
+}
+
+TEST_F(VideoTest, AFixedSeedRendersTheSameBytesAndBadDescriptionsAreErrors)
+{
+    Video v = twoFriends();
+    v.duration = 2;
+    v.sections = {{"a", 0, 1}, {"b", 1, 2}};
+    v.lines.clear();
+    v.music = Tune{.id = "m",
+                   .tempo = 120,
+                   .beats = 4,
+                   .tracks = {Track{.instrument = "marimba", .notes = parseNotes("c5 e5 g5 e5")}}};
+    auto bytes = [](const std::filesystem::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    std::string first = bytes(renderVideo(v, options).file);
+    std::filesystem::remove_all(options.cacheDir);
+    EXPECT_EQ(bytes(renderVideo(v, options).file), first);
+
+    Video late = v;
+    late.sections = {{"a", 1, 3}};
+    EXPECT_THROW(renderVideo(late, options), MediaError);
+    Video stranger = v;
+    stranger.lines = {VideoLine{.at = 0, .actor = "rufa", .voice = {.id = "x", .text = "Woof"}}};
+    EXPECT_THROW(renderVideo(stranger, options), MediaError);
+    Video lost = v;
+    lost.backdrop = "moon";
+    EXPECT_THROW(renderVideo(lost, options), MediaError);
+    Video dancer = v;
+    dancer.actors[0].cues = {ActorCue{.at = 0.5, .motion = "moonwalk"}};
+    EXPECT_THROW(renderVideo(dancer, options), MediaError);
+}
+
+}  // namespace
