@@ -97,7 +97,7 @@ Pose shake(double t, double u)
 Pose cheer(double, double u)
 {
     Pose p;
-    p.armL = p.armR = 158 + 12 * wave(u, 2);
+    p.armL = p.armR = 128 + 10 * wave(u, 2);  // a V over the head, never across the face
     p.rootY = -9 * bump(u, 2);
     p.squash = 1 - 0.04 * (1 - bump(u, 2));
     p.mouth = 0.5;
@@ -124,7 +124,7 @@ Pose jump(double, double u)
     } else if (u < 0.72) {
         double a = (u - 0.2) / 0.52;
         p.rootY = -46 * std::sin(a * kTau / 2);
-        p.armL = p.armR = 150 - 40 * a;
+        p.armL = p.armR = 135 - 30 * a;
         p.liftL = p.liftR = 5 * std::sin(a * kTau / 2);
         p.squash = 1.05;
     } else {

@@ -120,8 +120,7 @@ VideoEncoder::VideoEncoder(const std::filesystem::path& file, int width, int hei
         s.video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     }
     av_opt_set(s.video->priv_data, "preset", "veryfast", 0);
-    av_opt_set(s.video->priv_data, "x264-params", "trellis=0", 0);
-    av_opt_set(s.video->priv_data, "tune", "animation", 0);
+    av_opt_set(s.video->priv_data, "x264-params", "trellis=0:subme=1:me=dia:rc-lookahead=5", 0);
     av_opt_set(s.video->priv_data, "crf", "23", 0);
     check(avcodec_open2(s.video, h264, nullptr), "opening the picture encoder");
     check(avcodec_parameters_from_context(s.videoStream->codecpar, s.video), "picture parameters");
