@@ -1,0 +1,220 @@
+// PDF guides for grown-ups: A4 pages of titles, headings, paragraphs, bullets and pictures, through Cairo and
+// Pango, in the unit's accent colour.
+
+#include <cairo-pdf.h>
+#include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+
+#include "RenderCache.h"
+
+namespace content::media {
+
+namespace {
+
+constexpr double kWidth = 595.28, kHeight = 841.89;  // A4 in points
+constexpr double kMargin = 56, kBand = 18, kFooter = 40;
+
+struct Rgb {
+    double r, g, b;
+};
+
+Rgb colour(const std::string& hex)
+{
+    if (hex.size() != 7 || hex[0] != '#' || hex.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
+        throw MediaError("A colour is written #rrggbb - " + hex);
+    }
+    unsigned v = static_cast<unsigned>(std::stoul(hex.substr(1), nullptr, 16));
+    return {((v >> 16) & 0xff) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0};
+}
+
+class Pages {
+public:
+    Pages(cairo_t* cr, const Guide& guide) : _cr(cr), _guide(guide), _accent(colour(guide.accent)) { startPage(); }
+
+    void block(const GuideBlock& b, const RenderOptions& options)
+    {
+        switch (b.kind) {
+            case GuideBlock::Kind::Title:
+                text(b.text, "Andika Bold", 26, true, 0, 14);
+                break;
+            case GuideBlock::Kind::Heading:
+                text(b.text, "Andika Bold", 16, true, 0, 6);
+                break;
+            case GuideBlock::Kind::Paragraph:
+                text(b.text, "Andika", 11.5, false, 0, 8);
+                break;
+            case GuideBlock::Kind::Bullet:
+                text(b.text, "Andika", 11.5, false, 18, 5);
+                break;
+            case GuideBlock::Kind::Picture:
+                picture(b.picture, options);
+                break;
+            case GuideBlock::Kind::PageBreak:
+                newPage();
+                break;
+        }
+    }
+
+    int finish()
+    {
+        footer();
+        return _page;
+    }
+
+private:
+    void startPage()
+    {
+        ++_page;
+        cairo_set_source_rgb(_cr, _accent.r, _accent.g, _accent.b);
+        cairo_rectangle(_cr, 0, 0, kWidth, kBand);
+        cairo_fill(_cr);
+        _y = kMargin;
+    }
+
+    void footer()
+    {
+        PangoLayout* layout = pango_cairo_create_layout(_cr);
+        PangoFontDescription* font = pango_font_description_from_string("Andika 9");
+        pango_layout_set_font_description(layout, font);
+        pango_font_description_free(font);
+        std::string text = "Kidora  ·  " + std::to_string(_page);
+        pango_layout_set_text(layout, text.c_str(), -1);
+        int w = 0, h = 0;
+        pango_layout_get_pixel_size(layout, &w, &h);
+        cairo_set_source_rgb(_cr, 0.45, 0.4, 0.45);
+        cairo_move_to(_cr, (kWidth - w) / 2, kHeight - kFooter + 8);
+        pango_cairo_show_layout(_cr, layout);
+        g_object_unref(layout);
+    }
+
+    void newPage()
+    {
+        footer();
+        cairo_show_page(_cr);
+        startPage();
+    }
+
+    void text(const std::string& markup, const char* family, double size, bool accent, double indent, double after)
+    {
+        PangoLayout* layout = pango_cairo_create_layout(_cr);
+        PangoFontDescription* font = pango_font_description_from_string(family);
+        pango_font_description_set_size(font, static_cast<int>(size * PANGO_SCALE));
+        pango_layout_set_font_description(layout, font);
+        pango_font_description_free(font);
+        double width = kWidth - 2 * kMargin - indent;
+        pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        GError* error = nullptr;
+        if (!pango_parse_markup(markup.c_str(), -1, 0, nullptr, nullptr, nullptr, &error)) {
+            std::string why = error != nullptr ? error->message : "";
+            g_clear_error(&error);
+            g_object_unref(layout);
+            throw MediaError("A guide's text is not valid markup - " + why);
+        }
+        pango_layout_set_markup(layout, markup.c_str(), -1);
+        int w = 0, h = 0;
+        pango_layout_get_pixel_size(layout, &w, &h);
+        if (_y + h > kHeight - kFooter - 8 && _y > kMargin) {
+            newPage();
+        }
+        if (accent) {
+            cairo_set_source_rgb(_cr, _accent.r * 0.75, _accent.g * 0.75, _accent.b * 0.75);
+        } else {
+            cairo_set_source_rgb(_cr, 0.23, 0.17, 0.21);
+        }
+        if (indent > 0) {
+            cairo_arc(_cr, kMargin + indent / 2 - 2, _y + size * 0.72, size * 0.22, 0, 2 * M_PI);
+            cairo_set_source_rgb(_cr, _accent.r, _accent.g, _accent.b);
+            cairo_fill(_cr);
+            cairo_set_source_rgb(_cr, 0.23, 0.17, 0.21);
+        }
+        cairo_move_to(_cr, kMargin + indent, _y);
+        pango_cairo_show_layout(_cr, layout);
+        g_object_unref(layout);
+        _y += h + after;
+    }
+
+    void picture(const std::string& svg, const RenderOptions& options)
+    {
+        std::filesystem::path file =
+            std::filesystem::path(svg).is_absolute() ? std::filesystem::path(svg) : options.dataDir / svg;
+        GError* error = nullptr;
+        RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
+        if (handle == nullptr) {
+            g_clear_error(&error);
+            throw MediaError("Picture missing - " + file.string());
+        }
+        double w = 100, h = 100;
+        rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h);
+        double boxH = 170, boxW = std::min(kWidth - 2 * kMargin, boxH * w / std::max(1.0, h));
+        boxH = boxW * h / std::max(1.0, w);
+        if (_y + boxH > kHeight - kFooter - 8 && _y > kMargin) {
+            newPage();
+        }
+        RsvgRectangle box{(kWidth - boxW) / 2, _y, boxW, boxH};
+        rsvg_handle_render_document(handle, _cr, &box, &error);
+        g_clear_error(&error);
+        g_object_unref(handle);
+        _y += boxH + 12;
+    }
+
+    cairo_t* _cr;
+    const Guide& _guide;
+    Rgb _accent;
+    double _y = 0;
+    int _page = 0;
+};
+
+}  // namespace
+
+RenderedFile renderGuide(const Guide& guide, const RenderOptions& options)
+{
+    colour(guide.accent);
+    nlohmann::json blocks = nlohmann::json::array();
+    for (const GuideBlock& b : guide.blocks) {
+        nlohmann::json j = {static_cast<int>(b.kind), b.text, b.picture};
+        if (b.kind == GuideBlock::Kind::Picture) {
+            j.push_back(fileHash(std::filesystem::path(b.picture).is_absolute() ? std::filesystem::path(b.picture)
+                                                                                : options.dataDir / b.picture));
+        }
+        blocks.push_back(j);
+    }
+    RenderCache cache(options, "guide",
+                      {{"language", languageCode(guide.language)}, {"accent", guide.accent}, {"blocks", blocks}},
+                      ".pdf");
+    if (!cache.hit()) {
+        cairo_surface_t* surface = cairo_pdf_surface_create(cache.scratch().c_str(), kWidth, kHeight);
+        // A fixed date: the same guide gives the same bytes.
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, "2024-01-01T00:00:00");
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_MOD_DATE, "2024-01-01T00:00:00");
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Kidora");
+        cairo_t* cr = cairo_create(surface);
+        int pages = 0;
+        try {
+            Pages writer(cr, guide);
+            for (const GuideBlock& b : guide.blocks) {
+                writer.block(b, options);
+            }
+            pages = writer.finish();
+        } catch (...) {
+            cairo_destroy(cr);
+            cairo_surface_destroy(surface);
+            std::filesystem::remove(cache.scratch());
+            throw;
+        }
+        cairo_show_page(cr);
+        cairo_destroy(cr);
+        cairo_surface_finish(surface);
+        cairo_status_t status = cairo_surface_status(surface);
+        cairo_surface_destroy(surface);
+        if (status != CAIRO_STATUS_SUCCESS) {
+            throw MediaError("A guide could not be written - " + guide.id);
+        }
+        cache.store({{"duration", pages}});
+    }
+    return {.file = cache.file(), .duration = cache.facts().at("duration").get<double>()};
+}
+
+}  // namespace content::media
