@@ -1,0 +1,40 @@
+#include "velbric/extensions/camauthorization/CamAuthorization.h"
+
+#include "base/Log.h"
+#include "platform/Media.h"
+
+namespace velbric::extensions::camauthorization {
+
+CamAuthorization::CamAuthorization()
+{
+    base::log::guarded("CamAuthorization()", [this] {
+        if (platform::hasMedia()) {
+            _context = platform::media().extensions().create(kExtensionId);
+        }
+    });
+}
+
+bool CamAuthorization::isSupported()
+{
+    if (!_context) {
+        return false;
+    }
+    try {
+        (void)_context->call("as_isSupported", {});
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool CamAuthorization::authorizationStatus()
+{
+    if (!_context) {
+        return false;
+    }
+    nlohmann::json reply = nlohmann::json::object();
+    (void)_context->call("as_authorizationStatus", {.reply = &reply});
+    return reply.contains("value") && reply["value"].is_boolean() && reply["value"].get<bool>();
+}
+
+}  // namespace velbric::extensions::camauthorization

@@ -1,0 +1,286 @@
+#include "velbric/media/MicRecorder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <bit>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "base/Error.h"
+#include "base/Log.h"
+#include "platform/Device.h"
+#include "platform/Media.h"
+#include "velbric/animator/Animator.h"
+#include "velbric/core/Capabilities.h"
+#include "velbric/io/IOUtil.h"
+
+namespace velbric::media {
+namespace {
+
+std::uint32_t toBig(std::uint32_t v)
+{
+    return std::endian::native == std::endian::little ? __builtin_bswap32(v) : v;
+}
+
+std::uint32_t readBig(const std::uint8_t* p)
+{
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+std::string partialOf(const std::string& file)
+{
+    return file + ".part";
+}
+
+}  // namespace
+
+MicRecorder::MicRecorder(std::string file) : _file(std::move(file)) {}
+
+MicRecorder::~MicRecorder()
+{
+    closeFile(false);
+}
+
+bool MicRecorder::isAudioFileExists() const
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(_file, error);
+}
+
+platform::Microphone* MicRecorder::prepare()
+{
+    // On a desktop an opened microphone counts as permitted; a phone asks its permission service
+    // at start-up, and the simulated one grants it.
+    if (!platform::hasMedia()) {
+        return nullptr;
+    }
+    platform::Microphone& mic = platform::media().microphone();
+    return mic.available() ? &mic : nullptr;
+}
+
+void MicRecorder::checkPermissions()
+{
+    _mic = prepare();
+    if (_mic == nullptr) {
+        return;
+    }
+    _probing = true;
+    _mic->start(platform::Microphone::Delivery(this, [this](const std::vector<float>& s) { deliver(s); }));
+}
+
+void MicRecorder::startRecorder(bool pause)
+{
+    if (!core::Capabilities::microphone() && prepare() == nullptr) {
+        return;
+    }
+    _pause = pause;
+    _playback.clear();
+    closeFile(false);
+    _out = std::fopen(partialOf(_file).c_str(), "wb");
+    if (_out == nullptr) {
+        base::log::warning("MicRecorder.startRecorder(): cannot write " + partialOf(_file));
+    }
+    _mic = prepare();
+    if (_mic != nullptr) {
+        _recording = true;
+        _mic->start(platform::Microphone::Delivery(this, [this](const std::vector<float>& s) { deliver(s); }));
+    }
+}
+
+void MicRecorder::deliver(const std::vector<float>& samples)
+{
+    if (_probing) {
+        _probing = false;
+        if (!_recording) {
+            _mic->stop();
+        }
+        send(ALLOWED_ACCESS);
+    }
+    if (_recording && !_pause) {
+        _blocks.push_back(samples);
+    }
+}
+
+std::vector<std::uint8_t> MicRecorder::encodeFrame(const std::vector<float>& samples)
+{
+    std::vector<std::uint8_t> raw(samples.size() * 4);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const std::uint32_t big = toBig(std::bit_cast<std::uint32_t>(samples[i]));
+        std::memcpy(raw.data() + i * 4, &big, 4);
+    }
+    z_stream z{};
+    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);  // Raw DEFLATE.
+    std::vector<std::uint8_t> frame(4 + deflateBound(&z, static_cast<uLong>(raw.size())));
+    z.next_in = raw.data();
+    z.avail_in = static_cast<uInt>(raw.size());
+    z.next_out = frame.data() + 4;
+    z.avail_out = static_cast<uInt>(frame.size() - 4);
+    deflate(&z, Z_FINISH);
+    const auto length = static_cast<std::uint32_t>(z.total_out);
+    deflateEnd(&z);
+    frame.resize(4 + length);
+    const std::uint32_t big = toBig(length);
+    std::memcpy(frame.data(), &big, 4);
+    return frame;
+}
+
+void MicRecorder::writeFrame()
+{
+    const std::vector<std::uint8_t> frame = encodeFrame(_blocks.front());
+    _blocks.pop_front();
+    if (std::fwrite(frame.data(), 1, frame.size(), _out) != frame.size()) {
+        base::log::warning("MicRecorder.saveFrame(): cannot write " + partialOf(_file));
+    }
+}
+
+void MicRecorder::saveFrame()
+{
+    if (!_blocks.empty() && _out != nullptr) {
+        writeFrame();
+    }
+}
+
+void MicRecorder::stopRecorder()
+{
+    if (_mic != nullptr && _recording) {
+        _mic->stop();
+    }
+    _recording = false;
+    _probing = false;
+    while (!_blocks.empty() && _out != nullptr) {
+        writeFrame();
+    }
+    _blocks.clear();
+}
+
+void MicRecorder::closeFile(bool complete)
+{
+    if (_out == nullptr) {
+        return;
+    }
+    std::fflush(_out);
+    ::fsync(::fileno(_out));
+    std::fclose(_out);
+    _out = nullptr;
+    std::error_code error;
+    if (complete) {
+        std::filesystem::rename(partialOf(_file), _file, error);
+    } else {
+        std::filesystem::remove(partialOf(_file), error);
+    }
+}
+
+std::vector<float> MicRecorder::readFrames(const std::vector<std::uint8_t>& file, std::size_t maxSamples)
+{
+    std::vector<float> samples;
+    std::size_t at = 0;
+    while (file.size() - at >= 4) {
+        const std::uint32_t length = readBig(file.data() + at);
+        if (length > file.size() - at - 4) {
+            break;  // Cut in the middle of the frame.
+        }
+        const std::span<const std::uint8_t> block(file.data() + at + 4, length);
+        at += 4 + length;
+        std::vector<std::uint8_t> raw;
+        try {
+            raw =
+                io::IOUtil::decompress(block, io::Compression::Deflate, (maxSamples - samples.size()) * 4, "recording");
+        } catch (const std::exception&) {
+            break;  // Damaged, or beyond what a recording can hold.
+        }
+        for (std::size_t i = 0; i + 4 <= raw.size(); i += 4) {
+            samples.push_back(std::bit_cast<float>(readBig(raw.data() + i)));
+        }
+    }
+    return samples;
+}
+
+void MicRecorder::playAudioFile(double volume)
+{
+    if (!isAudioFileExists()) {
+        base::log::warning("No existe el archivo que se quiere reproducir: " + _file);
+        return;
+    }
+    stopAudioFile();
+    std::ifstream in(_file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    _playback = readFrames(bytes);
+    if (!platform::hasMedia()) {
+        // No device: the recording takes its time all the same.
+        auto wait = base::make<animator::Animator>();
+        wait->addScript(static_cast<double>(_playback.size()) / platform::Microphone::kRate, this,
+                        [this] { onPlaybackEnd(); });
+        wait->play();
+        _silentPlayback = wait;
+        return;
+    }
+    // Each mono sample is heard in both ears.
+    std::vector<float> stereo(_playback.size() * 2);
+    for (std::size_t i = 0; i < _playback.size(); ++i) {
+        stereo[i * 2] = _playback[i];
+        stereo[i * 2 + 1] = _playback[i];
+    }
+    _channel = platform::media().sound().play(base::make<platform::SoundData>(std::move(stereo)), 0,
+                                              static_cast<float>(volume));
+    _channel->setOnComplete(base::Task(this, [this] { onPlaybackEnd(); }));
+}
+
+void MicRecorder::onPlaybackEnd()
+{
+    _channel = nullptr;
+    _silentPlayback = nullptr;
+    send(AUDIO_FINISH);
+}
+
+void MicRecorder::stopAudioFile()
+{
+    if (_channel) {
+        _channel->stop();
+        _channel = nullptr;
+    }
+    if (_silentPlayback) {
+        _silentPlayback->stop(true);
+        _silentPlayback = nullptr;
+    }
+}
+
+void MicRecorder::clear()
+{
+    closeFile(true);
+    stopAudioFile();
+}
+
+platform::Signal<const std::string&>::Id MicRecorder::addEventListener(std::string name, const base::Object* owner,
+                                                                       std::function<void()> fn)
+{
+    return _events.add(base::Bound<void(const std::string&)>(
+        owner, [name = std::move(name), fn = std::move(fn)](const std::string& sent) {
+            if (sent == name) {
+                fn();
+            }
+        }));
+}
+
+void MicRecorder::send(const std::string& name)
+{
+    const base::Ref<MicRecorder> hold(this);
+    _events.emit(name);
+}
+
+void MicRecorder::onDispose()
+{
+    if (_mic != nullptr && (_recording || _probing)) {
+        _mic->stop();
+    }
+    _recording = false;
+    _probing = false;
+    closeFile(false);
+    stopAudioFile();
+    base::Object::onDispose();
+}
+
+}  // namespace velbric::media

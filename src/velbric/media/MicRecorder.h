@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "base/Bound.h"
+#include "base/Ref.h"
+#include "platform/Microphone.h"
+#include "platform/Signal.h"
+#include "platform/Sound.h"
+
+namespace velbric::animator {
+class Animator;
+}
+
+namespace velbric::media {
+
+/// Records the child's voice from the microphone into a recording file and plays such a file
+/// back; also finds out whether the microphone may be used. Its callers drive it from their
+/// scene's update (`saveFrame` once a frame while recording) and listen for "ALLOWED_ACCESS" and
+/// "AUDIO_FINISH". Recordings bypass the audio types: nothing mutes them, and each playback has
+/// its own volume. One recorder per file, owned by the scene that records.
+///
+/// The file is a run of frames, each a big-endian 32-bit byte length and that many bytes of raw
+/// DEFLATE holding big-endian 32-bit float samples, mono, 44,100 a second: one frame for each
+/// delivery of the microphone. A recording goes to a temporary file beside it and takes its name
+/// at `clear`, so a recording cut short never replaces the one before.
+class MicRecorder : public base::Object {
+public:
+    static constexpr const char* ALLOWED_ACCESS = "ALLOWED_ACCESS";
+    static constexpr const char* AUDIO_FINISH = "AUDIO_FINISH";
+    /// The most a file may inflate to when it is played: ten minutes of samples.
+    static constexpr std::size_t kMaxSamples = std::size_t{10} * 60 * 44100;
+
+    explicit MicRecorder(std::string file);
+    ~MicRecorder() override;
+
+    /// The microphone in use, or none; its activity (0 to 100) drives level meters.
+    [[nodiscard]] platform::Microphone* mic() const noexcept { return _mic; }
+    [[nodiscard]] const std::string& audioFile() const noexcept { return _file; }
+    [[nodiscard]] bool isAudioFileExists() const;
+
+    /// Sends "ALLOWED_ACCESS" once the microphone delivers its first samples; nothing without
+    /// a microphone or its permission.
+    void checkPermissions();
+    void startRecorder(bool pause = false);
+    void unPauseRecord() noexcept { _pause = false; }
+    /// Writes the oldest captured block as one frame.
+    void saveFrame();
+    /// Stops capturing and writes every block still queued.
+    void stopRecorder();
+    void playAudioFile(double volume = 1);
+    /// Stops the playback, with no event.
+    void stopAudioFile();
+    /// Completes the file and ends the playback.
+    void clear();
+
+    /// Listens to the event of that name; the listener is dropped with `owner`.
+    platform::Signal<const std::string&>::Id addEventListener(std::string name, const base::Object* owner,
+                                                              std::function<void()> fn);
+    void removeEventListener(platform::Signal<const std::string&>::Id id) { _events.remove(id); }
+
+    /// The samples of a recording file held in memory, up to its first damaged frame.
+    static std::vector<float> readFrames(const std::vector<std::uint8_t>& file, std::size_t maxSamples = kMaxSamples);
+    /// One frame of a recording: the length and the raw DEFLATE of big-endian float samples.
+    static std::vector<std::uint8_t> encodeFrame(const std::vector<float>& samples);
+
+protected:
+    void onDispose() override;
+
+private:
+    platform::Microphone* prepare();
+    void deliver(const std::vector<float>& samples);
+    void writeFrame();
+    void closeFile(bool complete);
+    void onPlaybackEnd();
+    void send(const std::string& name);
+
+    std::string _file;
+    platform::Microphone* _mic = nullptr;
+    bool _probing = false;
+    bool _recording = false;
+    bool _pause = false;
+    std::deque<std::vector<float>> _blocks;  // Captured, not yet written, oldest first.
+    std::vector<float> _playback;
+    std::FILE* _out = nullptr;
+    base::Ref<platform::SoundChannel> _channel;
+    base::Ref<animator::Animator> _silentPlayback;
+    platform::Signal<const std::string&> _events{"MicRecorder.event"};
+};
+
+}  // namespace velbric::media
