@@ -8,6 +8,7 @@
 #include "support/Testing.h"
 #include "tween/Juggler.h"
 #include "tween/Number.h"
+#include "tween/Position.h"
 
 namespace {
 
@@ -242,6 +243,29 @@ TEST_F(JugglerTest, PathsEndOnTheirLastPoint)
             EXPECT_LT(seen[3].y, 100);
         }
     }
+}
+
+TEST_F(JugglerTest, ANewPathTakesOverFromWhereTheOldOneStands)
+{
+    // Driving an offset: a new stretch replaces the running one from the current point, and the
+    // replaced one never completes.
+    auto offset = base::make<tween::Position>();
+    bool firstDone = false;
+    juggler.to(offset, 2)
+        .path({.points = {{-100, 50}, {-200, 0}}, .kind = tween::PathKind::Soft, .curviness = 2})
+        .ease(tween::ease::linear)
+        .onComplete(owner.get(), [&] { firstDone = true; });
+    run(1);
+    tween::Point halfway{offset->x(), offset->y()};
+    EXPECT_LT(halfway.x, 0);
+    juggler.to(offset, 1).path({.points = {{-300, 0}}}).ease(tween::ease::linear);
+    juggler.advance(0.125);  // The old one takes its step first; the new one starts there.
+    EXPECT_EQ(juggler.count(), 1U);
+    EXPECT_LT(std::hypot(offset->x() - halfway.x, offset->y() - halfway.y), 40);
+    run(1);
+    EXPECT_FALSE(firstDone);
+    EXPECT_DOUBLE_EQ(offset->x(), -300);
+    EXPECT_DOUBLE_EQ(offset->y(), 0);
 }
 
 TEST_F(JugglerTest, KillAllInsideACompletion)
