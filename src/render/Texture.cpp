@@ -15,9 +15,10 @@ namespace {
 std::int64_t gTextureBytes = 0;
 int gTextures = 0;
 
-std::vector<std::uint8_t> premultiplied(std::span<const std::uint8_t> rgba)
+/// Copies `rgba` into `out` with colour multiplied by alpha.
+void premultiply(std::span<const std::uint8_t> rgba, std::vector<std::uint8_t>& out)
 {
-    std::vector<std::uint8_t> out(rgba.begin(), rgba.end());
+    out.assign(rgba.begin(), rgba.end());
     for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
         const unsigned a = out[i + 3];
         if (a != 255) {
@@ -26,7 +27,6 @@ std::vector<std::uint8_t> premultiplied(std::span<const std::uint8_t> rgba)
             out[i + 2] = static_cast<std::uint8_t>((out[i + 2] * a + 127) / 255);
         }
     }
-    return out;
 }
 
 std::int64_t bytesFor(int width, int height, bool mipmaps)
@@ -105,6 +105,8 @@ void ConcreteTexture::onDispose()
     }
     _name = 0;
     _pending.clear();
+    _scratch.clear();
+    _scratch.shrink_to_fit();
     if (_bytes != 0) {
         gTextureBytes -= _bytes;
         _bytes = 0;
@@ -160,19 +162,27 @@ void ConcreteTexture::upload(std::span<const std::uint8_t> rgba, int level)
         throw base::ArgumentError("Texture.upload()", "Too few pixels for the level", std::to_string(level));
     }
     rgba = rgba.first(static_cast<std::size_t>(w) * h * 4);
-    std::vector<std::uint8_t> pixels =
-        _options.premultipliedAlpha ? std::vector<std::uint8_t>(rgba.begin(), rgba.end()) : premultiplied(rgba);
     if (_name == 0 && Painter::current() == nullptr) {
         if (_pending.size() <= static_cast<std::size_t>(level)) {
             _pending.resize(static_cast<std::size_t>(level) + 1);
         }
-        _pending[static_cast<std::size_t>(level)] = std::move(pixels);
+        auto& pending = _pending[static_cast<std::size_t>(level)];
+        if (_options.premultipliedAlpha) {
+            pending.assign(rgba.begin(), rgba.end());
+        } else {
+            premultiply(rgba, pending);
+        }
         return;
+    }
+    const std::uint8_t* pixels = rgba.data();
+    if (!_options.premultipliedAlpha) {
+        premultiply(rgba, _scratch);
+        pixels = _scratch.data();
     }
     ensureCreated();
     glBindTexture(GL_TEXTURE_2D, _name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     Painter::markChanged();
 }
 
@@ -186,15 +196,18 @@ void ConcreteTexture::uploadRegion(int x, int y, int width, int height, std::spa
         throw base::ArgumentError("Texture.uploadRegion()", "Region outside the texture");
     }
     rgba = rgba.first(static_cast<std::size_t>(width) * height * 4);
-    std::vector<std::uint8_t> pixels =
-        _options.premultipliedAlpha ? std::vector<std::uint8_t>(rgba.begin(), rgba.end()) : premultiplied(rgba);
     if (Painter::current() == nullptr) {
         throw base::Error("Texture.uploadRegion()", "No GPU context");
+    }
+    const std::uint8_t* pixels = rgba.data();
+    if (!_options.premultipliedAlpha) {
+        premultiply(rgba, _scratch);
+        pixels = _scratch.data();
     }
     ensureCreated();
     glBindTexture(GL_TEXTURE_2D, _name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     Painter::markChanged();
 }
 

@@ -5,7 +5,6 @@
 #include <span>
 #include <vector>
 
-#include "base/Bound.h"
 #include "base/Ref.h"
 #include "render/Geometry.h"
 
@@ -69,10 +68,9 @@ public:
     /// Replaces mip level `level` (0 is the full picture) with RGBA pixels, rows from the top, of
     /// that level's size. Straight alpha unless the texture was made premultiplied.
     void upload(std::span<const std::uint8_t> rgba, int level = 0);
-    /// Replaces a rectangle of level 0 (a video frame into the corner of its texture).
+    /// Replaces a rectangle of level 0 (a video frame into the corner of its texture); needs the
+    /// GPU context.
     void uploadRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba);
-    /// Called after the GPU context was lost and rebuilt, to upload the pixels again.
-    void setRestoreHandler(base::Task handler) { _restore = std::move(handler); }
 
     /// The GL name, creating and uploading on first use; needs a current GL context.
     unsigned glName();
@@ -91,7 +89,7 @@ private:
     unsigned _name = 0;
     std::int64_t _bytes = 0;
     std::vector<std::vector<std::uint8_t>> _pending;  // Levels waiting for a context, premultiplied.
-    base::Task _restore;
+    std::vector<std::uint8_t> _scratch;               // Reused by uploads, so a video frame allocates nothing.
 };
 
 /// A region of another texture, sharing its GPU memory.

@@ -200,6 +200,17 @@ TEST_F(EffectsTest, TextFieldsWrapAlignAndTakeSimpleHtml)
     }
     EXPECT_TRUE(red);
     EXPECT_GT(field->textBounds().height, 30);  // The 30-pixel letter.
+
+    // Leading spreads lines, negative leading packs them.
+    field->setHtml(false);
+    field->setText("one\ntwo");
+    const float normal = field->textBounds().height;
+    format.leading = -4;
+    field->setFormat(format);
+    EXPECT_LT(field->textBounds().height, normal - 2);
+    format.leading = 6;
+    field->setFormat(format);
+    EXPECT_GT(field->textBounds().height, normal + 4);
 }
 
 // One screen with everything at once, kept for a person to look at (KIDORA_SHOTS=dir).

@@ -72,6 +72,32 @@ TEST_F(TextureTest, BundledDrawsIntoARenderTextureAreOneDrawCall)
     EXPECT_PIXEL(*corner, 2, 2, 0xFFFF0000u);  // (50, 50) lies on the stroke.
 }
 
+TEST_F(TextureTest, VideoFramesGoIntoTheCornerOfTheirTexture)
+{
+    // A 6 x 3 picture in an 8 x 4 texture, shown through the region of its own size.
+    auto frameTexture = Texture::empty(8, 4);
+    auto picture = Texture::fromTexture(frameTexture, {0, 0, 6, 3});
+    auto screen = make<Image>(picture);
+    auto canvas = make<RenderTexture>(6, 3);
+    for (std::uint8_t shade : {std::uint8_t{40}, std::uint8_t{200}}) {
+        std::vector<std::uint8_t> frame(6 * 3 * 4, shade);
+        for (std::size_t i = 3; i < frame.size(); i += 4) {
+            frame[i] = 255;
+        }
+        auto& base = static_cast<render::ConcreteTexture&>(frameTexture->base());
+        base.uploadRegion(0, 0, 6, 3, frame);
+        canvas->clear();
+        canvas->draw(*screen);
+        auto pixels = canvas->readPixels();
+        const std::uint32_t grey = 0xFF000000u | shade * 0x010101u;
+        EXPECT_PIXEL(*pixels, 0, 0, grey);
+        EXPECT_PIXEL(*pixels, 5, 2, grey);
+    }
+    EXPECT_THROW(static_cast<render::ConcreteTexture&>(frameTexture->base())
+                     .uploadRegion(4, 0, 6, 3, std::vector<std::uint8_t>(6 * 3 * 4)),
+                 base::ArgumentError);
+}
+
 TEST_F(TextureTest, BitmapsDrawWithColourTransformAndErase)
 {
     auto paper = make<Bitmap>(8, 8, 0xFFFFFFFFu);
