@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
+#include "base/Log.h"
 #include "render/Stage.h"
 #include "velbric/core/DebugScene.h"
 #include "velbric/display/Image.h"
@@ -100,6 +101,11 @@ TEST_F(RenderObjectTest, TheDebugOverlayIsOffAndItsLogFoldsRepeats)
     off.info("nothing");
     off.warning("nothing");
     off.stopTest(5);
+    EXPECT_TRUE(off.blocks().empty());
+    std::vector<std::string> errors;
+    base::log::setErrorHook([&](std::string_view text) { errors.emplace_back(text); });
+    off.error("Font.load()");  // Off, but an error still reaches standard error.
+    EXPECT_EQ(errors, (std::vector<std::string>{"[ERROR] Font.load()"}));
     EXPECT_TRUE(off.blocks().empty());
 
     auto overlay = make<DebugScene>();

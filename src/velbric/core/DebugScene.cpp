@@ -49,8 +49,8 @@ void DebugScene::error(std::string_view text, const std::exception* error)
         block.append("\n").append(error->what());
     }
     if (_mode == 0) {
-        // Off: the overlay shows nothing, but the error is not lost.
-        base::log::write(base::log::Level::Warning, block);
+        // Off: the overlay shows nothing, but the error is not lost: it is reported and counted.
+        base::log::error(block);
         return;
     }
     addBlock(block, COLOR_ERROR);

@@ -13,7 +13,7 @@ namespace velbric::core {
 /// The engine's debug overlay: a statistics line and a log of up to 20 text blocks above the
 /// current scene. Only `Game::enableDebug` switches it on, which the application never calls;
 /// while it is off every call returns at once, but errors handed to it still reach standard
-/// error so that none goes unseen. One instance, made on first use.
+/// error (as caught errors, counted) so that none goes unseen. One instance, made on first use.
 class DebugScene : public Scene {
     VELBRIC_NODE(DebugScene, "velbric.core::DebugScene")
 public:

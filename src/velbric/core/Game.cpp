@@ -249,6 +249,18 @@ void Game::setNativeRender(bool native)
     _skipNextFrame = true;
 }
 
+void Game::setScaleX(float scale)
+{
+    _sceneLayerGpu->setScaleX(scale);
+    _sceneLayerNative->setScaleX(scale);
+}
+
+void Game::setScaleY(float scale)
+{
+    _sceneLayerGpu->setScaleY(scale);
+    _sceneLayerNative->setScaleY(scale);
+}
+
 void Game::resetTouchEvents()
 {
     TouchEvent::reset();

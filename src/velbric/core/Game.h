@@ -88,6 +88,10 @@ public:
     [[nodiscard]] display::Quad& band2() const { return *_band2; }
     [[nodiscard]] bool gpuSurfaceVisible() const { return _gpuVisible; }
 
+    /// Scales both scene layers; the game's own container stays unscaled.
+    void setScaleX(float scale);
+    void setScaleY(float scale);
+
     /// Rebuilds the render layers and draws at once; also skips the next frame step.
     void repaint() { _repaint(true); }
     /// Clears the touch owner state.

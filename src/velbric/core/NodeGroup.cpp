@@ -209,6 +209,8 @@ void NodeGroup::moveNode(Node& node, int index)
     }
     if (onStage() && node.stage() != stage()) {
         node.setStage(stage(), true);
+    } else if (!onStage() && node.onStage()) {
+        node.setStage(nullptr, true);  // Into a group off stage: the node leaves the stage with it.
     }
     onNodeAdded(node);
 }
