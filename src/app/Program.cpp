@@ -1,5 +1,8 @@
 #include "app/Program.h"
 
+#include "velbric/core/Game.h"
+#include "velbric/core/Scene.h"
+
 namespace app {
 
 Program::Program(platform::Device& device, Options options, std::optional<velbric::core::GameClass> game)
@@ -16,8 +19,18 @@ bool Program::started() const
     return _launcher->state() == velbric::core::GameLauncher::State::HandedOver;
 }
 
+velbric::core::Game* Program::game() const
+{
+    return started() ? dynamic_cast<velbric::core::Game*>(_launcher->game()) : nullptr;
+}
+
 std::pair<float, float> Program::toScreen(float x, float y) const
 {
+    if (const auto* g = game()) {
+        // Where the game has placed the current scene: letterboxed, or the whole width.
+        const auto& layer = g->sceneLayerGpu();
+        return {layer.x() + x * layer.scaleX(), layer.y() + y * layer.scaleY()};
+    }
     const auto& viewport = _launcher->viewport();
     const auto& stage = viewport.getBoundsCenter();
     const auto scale = static_cast<float>(viewport.scale());
@@ -26,15 +39,16 @@ std::pair<float, float> Program::toScreen(float x, float y) const
 
 std::string Program::sceneName() const
 {
-    return {};
+    const auto* g = game();
+    const auto* scene = g != nullptr ? g->scene() : nullptr;
+    return scene != nullptr ? std::string(scene->className()) : std::string();
 }
 
 velbric::core::GameClass Program::gameClass()
 {
-    // The launcher's game class comes with the launcher; until then the program runs nothing
-    // but start-up and the context proxy's white frames.
-    return {.create = [] { return base::Ref<base::Object>(base::make<base::Object>()); },
-            .init = [](base::Object& /*root*/, const velbric::core::StartUp& /*startUp*/) {}};
+    // The launcher's own game class comes with the launcher; until then the engine runs its
+    // own Game, so the window, the letterbox and the loop stand.
+    return velbric::core::gameClass<velbric::core::Game>();
 }
 
 }  // namespace app

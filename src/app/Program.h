@@ -7,6 +7,10 @@
 #include "platform/Runtime.h"
 #include "velbric/core/GameLauncher.h"
 
+namespace velbric::core {
+class Game;
+}
+
 namespace app {
 
 /// The application on a device: its runtime, its launcher and, once start-up has handed over,
@@ -27,6 +31,8 @@ public:
     [[nodiscard]] const Options& options() const { return _options; }
     /// Whether start-up has handed over to the game.
     [[nodiscard]] bool started() const;
+    /// The engine's game once start-up has handed over, if the game class is one.
+    [[nodiscard]] velbric::core::Game* game() const;
 
     /// A point of the design stage in screen pixels, as the engine places the stage.
     [[nodiscard]] std::pair<float, float> toScreen(float x, float y) const;

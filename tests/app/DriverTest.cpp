@@ -11,6 +11,8 @@
 #include "base/Log.h"
 #include "platform/Journal.h"
 #include "support/Testing.h"
+#include "velbric/Fixtures.h"
+#include "velbric/core/Game.h"
 
 namespace {
 
@@ -148,6 +150,66 @@ TEST_F(DriverTest, OptionsComeFromTheCommandLineOrTheEnvironment)
     EXPECT_FALSE(app::parseOptions(3, bad, status));
     testing::internal::GetCapturedStderr();
     EXPECT_NE(status, 0);
+}
+
+}  // namespace
+
+namespace {
+
+/// The engine's own game with one scene: a panel holding a tagged box that counts its touches.
+class BoxGame : public velbric::core::Game {
+public:
+    static inline int touches = 0;
+    void init(render::Texture* /*splash*/) override
+    {
+        auto scene = base::make<velbric::core::Scene>();
+        auto panel = base::make<velbric::core::NodeGroup>();
+        panel->_setId("panel");
+        auto box = base::make<fixtures::Box>(10.0F, 10.0F);
+        box->_setId("button");
+        box->setTag("go");
+        box->setPosition(100, 200);
+        box->listen();
+        box->onTouch = [](velbric::core::TouchEvent& /*event*/) { ++touches; };
+        panel->addNode(box);
+        scene->addNode(panel);
+        setScene(scene);
+    }
+};
+
+TEST_F(DriverTest, TreeListsTheSceneAndTapFindsNodesByPathOrTag)
+{
+    BoxGame::touches = 0;
+    Driver driver({.width = 1280, .height = 800}, velbric::core::gameClass<BoxGame>());
+    driver.command("wait 0.1");
+    const auto tree = driver.command("tree");
+    ASSERT_EQ(tree["ok"], true) << tree.dump();
+    EXPECT_EQ(tree["scene"], "velbric.core::Scene");
+    const auto& nodes = tree["nodes"];
+    ASSERT_EQ(nodes.size(), 3U) << nodes.dump();
+    EXPECT_EQ(nodes[0]["path"], "");
+    EXPECT_EQ(nodes[2]["path"], "panel.button");
+    EXPECT_EQ(nodes[2]["tag"], "go");
+    EXPECT_EQ(nodes[2]["class"], "tests::Box");
+    const auto bounds = nodes[2]["bounds"].get<std::vector<float>>();
+    ASSERT_EQ(bounds.size(), 4U);
+    EXPECT_NEAR(bounds[0], 100, 0.01) << "bounds are in design units, letterbox and all";
+    EXPECT_NEAR(bounds[1], 200, 0.01);
+    EXPECT_NEAR(bounds[2], 10, 0.01);
+
+    EXPECT_EQ(driver.command("tap panel.button")["ok"], true);
+    const int byPath = BoxGame::touches;
+    EXPECT_GE(byPath, 2) << "a tap is a touch down and up on the node";
+    EXPECT_EQ(driver.command("tap @go")["ok"], true);
+    EXPECT_EQ(BoxGame::touches, 2 * byPath);
+    EXPECT_EQ(driver.command("tap 105 205")["ok"], true);
+    EXPECT_EQ(BoxGame::touches, 3 * byPath) << "design coordinates reach the same node";
+    EXPECT_EQ(driver.command("tap 300 300")["ok"], true);
+    EXPECT_EQ(BoxGame::touches, 3 * byPath) << "a tap beside the node misses it";
+    for (const char* missing : {"tap panel.nothing", "tap @nothing", "tap .button"}) {
+        EXPECT_EQ(driver.command(missing)["ok"], false) << missing;
+    }
+    base::log::resetErrors();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <string>
 
@@ -13,6 +14,11 @@
 #include "base/Log.h"
 #include "base/Object.h"
 #include "platform/Journal.h"
+#include "render/Painter.h"
+#include "render/Texture.h"
+#include "velbric/core/Game.h"
+#include "velbric/core/NodeGroup.h"
+#include "velbric/core/Scene.h"
 
 namespace app::drive {
 namespace {
@@ -245,13 +251,65 @@ void Driver::wait(const Args& args, json& /*answer*/)
 void Driver::tap(const Args& args, json& answer)
 {
     if (args.size() == 1) {
-        needsUnits(args, answer);
+        tapNode(args[0], answer);
+        return;
     }
     expect(args, 2, "tap X Y | tap PATH");
     const auto x = static_cast<float>(number(args[0], "x"));
     const auto y = static_cast<float>(number(args[1], "y"));
     touch(0, platform::TouchPhase::Began, x, y);
     touch(0, platform::TouchPhase::Ended, x, y);
+}
+
+velbric::core::Scene& Driver::scene() const
+{
+    auto* game = _program->game();
+    if (game == nullptr || game->scene() == nullptr) {
+        throw CommandError("there is no scene");
+    }
+    return *game->scene();
+}
+
+velbric::core::Node& Driver::findNode(std::string_view path) const
+{
+    velbric::core::Scene& root = scene();
+    if (path.starts_with('@')) {
+        auto node = root.getNodeByTag(path.substr(1), true);
+        if (!node) {
+            throw CommandError("no node tagged '" + std::string(path.substr(1)) + "'");
+        }
+        return *node;
+    }
+    velbric::core::Node* node = &root;
+    std::size_t at = 0;
+    while (at <= path.size()) {
+        const auto dot = std::min(path.find('.', at), path.size());
+        const auto id = path.substr(at, dot - at);
+        auto* group = dynamic_cast<velbric::core::NodeGroup*>(node);
+        base::Ref<velbric::core::Node> child = group != nullptr ? group->getNodeById(id) : nullptr;
+        if (id.empty() || !child) {
+            throw CommandError("no node '" + std::string(path.substr(0, dot)) + "'");
+        }
+        node = child.get();
+        at = dot + 1;
+    }
+    return *node;
+}
+
+void Driver::tapNode(std::string_view path, json& answer)
+{
+    velbric::core::Node& node = findNode(path);
+    if (!node.onStage()) {
+        throw CommandError("node '" + std::string(path) + "' is not on stage");
+    }
+    const auto bounds = node.getBounds();
+    const float x = bounds.x + bounds.width / 2;
+    const float y = bounds.y + bounds.height / 2;
+    for (const auto phase : {platform::TouchPhase::Began, platform::TouchPhase::Ended}) {
+        _device.post(platform::TouchEvent{.id = 0, .phase = phase, .x = x, .y = y});
+        steps(1);
+    }
+    answer["node"] = std::string(node.className()) + " " + node.id();
 }
 
 void Driver::drag(const Args& args, json& /*answer*/)
@@ -355,8 +413,9 @@ void Driver::stats(const Args& args, json& answer)
         p99 = ms[std::max<std::size_t>(rank, 1) - 1];
     }
     answer["objects"] = base::Object::liveCount();
-    answer["texture_bytes"] = 0;
-    answer["draw_calls"] = 0;
+    answer["texture_bytes"] = render::Texture::totalBytes();
+    const auto* game = _program->game();
+    answer["draw_calls"] = game != nullptr && game->painter() != nullptr ? game->painter()->frameDrawCalls() : 0;
     answer["update_ms_p99"] = p99;
 }
 
@@ -366,10 +425,39 @@ void Driver::log(const Args& args, json& answer)
     answer["events"] = std::exchange(_events, json::array());
 }
 
-void Driver::tree(const Args& args, json& /*answer*/)
+void Driver::tree(const Args& args, json& answer)
 {
     expect(args, 0, "tree");
-    throw CommandError("tree needs the engine's scene graph, which this build does not have yet");
+    json nodes = json::array();
+    const auto& root = scene();  // Throws without a game or a scene.
+    const auto& layer = _program->game()->sceneLayerGpu();
+    // Bounds in design units, like every coordinate of the driver.
+    const auto design = [&](const velbric::core::Node& node) -> json {
+        if (!node.onStage()) {
+            return nullptr;
+        }
+        const auto b = node.getBounds();
+        return json::array({(b.x - layer.x()) / layer.scaleX(), (b.y - layer.y()) / layer.scaleY(),
+                            b.width / layer.scaleX(), b.height / layer.scaleY()});
+    };
+    const std::function<void(const velbric::core::Node&, const std::string&)> visit =
+        [&](const velbric::core::Node& node, const std::string& path) {
+            nodes.push_back({{"path", path},
+                             {"tag", node.tag()},
+                             {"class", node.className()},
+                             {"bounds", design(node)},
+                             {"visible", node.visible()},
+                             {"touchable", node.touchable()},
+                             {"alpha", node.alpha()}});
+            if (const auto* group = dynamic_cast<const velbric::core::NodeGroup*>(&node)) {
+                for (int i = 0; i < group->nodeCount(); ++i) {
+                    const auto& child = group->getNodeAt(i);
+                    visit(child, path.empty() ? child.id() : path + "." + child.id());
+                }
+            }
+        };
+    visit(root, "");
+    answer["nodes"] = std::move(nodes);
 }
 
 void Driver::needsUnits(const Args& /*args*/, json& /*answer*/)

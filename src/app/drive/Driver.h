@@ -13,6 +13,11 @@
 #include "app/Program.h"
 #include "platform/headless/HeadlessDevice.h"
 
+namespace velbric::core {
+class Node;
+class Scene;
+}  // namespace velbric::core
+
 namespace app::drive {
 
 /// How the driver's simulated device is set up.
@@ -78,6 +83,11 @@ private:
     void log(const Args& args, nlohmann::ordered_json& answer);
     void tree(const Args& args, nlohmann::ordered_json& answer);
     void needsUnits(const Args& args, nlohmann::ordered_json& answer);
+
+    void tapNode(std::string_view path, nlohmann::ordered_json& answer);
+    [[nodiscard]] velbric::core::Scene& scene() const;
+    /// A node by its path from the scene (ids joined by dots) or by "@tag".
+    [[nodiscard]] velbric::core::Node& findNode(std::string_view path) const;
 
     void steps(int count);
     void touch(int id, platform::TouchPhase phase, float x, float y);
