@@ -5,15 +5,18 @@
 
 #include <algorithm>
 
+#include "FontBuilder.h"
 #include "PictureRenderer.h"
 
 namespace content {
 
-void Sheet::write(const Scene& scene, const PictureRenderer& pictures, const std::filesystem::path& png)
+void Sheet::write(const Scene& scene, const PictureRenderer& pictures, const FontFaces& faces,
+                  const std::filesystem::path& png)
 {
     struct Cell {
         std::string label;
         Image image;
+        bool glyphs = false;  // white glyphs: shown on a dark ground, enlarged
     };
     std::vector<Cell> cells;
     for (auto& a : scene.animations) {
@@ -25,8 +28,13 @@ void Sheet::write(const Scene& scene, const PictureRenderer& pictures, const std
             auto image = pictures.render(a.frames.front(), a.width, a.height, l);
             auto label = a.id + (a.localized ? " (" + l + ")" : "") +
                          (a.frames.size() > 1 ? " x" + std::to_string(a.frames.size()) : "");
-            cells.push_back({label, std::move(image)});
+            cells.push_back({label, std::move(image), false});
         }
+    }
+    for (auto& f : scene.fonts) {  // a font shows its glyph page as the engine will load it
+        auto font = FontBuilder::build(f, faces, "sheet");
+        auto label = "font " + f.id + " (" + f.family + " " + std::to_string(static_cast<int>(f.size)) + ")";
+        cells.push_back({label, font.atlas.pages.front(), true});
     }
     const int cellW = 220, cellH = 250, pic = 180, columns = 6;
     int rows = std::max<int>(1, static_cast<int>((cells.size() + columns - 1) / columns));
@@ -40,12 +48,17 @@ void Sheet::write(const Scene& scene, const PictureRenderer& pictures, const std
     pango_font_description_free(fd);
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
     cairo_move_to(cr, 8, 8);
-    pango_layout_set_text(layout, (scene.sceneFile() + " - " + std::to_string(cells.size()) + " pictures").c_str(), -1);
+    pango_layout_set_text(layout, (scene.sceneFile() + " - " + std::to_string(cells.size()) + " cells").c_str(), -1);
     pango_cairo_show_layout(cr, layout);
     for (size_t i = 0; i < cells.size(); ++i) {
         int cx = static_cast<int>(i % columns) * cellW, cy = 40 + static_cast<int>(i / columns) * cellH;
+        if (cells[i].glyphs) {
+            cairo_set_source_rgb(cr, 0.15, 0.2, 0.3);
+            cairo_rectangle(cr, cx + 20, cy + 10, pic, pic);
+            cairo_fill(cr);
+        }
         // A checkerboard shows what is transparent.
-        for (int y = 0; y < pic; y += 10) {
+        for (int y = 0; y < (cells[i].glyphs ? 0 : pic); y += 10) {
             for (int x = 0; x < pic; x += 10) {
                 bool dark = ((x + y) / 10) % 2;
                 cairo_set_source_rgb(cr, dark ? 0.82 : 0.97, dark ? 0.82 : 0.97, dark ? 0.82 : 0.97);
@@ -59,7 +72,8 @@ void Sheet::write(const Scene& scene, const PictureRenderer& pictures, const std
             auto data = toCairo(img, stride);
             auto* s =
                 cairo_image_surface_create_for_data(data.data(), CAIRO_FORMAT_ARGB32, img.width, img.height, stride);
-            double scale = std::min(1.0, std::min(double(pic) / img.width, double(pic) / img.height));
+            double fit = std::min(double(pic) / img.width, double(pic) / img.height);
+            double scale = std::min(cells[i].glyphs ? 3.0 : 1.0, fit);
             cairo_save(cr);
             cairo_translate(cr, cx + 20 + (pic - img.width * scale) / 2, cy + 10 + (pic - img.height * scale) / 2);
             cairo_scale(cr, scale, scale);

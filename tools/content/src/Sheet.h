@@ -1,7 +1,7 @@
 #pragma once
 
 // The review sheet of a scene: every picture of the scene drawn on a grid, each with its id
-// and size beneath it, one row block per locale for pictures that carry words.
+// and size beneath it (once per locale for pictures that carry words), then each font's glyphs.
 
 #include <filesystem>
 
@@ -9,11 +9,13 @@
 
 namespace content {
 
+class FontFaces;
 class PictureRenderer;
 
 class Sheet {
 public:
-    static void write(const Scene& scene, const PictureRenderer& pictures, const std::filesystem::path& png);
+    static void write(const Scene& scene, const PictureRenderer& pictures, const FontFaces& faces,
+                      const std::filesystem::path& png);
 };
 
 }  // namespace content
