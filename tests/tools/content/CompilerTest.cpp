@@ -351,7 +351,7 @@ TEST_F(Compile, BindingsNameEveryEntryAtItsPosition)
              "static constexpr std::int32_t ATLAS_WORDS = 1;",
              "VELBRIC_NODE(layout_S_main_S_panel, \"tests.sample.sampledata_layouts::layout$main$panel\")",
              "class layout_S_main_S_panel : public velbric::core::NodeGroup",
-             "[[nodiscard]] const base::Ref<velbric::ui::Label>& caption() const",
+             "[[nodiscard]] const base::Ref<Label>& caption() const",
              "base::Ref<sampledata_layouts::layout_S_main> layout_main() const",
              "SCENE_FILE = \"data/sample/sample.dat\"",
          }) {

@@ -15,6 +15,51 @@ namespace {
 constexpr const char* kSceneData = "velbric::core::SceneData";
 constexpr const char* kNode = "velbric::core::Node";
 
+/// An engine class that the generated code names through an alias: where its header does not
+/// exist yet the alias stands for the fallback, so bindings compile while the engine grows.
+struct EngineClass {
+    const char* alias;
+    const char* type;
+    const char* header;
+    const char* fallback;
+};
+
+constexpr EngineClass kNodeClasses[] = {
+    {"TextureAtlasFrameNode", "velbric::ui::TextureAtlasFrameNode", "velbric/ui/TextureAtlasFrameNode.h", kNode},
+    {"AnimationNode", "velbric::ui::AnimationNode", "velbric/ui/AnimationNode.h", kNode},
+    {"SequenceNode", "velbric::ui::SequenceNode", "velbric/ui/SequenceNode.h", kNode},
+    {"Button", "velbric::ui::Button", "velbric/ui/Button.h", kNode},
+    {"Label", "velbric::ui::Label", "velbric/ui/Label.h", kNode},
+};
+
+constexpr EngineClass kAssetClasses[] = {
+    {"Animation", "velbric::assets::Animation", "velbric/assets/Animation.h", "velbric::assets::Asset"},
+    {"Sequence", "velbric::assets::Sequence", "velbric/assets/Sequence.h", "velbric::assets::Asset"},
+    {"Video", "velbric::assets::Video", "velbric/assets/Video.h", "velbric::assets::Asset"},
+    {"VideoTexture", "velbric::assets::VideoTexture", "velbric/assets/VideoTexture.h", "velbric::assets::Asset"},
+    {"Audio", "velbric::assets::Audio", "velbric/assets/Audio.h", "velbric::assets::Asset"},
+};
+
+template <size_t N>
+void writeIncludes(std::ostringstream& o, const EngineClass (&classes)[N])
+{
+    for (auto& c : classes) {
+        o << "#if __has_include(\"" << c.header << "\")\n#include \"" << c.header << "\"\n#endif\n";
+    }
+}
+
+template <size_t N>
+void writeAliases(std::ostringstream& o, const EngineClass (&classes)[N], const char* indent)
+{
+    for (auto& c : classes) {
+        o << "#if __has_include(\"" << c.header << "\")\n"
+          << indent << "using " << c.alias << " = " << c.type << ";\n"
+          << "#else\n"
+          << indent << "using " << c.alias << " = " << c.fallback << ";  // until the engine has the class\n"
+          << "#endif\n";
+    }
+}
+
 std::string nodeType(const Scene& scene, const NodeSpec& n, const std::string& path)
 {
     if (!n.appClass.empty()) {
@@ -26,15 +71,15 @@ std::string nodeType(const Scene& scene, const NodeSpec& n, const std::string& p
         case NodeSpec::Kind::Reference:
             return kNode;  // replaced by the tree it stands for when read
         case NodeSpec::Kind::Frame:
-            return "velbric::ui::TextureAtlasFrameNode";
+            return "TextureAtlasFrameNode";
         case NodeSpec::Kind::Image:
-            return "velbric::ui::AnimationNode";
+            return "AnimationNode";
         case NodeSpec::Kind::Sequence:
-            return "velbric::ui::SequenceNode";
+            return "SequenceNode";
         case NodeSpec::Kind::Button:
-            return "velbric::ui::Button";
+            return "Button";
         case NodeSpec::Kind::Label:
-            return "velbric::ui::Label";
+            return "Label";
     }
     (void)scene;
     return kNode;
@@ -152,20 +197,19 @@ std::string BindingsWriter::layoutsHeader(const Scene& scene)
     auto groups = groupsOf(scene);
     std::set<std::string> includes{"base/Error.h", "base/Ref.h", "velbric/core/NodeClass.h",
                                    "velbric/core/NodeGroup.h"};
-    std::function<void(const NodeSpec&, const std::string&)> walk = [&](const NodeSpec& n, const std::string& path) {
-        auto t = nodeType(scene, n, path);
-        if (t.find("velbric::") == 0 || !n.appClass.empty()) {
-            includes.insert(headerOf(t));
+    std::function<void(const NodeSpec&)> walk = [&](const NodeSpec& n) {
+        if (!n.appClass.empty()) {
+            includes.insert(headerOf(cppQualified(n.appClass)));
         }
         for (auto& c : n.children) {
-            walk(c, path + "$" + c.id);
+            walk(c);
         }
     };
     for (auto& r : scene.references) {
-        walk(r.root, "reference$" + r.root.id);
+        walk(r.root);
     }
     for (auto& l : scene.layouts) {
-        walk(l.root, "layout$" + l.root.id);
+        walk(l.root);
     }
     std::ostringstream o;
     o << "#pragma once\n\n"
@@ -175,8 +219,11 @@ std::string BindingsWriter::layoutsHeader(const Scene& scene)
     for (auto& i : includes) {
         o << "#include \"" << i << "\"\n";
     }
+    writeIncludes(o, kNodeClasses);
     o << "\nnamespace " << names.ns << "::" << names.layoutsNs << " {\n\n"
-      << "/// The direct child `id` of a copied group, typed; none when it is missing, a type error when\n"
+      << "// The engine's node classes that the layouts hold.\n";
+    writeAliases(o, kNodeClasses, "");
+    o << "\n/// The direct child `id` of a copied group, typed; none when it is missing, a type error when\n"
       << "/// it is of another class than the layout declares.\n"
       << "template <class T>\n"
       << "base::Ref<T> bindChild(const velbric::core::NodeGroup& group, std::string_view id, std::string_view owner)\n"
@@ -252,26 +299,9 @@ std::string BindingsWriter::header(const Scene& scene)
     auto& layoutsNs = names.layoutsNs;
     auto groups = groupsOf(scene);
 
-    std::set<std::string> includes{"velbric/core/SceneData.h"};
+    std::set<std::string> includes{"velbric/core/SceneData.h", "velbric/core/NodeReference.h", "velbric/assets/Asset.h",
+                                   "velbric/assets/TextureAtlas.h", "velbric/assets/Font.h"};
     includes.insert(layoutsHeaderPath(scene));
-    if (!scene.animations.empty()) {
-        includes.insert("velbric/assets/Animation.h");
-    }
-    if (!scene.atlases.empty()) {
-        includes.insert("velbric/assets/TextureAtlas.h");
-    }
-    if (!scene.sequences.empty()) {
-        includes.insert("velbric/assets/Sequence.h");
-    }
-    if (!scene.fonts.empty()) {
-        includes.insert("velbric/assets/Font.h");
-    }
-    if (!scene.videos.empty()) {
-        includes.insert("velbric/media/VideoTexture.h");
-    }
-    if (!scene.audios.empty()) {
-        includes.insert("velbric/media/Audio.h");
-    }
     for (auto& r : scene.registers) {
         includes.insert(headerOf(cppQualified(r)));
     }
@@ -284,11 +314,16 @@ std::string BindingsWriter::header(const Scene& scene)
     for (auto& i : includes) {
         o << "#include \"" << i << "\"\n";
     }
+    writeIncludes(o, kAssetClasses);
     o << "\nnamespace " << ns << " {\n\n";
     o << "/// Typed access to " << scene.sceneFile() << ". Owned by the scene that shows it.\n"
       << "class " << cls << " : public " << kSceneData << " {\n"
       << "public:\n"
-      << "    static constexpr const char* SCENE_FILE = \"" << scene.sceneFile() << "\";\n\n";
+      << "    static constexpr const char* SCENE_FILE = \"" << scene.sceneFile() << "\";\n"
+      << "    static constexpr const char* CLASS_NAME = \"" << scene.bindings << "\";\n\n"
+      << "    // The engine's classes of the entries.\n";
+    writeAliases(o, kAssetClasses, "    ");
+    o << "\n";
     auto constants = [&](const char* prefix, auto& table) {
         for (size_t i = 0; i < table.size(); ++i) {
             o << "    static constexpr std::int32_t " << prefix << upper(table[i].id) << " = " << i << ";\n";
@@ -322,9 +357,10 @@ std::string BindingsWriter::header(const Scene& scene)
     constants("REFERENCE_", scene.references);
     constants("LAYOUT_", scene.layouts);
 
+    // The layout classes are registered before the base constructor reads the file.
     o << "\n    explicit " << cls << "(std::optional<std::string> locale = std::nullopt, bool load = true)\n"
       << "        : " << kSceneData << "((" << layoutsNs
-      << "::registerClasses(), SCENE_FILE), std::move(locale), load)\n"
+      << "::registerClasses(), SCENE_FILE), std::move(locale), load, CLASS_NAME)\n"
       << "    {\n";
     for (auto& g : groups) {
         o << "        registerLinkage<" << layoutsNs << "::" << cppName(g.stored) << ">();\n";
@@ -332,56 +368,55 @@ std::string BindingsWriter::header(const Scene& scene)
     for (auto& r : scene.registers) {
         o << "        registerLinkage<" << cppQualified(r) << ">();\n";
     }
-    for (auto* c :
-         {"velbric::core::Node", "velbric::core::NodeGroup", "velbric::core::NodeReference",
-          "velbric::ui::AnimationNode", "velbric::ui::Button", "velbric::ui::Label", "velbric::ui::SequenceNode"}) {
-        o << "        registerLinkage<" << c << ">();\n";
+    o << "        registerLinkage<velbric::core::Node>();\n"
+      << "        registerLinkage<velbric::core::NodeGroup>();\n"
+      << "        registerLinkage<velbric::core::NodeReference>();\n";
+    for (auto* c : {"AnimationNode", "Button", "Label", "SequenceNode"}) {
+        o << "        registerLinkage<" << layoutsNs << "::" << c << ">();\n";
     }
     o << "    }\n\n";
     for (size_t i = 0; i < scene.tags.size(); ++i) {
-        o << "    const std::string& tag_" << scene.tags[i] << "() const { return _tags[" << i << "]; }\n";
+        o << "    [[nodiscard]] const std::string& tag_" << scene.tags[i] << "() const { return boundTag(" << i
+          << "); }\n";
     }
     for (auto& s : scene.strings) {
-        o << "    const std::string& string_" << s.id << "() const { return _strings[STRING_" << upper(s.id)
-          << "]; }\n";
+        o << "    [[nodiscard]] const std::string& string_" << s.id << "() const { return boundString(STRING_"
+          << upper(s.id) << "); }\n";
     }
-    auto shared = [&](const char* kind, const char* table, const char* type, auto& entries) {
-        for (auto& e : entries) {
-            o << "    const base::Ref<" << type << ">& " << kind << "_" << e.id << "() const { return " << table << "["
-              << upper(kind) << "_" << upper(e.id) << "]; }\n";
-        }
+    auto accessor = [&](const char* kind, const char* table, const std::string& type, const std::string& id,
+                        bool copy) {
+        o << "    [[nodiscard]] base::Ref<" << type << "> " << kind << "_" << id << "() const\n    {\n"
+          << "        return " << (copy ? "boundCopy<" : "bound<") << type << ">(" << table << ", " << upper(kind)
+          << "_" << upper(id) << ", \"" << table + 1 << "\");\n    }\n";
     };
-    auto copied = [&](const char* kind, const char* table, const char* type, auto& entries) {
-        for (auto& e : entries) {
-            o << "    base::Ref<" << type << "> " << kind << "_" << e.id << "() const { return " << table << "["
-              << upper(kind) << "_" << upper(e.id) << "]->duplicate(); }\n";
-        }
-    };
-    shared("atlas", "_atlases", "velbric::assets::TextureAtlas", scene.atlases);
-    copied("animation", "_animations", "velbric::assets::Animation", scene.animations);
-    copied("sequence", "_sequences", "velbric::assets::Sequence", scene.sequences);
-    shared("font", "_fonts", "velbric::assets::Font", scene.fonts);
-    for (auto& v : scene.videos) {
-        if (v.texture) {
-            o << "    base::Ref<velbric::media::VideoTexture> video_" << v.id
-              << "() const { return base::cast<velbric::media::VideoTexture>(_videos[VIDEO_" << upper(v.id)
-              << "]); }\n";
-        } else {
-            o << "    const base::Ref<velbric::media::Video>& video_" << v.id << "() const { return _videos[VIDEO_"
-              << upper(v.id) << "]; }\n";
-        }
+    for (auto& e : scene.atlases) {
+        accessor("atlas", "_atlases", "velbric::assets::TextureAtlas", e.id, false);
     }
-    shared("audio", "_audios", "velbric::media::Audio", scene.audios);
-    shared("file", "_files", "velbric::assets::Asset", scene.files);
+    for (auto& e : scene.animations) {
+        accessor("animation", "_animations", "Animation", e.id, true);
+    }
+    for (auto& e : scene.sequences) {
+        accessor("sequence", "_sequences", "Sequence", e.id, true);
+    }
+    for (auto& e : scene.fonts) {
+        accessor("font", "_fonts", "velbric::assets::Font", e.id, false);
+    }
+    for (auto& e : scene.videos) {
+        accessor("video", "_videos", e.texture ? "VideoTexture" : "Video", e.id, false);
+    }
+    for (auto& e : scene.audios) {
+        accessor("audio", "_audios", "Audio", e.id, false);
+    }
+    for (auto& e : scene.files) {
+        accessor("file", "_files", "velbric::assets::Asset", e.id, false);
+    }
     auto trees = [&](const char* kind, const char* table, const char* prefix, auto& entries) {
         for (auto& e : entries) {
             auto t = nodeType(scene, e.root, std::string(prefix) + e.root.id);
-            if (e.root.kind == NodeSpec::Kind::Group && e.root.typed && e.root.appClass.empty()) {
+            if (t.find("::") == std::string::npos) {  // a generated class or an alias of the layouts
                 t = layoutsNs + "::" + t;
             }
-            o << "    base::Ref<" << t << "> " << kind << "_" << e.id << "() const\n    {\n"
-              << "        return base::cast<" << t << ">(" << table << "[" << upper(kind) << "_" << upper(e.id)
-              << "]->duplicate());\n    }\n";
+            accessor(kind, table, t, e.id, true);
         }
     };
     trees("reference", "_references", "reference$", scene.references);

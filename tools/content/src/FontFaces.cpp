@@ -42,9 +42,19 @@ std::string FontFaces::pangoFamily(const std::string& family, const Where& where
 
 PangoFontMap* FontFaces::fontMap() const
 {
-    // One font map per thread: Pango's maps are not meant to be shared between threads.
-    thread_local std::map<std::string, PangoFontMap*> maps;
-    auto& map = maps[_materials.string()];
+    // One font map per thread: Pango's maps are not meant to be shared between threads. Each
+    // is released when its thread ends, with the fontconfig setup it holds.
+    struct Maps {
+        std::map<std::string, PangoFontMap*> byMaterials;
+        ~Maps()
+        {
+            for (auto& [key, map] : byMaterials) {
+                g_object_unref(map);
+            }
+        }
+    };
+    thread_local Maps maps;
+    auto& map = maps.byMaterials[_materials.string()];
     if (!map) {
         std::lock_guard lock(gMutex);
         FcConfig* config = FcInitLoadConfigAndFonts();

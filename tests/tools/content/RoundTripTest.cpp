@@ -1,0 +1,102 @@
+// A scene compiled by kidora-content, read through its generated bindings by the engine's reader.
+
+#include <gtest/gtest.h>
+
+#include "Compiler.h"
+#include "base/Object.h"
+#include "support/Testing.h"
+#include "tests/roundtrip/RoundTripData.h"
+#include "velbric/core/SceneRecords.h"
+#include "velbric/display/Bitmap.h"
+#include "velbric/io/Folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tests::roundtrip::RoundTripData;
+using velbric::core::AnimationRecord;
+using velbric::core::AudioRecord;
+using velbric::core::SceneRecordAsset;
+using velbric::core::SequenceRecord;
+
+class RoundTrip : public testing_support::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        _out = fs::temp_directory_path() / ("kidora-roundtrip-" + std::to_string(::getpid()));
+        content::CompileOptions o;
+        o.data = fs::current_path() / "tests/tools/content/data";
+        o.out = _out, o.cache = _out / "cache", o.materials = KIDORA_MATERIALS;
+        o.scenes = {"roundtrip"};
+        content::Compiler(o).run();
+        velbric::io::Folders::set(_out.string(), _out.string());
+    }
+    void TearDown() override
+    {
+        velbric::io::Folders::set(".", ".");
+        fs::remove_all(_out);
+        EngineTest::TearDown();
+    }
+    fs::path _out;
+};
+
+TEST_F(RoundTrip, BindingsReadEveryTableInBothLocales)
+{
+    for (std::string locale : {"en", "es"}) {
+        SCOPED_TRACE(locale);
+        auto data = base::make<RoundTripData>(locale);
+        EXPECT_EQ(data->string_hello(), locale == "en" ? "Hello!" : "¡Hola!");
+        EXPECT_EQ(data->string_count(), "1 2 3");
+        EXPECT_EQ(data->tag_blue_ball(), RoundTripData::TAG_BLUE_BALL);
+        EXPECT_EQ(data->getTags().size(), 3u);
+
+        EXPECT_EQ(data->atlas_words()->tag(), "card");
+        EXPECT_TRUE(data->atlas_words()->file().ends_with("roundtrip_words_" + locale + ".atl"));
+        EXPECT_EQ(data->atlas_atlas(), data->atlas_atlas());  // shared
+
+        auto ball = base::cast<SceneRecordAsset<AnimationRecord>>(data->animation_ball());
+        ASSERT_TRUE(ball);
+        EXPECT_EQ(ball->record().atlas, data->atlas_atlas());
+        EXPECT_EQ(ball->record().pivotX, 16);
+        EXPECT_EQ(ball->record().pivotY, 32);
+        EXPECT_FLOAT_EQ(ball->record().speed, 2);
+        EXPECT_EQ(ball->record().frames->frames().size(), 1u);
+        EXPECT_NE(data->animation_ball(), data->animation_ball());  // copies
+        auto red = base::cast<SceneRecordAsset<AnimationRecord>>(data->animation_red_dot());
+        auto blue = base::cast<SceneRecordAsset<AnimationRecord>>(data->animation_blue_dot());
+        EXPECT_EQ(red->tag(), "red_ball");
+        EXPECT_EQ(red->record().frames->frames()[0]->region(), blue->record().frames->frames()[0]->region());
+
+        auto bounce = base::cast<SceneRecordAsset<SequenceRecord>>(data->sequence_bounce());
+        ASSERT_TRUE(bounce);
+        ASSERT_EQ(bounce->record().states.size(), 2u);
+        EXPECT_EQ(bounce->record().states[RoundTripData::SEQUENCE_BOUNCE_STATE_HOP].name, "hop");
+        EXPECT_EQ(bounce->record().states[1].animations.size(), 2u);
+
+        EXPECT_GT(data->font_body()->charWidth(u'ñ'), 0);
+
+        auto pop = base::cast<SceneRecordAsset<AudioRecord>>(data->getAudio(RoundTripData::AUDIO_SFX_POP));
+        ASSERT_TRUE(pop);
+        EXPECT_EQ(pop->record().type, 1);
+        EXPECT_GT(pop->record().locales[0].duration, 0.0f);
+        EXPECT_TRUE(fs::exists(pop->record().locales[0].file));
+
+        EXPECT_TRUE(data->file_notes()->file().ends_with("notes_" + locale + ".txt"));
+        auto photo = velbric::display::Bitmap::load(data->file_photo()->file());
+        EXPECT_EQ(photo->bitmapData()->width(), 8);
+
+        auto main = data->layout_main();
+        ASSERT_TRUE(main->star());
+        EXPECT_EQ(main->star()->tag(), "card");  // the reference's tag, kept
+        EXPECT_FLOAT_EQ(main->star()->rotation(), 90);
+        EXPECT_FLOAT_EQ(main->star()->x(), 10);
+        ASSERT_TRUE(main->panel());
+        EXPECT_FLOAT_EQ(main->panel()->alpha(), 0.5f);
+        EXPECT_TRUE(data->reference_badge()->inner());
+        main->dispose();
+        data->dispose();
+    }
+}
+
+}  // namespace
