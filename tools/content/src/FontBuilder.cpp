@@ -10,6 +10,7 @@ BuiltFont FontBuilder::build(const FontEntry& font, const FontFaces& faces, cons
 {
     BuiltFont out;
     out.firstChar = font.firstChar, out.lastChar = font.lastChar;
+    std::unique_lock guard(FontFaces::lock());
     auto* context = pango_font_map_create_context(faces.fontMap());
     auto descText =
         faces.pangoFamily(font.family, font.where) + (font.bold ? " Bold " : " ") + std::to_string(font.size) + "px";
@@ -59,6 +60,7 @@ BuiltFont FontBuilder::build(const FontEntry& font, const FontFaces& faces, cons
     g_object_unref(layout);
     pango_font_description_free(desc);
     g_object_unref(context);
+    guard.unlock();
 
     AtlasOptions options;
     options.masks = false;

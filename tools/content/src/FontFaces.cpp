@@ -40,23 +40,20 @@ std::string FontFaces::pangoFamily(const std::string& family, const Where& where
     throw ContentError(where, "unknown font family '" + family + "': expected Andika, Rounded, Condensed or Mono");
 }
 
+std::mutex& FontFaces::lock()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
 PangoFontMap* FontFaces::fontMap() const
 {
-    // One font map per thread: Pango's maps are not meant to be shared between threads. Each
-    // is released when its thread ends, with the fontconfig setup it holds.
-    struct Maps {
-        std::map<std::string, PangoFontMap*> byMaterials;
-        ~Maps()
-        {
-            for (auto& [key, map] : byMaterials) {
-                g_object_unref(map);
-            }
-        }
-    };
-    thread_local Maps maps;
-    auto& map = maps.byMaterials[_materials.string()];
+    // One font map for the process, used under `lock()`: Pango's maps are not to be shared
+    // between threads, and words are a small part of what the workers draw.
+    std::lock_guard guard(gMutex);
+    static std::map<std::string, PangoFontMap*> maps;
+    auto& map = maps[_materials.string()];
     if (!map) {
-        std::lock_guard lock(gMutex);
         FcConfig* config = FcInitLoadConfigAndFonts();
         auto fredoka = _materials / "node_modules" / "@fontsource" / "fredoka" / "files";
         for (auto* weight : {"400", "600"}) {

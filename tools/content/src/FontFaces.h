@@ -5,6 +5,7 @@
 // come with the materials, so that a build never depends on what else the machine has.
 
 #include <filesystem>
+#include <mutex>
 #include <string>
 
 #include "Diagnostic.h"
@@ -19,8 +20,9 @@ public:
 
     /// The Pango family description for one of our families; unknown families are an error.
     std::string pangoFamily(const std::string& family, const Where& where) const;
-    /// The font map to build Pango contexts from (one per thread is made from it).
+    /// The font map to build Pango contexts from; use it only while holding `lock()`.
     PangoFontMap* fontMap() const;
+    static std::mutex& lock();
     std::string version() const { return "faces-1"; }
 
 private:

@@ -149,6 +149,7 @@ Image PictureRenderer::render(const Frame& frame, int width, int height, const s
                 break;
             }
             case Layer::Kind::Text: {
+                std::lock_guard guard(FontFaces::lock());
                 auto* layout = pango_layout_new(pango_font_map_create_context(_faces.fontMap()));
                 auto desc = _faces.pangoFamily(l.family, l.where) + (l.bold ? " Bold " : " ") +
                             std::to_string(static_cast<int>(l.fontSize)) + "px";

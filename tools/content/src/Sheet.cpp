@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "FontBuilder.h"
+#include "FontFaces.h"
 #include "PictureRenderer.h"
 
 namespace content {
@@ -42,6 +43,7 @@ void Sheet::write(const Scene& scene, const PictureRenderer& pictures, const Fon
     auto* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 0.93, 0.93, 0.93);
     cairo_paint(cr);
+    std::lock_guard guard(FontFaces::lock());  // pictures with words take it too: draw them first
     auto* layout = pango_cairo_create_layout(cr);
     auto* fd = pango_font_description_from_string("DejaVu Sans 10");
     pango_layout_set_font_description(layout, fd);
