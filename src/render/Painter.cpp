@@ -77,33 +77,42 @@ Painter::Impl::~Impl()
     glDeleteBuffers(1, &indexBuffer);
 }
 
+namespace {
+
+GLenum glFactor(BlendFactor f)
+{
+    switch (f) {
+        case BlendFactor::Zero:
+            return GL_ZERO;
+        case BlendFactor::One:
+            return GL_ONE;
+        case BlendFactor::SourceAlpha:
+            return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSourceAlpha:
+            return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DestinationAlpha:
+            return GL_DST_ALPHA;
+        case BlendFactor::OneMinusDestinationAlpha:
+            return GL_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::SourceColor:
+            return GL_SRC_COLOR;
+        case BlendFactor::OneMinusSourceColor:
+            return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::DestinationColor:
+            return GL_DST_COLOR;
+        case BlendFactor::OneMinusDestinationColor:
+            return GL_ONE_MINUS_DST_COLOR;
+    }
+    return GL_ONE;
+}
+
+}  // namespace
+
 void Painter::Impl::applyBlend(BlendMode mode)
 {
     glEnable(GL_BLEND);
-    switch (mode) {
-        case BlendMode::None:
-            glBlendFunc(GL_ONE, GL_ZERO);
-            break;
-        case BlendMode::Add:
-            glBlendFunc(GL_ONE, GL_ONE);
-            break;
-        case BlendMode::Multiply:
-            glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case BlendMode::Screen:
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
-            break;
-        case BlendMode::Erase:
-            glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case BlendMode::Below:
-            glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA);
-            break;
-        case BlendMode::Auto:
-        case BlendMode::Normal:
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-    }
+    const BlendFactors f = blendFactors(mode);
+    glBlendFunc(glFactor(f.source), glFactor(f.destination));
 }
 
 void Painter::Impl::setProjection(const detail::Program& program, const Target& t)

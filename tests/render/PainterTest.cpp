@@ -68,8 +68,17 @@ TEST_F(PainterTest, BlendsTintsAndReadsBack)
     added->setBlendMode(BlendMode::Add);
     target->draw(*added);
 
+    // A mode registered with its own factors: the source replaces what is below.
+    auto replacing = make<Quad>(4, 4, 0xFF0000);
+    replacing->setPosition(28, 0);
+    replacing->setAlpha(0.5f);
+    replacing->setBlendMode(
+        render::registerBlendMode("one, zero", {render::BlendFactor::One, render::BlendFactor::Zero}));
+    target->draw(*replacing);
+
     auto bitmap = target->readPixels();
     ASSERT_EQ(bitmap->width(), 32);
+    EXPECT_PIXEL(*bitmap, 30, 2, 0x80FF0000u);
     EXPECT_PIXEL(*bitmap, 4, 4, 0xFFFF8080u);    // Red at half over white.
     EXPECT_PIXEL(*bitmap, 20, 4, 0xFF00FF00u);   // The green cell of the atlas, its top row first.
     EXPECT_PIXEL(*bitmap, 4, 20, 0xFF9B9BFFu);   // Blue tint at 100 / 255 over white.
@@ -199,6 +208,33 @@ TEST_F(PainterTest, StageDrawsToTheBackBufferAndTurnedSpritesInPerspective)
         rightHeight += (bitmap->getPixel32(38, y) & 0xFF) > 128 ? 1 : 0;
     }
     EXPECT_NE(leftHeight, rightHeight);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BlendModeTest, NamesAndRegisteredFactors)
+{
+    using render::BlendFactor;
+    EXPECT_EQ(render::blendModeFromName("erase"), BlendMode::Erase);
+    EXPECT_EQ(render::blendModeName(BlendMode::Add), "add");
+    EXPECT_EQ(render::blendModeFromName("no such mode"), BlendMode::Normal);
+    const BlendMode particles =
+        render::registerBlendMode("sourceAlpha, one", {BlendFactor::SourceAlpha, BlendFactor::One});
+    EXPECT_GE(static_cast<int>(particles), render::kFirstRegistered);
+    EXPECT_EQ(render::blendModeFromName("sourceAlpha, one"), particles);
+    EXPECT_EQ(render::blendModeName(particles), "sourceAlpha, one");
+    EXPECT_EQ(render::blendFactors(particles).source, BlendFactor::SourceAlpha);
+    EXPECT_EQ(render::registerBlendMode("sourceAlpha, one", {BlendFactor::One, BlendFactor::One}), particles);
+    EXPECT_EQ(render::blendFactors(particles).source, BlendFactor::One);
+    EXPECT_EQ(render::registerBlendMode("normal", {BlendFactor::Zero, BlendFactor::Zero}), BlendMode::Normal);
+    EXPECT_EQ(render::blendFactors(BlendMode::Normal).destination, BlendFactor::OneMinusSourceAlpha);
+
+    EXPECT_EQ(render::blendFactorFromName("oneMinusSourceAlpha", BlendFactor::Zero), BlendFactor::OneMinusSourceAlpha);
+    EXPECT_EQ(render::blendFactorFromName("770", BlendFactor::Zero), BlendFactor::SourceAlpha);
+    EXPECT_EQ(render::blendFactorFromName("0x303", BlendFactor::Zero), BlendFactor::OneMinusSourceAlpha);
+    EXPECT_EQ(render::blendFactorFromName("bogus", BlendFactor::One), BlendFactor::One);
 }
 
 }  // namespace
