@@ -356,7 +356,7 @@ void stroke(cairo_t* cr, double width)
 
 void drawEye(cairo_t* cr, const Face& face, double x, double y, double s, double closed, bool left)
 {
-    double r = 0.085 * s;
+    double r = 0.095 * s;
     if (closed > 0.5 && face.eyes != Eyes::Happy) {
         ink(cr);
         cairo_move_to(cr, x - r, y);
@@ -450,12 +450,12 @@ void drawBrow(cairo_t* cr, const Face& face, double x, double y, double s, bool 
     ink(cr);
     cairo_move_to(cr, x - dir * w, y + lift + outer);
     cairo_line_to(cr, x + dir * w, y + lift + inner);
-    stroke(cr, 0.035 * s);
+    stroke(cr, 0.042 * s);
 }
 
 void drawMouth(cairo_t* cr, const Face& face, double x, double y, double s, double open)
 {
-    double w = 0.13 * s;
+    double w = 0.16 * s;  // big enough to read across a room
     if (open > 0.05 || face.mouth == Mouth::Open) {
         double o = std::max(open, face.mouth == Mouth::Open ? 0.75 : 0.0);
         bool glad = face.mouth == Mouth::Open || face.mouth == Mouth::Smile || face.mouth == Mouth::Grin;
@@ -531,7 +531,7 @@ void drawMouth(cairo_t* cr, const Face& face, double x, double y, double s, doub
         case Mouth::Open:
             break;
     }
-    stroke(cr, 0.032 * s);
+    stroke(cr, 0.038 * s);
 }
 
 void drawFace(cairo_t* cr, const Figure& f, const Face& face, const Pose& pose)
@@ -688,7 +688,13 @@ Image renderCast(const CastPose& pose, double height, const RenderOptions& optio
     double margin = std::ceil(height * 0.12);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
-    drawCast(cr, pose, height, w / 2.0, h - margin, options);
+    try {
+        drawCast(cr, pose, height, w / 2.0, h - margin, options);
+    } catch (...) {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+        throw;
+    }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     Image image{.width = w, .height = h, .stride = cairo_image_surface_get_stride(surface), .pixels = {}};

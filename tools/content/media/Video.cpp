@@ -31,6 +31,10 @@ struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+struct ContextDeleter {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
 Surface drawBackdrop(const Video& video, const RenderOptions& options)
 {
@@ -159,9 +163,8 @@ public:
         }
         int w = static_cast<int>(std::ceil(height * 1.4)), h = static_cast<int>(std::ceil(height * 1.5));
         Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
-        cairo_t* cr = cairo_create(s.get());
-        drawCast(cr, pose, height, w / 2.0, h - std::ceil(height * 0.12), _options);
-        cairo_destroy(cr);
+        Context cr(cairo_create(s.get()));
+        drawCast(cr.get(), pose, height, w / 2.0, h - std::ceil(height * 0.12), _options);
         _order.emplace_front(key, std::move(s));
         _index[key] = _order.begin();
         if (_order.size() > 400) {
@@ -472,7 +475,7 @@ RenderedVideo renderVideo(const Video& video, const RenderOptions& options)
     Surface frame(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, video.width, video.height));
     SpriteCache sprites(options);
     PropPictures props(options);
-    {
+    try {
         VideoEncoder encoder(cache.scratch(), video.width, video.height, video.fps);
         encoder.setSound(std::move(track));
         std::string previous;
@@ -502,7 +505,8 @@ RenderedVideo renderVideo(const Video& video, const RenderOptions& options)
             bool same = f > 0 && state.str() == previous;
             previous = state.str();
             if (!same) {
-                cairo_t* cr = cairo_create(frame.get());
+                Context context(cairo_create(frame.get()));
+                cairo_t* cr = context.get();
                 cairo_set_source_surface(cr, backdrop.get(), 0, 0);
                 cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
                 cairo_paint(cr);
@@ -538,13 +542,16 @@ RenderedVideo renderVideo(const Video& video, const RenderOptions& options)
                         drawCaption(cr, c);
                     }
                 }
-                cairo_destroy(cr);
+                context.reset();
                 cairo_surface_flush(frame.get());
             }
             encoder.addFrame(cairo_image_surface_get_data(frame.get()), cairo_image_surface_get_stride(frame.get()),
                              same, keyFrames[static_cast<std::size_t>(f)]);
         }
         encoder.finish();
+    } catch (...) {
+        std::filesystem::remove(cache.scratch());
+        throw;
     }
     nlohmann::json sectionFacts = nlohmann::json::array();
     for (const VideoSection& s : sections) {

@@ -1,4 +1,5 @@
-// kidora-cast-sheet OUT.png [DATA]: draws every cast member in its poses and faces, for review.
+// kidora-cast-sheet OUT.png [DATA [MEMBER]]: draws the cast in its poses and faces, the people's looks and the
+// tints, for review. With MEMBER, only that one.
 
 #include <cairo.h>
 
@@ -16,12 +17,12 @@ namespace {
 struct Cell {
     std::string motion, face;
     double time;
-    std::string look;
 };
 
-void label(cairo_t* cr, const std::string& text, double x, double y, double size)
+void label(cairo_t* cr, const std::string& text, double x, double y, double size, bool bold = true)
 {
-    cairo_select_font_face(cr, "Andika", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_select_font_face(cr, "Andika", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
@@ -30,83 +31,117 @@ void label(cairo_t* cr, const std::string& text, double x, double y, double size
     cairo_show_text(cr, text.c_str());
 }
 
+class Sheet {
+public:
+    Sheet(cairo_t* cr, const RenderOptions& options) : _cr(cr), _options(options) {}
+
+    void draw(const CastPose& pose, double height, double x, double y)
+    {
+        try {
+            drawCast(_cr, pose, height, x, y, _options);
+        } catch (const MediaError& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            failed = true;
+        }
+    }
+
+    bool failed = false;
+
+private:
+    cairo_t* _cr;
+    const RenderOptions& _options;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: kidora-cast-sheet OUT.png [DATA]\n");
+        std::fprintf(stderr, "usage: kidora-cast-sheet OUT.png [DATA [MEMBER]]\n");
         return 2;
     }
     RenderOptions options;
     options.dataDir = argc > 2 ? argv[2] : "data";
-    const std::vector<Cell> poses = {
-        {"idle", "happy", 0, ""},    {"wave", "excited", 0.3, ""},  {"cheer", "delighted", 0.3, ""},
-        {"talk", "kind", 0.25, ""},  {"point", "brave", 1, ""},     {"clap", "proud", 0.05, ""},
-        {"dance", "happy", 0.4, ""}, {"jump", "excited", 0.45, ""}, {"walk", "happy", 0.2, ""},
-        {"sit", "shy", 0, ""},       {"sleep", "happy", 1, ""}};
+    const std::vector<Cell> poses = {{"idle", "happy", 0},    {"wave", "excited", 0.3},  {"cheer", "delighted", 0.3},
+                                     {"talk", "kind", 0.25},  {"point", "brave", 1},     {"clap", "proud", 0.05},
+                                     {"dance", "happy", 0.4}, {"jump", "excited", 0.45}, {"walk", "happy", 0.2},
+                                     {"sit", "shy", 0},       {"sleep", "happy", 1}};
+    const char* looks[] = {"1:short_blonde:casual", "5:curly_black:doctor",      "3:long_brown:teacher",
+                           "2:bun_red:chef",        "6:short_black:firefighter", "4:curly_brown:builder",
+                           "2:long_blonde:farmer",  "5:bun_black:police",        "1:short_grey:painter",
+                           "3:short_black:pilot",   "6:curly_black:casual"};
     std::vector<std::string> cast = castNames();
-    std::vector<std::string> faceCast = {"mippo", "rufa", "person"};
-    if (argc > 3) {
-        cast = faceCast = {argv[3]};  // one member only, while drawing it
+    std::vector<std::string> faceCast = {"mippo", "rufa", "okki", "person"};
+    bool one = argc > 3;
+    if (one) {
+        cast = faceCast = {argv[3]};
     }
     double zoom = std::getenv("KIDORA_SHEET_ZOOM") != nullptr ? std::atof(std::getenv("KIDORA_SHEET_ZOOM")) : 1;
-    const double cellW = 150 * zoom, cellH = 175 * zoom, figure = 120 * zoom, head = 40;
+    const double cellW = 150 * zoom, cellH = 180 * zoom, figure = 120 * zoom, head = 90 * zoom, left = 150 * zoom;
     std::vector<std::string> faceList = faces();
-    int columns = static_cast<int>(std::max(poses.size(), faceList.size() / 2 + 0));
-    int rows = static_cast<int>(cast.size() + faceCast.size()) + 1;
-    int width = static_cast<int>(cellW * columns + 140), height = static_cast<int>(cellH * rows + head);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    double width = left + cellW * static_cast<double>(poses.size()) + 20 * zoom;
+    double rows = static_cast<double>(cast.size() + faceCast.size()) + (one ? 0 : 2);
+    double height = head + cellH * rows + 30 * zoom;
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
     cairo_t* cr = cairo_create(surface);
-    bool failed = false;
+    Sheet sheet(cr, options);
     cairo_set_source_rgb(cr, 1, 0.98, 0.94);
     cairo_paint(cr);
-    label(cr, "Kidora cast", width / 2.0, 30, 26);
+    label(cr, "The Kidora cast", width / 2, 34 * zoom, 28 * zoom);
     for (std::size_t c = 0; c < poses.size(); ++c) {
-        label(cr, poses[c].motion, 140 + cellW * (c + 0.5), head + 14, 14);
+        label(cr, poses[c].motion + " · " + poses[c].face, left + cellW * (static_cast<double>(c) + 0.5),
+              head - 16 * zoom, 12 * zoom, false);
     }
-    for (std::size_t r = 0; r < cast.size(); ++r) {
-        double y = head + cellH * static_cast<double>(r + 1) - 12;
-        label(cr, cast[r], 64, y - cellH / 2, 18);
+    double row = 0;
+    auto rowBase = [&] { return head + cellH * (row + 1) - 22 * zoom; };
+    for (const std::string& member : cast) {
+        label(cr, member, left / 2, rowBase() - cellH / 2 + 6 * zoom, 18 * zoom);
         for (std::size_t c = 0; c < poses.size(); ++c) {
-            CastPose pose{.cast = cast[r], .motion = poses[c].motion, .face = poses[c].face, .time = poses[c].time};
-            if (cast[r] == "person") {
-                static const char* looks[] = {
-                    "1:short_blonde:casual",     "5:curly_black:doctor",  "3:long_brown:teacher", "2:bun_red:chef",
-                    "6:short_black:firefighter", "4:curly_brown:builder", "2:long_blonde:farmer", "5:bun_black:police",
-                    "1:short_grey:painter",      "3:short_black:pilot",   "6:curly_black:casual"};
+            CastPose pose{.cast = member, .motion = poses[c].motion, .face = poses[c].face, .time = poses[c].time};
+            if (member == "person") {
                 pose.look = looks[c % 11];
             }
-            try {
-                drawCast(cr, pose, figure, 140 + cellW * (c + 0.5), y, options);
-            } catch (const MediaError& e) {
-                std::fprintf(stderr, "%s\n", e.what());
-                failed = true;
-            }
+            sheet.draw(pose, figure, left + cellW * (static_cast<double>(c) + 0.5), rowBase());
         }
+        row += 1;
     }
-    // Every face on three figures.
-    for (std::size_t r = 0; r < faceCast.size(); ++r) {
-        double y0 = head + cellH * static_cast<double>(cast.size() + 1 + r) - 12;
-        label(cr, "faces: " + faceCast[r], 64, y0 - cellH / 2, 14);
+    for (const std::string& member : faceCast) {
+        label(cr, "faces", left / 2, rowBase() - cellH / 2 - 4 * zoom, 14 * zoom);
+        label(cr, member, left / 2, rowBase() - cellH / 2 + 14 * zoom, 14 * zoom, false);
+        double step = (width - left - 20 * zoom) / static_cast<double>(faceList.size());
         for (std::size_t c = 0; c < faceList.size(); ++c) {
-            double x = 140 + (cellW * columns) / faceList.size() * (c + 0.5);
-            CastPose pose{.cast = faceCast[r],
-                          .motion = "idle",
-                          .face = faceList[c],
-                          .time = 0.5,
-                          .look = "3:curly_black:casual"};
-            try {
-                drawCast(cr, pose, figure * 0.8, x, y0 - 16, options);
-            } catch (const MediaError& e) {
-                std::fprintf(stderr, "%s\n", e.what());
-                failed = true;
-            }
-            label(cr, faceList[c], x, y0, 11);
+            double x = left + step * (static_cast<double>(c) + 0.5);
+            CastPose pose{
+                .cast = member, .motion = "idle", .face = faceList[c], .time = 0.5, .look = "3:curly_black:casual"};
+            sheet.draw(pose, figure * 0.8, x, rowBase() - 18 * zoom);
+            label(cr, faceList[c], x, rowBase() + 2 * zoom, 11 * zoom, false);
+        }
+        row += 1;
+    }
+    if (!one) {
+        label(cr, "people", left / 2, rowBase() - cellH / 2 + 6 * zoom, 18 * zoom);
+        for (std::size_t c = 0; c < 11; ++c) {
+            std::string look = looks[(c * 7 + 3) % 11];
+            const char* hair[] = {"short_red",   "long_black", "bald_grey",  "curly_blonde", "bun_brown", "long_red",
+                                  "short_brown", "curly_grey", "bald_black", "long_brown",   "bun_blonde"};
+            look = std::to_string(c % 6 + 1) + ":" + hair[c] + look.substr(look.rfind(':'));
+            sheet.draw({.cast = "person",
+                        .face = c % 2 == 0 ? "happy" : "kind",
+                        .time = 0.2 * static_cast<double>(c),
+                        .look = look},
+                       figure, left + cellW * (static_cast<double>(c) + 0.5), rowBase());
+        }
+        row += 1;
+        label(cr, "tints", left / 2, rowBase() - cellH / 2 + 6 * zoom, 18 * zoom);
+        const char* tints[] = {"#ff8a70", "#4fc3b0", "#ffb53d", "#4aa3df", "#f4a6b8"};
+        for (std::size_t c = 0; c < 10; ++c) {
+            sheet.draw({.cast = c < 5 ? "okki" : "martian", .face = "happy", .tint = tints[c % 5]}, figure,
+                       left + cellW * (static_cast<double>(c) + 0.5), rowBase());
         }
     }
     cairo_destroy(cr);
     cairo_status_t status = cairo_surface_write_to_png(surface, argv[1]);
     cairo_surface_destroy(surface);
-    return status == CAIRO_STATUS_SUCCESS && !failed ? 0 : 1;
+    return status == CAIRO_STATUS_SUCCESS && !sheet.failed ? 0 : 1;
 }
