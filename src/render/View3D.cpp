@@ -67,7 +67,9 @@ View3D::View3D() : _scene(base::make<Object3D>()) {}
 void View3D::render(Painter& painter)
 {
     // Depth first, children after their parent; a scene without geometry draws nothing.
-    std::vector<Object3D*> stack{_scene.get()};
+    std::vector<Object3D*>& stack = _stack;
+    stack.clear();
+    stack.push_back(_scene.get());
     while (!stack.empty()) {
         Object3D* o = stack.back();
         stack.pop_back();

@@ -68,6 +68,7 @@ private:
     base::Ref<Object3D> _scene;
     Color _background = 0xFFFFFF;
     Rect _viewport;
+    std::vector<Object3D*> _stack;  // Kept between frames, so that drawing allocates nothing.
 };
 
 }  // namespace render
