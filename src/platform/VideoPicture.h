@@ -15,6 +15,10 @@ struct VideoInfo {
     bool hasSound = false;
 };
 
+/// How a stream hands over its pictures: planar 4:2:0 for a shader to convert, or RGBA, converted
+/// on the decoding worker, for textures that take pixels as they are.
+enum class PictureFormat : std::uint8_t { Yuv420, Rgba };
+
 /// One decoded picture: planar 4:2:0 (Y at full size, U and V at half size, rounded up), rows
 /// tightly packed. The renderer uploads the planes as three textures and converts in its shader.
 struct VideoPicture {
@@ -22,6 +26,8 @@ struct VideoPicture {
     int height = 0;
     double time = 0;  ///< Seconds into the file.
     std::array<std::vector<std::uint8_t>, 3> planes;
+    /// The picture as RGBA rows, for streams asked for RGBA (then the planes stay empty).
+    std::vector<std::uint8_t> rgba;
     [[nodiscard]] int planeWidth(int plane) const { return plane == 0 ? width : (width + 1) / 2; }
     [[nodiscard]] int planeHeight(int plane) const { return plane == 0 ? height : (height + 1) / 2; }
 };

@@ -111,7 +111,7 @@ void VideoStream::play(const std::string& path)
     _state = State::Opening;
     if (_threaded) {
         startWorker();
-        send({Command::Kind::Open, path});
+        send({Command::Kind::Open, path, 0, _format});
         _openGeneration = _generation;
         return;
     }
@@ -121,7 +121,7 @@ void VideoStream::play(const std::string& path)
         _shared.ended = false;
     }
     try {
-        _inlineReader = std::make_unique<ffmpeg::VideoReader>(path, false);
+        _inlineReader = std::make_unique<ffmpeg::VideoReader>(path, false, _format);
         _info = _inlineReader->info();
         _metadataDue = true;
         _state = State::Playing;
@@ -172,7 +172,7 @@ void VideoStream::seek(double seconds)
     stopSound();
     _fresh = true;
     if (_threaded) {
-        send({Command::Kind::Seek, {}, _base});
+        send({Command::Kind::Seek, {}, _base, _format});
         _seekGeneration = _generation;
     } else {
         {
@@ -388,7 +388,7 @@ bool VideoStream::step(std::unique_lock<std::mutex>& lock, std::unique_ptr<ffmpe
             case Command::Kind::Open:
                 reader.reset();
                 try {
-                    reader = std::make_unique<ffmpeg::VideoReader>(command.path, _sound != nullptr);
+                    reader = std::make_unique<ffmpeg::VideoReader>(command.path, _sound != nullptr, command.format);
                 } catch (const MediaError& e) {
                     error = e.what();
                 }

@@ -47,6 +47,9 @@ public:
     void setOnStatus(base::Bound<void(VideoStatus)> handler) { _onStatus = std::move(handler); }
     void setOnMetadata(base::Bound<void(const VideoInfo&)> handler) { _onMetadata = std::move(handler); }
 
+    /// How pictures are handed over, from the next `play` on.
+    void setPictureFormat(PictureFormat format) { _format = format; }
+
     /// Opens `path` (again, if another file or the same was open) and plays it from the start.
     void play(const std::string& path);
     void pause();
@@ -84,6 +87,7 @@ private:
         enum class Kind : std::uint8_t { Open, Seek, Close } kind;
         std::string path;
         double time = 0;
+        PictureFormat format = PictureFormat::Yuv420;
         std::uint64_t generation = 0;
     };
     // Shared with the worker, under `_lock`.
@@ -117,6 +121,7 @@ private:
     double _base = 0;    // Time when the clock last started or stopped.
     double _since = -1;  // Clock reading since the time runs, -1 while it stands.
     float _volume = 1;
+    PictureFormat _format = PictureFormat::Yuv420;
     VideoInfo _info;
     std::string _error;
     VideoPicture _current;

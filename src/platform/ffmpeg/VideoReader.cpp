@@ -19,7 +19,8 @@ constexpr const char* kWhere = "Video.decode()";
 
 }  // namespace
 
-VideoReader::VideoReader(const std::string& path, bool withSound) : _input(std::make_unique<Input>(path))
+VideoReader::VideoReader(const std::string& path, bool withSound, PictureFormat pictures)
+    : _input(std::make_unique<Input>(path)), _format(pictures)
 {
     AVFormatContext* format = _input->context();
     const AVCodec* decoder = nullptr;
@@ -75,6 +76,19 @@ void VideoReader::convert(const AVFrame* frame, VideoPicture& out)
 {
     out.width = frame->width;
     out.height = frame->height;
+    if (_format == PictureFormat::Rgba) {
+        _sws =
+            sws_getCachedContext(_sws, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                                 frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        if (_sws == nullptr) {
+            _input->fail(kWhere, "Cannot convert");
+        }
+        out.rgba.resize(static_cast<std::size_t>(frame->width) * frame->height * 4);
+        std::uint8_t* to[1] = {out.rgba.data()};
+        const int stride[1] = {frame->width * 4};
+        sws_scale(_sws, frame->data, frame->linesize, 0, frame->height, to, stride);
+        return;
+    }
     std::uint8_t* planes[3];
     int strides[3];
     for (int p = 0; p < 3; ++p) {

@@ -21,7 +21,7 @@ class AudioDecoder;
 class VideoReader {
 public:
     /// Throws `MediaError` when the file cannot be opened or holds no picture.
-    VideoReader(const std::string& path, bool withSound);
+    VideoReader(const std::string& path, bool withSound, PictureFormat format = PictureFormat::Yuv420);
     VideoReader(const VideoReader&) = delete;
     VideoReader& operator=(const VideoReader&) = delete;
     ~VideoReader();
@@ -42,6 +42,7 @@ private:
     AVPacket* _packet = nullptr;
     AVFrame* _frame = nullptr;
     int _stream = -1;
+    PictureFormat _format;
     double _timeBase = 0;
     double _startTime = 0;
     double _skipBefore = -1;

@@ -26,6 +26,38 @@ const VideoLocale& localeOf(const VideoLocales& locales, std::string_view locale
 
 }  // namespace
 
+NativeVideo::NativeVideo(int width, int height) : _width(width), _height(height), _image(base::make<display::Image>())
+{
+}
+
+void NativeVideo::attach(base::Ref<platform::VideoStream> stream)
+{
+    _stream = std::move(stream);
+    if (_stream) {
+        _stream->setPictureFormat(platform::PictureFormat::Rgba);
+    }
+    _shown = 0;
+}
+
+void NativeVideo::refresh()
+{
+    const platform::VideoPicture* picture = _stream ? _stream->picture() : nullptr;
+    if (picture == nullptr || picture->rgba.empty() || _stream->pictureSerial() == _shown) {
+        return;
+    }
+    _shown = _stream->pictureSerial();
+    if (!_texture || _texture->base().nativeWidth() != picture->width ||
+        _texture->base().nativeHeight() != picture->height) {
+        _texture = render::Texture::empty(picture->width, picture->height);
+        _image->setTexture(_texture);
+    }
+    _texture->base().upload(picture->rgba);
+    if (picture->width > 0 && picture->height > 0) {
+        _image->setScaleX(static_cast<float>(_width) / static_cast<float>(picture->width));
+        _image->setScaleY(static_cast<float>(_height) / static_cast<float>(picture->height));
+    }
+}
+
 Video::Video(std::string id, std::string tag, VideoLocales locales, std::string locale)
     : Asset(std::move(id), std::move(tag)), _locales(std::move(locales)), _locale(std::move(locale))
 {
@@ -454,6 +486,9 @@ void Video::update(double elapsed)
 {
     _seekingTime += elapsed;
     checkProgress();
+    if (_nativeVideo && _playing) {
+        _nativeVideo->refresh();
+    }
 }
 
 void Video::checkProgress()

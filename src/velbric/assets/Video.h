@@ -11,11 +11,13 @@
 
 #include "base/Ref.h"
 #include "platform/VideoStream.h"
+#include "render/Texture.h"
 #include "velbric/animator/Animator.h"
 #include "velbric/assets/Asset.h"
 #include "velbric/assets/VideoEvent.h"
 #include "velbric/assets/VideoListener.h"
 #include "velbric/assets/VideoSection.h"
+#include "velbric/display/Image.h"
 
 namespace velbric::assets {
 
@@ -34,10 +36,11 @@ struct VideoLocale {
 using VideoLocales = std::map<std::string, VideoLocale, std::less<>>;
 
 /// The native video object of a video in software mode: the stream whose pictures a node on the
-/// native path shows, at the size that its callers give it.
+/// native path shows, at the size that its callers give it. The video refreshes its picture in
+/// each frame update.
 class NativeVideo : public base::Object {
 public:
-    NativeVideo(int width, int height) : _width(width), _height(height) {}
+    NativeVideo(int width, int height);
     [[nodiscard]] int width() const noexcept { return _width; }
     [[nodiscard]] int height() const noexcept { return _height; }
     void setSize(int width, int height)
@@ -49,13 +52,20 @@ public:
     void setSmoothing(bool smoothing) { _smoothing = smoothing; }
     /// The stream attached to it, or none.
     [[nodiscard]] platform::VideoStream* stream() const noexcept { return _stream.get(); }
-    void attach(base::Ref<platform::VideoStream> stream) { _stream = std::move(stream); }
+    void attach(base::Ref<platform::VideoStream> stream);
+    /// What a native container shows: an image of the latest picture, at the object's size.
+    [[nodiscard]] const base::Ref<display::Image>& image() const noexcept { return _image; }
+    /// Takes the stream's new picture, if it has one.
+    void refresh();
 
 private:
     int _width;
     int _height;
     bool _smoothing = false;
     base::Ref<platform::VideoStream> _stream;
+    base::Ref<display::Image> _image;
+    base::Ref<render::Texture> _texture;
+    std::uint64_t _shown = 0;
 };
 
 /// A local video file of a scene file, per locale, with named sections. It plays the whole file

@@ -14,17 +14,18 @@ Rectangle gTouchSquare;
 
 render::Texture& Image::pixelTexture()
 {
-    static const base::Ref<render::Texture> texture = [] {
+    // Never freed: at exit the release pool may already be gone.
+    static const auto* texture = new base::Ref<render::Texture>([] {
         const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
         return render::Texture::fromPixels(1, 1, white);
-    }();
-    return *texture;
+    }());
+    return **texture;
 }
 
 render::Texture& Image::nullTexture()
 {
-    static const base::Ref<render::Texture> texture = render::Texture::empty(1, 1);
-    return *texture;
+    static const auto* texture = new base::Ref<render::Texture>(render::Texture::empty(1, 1));
+    return **texture;
 }
 
 Image::Image(base::Ref<render::Texture> texture) : render::Image(texture ? texture : base::ref(&nullTexture()))

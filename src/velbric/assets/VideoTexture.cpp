@@ -1,0 +1,210 @@
+#include "velbric/assets/VideoTexture.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "platform/Device.h"
+#include "velbric/core/Capabilities.h"
+#include "velbric/core/Node.h"
+
+namespace velbric::assets {
+namespace {
+
+constexpr double kSettle = 0.2;
+constexpr double kRestartAfter = 0.5;  // A phone's picture that has not come by then restarts the video.
+constexpr double kAndroidReady = 0.1;  // Android shows the container this long after the first picture.
+constexpr double kReshowAfter = 0.5;   // After activation, the stale picture stays hidden this long.
+
+int powerOfTwo(int n)
+{
+    return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(n, 1))));
+}
+
+}  // namespace
+
+VideoTexture::VideoTexture(std::string id, std::string tag, VideoLocales locales, std::string locale)
+    : Video(std::move(id), std::move(tag), std::move(locales), std::move(locale))
+{
+    if (core::Capabilities::dESkTOP()) {
+        setSoftware(true);
+    }
+}
+
+void VideoTexture::playSection(std::optional<std::string> section, std::int32_t loops)
+{
+    if (core::Capabilities::dESkTOP()) {
+        makeTextures();
+    } else {
+        _lastSection = section;
+        _lastLoops = static_cast<std::uint32_t>(loops);
+    }
+    Video::playSection(std::move(section), loops);
+}
+
+void VideoTexture::makeTextures()
+{
+    if (_texture) {
+        return;
+    }
+    const int w = std::max(width(), 1);
+    const int h = std::max(height(), 1);
+    _texture = render::Texture::empty(powerOfTwo(w), powerOfTwo(h));
+    _subtexture = render::Texture::fromTexture(_texture, {0, 0, static_cast<float>(w), static_cast<float>(h)});
+    _textureReady = true;
+}
+
+void VideoTexture::_attachNetStream(platform::VideoStream& stream)
+{
+    stream.setPictureFormat(platform::PictureFormat::Rgba);
+    if (core::Capabilities::dESkTOP()) {
+        Video::_attachNetStream(stream);
+    }
+    // On phones and tablets the stream feeds the texture directly: no surface, no native object.
+}
+
+void VideoTexture::_deattachNetStream()
+{
+    if (core::Capabilities::dESkTOP()) {
+        Video::_deattachNetStream();
+        return;
+    }
+    disposeTextures();
+}
+
+void VideoTexture::assignContainer(core::Node* node, TextureHolder* holder)
+{
+    _container = node;
+    _holder = holder;
+    if (node != nullptr) {
+        node->setVisible(false);
+        if (core::Capabilities::dESkTOP()) {
+            onTextureReady();
+        }
+    }
+}
+
+void VideoTexture::onTextureReady()
+{
+    if (core::Capabilities::aNDROID() && !_textureReady && platform::hasDevice()) {
+        _textureReady = true;  // The playback counts it ready; the container shows a moment later.
+        platform::device().timers().after(kAndroidReady, base::Task(this, [this] { showContainer(); }));
+        return;
+    }
+    showContainer();
+    _textureReady = true;
+}
+
+void VideoTexture::showContainer()
+{
+    core::Node* node = _container.peek();
+    if (node != nullptr && !node->visible() && _texture) {
+        if (_holder != nullptr) {
+            _holder->setTexture(nullptr);  // So that the node draws the new texture.
+            _holder->setTexture(core::Capabilities::dESkTOP() ? _subtexture : _texture);
+        }
+        node->setVisible(true);
+    }
+}
+
+void VideoTexture::upload()
+{
+    platform::VideoStream* s = stream();
+    const platform::VideoPicture* picture = s != nullptr ? s->picture() : nullptr;
+    if (picture == nullptr || picture->rgba.empty() || s->pictureSerial() == _uploaded) {
+        return;
+    }
+    _uploaded = s->pictureSerial();
+    if (core::Capabilities::dESkTOP()) {
+        // The picture in the top-left corner of the power-of-two texture; the rest stays clear.
+        render::ConcreteTexture& target = _texture->base();
+        const int tw = powerOfTwo(std::max(width(), 1));
+        const int th = powerOfTwo(std::max(height(), 1));
+        _bitmap.resize(static_cast<std::size_t>(tw) * th * 4);
+        const int w = std::min(picture->width, tw);
+        const int h = std::min(picture->height, th);
+        for (int y = 0; y < h; ++y) {
+            std::memcpy(_bitmap.data() + static_cast<std::size_t>(y) * tw * 4,
+                        picture->rgba.data() + static_cast<std::size_t>(y) * picture->width * 4,
+                        static_cast<std::size_t>(w) * 4);
+        }
+        target.upload(_bitmap);
+        return;
+    }
+    const bool first = !_texture;
+    if (first) {
+        _texture = render::Texture::empty(picture->width, picture->height);
+    }
+    _texture->base().upload(picture->rgba);
+    if (first) {
+        onTextureReady();
+    }
+}
+
+void VideoTexture::update(double elapsed)
+{
+    if (core::Capabilities::dESkTOP()) {
+        Video::update(elapsed);
+        if (_texture && playing()) {
+            upload();
+        }
+        return;
+    }
+    _seekingTime += elapsed;
+    upload();
+    if (!_playing || _paused || _seeking || _seekingTime < kSettle - 1e-9) {
+        return;
+    }
+    if (_textureReady) {
+        checkProgress();
+    } else if (_seekingTime > kRestartAfter) {
+        const std::optional<std::string> section = _lastSection;
+        const auto loops = static_cast<std::int32_t>(_lastLoops);
+        stop(true);
+        playSection(section, loops);
+    }
+}
+
+void VideoTexture::_stop(bool finish, bool deattach)
+{
+    Video::_stop(finish, deattach);
+    if (deattach && _texture) {
+        disposeTextures();
+    }
+}
+
+void VideoTexture::disposeTextures()
+{
+    if (_subtexture) {
+        _subtexture->dispose();
+        _subtexture = nullptr;
+    }
+    if (_texture) {
+        _texture->dispose();
+        _texture = nullptr;
+    }
+    _textureReady = false;
+    _uploaded = 0;
+}
+
+void VideoTexture::onResumedFromActivation()
+{
+    core::Node* node = _container.peek();
+    if (node == nullptr) {
+        return;
+    }
+    node->setVisible(false);
+    if (_reshow) {
+        _reshow->stop(true);
+    }
+    auto reshow = base::make<animator::Animator>();
+    reshow->addScript(kReshowAfter, this, [this] {
+        if (core::Node* n = _container.peek()) {
+            n->setVisible(true);
+        }
+    });
+    reshow->play();
+    _reshow = reshow;
+}
+
+}  // namespace velbric::assets
