@@ -429,6 +429,43 @@ TEST_F(Compile, UnitScenesGoIntoTheirArchive)
     EXPECT_EQ(content::readFile(_out / "data/unit3.zip"), zip);  // the same bytes on every build
 }
 
+TEST_F(Compile, SortedTablesFollowTheBytesOfTheirIds)
+{
+    write("sorted/sorted.yaml", R"(scene: tests.sorted::SortedData
+audios:
+  .sort: true
+  vo_mm_button_activity: {alias: vo_mm2_erasepages}
+  vo_mm2_erasepages: {effect: pop}
+)");
+    auto error = compileError();  // an alias must follow what it aliases, in the order written
+    EXPECT_NE(error.find("sorted.yaml:4: unknown sound 'vo_mm2_erasepages' to alias"), std::string::npos) << error;
+    write("sorted/sorted.yaml", R"(scene: tests.sorted::SortedData
+animations:
+  .sort: true
+  b: {shape: rect, size: 4}
+  a_b: {shape: rect, size: 4}
+  a: {shape: rect, size: 4}
+  a2: {shape: rect, size: 4}
+)");
+    compile(true);
+    std::ifstream in(_generated / "tests/sorted/SortedData.h");
+    std::string h((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A name before every longer one that begins with it, a digit before the underscore.
+    for (auto* expected : {"ANIMATION_A = 0;", "ANIMATION_A2 = 1;", "ANIMATION_A_B = 2;", "ANIMATION_B = 3;"}) {
+        EXPECT_NE(h.find(expected), std::string::npos) << expected;
+    }
+}
+
+TEST_F(Compile, ARemovedSceneTakesItsBuiltFilesAlong)
+{
+    compile();
+    EXPECT_TRUE(fs::exists(_out / "data/sample/sample.dat"));
+    fs::remove_all(_data / "sample");
+    compile();
+    EXPECT_FALSE(fs::exists(_out / "data/sample/sample.dat"));
+    EXPECT_FALSE(fs::exists(_out / "data/sample/sample_atlas.atl"));
+}
+
 struct BadInput {
     const char* name;
     const char* source;

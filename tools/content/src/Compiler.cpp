@@ -616,6 +616,40 @@ CompileReport Compiler::run()
             unitsChanged.insert(scene.unit);
         }
     }
+    // The built files of a scene whose source is gone go with it.
+    auto states = _options.out / ".state";
+    std::error_code ec;
+    if (!_options.bindingsOnly && _options.scenes.empty() && fs::exists(states, ec)) {
+        std::set<std::string> live;
+        for (auto& file : files) {
+            live.insert(fs::relative(file.parent_path(), _options.data).generic_string());
+        }
+        std::vector<fs::path> gone;
+        for (auto& e : fs::recursive_directory_iterator(states)) {
+            auto folder = fs::relative(e.path(), states).generic_string();
+            if (e.is_regular_file() && e.path().extension() == ".json" &&
+                !live.contains(folder.substr(0, folder.size() - 5))) {
+                gone.push_back(e.path());
+            }
+        }
+        for (auto& state : gone) {
+            Scene old;
+            old.folder = fs::relative(state, states).generic_string();
+            old.folder = old.folder.substr(0, old.folder.size() - 5);
+            if (auto slash = old.folder.find('/'); slash != std::string::npos && old.folder.starts_with("unit")) {
+                old.unit = old.folder.substr(0, slash);
+                unitsChanged.insert(old.unit);
+            }
+            try {
+                std::ifstream in(state);
+                for (auto& f : nlohmann::json::parse(in).value("outputs", nlohmann::json::array())) {
+                    fs::remove(outputFolder(old) / f.get<std::string>(), ec);
+                }
+            } catch (const std::exception&) {
+            }
+            fs::remove(state, ec);
+        }
+    }
     for (auto& unit : unitsAll) {
         std::error_code ec;
         if (unitsChanged.contains(unit) || !fs::exists(_options.out / "data" / (unit + ".zip"), ec)) {

@@ -1,7 +1,11 @@
 // Registers the media renderers of tools/content/media with the compiler: turns a source entry
 // (JSON, parameters substituted) into the renderer's description and its file back into bytes.
 
+#include <yaml-cpp/yaml.h>
+
 #include <fstream>
+#include <map>
+#include <mutex>
 
 #include "Bytes.h"
 #include "MediaRegistry.h"
@@ -87,6 +91,47 @@ m::Effect effectOf(const std::string& id, const json& e)
     return fx;
 }
 
+json yamlToJson(const YAML::Node& n)
+{
+    if (n.IsMap()) {
+        auto o = json::object();
+        for (auto kv : n) {
+            o[kv.first.Scalar()] = yamlToJson(kv.second);
+        }
+        return o;
+    }
+    if (n.IsSequence()) {
+        auto a = json::array();
+        for (auto x : n) {
+            a.push_back(yamlToJson(x));
+        }
+        return a;
+    }
+    return n.IsNull() ? json() : json(n.Scalar());
+}
+
+/// The tunes of data/music/tunes.yaml by name: a music entry names one instead of giving tracks.
+json namedTune(const std::string& dataDir, const std::string& name)
+{
+    static std::mutex mutex;
+    static std::map<std::string, json> libraries;
+    std::lock_guard lock(mutex);
+    auto& library = libraries[dataDir];
+    if (library.is_null()) {
+        auto file = std::filesystem::path(dataDir) / "music" / "tunes.yaml";
+        library = std::filesystem::exists(file) ? yamlToJson(YAML::LoadFile(file.string())["tunes"]) : json::object();
+    }
+    if (!library.contains(name)) {
+        std::string names;
+        for (auto& [k, v] : library.items()) {
+            names += (names.empty() ? "" : ", ") + k;
+        }
+        throw ContentError({}, "unknown tune '" + name +
+                                   "': expected tracks, or one of the tunes of music/tunes.yaml (" + names + ")");
+    }
+    return library[name];
+}
+
 m::Tune tuneOf(const std::string& id, const json& e)
 {
     m::Tune t;
@@ -158,7 +203,20 @@ public:
     MediaResult render(const MediaRequest& r) const override
     {
         return guarded(r, [&] {
-            auto f = m::renderTune(tuneOf(r.id, r.entry), options(r));
+            auto entry = r.entry;
+            if (!entry.contains("tracks")) {
+                try {
+                    auto named = namedTune(r.dataDir, str(entry, "music"));
+                    for (auto& [k, v] : named.items()) {
+                        if (!entry.contains(k)) {
+                            entry[k] = v;
+                        }
+                    }
+                } catch (const ContentError& e) {
+                    throw ContentError(r.where, e.detail());
+                }
+            }
+            auto f = m::renderTune(tuneOf(r.id, entry), options(r));
             return fromFile(f.file, f.duration);
         });
     }

@@ -5,14 +5,16 @@
 
 #include <algorithm>
 
+#include "Cache.h"
 #include "FontBuilder.h"
 #include "FontFaces.h"
+#include "MediaRegistry.h"
 #include "PictureRenderer.h"
 
 namespace content {
 
 void Sheet::write(const Scene& scene, const PictureRenderer& pictures, const FontFaces& faces,
-                  const std::filesystem::path& png)
+                  const std::filesystem::path& dataDir, const std::filesystem::path& png)
 {
     struct Cell {
         std::string label;
@@ -21,8 +23,12 @@ void Sheet::write(const Scene& scene, const PictureRenderer& pictures, const Fon
     };
     std::vector<Cell> cells;
     for (auto& a : scene.animations) {
-        if (a.frames.empty()) {
-            continue;  // cast members are drawn by their renderer
+        if (!a.castRequest.is_null()) {  // a cast member: its first frame, as its renderer draws it
+            MediaRequest req{"cast", a.id,    scene.locales.front(), a.castRequest,
+                             "",     a.where, dataDir.string(),      Cache::defaultFolder().string()};
+            auto result = MediaRegistry::instance().get("cast", a.where).render(req);
+            cells.push_back({a.id + " x" + std::to_string(result.frames.size()), result.frames.front(), false});
+            continue;
         }
         auto locales = a.localized ? scene.locales : std::vector{scene.locales.front()};
         for (auto& l : locales) {

@@ -15,7 +15,7 @@ class PictureRenderer;
 class Sheet {
 public:
     static void write(const Scene& scene, const PictureRenderer& pictures, const FontFaces& faces,
-                      const std::filesystem::path& png);
+                      const std::filesystem::path& dataDir, const std::filesystem::path& png);
 };
 
 }  // namespace content

@@ -62,7 +62,7 @@ int main(int argc, char** argv)
             content::IconLibrary icons(sheetMaterials);
             content::FontFaces faces(sheetMaterials);
             content::PictureRenderer pictures(icons, faces);
-            content::Sheet::write(scene, pictures, faces, png);
+            content::Sheet::write(scene, pictures, faces, data, png);
             std::cout << "wrote " << png << "\n";
             return 0;
         }
