@@ -16,7 +16,8 @@ namespace {
 
 enum ProgramId { kBlurProgram, kColorMatrixProgram };
 
-constexpr int kTaps = 8;  // Centre plus seven each side.
+constexpr int kTaps = 8;    // Centre plus seven each side.
+constexpr int kSlack = 32;  // Working textures grow in steps of this many points.
 
 const char* const kBlurFragment = R"(
 precision mediump float;
@@ -189,12 +190,26 @@ void Filter::render(DisplayObject& object, Painter& painter)
                       c.matrix == s.matrix && c.x == x0 && c.y == y0 && c.width == w && c.height == h &&
                       c.scale == scale;
     if (!same) {
-        if (!c.input || c.width != w || c.height != h || c.scale != scale) {
+        // Working textures grow in steps and are kept while the picture fits, so a glow whose
+        // blur or object is animated does not make textures every frame.
+        const bool fits = c.input && c.scale == scale && c.input->width() >= static_cast<float>(w) &&
+                          c.input->height() >= static_cast<float>(h) &&
+                          c.input->width() <= static_cast<float>(2 * w + kSlack) &&
+                          c.input->height() <= static_cast<float>(2 * h + kSlack);
+        if (!fits) {
             c.release();
-            c.input = base::make<RenderTexture>(w, h, scale);
-            c.output = base::make<RenderTexture>(w, h, scale);
-            c.scratch = base::make<RenderTexture>(w, h, scale);
-            c.image = base::make<Image>(c.output);
+            const int tw = (w + kSlack - 1) / kSlack * kSlack;
+            const int th = (h + kSlack - 1) / kSlack * kSlack;
+            c.input = base::make<RenderTexture>(tw, th, scale);
+            c.output = base::make<RenderTexture>(tw, th, scale);
+            c.scratch = base::make<RenderTexture>(tw, th, scale);
+        }
+        if (!c.image || c.width != w || c.height != h) {
+            if (c.image) {
+                c.image->dispose();
+            }
+            c.image =
+                base::make<Image>(Texture::fromTexture(c.output, {0, 0, static_cast<float>(w), static_cast<float>(h)}));
         }
         painter.pushTarget(c.input.get(), true);
         im.drawWith(object,

@@ -12,6 +12,7 @@
 #include "render/Sprite3D.h"
 #include "render/Stage.h"
 #include "render/TextField.h"
+#include "render/Texture.h"
 
 namespace {
 
@@ -87,6 +88,15 @@ TEST_F(EffectsTest, BlurSpreadsAndIsCachedWhileNothingChanges)
     blur->setBlurX(2);
     painter().renderStage(*stage);
     EXPECT_EQ(blur->renderCount(), 4);
+
+    // An animated blur renders every frame but keeps its working textures.
+    const auto bytes = render::Texture::totalBytes();
+    for (float b = 3; b < 8; b += 1) {
+        blur->setBlurY(b);
+        painter().renderStage(*stage);
+    }
+    EXPECT_EQ(blur->renderCount(), 9);
+    EXPECT_EQ(render::Texture::totalBytes(), bytes);
 }
 
 TEST_F(EffectsTest, GlowShowsAroundTheShapeAndNotAtAlphaZero)
