@@ -44,7 +44,8 @@ TEST_F(GuideTest, BothLanguagesMakePagesThatFlowOnAndRepeatByteForByte)
             {GuideBlock::Kind::Title, en ? "Playing together" : "Jugamos juntos", ""},
             {GuideBlock::Kind::Paragraph,
              en ? "Sit beside your child and <b>listen</b>." : "Siéntese junto a su hijo y <b>escuche</b>.", ""},
-            {GuideBlock::Kind::Picture, "", "cast/mippo.svg"},
+            {GuideBlock::Kind::Picture, "", "cast:mippo:wave:excited"},
+            {GuideBlock::Kind::Picture, "", "kit/hand.svg"},
             {GuideBlock::Kind::Bullet, en ? "Name the colours you see." : "Nombren los colores que ven.", ""}};
         RenderedFile one = renderGuide(guide, options);
         std::string pdf = bytes(one.file);
@@ -71,6 +72,9 @@ TEST_F(GuideTest, BadMarkupColoursAndPicturesAreErrors)
     EXPECT_THROW(renderGuide(pale, options), MediaError);
     Guide lost{.id = "g", .blocks = {{GuideBlock::Kind::Picture, "", "kit/none.svg"}}};
     EXPECT_THROW(renderGuide(lost, options), MediaError);
+    Guide stranger{.id = "g", .blocks = {{GuideBlock::Kind::Picture, "", "cast:unicorn"}}};
+    EXPECT_THROW(renderGuide(stranger, options), MediaError);
+    EXPECT_TRUE(std::filesystem::is_empty(options.cacheDir / "guide")) << "a refused guide leaves no file behind";
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <sstream>
 
+#include "Cast.h"
 #include "RenderCache.h"
 
 namespace content::media {
@@ -35,6 +37,14 @@ public:
 
     void block(const GuideBlock& b, const RenderOptions& options)
     {
+        // Air above a heading, and between a list and what follows it.
+        bool list = b.kind == GuideBlock::Kind::Bullet;
+        if (b.kind == GuideBlock::Kind::Heading && _y > kMargin) {
+            _y += 10;
+        } else if (_afterList && !list) {
+            _y += 6;
+        }
+        _afterList = list;
         switch (b.kind) {
             case GuideBlock::Kind::Title:
                 text(b.text, "Andika Bold", 26, true, 0, 14);
@@ -125,7 +135,8 @@ private:
             cairo_set_source_rgb(_cr, 0.23, 0.17, 0.21);
         }
         if (indent > 0) {
-            cairo_arc(_cr, kMargin + indent / 2 - 2, _y + size * 0.72, size * 0.22, 0, 2 * M_PI);
+            double baseline = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
+            cairo_arc(_cr, kMargin + indent / 2 - 2, _y + baseline - size * 0.32, size * 0.22, 0, 2 * M_PI);
             cairo_set_source_rgb(_cr, _accent.r, _accent.g, _accent.b);
             cairo_fill(_cr);
             cairo_set_source_rgb(_cr, 0.23, 0.17, 0.21);
@@ -138,6 +149,10 @@ private:
 
     void picture(const std::string& svg, const RenderOptions& options)
     {
+        if (svg.starts_with("cast:")) {
+            castPicture(svg, options);
+            return;
+        }
         std::filesystem::path file =
             std::filesystem::path(svg).is_absolute() ? std::filesystem::path(svg) : options.dataDir / svg;
         GError* error = nullptr;
@@ -160,11 +175,34 @@ private:
         _y += boxH + 12;
     }
 
+    // "cast:<member>[:<motion>[:<face>]]": a cast member posed, with its face.
+    void castPicture(const std::string& spec, const RenderOptions& options)
+    {
+        CastPose pose;
+        std::istringstream in(spec.substr(5));
+        std::getline(in, pose.cast, ':');
+        std::string part;
+        if (std::getline(in, part, ':') && !part.empty()) {
+            pose.motion = part;
+        }
+        if (std::getline(in, part, ':') && !part.empty()) {
+            pose.face = part;
+        }
+        pose.time = 0.3;
+        constexpr double kFigure = 140;
+        if (_y + kFigure * 1.2 > kHeight - kFooter - 8 && _y > kMargin) {
+            newPage();
+        }
+        drawCast(_cr, pose, kFigure, kWidth / 2, _y + kFigure * 1.1, options);
+        _y += kFigure * 1.2 + 8;
+    }
+
     cairo_t* _cr;
     const Guide& _guide;
     Rgb _accent;
     double _y = 0;
     int _page = 0;
+    bool _afterList = false;
 };
 
 }  // namespace
@@ -175,7 +213,10 @@ RenderedFile renderGuide(const Guide& guide, const RenderOptions& options)
     nlohmann::json blocks = nlohmann::json::array();
     for (const GuideBlock& b : guide.blocks) {
         nlohmann::json j = {static_cast<int>(b.kind), b.text, b.picture};
-        if (b.kind == GuideBlock::Kind::Picture) {
+        if (b.kind == GuideBlock::Kind::Picture && b.picture.starts_with("cast:")) {
+            std::string member = b.picture.substr(5, b.picture.find(':', 5) - 5);
+            j.push_back(fileHash(options.dataDir / "cast" / (member + ".svg")));
+        } else if (b.kind == GuideBlock::Kind::Picture) {
             j.push_back(fileHash(std::filesystem::path(b.picture).is_absolute() ? std::filesystem::path(b.picture)
                                                                                 : options.dataDir / b.picture));
         }

@@ -248,7 +248,7 @@ struct GuideBlock {
     enum class Kind { Title, Heading, Paragraph, Bullet, Picture, PageBreak };
     Kind kind = Kind::Paragraph;
     std::string text;     ///< Pango markup allowed (<b>, <i>)
-    std::string picture;  ///< Picture: an SVG file relative to dataDir
+    std::string picture;  ///< Picture: an SVG file relative to dataDir, or "cast:<member>[:<motion>[:<face>]]"
 };
 
 /// A guide for grown-ups, A4, one language.
