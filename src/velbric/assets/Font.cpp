@@ -7,6 +7,9 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "velbric/core/Align.h"
+#include "velbric/display/Bitmap.h"
+#include "velbric/display/Image.h"
+#include "velbric/display/Sprite.h"
 #include "velbric/io/FileStream.h"
 
 namespace velbric::assets {
@@ -204,6 +207,63 @@ std::vector<TextLine> Font::getTextLines(const std::u16string& text, int align, 
         line.y += dy;
     }
     return lines;
+}
+
+void Font::renderTextLine(display::Sprite* gpu, display::Sprite* native, const TextLine& line,
+                          std::uint32_t color) const
+{
+    for (const auto& c : line.chars) {
+        TextureAtlasFrame* frame = c.code > 32 ? glyph(c.code) : nullptr;
+        if (frame == nullptr) {
+            continue;
+        }
+        base::Ref<display::Image> image = gpu != nullptr ? base::make<display::Image>() : nullptr;
+        base::Ref<display::Bitmap> bitmap = native != nullptr ? base::make<display::Bitmap>() : nullptr;
+        frame->render(image.get(), bitmap.get(), -(line.x + c.x), -line.y, color, _antialias);
+        if (image) {
+            gpu->addChild(image);
+        }
+        if (bitmap) {
+            native->addChild(bitmap);
+        }
+    }
+}
+
+void Font::renderTextLines(display::Sprite* gpu, display::Sprite* native, const std::vector<TextLine>& lines,
+                           std::uint32_t color) const
+{
+    for (const auto& line : lines) {
+        renderTextLine(gpu, native, line, color);
+    }
+}
+
+void Font::renderText(display::Sprite* gpu, display::Sprite* native, std::string_view text, std::uint32_t color,
+                      int align, int textAlign, int kerning, int leading, int maxLineWidth) const
+{
+    if (text.empty()) {
+        return;
+    }
+    renderTextLines(gpu, native, getTextLines(text, align, textAlign, kerning, leading, maxLineWidth), color);
+}
+
+void Font::renderChar(display::Image* image, display::Bitmap* bitmap, int code, std::uint32_t color, int align) const
+{
+    core::Align::check(align, true);
+    TextureAtlasFrame* frame = glyph(code);
+    if (frame == nullptr) {
+        if (image != nullptr) {
+            image->setTexture(nullptr);
+        }
+        if (bitmap != nullptr) {
+            bitmap->setBitmapData(nullptr);
+        }
+        return;
+    }
+    if (align == 0) {
+        frame->render(image, bitmap, 0, 0, color, _antialias);
+    } else {
+        frame->renderAlign(image, bitmap, align, color, _antialias);
+    }
 }
 
 void Font::loadResources()

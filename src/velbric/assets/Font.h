@@ -10,6 +10,12 @@
 #include "velbric/assets/TextLine.h"
 #include "velbric/assets/TextureAtlas.h"
 
+namespace velbric::display {
+class Bitmap;
+class Image;
+class Sprite;
+}  // namespace velbric::display
+
 namespace velbric::assets {
 
 /// A bitmap font: line metrics, the advances of a contiguous range of character codes, and an
@@ -40,6 +46,21 @@ public:
                                                      int kerning = 0, int leading = 0, int maxLineWidth = 0) const;
     [[nodiscard]] std::vector<TextLine> getTextLines(const std::u16string& text, int align = 17, int textAlign = 1,
                                                      int kerning = 0, int leading = 0, int maxLineWidth = 0) const;
+
+    /// Draws laid-out lines: one glyph image each into `gpu` and, on the native path, one glyph
+    /// bitmap each into `native`; either may be none. Blanks and control codes draw nothing.
+    void renderTextLine(display::Sprite* gpu, display::Sprite* native, const TextLine& line,
+                        std::uint32_t color = 0xFFFFFF) const;
+    void renderTextLines(display::Sprite* gpu, display::Sprite* native, const std::vector<TextLine>& lines,
+                         std::uint32_t color = 0xFFFFFF) const;
+    /// Lays out and draws a non-empty text.
+    void renderText(display::Sprite* gpu, display::Sprite* native, std::string_view text,
+                    std::uint32_t color = 0xFFFFFF, int align = 17, int textAlign = 1, int kerning = 0, int leading = 0,
+                    int maxLineWidth = 0) const;
+    /// Draws one glyph into an image and/or a bitmap, by its offsets (align 0) or an alignment;
+    /// clears them for a code without glyph.
+    void renderChar(display::Image* image, display::Bitmap* bitmap, int code, std::uint32_t color = 0xFFFFFF,
+                    int align = 0) const;
 
     void loadResources() override;
     void unloadResources() override;

@@ -1,5 +1,7 @@
 #include "velbric/assets/RenderPath.h"
 
+#include "velbric/core/Game.h"
+
 namespace velbric::assets {
 namespace {
 bool (*gSource)() = nullptr;
@@ -7,7 +9,11 @@ bool (*gSource)() = nullptr;
 
 bool nativeRenderInForce()
 {
-    return gSource != nullptr && gSource();
+    if (gSource != nullptr) {
+        return gSource();
+    }
+    const core::Game* game = core::Game::instance();
+    return game != nullptr && game->nativeRender();
 }
 
 void setNativeRenderSource(bool (*source)())

@@ -2,8 +2,8 @@
 
 namespace velbric::assets {
 
-/// Whether the native render path is in force (`Game.nativeRender`). Assets ask it when they load
-/// and draw; the game installs its own answer at start-up, and until then it is the GPU path.
+/// Whether the native render path is in force: the game's `nativeRender`, or the GPU path while
+/// there is no game. Assets ask it when they load and draw; tests may install their own answer.
 bool nativeRenderInForce();
 void setNativeRenderSource(bool (*source)());
 

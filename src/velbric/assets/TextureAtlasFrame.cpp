@@ -1,7 +1,14 @@
 #include "velbric/assets/TextureAtlasFrame.h"
 
+#include "base/Error.h"
+#include "base/Log.h"
+#include "velbric/assets/RenderPath.h"
+#include "velbric/assets/TextureAtlas.h"
 #include "velbric/assets/TextureAtlasAnimation.h"
 #include "velbric/assets/TextureAtlasPage.h"
+#include "velbric/core/Align.h"
+#include "velbric/display/Bitmap.h"
+#include "velbric/display/Image.h"
 
 namespace velbric::assets {
 
@@ -20,7 +27,11 @@ void TextureAtlasFrame::loadTexture(bool nativeRender)
 {
     _native = nativeRender;
     _hasPicture = true;
-    if (nativeRender) {
+    if (!nativeRender) {
+        _texture =
+            base::make<display::Texture>(static_cast<float>(_region->width()), static_cast<float>(_region->height()));
+    } else {
+        _texture = base::ref(&display::Image::pixelTexture());
         const TextureAtlasPage* page = _region->page();
         _bitmap = base::make<display::BitmapData>(_region->width(), _region->height());
         if (page != nullptr && page->bitmapData()) {
@@ -33,11 +44,85 @@ void TextureAtlasFrame::unloadTexture()
 {
     _hasPicture = false;
     _bitmap = nullptr;
+    if (_texture && _texture.get() != &display::Image::pixelTexture()) {
+        _texture->dispose();
+    }
+    _texture = nullptr;
+}
+
+namespace {
+
+std::string atlasText(const TextureAtlasFrame& frame)
+{
+    const TextureAtlasAnimation* list = frame.animation();
+    const TextureAtlas* atlas = list != nullptr ? list->atlas() : nullptr;
+    return atlas != nullptr ? atlas->id() + " " + atlas->file() : std::string("?");
+}
+
+}  // namespace
+
+void TextureAtlasFrame::render(display::Image* image, display::Bitmap* bitmap, int pivotX, int pivotY,
+                               std::uint32_t color, bool smoothing)
+{
+    if (image == nullptr && bitmap == nullptr) {
+        return;
+    }
+    const bool native = nativeRenderInForce();
+    if (!_hasPicture || _native != native) {
+        base::log::warning(
+            std::string("TextureAtlasFrame.render(): ") +
+            (!_hasPicture ? "resources not loaded - " : "Game.nativeRender modified - reload resources - ") +
+            atlasText(*this));
+        TextureAtlasAnimation* list = animation();
+        TextureAtlas* atlas = list != nullptr ? list->atlas() : nullptr;
+        if (atlas == nullptr) {
+            throw base::Error("TextureAtlasFrame.render()", "Frame without atlas");
+        }
+        atlas->loadResources();
+    }
+    const auto x = static_cast<float>(_offsetX - pivotX);
+    const auto y = static_cast<float>(_offsetY - pivotY);
+    if (image != nullptr) {
+        image->setTexture(_texture);
+        image->setScaleX(1);
+        image->setScaleY(1);
+        image->setX(x);
+        image->setY(y);
+        if (_texture.get() != &display::Image::pixelTexture()) {
+            image->setColor(color & 0xFFFFFFU);
+            image->setBlendMode("auto");
+        } else {
+            // The native path keeps the frame's hit area in the GPU tree as a stretched pixel.
+            image->setSize(static_cast<float>(_region->width()), static_cast<float>(_region->height()));
+            image->setBlendMode("none");
+        }
+    }
+    if (bitmap != nullptr) {
+        if (!native) {
+            throw base::Error("TextureAtlasFrame.render(): Game.nativeRender not enabled");
+        }
+        bitmap->setBitmapData(_bitmap);
+        bitmap->setPosition(x, y);
+        bitmap->setColor(color);
+        bitmap->setSmoothing(smoothing);
+    }
+}
+
+void TextureAtlasFrame::renderAlign(display::Image* image, display::Bitmap* bitmap, int align, std::uint32_t color,
+                                    bool smoothing)
+{
+    core::Align::check(align);
+    const int w = _region->width();
+    const int h = _region->height();
+    const int dx = core::Align::isHCenter(align) ? w >> 1 : core::Align::isRight(align) ? w : 0;
+    const int dy = core::Align::isVCenter(align) ? h >> 1 : core::Align::isBottom(align) ? h : 0;
+    render(image, bitmap, _offsetX + dx, _offsetY + dy, color, smoothing);
 }
 
 void TextureAtlasFrame::forget()
 {
     unloadTexture();
+    _region = nullptr;
     _animation.reset();
 }
 

@@ -5,6 +5,12 @@
 #include "base/Ref.h"
 #include "velbric/assets/TextureAtlasRegion.h"
 #include "velbric/display/BitmapData.h"
+#include "velbric/display/Texture.h"
+
+namespace velbric::display {
+class Bitmap;
+class Image;
+}  // namespace velbric::display
 
 namespace velbric::assets {
 
@@ -26,7 +32,19 @@ public:
     [[nodiscard]] bool hasPicture() const noexcept { return _hasPicture; }
     [[nodiscard]] bool pictureNative() const noexcept { return _native; }
 
+    /// GPU path: the frame's own texture of the region; native path: the shared white pixel.
+    [[nodiscard]] const base::Ref<display::Texture>& texture() const noexcept { return _texture; }
+
     [[nodiscard]] bool hitTest(int x, int y, bool bitmask = true, int range = 0) const;
+
+    /// Draws the frame into either target (each may be none) so that the frame point (pivotX,
+    /// pivotY) falls on the targets' origin. Loads the atlas first when it is not loaded for the
+    /// render path in force. A bitmap target needs the native path.
+    void render(display::Image* image, display::Bitmap* bitmap, int pivotX = 0, int pivotY = 0,
+                std::uint32_t color = 0xFFFFFF, bool smoothing = true);
+    /// Draws the region placed against the origin by an alignment (17 is top left).
+    void renderAlign(display::Image* image, display::Bitmap* bitmap, int align = 17, std::uint32_t color = 0xFFFFFF,
+                     bool smoothing = true);
 
     // Engine-internal.
     void loadTexture(bool nativeRender);
@@ -41,6 +59,7 @@ private:
     bool _hasPicture = false;
     bool _native = false;
     base::Ref<display::BitmapData> _bitmap;
+    base::Ref<display::Texture> _texture;
 };
 
 }  // namespace velbric::assets

@@ -5,6 +5,7 @@
 
 #include "base/Error.h"
 #include "velbric/assets/TextureAtlas.h"
+#include "velbric/display/Image.h"
 #include "velbric/io/IOUtil.h"
 
 namespace velbric::assets {
@@ -72,6 +73,8 @@ void TextureAtlasPage::loadTexture(bool nativeRender)
     _width = width;
     _height = height;
     _bitmap = bitmap;
+    _texture = nativeRender ? base::ref(&display::Image::pixelTexture())
+                            : base::make<display::Texture>(static_cast<float>(width), static_cast<float>(height));
     _loaded = true;
 
     if (fs.readUint8() != 0) {
@@ -114,6 +117,10 @@ void TextureAtlasPage::unloadTexture()
 {
     _loaded = false;
     _bitmap = nullptr;
+    if (_texture && _texture.get() != &display::Image::pixelTexture()) {
+        _texture->dispose();
+    }
+    _texture = nullptr;
     _mips.clear();
 }
 

@@ -7,6 +7,7 @@
 #include "base/Ref.h"
 #include "velbric/assets/TextureAtlasRegion.h"
 #include "velbric/display/BitmapData.h"
+#include "velbric/display/Texture.h"
 
 namespace velbric::assets {
 
@@ -33,6 +34,9 @@ public:
     /// The page's pixels: kept on the GPU path for the texture, and on the native path only while
     /// the atlas cuts its frames.
     [[nodiscard]] const base::Ref<display::BitmapData>& bitmapData() const noexcept { return _bitmap; }
+    /// The GPU texture of the page: its own after a GPU-path load, the shared white pixel after a
+    /// native-path one (which only marks the page as loaded), none while unloaded.
+    [[nodiscard]] const base::Ref<display::Texture>& texture() const noexcept { return _texture; }
     /// Mip levels 1..n read on the GPU path, each half the previous one.
     [[nodiscard]] const std::vector<base::Ref<display::BitmapData>>& mipLevels() const noexcept { return _mips; }
 
@@ -51,6 +55,7 @@ private:
     int _width = 0;
     int _height = 0;
     base::Ref<display::BitmapData> _bitmap;
+    base::Ref<display::Texture> _texture;
     std::vector<base::Ref<display::BitmapData>> _mips;
 };
 

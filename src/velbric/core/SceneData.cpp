@@ -17,6 +17,9 @@
 #include "velbric/io/ByteArray.h"
 #include "velbric/io/Folders.h"
 #include "velbric/io/IOUtil.h"
+#include "velbric/ui/ImageNode.h"
+#include "velbric/ui/Label.h"
+#include "velbric/ui/TextureAtlasFrameNode.h"
 
 namespace velbric::core {
 
@@ -168,8 +171,20 @@ SceneData::SceneData(std::string file, std::optional<std::string> locale, bool l
     } else if (Game* game = Game::instance()) {
         _locale = game->locale();
     }
+    // The engine's picture and text nodes that scene files name, reachable by qualified name.
+    static const bool registered = [] {
+        NodeClass::add<ui::TextureAtlasFrameNode>();
+        NodeClass::add<ui::ImageNode>();
+        NodeClass::add<ui::TextureNode>();
+        NodeClass::add<ui::BitmapDataNode>();
+        NodeClass::add<ui::Label>();
+        return true;
+    }();
+    (void)registered;
     registerLinkage<NodeGroup>();
     registerLinkage<NodeReference>();
+    registerLinkage<ui::TextureAtlasFrameNode>();
+    registerLinkage<ui::Label>();
     if (load) {
         this->load();
     }

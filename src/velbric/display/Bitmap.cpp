@@ -60,7 +60,14 @@ base::Ref<Bitmap> Bitmap::load(const std::string& file)
 void Bitmap::setBitmapData(base::Ref<BitmapData> data)
 {
     _data = std::move(data);
-    _visible = _data != nullptr;
+    setVisible(_data != nullptr);
+}
+
+void Bitmap::onDispose()
+{
+    _data = nullptr;
+    forget();
+    DisplayObject::onDispose();
 }
 
 void Bitmap::setColor(std::uint32_t color)

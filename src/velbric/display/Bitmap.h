@@ -6,13 +6,15 @@
 
 #include "base/Ref.h"
 #include "velbric/display/BitmapData.h"
+#include "velbric/display/DisplayObject.h"
+#include "velbric/display/DisplayObjectBase.h"
 
 namespace velbric::display {
 
 /// The native-path bitmap render object: shows a `BitmapData` tinted by a colour, and only while
 /// it has one. Also the reader of the engine's raw image files. Owned by the node (or the label's
 /// sprite) that shows it; the pixel data it shows is shared.
-class Bitmap : public base::Object {
+class Bitmap : public DisplayObject, public DisplayObjectBase {
 public:
     /// Raw images larger than this on either side are refused.
     static constexpr int kMaxSide = 4096;
@@ -27,7 +29,6 @@ public:
     [[nodiscard]] const base::Ref<BitmapData>& bitmapData() const noexcept { return _data; }
     /// Also shows the bitmap exactly when `data` is set.
     void setBitmapData(base::Ref<BitmapData> data);
-    [[nodiscard]] bool visible() const noexcept { return _visible; }
 
     /// The tint, 24 bits; white shows the pixels as they are.
     [[nodiscard]] std::uint32_t color() const noexcept { return _color; }
@@ -37,12 +38,10 @@ public:
 
     [[nodiscard]] bool smoothing() const noexcept { return _smoothing; }
     void setSmoothing(bool smoothing) { _smoothing = smoothing; }
-    [[nodiscard]] float x() const noexcept { return _x; }
-    [[nodiscard]] float y() const noexcept { return _y; }
     void setPosition(float x, float y)
     {
-        _x = x;
-        _y = y;
+        setX(x);
+        setY(y);
     }
     /// Shown size; 0 means the data's own size.
     [[nodiscard]] float width() const noexcept;
@@ -53,14 +52,17 @@ public:
         _height = height;
     }
 
+    [[nodiscard]] Rectangle localBounds() const override { return {0, 0, width(), height()}; }
+    [[nodiscard]] DisplayObject* root() const override { return base(); }
+
+protected:
+    void onDispose() override;
+
 private:
     base::Ref<BitmapData> _data;
-    bool _visible = false;
     std::uint32_t _color = 0xFFFFFF;
     std::array<float, 3> _multipliers{1, 1, 1};
     bool _smoothing;
-    float _x = 0;
-    float _y = 0;
     float _width = 0;
     float _height = 0;
 };
