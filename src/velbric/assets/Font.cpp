@@ -9,6 +9,7 @@
 #include "velbric/core/Align.h"
 #include "velbric/display/Bitmap.h"
 #include "velbric/display/Image.h"
+#include "velbric/display/MeshBatch.h"
 #include "velbric/display/Sprite.h"
 #include "velbric/io/FileStream.h"
 
@@ -209,41 +210,48 @@ std::vector<TextLine> Font::getTextLines(const std::u16string& text, int align, 
     return lines;
 }
 
-void Font::renderTextLine(display::Sprite* gpu, display::Sprite* native, const TextLine& line,
+void Font::renderTextLine(display::MeshBatch* batch, display::Sprite* sprite, const TextLine& line,
                           std::uint32_t color) const
 {
+    if (batch != nullptr && !_image) {
+        const_cast<Font*>(this)->_image = base::make<display::Image>();
+    }
     for (const auto& c : line.chars) {
         TextureAtlasFrame* frame = c.code > 32 ? glyph(c.code) : nullptr;
         if (frame == nullptr) {
             continue;
         }
-        base::Ref<display::Image> image = gpu != nullptr ? base::make<display::Image>() : nullptr;
-        base::Ref<display::Bitmap> bitmap = native != nullptr ? base::make<display::Bitmap>() : nullptr;
-        frame->render(image.get(), bitmap.get(), -(line.x + c.x), -line.y, color, _antialias);
-        if (image) {
-            gpu->addChild(image);
+        base::Ref<display::Bitmap> bitmap = sprite != nullptr ? base::make<display::Bitmap>() : nullptr;
+        frame->render(batch != nullptr ? _image.get() : nullptr, bitmap.get(), -(line.x + c.x), -line.y, color,
+                      _antialias);
+        if (batch != nullptr) {
+            if (batch->canAddMesh(*_image)) {
+                batch->addMesh(*_image);
+            } else {
+                base::log::warning("Font.renderTextLine(): glyph on another page - " + id() + " " + file());
+            }
         }
         if (bitmap) {
-            native->addChild(bitmap);
+            sprite->addChild(bitmap);
         }
     }
 }
 
-void Font::renderTextLines(display::Sprite* gpu, display::Sprite* native, const std::vector<TextLine>& lines,
+void Font::renderTextLines(display::MeshBatch* batch, display::Sprite* sprite, const std::vector<TextLine>& lines,
                            std::uint32_t color) const
 {
     for (const auto& line : lines) {
-        renderTextLine(gpu, native, line, color);
+        renderTextLine(batch, sprite, line, color);
     }
 }
 
-void Font::renderText(display::Sprite* gpu, display::Sprite* native, std::string_view text, std::uint32_t color,
+void Font::renderText(display::MeshBatch* batch, display::Sprite* sprite, std::string_view text, std::uint32_t color,
                       int align, int textAlign, int kerning, int leading, int maxLineWidth) const
 {
     if (text.empty()) {
         return;
     }
-    renderTextLines(gpu, native, getTextLines(text, align, textAlign, kerning, leading, maxLineWidth), color);
+    renderTextLines(batch, sprite, getTextLines(text, align, textAlign, kerning, leading, maxLineWidth), color);
 }
 
 void Font::renderChar(display::Image* image, display::Bitmap* bitmap, int code, std::uint32_t color, int align) const
@@ -287,6 +295,10 @@ void Font::onDispose()
     }
     _atlas = nullptr;
     _glyphs.clear();
+    if (_image) {
+        _image->dispose();
+        _image = nullptr;
+    }
 }
 
 std::u16string Font::toUtf16(std::string_view text)

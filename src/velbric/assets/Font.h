@@ -13,6 +13,7 @@
 namespace velbric::display {
 class Bitmap;
 class Image;
+class MeshBatch;
 class Sprite;
 }  // namespace velbric::display
 
@@ -47,14 +48,15 @@ public:
     [[nodiscard]] std::vector<TextLine> getTextLines(const std::u16string& text, int align = 17, int textAlign = 1,
                                                      int kerning = 0, int leading = 0, int maxLineWidth = 0) const;
 
-    /// Draws laid-out lines: one glyph image each into `gpu` and, on the native path, one glyph
-    /// bitmap each into `native`; either may be none. Blanks and control codes draw nothing.
-    void renderTextLine(display::Sprite* gpu, display::Sprite* native, const TextLine& line,
+    /// Draws laid-out lines: every glyph is added to `batch` through the font's one reusable image
+    /// and, on the native path, added to `sprite` as a bitmap of its own; either may be none.
+    /// Blanks and control codes draw nothing.
+    void renderTextLine(display::MeshBatch* batch, display::Sprite* sprite, const TextLine& line,
                         std::uint32_t color = 0xFFFFFF) const;
-    void renderTextLines(display::Sprite* gpu, display::Sprite* native, const std::vector<TextLine>& lines,
+    void renderTextLines(display::MeshBatch* batch, display::Sprite* sprite, const std::vector<TextLine>& lines,
                          std::uint32_t color = 0xFFFFFF) const;
     /// Lays out and draws a non-empty text.
-    void renderText(display::Sprite* gpu, display::Sprite* native, std::string_view text,
+    void renderText(display::MeshBatch* batch, display::Sprite* sprite, std::string_view text,
                     std::uint32_t color = 0xFFFFFF, int align = 17, int textAlign = 1, int kerning = 0, int leading = 0,
                     int maxLineWidth = 0) const;
     /// Draws one glyph into an image and/or a bitmap, by its offsets (align 0) or an alignment;
@@ -84,6 +86,7 @@ private:
     bool _antialias = false;
     base::Ref<TextureAtlas> _atlas;
     std::vector<base::Ref<TextureAtlasFrame>> _glyphs;
+    base::Ref<display::Image> _image;  // Glyphs pass through it on their way into mesh batches.
 };
 
 }  // namespace velbric::assets

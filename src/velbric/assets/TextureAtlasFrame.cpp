@@ -27,12 +27,16 @@ void TextureAtlasFrame::loadTexture(bool nativeRender)
 {
     _native = nativeRender;
     _hasPicture = true;
+    const TextureAtlasPage* page = _region->page();
     if (!nativeRender) {
-        _texture =
-            base::make<display::Texture>(static_cast<float>(_region->width()), static_cast<float>(_region->height()));
+        if (page == nullptr || !page->texture()) {
+            throw base::Error("TextureAtlasFrame.loadTexture()", "Page not loaded");
+        }
+        _texture = render::Texture::fromTexture(
+            page->texture(), {static_cast<float>(_region->x()), static_cast<float>(_region->y()),
+                              static_cast<float>(_region->width()), static_cast<float>(_region->height())});
     } else {
         _texture = base::ref(&display::Image::pixelTexture());
-        const TextureAtlasPage* page = _region->page();
         _bitmap = base::make<display::BitmapData>(_region->width(), _region->height());
         if (page != nullptr && page->bitmapData()) {
             _bitmap->copyFrom(*page->bitmapData(), _region->x(), _region->y());
@@ -86,15 +90,17 @@ void TextureAtlasFrame::render(display::Image* image, display::Bitmap* bitmap, i
         image->setTexture(_texture);
         image->setScaleX(1);
         image->setScaleY(1);
-        image->setX(x);
-        image->setY(y);
+        image->setPosition(x, y);
         if (_texture.get() != &display::Image::pixelTexture()) {
             image->setColor(color & 0xFFFFFFU);
-            image->setBlendMode("auto");
+            image->setTextureSmoothing(smoothing ? render::TextureSmoothing::Bilinear : render::TextureSmoothing::None);
+            image->setBlendMode(render::BlendMode::Auto);
         } else {
             // The native path keeps the frame's hit area in the GPU tree as a stretched pixel.
-            image->setSize(static_cast<float>(_region->width()), static_cast<float>(_region->height()));
-            image->setBlendMode("none");
+            static_cast<::render::Quad&>(*image).readjustSize(static_cast<float>(_region->width()),
+                                                              static_cast<float>(_region->height()));
+            image->setTextureSmoothing(render::TextureSmoothing::None);
+            image->setBlendMode(render::BlendMode::None);
         }
     }
     if (bitmap != nullptr) {

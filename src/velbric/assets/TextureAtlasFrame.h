@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "base/Ref.h"
+#include "render/Texture.h"
 #include "velbric/assets/TextureAtlasRegion.h"
 #include "velbric/display/BitmapData.h"
-#include "velbric/display/Texture.h"
 
 namespace velbric::display {
 class Bitmap;
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] bool pictureNative() const noexcept { return _native; }
 
     /// GPU path: the frame's own texture of the region; native path: the shared white pixel.
-    [[nodiscard]] const base::Ref<display::Texture>& texture() const noexcept { return _texture; }
+    [[nodiscard]] const base::Ref<render::Texture>& texture() const noexcept { return _texture; }
 
     [[nodiscard]] bool hitTest(int x, int y, bool bitmask = true, int range = 0) const;
 
@@ -59,7 +59,7 @@ private:
     bool _hasPicture = false;
     bool _native = false;
     base::Ref<display::BitmapData> _bitmap;
-    base::Ref<display::Texture> _texture;
+    base::Ref<render::Texture> _texture;
 };
 
 }  // namespace velbric::assets

@@ -18,6 +18,14 @@ std::string where(const TextureAtlasPage& page)
     return (atlas != nullptr ? atlas->id() : std::string("?")) + " - " + page.file();
 }
 
+// Stored pixels are blue, green, red, alpha; textures take red, green, blue, alpha.
+void toRgba(std::vector<std::uint8_t>& pixels)
+{
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        std::swap(pixels[i], pixels[i + 2]);
+    }
+}
+
 }  // namespace
 
 TextureAtlasPage::TextureAtlasPage(TextureAtlas* atlas, std::string file) : _atlas(atlas), _file(std::move(file)) {}
@@ -68,14 +76,14 @@ void TextureAtlasPage::loadTexture(bool nativeRender)
     };
 
     const std::size_t pixelBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    auto bitmap = base::make<display::BitmapData>(width, height);
-    bitmap->setPixelsLittleEndian(readBlock(pixelBytes, "Pixel"));
-    _width = width;
-    _height = height;
-    _bitmap = bitmap;
-    _texture = nativeRender ? base::ref(&display::Image::pixelTexture())
-                            : base::make<display::Texture>(static_cast<float>(width), static_cast<float>(height));
-    _loaded = true;
+    std::vector<std::uint8_t> pixels = readBlock(pixelBytes, "Pixel");
+    pixels.resize(pixelBytes);
+    base::Ref<display::BitmapData> bitmap;
+    if (nativeRender) {
+        bitmap = base::make<display::BitmapData>(width, height);
+        bitmap->setPixelsLittleEndian(pixels);
+        pixels = {};
+    }
 
     if (fs.readUint8() != 0) {
         const int shift = fs.readUint8();
@@ -93,23 +101,43 @@ void TextureAtlasPage::loadTexture(bool nativeRender)
         }
     }
 
-    _mips.clear();
-    if (!nativeRender) {
-        const int levels = fs.readUint8();
-        int w = width;
-        int h = height;
-        for (int level = 1; level <= levels; ++level) {
-            if (w == 1 && h == 1) {
-                throw base::RangeError("TextureAtlasPage.loadTexture()", "Too many mip levels",
-                                       where(*this) + " - " + std::to_string(levels));
-            }
-            w = std::max(w / 2, 1);
-            h = std::max(h / 2, 1);
-            auto mip = base::make<display::BitmapData>(w, h);
-            mip->setPixelsLittleEndian(readBlock(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, "Mip"));
-            _mips.push_back(mip);
-        }
+    _width = width;
+    _height = height;
+    if (nativeRender) {
+        // The white pixel only marks the page as loaded; the frames cut their own pixels.
+        _bitmap = bitmap;
+        _texture = base::ref(&display::Image::pixelTexture());
+        _mipLevels = 0;
+        _loaded = true;
+        fs.close();
+        return;
     }
+    const int levels = fs.readUint8();
+    std::vector<std::vector<std::uint8_t>> mips;
+    int w = width;
+    int h = height;
+    for (int level = 1; level <= levels; ++level) {
+        if (w == 1 && h == 1) {
+            throw base::RangeError("TextureAtlasPage.loadTexture()", "Too many mip levels",
+                                   where(*this) + " - " + std::to_string(levels));
+        }
+        w = std::max(w / 2, 1);
+        h = std::max(h / 2, 1);
+        const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        mips.push_back(readBlock(bytes, "Mip"));
+        mips.back().resize(bytes);
+    }
+    auto texture = render::Texture::empty(width, height, {.mipmaps = levels > 0});
+    auto& concrete = texture->base();
+    toRgba(pixels);
+    concrete.upload(pixels, 0);
+    for (std::size_t i = 0; i < mips.size(); ++i) {
+        toRgba(mips[i]);
+        concrete.upload(mips[i], static_cast<int>(i) + 1);
+    }
+    _texture = texture;
+    _mipLevels = levels;
+    _loaded = true;
     fs.close();
 }
 
@@ -121,7 +149,7 @@ void TextureAtlasPage::unloadTexture()
         _texture->dispose();
     }
     _texture = nullptr;
-    _mips.clear();
+    _mipLevels = 0;
 }
 
 void TextureAtlasPage::forget()

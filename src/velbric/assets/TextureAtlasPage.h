@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "render/Texture.h"
 #include "velbric/assets/TextureAtlasRegion.h"
 #include "velbric/display/BitmapData.h"
-#include "velbric/display/Texture.h"
 
 namespace velbric::assets {
 
@@ -31,14 +31,13 @@ public:
     [[nodiscard]] bool loaded() const noexcept { return _loaded; }
     [[nodiscard]] int width() const noexcept { return _width; }
     [[nodiscard]] int height() const noexcept { return _height; }
-    /// The page's pixels: kept on the GPU path for the texture, and on the native path only while
-    /// the atlas cuts its frames.
+    /// The page's pixels on the native path, held only while the atlas cuts its frames.
     [[nodiscard]] const base::Ref<display::BitmapData>& bitmapData() const noexcept { return _bitmap; }
     /// The GPU texture of the page: its own after a GPU-path load, the shared white pixel after a
     /// native-path one (which only marks the page as loaded), none while unloaded.
-    [[nodiscard]] const base::Ref<display::Texture>& texture() const noexcept { return _texture; }
-    /// Mip levels 1..n read on the GPU path, each half the previous one.
-    [[nodiscard]] const std::vector<base::Ref<display::BitmapData>>& mipLevels() const noexcept { return _mips; }
+    [[nodiscard]] const base::Ref<render::Texture>& texture() const noexcept { return _texture; }
+    /// The mip levels read with the page on the GPU path (0 without).
+    [[nodiscard]] int mipLevels() const noexcept { return _mipLevels; }
 
     // Engine-internal.
     void addRegion(int x, int y, int width, int height);
@@ -55,8 +54,8 @@ private:
     int _width = 0;
     int _height = 0;
     base::Ref<display::BitmapData> _bitmap;
-    base::Ref<display::Texture> _texture;
-    std::vector<base::Ref<display::BitmapData>> _mips;
+    base::Ref<render::Texture> _texture;
+    int _mipLevels = 0;
 };
 
 }  // namespace velbric::assets

@@ -11,6 +11,7 @@ namespace velbric::display {
 
 Bitmap::Bitmap(base::Ref<BitmapData> data, bool smoothing) : _smoothing(smoothing)
 {
+    setSmoothing(smoothing);
     setBitmapData(std::move(data));
 }
 
@@ -60,14 +61,32 @@ base::Ref<Bitmap> Bitmap::load(const std::string& file)
 void Bitmap::setBitmapData(base::Ref<BitmapData> data)
 {
     _data = std::move(data);
+    setTexture(_data ? _data->texture() : nullptr);
     setVisible(_data != nullptr);
+}
+
+void Bitmap::setSmoothing(bool smoothing)
+{
+    _smoothing = smoothing;
+    setTextureSmoothing(smoothing ? render::TextureSmoothing::Bilinear : render::TextureSmoothing::None);
+}
+
+void Bitmap::setSize(float width, float height)
+{
+    render::Quad::readjustSize(width, height);
+}
+
+render::DisplayObject* Bitmap::root() const
+{
+    render::DisplayObject* stored = base();
+    return stored != nullptr ? stored : render::Image::root();
 }
 
 void Bitmap::onDispose()
 {
     _data = nullptr;
     forget();
-    DisplayObject::onDispose();
+    render::Image::onDispose();
 }
 
 void Bitmap::setColor(std::uint32_t color)
@@ -77,22 +96,13 @@ void Bitmap::setColor(std::uint32_t color)
         return;
     }
     _color = color;
+    render::Quad::setColor(color);
     if (color == 0xFFFFFF) {
         _multipliers = {1, 1, 1};
     } else {
         _multipliers = {static_cast<float>((color >> 16) & 0xFF) / 255.0F,
                         static_cast<float>((color >> 8) & 0xFF) / 255.0F, static_cast<float>(color & 0xFF) / 255.0F};
     }
-}
-
-float Bitmap::width() const noexcept
-{
-    return _width > 0 || !_data ? _width : static_cast<float>(_data->width());
-}
-
-float Bitmap::height() const noexcept
-{
-    return _height > 0 || !_data ? _height : static_cast<float>(_data->height());
 }
 
 }  // namespace velbric::display

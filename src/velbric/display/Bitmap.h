@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "render/Mesh.h"
 #include "velbric/display/BitmapData.h"
-#include "velbric/display/DisplayObject.h"
 #include "velbric/display/DisplayObjectBase.h"
 
 namespace velbric::display {
@@ -14,7 +14,7 @@ namespace velbric::display {
 /// The native-path bitmap render object: shows a `BitmapData` tinted by a colour, and only while
 /// it has one. Also the reader of the engine's raw image files. Owned by the node (or the label's
 /// sprite) that shows it; the pixel data it shows is shared.
-class Bitmap : public DisplayObject, public DisplayObjectBase {
+class Bitmap : public render::Image, public DisplayObjectBase {
 public:
     /// Raw images larger than this on either side are refused.
     static constexpr int kMaxSide = 4096;
@@ -37,23 +37,11 @@ public:
     [[nodiscard]] const std::array<float, 3>& colorMultipliers() const noexcept { return _multipliers; }
 
     [[nodiscard]] bool smoothing() const noexcept { return _smoothing; }
-    void setSmoothing(bool smoothing) { _smoothing = smoothing; }
-    void setPosition(float x, float y)
-    {
-        setX(x);
-        setY(y);
-    }
-    /// Shown size; 0 means the data's own size.
-    [[nodiscard]] float width() const noexcept;
-    [[nodiscard]] float height() const noexcept;
-    void setSize(float width, float height)
-    {
-        _width = width;
-        _height = height;
-    }
+    void setSmoothing(bool smoothing);
+    /// Shows the pixels stretched to a size (the data's own size until then).
+    void setSize(float width, float height);
 
-    [[nodiscard]] Rectangle localBounds() const override { return {0, 0, width(), height()}; }
-    [[nodiscard]] DisplayObject* root() const override { return base(); }
+    [[nodiscard]] render::DisplayObject* root() const override;
 
 protected:
     void onDispose() override;
@@ -63,8 +51,6 @@ private:
     std::uint32_t _color = 0xFFFFFF;
     std::array<float, 3> _multipliers{1, 1, 1};
     bool _smoothing;
-    float _width = 0;
-    float _height = 0;
 };
 
 }  // namespace velbric::display

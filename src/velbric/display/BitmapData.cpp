@@ -38,6 +38,7 @@ void BitmapData::setPixelsLittleEndian(const std::vector<std::uint8_t>& bytes)
     if constexpr (std::endian::native == std::endian::little) {
         // The stored bytes are already the pixels' little-endian 32-bit values.
         std::memcpy(_pixels.data(), bytes.data(), _pixels.size() * 4);
+        changed();
         return;
     }
     const std::uint8_t* p = bytes.data();
@@ -46,6 +47,7 @@ void BitmapData::setPixelsLittleEndian(const std::vector<std::uint8_t>& bytes)
              (std::uint32_t{p[3]} << 24);
         p += 4;
     }
+    changed();
 }
 
 void BitmapData::copyFrom(const BitmapData& source, int x, int y)
@@ -59,6 +61,37 @@ void BitmapData::copyFrom(const BitmapData& source, int x, int y)
         const auto* from = source._pixels.data() + static_cast<std::size_t>(y + row) * source._width + x;
         std::copy(from, from + _width, _pixels.data() + static_cast<std::size_t>(row) * _width);
     }
+}
+
+const base::Ref<render::Texture>& BitmapData::texture()
+{
+    if (!_texture && _width > 0 && _height > 0) {
+        std::vector<std::uint8_t> rgba(_pixels.size() * 4);
+        for (std::size_t i = 0; i < _pixels.size(); ++i) {
+            const std::uint32_t p = _pixels[i];
+            rgba[i * 4] = static_cast<std::uint8_t>(p >> 16);
+            rgba[i * 4 + 1] = static_cast<std::uint8_t>(p >> 8);
+            rgba[i * 4 + 2] = static_cast<std::uint8_t>(p);
+            rgba[i * 4 + 3] = static_cast<std::uint8_t>(p >> 24);
+        }
+        _texture = render::Texture::fromPixels(_width, _height, rgba);
+    }
+    return _texture;
+}
+
+void BitmapData::changed()
+{
+    if (_texture) {
+        _texture->dispose();
+        _texture = nullptr;
+    }
+}
+
+void BitmapData::onDispose()
+{
+    changed();
+    _pixels.clear();
+    _pixels.shrink_to_fit();
 }
 
 const base::Ref<BitmapData>& BitmapData::pixel()

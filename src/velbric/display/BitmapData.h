@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "render/Texture.h"
 
 namespace velbric::display {
 
@@ -26,6 +27,12 @@ public:
     /// lie inside `source`.
     void copyFrom(const BitmapData& source, int x, int y);
 
+    /// A texture of the pixels, made on first use and kept until the pixels change (`changed()`),
+    /// through which the native layer draws the bitmaps that show them.
+    [[nodiscard]] const base::Ref<render::Texture>& texture();
+    /// Drops the texture after the pixels were changed.
+    void changed();
+
     /// The shared 1 x 1 opaque white bitmap; never disposed by the nodes that show it.
     static const base::Ref<BitmapData>& pixel();
 
@@ -33,6 +40,10 @@ private:
     int _width;
     int _height;
     std::vector<std::uint32_t> _pixels;
+    base::Ref<render::Texture> _texture;
+
+protected:
+    void onDispose() override;
 };
 
 }  // namespace velbric::display

@@ -31,7 +31,7 @@ bool AbstractImageNode::customHitTest(const display::Rectangle& /*bounds*/, cons
     return true;
 }
 
-void AbstractImageNode::setImageData(base::Ref<display::Texture> texture, base::Ref<display::BitmapData> bitmapData)
+void AbstractImageNode::setImageData(base::Ref<render::Texture> texture, base::Ref<display::BitmapData> bitmapData)
 {
     if (_image) {
         _image->setTexture(std::move(texture));
@@ -53,6 +53,9 @@ void AbstractImageNode::setImageColor(std::uint32_t color)
 
 void AbstractImageNode::setImageSmoothing(bool smoothing)
 {
+    if (_image) {
+        _image->setTextureSmoothing(smoothing ? render::TextureSmoothing::Bilinear : render::TextureSmoothing::None);
+    }
     if (_bitmap) {
         _bitmap->setSmoothing(smoothing);
     }
@@ -61,7 +64,7 @@ void AbstractImageNode::setImageSmoothing(bool smoothing)
 void AbstractImageNode::setImageSize(float width, float height)
 {
     if (_image) {
-        _image->setSize(width, height);
+        static_cast<::render::Quad&>(*_image).readjustSize(width, height);
     }
     if (_bitmap) {
         _bitmap->setSize(width, height);
@@ -88,7 +91,7 @@ void AbstractImageNode::setImageAlign(float width, float height, int align)
     setImagePivot(static_cast<float>(dx), static_cast<float>(dy));
 }
 
-void AbstractImageNode::setImageValues(base::Ref<display::Texture> texture, base::Ref<display::BitmapData> bitmapData,
+void AbstractImageNode::setImageValues(base::Ref<render::Texture> texture, base::Ref<display::BitmapData> bitmapData,
                                        std::uint32_t color, bool smoothing)
 {
     setImageData(std::move(texture), std::move(bitmapData));

@@ -31,13 +31,13 @@ protected:
     virtual bool customHitTest(const display::Rectangle& bounds, const display::Point& point, int touchMargin);
 
     // Drawing, on whichever of the two render objects exists.
-    void setImageData(base::Ref<display::Texture> texture, base::Ref<display::BitmapData> bitmapData);
+    void setImageData(base::Ref<render::Texture> texture, base::Ref<display::BitmapData> bitmapData);
     void setImageColor(std::uint32_t color);
     void setImageSmoothing(bool smoothing);
     void setImageSize(float width, float height);
     void setImagePivot(float pivotX, float pivotY);
     void setImageAlign(float width, float height, int align);
-    void setImageValues(base::Ref<display::Texture> texture, base::Ref<display::BitmapData> bitmapData,
+    void setImageValues(base::Ref<render::Texture> texture, base::Ref<display::BitmapData> bitmapData,
                         std::uint32_t color, bool smoothing);
 
     [[nodiscard]] display::Image* gpuImage() const noexcept { return _image.get(); }

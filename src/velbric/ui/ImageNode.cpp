@@ -10,7 +10,7 @@ namespace {
 
 // A picture shared between a node and its copies is released once, by the last holder: the
 // holders' references are the only ones besides the render objects', which go with the nodes.
-void releaseTexture(base::Ref<display::Texture>& texture)
+void releaseTexture(base::Ref<render::Texture>& texture)
 {
     if (texture && texture.get() != &display::Image::pixelTexture() && texture->refCount() == 1) {
         texture->dispose();
@@ -28,12 +28,12 @@ void releaseBitmap(base::Ref<display::BitmapData>& data)
 
 }  // namespace
 
-ImageNode::ImageNode(base::Ref<display::Texture> texture, base::Ref<display::BitmapData> bitmapData)
+ImageNode::ImageNode(base::Ref<render::Texture> texture, base::Ref<display::BitmapData> bitmapData)
     : _texture(std::move(texture)), _bitmapData(std::move(bitmapData))
 {
 }
 
-void ImageNode::setTexture(base::Ref<display::Texture> texture)
+void ImageNode::setTexture(base::Ref<render::Texture> texture)
 {
     _texture = std::move(texture);
     repaint();
@@ -65,9 +65,9 @@ void ImageNode::onDispose()
     releaseBitmap(_bitmapData);
 }
 
-TextureNode::TextureNode(base::Ref<display::Texture> texture) : _texture(std::move(texture)) {}
+TextureNode::TextureNode(base::Ref<render::Texture> texture) : _texture(std::move(texture)) {}
 
-void TextureNode::setTexture(base::Ref<display::Texture> texture)
+void TextureNode::setTexture(base::Ref<render::Texture> texture)
 {
     _texture = std::move(texture);
     repaint();

@@ -11,11 +11,11 @@ namespace velbric::ui {
 class ImageNode : public AbstractImageNode {
     VELBRIC_NODE(ImageNode, "velbric.ui::ImageNode")
 public:
-    explicit ImageNode(base::Ref<display::Texture> texture = nullptr,
+    explicit ImageNode(base::Ref<render::Texture> texture = nullptr,
                        base::Ref<display::BitmapData> bitmapData = nullptr);
 
-    [[nodiscard]] const base::Ref<display::Texture>& texture() const noexcept { return _texture; }
-    void setTexture(base::Ref<display::Texture> texture);
+    [[nodiscard]] const base::Ref<render::Texture>& texture() const noexcept { return _texture; }
+    void setTexture(base::Ref<render::Texture> texture);
     [[nodiscard]] const base::Ref<display::BitmapData>& bitmapData() const noexcept { return _bitmapData; }
     void setBitmapData(base::Ref<display::BitmapData> bitmapData);
 
@@ -25,7 +25,7 @@ protected:
     void onDispose() override;
 
 private:
-    base::Ref<display::Texture> _texture;
+    base::Ref<render::Texture> _texture;
     base::Ref<display::BitmapData> _bitmapData;
 };
 
@@ -34,10 +34,10 @@ private:
 class TextureNode : public AbstractImageNode {
     VELBRIC_NODE(TextureNode, "velbric.ui::TextureNode")
 public:
-    explicit TextureNode(base::Ref<display::Texture> texture = nullptr);
+    explicit TextureNode(base::Ref<render::Texture> texture = nullptr);
 
-    [[nodiscard]] const base::Ref<display::Texture>& texture() const noexcept { return _texture; }
-    void setTexture(base::Ref<display::Texture> texture);
+    [[nodiscard]] const base::Ref<render::Texture>& texture() const noexcept { return _texture; }
+    void setTexture(base::Ref<render::Texture> texture);
 
 protected:
     void duplicateProperties(core::Node& copy) const override;
@@ -47,7 +47,7 @@ protected:
     void disposeNative() override;
 
 private:
-    base::Ref<display::Texture> _texture;
+    base::Ref<render::Texture> _texture;
 };
 
 /// Shows a native bitmap only: nothing on the GPU path, so it never takes a touch. Owns the

@@ -80,31 +80,31 @@ void Label::duplicateProperties(core::Node& copy) const
 
 void Label::render()
 {
-    if (_glyphs) {
-        _glyphs->removeChildren(true);
+    if (_batch) {
+        _batch->clear();
     }
-    if (_nativeGlyphs) {
-        _nativeGlyphs->removeChildren(true);
+    if (_sprite) {
+        _sprite->removeChildren(true);
     }
     if (!_text || !_font) {
         _textWidth = 0;
         _textHeight = 0;
-        if (_glyphs) {
-            _glyphs->setVisible(false);
+        if (_batch) {
+            _batch->setVisible(false);
         }
-        if (_nativeGlyphs) {
-            _nativeGlyphs->setVisible(false);
+        if (_sprite) {
+            _sprite->setVisible(false);
         }
         return;
     }
-    if (_glyphs) {
-        _glyphs->setVisible(true);
+    if (_batch) {
+        _batch->setVisible(true);
     }
-    if (_nativeGlyphs) {
-        _nativeGlyphs->setVisible(true);
+    if (_sprite) {
+        _sprite->setVisible(true);
     }
     const auto lines = _font->getTextLines(*_text, _align, _textAlign, _kerning, _leading, _maxLineWidth);
-    _font->renderTextLines(_glyphs.get(), _nativeGlyphs.get(), lines, _color);
+    _font->renderTextLines(_batch.get(), _sprite.get(), lines, _color);
     int width = 0;
     for (const auto& line : lines) {
         width = std::max(width, line.width);
@@ -115,30 +115,30 @@ void Label::render()
 
 void Label::createGpu()
 {
-    _glyphs = base::make<display::Sprite>();
-    getGpu()->addChild(_glyphs);
+    _batch = base::make<display::MeshBatch>();
+    getGpu()->addChild(_batch);
 }
 
 void Label::disposeGpu()
 {
-    if (_glyphs) {
-        _glyphs->removeFromParent(true);
-        _glyphs = nullptr;
+    if (_batch) {
+        _batch->removeFromParent(true);
+        _batch = nullptr;
     }
 }
 
 void Label::createNative()
 {
-    _nativeGlyphs = base::make<display::Sprite>();
-    getNative()->addChild(_nativeGlyphs);
+    _sprite = base::make<display::Sprite>();
+    getNative()->addChild(_sprite);
 }
 
 void Label::disposeNative()
 {
-    if (_nativeGlyphs) {
-        _nativeGlyphs->removeChildren(true);
-        _nativeGlyphs->removeFromParent(true);
-        _nativeGlyphs = nullptr;
+    if (_sprite) {
+        _sprite->removeChildren(true);
+        _sprite->removeFromParent(true);
+        _sprite = nullptr;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "base/Ref.h"
 #include "velbric/assets/Font.h"
 #include "velbric/core/Node.h"
+#include "velbric/display/MeshBatch.h"
 #include "velbric/display/Sprite.h"
 
 namespace velbric::ui {
@@ -64,8 +65,8 @@ private:
     int _maxLineWidth = 0;
     int _textWidth = 0;
     int _textHeight = 0;
-    base::Ref<display::Sprite> _glyphs;        // In the GPU container.
-    base::Ref<display::Sprite> _nativeGlyphs;  // In the native container.
+    base::Ref<display::MeshBatch> _batch;  // Every glyph, in the GPU container.
+    base::Ref<display::Sprite> _sprite;    // One bitmap a glyph, in the native container.
 };
 
 }  // namespace velbric::ui

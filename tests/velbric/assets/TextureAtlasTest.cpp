@@ -54,8 +54,10 @@ TEST_F(TextureAtlasTest, ReadsADescriptionAndCutsFramesOnBothPaths)
 
     atlas->loadResources();
     EXPECT_TRUE(atlas->loaded());
-    EXPECT_EQ(atlas->pages()[0]->mipLevels().size(), 2U);
-    EXPECT_EQ(atlas->pages()[0]->mipLevels()[1]->width(), 16);
+    EXPECT_EQ(atlas->pages()[0]->mipLevels(), 2);
+    ASSERT_TRUE(atlas->pages()[0]->texture());
+    EXPECT_FLOAT_EQ(atlas->pages()[0]->texture()->width(), 64);
+    EXPECT_FLOAT_EQ(walk.frames()[0]->texture()->width(), 20);
     // Masks arrive with the pixels and stay after unloading.
     const auto& region = *atlas->pages()[0]->regions()[0];
     EXPECT_TRUE(region.bitmask());

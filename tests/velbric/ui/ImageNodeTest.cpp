@@ -50,7 +50,7 @@ protected:
     }
     static velbric::display::Image& imageOf(velbric::core::Node& node)
     {
-        return static_cast<velbric::display::Image&>(node.getGpu()->childAt(0));
+        return static_cast<velbric::display::Image&>(node.getGpu()->getChildAt(0));
     }
 
     TempDir dir;
@@ -67,7 +67,7 @@ TEST_F(ImageNodeTest, AFrameNodePlacesItsFrameByPivotOrAlignment)
     EXPECT_TRUE(atlas->loaded());  // the first draw loads the atlas
     EXPECT_FLOAT_EQ(image.x(), -30);
     EXPECT_FLOAT_EQ(image.y(), -25);
-    EXPECT_FLOAT_EQ(image.texture().width(), 101);
+    EXPECT_FLOAT_EQ(image.texture()->width(), 101);
 
     node->setAlign(68);  // right, bottom: the region's bottom-right corner on the origin
     EXPECT_FLOAT_EQ(image.x(), -101);
@@ -105,8 +105,9 @@ TEST_F(ImageNodeTest, TheNativePathDrawsTheRegionsPixels)
     velbric::display::Bitmap bitmap;
     frame(0)->render(&image, &bitmap, 0, 0, 0x808080);
     EXPECT_TRUE(atlas->loadedNative());
-    EXPECT_EQ(&image.texture(), &velbric::display::Image::pixelTexture());
-    EXPECT_EQ(image.blendMode(), "none");
+    EXPECT_EQ(image.texture().get(), &velbric::display::Image::pixelTexture());
+    EXPECT_EQ(image.blendMode(), render::BlendMode::None);
+    EXPECT_FLOAT_EQ(image.width(), 101);
     ASSERT_TRUE(bitmap.bitmapData());
     EXPECT_EQ(bitmap.bitmapData()->width(), 101);
     EXPECT_EQ(bitmap.bitmapData()->pixel(3, 2), 0xFF000203U);
@@ -145,9 +146,9 @@ TEST_F(ImageNodeTest, ALabelDrawsAndMeasuresItsText)
     scene->addNode(label);
     EXPECT_EQ(label->textWidth(), 30);
     EXPECT_EQ(label->textHeight(), 40);
-    auto& glyphs = static_cast<velbric::display::Sprite&>(label->getGpu()->childAt(0));
-    EXPECT_EQ(glyphs.numChildren(), 6);  // the blank draws nothing
-    EXPECT_FLOAT_EQ(glyphs.childAt(3).y(), 20);
+    auto& glyphs = static_cast<velbric::display::MeshBatch&>(label->getGpu()->getChildAt(0));
+    EXPECT_EQ(glyphs.numVertices(), 6 * 4);  // six glyphs; the blank draws nothing
+    EXPECT_FLOAT_EQ(glyphs.getBounds(&glyphs).height, 40);
 
     EXPECT_THROW(label->setAlign(0), base::ArgumentError);
     EXPECT_THROW(label->setTextAlign(18), base::ArgumentError);
