@@ -7,14 +7,16 @@ namespace {
 
 std::int64_t gLive = 0;
 
+// Never destroyed: shared objects held by statics (the white pixel textures) release themselves
+// while the program exits, possibly after every other static is gone.
 std::vector<const Object*>& pool()
 {
-    static std::vector<const Object*> objects = [] {
-        std::vector<const Object*> v;
-        v.reserve(1024);
+    static auto* objects = [] {
+        auto* v = new std::vector<const Object*>();
+        v->reserve(1024);
         return v;
     }();
-    return objects;
+    return *objects;
 }
 
 }  // namespace
