@@ -316,6 +316,33 @@ TEST_F(GameTest, ASceneSwitchedInsideItsOwnUpdate)
     EXPECT_EQ(take(), (std::vector<std::string>{"animations", "animators", "videos", "scene second", "game"}));
 }
 
+TEST_F(GameTest, ASceneSwitchedInsideItsOwnTouchHandler)
+{
+    start();
+    auto first = show("first");
+    struct Leaver : base::Object, velbric::core::TouchListener {
+        std::function<void()> fn;
+        void onTouchEvent(velbric::core::TouchEvent&) override { fn(); }
+    };
+    auto leaver = make<Leaver>();
+    auto button = make<Box>(100.0f, 100.0f);
+    first->addNode(button);
+    leaver->fn = [&, self = first.get()] {
+        show("second");  // The first scene and its button go while the button's touch is delivered.
+        EXPECT_TRUE(self->disposed());
+    };
+    button->setTouchListener(leaver.get());
+    first->setTouchListener(leaver.get());
+    first = nullptr;
+    button = nullptr;
+    device->post(platform::TouchEvent{.id = 1, .phase = platform::TouchPhase::Began, .x = 150, .y = 50});
+    step();
+    device->post(platform::TouchEvent{.id = 1, .phase = platform::TouchPhase::Ended, .x = 150, .y = 50});
+    step(2);
+    EXPECT_EQ(game->scene()->tag(), "second");
+    EXPECT_EQ(velbric::core::TouchEvent::lastId, -1);
+}
+
 TEST_F(GameTest, ASceneSetDuringAnAnimatorRunsItsFirstUpdateInTheSameFrame)
 {
     start();
