@@ -29,7 +29,7 @@ SdlSound::SdlSound(const Clock& clock) : Sound(std::make_shared<Mixer>()), _cloc
     want.freq = kSampleRate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
-    want.samples = 1024;  // About 23 ms: a line starts within two frames of its call.
+    want.samples = 512;  // About 12 ms: a line starts within a frame of its call.
     want.callback = pull;
     want.userdata = mixer().get();
     SDL_AudioSpec got{};

@@ -1,0 +1,57 @@
+// How long a sound takes from `play` to its first sample leaving the mixer, on SDL2's audio
+// device (the dummy driver where there is no sound card). A frame is 16.7 ms: a line must start
+// within one.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "platform/Clocks.h"
+#include "platform/sdl/SdlSound.h"
+
+namespace {
+
+base::Ref<platform::SoundData> tone(double seconds)
+{
+    const auto frames = static_cast<std::size_t>(seconds * platform::kSampleRate);
+    std::vector<float> samples(frames * 2);
+    for (std::size_t i = 0; i < frames; ++i) {
+        samples[i * 2] = samples[i * 2 + 1] = 0.2F * static_cast<float>(std::sin(static_cast<double>(i) * 0.06));
+    }
+    return base::make<platform::SoundData>(std::move(samples));
+}
+
+void SoundStartsWithinAFrame(benchmark::State& state)
+{
+    platform::SteadyClock clock;
+    platform::sdl::SdlSound sound(clock);
+    if (!sound.hasDevice()) {
+        state.SkipWithError("no SDL audio device (set SDL_AUDIODRIVER=dummy)");
+        return;
+    }
+    const auto data = tone(0.5);
+    double worst = 0;
+    for (auto _ : state) {
+        // Play at a random point of the device's period, as a frame would.
+        std::this_thread::sleep_for(std::chrono::microseconds(1000 + (state.iterations() * 3731) % 20000));
+        const auto start = std::chrono::steady_clock::now();
+        auto channel = sound.play(data, 0, 1.0F);
+        while (channel->position() <= 0) {
+            std::this_thread::yield();
+        }
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        worst = std::max(worst, elapsed);
+        state.SetIterationTime(elapsed);
+        channel->stop();
+        sound.pump();
+    }
+    state.counters["worst_ms"] = worst * 1000;
+    state.counters["frame_ms"] = 1000.0 / 60;
+}
+
+}  // namespace
+
+BENCHMARK(SoundStartsWithinAFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK_MAIN();
