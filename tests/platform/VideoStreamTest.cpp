@@ -177,6 +177,51 @@ TEST_P(VideoStreamTest, ThreeVideosPlayAtOnce)
     }
 }
 
+TEST_P(VideoStreamTest, PictureAndSoundStayWithin40Milliseconds)
+{
+    // Black and silent for half a second, then white with a tone.
+    const std::string clip = media.make(
+        "sync.mp4",
+        "-f lavfi -i \"color=black:s=64x48:r=30:d=2,geq=lum='if(gte(T,0.5),235,16)':cb=128:cr=128\" -f lavfi -i "
+        "\"aevalsrc='if(gte(t,0.5),0.5*sin(2*PI*440*t),0)':s=44100:d=2\" -c:v libx264 -preset ultrafast -g 30 "
+        "-pix_fmt yuv420p -c:a aac -b:a 128k");
+    if (!GetParam()) {
+        GTEST_SKIP() << "the simulated device's inline decoding plays no sound";
+    }
+    auto stream = open();
+    Recorder recorder;
+    recorder.attach(*stream);
+    sound.setCapture(true);
+    const double origin = clock.now();
+    stream->play(clip);
+    settle(*stream, VideoStatus::PlayStart, recorder);
+    double white = -1;
+    for (int i = 0; i < 90 && white < 0; ++i) {
+        run(1.0 / 60);
+        const platform::VideoPicture* picture = stream->picture();
+        if (picture != nullptr && picture->planes[0][0] > 128) {
+            white = clock.now() - origin;
+        }
+    }
+    ASSERT_GT(white, 0);
+    run(0.2);
+    const std::vector<float> heard = sound.takeOutput();
+    double loud = -1;
+    for (std::size_t i = 0; i < heard.size(); i += 2) {
+        if (std::abs(heard[i]) > 0.05F) {
+            loud = static_cast<double>(i / 2) / platform::kSampleRate;
+            break;
+        }
+    }
+    float peak = 0;
+    for (float h : heard) {
+        peak = std::max(peak, std::abs(h));
+    }
+    ASSERT_GT(loud, 0) << "the tone reached the mixer: " << heard.size() << " samples, peak " << peak << ", white at "
+                       << white;
+    EXPECT_NEAR(loud, white, 0.04);
+}
+
 INSTANTIATE_TEST_SUITE_P(Decoding, VideoStreamTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "OnAWorker" : "Inline"; });
 
