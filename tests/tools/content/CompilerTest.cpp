@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 
 #include "AtlasBuilder.h"
 #include "BindingsWriter.h"
@@ -454,6 +455,19 @@ animations:
     for (auto* expected : {"ANIMATION_A = 0;", "ANIMATION_A2 = 1;", "ANIMATION_A_B = 2;", "ANIMATION_B = 3;"}) {
         EXPECT_NE(h.find(expected), std::string::npos) << expected;
     }
+}
+
+TEST_F(Compile, AFailedBuildLeavesNoSceneFile)
+{
+    compile();
+    ASSERT_TRUE(fs::exists(_out / "data/sample/sample.dat"));
+    // The fonts and atlases are written before the labels are checked against them.
+    write("sample/sample.yaml", std::regex_replace(kScene, std::regex("width: 400, lines: 1"), "width: 40, lines: 1"));
+    EXPECT_NE(compileError().find("sample.yaml:"), std::string::npos);
+    EXPECT_FALSE(fs::exists(_out / "data/sample/sample.dat"));
+    write("sample/sample.yaml", kScene);
+    EXPECT_EQ(compile().built, 1);
+    EXPECT_TRUE(fs::exists(_out / "data/sample/sample.dat"));
 }
 
 TEST_F(Compile, ARemovedSceneTakesItsBuiltFilesAlong)

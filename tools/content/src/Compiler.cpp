@@ -610,7 +610,15 @@ CompileReport Compiler::run()
         if (_options.progress) {
             _options.progress("building " + scene.folder);
         }
-        buildScene(scene);
+        try {
+            buildScene(scene);
+        } catch (...) {
+            // A scene that failed half way keeps no scene file and no record of a build: nothing
+            // of it passes for finished, and the next build starts it afresh.
+            fs::remove(outputFolder(scene) / (scene.name + ".dat"), ec);
+            fs::remove(state, ec);
+            throw;
+        }
         ++report.built;
         if (!scene.unit.empty()) {
             unitsChanged.insert(scene.unit);
