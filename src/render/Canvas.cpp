@@ -8,6 +8,7 @@
 
 #include "render/Mesh.h"
 #include "render/Painter.h"
+#include "render/detail/Raster.h"
 
 namespace render {
 namespace {
@@ -97,10 +98,7 @@ void Canvas::drawPolygon(const std::vector<Point>& points)
 void Canvas::clear()
 {
     _commands.clear();
-    _dirty = true;
-    if (_image) {
-        _image->setTexture(nullptr);
-    }
+    _dirty = true;  // The picture goes at the next draw, or is redrawn in place.
     setRequiresRedraw();
 }
 
@@ -211,9 +209,7 @@ void Canvas::rasterise(float scale)
     _rasterBounds = bounds;
     _dirty = false;
     if (bounds.width <= 0 || bounds.height <= 0) {
-        if (_image) {
-            _image->setTexture(nullptr);
-        }
+        detail::releaseImage(_image);
         return;
     }
     const Rect snapped{std::floor(bounds.x) - 1, std::floor(bounds.y) - 1, 0, 0};
@@ -340,32 +336,8 @@ void Canvas::rasterise(float scale)
     }
     paint();
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-
-    // Cairo keeps premultiplied 0xAARRGGBB words.
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t p = row[x];
-            std::uint8_t* o = rgba.data() + (static_cast<std::size_t>(y) * w + x) * 4;
-            o[0] = static_cast<std::uint8_t>(p >> 16);
-            o[1] = static_cast<std::uint8_t>(p >> 8);
-            o[2] = static_cast<std::uint8_t>(p);
-            o[3] = static_cast<std::uint8_t>(p >> 24);
-        }
-    }
+    detail::showSurface(surface, scale, _image);
     cairo_surface_destroy(surface);
-    auto texture = Texture::fromPixels(w, h, rgba, TextureOptions{.premultipliedAlpha = true, .scale = scale});
-    if (!_image) {
-        _image = base::make<Image>();
-    }
-    if (_image->texture()) {
-        _image->texture()->dispose();
-    }
-    _image->setTexture(texture);
 }
 
 void Canvas::render(Painter& painter)
@@ -386,13 +358,7 @@ void Canvas::render(Painter& painter)
 
 void Canvas::onDispose()
 {
-    if (_image) {
-        if (_image->texture()) {
-            _image->texture()->dispose();
-        }
-        _image->dispose();
-        _image = nullptr;
-    }
+    detail::releaseImage(_image);
     _commands.clear();
     DisplayObject::onDispose();
 }

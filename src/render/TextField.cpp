@@ -11,6 +11,7 @@
 
 #include "render/Mesh.h"
 #include "render/Painter.h"
+#include "render/detail/Raster.h"
 
 namespace render {
 namespace {
@@ -347,31 +348,8 @@ void TextField::rasterise(float scale)
     pango_cairo_show_layout(cr, layout);
     g_object_unref(layout);
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t p = row[x];
-            std::uint8_t* o = rgba.data() + (static_cast<std::size_t>(y) * w + x) * 4;
-            o[0] = static_cast<std::uint8_t>(p >> 16);
-            o[1] = static_cast<std::uint8_t>(p >> 8);
-            o[2] = static_cast<std::uint8_t>(p);
-            o[3] = static_cast<std::uint8_t>(p >> 24);
-        }
-    }
+    detail::showSurface(surface, scale, _image);
     cairo_surface_destroy(surface);
-    auto texture = Texture::fromPixels(w, h, rgba, TextureOptions{.premultipliedAlpha = true, .scale = scale});
-    if (!_image) {
-        _image = base::make<Image>();
-    }
-    if (_image->texture()) {
-        _image->texture()->dispose();
-    }
-    _image->setTexture(texture);
 }
 
 void TextField::render(Painter& painter)
@@ -388,13 +366,7 @@ void TextField::render(Painter& painter)
 
 void TextField::onDispose()
 {
-    if (_image) {
-        if (_image->texture()) {
-            _image->texture()->dispose();
-        }
-        _image->dispose();
-        _image = nullptr;
-    }
+    detail::releaseImage(_image);
     DisplayObject::onDispose();
 }
 

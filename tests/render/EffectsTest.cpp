@@ -18,6 +18,7 @@ namespace {
 
 using base::make;
 using render::Canvas;
+using render::Color;
 using render::Container;
 using render::Quad;
 using render::RenderTexture;
@@ -158,6 +159,21 @@ TEST_F(EffectsTest, CanvasDrawsRoundStrokesAndFills)
     EXPECT_PIXEL(*bitmap, 20, 40, 0xFF000000u);
     EXPECT_PIXEL(*bitmap, 41, 41, 0xFF000000u);  // A round join covers the corner's outside.
     EXPECT_PIXEL(*bitmap, 2, 40, 0xFF000000u);   // A round cap goes past the end point.
+
+    // Redrawn every frame at one size, it refills its texture instead of making one.
+    const int textures = render::Texture::liveTextures();
+    for (Color c : {0xFF0000u, 0x00FF00u, 0x0000FFu}) {
+        canvas->clear();
+        canvas->beginFill(c);
+        canvas->drawCircle(16, 16, 10);
+        canvas->lineStyle(6, 0x000000);
+        canvas->moveTo(4, 40);
+        canvas->lineTo(40, 40);
+        canvas->lineTo(40, 4);
+        bitmap = painter().drawToBitmap(*canvas, 48, 48);
+        EXPECT_EQ(render::Texture::liveTextures(), textures);
+    }
+    EXPECT_PIXEL(*bitmap, 16, 16, 0xFF0000FFu);
 
     render::Rect r;
     auto clip = make<Canvas>();
