@@ -82,4 +82,23 @@ TEST_F(CastTest, UnknownNamesAreErrors)
     }
 }
 
+TEST_F(CastTest, HeldThingsAndHatsGoWhereTheFigureSaysAndMissingOnesAreErrors)
+{
+    CastPose plain{.cast = "mippo", .motion = "wave", .face = "happy", .time = 0.2};
+    CastPose holding = plain, wearing = plain;
+    holding.held = "kit/effects/star.svg";
+    wearing.hat = "kit/effects/heart.svg";
+    Image a = renderCast(plain, 120, options), b = renderCast(holding, 120, options),
+          c = renderCast(wearing, 120, options);
+    EXPECT_NE(a.pixels, b.pixels);
+    EXPECT_NE(a.pixels, c.pixels);
+    EXPECT_NE(b.pixels, c.pixels);
+    CastPose mirrored = holding;
+    mirrored.mirrored = true;
+    EXPECT_NE(renderCast(mirrored, 120, options).pixels, b.pixels);
+    CastPose lost = plain;
+    lost.held = "kit/none.svg";
+    EXPECT_THROW(renderCast(lost, 120, options), MediaError);
+}
+
 }  // namespace
