@@ -5,6 +5,7 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "velbric/animator/AnimatorGroup.h"
+#include "velbric/core/Node.h"
 
 namespace velbric::animator {
 
@@ -230,8 +231,12 @@ std::string Animator::targetText() const
     if (!_hasTarget) {
         return "null";
     }
-    if (_target.peek() == nullptr || _attributes == nullptr) {
+    const base::Object* target = _target.peek();
+    if (target == nullptr || _attributes == nullptr) {
         return "null";
+    }
+    if (const auto* node = dynamic_cast<const core::Node*>(target)) {
+        return node->toString();  // Id, class and tag: the node that the failing script belongs to.
     }
     return "[object " + std::string(_attributes->className()) + "]";
 }

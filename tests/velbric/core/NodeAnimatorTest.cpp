@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/Error.h"
+#include "base/Log.h"
 #include "support/Testing.h"
 #include "tween/Attribute.h"
 #include "velbric/animator/AnimatorGroup.h"
@@ -218,6 +219,19 @@ TEST_F(NodeAnimatorTest, ColourOnlyForTintedNodes)
 
     tinted->setColor(0);
     EXPECT_EQ(base::make<NodeAnimator>(tinted)->color(), nullptr);  // Black when made.
+}
+
+TEST_F(NodeAnimatorTest, ScriptErrorsNameTheNode)
+{
+    std::string reported;
+    base::log::setErrorHook([&](std::string_view text) { reported = text; });
+    auto real = base::make<velbric::core::Node>();
+    real->setTag("door");
+    real->animator().addScript(0.5, real.get(), [] { throw base::Error("Door.open()", "stuck"); }).play();
+    frames(1, 0.5);
+    EXPECT_NE(reported.find("ScriptKeyframe.execute(): " + real->toString() + " time=0.5, script=0"), std::string::npos)
+        << reported;
+    EXPECT_NE(reported.find("Door.open(): stuck"), std::string::npos) << reported;
 }
 
 TEST_F(NodeAnimatorTest, ANodesOwnAnimatorsDriveItAndStopWithIt)
