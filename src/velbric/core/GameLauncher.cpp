@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "platform/GlProfiles.h"
+#include "render/Texture.h"
 #include "velbric/core/Capabilities.h"
 
 namespace velbric::core {
@@ -154,11 +155,20 @@ void GameLauncher::startGpu()
         return;
     }
     Capabilities::init(_runtime.device().manufacturer());
+    if (_splashPicture && _splashPicture->width > 0) {
+        // The viewport's scale is the texture's scale factor (its pixels per point).
+        _splashTexture = render::Texture::fromPixels(
+            _splashPicture->width, _splashPicture->height, _splashPicture->rgba,
+            {.premultipliedAlpha = false, .mipmaps = false, .scale = static_cast<float>(_viewport.scale())});
+    }
     _runtime.device().timers().after(kSplashRemovalDelay, {this, [this] { _splashPlacement.shown = false; }});
     _gpu->game = _game;
     _state = State::HandedOver;
-    const StartUp startUp{
-        .viewport = _viewport, .proxy = _runtime.proxy(), .gpu = *_gpu, .splash = nullptr, .locales = _locales};
+    const StartUp startUp{.viewport = _viewport,
+                          .proxy = _runtime.proxy(),
+                          .gpu = *_gpu,
+                          .splash = _splashTexture.get(),
+                          .locales = _locales};
     // `Game::_init` reports its own errors; anything that escapes it is reported here.
     base::log::guarded("GameLauncher.startGpu", [&] { _gameClass.init(*_game, startUp); });
 }

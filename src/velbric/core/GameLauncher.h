@@ -132,7 +132,7 @@ private:
 
     std::unique_ptr<GpuWrapper> _gpu;
     base::Ref<base::Object> _game;
-    base::Ref<base::Object> _splashTexture;
+    base::Ref<render::Texture> _splashTexture;
     SplashPlacement _splashPlacement;
 };
 

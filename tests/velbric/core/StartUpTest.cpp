@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "render/Texture.h"
 #include "support/Testing.h"
 #include "velbric/core/Capabilities.h"
 #include "velbric/core/GameLauncher.h"
@@ -26,6 +27,7 @@ public:
     static inline double initTime = -1;
     static inline bool desktopAtInit = false;
     static inline std::vector<std::string> locales;
+    static inline float splashScale = 0;
 
     void _init(const Viewport& viewport, platform::ContextProxy& proxy, velbric::core::GpuWrapper& gpu,
                render::Texture* splash, const std::vector<std::string>& offered)
@@ -38,7 +40,7 @@ public:
         EXPECT_EQ(proxy.width(), viewport.width());
         EXPECT_EQ(gpu.stageWidth(), viewport.width());
         EXPECT_EQ(gpu.game.peek(), this);
-        EXPECT_EQ(splash, nullptr);
+        splashScale = splash != nullptr ? splash->scale() : 0;
     }
 };
 
@@ -216,6 +218,7 @@ TEST_F(StartUpTest, SplashIsCentredOnTheScreenUntilTenMillisecondsAfterTheGame)
     EXPECT_EQ(launcher->splash().x, 106);
     EXPECT_EQ(launcher->splash().y, 0);
     EXPECT_DOUBLE_EQ(launcher->splash().scale, 800.0 / 768);
+    EXPECT_FLOAT_EQ(RecordingGame::splashScale, 800.0F / 768) << "the splash texture, at the viewport's scale";
 }
 
 }  // namespace
