@@ -14,6 +14,13 @@ Program::Program(platform::Device& device, Options options, std::optional<velbri
 {
 }
 
+Program::~Program()
+{
+    _launcher->dispose();
+    _launcher = nullptr;
+    base::ReleasePool::drain();
+}
+
 bool Program::started() const
 {
     return _launcher->state() == velbric::core::GameLauncher::State::HandedOver;

@@ -24,6 +24,10 @@ public:
 
     /// Starts the engine with `game` as the game class (the program's own when none is given).
     Program(platform::Device& device, Options options, std::optional<velbric::core::GameClass> game = std::nullopt);
+    /// Ends the game while the runtime that it listens to still stands.
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     [[nodiscard]] platform::Device& device() { return _runtime.device(); }
     [[nodiscard]] platform::Runtime& runtime() { return _runtime; }

@@ -14,6 +14,12 @@ class Owner : public base::Object {};
 
 class TimersTest : public testing_support::EngineTest {
 protected:
+    void TearDown() override
+    {
+        timers.clear();
+        owner = nullptr;  // Freed by the drain below.
+        EngineTest::TearDown();
+    }
     void advanceTo(double t)
     {
         clock.advance(t - clock.now());

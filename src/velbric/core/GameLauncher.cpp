@@ -46,6 +46,15 @@ GameLauncher::GameLauncher(platform::Runtime& runtime, int originalWidth, int or
 
 GameLauncher::~GameLauncher() = default;
 
+void GameLauncher::onDispose()
+{
+    if (base::Ref<base::Object> game = std::move(_game)) {
+        game->dispose();
+    }
+    _splashTexture = nullptr;
+    base::Object::onDispose();
+}
+
 void GameLauncher::requestContext3D(const ProfileRequest& profile)
 {
     if (const auto* name = std::get_if<std::string>(&profile)) {

@@ -62,7 +62,8 @@ struct SplashPicture {
 /// that gives a hardware context, prepares the context proxy and the 2D framework, makes the
 /// game as the framework's root, fills in `Capabilities`, and calls `Game::_init`. When no
 /// profile gives a context at all, it says so on standard error and ends the run with status 1.
-/// The program makes one and keeps it for the run; it does nothing after the hand-over.
+/// The program makes one and keeps it for the run; it does nothing after the hand-over, and
+/// disposing it at the end disposes the game.
 class GameLauncher : public base::Object {
 public:
     enum class State : std::uint8_t { Probing, WaitingProxy, WaitingRoot, HandedOver, Failed };
@@ -104,6 +105,11 @@ public:
     static constexpr double kSplashRemovalDelay = 0.010;
     /// The clearing colour of the shared context.
     static constexpr std::uint32_t kBackground = 0xFFFFFF;
+
+protected:
+    /// Ends the run's game: disposes it (which breaks its hold on its stage) while the
+    /// framework that it listens to still stands.
+    void onDispose() override;
 
 private:
     void tryNextProfile();
