@@ -514,6 +514,9 @@ TEST_F(GameTest, KeysReachTheScene)
     EXPECT_EQ(clicks(pressBack()), (std::vector<std::string>{"click common_back"}));
     group->setAlpha(0.5f);  // ...a half-transparent group above it does not.
     EXPECT_TRUE(clicks(pressBack()).empty());
+    group->setAlpha(1);
+    scene->setTouchable(false);  // A scene fading between scenes is untouchable: Back does nothing.
+    EXPECT_TRUE(clicks(pressBack()).empty());
     (void)home2;
 
     device->post(platform::KeyEvent{.key = platform::Key::Menu});

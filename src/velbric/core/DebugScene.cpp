@@ -9,8 +9,9 @@ namespace velbric::core {
 
 DebugScene& DebugScene::instance()
 {
-    static const base::Ref<DebugScene> scene = base::make<DebugScene>();
-    return *scene;
+    // Never freed: at exit the release pool may already be gone.
+    static const auto* scene = new base::Ref<DebugScene>(base::make<DebugScene>());
+    return **scene;
 }
 
 void DebugScene::enable(unsigned debugMode, std::string_view version)
