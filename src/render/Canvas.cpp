@@ -206,6 +206,7 @@ void Canvas::rasterise(float scale)
 {
     const Rect bounds = contentBounds();
     _rasterScale = scale;
+    _rasterGeneration = Painter::currentGeneration();
     _rasterBounds = bounds;
     _dirty = false;
     if (bounds.width <= 0 || bounds.height <= 0) {
@@ -344,7 +345,7 @@ void Canvas::render(Painter& painter)
 {
     const Matrix& m = painter.state().matrix;
     const float scale = quantise(std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
-    if (_dirty || scale != _rasterScale) {
+    if (_dirty || scale != _rasterScale || _rasterGeneration != Painter::currentGeneration()) {
         rasterise(scale);
     }
     if (!_image || !_image->texture()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "render/DisplayObject.h"
@@ -58,6 +59,7 @@ private:
     base::Ref<Image> _image;
     bool _dirty = true;
     float _rasterScale = 0;
+    std::uint64_t _rasterGeneration = 0;  // The painter it was drawn for.
     Rect _rasterBounds;
 };
 

@@ -101,6 +101,7 @@ struct Filter::Cache {
     Matrix matrix;
     int x = 0, y = 0, width = 0, height = 0;
     float scale = 0;
+    std::uint64_t generation = 0;
     bool valid = false;
 
     void release()
@@ -188,7 +189,7 @@ void Filter::render(DisplayObject& object, Painter& painter)
     Cache& c = *_cache;
     const bool same = c.valid && c.object == &object && c.version == _version && c.stamp == object.changeStamp() &&
                       c.matrix == s.matrix && c.x == x0 && c.y == y0 && c.width == w && c.height == h &&
-                      c.scale == scale;
+                      c.scale == scale && c.generation == Painter::currentGeneration();
     if (!same) {
         // Working textures grow in steps and are kept while the picture fits, so a glow whose
         // blur or object is animated does not make textures every frame.
@@ -224,6 +225,7 @@ void Filter::render(DisplayObject& object, Painter& painter)
         c.stamp = object.changeStamp();
         c.matrix = s.matrix;
         c.x = x0, c.y = y0, c.width = w, c.height = h, c.scale = scale;
+        c.generation = Painter::currentGeneration();
     }
     painter.pushState();
     painter.mutableState().matrix = Matrix::translation(static_cast<float>(x0), static_cast<float>(y0));

@@ -19,6 +19,7 @@ namespace render {
 namespace {
 
 Painter* gCurrent = nullptr;
+std::uint64_t gGenerations = 0;
 
 constexpr std::size_t kMaxVertices = 65535;
 
@@ -414,10 +415,20 @@ const detail::Program& Painter::Impl::filterProgram(int id, const char* fragment
     return *filterPrograms[index];
 }
 
-Painter::Painter()
+Painter::Painter() : _generation(++gGenerations)
 {
-    _impl = std::make_unique<Impl>(*this);
     gCurrent = this;
+    _impl = std::make_unique<Impl>(*this);
+}
+
+void Painter::makeCurrent() noexcept
+{
+    gCurrent = this;
+}
+
+std::uint64_t Painter::currentGeneration() noexcept
+{
+    return gCurrent != nullptr ? gCurrent->_generation : 0;
 }
 
 Painter::~Painter()

@@ -38,6 +38,11 @@ public:
 
     /// The painter of the current context, or none before one is made.
     [[nodiscard]] static Painter* current() noexcept;
+    /// Makes this painter current again, after its GL context was made current again.
+    void makeCurrent() noexcept;
+    /// Tells painters (and so GL contexts) apart: GL names made under another painter are not
+    /// valid under this one, and textures make theirs again. 0 without a current painter.
+    [[nodiscard]] static std::uint64_t currentGeneration() noexcept;
 
     /// Clears the screen's back buffer (of the given size in pixels) to a colour.
     void clear(Color color, float alpha = 1);
@@ -92,6 +97,7 @@ public:
 
 private:
     std::unique_ptr<Impl> _impl;
+    std::uint64_t _generation;
     int _frameDrawCalls = 0;
     std::int64_t _totalDrawCalls = 0;
     friend struct Impl;

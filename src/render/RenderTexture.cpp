@@ -39,7 +39,7 @@ RenderTexture::~RenderTexture()
 
 void RenderTexture::releaseFramebuffer()
 {
-    if (Painter::current() != nullptr) {
+    if (_framebufferGeneration == Painter::currentGeneration()) {
         if (_framebuffer != 0) {
             glDeleteFramebuffers(1, &_framebuffer);
         }
@@ -59,7 +59,12 @@ void RenderTexture::onDispose()
 
 unsigned RenderTexture::framebuffer()
 {
+    if (_framebuffer != 0 && _framebufferGeneration != Painter::currentGeneration()) {
+        _framebuffer = 0;  // Made under another painter's context.
+        _stencil = 0;
+    }
     if (_framebuffer == 0) {
+        _framebufferGeneration = Painter::currentGeneration();
         const unsigned texture = glName();
         glGenFramebuffers(1, &_framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
@@ -70,10 +75,11 @@ unsigned RenderTexture::framebuffer()
 
 void RenderTexture::ensureStencil()
 {
+    const unsigned fb = framebuffer();
     if (_stencil != 0) {
         return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, fb);
     glGenRenderbuffers(1, &_stencil);
     glBindRenderbuffer(GL_RENDERBUFFER, _stencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, nativeWidth(), nativeHeight());

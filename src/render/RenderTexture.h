@@ -40,6 +40,7 @@ private:
     void releaseFramebuffer();
     unsigned _framebuffer = 0;
     unsigned _stencil = 0;
+    std::uint64_t _framebufferGeneration = 0;
     bool _bundling = false;
 };
 

@@ -281,6 +281,7 @@ void TextField::rasterise(float scale)
 {
     _dirty = false;
     _rasterScale = scale;
+    _rasterGeneration = Painter::currentGeneration();
     const int w = std::max(1, static_cast<int>(std::ceil(_boxWidth * scale)));
     const int h = std::max(1, static_cast<int>(std::ceil(_boxHeight * scale)));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -356,7 +357,7 @@ void TextField::render(Painter& painter)
 {
     const Matrix& m = painter.state().matrix;
     const float scale = std::clamp(std::ceil(std::sqrt(std::abs(m.a * m.d - m.b * m.c)) * 4.0f) / 4.0f, 0.25f, 4.0f);
-    if (_dirty || scale != _rasterScale) {
+    if (_dirty || scale != _rasterScale || _rasterGeneration != Painter::currentGeneration()) {
         rasterise(scale);
     }
     if (_image && _image->texture()) {

@@ -76,6 +76,7 @@ private:
     base::Ref<Image> _image;
     bool _dirty = true;
     float _rasterScale = 0;
+    std::uint64_t _rasterGeneration = 0;  // The painter it was drawn for.
     Rect _textBounds;
 };
 

@@ -14,6 +14,7 @@ namespace {
 
 std::int64_t gTextureBytes = 0;
 int gTextures = 0;
+constexpr int kKeptPixels = 64 * 64;  // Textures up to this size survive a change of context.
 
 /// Copies `rgba` into `out` with colour multiplied by alpha.
 void premultiply(std::span<const std::uint8_t> rgba, std::vector<std::uint8_t>& out)
@@ -100,10 +101,11 @@ ConcreteTexture::~ConcreteTexture()
 
 void ConcreteTexture::onDispose()
 {
-    if (_name != 0 && Painter::current() != nullptr) {
+    if (_name != 0 && _generation == Painter::currentGeneration()) {
         glDeleteTextures(1, &_name);
     }
     _name = 0;
+    _kept.clear();
     _pending.clear();
     _scratch.clear();
     _scratch.shrink_to_fit();
@@ -117,9 +119,15 @@ void ConcreteTexture::onDispose()
 
 void ConcreteTexture::ensureCreated()
 {
-    if (_name != 0 || disposed()) {
+    const std::uint64_t generation = Painter::currentGeneration();
+    if ((_name != 0 && _generation == generation) || disposed()) {
         return;
     }
+    _name = 0;  // One made under another painter's context means nothing here.
+    if (_pending.empty() && !_kept.empty()) {
+        _pending.assign(1, _kept);
+    }
+    _generation = generation;
     glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D, _name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -162,6 +170,13 @@ void ConcreteTexture::upload(std::span<const std::uint8_t> rgba, int level)
         throw base::ArgumentError("Texture.upload()", "Too few pixels for the level", std::to_string(level));
     }
     rgba = rgba.first(static_cast<std::size_t>(w) * h * 4);
+    if (level == 0 && _nativeWidth * _nativeHeight <= kKeptPixels) {
+        if (_options.premultipliedAlpha) {
+            _kept.assign(rgba.begin(), rgba.end());
+        } else {
+            premultiply(rgba, _kept);
+        }
+    }
     if (_name == 0 && Painter::current() == nullptr) {
         if (_pending.size() <= static_cast<std::size_t>(level)) {
             _pending.resize(static_cast<std::size_t>(level) + 1);
@@ -179,7 +194,12 @@ void ConcreteTexture::upload(std::span<const std::uint8_t> rgba, int level)
         premultiply(rgba, _scratch);
         pixels = _scratch.data();
     }
+    const bool fresh = _name == 0 || _generation != Painter::currentGeneration();
     ensureCreated();
+    if (fresh && level == 0 && !_kept.empty()) {
+        Painter::markChanged();
+        return;  // Just made from these very pixels.
+    }
     glBindTexture(GL_TEXTURE_2D, _name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);

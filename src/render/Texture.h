@@ -72,7 +72,8 @@ public:
     /// GPU context.
     void uploadRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba);
 
-    /// The GL name, creating and uploading on first use; needs a current GL context.
+    /// The GL name, creating and uploading on first use (and again under a new painter: small
+    /// textures, such as shared 1 x 1 pixels, keep their pixels for that); needs a current context.
     unsigned glName();
     [[nodiscard]] std::int64_t bytes() const noexcept { return _bytes; }
 
@@ -90,6 +91,8 @@ private:
     std::int64_t _bytes = 0;
     std::vector<std::vector<std::uint8_t>> _pending;  // Levels waiting for a context, premultiplied.
     std::vector<std::uint8_t> _scratch;               // Reused by uploads, so a video frame allocates nothing.
+    std::vector<std::uint8_t> _kept;                  // Level 0 of a small texture, for a new context.
+    std::uint64_t _generation = 0;                    // The painter under which `_name` was made.
 };
 
 /// A region of another texture, sharing its GPU memory.

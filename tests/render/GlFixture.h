@@ -37,6 +37,12 @@ protected:
     }
 
     render::Painter& painter() { return *_painter; }
+    /// Makes the fixture's context and painter current again (after a test made another).
+    void makeCurrent()
+    {
+        _context->makeCurrent();
+        _painter->makeCurrent();
+    }
 
 private:
     std::unique_ptr<render::OffscreenContext> _context;

@@ -98,6 +98,33 @@ TEST_F(TextureTest, VideoFramesGoIntoTheCornerOfTheirTexture)
                  base::ArgumentError);
 }
 
+TEST_F(TextureTest, SmallTexturesSurviveANewContext)
+{
+    // A shared white pixel made once, as the engine keeps one for the whole run.
+    const std::vector<std::uint8_t> white{255, 255, 255, 255};
+    auto pixel = Texture::fromPixels(1, 1, white);
+    auto image = make<Image>(pixel);
+    image->setScale(4);
+    auto first = make<RenderTexture>(4, 4);
+    first->clear();
+    first->draw(*image);
+    EXPECT_PIXEL(*first->readPixels(), 2, 2, 0xFFFFFFFFu);
+    {
+        render::OffscreenContext other(16, 16);
+        ASSERT_TRUE(other.ok());
+        render::Painter painter2;
+        auto second = make<RenderTexture>(4, 4);
+        second->clear();
+        second->draw(*image);
+        EXPECT_PIXEL(*second->readPixels(), 2, 2, 0xFFFFFFFFu);
+        second->dispose();
+    }
+    makeCurrent();
+    first->clear();
+    first->draw(*image);
+    EXPECT_PIXEL(*first->readPixels(), 2, 2, 0xFFFFFFFFu);
+}
+
 TEST_F(TextureTest, BitmapsDrawWithColourTransformAndErase)
 {
     auto paper = make<Bitmap>(8, 8, 0xFFFFFFFFu);
