@@ -153,7 +153,9 @@ std::size_t MemorySource::read(float* out, std::size_t frames)
 {
     const std::size_t total = _data->frames();
     const std::size_t n = std::min(frames, total - std::min(_frame, total));
-    std::memcpy(out, _data->samples().data() + _frame * 2, n * 2 * sizeof(float));
+    if (n > 0) {  // An empty sound has no sample buffer at all.
+        std::memcpy(out, _data->samples().data() + _frame * 2, n * 2 * sizeof(float));
+    }
     _frame += n;
     return n;
 }

@@ -21,6 +21,9 @@ Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
 export DISPLAY=$display SDL_VIDEODRIVER=x11 KIDORA_STORAGE=$work/storage
+# A real X server brings its GL driver and D-Bus, which keep memory until exit and are unloaded
+# before a sanitized build's leak checker runs. Leaks are checked by the unit tests; here, the window.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 
 failures=0
 check() { # what, command...

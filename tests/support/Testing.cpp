@@ -1,16 +1,28 @@
 #include "support/Testing.h"
 
+#include <dlfcn.h>
+
 #include <string>
 
 #include "base/Log.h"
 #include "base/Object.h"
 
-// Fontconfig keeps its caches of installed fonts for the life of the process, by design; text
-// fields load them on first use. The leak checker of sanitized test runs is told so.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
+namespace {
+
+// The GL driver keeps some allocations until the process ends and is unloaded before the leak
+// checker runs, which leaves them unnamed. Keeping its modules loaded lets tests/support/leaks.supp
+// name them.
+[[maybe_unused]] const bool gDriverKept = [] {
+    for (const char* module :
+         {"libEGL.so.1", "libGLESv2.so.2", "libGLdispatch.so.0", "libglapi.so.0", "libEGL_mesa.so.0",
+          "libGLX_mesa.so.0", "libsensors.so.5", "libelf.so.1", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+          "/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so"}) {
+        dlopen(module, RTLD_LAZY | RTLD_NODELETE);
+    }
+    return true;
+}();
+
+}  // namespace
 
 // Test programs keep every shared library that they open loaded until they exit. GL and sound
 // drivers unload themselves when their last user goes, and the leak checker would then report

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "Bytes.h"
@@ -95,8 +96,12 @@ Image PictureRenderer::render(const Frame& frame, int width, int height, const s
     if (width == 0 && frame.layers.size() == 1 && frame.layers[0].kind == Layer::Kind::Svg) {
         svgSize(frame.layers[0].source, frame.layers[0].where, width, height);
     }
-    auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    auto* cr = cairo_create(surface);
+    // Owned here, so that a layer that throws leaves nothing behind.
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surfaceOwner(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), &cairo_surface_destroy);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> crOwner(cairo_create(surfaceOwner.get()), &cairo_destroy);
+    cairo_surface_t* surface = surfaceOwner.get();
+    cairo_t* cr = crOwner.get();
     for (auto& l : frame.layers) {
         double lw = l.width > 0 ? l.width : width, lh = l.height > 0 ? l.height : height;
         double lx = l.x, ly = l.y;
@@ -106,15 +111,15 @@ Image PictureRenderer::render(const Frame& frame, int width, int height, const s
         cairo_save(cr);
         switch (l.kind) {
             case Layer::Kind::Icon: {
-                auto* handle = openSvgData(_icons.svg(l.source, l.where), l.where);
-                drawSvg(cr, handle, lx, ly, lw, lh, l.where);
-                g_object_unref(handle);
+                const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+                    openSvgData(_icons.svg(l.source, l.where), l.where), &g_object_unref);
+                drawSvg(cr, handle.get(), lx, ly, lw, lh, l.where);
                 break;
             }
             case Layer::Kind::Svg: {
-                auto* handle = openSvgData(slurp(l.source), l.where);
-                drawSvg(cr, handle, lx, ly, lw, lh, l.where);
-                g_object_unref(handle);
+                const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+                    openSvgData(slurp(l.source), l.where), &g_object_unref);
+                drawSvg(cr, handle.get(), lx, ly, lw, lh, l.where);
                 break;
             }
             case Layer::Kind::Shape: {
@@ -150,7 +155,11 @@ Image PictureRenderer::render(const Frame& frame, int width, int height, const s
             }
             case Layer::Kind::Text: {
                 std::lock_guard guard(FontFaces::lock());
-                auto* layout = pango_layout_new(pango_font_map_create_context(_faces.fontMap()));
+                const std::unique_ptr<PangoContext, decltype(&g_object_unref)> context(
+                    pango_font_map_create_context(_faces.fontMap()), &g_object_unref);
+                const std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layoutOwner(
+                    pango_layout_new(context.get()), &g_object_unref);
+                PangoLayout* layout = layoutOwner.get();
                 auto desc = _faces.pangoFamily(l.family, l.where) + (l.bold ? " Bold " : " ") +
                             std::to_string(static_cast<int>(l.fontSize)) + "px";
                 auto* fd = pango_font_description_from_string(desc.c_str());
@@ -164,8 +173,6 @@ Image PictureRenderer::render(const Frame& frame, int width, int height, const s
                 int tw = 0, th = 0;
                 pango_layout_get_pixel_size(layout, &tw, &th);
                 if (tw > lw + 0.5 || th > lh + 0.5) {
-                    g_object_unref(pango_layout_get_context(layout));
-                    g_object_unref(layout);
                     throw ContentError(l.where, "the " + locale + " words \"" + words + "\" take " +
                                                     std::to_string(tw) + "x" + std::to_string(th) +
                                                     " pixels and overrun their " + std::to_string(int(lw)) + "x" +
@@ -174,8 +181,6 @@ Image PictureRenderer::render(const Frame& frame, int width, int height, const s
                 setColor(cr, l.fill.empty() ? "#333333" : l.fill, l.where);
                 cairo_move_to(cr, lx, ly + (lh - th) / 2);
                 pango_cairo_show_layout(cr, layout);
-                g_object_unref(pango_layout_get_context(layout));
-                g_object_unref(layout);
                 break;
             }
             case Layer::Kind::Cast:
@@ -183,12 +188,9 @@ Image PictureRenderer::render(const Frame& frame, int width, int height, const s
         }
         cairo_restore(cr);
     }
-    cairo_destroy(cr);
+    crOwner.reset();
     cairo_surface_flush(surface);
-    auto image =
-        fromCairo(cairo_image_surface_get_data(surface), width, height, cairo_image_surface_get_stride(surface));
-    cairo_surface_destroy(surface);
-    return image;
+    return fromCairo(cairo_image_surface_get_data(surface), width, height, cairo_image_surface_get_stride(surface));
 }
 
 }  // namespace content
