@@ -2,8 +2,8 @@
 // each, read whole and then loaded asset by asset on the asynchronous load's 10 ms ticks. The
 // work must stay under 400 ms in all, and no tick may take more than 100 ms.
 //
-// Sounds are checked when they load (the file is there and starts like a sound) and decoded only
-// when they first play, so the audio maker here opens each file and reads its header.
+// Sounds should be checked when they load (the file is there and starts like a sound) and decoded
+// only when they first play: the second run's audio maker opens each file and reads its header.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -214,8 +214,10 @@ void BM_LoadLargeScene(benchmark::State& state)
 {
     static Fixture fixture;
     velbric::io::Folders::set(fixture.root.string(), fixture.root.string());
-    velbric::core::SceneAssetMakers::setAudioMaker(
-        [](const velbric::core::AudioRecord& record) { return base::make<CheckedSound>(record); });
+    if (state.range(0) == 1) {
+        velbric::core::SceneAssetMakers::setAudioMaker(
+            [](const velbric::core::AudioRecord& record) { return base::make<CheckedSound>(record); });
+    }
     ManualClock clock;
     platform::TimerQueue timers(clock);
     velbric::core::SceneData::setTimers(&timers);
@@ -258,7 +260,9 @@ void BM_LoadLargeScene(benchmark::State& state)
         state.SkipWithError("over budget: 400 ms of work, 100 ms a tick");
     }
 }
-BENCHMARK(BM_LoadLargeScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+// Argument 0: the engine's own audio (reads each sound file whole at load; decodes it too when a
+// sound device is open). Argument 1: sounds only checked at load, decoded at first play.
+BENCHMARK(BM_LoadLargeScene)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -1,5 +1,10 @@
 #include "velbric/core/SceneRecords.h"
 
+#include <memory>
+
+#include "velbric/assets/Audio.h"
+#include "velbric/assets/Video.h"
+
 namespace velbric::core {
 namespace {
 
@@ -56,7 +61,22 @@ base::Ref<assets::Asset> SceneAssetMakers::makeVideo(const VideoRecord& record)
     if (makers().video) {
         return makers().video(record);
     }
-    return base::make<SceneRecordAsset<VideoRecord>>(record);
+    assets::VideoLocales locales;
+    for (const auto& l : record.locales) {
+        assets::VideoLocale& v = locales[l.locale];
+        v.file = l.file;
+        v.width = l.width;
+        v.height = l.height;
+        v.fps = l.fps;
+        v.duration = l.duration;
+        if (l.sections) {
+            v.sections.emplace();
+            for (const auto& s : *l.sections) {
+                v.sections->push_back(std::make_shared<const assets::VideoSection>(s.name, s.start, s.end));
+            }
+        }
+    }
+    return base::make<assets::Video>(record.id, record.tag, std::move(locales), record.locale);
 }
 
 base::Ref<assets::Asset> SceneAssetMakers::makeAudio(const AudioRecord& record)
@@ -64,7 +84,12 @@ base::Ref<assets::Asset> SceneAssetMakers::makeAudio(const AudioRecord& record)
     if (makers().audio) {
         return makers().audio(record);
     }
-    return base::make<SceneRecordAsset<AudioRecord>>(record);
+    assets::AudioLocales locales;
+    for (const auto& l : record.locales) {
+        locales[l.locale] = assets::AudioLocale{.file = l.file, .duration = l.duration};
+    }
+    return base::make<assets::Audio>(record.id, record.tag, std::move(locales), record.locale, record.type,
+                                     record.streaming);
 }
 
 }  // namespace velbric::core

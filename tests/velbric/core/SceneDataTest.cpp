@@ -4,6 +4,8 @@
 #include "base/Log.h"
 #include "platform/TimerQueue.h"
 #include "support/Testing.h"
+#include "velbric/assets/Audio.h"
+#include "velbric/assets/Video.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/NodeReference.h"
 #include "velbric/core/SceneData.h"
@@ -15,13 +17,11 @@ namespace {
 
 using namespace test_files;
 using velbric::core::AnimationRecord;
-using velbric::core::AudioRecord;
 using velbric::core::NodeGroup;
 using velbric::core::SceneData;
 using velbric::core::SceneDataEvent;
 using velbric::core::SceneRecordAsset;
 using velbric::core::SequenceRecord;
-using velbric::core::VideoRecord;
 
 /// A copy's id is the copied id up to its "#" and a new number.
 std::string stem(const std::string& id)
@@ -148,13 +148,13 @@ TEST_F(SceneDataTest, ReadsEveryTable)
     EXPECT_EQ(font->height(), 20);
     EXPECT_EQ(font->tag(), "");  // an empty tag string is no tag
 
-    auto intro = base::cast<SceneRecordAsset<VideoRecord>>(data->getVideoTexture(0));
+    auto intro = base::cast<velbric::assets::Video>(data->getVideoTexture(0));
     ASSERT_TRUE(intro);
-    ASSERT_TRUE(intro->record().locales[1].sections);
-    EXPECT_EQ((*intro->record().locales[1].sections)[0].name, "animacion");
-    EXPECT_FLOAT_EQ(intro->record().locales[1].duration, 13.0F);
-    auto plain = base::cast<SceneRecordAsset<VideoRecord>>(data->getVideo(1));
-    EXPECT_FALSE(plain->record().locales[0].sections);
+    EXPECT_EQ(intro->file(), dir.path("app/data/menu/intro_es.mp4"));
+    ASSERT_EQ(intro->sections().size(), 1U);  // carried over from the locale before
+    EXPECT_EQ(intro->sections()[0]->name(), "animacion");
+    auto plain = base::cast<velbric::assets::Video>(data->getVideo(1));
+    EXPECT_TRUE(plain->sections().empty());
     try {
         (void)data->getVideoTexture(1);
         ADD_FAILURE();
@@ -162,12 +162,12 @@ TEST_F(SceneDataTest, ReadsEveryTable)
         EXPECT_STREQ(e.what(), "Video is not exported as VideoTexture: plain");
     }
 
-    auto music = base::cast<SceneRecordAsset<AudioRecord>>(data->getAudioByTag("tag_music"));
+    auto music = base::cast<velbric::assets::Audio>(data->getAudioByTag("tag_music"));
     EXPECT_TRUE(music->streaming());
-    auto voice = base::cast<SceneRecordAsset<AudioRecord>>(data->getAudio(1));
+    auto voice = base::cast<velbric::assets::Audio>(data->getAudio(1));
+    EXPECT_EQ(voice->type(), 4);
     EXPECT_FALSE(voice->streaming());
-    EXPECT_EQ(voice->record().locales[1].file, dir.path("app/data/menu/es/hola.ogg"));
-    EXPECT_FLOAT_EQ(voice->record().locales[1].duration, 1.8F);
+    EXPECT_EQ(voice->file(), dir.path("app/data/menu/es/hola.ogg"));
 
     EXPECT_EQ(data->getFileById("file_model")->file(), dir.path("app/data/menu/model_es.obj"));
 
@@ -230,7 +230,7 @@ TEST_F(SceneDataTest, ReloadsLocaleAndDisposes)
     EXPECT_EQ(*data->getString(0), "Hello");
     data->reloadLocale("es");
     EXPECT_EQ(*data->getString(0), "Hola");
-    EXPECT_EQ(base::cast<SceneRecordAsset<AudioRecord>>(data->getAudio(1))->record().locale, "es");
+    EXPECT_EQ(data->getAudio(1)->file(), dir.path("app/data/menu/es/hola.ogg"));
     try {
         data->reloadLocale("fr");
         ADD_FAILURE();
@@ -240,7 +240,7 @@ TEST_F(SceneDataTest, ReloadsLocaleAndDisposes)
     EXPECT_EQ(data->locale(), "fr");
     EXPECT_EQ(*data->getString(0), "Hola");
 
-    data->loadResources();
+    data->loadResources(true, true, false, false);
     EXPECT_TRUE(atlas->loaded());
     data->dispose();
     EXPECT_FALSE(data->loaded());
@@ -409,6 +409,7 @@ TEST_F(SceneDataTest, LoadsAssetByAssetOnTimerTicks)
     w.u16(0).u16(0).u16(0);
     writeScene("menu/menu.dat", w);
 
+    dir.write("app/data/menu/vo.ogg", std::vector<std::uint8_t>(64, 0));
     ManualClock clock;
     platform::TimerQueue timers(clock);
     SceneData::setTimers(&timers);
