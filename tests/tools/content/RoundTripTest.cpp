@@ -6,6 +6,7 @@
 #include "base/Object.h"
 #include "support/Testing.h"
 #include "tests/roundtrip/RoundTripData.h"
+#include "velbric/assets/Audio.h"
 #include "velbric/core/SceneRecords.h"
 #include "velbric/display/Bitmap.h"
 #include "velbric/io/Folders.h"
@@ -15,7 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using tests::roundtrip::RoundTripData;
 using velbric::core::AnimationRecord;
-using velbric::core::AudioRecord;
 using velbric::core::SceneRecordAsset;
 using velbric::core::SequenceRecord;
 
@@ -76,11 +76,11 @@ TEST_F(RoundTrip, BindingsReadEveryTableInBothLocales)
 
         EXPECT_GT(data->font_body()->charWidth(u'ñ'), 0);
 
-        auto pop = base::cast<SceneRecordAsset<AudioRecord>>(data->getAudio(RoundTripData::AUDIO_SFX_POP));
+        auto pop = base::cast<velbric::assets::Audio>(data->getAudio(RoundTripData::AUDIO_SFX_POP));
         ASSERT_TRUE(pop);
-        EXPECT_EQ(pop->record().type, 1);
-        EXPECT_GT(pop->record().locales[0].duration, 0.0f);
-        EXPECT_TRUE(fs::exists(pop->record().locales[0].file));
+        EXPECT_EQ(pop->type(), 1);
+        EXPECT_GT(pop->duration(), 0.0);
+        EXPECT_TRUE(fs::exists(pop->file()));
 
         EXPECT_TRUE(data->file_notes()->file().ends_with("notes_" + locale + ".txt"));
         auto photo = velbric::display::Bitmap::load(data->file_photo()->file());
