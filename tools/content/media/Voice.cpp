@@ -38,18 +38,18 @@ struct Speaker {
 };
 
 constexpr std::array kSpeakers{
-    Speaker{"narrator", "slt", 175, 32, 1.15, 1.00, "es-419+f2", 52, 60, 138, 1.00},
-    Speaker{"mippo", "slt", 215, 42, 1.10, 1.06, "es-419+f4", 68, 70, 140, 1.04},
-    Speaker{"bommi", "rms", 0, 0, 1.18, 0.86, "es-419+m3", 30, 50, 126, 0.92},
-    Speaker{"drakko", "rms", 0, 0, 1.05, 1.17, "es-419+m1", 62, 70, 148, 1.08},
-    Speaker{"okki", "slt", 190, 58, 1.16, 0.96, "es-419+f1", 58, 90, 134, 0.98},
-    Speaker{"rufa", "rms", 0, 0, 1.10, 1.05, "es-419+m2", 46, 60, 140, 1.02},
-    Speaker{"tamsel", "slt", 240, 45, 1.14, 1.10, "es-419+f5", 78, 70, 138, 1.06},
-    Speaker{"dozy", "rms", 0, 0, 1.30, 0.95, "es-419+m4", 36, 40, 116, 0.96},
-    Speaker{"chick", "slt", 262, 50, 1.02, 1.20, "es-419+f4", 88, 80, 146, 1.14},
-    Speaker{"martian", "rms", 0, 0, 1.06, 1.28, "es-419+m5", 70, 80, 142, 1.18},
-    Speaker{"person", "slt", 182, 30, 1.12, 1.00, "es-419+f3", 50, 60, 138, 1.00},
-    Speaker{"child", "slt", 235, 40, 1.06, 1.12, "es-419+f4", 84, 70, 142, 1.08},
+    Speaker{"narrator", "slt", 175, 32, 1.40, 1.00, "es-419+f2", 52, 60, 130, 1.00},
+    Speaker{"mippo", "slt", 215, 42, 1.35, 1.06, "es-419+f4", 68, 70, 132, 1.04},
+    Speaker{"bommi", "rms", 0, 0, 1.40, 0.86, "es-419+m3", 30, 50, 124, 0.92},
+    Speaker{"drakko", "rms", 0, 0, 1.30, 1.17, "es-419+m1", 62, 70, 138, 1.08},
+    Speaker{"okki", "slt", 205, 58, 1.40, 0.98, "es-419+f1", 62, 90, 128, 1.00},
+    Speaker{"rufa", "rms", 0, 0, 1.35, 1.05, "es-419+m2", 46, 60, 132, 1.02},
+    Speaker{"tamsel", "slt", 240, 45, 1.38, 1.10, "es-419+f5", 78, 70, 130, 1.06},
+    Speaker{"dozy", "rms", 0, 0, 1.50, 0.95, "es-419+m4", 36, 40, 122, 0.96},
+    Speaker{"chick", "slt", 262, 50, 1.28, 1.20, "es-419+f4", 88, 80, 136, 1.14},
+    Speaker{"martian", "rms", 0, 0, 1.30, 1.28, "es-419+m5", 70, 80, 134, 1.18},
+    Speaker{"person", "slt", 182, 30, 1.36, 1.00, "es-419+f3", 50, 60, 130, 1.00},
+    Speaker{"child", "slt", 235, 40, 1.30, 1.12, "es-419+f4", 84, 70, 134, 1.08},
 };
 
 const Speaker& findSpeaker(const std::string& name)
@@ -121,7 +121,8 @@ Sound speakSpanish(const Speaker& who, const std::string& text)
     if (espeak_SetVoiceByName(who.espeakVoice) != EE_OK) {
         throw MediaError(std::string("The Spanish voice is missing - ") + who.espeakVoice);
     }
-    espeak_SetParameter(espeakRATE, static_cast<int>(std::lround(who.espeakRate * who.esShift)), 0);
+    // Spoken slower by the shift, so that playing it faster for a smaller voice keeps the pace.
+    espeak_SetParameter(espeakRATE, static_cast<int>(std::lround(who.espeakRate / who.esShift)), 0);
     espeak_SetParameter(espeakPITCH, who.espeakPitch, 0);
     espeak_SetParameter(espeakRANGE, who.espeakRange, 0);
     std::vector<short> buffer;
