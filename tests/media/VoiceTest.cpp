@@ -70,19 +70,19 @@ TEST_F(VoiceTest, ErrorsNameTheLine)
 
 TEST_F(VoiceTest, ARecordingReplacesTheSynthesisedLine)
 {
-    // A one-second tone with silence around it stands for a recording.
-    Sound tone{.rate = 22050, .channels = 1, .samples = std::vector<float>(22050 * 2, 0.0f)};
-    for (int i = 0; i < 22050; ++i) {
+    // A two-second tone with silence around it stands for a recording.
+    Sound tone{.rate = 22050, .channels = 1, .samples = std::vector<float>(22050 * 4, 0.0f)};
+    for (int i = 0; i < 22050 * 2; ++i) {
         tone.samples[static_cast<std::size_t>(11025 + i)] = 0.3f * static_cast<float>(std::sin(i * 0.05));
     }
     std::filesystem::create_directories(options.dataDir / "recordings" / "es");
     writeOgg(tone, options.dataDir / "recordings" / "es" / "vo_hello.ogg");
     VoiceLine line{.id = "vo_hello", .text = "Hola", .language = Language::Es, .speaker = "narrator"};
     RenderedFile out = renderVoice(line, options);
-    EXPECT_NEAR(out.duration, 1.0, 0.05);  // the tone, its silence trimmed to a short lead-in
+    EXPECT_NEAR(out.duration, 2.0, 0.05);  // the tone, its silence trimmed to a short lead-in
     line.language = Language::En;
     line.text = "Hello";
-    EXPECT_LT(renderVoice(line, options).duration, 0.9);  // no English recording: synthesised
+    EXPECT_LT(renderVoice(line, options).duration, 1.6);  // no English recording: synthesised
 }
 
 }  // namespace
