@@ -4,6 +4,7 @@
 
 #include "base/Error.h"
 #include "base/Log.h"
+#include "platform/Journal.h"
 #include "platform/Media.h"
 #include "velbric/animator/Keyframe.h"
 #include "velbric/assets/AudioManager.h"
@@ -152,6 +153,7 @@ void Audio::playDelayed(double delay, std::int32_t loops, bool restart, double f
         if (restart || !_playing) {
             start(0, fade);
             _loops = loops;
+            platform::journal::note("audio", id());
             dispatch(AudioEvent::PLAY);
         } else {
             _loops = loops;

@@ -5,6 +5,7 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "platform/Device.h"
+#include "platform/Journal.h"
 #include "platform/Media.h"
 #include "velbric/assets/VideoManager.h"
 #include "velbric/core/Capabilities.h"
@@ -252,6 +253,7 @@ void Video::playSection(std::optional<std::string> name, std::int32_t loops)
             return;
         }
         _stream->play(file());
+        platform::journal::note("video", id());
         dispatch(VideoEvent::PLAY);
         if (!_playing || _starts != starts) {
             return;  // The listener moved on.
@@ -380,6 +382,7 @@ void Video::endPreroll()
     const std::optional<std::string> section = std::exchange(_lastSection, std::nullopt);
     const std::int32_t loops = _lastLoops;
     const std::uint64_t starts = _starts;
+    platform::journal::note("video", id());
     dispatch(VideoEvent::PLAY);
     if (_playing && _starts == starts) {
         playSection(section, loops);
