@@ -27,11 +27,13 @@ uniform vec2 u_step;
 uniform float u_weights[8];
 uniform float u_glow;
 uniform vec4 u_color;
+uniform vec2 u_shift;
 void main() {
-    vec4 c = texture2D(u_texture, v_uv) * u_weights[0];
+    vec2 uv = v_uv - u_shift;
+    vec4 c = texture2D(u_texture, uv) * u_weights[0];
     for (int i = 1; i < 8; ++i) {
         vec2 o = u_step * float(i);
-        c += (texture2D(u_texture, v_uv + o) + texture2D(u_texture, v_uv - o)) * u_weights[i];
+        c += (texture2D(u_texture, uv + o) + texture2D(u_texture, uv - o)) * u_weights[i];
     }
     if (u_glow > 0.5) {
         c = vec4(u_color.rgb, 1.0) * (c.a * u_color.a);
@@ -57,8 +59,10 @@ void main() {
 )";
 
 /// One separable blur pass from `source` into `target` (pushed here), `radius` in texture pixels.
+/// `glowColor` (straight RGBA) turns the result into a halo of that colour; `shift` moves it by
+/// that many texture pixels.
 void blurPass(Painter& painter, RenderTexture& source, RenderTexture& target, float radius, bool horizontal,
-              const float* glowColor)
+              const float* glowColor, Point shift = {})
 {
     Painter::Impl& im = painter.impl();
     const detail::Program& program = im.filterProgram(kBlurProgram, kBlurFragment);
@@ -80,6 +84,8 @@ void blurPass(Painter& painter, RenderTexture& source, RenderTexture& target, fl
     const float sx = horizontal ? spacing / static_cast<float>(source.nativeWidth()) : 0;
     const float sy = horizontal ? 0 : spacing / static_cast<float>(source.nativeHeight());
     glUniform2f(program.uniform("u_step"), sx, sy);
+    glUniform2f(program.uniform("u_shift"), shift.x / static_cast<float>(source.nativeWidth()),
+                shift.y / static_cast<float>(source.nativeHeight()));
     glUniform1f(program.uniform("u_glow"), glowColor != nullptr ? 1.0f : 0.0f);
     if (glowColor != nullptr) {
         glUniform4f(program.uniform("u_color"), glowColor[0], glowColor[1], glowColor[2], glowColor[3]);
@@ -311,6 +317,72 @@ void GlowFilter::apply(Painter& painter, RenderTexture& input, RenderTexture& ou
     blurPass(painter, input, scratch, _blur * scale, true, nullptr);
     blurPass(painter, scratch, output, _blur * scale, false, color);
     // The object itself over its glow.
+    painter.pushTarget(&output);
+    painter.impl().drawTargetQuad(painter.impl().textureProgram, input, BlendMode::Normal);
+    painter.popTarget();
+}
+
+DropShadowFilter::DropShadowFilter(float distance, float angle, Color color, float alpha, float blur, float resolution)
+    : _distance(distance), _angle(angle), _color(color & 0xFFFFFF), _alpha(alpha), _blur(blur)
+{
+    setResolution(resolution);
+}
+
+void DropShadowFilter::setDistance(float value)
+{
+    if (_distance != value) {
+        _distance = value;
+        parametersChanged();
+    }
+}
+
+void DropShadowFilter::setAngle(float radians)
+{
+    if (_angle != radians) {
+        _angle = radians;
+        parametersChanged();
+    }
+}
+
+void DropShadowFilter::setColor(Color value)
+{
+    value &= 0xFFFFFF;
+    if (_color != value) {
+        _color = value;
+        parametersChanged();
+    }
+}
+
+void DropShadowFilter::setAlpha(float value)
+{
+    if (_alpha != value) {
+        _alpha = value;
+        parametersChanged();
+    }
+}
+
+void DropShadowFilter::setBlur(float value)
+{
+    if (_blur != value) {
+        _blur = value;
+        parametersChanged();
+    }
+}
+
+float DropShadowFilter::padding() const
+{
+    return _blur + std::abs(_distance);
+}
+
+void DropShadowFilter::apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale)
+{
+    RenderTexture& scratch = *scratchTexture(input);
+    const float color[4] = {static_cast<float>((_color >> 16) & 0xFF) / 255.0f,
+                            static_cast<float>((_color >> 8) & 0xFF) / 255.0f,
+                            static_cast<float>(_color & 0xFF) / 255.0f, std::clamp(_alpha, 0.0f, 1.0f)};
+    const Point shift{std::cos(_angle) * _distance * scale, std::sin(_angle) * _distance * scale};
+    blurPass(painter, input, scratch, _blur * scale, true, nullptr, shift);
+    blurPass(painter, scratch, output, _blur * scale, false, color);
     painter.pushTarget(&output);
     painter.impl().drawTargetQuad(painter.impl().textureProgram, input, BlendMode::Normal);
     painter.popTarget();

@@ -94,6 +94,35 @@ private:
     float _blur;
 };
 
+/// A soft shadow of one colour behind the object, moved by `distance` in the direction `angle`
+/// (radians, clockwise from the right: pi / 4 falls to the lower right).
+class DropShadowFilter : public Filter {
+public:
+    DropShadowFilter(float distance = 4, float angle = 0.785398f, Color color = 0x000000, float alpha = 1,
+                     float blur = 4, float resolution = 0.5f);
+    [[nodiscard]] float distance() const noexcept { return _distance; }
+    void setDistance(float value);
+    [[nodiscard]] float angle() const noexcept { return _angle; }
+    void setAngle(float radians);
+    [[nodiscard]] Color color() const noexcept { return _color; }
+    void setColor(Color value);
+    [[nodiscard]] float alpha() const noexcept { return _alpha; }
+    void setAlpha(float value);
+    [[nodiscard]] float blur() const noexcept { return _blur; }
+    void setBlur(float value);
+    [[nodiscard]] float padding() const override;
+
+protected:
+    void apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale) override;
+
+private:
+    float _distance;
+    float _angle;
+    Color _color;
+    float _alpha;
+    float _blur;
+};
+
 /// A 4 x 5 matrix over straight RGBA (0..1): each output channel is the dot product of its row with
 /// (r, g, b, a) plus the row's fifth entry (in 0..255, as the usual colour matrices write it).
 class ColorMatrixFilter : public Filter {

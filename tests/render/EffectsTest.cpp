@@ -126,6 +126,22 @@ TEST_F(EffectsTest, GlowShowsAroundTheShapeAndNotAtAlphaZero)
     EXPECT_PIXEL(*bitmap, 24, 24, 0xFF0000FFu);
 }
 
+TEST_F(EffectsTest, DropShadowFallsToTheLowerRight)
+{
+    auto target = make<RenderTexture>(48, 48);
+    auto group = make<Container>();
+    group->addChild(make<Quad>(16, 16, 0xFFFFFF));
+    group->setPosition(16, 16);
+    group->setFilter(make<render::DropShadowFilter>(6, 0.785398f, 0x000000, 1, 1, 1));
+    target->clear(0xFFFFFF, 1);
+    target->draw(*group);
+    auto bitmap = target->readPixels();
+    keep(*bitmap, "shadow");
+    EXPECT_PIXEL(*bitmap, 24, 24, 0xFFFFFFFFu);         // The object on top.
+    EXPECT_LT(bitmap->getPixel32(34, 34) & 0xFF, 80u);  // Shadow below right...
+    EXPECT_PIXEL(*bitmap, 13, 13, 0xFFFFFFFFu);         // ...none above left.
+}
+
 TEST_F(EffectsTest, ColorMatrixTurnsGrey)
 {
     auto target = make<RenderTexture>(8, 8);
