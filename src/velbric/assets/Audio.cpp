@@ -118,6 +118,9 @@ void Audio::bind(const base::Object* owner, AudioListener* listener)
 
 void Audio::dispatch(std::int32_t type)
 {
+    if (AudioManager::observer) {
+        AudioManager::observer(*this, type);
+    }
     AudioListener* target = listener();
     if (target == nullptr || !_event) {
         return;

@@ -159,6 +159,7 @@ void AudioManager::reset()
     _pausedFromActivation.clear();
     volumes = {1, 1, 1};
     mutes = {false, false, false};
+    observer = nullptr;
 }
 
 }  // namespace velbric::assets

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "velbric/assets/AudioType.h"
@@ -36,6 +37,10 @@ public:
     [[nodiscard]] static Audio* first() noexcept { return _first; }
     /// Back to no audios, full volume and no mutes (for tests).
     static void reset();
+
+    /// Sees every event of every audio before its listener does (the driver's log of what played).
+    using Observer = std::function<void(const Audio& audio, std::int32_t event)>;
+    static inline Observer observer;
 
     static inline std::array<double, 3> volumes{1, 1, 1};
     static inline std::array<bool, 3> mutes{false, false, false};

@@ -113,6 +113,9 @@ void Video::bind(const base::Object* owner, VideoListener* listener)
 
 void Video::dispatch(std::int32_t type, std::shared_ptr<const VideoSection> section)
 {
+    if (VideoManager::observer) {
+        VideoManager::observer(*this, type);
+    }
     VideoListener* target = listener();
     if (target == nullptr || !_event) {
         return;

@@ -135,6 +135,7 @@ void VideoManager::reset()
     _stage = nullptr;
     _volume = 1;
     _muted = false;
+    observer = nullptr;
 }
 
 }  // namespace velbric::assets

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace velbric::assets {
@@ -24,6 +26,10 @@ public:
     [[nodiscard]] static double getVolume() noexcept { return _volume; }
     static void mute(bool mute);
     [[nodiscard]] static bool isMuted() noexcept { return _muted; }
+
+    /// Sees every event of every video before its listener does (the driver's log of what played).
+    using Observer = std::function<void(const Video& video, std::int32_t event)>;
+    static inline Observer observer;
 
     // Engine-internal.
     static void add(Video* video);

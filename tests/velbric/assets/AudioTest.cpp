@@ -128,6 +128,17 @@ TEST_F(AudioTest, LoopCountsPlayTheSoundThatManyTimesWithOneEventAtEachEnd)
     EXPECT_EQ(journal->lines.size(), 2U);
 }
 
+TEST_F(AudioTest, TheObserverSeesEveryEventEvenWithoutAListener)
+{
+    std::vector<std::string> seen;
+    AudioManager::observer = [&](const Audio& a, std::int32_t type) { seen.push_back(a.id() + std::to_string(type)); };
+    auto a = audio("a");
+    a->setListener(nullptr);
+    a->play();
+    run(0.6);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a0", "a2"}));
+}
+
 TEST_F(AudioTest, DelayedStartsAreCancelledByStopsAndReplacedByPlays)
 {
     auto a = audio("a");
