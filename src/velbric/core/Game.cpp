@@ -13,9 +13,11 @@
 #include "velbric/core/DebugScene.h"
 #include "velbric/core/GpuWrapper.h"
 #include "velbric/core/Scene.h"
+#include "velbric/core/SceneData.h"
 #include "velbric/core/Touch.h"
 #include "velbric/core/TouchEvent.h"
 #include "velbric/display/Quad.h"
+#include "velbric/io/Folders.h"
 #include "velbric/math/MathUtil.h"
 #include "velbric/tools/Banner.h"
 
@@ -61,6 +63,9 @@ Game::~Game()
     if (gInstance == this) {
         gInstance = nullptr;
     }
+    if (_device != nullptr && SceneData::timers() == &_device->timers()) {
+        SceneData::setTimers(nullptr);
+    }
 }
 
 Game* Game::instance()
@@ -97,6 +102,9 @@ bool Game::_init(const Viewport& viewport, platform::ContextProxy& proxy, GpuWra
     _device = &gpu.runtime().device();
     _gpu = &gpu;
     math::MathUtil::setSource(&_device->random());  // Every random choice draws from the device.
+    // Scene files come from the device's folders and load asynchronously on its timers.
+    io::Folders::set(_device->storage().applicationFolder(), _device->storage().storageFolder());
+    SceneData::setTimers(&_device->timers());
     try {
         initSteps(viewport, proxy, gpu, splash, locales);
         return true;
