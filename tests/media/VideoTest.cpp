@@ -30,6 +30,7 @@ protected:
 struct Decoded {
     std::vector<double> brightness;
     std::vector<double> captionContrast;
+    std::vector<double> actorPlace;  // mean brightness where the first actor stands
     int width = 0, height = 0;
 };
 
@@ -68,6 +69,14 @@ Decoded decodePictures(const std::filesystem::path& file)
                 }
             }
             out.captionContrast.push_back(std::sqrt(std::max(0.0, s2 / n - (s1 / n) * (s1 / n))));
+            double m = 0, k = 0;
+            for (int y = 420; y < 680; y += 4) {
+                for (int x = 220; x < 460; x += 4) {
+                    m += frame->data[0][y * frame->linesize[0] + x];
+                    k += 1;
+                }
+            }
+            out.actorPlace.push_back(m / k);
         }
     };
     while (av_read_frame(format, packet) >= 0) {
@@ -194,6 +203,23 @@ TEST_F(VideoTest, AFixedSeedRendersTheSameBytesAndBadDescriptionsAreErrors)
     Video dancer = v;
     dancer.actors[0].cues = {ActorCue{.at = 0.5, .motion = "moonwalk"}};
     EXPECT_THROW(renderVideo(dancer, options), MediaError);
+}
+
+TEST_F(VideoTest, ATurningPropLeavesTheActorsWhereTheyStand)
+{
+    Video plain = twoFriends();
+    plain.duration = 3;
+    plain.lines.clear();
+    plain.sections.clear();
+    Video spinning = plain;
+    spinning.props = {
+        VideoProp{.svg = "kit/effects/star.svg", .x = 800, .y = 200, .size = 100, .from = 0.5, .spin = 0.7}};
+    Decoded a = decodePictures(renderVideo(plain, options).file),
+            b = decodePictures(renderVideo(spinning, options).file);
+    ASSERT_EQ(a.actorPlace.size(), b.actorPlace.size());
+    for (std::size_t f = 0; f < a.actorPlace.size(); f += 5) {
+        EXPECT_NEAR(a.actorPlace[f], b.actorPlace[f], 2.0) << "frame " << f;
+    }
 }
 
 }  // namespace

@@ -270,11 +270,29 @@ void rotateAbout(cairo_t* cr, double x, double y, double degrees)
     cairo_translate(cr, -x, -y);
 }
 
-// An extra picture (a hat, a held thing) drawn `width` wide with its bottom centre at (x, y).
+// An extra picture (a hat, a held thing) drawn `width` wide with its bottom centre (or its centre) at (x, y).
+// It is drawn upright into a picture of its own at the size it shows, then placed with the figure's transform:
+// librsvg is never handed a turned context.
 void drawProp(cairo_t* cr, const std::string& svg, double x, double y, double width, bool centred,
               const RenderOptions& options)
 {
-    thread_local std::map<std::string, RsvgHandle*> props;
+    struct Loaded {
+        RsvgHandle* handle = nullptr;
+        std::map<std::string, cairo_surface_t*> pictures;
+        Loaded() = default;
+        Loaded(const Loaded&) = delete;
+        Loaded& operator=(const Loaded&) = delete;
+        ~Loaded()
+        {
+            for (auto& [size, picture] : pictures) {
+                cairo_surface_destroy(picture);
+            }
+            if (handle != nullptr) {
+                g_object_unref(handle);
+            }
+        }
+    };
+    thread_local std::map<std::string, Loaded> props;
     std::filesystem::path file =
         std::filesystem::path(svg).is_absolute() ? std::filesystem::path(svg) : options.dataDir / svg;
     auto it = props.find(file.string());
@@ -285,17 +303,35 @@ void drawProp(cairo_t* cr, const std::string& svg, double x, double y, double wi
             g_clear_error(&error);
             throw MediaError("Picture missing - " + file.string());
         }
-        it = props.emplace(file.string(), h).first;
+        it = props.try_emplace(file.string()).first;
+        it->second.handle = h;
     }
     double w = 0, h = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(it->second, &w, &h) || w <= 0 || h <= 0) {
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(it->second.handle, &w, &h) || w <= 0 || h <= 0) {
         w = h = 100;
     }
     double height = width * h / w;
-    RsvgRectangle box{x - width / 2, centred ? y - height / 2 : y - height, width, height};
-    GError* error = nullptr;
-    rsvg_handle_render_document(it->second, cr, &box, &error);
-    g_clear_error(&error);
+    double dx = width, dy = 0;
+    cairo_user_to_device_distance(cr, &dx, &dy);
+    double pixels = std::max(1.0, std::ceil(std::hypot(dx, dy)));  // the width it shows at
+    int pw = static_cast<int>(pixels), ph = static_cast<int>(std::max(1.0, std::ceil(pixels * h / w)));
+    std::string key = std::to_string(pw) + "x" + std::to_string(ph);
+    cairo_surface_t*& picture = it->second.pictures[key];
+    if (picture == nullptr) {
+        picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+        cairo_t* pcr = cairo_create(picture);
+        RsvgRectangle box{0, 0, static_cast<double>(pw), static_cast<double>(ph)};
+        GError* error = nullptr;
+        rsvg_handle_render_document(it->second.handle, pcr, &box, &error);
+        g_clear_error(&error);
+        cairo_destroy(pcr);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, x - width / 2, centred ? y - height / 2 : y - height);
+    cairo_scale(cr, width / pw, height / ph);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
 }
 
 // -------------------------------------------------------------------------------------------------- the faces

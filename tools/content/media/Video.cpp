@@ -241,14 +241,17 @@ public:
         }
         double w = 100, h = 100;
         rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h);
-        double height = prop.size * scale, width = height * w / std::max(1.0, h);
+        double height = std::round(prop.size * scale), width = std::round(height * w / std::max(1.0, h));
+        if (height < 1 || width < 1) {
+            return;
+        }
+        // Drawn upright into a picture of its own, then turned: librsvg is never handed a turned context.
+        cairo_surface_t* picture = rendered(prop.svg, handle, static_cast<int>(width), static_cast<int>(height));
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_rotate(cr, 2 * M_PI * prop.spin * (t - prop.from));
-        RsvgRectangle box{-width / 2, -height / 2, width, height};
-        GError* error = nullptr;
-        rsvg_handle_render_document(handle, cr, &box, &error);
-        g_clear_error(&error);
+        cairo_set_source_surface(cr, picture, -width / 2, -height / 2);
+        cairo_paint(cr);
         cairo_restore(cr);
     }
 
@@ -270,8 +273,24 @@ private:
         return handle;
     }
 
+    cairo_surface_t* rendered(const std::string& svg, RsvgHandle* handle, int width, int height)
+    {
+        std::string key = svg + "@" + std::to_string(width) + "x" + std::to_string(height);
+        if (auto it = _pictures.find(key); it != _pictures.end()) {
+            return it->second.get();
+        }
+        Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+        Context cr(cairo_create(surface.get()));
+        RsvgRectangle box{0, 0, static_cast<double>(width), static_cast<double>(height)};
+        GError* error = nullptr;
+        rsvg_handle_render_document(handle, cr.get(), &box, &error);
+        g_clear_error(&error);
+        return _pictures.emplace(key, std::move(surface)).first->second.get();
+    }
+
     const RenderOptions& _options;
     std::map<std::string, RsvgHandle*> _handles;
+    std::map<std::string, Surface> _pictures;
 };
 
 double videoLength(const Video& v, const std::vector<SpokenLine>& lines)
