@@ -43,6 +43,16 @@ void Canvas::beginFill(Color color, float alpha)
     add({Op::Fill, {alpha}, color & 0xFFFFFF, {}});
 }
 
+void Canvas::beginRadialFill(float cx, float cy, float radius, std::vector<GradientStop> stops)
+{
+    add({Op::Gradient, {0, cx, cy, radius}, 0, {}, std::move(stops)});
+}
+
+void Canvas::beginLinearFill(float x0, float y0, float x1, float y1, std::vector<GradientStop> stops)
+{
+    add({Op::Gradient, {1, x0, y0, x1, y1}, 0, {}, std::move(stops)});
+}
+
 void Canvas::endFill()
 {
     add({Op::EndFill, {}, 0, {}});
@@ -226,13 +236,27 @@ void Canvas::rasterise(float scale)
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 
     bool filling = false, stroking = false, open = false;
+    const Command* gradient = nullptr;
     Color fill = 0, line = 0;
     float fillAlpha = 1, lineAlpha = 1, thickness = 0;
     auto paint = [&] {
         if (!open) {
             return;
         }
-        if (filling) {
+        if (filling && gradient != nullptr) {
+            const float* g = gradient->f;
+            cairo_pattern_t* pattern = g[0] == 0 ? cairo_pattern_create_radial(g[1], g[2], 0, g[1], g[2], g[3])
+                                                 : cairo_pattern_create_linear(g[1], g[2], g[3], g[4]);
+            for (const GradientStop& stop : gradient->stops) {
+                cairo_pattern_add_color_stop_rgba(
+                    pattern, std::clamp(stop.ratio, 0.0f, 1.0f), static_cast<double>((stop.color >> 16) & 0xFF) / 255.0,
+                    static_cast<double>((stop.color >> 8) & 0xFF) / 255.0,
+                    static_cast<double>(stop.color & 0xFF) / 255.0, static_cast<double>(stop.alpha));
+            }
+            cairo_set_source(cr, pattern);
+            cairo_fill_preserve(cr);
+            cairo_pattern_destroy(pattern);
+        } else if (filling) {
             setColor(cr, fill, fillAlpha);
             cairo_fill_preserve(cr);
         }
@@ -250,12 +274,19 @@ void Canvas::rasterise(float scale)
             case Op::Fill:
                 paint();
                 filling = true;
+                gradient = nullptr;
                 fill = c.color;
                 fillAlpha = c.f[0];
+                break;
+            case Op::Gradient:
+                paint();
+                filling = true;
+                gradient = &c;
                 break;
             case Op::EndFill:
                 paint();
                 filling = false;
+                gradient = nullptr;
                 break;
             case Op::Line:
                 paint();

@@ -9,6 +9,13 @@ namespace render {
 
 class Image;
 
+/// One colour of a gradient, at `ratio` from 0 (the start) to 1 (the end).
+struct GradientStop {
+    float ratio = 0;
+    Color color = 0;
+    float alpha = 1;
+};
+
 /// Vector drawing: filled shapes and round, smooth strokes, rasterised with antialiasing into a
 /// texture whenever the drawing or its scale on screen changes. A canvas holding one filled
 /// rectangle serves as a scissor mask. Owned by its container.
@@ -19,6 +26,11 @@ public:
     /// Fills the shapes that follow until `endFill`.
     void beginFill(Color color, float alpha = 1);
     void endFill();
+    /// Fills the shapes that follow with a radial gradient: the first stop at (cx, cy), the last
+    /// at `radius` and beyond.
+    void beginRadialFill(float cx, float cy, float radius, std::vector<GradientStop> stops);
+    /// Fills with a linear gradient from (x0, y0) to (x1, y1).
+    void beginLinearFill(float x0, float y0, float x1, float y1, std::vector<GradientStop> stops);
     /// Strokes the paths that follow with round caps and joins; thickness 0 stops stroking.
     void lineStyle(float thickness, Color color = 0, float alpha = 1);
     void moveTo(float x, float y);
@@ -44,12 +56,25 @@ protected:
     void onDispose() override;
 
 private:
-    enum class Op : std::uint8_t { Fill, EndFill, Line, Move, LineTo, Curve, Rect, RoundRect, Ellipse, Polygon };
+    enum class Op : std::uint8_t {
+        Fill,
+        Gradient,
+        EndFill,
+        Line,
+        Move,
+        LineTo,
+        Curve,
+        Rect,
+        RoundRect,
+        Ellipse,
+        Polygon
+    };
     struct Command {
         Op op;
         float f[6]{};
         Color color = 0;
         std::vector<Point> points;
+        std::vector<GradientStop> stops;  // Of a gradient: f[0] is 0 for radial, 1 for linear.
     };
     void add(Command c);
     void rasterise(float scale);

@@ -191,6 +191,16 @@ TEST_F(EffectsTest, CanvasDrawsRoundStrokesAndFills)
     }
     EXPECT_PIXEL(*bitmap, 16, 16, 0xFF0000FFu);
 
+    // A button face: a radial gradient from cyan in the middle to black at the rim.
+    auto face = make<Canvas>();
+    face->beginRadialFill(20, 20, 20, {{0, 0x00C0E5, 1}, {1, 0x000000, 1}});
+    face->drawCircle(20, 20, 20);
+    bitmap = painter().drawToBitmap(*face, 40, 40);
+    keep(*bitmap, "gradient");
+    EXPECT_PIXEL(*bitmap, 20, 20, 0xFF00B9DDu);  // Near the middle.
+    EXPECT_LT((bitmap->getPixel32(20, 36) >> 8) & 0xFF, 60u);
+    EXPECT_PIXEL(*bitmap, 1, 1, 0xFFFFFFFFu);
+
     render::Rect r;
     auto clip = make<Canvas>();
     clip->beginFill(0);
