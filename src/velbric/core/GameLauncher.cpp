@@ -5,6 +5,8 @@
 #include "platform/GlProfiles.h"
 #include "render/Texture.h"
 #include "velbric/core/Capabilities.h"
+#include "velbric/extensions/fullscreen/HostAndroidUtils.h"
+#include "velbric/extensions/fullscreen/data/HostAndroidUtilsUIFlags.h"
 
 namespace velbric::core {
 namespace {
@@ -16,6 +18,41 @@ std::vector<std::string> allProfiles()
         names.emplace_back(profile.name);
     }
     return names;
+}
+
+using velbric::extensions::fullscreen::HostAndroidUtils;
+
+/// On Android: the screen as the full-screen extension measures it. Without the extension (it
+/// answers 0) the runtime stage's figures stand.
+std::optional<Viewport::AndroidScreen> androidScreen(const platform::Device& device)
+{
+    if (device.manufacturer().find("Android") == std::string::npos) {
+        return std::nullopt;
+    }
+    const int width = HostAndroidUtils::screenWidth();
+    const int height = HostAndroidUtils::screenHeight();
+    if (width <= 0) {
+        return std::nullopt;
+    }
+    const bool immersive = HostAndroidUtils::isImmersiveFullScreenSupported() && height > 0;
+    return Viewport::AndroidScreen{.width = width, .height = height, .immersive = immersive};
+}
+
+/// Android's immersive full screen, where the device supports it; nothing elsewhere.
+void hideSystemBars(const platform::Device& device)
+{
+    if (device.manufacturer().find("Android") != std::string::npos &&
+        HostAndroidUtils::isImmersiveFullScreenSupported()) {
+        HostAndroidUtils::setUIVisibility(extensions::fullscreen::data::HostAndroidUtilsUIFlags::IMMERSIVE);
+    }
+}
+
+/// Start-up's first steps on the screen: Android's system bars hidden where it can, then the
+/// viewport from the runtime stage's full screen, or the extension's figures on Android.
+Viewport measureScreen(platform::Device& device, int originalWidth, int originalHeight)
+{
+    hideSystemBars(device);
+    return {originalWidth, originalHeight, device.display().width(), device.display().height(), androidScreen(device)};
 }
 
 std::string joined(const std::vector<std::string>& names)
@@ -39,7 +76,7 @@ GameLauncher::GameLauncher(platform::Runtime& runtime, int originalWidth, int or
       _locales(std::move(locales)),
       // The runtime stage's full screen. Android's full-screen extension would measure it
       // there; without its bridge the given figures stand.
-      _viewport(originalWidth, originalHeight, runtime.device().display().width(), runtime.device().display().height())
+      _viewport(measureScreen(runtime.device(), originalWidth, originalHeight))
 {
     requestContext3D(std::string("auto"));
 }

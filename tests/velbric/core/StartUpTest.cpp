@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "platform/Extensions.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "render/Texture.h"
@@ -11,6 +12,7 @@
 #include "velbric/core/Capabilities.h"
 #include "velbric/core/GameLauncher.h"
 #include "velbric/core/Viewport.h"
+#include "velbric/extensions/fullscreen/HostAndroidUtils.h"
 
 namespace {
 
@@ -56,6 +58,8 @@ protected:
     void TearDown() override
     {
         Capabilities::reset();
+        // The full-screen bridge keeps its context for a run; the next test starts afresh.
+        velbric::extensions::fullscreen::HostAndroidUtils::dispose();
         EngineTest::TearDown();
     }
 };
@@ -219,6 +223,48 @@ TEST_F(StartUpTest, SplashIsCentredOnTheScreenUntilTenMillisecondsAfterTheGame)
     EXPECT_EQ(launcher->splash().y, 0);
     EXPECT_DOUBLE_EQ(launcher->splash().scale, 800.0 / 768);
     EXPECT_FLOAT_EQ(RecordingGame::splashScale, 800.0F / 768) << "the splash texture, at the viewport's scale";
+}
+
+/// The full-screen extension of an Android phone whose screen is 1280 x 800 behind its bars.
+class FullScreenExtension : public platform::ExtensionContext {
+public:
+    bool immersive = true;
+    std::vector<int> flags;
+    nlohmann::json call(std::string_view name, const platform::ExtensionCall& call) override
+    {
+        if (name == "getScreenWidth") {
+            return 1280;
+        }
+        if (name == "getScreenHeight") {
+            return 800;
+        }
+        if (name == "isImmersiveFullScreenSupported") {
+            return immersive;
+        }
+        if (name == "setUIVisibility") {
+            flags.push_back(call.arguments.at(0).get<int>());
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(StartUpTest, OnAndroidTheExtensionMeasuresTheScreenAndHidesTheBars)
+{
+    using velbric::extensions::fullscreen::HostAndroidUtils;
+    for (const bool immersive : {true, false}) {
+        HeadlessDevice device({.profile = platform::Profile::Android, .width = 1200, .height = 700});
+        auto extension = base::make<FullScreenExtension>();
+        extension->immersive = immersive;
+        device.media().extensions().provide(HostAndroidUtils::kExtensionId, [extension] { return extension; });
+        platform::Runtime runtime(device);
+        auto launcher =
+            base::make<GameLauncher>(runtime, 1024, 768, std::nullopt, velbric::core::gameClass<RecordingGame>(),
+                                     std::vector<std::string>{"en"});
+        // The extension's width always; its height only with immersive full screen.
+        EXPECT_EQ(launcher->viewport().getBounds(), (Viewport::Rect{0, 0, 1280, immersive ? 800 : 700}));
+        EXPECT_EQ(extension->flags, immersive ? std::vector<int>{5638} : std::vector<int>{});
+        HostAndroidUtils::dispose();
+    }
 }
 
 }  // namespace
