@@ -37,7 +37,9 @@ void BitmapData::setPixelsLittleEndian(const std::vector<std::uint8_t>& bytes)
     }
     if constexpr (std::endian::native == std::endian::little) {
         // The stored bytes are already the pixels' little-endian 32-bit values.
-        std::memcpy(_pixels.data(), bytes.data(), _pixels.size() * 4);
+        if (!_pixels.empty()) {
+            std::memcpy(_pixels.data(), bytes.data(), _pixels.size() * 4);
+        }
         changed();
         return;
     }

@@ -173,6 +173,9 @@ TEST_F(TextureAtlasTest, RawImagesReadEachCompressionAndRefuseBadOnes)
         EXPECT_EQ(bitmap->bitmapData()->width(), 5);
         EXPECT_EQ(bitmap->bitmapData()->pixel(4, 2), 0xFF000204U);
     }
+    // An empty image is read as an empty bitmap (found by the fuzzer: no copy from no pixels).
+    EXPECT_EQ(velbric::display::Bitmap::load(dir.write("empty.raw", rawImage(0, 0, 0)))->bitmapData()->width(), 0);
+
     const std::vector<std::pair<std::vector<std::uint8_t>, const char*>> bad{
         {ByteWriter().u16(4).u16(4).u8(3).i32(0).data(), "Invalid compression method"},
         {ByteWriter().u16(4).u16(4).u8(0).block(pixelBytes(4, 3)).data(), "shorter than the image"},
