@@ -176,10 +176,10 @@ private:
     }
 
     // "cast:<member>[:<motion>[:<face>]]": a cast member posed, with its face.
-    void castPicture(const std::string& spec, const RenderOptions& options)
+    void castPicture(const std::string& source, const RenderOptions& options)
     {
         CastPose pose;
-        std::istringstream in(spec.substr(5));
+        std::istringstream in(source.substr(5));
         std::getline(in, pose.cast, ':');
         std::string part;
         if (std::getline(in, part, ':') && !part.empty()) {
