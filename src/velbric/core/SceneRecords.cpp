@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
+#include "velbric/assets/Sequence.h"
 #include "velbric/assets/Video.h"
 
 namespace velbric::core {
@@ -45,7 +47,8 @@ base::Ref<assets::Asset> SceneAssetMakers::makeAnimation(const AnimationRecord& 
     if (makers().animation) {
         return makers().animation(record);
     }
-    return base::make<SceneRecordAsset<AnimationRecord>>(record);
+    return base::make<assets::Animation>(record.id, record.tag, record.frames, record.pivotX, record.pivotY,
+                                         record.speed);
 }
 
 base::Ref<assets::Asset> SceneAssetMakers::makeSequence(const SequenceRecord& record)
@@ -53,7 +56,23 @@ base::Ref<assets::Asset> SceneAssetMakers::makeSequence(const SequenceRecord& re
     if (makers().sequence) {
         return makers().sequence(record);
     }
-    return base::make<SceneRecordAsset<SequenceRecord>>(record);
+    std::vector<base::Ref<assets::SequenceState>> states;
+    states.reserve(record.states.size());
+    for (const auto& s : record.states) {
+        std::vector<base::Ref<assets::Animation>> animations;
+        animations.reserve(s.animations.size());
+        for (const auto& a : s.animations) {
+            auto animation = base::cast<assets::Animation>(a);
+            if (!animation) {
+                // The animation table holds records of another maker: keep the sequence as a record too.
+                return base::make<SceneRecordAsset<SequenceRecord>>(record);
+            }
+            animations.push_back(std::move(animation));
+        }
+        states.push_back(base::make<assets::SequenceState>(s.name, std::move(animations),
+                                                           std::vector<double>(s.speeds.begin(), s.speeds.end())));
+    }
+    return base::make<assets::Sequence>(record.id, record.tag, std::move(states), record.speed);
 }
 
 base::Ref<assets::Asset> SceneAssetMakers::makeVideo(const VideoRecord& record)

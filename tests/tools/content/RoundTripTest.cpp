@@ -6,7 +6,9 @@
 #include "base/Object.h"
 #include "support/Testing.h"
 #include "tests/roundtrip/RoundTripData.h"
+#include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
+#include "velbric/assets/Sequence.h"
 #include "velbric/core/SceneRecords.h"
 #include "velbric/display/Bitmap.h"
 #include "velbric/io/Folders.h"
@@ -55,24 +57,25 @@ TEST_F(RoundTrip, BindingsReadEveryTableInBothLocales)
         EXPECT_TRUE(data->atlas_words()->file().ends_with("roundtrip_words_" + locale + ".atl"));
         EXPECT_EQ(data->atlas_atlas(), data->atlas_atlas());  // shared
 
-        auto ball = base::cast<SceneRecordAsset<AnimationRecord>>(data->animation_ball());
+        using velbric::assets::Animation;
+        auto ball = base::cast<Animation>(data->animation_ball());
         ASSERT_TRUE(ball);
-        EXPECT_EQ(ball->record().atlas, data->atlas_atlas());
-        EXPECT_EQ(ball->record().pivotX, 16);
-        EXPECT_EQ(ball->record().pivotY, 32);
-        EXPECT_FLOAT_EQ(ball->record().speed, 2);
-        EXPECT_EQ(ball->record().frames->frames().size(), 1u);
+        EXPECT_EQ(ball->atlasAnimation()->atlas(), data->atlas_atlas().get());
+        EXPECT_EQ(ball->pivotX(), 16);
+        EXPECT_EQ(ball->pivotY(), 32);
+        EXPECT_DOUBLE_EQ(ball->speed(), 2);
+        EXPECT_EQ(ball->frameCount(), 1);
         EXPECT_NE(data->animation_ball(), data->animation_ball());  // copies
-        auto red = base::cast<SceneRecordAsset<AnimationRecord>>(data->animation_red_dot());
-        auto blue = base::cast<SceneRecordAsset<AnimationRecord>>(data->animation_blue_dot());
+        auto red = base::cast<Animation>(data->animation_red_dot());
+        auto blue = base::cast<Animation>(data->animation_blue_dot());
         EXPECT_EQ(red->tag(), "red_ball");
-        EXPECT_EQ(red->record().frames->frames()[0]->region(), blue->record().frames->frames()[0]->region());
+        EXPECT_EQ(red->frame()->region(), blue->frame()->region());
 
-        auto bounce = base::cast<SceneRecordAsset<SequenceRecord>>(data->sequence_bounce());
+        auto bounce = base::cast<velbric::assets::Sequence>(data->sequence_bounce());
         ASSERT_TRUE(bounce);
-        ASSERT_EQ(bounce->record().states.size(), 2u);
-        EXPECT_EQ(bounce->record().states[RoundTripData::SEQUENCE_BOUNCE_STATE_HOP].name, "hop");
-        EXPECT_EQ(bounce->record().states[1].animations.size(), 2u);
+        ASSERT_EQ(bounce->stateCount(), 2);
+        EXPECT_EQ(bounce->states()[RoundTripData::SEQUENCE_BOUNCE_STATE_HOP]->id(), "hop");
+        EXPECT_EQ(bounce->states()[1]->animations().size(), 2u);
 
         EXPECT_GT(data->font_body()->charWidth(u'ñ'), 0);
 

@@ -4,7 +4,9 @@
 #include "base/Log.h"
 #include "platform/TimerQueue.h"
 #include "support/Testing.h"
+#include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
+#include "velbric/assets/Sequence.h"
 #include "velbric/assets/Video.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/NodeReference.h"
@@ -124,11 +126,11 @@ TEST_F(SceneDataTest, ReadsEveryTable)
     EXPECT_EQ(atlas->animations().size(), 2U);
     EXPECT_EQ(data->getAtlasByTag("TAG_HERO"), atlas);
 
-    auto walk = base::cast<SceneRecordAsset<AnimationRecord>>(data->getAnimation(1, false));
+    auto walk = base::cast<velbric::assets::Animation>(data->getAnimation(1, false));
     ASSERT_TRUE(walk);
-    EXPECT_EQ(walk->record().frames->name(), "walk");
-    EXPECT_FLOAT_EQ(walk->record().speed, 2.0F);
-    EXPECT_EQ(base::cast<SceneRecordAsset<AnimationRecord>>(data->getAnimation(0, false))->record().pivotY, 6);
+    EXPECT_EQ(walk->atlasAnimation()->name(), "walk");
+    EXPECT_DOUBLE_EQ(walk->speed(), 2.0);
+    EXPECT_EQ(base::cast<velbric::assets::Animation>(data->getAnimation(0, false))->pivotY(), 6);
     // Copies by default; two matching entries by tag give two fresh copies in table order.
     EXPECT_NE(data->getAnimation(1), data->getAnimation(1, false));
     const auto tagged = data->getAnimationsByTag("tag_hero");
@@ -137,12 +139,15 @@ TEST_F(SceneDataTest, ReadsEveryTable)
     EXPECT_NE(tagged[0], data->getAnimation(0, false));
     EXPECT_TRUE(data->getAnimationsByTag("nothing").empty());
 
-    auto sequence = base::cast<SceneRecordAsset<SequenceRecord>>(data->getSequence(0, false));
+    auto sequence = base::cast<velbric::assets::Sequence>(data->getSequence(0, false));
     ASSERT_TRUE(sequence);
-    ASSERT_EQ(sequence->record().states.size(), 2U);
-    EXPECT_EQ(sequence->record().states[1].animations.size(), 2U);
-    EXPECT_EQ(sequence->record().states[1].speeds, (std::vector<float>{2.0F, 1.5F}));
-    EXPECT_FLOAT_EQ(sequence->record().speed, 0.5F);
+    ASSERT_EQ(sequence->stateCount(), 2);
+    const auto& moving = *sequence->states()[1];
+    ASSERT_EQ(moving.animations().size(), 2U);
+    EXPECT_DOUBLE_EQ(moving.speed(0), 2.0);
+    EXPECT_DOUBLE_EQ(moving.speed(1), 1.5);
+    EXPECT_NE(moving.animations()[0], data->getAnimation(1, false));  // each entry a fresh copy
+    EXPECT_DOUBLE_EQ(sequence->speed(), 0.5);
 
     auto font = data->getFont(0);
     EXPECT_EQ(font->height(), 20);
