@@ -60,10 +60,7 @@ public:
     /// Scaled seconds played since the animation last started from stopped.
     [[nodiscard]] double time() const noexcept { return _time; }
 
-    [[nodiscard]] AnimationListener* listener() const noexcept
-    {
-        return _listenerOwner.alive() ? _listener : nullptr;
-    }
+    [[nodiscard]] AnimationListener* listener() const noexcept { return _listenerOwner.alive() ? _listener : nullptr; }
     template <class T>
     requires std::derived_from<T, base::Object> && std::derived_from<T, AnimationListener>
     void setListener(T* listener) { bind(listener, listener); }
@@ -111,6 +108,8 @@ public:
     [[nodiscard]] std::string_view className() const override { return "velbric.assets::Animation"; }
 
     // Engine-internal.
+    /// A listener given with the object that keeps it alive (nodes hand theirs on this way).
+    void bindListener(const base::Object* owner, AnimationListener* listener) { bind(owner, listener); }
     void update(double elapsed);
     void render();
     void setValues(double speed, display::Image* picture, display::Bitmap* bitmap, std::int32_t align,

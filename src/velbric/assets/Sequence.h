@@ -77,6 +77,8 @@ public:
     [[nodiscard]] std::string_view className() const override { return "velbric.assets::Sequence"; }
 
     void onAnimationEvent(const AnimationEvent& event) override;
+    /// Engine-internal: a listener given with the object that keeps it alive.
+    void bindListener(const base::Object* owner, SequenceListener* listener) { bind(owner, listener); }
 
 protected:
     void onDispose() override;

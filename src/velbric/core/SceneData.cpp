@@ -17,8 +17,11 @@
 #include "velbric/io/ByteArray.h"
 #include "velbric/io/Folders.h"
 #include "velbric/io/IOUtil.h"
+#include "velbric/ui/AnimationNode.h"
+#include "velbric/ui/Button.h"
 #include "velbric/ui/ImageNode.h"
 #include "velbric/ui/Label.h"
+#include "velbric/ui/SequenceNode.h"
 #include "velbric/ui/TextureAtlasFrameNode.h"
 
 namespace velbric::core {
@@ -178,6 +181,9 @@ SceneData::SceneData(std::string file, std::optional<std::string> locale, bool l
         NodeClass::add<ui::TextureNode>();
         NodeClass::add<ui::BitmapDataNode>();
         NodeClass::add<ui::Label>();
+        NodeClass::add<ui::AnimationNode>();
+        NodeClass::add<ui::SequenceNode>();
+        NodeClass::add<ui::Button>();
         return true;
     }();
     (void)registered;

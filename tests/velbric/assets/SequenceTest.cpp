@@ -91,7 +91,7 @@ TEST_F(SequenceTest, PlaysTheStatesAnimationsInTurnThenFinishes)
         before = sequence->time();
         AnimationManager::update(1.0 / 60);
     }
-    EXPECT_NEAR(before, 0.5 + 4 * kFrame, 2.0 / 60);  // One step of B short of its end.
+    EXPECT_NEAR(before, 0.5 + 4 * kFrame, 2.0 / 60);              // One step of B short of its end.
     EXPECT_NEAR(steps / 60.0, 1.0 / 6 - kFrame * 0.5, 2.0 / 60);  // B lasts 1/6 s.
     EXPECT_EQ(recorder->log, "PLAY(walk) FINISH(walk)");
     EXPECT_FALSE(sequence->playing());
