@@ -17,6 +17,7 @@
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/TouchEvent.h"
 #include "velbric/display/Sprite.h"
+#include "velbric/filters/Filter.h"
 
 namespace velbric::core {
 namespace {
@@ -183,6 +184,22 @@ void Node::setBlendMode(std::string_view mode)
     }
 }
 
+void Node::setFilter(base::Ref<filters::Filter> filter)
+{
+    const base::Ref<Node> self(this);  // Detaching may drop the last other hold.
+    if (_filter && _filter != filter) {
+        const base::Ref<filters::Filter> old = std::move(_filter);
+        old->detach(this);
+    }
+    _filter = std::move(filter);
+    if (_gpu) {
+        _gpu->setFilter(_filter ? _filter->getGpu(this) : nullptr);
+    }
+    if (_native) {
+        _native->setFilter(_filter ? _filter->getNative(this) : nullptr);
+    }
+}
+
 void Node::setTouchListener(ListenerRef<TouchListener> listener)
 {
     _touchListener = listener;
@@ -328,6 +345,7 @@ base::Ref<Node> Node::duplicate() const
     copy->_touchable = _touchable;
     copy->_touchInternal = _touchInternal;
     copy->_blendMode = _blendMode;
+    copy->_filter = _filter;  // Shared, not copied.
     if (_clipping) {
         copy->_clipping = base::make<NodeClipping>(copy.get(), _clipping->x(), _clipping->y(), _clipping->width(),
                                                    _clipping->height());
@@ -467,6 +485,9 @@ void Node::_createGpu()
     if (_clipping) {
         _gpu->setClip(_clipping->rectangle());
     }
+    if (_filter) {
+        _gpu->setFilter(_filter->getGpu(this));
+    }
     try {
         createGpu();
     } catch (...) {
@@ -483,6 +504,12 @@ void Node::_disposeGpu()
         return;
     }
     disposeGpu();
+    if (_filter) {
+        // The node's GPU filter goes with the container; the node keeps the filter for the next one.
+        const base::Ref<filters::Filter> kept = std::move(_filter);
+        kept->detach(this);
+        _filter = kept;
+    }
     base::Ref<display::Sprite> gpu = std::move(_gpu);
     gpu->removeTouchHandler(this);
     if (_isScene) {
@@ -512,6 +539,9 @@ void Node::_createNative()
     _native->setBlendMode(render::blendModeFromName(nativeBlendMode(_blendMode)));
     if (_clipping) {
         _native->setScrollRect(_clipping->rectangle());
+    }
+    if (_filter) {
+        _native->setFilter(_filter->getNative(this));
     }
     try {
         createNative();
@@ -627,6 +657,10 @@ void Node::onDispose()
     }
     _disposeGpu();
     _disposeNative();
+    if (_filter) {
+        const base::Ref<filters::Filter> filter = std::move(_filter);
+        filter->detach(this);
+    }
 }
 
 void Node::notImplemented(std::string_view hook) const

@@ -27,6 +27,10 @@ namespace velbric::display {
 class Sprite;
 }  // namespace velbric::display
 
+namespace velbric::filters {
+class Filter;
+}  // namespace velbric::filters
+
 namespace velbric::core {
 
 class NodeGroup;
@@ -76,6 +80,10 @@ public:
     /// A blend mode of the display tree by name; "auto" inherits.
     [[nodiscard]] const std::string& blendMode() const { return _blendMode; }
     void setBlendMode(std::string_view mode);
+    /// The render effect, shared with the other nodes that show it (a duplicate shares it too).
+    [[nodiscard]] const base::Ref<filters::Filter>& filter() const { return _filter; }
+    /// Detaches the previous, different filter; then the containers take the new one again.
+    void setFilter(base::Ref<filters::Filter> filter);
 
     /// The receiver of the node's touch events, not owned.
     [[nodiscard]] TouchListener* touchListener() const { return _touchListener.get(); }
@@ -228,6 +236,7 @@ private:
     base::Weak<NodeGroup> _parent;
     base::Weak<render::Stage> _stage;
     base::Ref<display::Sprite> _gpu;
+    base::Ref<filters::Filter> _filter;
     base::Ref<display::Sprite> _native;
 };
 

@@ -6,8 +6,7 @@
 
 namespace velbric::ui {
 
-bool frameHitTest(const assets::TextureAtlasFrame* frame, const display::Rectangle& bounds,
-                  const display::Point& point)
+bool frameHitTest(const assets::TextureAtlasFrame* frame, const display::Rectangle& bounds, const display::Point& point)
 {
     if (frame == nullptr || !frame->region() || !frame->region()->bitmask()) {
         return true;  // The bounds test decides alone.

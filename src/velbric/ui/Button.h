@@ -28,9 +28,8 @@ public:
                     base::Ref<assets::Animation> disabledIcon = nullptr, base::Ref<assets::Audio> audio = nullptr);
 
     /// A button without icons that draws a width x height rectangle; fails for a size of 0 or less.
-    static base::Ref<Button> createPlainButton(std::int32_t width, std::int32_t height,
-                                               std::uint32_t color = 0xFFFFFF, float alpha = 1,
-                                               std::int32_t align = 17);
+    static base::Ref<Button> createPlainButton(std::int32_t width, std::int32_t height, std::uint32_t color = 0xFFFFFF,
+                                               float alpha = 1, std::int32_t align = 17);
 
     [[nodiscard]] bool enabled() const noexcept { return _enabled; }
     void setEnabled(bool enabled);

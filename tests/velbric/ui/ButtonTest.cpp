@@ -6,11 +6,11 @@
 
 #include "WidgetFixture.h"
 #include "base/Error.h"
-#include "velbric/core/Align.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "support/MediaFiles.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioManager.h"
+#include "velbric/core/Align.h"
 #include "velbric/ui/Button.h"
 #include "velbric/ui/ButtonGroup.h"
 
@@ -165,8 +165,9 @@ TEST_F(ButtonTest, ChoosesItsIconByStateAndRestartsIt)
         auto button = make<Button>();
         std::vector<Animation*> icons(6, nullptr);
         const std::vector<void (Button::*)(Ref<Animation>)> setters{
-            &Button::setIcon,         &Button::setSelectedIcon, &Button::setPressedIcon,
-            &Button::setPressedSelectedIcon, &Button::setDisabledIcon, &Button::setDisabledSelectedIcon};
+            &Button::setIcon,         &Button::setSelectedIcon,
+            &Button::setPressedIcon,  &Button::setPressedSelectedIcon,
+            &Button::setDisabledIcon, &Button::setDisabledSelectedIcon};
         for (std::size_t i = 0; i < 6; ++i) {
             if ((c.icons & (1U << i)) != 0) {
                 auto icon = animation(0, "icon");
@@ -209,8 +210,8 @@ TEST_F(ButtonTest, ChoosesItsIconByStateAndRestartsIt)
 TEST_F(ButtonTest, APlainButtonDrawsItsRectangleUntilItHasAnIcon)
 {
     EXPECT_THROW(Button::createPlainButton(0, 10), base::ArgumentError);
-    auto button = Button::createPlainButton(40, 20, 0x0000FF, 0.5F, velbric::core::Align::HCENTER |
-                                                                       velbric::core::Align::BOTTOM);
+    auto button =
+        Button::createPlainButton(40, 20, 0x0000FF, 0.5F, velbric::core::Align::HCENTER | velbric::core::Align::BOTTOM);
     scene->addNode(button);
     auto& image = imageOf(*button);
     EXPECT_EQ(image.texture().get(), &velbric::display::Image::pixelTexture());
@@ -271,9 +272,7 @@ TEST_F(ButtonTest, AListenerMayDisposeTheButtonInsideItsClick)
         button->setActionListener(clicks);
         scene->addNode(button);
         Button* raw = button.get();
-        clicks->hook = [raw](const ActionEvent&) {
-            raw->removeFromParent(true);
-        };
+        clicks->hook = [raw](const ActionEvent&) { raw->removeFromParent(true); };
         button = nullptr;  // The scene holds the only reference now.
         press(4, 4);
         release(4, 4);
@@ -299,9 +298,9 @@ TEST_F(ButtonTest, EveryPressPlaysTheClickSound)
 {
     platform::headless::HeadlessDevice device{platform::headless::HeadlessDevice::Options{.gl = false}};
     testing_support::MediaFolder media;
-    auto sound = make<velbric::assets::Audio>(
-        "click", "", velbric::assets::AudioLocales{{"en", {media.tone("click.wav", 0.5), 0}}}, "en",
-        velbric::assets::AudioType::FX);
+    auto sound = make<velbric::assets::Audio>("click", "",
+                                              velbric::assets::AudioLocales{{"en", {media.tone("click.wav", 0.5), 0}}},
+                                              "en", velbric::assets::AudioType::FX);
     sound->loadResources();
     auto button = plain();
     button->setAudio(sound);

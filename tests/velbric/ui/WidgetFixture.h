@@ -31,11 +31,10 @@ protected:
         dir.write("p.png", pageImage(64, 16, 1, {{0, 0, {}}, {0, 0, {}}, {2, 2, {1, 0, 0, 0}}}, 2));
         atlas = velbric::assets::TextureAtlas::fromFile(
             "a", "",
-            dir.write("a.atlas",
-                      atlasDescription({{"p.png", {{0, 0, 8, 8}, {8, 0, 8, 8}, {16, 0, 8, 8}}}},
-                                       {{"walk", {{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 2, 0, 0}}},
-                                        {"one", {{0, 1, 0, 0}}},
-                                        {"masked", {{0, 2, 0, 0}}}})));
+            dir.write("a.atlas", atlasDescription({{"p.png", {{0, 0, 8, 8}, {8, 0, 8, 8}, {16, 0, 8, 8}}}},
+                                                  {{"walk", {{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 2, 0, 0}}},
+                                                   {"one", {{0, 1, 0, 0}}},
+                                                   {"masked", {{0, 2, 0, 0}}}})));
         atlas->loadResources();
     }
     void TearDown() override
@@ -48,8 +47,7 @@ protected:
     }
     Ref<velbric::assets::Animation> animation(int list = 0, const char* id = "anim")
     {
-        return make<velbric::assets::Animation>(id, "", atlas->animations()[static_cast<std::size_t>(list)], 0, 0,
-                                                1.0);
+        return make<velbric::assets::Animation>(id, "", atlas->animations()[static_cast<std::size_t>(list)], 0, 0, 1.0);
     }
     /// The texture of frame `frame` of the "walk" list.
     render::Texture* walkTexture(int frame) const
