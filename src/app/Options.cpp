@@ -37,6 +37,11 @@ std::optional<std::pair<int, int>> parseSize(std::string_view text)
     return std::pair{*w, *h};
 }
 
+std::string sizeProblem(const std::string& text)
+{
+    return parseSize(text) ? std::string() : "expected WxH, e.g. 1280x800";
+}
+
 std::string defaultContentServer()
 {
     return "file://" + platform::FileStorage::defaultApplicationFolder();
@@ -49,8 +54,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, int& exit
     CLI::App cli{"Kidora: a touch-screen learning application for young children."};
     cli.add_option("--size", size, "Window size in pixels, WxH (default 1024x768)")
         ->envname("KIDORA_SIZE")
-        ->check(
-            [](const std::string& text) { return parseSize(text) ? std::string() : "expected WxH, e.g. 1280x800"; });
+        ->check(sizeProblem);
     cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen")->envname("KIDORA_FULLSCREEN");
     cli.add_option("--storage", options.storage, "Private storage folder (default $XDG_DATA_HOME/kidora)")
         ->envname("KIDORA_STORAGE");

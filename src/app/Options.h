@@ -24,6 +24,9 @@ struct Options {
 /// "WxH" with both sides from 1 to 16384 pixels.
 [[nodiscard]] std::optional<std::pair<int, int>> parseSize(std::string_view text);
 
+/// The command-line check of a size: empty when `text` is one, else what is wrong.
+[[nodiscard]] std::string sizeProblem(const std::string& text);
+
 /// The `file://` address of the folder that holds `data/unit<N>.zip` beside the program.
 [[nodiscard]] std::string defaultContentServer();
 

@@ -475,9 +475,7 @@ std::optional<DriveOptions> parseDriveOptions(int argc, const char* const* argv,
     CLI::App cli{"kidora-drive: the application on the simulated device, one command a line on standard input."};
     cli.add_option("--storage", options.storage, "Private storage folder (default: a fresh one)");
     cli.add_option("--seed", options.seed, "Seed of the random numbers");
-    cli.add_option("--size", size, "Screen size in pixels, WxH (default 1024x768)")->check([](const std::string& text) {
-        return parseSize(text) ? std::string() : "expected WxH, e.g. 1280x800";
-    });
+    cli.add_option("--size", size, "Screen size in pixels, WxH (default 1024x768)")->check(sizeProblem);
     cli.add_option("--device", device, "desktop, android or ios")->check(CLI::IsMember({"desktop", "android", "ios"}));
     cli.add_option("--language", options.language, "The device's language")->check(CLI::IsMember({"en", "es"}));
     cli.add_option("--content-server", options.contentServer, "Address that serves data/unit<N>.zip");
