@@ -51,8 +51,8 @@ PangoFontMap* FontFaces::fontMap() const
     // One font map for the process, used under `lock()`: Pango's maps are not to be shared
     // between threads, and words are a small part of what the workers draw.
     std::lock_guard guard(gMutex);
-    static std::map<std::string, PangoFontMap*> maps;
-    auto& map = maps[_materials.string()];
+    static auto* maps = new std::map<std::string, PangoFontMap*>;  // lives as long as the process
+    auto& map = (*maps)[_materials.string()];
     if (!map) {
         FcConfig* config = FcInitLoadConfigAndFonts();
         auto fredoka = _materials / "node_modules" / "@fontsource" / "fredoka" / "files";
