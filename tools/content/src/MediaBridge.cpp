@@ -266,7 +266,8 @@ public:
             v.fps = static_cast<int>(num(e, "fps", 25));
             v.duration = num(e, "duration", 0);
             v.backdrop = str(e, "backdrop", "sky_hills");
-            for (auto& [name, span] : e.value("sections", json::object()).items()) {
+            const auto sections = e.value("sections", json::object());  // items() needs it alive
+            for (auto& [name, span] : sections.items()) {
                 v.sections.push_back(
                     {name, std::stod(span.at(0).get<std::string>()), std::stod(span.at(1).get<std::string>())});
             }
