@@ -15,8 +15,8 @@ struct VideoInfo {
     bool hasSound = false;
 };
 
-/// How a stream hands over its pictures: planar 4:2:0 for a shader to convert, or RGBA, converted
-/// on the decoding worker, for textures that take pixels as they are.
+/// How a stream hands over its pictures: planar 4:2:0 for a shader to convert (everything that
+/// draws video), or RGBA, converted on the decoding worker, where the pixels are needed on the CPU.
 enum class PictureFormat : std::uint8_t { Yuv420, Rgba };
 
 /// One decoded picture: planar 4:2:0 (Y at full size, U and V at half size, rounded up), rows
@@ -26,6 +26,10 @@ struct VideoPicture {
     int height = 0;
     double time = 0;  ///< Seconds into the file.
     std::array<std::vector<std::uint8_t>, 3> planes;
+    /// How the planes map to RGB, as the stream says: the BT.709 matrix (else BT.601), and full
+    /// range values (else 16..235 for Y, 16..240 for U and V).
+    bool bt709 = false;
+    bool fullRange = false;
     /// The picture as RGBA rows, for streams asked for RGBA (then the planes stay empty).
     std::vector<std::uint8_t> rgba;
     [[nodiscard]] int planeWidth(int plane) const { return plane == 0 ? width : (width + 1) / 2; }

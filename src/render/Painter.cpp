@@ -207,10 +207,15 @@ void Painter::Impl::flush()
     }
     const auto started = std::chrono::steady_clock::now();
     const Target& t = targets.back();
-    const detail::Program& program = maskMode ? maskProgram : (batchTexture != nullptr ? textureProgram : colorProgram);
+    TextureShading* shading = !maskMode && batchTexture != nullptr ? batchTexture->shading() : nullptr;
+    const detail::Program& program =
+        shading != nullptr ? shadingProgram(shading->fragmentSource())
+                           : (maskMode ? maskProgram : (batchTexture != nullptr ? textureProgram : colorProgram));
     program.use();
     setProjection(program, t);
-    if (batchTexture != nullptr) {
+    if (shading != nullptr) {
+        shading->bind(program.name(), batchSmoothing == TextureSmoothing::Bilinear);
+    } else if (batchTexture != nullptr) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, batchTexture->glName());
         const bool smooth = batchSmoothing == TextureSmoothing::Bilinear;
@@ -401,6 +406,17 @@ void Painter::Impl::drawTargetQuad(const detail::Program& program, ConcreteTextu
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls;
     ++owner._totalDrawCalls;
+}
+
+const detail::Program& Painter::Impl::shadingProgram(const char* fragment)
+{
+    for (const auto& [source, program] : shadingPrograms) {
+        if (source == fragment) {
+            return *program;
+        }
+    }
+    shadingPrograms.emplace_back(fragment, std::make_unique<detail::Program>(detail::kVertexShader, fragment));
+    return *shadingPrograms.back().second;
 }
 
 const detail::Program& Painter::Impl::filterProgram(int id, const char* fragment)

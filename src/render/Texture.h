@@ -13,6 +13,24 @@ namespace render {
 class Bitmap;
 class ConcreteTexture;
 
+/// A texture's own way of being drawn, for pictures that are not RGBA (planar video): the painter
+/// draws the meshes of such a texture with the texture's fragment program in place of its own, and
+/// lets the texture bind what that program samples. Implemented by the texture itself.
+class TextureShading {
+public:
+    /// GLSL ES 1.00 fragment source, given `v_color` (premultiplied) and `v_uv` by the shared
+    /// vertex shader. The same pointer each time: the painter links it once per context.
+    [[nodiscard]] virtual const char* fragmentSource() const noexcept = 0;
+    /// Binds the texture units and sets the uniforms of `program`, which is in use.
+    virtual void bind(unsigned program, bool smooth) = 0;
+
+protected:
+    TextureShading() = default;
+    TextureShading(const TextureShading&) = default;
+    TextureShading& operator=(const TextureShading&) = default;
+    ~TextureShading() = default;
+};
+
 struct TextureOptions {
     /// Whether the pixels given already have their colour multiplied by alpha.
     bool premultipliedAlpha = false;
@@ -64,6 +82,8 @@ public:
     [[nodiscard]] ConcreteTexture& base() override { return *this; }
     [[nodiscard]] Rect uvRegion() const override { return {0, 0, 1, 1}; }
     [[nodiscard]] bool mipmaps() const noexcept { return _options.mipmaps; }
+    /// Its own fragment program, or none for the painter's RGBA one.
+    [[nodiscard]] virtual TextureShading* shading() noexcept { return nullptr; }
 
     /// Replaces mip level `level` (0 is the full picture) with RGBA pixels, rows from the top, of
     /// that level's size. Straight alpha unless the texture was made premultiplied.

@@ -5,8 +5,10 @@
 #include "GlFixture.h"
 #include "base/Error.h"
 #include "render/Bitmap.h"
+#include "render/Container.h"
 #include "render/Mesh.h"
 #include "render/RenderTexture.h"
+#include "render/YuvTexture.h"
 
 namespace {
 
@@ -95,6 +97,52 @@ TEST_F(TextureTest, VideoFramesGoIntoTheCornerOfTheirTexture)
     }
     EXPECT_THROW(static_cast<render::ConcreteTexture&>(frameTexture->base())
                      .uploadRegion(4, 0, 6, 3, std::vector<std::uint8_t>(6 * 3 * 4)),
+                 base::ArgumentError);
+}
+
+TEST_F(TextureTest, PlanarPicturesConvertToRgbAsTheirColoursSay)
+{
+    using render::YuvColors;
+    using render::YuvMatrix;
+    struct Case {
+        YuvColors colors;
+        std::uint8_t y, u, v;
+        std::uint32_t rgb;
+    };
+    constexpr Case kCases[] = {
+        {{YuvMatrix::Bt601, false}, 235, 128, 128, 0xFFFFFFFF}, {{YuvMatrix::Bt601, false}, 16, 128, 128, 0xFF000000},
+        {{YuvMatrix::Bt601, false}, 81, 90, 240, 0xFFFF0000},   {{YuvMatrix::Bt601, false}, 145, 54, 34, 0xFF00FF00},
+        {{YuvMatrix::Bt709, false}, 63, 102, 240, 0xFFFF0000},  {{YuvMatrix::Bt709, false}, 173, 42, 26, 0xFF00FF00},
+        {{YuvMatrix::Bt601, true}, 76, 85, 255, 0xFFFF0000},    {{YuvMatrix::Bt709, true}, 255, 128, 128, 0xFFFFFFFF},
+    };
+    // A 4 x 2 picture in the corner of a 5 x 3 texture (odd, so U and V cover one pixel more),
+    // drawn beside an RGBA texture that must keep its own program.
+    auto planes = make<render::YuvTexture>(5, 3);
+    auto picture = Texture::fromTexture(planes, {0, 0, 4, 2});
+    auto video = make<Image>(picture);
+    auto plain = make<Image>(Texture::fromPixels(1, 1, std::vector<std::uint8_t>{10, 20, 30, 255}));
+    plain->setX(4);
+    auto both = make<render::Container>();
+    both->addChild(video);
+    both->addChild(plain);
+    auto canvas = make<RenderTexture>(5, 2);
+    for (const Case& c : kCases) {
+        const std::vector<std::uint8_t> y(4 * 2, c.y);
+        const std::vector<std::uint8_t> u(2, c.u);
+        const std::vector<std::uint8_t> v(2, c.v);
+        planes->uploadPlanes(4, 2, y, u, v, c.colors);
+        canvas->clear();
+        canvas->draw(*both);
+        auto pixels = canvas->readPixels();
+        SCOPED_TRACE(testing::Message() << "Y " << int{c.y} << " U " << int{c.u} << " V " << int{c.v});
+        EXPECT_TRUE(render_test::near(pixels->getPixel32(0, 0), c.rgb, 4))
+            << render_test::hex(pixels->getPixel32(0, 0));
+        EXPECT_TRUE(render_test::near(pixels->getPixel32(3, 1), c.rgb, 4))
+            << render_test::hex(pixels->getPixel32(3, 1));
+        EXPECT_PIXEL(*pixels, 4, 0, 0xFF0A141E);
+    }
+    EXPECT_THROW(planes->uploadPlanes(4, 2, std::vector<std::uint8_t>(7), std::vector<std::uint8_t>(2),
+                                      std::vector<std::uint8_t>(2)),
                  base::ArgumentError);
 }
 

@@ -89,6 +89,10 @@ void VideoReader::convert(const AVFrame* frame, VideoPicture& out)
         sws_scale(_sws, frame->data, frame->linesize, 0, frame->height, to, stride);
         return;
     }
+    // Streams that do not name their colours follow the habit: BT.709 from 720 lines up.
+    out.bt709 =
+        frame->colorspace == AVCOL_SPC_BT709 || (frame->colorspace == AVCOL_SPC_UNSPECIFIED && frame->height >= 720);
+    out.fullRange = frame->color_range == AVCOL_RANGE_JPEG || frame->format == AV_PIX_FMT_YUVJ420P;
     std::uint8_t* planes[3];
     int strides[3];
     for (int p = 0; p < 3; ++p) {

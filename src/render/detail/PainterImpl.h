@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "render/Painter.h"
@@ -54,12 +55,15 @@ struct Painter::Impl {
     /// Draws a quad covering the current target with `program`, sampling `texture` on unit 0.
     void drawTargetQuad(const detail::Program& program, ConcreteTexture& texture, BlendMode blend);
     const detail::Program& filterProgram(int id, const char* fragment);
+    /// The program of a texture's own shading, linked on first use.
+    const detail::Program& shadingProgram(const char* fragment);
 
     Painter& owner;
     detail::Program colorProgram;
     detail::Program textureProgram;
     detail::Program maskProgram;
     std::vector<std::unique_ptr<detail::Program>> filterPrograms;
+    std::vector<std::pair<const char*, std::unique_ptr<detail::Program>>> shadingPrograms;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     std::vector<BatchVertex> vertices;

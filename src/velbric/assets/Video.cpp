@@ -7,6 +7,7 @@
 #include "platform/Device.h"
 #include "platform/Journal.h"
 #include "platform/Media.h"
+#include "render/YuvTexture.h"
 #include "velbric/assets/VideoManager.h"
 #include "velbric/core/Capabilities.h"
 
@@ -27,6 +28,12 @@ const VideoLocale& localeOf(const VideoLocales& locales, std::string_view locale
 
 }  // namespace
 
+void uploadPicture(render::YuvTexture& texture, const platform::VideoPicture& picture)
+{
+    texture.uploadPlanes(picture.width, picture.height, picture.planes[0], picture.planes[1], picture.planes[2],
+                         {picture.bt709 ? render::YuvMatrix::Bt709 : render::YuvMatrix::Bt601, picture.fullRange});
+}
+
 NativeVideo::NativeVideo(int width, int height) : _width(width), _height(height), _image(base::make<display::Image>())
 {
 }
@@ -35,7 +42,7 @@ void NativeVideo::attach(base::Ref<platform::VideoStream> stream)
 {
     _stream = std::move(stream);
     if (_stream) {
-        _stream->setPictureFormat(platform::PictureFormat::Rgba);
+        _stream->setPictureFormat(platform::PictureFormat::Yuv420);
     }
     _shown = 0;
 }
@@ -43,16 +50,16 @@ void NativeVideo::attach(base::Ref<platform::VideoStream> stream)
 void NativeVideo::refresh()
 {
     const platform::VideoPicture* picture = _stream ? _stream->picture() : nullptr;
-    if (picture == nullptr || picture->rgba.empty() || _stream->pictureSerial() == _shown) {
+    if (picture == nullptr || picture->planes[0].empty() || _stream->pictureSerial() == _shown) {
         return;
     }
     _shown = _stream->pictureSerial();
     if (!_texture || _texture->base().nativeWidth() != picture->width ||
         _texture->base().nativeHeight() != picture->height) {
-        _texture = render::Texture::empty(picture->width, picture->height);
+        _texture = base::make<render::YuvTexture>(picture->width, picture->height);
         _image->setTexture(_texture);
     }
-    _texture->base().upload(picture->rgba);
+    uploadPicture(static_cast<render::YuvTexture&>(_texture->base()), *picture);
     if (picture->width > 0 && picture->height > 0) {
         _image->setScaleX(static_cast<float>(_width) / static_cast<float>(picture->width));
         _image->setScaleY(static_cast<float>(_height) / static_cast<float>(picture->height));

@@ -19,7 +19,15 @@
 #include "velbric/assets/VideoSection.h"
 #include "velbric/display/Image.h"
 
+namespace render {
+class YuvTexture;
+}
+
 namespace velbric::assets {
+
+/// Hands a decoded picture's planes, and how they map to RGB, to the texture that converts them
+/// when drawn (the pictures of videos stay YUV up to the GPU).
+void uploadPicture(render::YuvTexture& texture, const platform::VideoPicture& picture);
 
 using VideoSections = std::vector<std::shared_ptr<const VideoSection>>;
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 #include "platform/Device.h"
+#include "render/YuvTexture.h"
 #include "velbric/core/Capabilities.h"
 #include "velbric/core/Node.h"
 
@@ -49,14 +49,14 @@ void VideoTexture::makeTextures()
     }
     const int w = std::max(width(), 1);
     const int h = std::max(height(), 1);
-    _texture = render::Texture::empty(powerOfTwo(w), powerOfTwo(h));
+    _texture = base::make<render::YuvTexture>(powerOfTwo(w), powerOfTwo(h));
     _subtexture = render::Texture::fromTexture(_texture, {0, 0, static_cast<float>(w), static_cast<float>(h)});
     _textureReady = true;
 }
 
 void VideoTexture::_attachNetStream(platform::VideoStream& stream)
 {
-    stream.setPictureFormat(platform::PictureFormat::Rgba);
+    stream.setPictureFormat(platform::PictureFormat::Yuv420);
     if (core::Capabilities::dESkTOP()) {
         Video::_attachNetStream(stream);
     }
@@ -111,31 +111,16 @@ void VideoTexture::upload()
 {
     platform::VideoStream* s = stream();
     const platform::VideoPicture* picture = s != nullptr ? s->picture() : nullptr;
-    if (picture == nullptr || picture->rgba.empty() || s->pictureSerial() == _uploaded) {
+    if (picture == nullptr || picture->planes[0].empty() || s->pictureSerial() == _uploaded) {
         return;
     }
     _uploaded = s->pictureSerial();
-    if (core::Capabilities::dESkTOP()) {
-        // The picture in the top-left corner of the power-of-two texture; the rest stays clear.
-        render::ConcreteTexture& target = _texture->base();
-        const int tw = powerOfTwo(std::max(width(), 1));
-        const int th = powerOfTwo(std::max(height(), 1));
-        _bitmap.resize(static_cast<std::size_t>(tw) * th * 4);
-        const int w = std::min(picture->width, tw);
-        const int h = std::min(picture->height, th);
-        for (int y = 0; y < h; ++y) {
-            std::memcpy(_bitmap.data() + static_cast<std::size_t>(y) * tw * 4,
-                        picture->rgba.data() + static_cast<std::size_t>(y) * picture->width * 4,
-                        static_cast<std::size_t>(w) * 4);
-        }
-        target.upload(_bitmap);
-        return;
-    }
     const bool first = !_texture;
     if (first) {
-        _texture = render::Texture::empty(picture->width, picture->height);
+        _texture = base::make<render::YuvTexture>(picture->width, picture->height);
     }
-    _texture->base().upload(picture->rgba);
+    // On a desktop the picture goes into the top-left corner of the power-of-two texture.
+    uploadPicture(static_cast<render::YuvTexture&>(_texture->base()), *picture);
     if (first) {
         onTextureReady();
     }

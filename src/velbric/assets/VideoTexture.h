@@ -75,9 +75,8 @@ private:
     base::Ref<render::Texture> _subtexture;
     bool _textureReady = false;
     base::Weak<core::Node> _container;
-    TextureHolder* _holder = nullptr;   // The container, as a texture holder.
-    std::uint64_t _uploaded = 0;        // Serial of the picture last uploaded.
-    std::vector<std::uint8_t> _bitmap;  // A desktop's picture at the texture's size, kept between frames.
+    TextureHolder* _holder = nullptr;  // The container, as a texture holder.
+    std::uint64_t _uploaded = 0;       // Serial of the picture last uploaded.
     base::Ref<animator::Animator> _reshow;
 };
 

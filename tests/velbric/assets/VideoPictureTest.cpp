@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -69,6 +70,59 @@ TEST_F(VideoPictureTest, AVideoTextureShowsTheVideosPicture)
         << render_test::hex(bitmap->getPixel32(10, 32));
     EXPECT_TRUE(render_test::near(bitmap->getPixel32(50, 32), 0xFF0000FEU, 12))
         << render_test::hex(bitmap->getPixel32(50, 32));
+}
+
+// Eight bars made in RGB and encoded losslessly as 4:2:0 with the matrix and range each clip names,
+// so the picture reaches the screen only through the conversion of the stream's colours.
+TEST_F(VideoPictureTest, ColourBarsComeOutInTheirColoursWhateverTheStreamsMatrixAndRange)
+{
+    constexpr std::uint32_t kBars[] = {0xFFFFFFFF, 0xFFFFFF00, 0xFF00FFFF, 0xFF00FF00,
+                                       0xFFFF00FF, 0xFFFF0000, 0xFF0000FF, 0xFF000000};
+    struct Encoding {
+        const char* name;
+        const char* scale;   // How RGB becomes YUV.
+        const char* colors;  // What the stream says of it.
+    };
+    constexpr Encoding kEncodings[] = {
+        {"bt601-limited.mp4", "out_color_matrix=bt601:out_range=tv", "-colorspace smpte170m -color_range tv"},
+        {"bt709-limited.mp4", "out_color_matrix=bt709:out_range=tv", "-colorspace bt709 -color_range tv"},
+        {"bt601-full.mp4", "out_color_matrix=bt601:out_range=pc", "-colorspace smpte170m -color_range pc"},
+    };
+    std::string bars;
+    std::string inputs;
+    for (int i = 0; i < 8; ++i) {
+        char colour[16];
+        std::snprintf(colour, sizeof colour, "0x%06X", kBars[i] & 0xFFFFFFU);
+        bars += std::string("color=c=") + colour + ":s=8x64:r=30:d=1,format=rgb24[b" + std::to_string(i) + "];";
+        inputs += "[b" + std::to_string(i) + "]";
+    }
+    testing_support::MediaFolder media;
+    platform::headless::HeadlessDevice device(platform::headless::HeadlessDevice::Options{.gl = false});
+    velbric::core::Capabilities::init("Linux");
+    for (const Encoding& e : kEncodings) {
+        SCOPED_TRACE(e.name);
+        const std::string clip =
+            media.make(e.name, "-f lavfi -i \"" + bars + inputs + "hstack=inputs=8,scale=" + e.scale +
+                                   ",format=yuv420p\" -c:v libx264 -preset ultrafast "
+                                   "-qp 0 " +
+                                   e.colors);
+        auto video = make<velbric::assets::VideoTexture>(
+            "v", "", velbric::assets::VideoLocales{{"en", {clip, 64, 64, 30, 1.0, std::nullopt}}}, "en");
+        video->play(-1);
+        Loop loop;
+        device.wait(loop, 0.2);
+        ASSERT_NE(video->subtexture(), nullptr);
+        auto stage = make<render::Stage>(kWidth, kHeight);
+        auto image = make<velbric::display::Image>(base::ref(video->subtexture()));
+        stage->addChild(image);
+        painter().renderStage(*stage);
+        auto bitmap = painter().readBackBuffer(0, 0, kWidth, kHeight);
+        for (int i = 0; i < 8; ++i) {
+            const std::uint32_t got = bitmap->getPixel32(i * 8 + 4, 32);
+            EXPECT_TRUE(render_test::near(got, kBars[i], 6)) << "bar " << i << ": " << render_test::hex(got);
+        }
+        video->stop();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,191 @@
+#include "render/YuvTexture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <string>
+
+#include "base/Error.h"
+#include "render/Painter.h"
+
+namespace render {
+namespace {
+
+// Y, U and V come from three single-channel textures; U and V sit at half size, so their
+// coordinates are scaled when the texture's width or height is odd. Samples stay half a texel
+// inside the picture, so that its edges do not blend with the unused rest of the texture.
+const char* const kYuvFragment = R"(
+precision mediump float;
+varying vec4 v_color;
+varying vec2 v_uv;
+uniform sampler2D u_y;
+uniform sampler2D u_u;
+uniform sampler2D u_v;
+uniform vec2 u_chroma;
+uniform vec2 u_lumaEnd;
+uniform vec2 u_chromaEnd;
+uniform vec3 u_offset;
+uniform mat3 u_matrix;
+void main() {
+    vec2 l = min(v_uv, u_lumaEnd);
+    vec2 c = min(v_uv * u_chroma, u_chromaEnd);
+    vec3 yuv = vec3(texture2D(u_y, l).r, texture2D(u_u, c).r, texture2D(u_v, c).r) - u_offset;
+    gl_FragColor = vec4(clamp(u_matrix * yuv, 0.0, 1.0), 1.0) * v_color;
+}
+)";
+
+struct Coefficients {
+    float rv, gu, gv, bu;
+};
+constexpr Coefficients kBt601{1.402f, -0.344136f, -0.714136f, 1.772f};
+constexpr Coefficients kBt709{1.5748f, -0.187324f, -0.468124f, 1.8556f};
+
+}  // namespace
+
+YuvTexture::YuvTexture(int width, int height, TextureOptions options)
+    : ConcreteTexture(width, height, options), _shownWidth(width), _shownHeight(height)
+{
+}
+
+YuvTexture::~YuvTexture()
+{
+    if (!disposed()) {
+        YuvTexture::onDispose();
+    }
+}
+
+void YuvTexture::onDispose()
+{
+    if (_planes[0] != 0 && _planeGeneration == Painter::currentGeneration()) {
+        glDeleteTextures(3, _planes.data());
+    }
+    _planes = {};
+    for (auto& plane : _pending) {
+        plane.clear();
+        plane.shrink_to_fit();
+    }
+    ConcreteTexture::onDispose();
+}
+
+const char* YuvTexture::fragmentSource() const noexcept
+{
+    return kYuvFragment;
+}
+
+void YuvTexture::ensurePlanes()
+{
+    const std::uint64_t generation = Painter::currentGeneration();
+    if ((_planes[0] != 0 && _planeGeneration == generation) || disposed()) {
+        return;
+    }
+    _planeGeneration = generation;
+    glGenTextures(3, _planes.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int p = 0; p < 3; ++p) {
+        const int w = p == 0 ? nativeWidth() : chromaSize(nativeWidth());
+        const int h = p == 0 ? nativeHeight() : chromaSize(nativeHeight());
+        // Black until a picture comes: no light, no colour difference.
+        const std::vector<std::uint8_t> black(static_cast<std::size_t>(w) * h, p == 0 ? 16 : 128);
+        glBindTexture(GL_TEXTURE_2D, _planes[static_cast<std::size_t>(p)]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, w, h, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, black.data());
+    }
+    if (_pendingWidth > 0) {
+        send(_pendingWidth, _pendingHeight, _pending[0], _pending[1], _pending[2]);
+        _pendingWidth = 0;
+    }
+}
+
+void YuvTexture::uploadPlanes(int width, int height, std::span<const std::uint8_t> y, std::span<const std::uint8_t> u,
+                              std::span<const std::uint8_t> v, YuvColors colors)
+{
+    if (disposed()) {
+        throw base::Error("YuvTexture.uploadPlanes()", "Texture is disposed");
+    }
+    if (width <= 0 || height <= 0) {
+        throw base::ArgumentError("YuvTexture.uploadPlanes()", "Invalid picture size",
+                                  std::to_string(width) + " x " + std::to_string(height));
+    }
+    const auto luma = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const auto chroma = static_cast<std::size_t>(chromaSize(width)) * static_cast<std::size_t>(chromaSize(height));
+    if (y.size() < luma || u.size() < chroma || v.size() < chroma) {
+        throw base::ArgumentError("YuvTexture.uploadPlanes()", "Too few samples for the picture");
+    }
+    _colors = colors;
+    _shownWidth = width;
+    _shownHeight = height;
+    if (Painter::current() == nullptr) {
+        _pending[0].assign(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(luma));
+        _pending[1].assign(u.begin(), u.begin() + static_cast<std::ptrdiff_t>(chroma));
+        _pending[2].assign(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(chroma));
+        _pendingWidth = width;
+        _pendingHeight = height;
+        return;
+    }
+    _pendingWidth = 0;  // This picture replaces one waiting.
+    ensurePlanes();
+    send(width, height, y, u, v);
+    Painter::markChanged();
+}
+
+void YuvTexture::send(int width, int height, std::span<const std::uint8_t> y, std::span<const std::uint8_t> u,
+                      std::span<const std::uint8_t> v)
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const std::array<const std::uint8_t*, 3> data{y.data(), u.data(), v.data()};
+    for (std::size_t p = 0; p < 3; ++p) {
+        const int w = p == 0 ? width : chromaSize(width);
+        const int h = p == 0 ? height : chromaSize(height);
+        const int tw = p == 0 ? nativeWidth() : chromaSize(nativeWidth());
+        const int th = p == 0 ? nativeHeight() : chromaSize(nativeHeight());
+        glBindTexture(GL_TEXTURE_2D, _planes[p]);
+        if (w <= tw) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, std::min(h, th), GL_LUMINANCE, GL_UNSIGNED_BYTE, data[p]);
+            continue;
+        }
+        // Wider than the texture: row by row, each cut to the texture's width.
+        for (int row = 0; row < std::min(h, th); ++row) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, tw, 1, GL_LUMINANCE, GL_UNSIGNED_BYTE,
+                            data[p] + static_cast<std::size_t>(row) * static_cast<std::size_t>(w));
+        }
+    }
+}
+
+void YuvTexture::bind(unsigned program, bool smooth)
+{
+    ensurePlanes();
+    static constexpr std::array<const char*, 3> kSamplers{"u_y", "u_u", "u_v"};
+    for (std::size_t p = 0; p < 3; ++p) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(p));
+        glBindTexture(GL_TEXTURE_2D, _planes[p]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+        glUniform1i(glGetUniformLocation(program, kSamplers[p]), static_cast<GLint>(p));
+    }
+    glActiveTexture(GL_TEXTURE0);
+    const auto w = static_cast<float>(nativeWidth());
+    const auto h = static_cast<float>(nativeHeight());
+    const auto cw = static_cast<float>(chromaSize(nativeWidth()));
+    const auto ch = static_cast<float>(chromaSize(nativeHeight()));
+    glUniform2f(glGetUniformLocation(program, "u_chroma"), w / (2.0f * cw), h / (2.0f * ch));
+    const auto pw = static_cast<float>(std::min(_shownWidth, nativeWidth()));
+    const auto ph = static_cast<float>(std::min(_shownHeight, nativeHeight()));
+    glUniform2f(glGetUniformLocation(program, "u_lumaEnd"), (pw - 0.5f) / w, (ph - 0.5f) / h);
+    glUniform2f(glGetUniformLocation(program, "u_chromaEnd"),
+                (static_cast<float>(chromaSize(static_cast<int>(pw))) - 0.5f) / cw,
+                (static_cast<float>(chromaSize(static_cast<int>(ph))) - 0.5f) / ch);
+    // Limited range stretches 16..235 (Y) and 16..240 (U, V) to the full scale.
+    const float ys = _colors.fullRange ? 1.0f : 255.0f / 219.0f;
+    const float cs = _colors.fullRange ? 1.0f : 255.0f / 224.0f;
+    glUniform3f(glGetUniformLocation(program, "u_offset"), _colors.fullRange ? 0.0f : 16.0f / 255.0f, 128.0f / 255.0f,
+                128.0f / 255.0f);
+    const Coefficients& k = _colors.matrix == YuvMatrix::Bt709 ? kBt709 : kBt601;
+    // Column-major: the columns are what Y, U and V add to R, G and B.
+    const std::array<float, 9> matrix{ys, ys, ys, 0, k.gu * cs, k.bu * cs, k.rv * cs, k.gv * cs, 0};
+    glUniformMatrix3fv(glGetUniformLocation(program, "u_matrix"), 1, GL_FALSE, matrix.data());
+}
+
+}  // namespace render

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "render/Texture.h"
+
+namespace render {
+
+/// How a planar picture's Y, U and V values map to RGB: the matrix of the standard the picture
+/// was made for, and whether its values use the limited (16..235, 16..240) or the full range.
+enum class YuvMatrix : std::uint8_t { Bt601, Bt709 };
+struct YuvColors {
+    YuvMatrix matrix = YuvMatrix::Bt601;
+    bool fullRange = false;
+};
+
+/// A texture of planar 4:2:0 pictures (video): Y at full size and U and V at half size (rounded
+/// up), each a single-channel GL texture, converted to RGB by its own fragment program when drawn.
+/// Pictures may be smaller than the texture and go into its top-left corner (a video in a
+/// power-of-two texture). Uploads reuse the GL textures and, once the first picture is on the GPU,
+/// allocate nothing. Owned like any texture, by whoever shows the picture.
+class YuvTexture : public ConcreteTexture, public TextureShading {
+public:
+    /// `width` x `height` is the Y plane's size in pixels.
+    YuvTexture(int width, int height, TextureOptions options = {});
+    ~YuvTexture() override;
+
+    /// Replaces the picture with one of `width` x `height` pixels, rows tightly packed, U and V of
+    /// ((width + 1) / 2) x ((height + 1) / 2); what lies beyond the texture's size is left out.
+    /// Kept until a GPU context is current when there is none.
+    void uploadPlanes(int width, int height, std::span<const std::uint8_t> y, std::span<const std::uint8_t> u,
+                      std::span<const std::uint8_t> v, YuvColors colors = {});
+    [[nodiscard]] YuvColors colors() const noexcept { return _colors; }
+    [[nodiscard]] static int chromaSize(int size) noexcept { return (size + 1) / 2; }
+
+    [[nodiscard]] TextureShading* shading() noexcept override { return this; }
+    [[nodiscard]] const char* fragmentSource() const noexcept override;
+    void bind(unsigned program, bool smooth) override;
+
+protected:
+    void onDispose() override;
+
+private:
+    void ensurePlanes();
+    void send(int width, int height, std::span<const std::uint8_t> y, std::span<const std::uint8_t> u,
+              std::span<const std::uint8_t> v);
+
+    std::array<unsigned, 3> _planes{};
+    std::uint64_t _planeGeneration = 0;  // The painter under which `_planes` were made.
+    YuvColors _colors;
+    int _shownWidth;  // Of the last picture; the whole texture before the first.
+    int _shownHeight;
+    // A picture waiting for a context.
+    std::array<std::vector<std::uint8_t>, 3> _pending;
+    int _pendingWidth = 0;
+    int _pendingHeight = 0;
+};
+
+}  // namespace render
