@@ -2,6 +2,8 @@
 
 #include "base/Error.h"
 #include "platform/CameraExtensions.h"
+#include "platform/CurlHttp.h"
+#include "platform/LibZip.h"
 
 namespace platform {
 namespace {
@@ -14,7 +16,9 @@ Media::Media(const Clock& clock, Parts parts)
     : _sound(std::move(parts.sound)),
       _microphone(std::move(parts.microphone)),
       _cameras(std::move(parts.cameras)),
-      _video(std::make_unique<VideoPlayback>(clock, _sound.get(), parts.threadedVideo))
+      _video(std::make_unique<VideoPlayback>(clock, _sound.get(), parts.threadedVideo)),
+      _http(std::make_unique<CurlHttp>()),
+      _zip(std::make_unique<LibZip>())
 {
     if (gMedia != nullptr) {
         throw base::Error("Media.Media()", "Media exist already");
@@ -40,6 +44,8 @@ void Media::pump()
     _video->pump();
     _microphone->pump();
     _extensions.pump();
+    _http->pump();
+    _zip->pump();
 }
 
 Media& media()

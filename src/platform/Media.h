@@ -6,13 +6,16 @@
 #include "platform/Device.h"
 #include "platform/Documents.h"
 #include "platform/Extensions.h"
+#include "platform/Http.h"
 #include "platform/Microphone.h"
 #include "platform/Sound.h"
 #include "platform/VideoStream.h"
+#include "platform/Zip.h"
 
 namespace platform {
 
-/// The device's sound, video, microphone, cameras, documents and extensions, one set per device.
+/// The device's sound, video, microphone, cameras, documents, extensions, downloads and archives,
+/// one set per device.
 /// The device makes it and pumps it at the start of every step, before timers, so that what the
 /// workers and the sound thread have done reaches the application between frames.
 ///
@@ -36,6 +39,8 @@ public:
     [[nodiscard]] Cameras& cameras() { return *_cameras; }
     [[nodiscard]] Documents& documents() { return _documents; }
     [[nodiscard]] Extensions& extensions() { return _extensions; }
+    [[nodiscard]] Http& http() { return *_http; }
+    [[nodiscard]] Zip& zip() { return *_zip; }
 
     void pump();
 
@@ -46,6 +51,8 @@ private:
     std::unique_ptr<VideoPlayback> _video;
     Documents _documents;
     Extensions _extensions;
+    std::unique_ptr<Http> _http;
+    std::unique_ptr<Zip> _zip;
 };
 
 /// The media of the device in use. Throws `base::Error` when there is none.

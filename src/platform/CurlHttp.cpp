@@ -1,0 +1,225 @@
+#include "platform/CurlHttp.h"
+
+#include <curl/curl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <mutex>
+
+namespace platform {
+
+struct CurlHttp::Transfer {
+    Id id = 0;
+    std::string url;
+    std::FILE* file = nullptr;
+    Handlers handlers;
+    std::thread worker;
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> finished{false};
+    std::atomic<std::uint64_t> received{0};
+    std::atomic<std::uint64_t> total{0};
+    bool writeFailed = false;  // Worker only, read after `finished`.
+    bool ok = false;
+    HttpFailure failure = HttpFailure::Network;
+    std::string detail;
+    // Application thread only: what the last progress call reported.
+    std::uint64_t shownReceived = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t shownTotal = 0;
+    bool dropped = false;  // Cancelled: deliver nothing, join when the worker ends.
+};
+
+namespace {
+
+std::size_t write(char* data, std::size_t size, std::size_t count, void* user)
+{
+    auto& t = *static_cast<CurlHttp::Transfer*>(user);
+    const std::size_t bytes = size * count;
+    if (std::fwrite(data, 1, bytes, t.file) != bytes) {
+        t.writeFailed = true;
+        return 0;
+    }
+    t.received.fetch_add(bytes, std::memory_order_relaxed);
+    return bytes;
+}
+
+int progress(void* user, curl_off_t total, curl_off_t /*now*/, curl_off_t /*ulTotal*/, curl_off_t /*ulNow*/)
+{
+    auto& t = *static_cast<CurlHttp::Transfer*>(user);
+    if (total > 0) {
+        t.total.store(static_cast<std::uint64_t>(total), std::memory_order_relaxed);
+    }
+    return t.cancelled.load(std::memory_order_relaxed) ? 1 : 0;
+}
+
+void fail(CurlHttp::Transfer& t, HttpFailure failure, std::string detail)
+{
+    t.ok = false;
+    t.failure = failure;
+    t.detail = std::move(detail);
+}
+
+void run(CurlHttp::Transfer& t, long stallSeconds)
+{
+    CURL* curl = curl_easy_init();
+    if (curl == nullptr) {
+        fail(t, HttpFailure::Network, "no transfer handle");
+    } else {
+        char message[CURL_ERROR_SIZE] = {};
+        curl_easy_setopt(curl, CURLOPT_URL, t.url.c_str());
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, stallSeconds);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, stallSeconds);
+        const CURLcode code = curl_easy_perform(curl);
+        curl_off_t announced = -1;
+        curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        long status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        const std::string detail = message[0] != '\0' ? message : curl_easy_strerror(code);
+        curl_easy_cleanup(curl);
+
+        const std::uint64_t received = t.received.load();
+        if (code == CURLE_OK) {
+            if (announced >= 0 && static_cast<std::uint64_t>(announced) != received) {
+                fail(t, HttpFailure::Response, "received " + std::to_string(received) + " of " +
+                                                   std::to_string(announced) + " bytes");
+            } else {
+                t.ok = true;
+            }
+        } else if (t.writeFailed) {
+            fail(t, HttpFailure::Disk, "the file could not be written");
+        } else if (code == CURLE_HTTP_RETURNED_ERROR || code == CURLE_PARTIAL_FILE) {
+            fail(t, HttpFailure::Response, status != 0 ? "status " + std::to_string(status) + ": " + detail : detail);
+        } else {
+            fail(t, HttpFailure::Network, detail);
+        }
+    }
+    // The bytes must be on the disk before the file counts as complete.
+    const bool flushed = std::fflush(t.file) == 0 && ::fsync(::fileno(t.file)) == 0;
+    const bool closed = std::fclose(t.file) == 0;
+    t.file = nullptr;
+    if (t.ok && !(flushed && closed)) {
+        fail(t, HttpFailure::Disk, "the file could not be written");
+    }
+    t.finished.store(true, std::memory_order_release);
+}
+
+}  // namespace
+
+CurlHttp::CurlHttp(long stallSeconds) : _stallSeconds(stallSeconds)
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+CurlHttp::~CurlHttp()
+{
+    for (auto& t : _transfers) {
+        t->cancelled = true;
+    }
+    for (auto& t : _transfers) {
+        if (t->worker.joinable()) {
+            t->worker.join();
+        }
+    }
+}
+
+Http::Id CurlHttp::download(const std::string& url, const std::string& path, Handlers handlers)
+{
+    auto t = std::make_unique<Transfer>();
+    t->id = _next++;
+    t->url = url;
+    t->handlers = std::move(handlers);
+    t->file = std::fopen(path.c_str(), "wb");
+    if (t->file == nullptr) {
+        fail(*t, HttpFailure::Disk, "cannot open " + path);
+        t->finished = true;
+    } else {
+        t->worker = std::thread(run, std::ref(*t), _stallSeconds);
+    }
+    const Id id = t->id;
+    _transfers.push_back(std::move(t));
+    return id;
+}
+
+void CurlHttp::cancel(Id id)
+{
+    for (auto& t : _transfers) {
+        if (t->id == id) {
+            t->cancelled = true;
+            t->dropped = true;
+        }
+    }
+}
+
+std::size_t CurlHttp::active() const
+{
+    return static_cast<std::size_t>(
+        std::count_if(_transfers.begin(), _transfers.end(), [](const auto& t) { return !t->dropped; }));
+}
+
+void CurlHttp::pump()
+{
+    if (_transfers.empty()) {
+        return;
+    }
+    // Callbacks may start and cancel transfers, so the list is walked by index and a finished
+    // transfer leaves it before anything of it is delivered.
+    for (std::size_t i = 0; i < _transfers.size();) {
+        Transfer& t = *_transfers[i];
+        const bool finished = t.finished.load(std::memory_order_acquire);
+        if (t.dropped) {
+            if (finished) {
+                if (t.worker.joinable()) {
+                    t.worker.join();
+                }
+                _transfers.erase(_transfers.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            ++i;
+            continue;
+        }
+        const std::uint64_t received = t.received.load(std::memory_order_relaxed);
+        const std::uint64_t total = t.total.load(std::memory_order_relaxed);
+        if (received != t.shownReceived || total != t.shownTotal) {
+            t.shownReceived = received;
+            t.shownTotal = total;
+            auto report = t.handlers.progress;
+            report(received, total);
+            if (t.dropped || i >= _transfers.size() || _transfers[i].get() != &t) {
+                continue;
+            }
+        }
+        if (!finished) {
+            ++i;
+            continue;
+        }
+        if (t.worker.joinable()) {
+            t.worker.join();
+        }
+        std::unique_ptr<Transfer> done = std::move(_transfers[i]);
+        _transfers.erase(_transfers.begin() + static_cast<std::ptrdiff_t>(i));
+        if (done->ok) {
+            done->handlers.complete();
+        } else {
+            done->handlers.failure(done->failure, done->detail);
+        }
+    }
+}
+
+}  // namespace platform

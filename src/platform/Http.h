@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/Bound.h"
+
+namespace platform {
+
+/// Why a transfer failed. `Network`: no connection, a refused or stalled transfer, a redirect
+/// to another scheme, a bad certificate. `Response`: the server answered with an error status
+/// or a body shorter than it announced. `Disk`: the file could not be opened or written.
+enum class HttpFailure : std::uint8_t { Network, Response, Disk };
+
+/// Streams http, https and file:// addresses into files, one worker a transfer, and delivers
+/// what happened on the application's thread between frames. Every callback names an owner and
+/// is dropped with it. Owned by the device's media; reached through `platform::media().http()`.
+class Http {
+public:
+    using Id = std::uint64_t;
+    /// No progress is reported without activity for this long; the transfer then fails.
+    static constexpr long kStallSeconds = 30;
+
+    struct Handlers {
+        /// Bytes received so far and the announced total, 0 when the response announced none.
+        base::Bound<void(std::uint64_t received, std::uint64_t total)> progress;
+        base::Bound<void()> complete;
+        base::Bound<void(HttpFailure failure, const std::string& detail)> failure;
+    };
+
+    virtual ~Http() = default;
+    /// Starts a GET of `url` into the file `path`, which is created or truncated at once. Exactly
+    /// one of complete and failure follows, unless the transfer is cancelled first.
+    virtual Id download(const std::string& url, const std::string& path, Handlers handlers) = 0;
+    /// Stops a transfer; nothing more is delivered for it. Unknown ids are ignored.
+    virtual void cancel(Id id) = 0;
+    /// Transfers started and not yet ended or cancelled.
+    [[nodiscard]] virtual std::size_t active() const = 0;
+    /// Delivers what the workers have done. Called by the device between frames.
+    virtual void pump() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,236 @@
+#include "platform/LibZip.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ArchiveCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+struct EntryCloser {
+    void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+};
+
+/// Whether `name` is a plain relative path inside `root`: no absolute path, drive, backslash,
+/// empty, "." or ".." part.
+bool insideRoot(std::string_view name, std::string_view root)
+{
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+        name.find(':') != std::string_view::npos) {
+        return false;
+    }
+    std::string_view rest = name;
+    bool first = true;
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        if (first && part != root) {
+            return false;
+        }
+        first = false;
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(slash + 1);
+    }
+    return true;
+}
+
+std::string writeEntry(zip_t* archive, zip_uint64_t index, const fs::path& target, zip_uint64_t size)
+{
+    std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, index, 0));
+    if (!entry) {
+        return std::string("cannot read ") + zip_strerror(archive);
+    }
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    std::FILE* out = std::fopen(target.c_str(), "wb");
+    if (out == nullptr) {
+        return "cannot create " + target.string();
+    }
+    std::array<char, 64 * 1024> buffer{};
+    zip_uint64_t written = 0;
+    std::string error;
+    while (error.empty()) {
+        const zip_int64_t n = zip_fread(entry.get(), buffer.data(), buffer.size());
+        if (n < 0) {
+            error = std::string("corrupt entry: ") + zip_file_strerror(entry.get());
+        } else if (n == 0) {
+            break;
+        } else if (written + static_cast<zip_uint64_t>(n) > size) {
+            error = "an entry inflates beyond its declared size";
+        } else if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(n), out) != static_cast<std::size_t>(n)) {
+            error = "cannot write " + target.string();
+        } else {
+            written += static_cast<zip_uint64_t>(n);
+        }
+    }
+    if (error.empty() && written != size) {
+        error = "an entry is shorter than declared";
+    }
+    const bool synced = std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
+    if (std::fclose(out) != 0 || !synced) {
+        if (error.empty()) {
+            error = "cannot write " + target.string();
+        }
+    }
+    return error;
+}
+
+}  // namespace
+
+std::string LibZip::unpack(const Job& job, const std::atomic<bool>& stop)
+{
+    int code = 0;
+    std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(job.archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    if (!archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        std::string text = std::string("not a readable archive: ") + zip_error_strerror(&error);
+        zip_error_fini(&error);
+        return text;
+    }
+    const fs::path folder(job.folder);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    std::uint64_t limit = job.spaceLimit;
+    if (limit == 0) {
+        const fs::space_info space = fs::space(folder, ec);
+        limit = ec ? 0 : space.available;
+    }
+
+    // Everything is checked before the first byte is written.
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    std::uint64_t total = 0;
+    bool rooted = false;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_NAME) == 0 ||
+            (stat.valid & ZIP_STAT_SIZE) == 0) {
+            return "an entry cannot be read";
+        }
+        const std::string_view name(stat.name);
+        if (!insideRoot(name, job.root)) {
+            return "an entry lies outside " + job.root + "/: " + std::string(name);
+        }
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(archive.get(), index, 0, &system, &attributes) == 0 &&
+            system == ZIP_OPSYS_UNIX) {
+            const auto type = (attributes >> 16U) & S_IFMT;
+            if (type != 0 && type != S_IFREG && type != S_IFDIR) {
+                return "an entry is a link or a special file: " + std::string(name);
+            }
+        }
+        rooted = true;
+        if (stat.size > limit || total > limit - stat.size) {
+            return "the archive needs more space than the disk has";
+        }
+        total += stat.size;
+    }
+    if (!rooted) {
+        return "the archive holds no " + job.root + "/";
+    }
+
+    for (zip_int64_t i = 0; i < count; ++i) {
+        if (stop.load(std::memory_order_relaxed)) {
+            return "stopped";
+        }
+        const auto index = static_cast<zip_uint64_t>(i);
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        zip_stat_index(archive.get(), index, 0, &stat);
+        const std::string_view name(stat.name);
+        const fs::path target = folder / fs::path(name);
+        if (name.back() == '/') {
+            fs::create_directories(target, ec);
+            if (ec) {
+                return "cannot create " + target.string();
+            }
+            continue;
+        }
+        if (std::string error = writeEntry(archive.get(), index, target, stat.size); !error.empty()) {
+            return error;
+        }
+    }
+    return {};
+}
+
+LibZip::~LibZip()
+{
+    for (auto& e : _extractions) {
+        e->stop = true;
+    }
+    for (auto& e : _extractions) {
+        if (e->worker.joinable()) {
+            e->worker.join();
+        }
+    }
+}
+
+Zip::Id LibZip::extract(Job job, Done done)
+{
+    auto e = std::make_unique<Extraction>();
+    e->id = _next++;
+    e->job = std::move(job);
+    e->done = std::move(done);
+    Extraction& x = *e;
+    e->worker = std::thread([&x] {
+        x.error = unpack(x.job, x.stop);
+        x.finished.store(true, std::memory_order_release);
+    });
+    const Id id = e->id;
+    _extractions.push_back(std::move(e));
+    return id;
+}
+
+void LibZip::cancel(Id id)
+{
+    for (auto& e : _extractions) {
+        if (e->id == id) {
+            e->stop = true;
+            e->dropped = true;
+        }
+    }
+}
+
+std::size_t LibZip::active() const
+{
+    return static_cast<std::size_t>(
+        std::count_if(_extractions.begin(), _extractions.end(), [](const auto& e) { return !e->dropped; }));
+}
+
+void LibZip::pump()
+{
+    for (std::size_t i = 0; i < _extractions.size();) {
+        if (!_extractions[i]->finished.load(std::memory_order_acquire)) {
+            ++i;
+            continue;
+        }
+        std::unique_ptr<Extraction> done = std::move(_extractions[i]);
+        _extractions.erase(_extractions.begin() + static_cast<std::ptrdiff_t>(i));
+        done->worker.join();
+        if (!done->dropped) {
+            done->done(done->error.empty(), done->error);
+        }
+    }
+}
+
+}  // namespace platform

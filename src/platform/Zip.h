@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/Bound.h"
+
+namespace platform {
+
+/// Unpacks zip archives on a worker and reports the end between frames. An archive is untrusted:
+/// it is refused whole, before anything is written, when an entry has an absolute path, a ".."
+/// part, a backslash, or is a link, when an entry lies outside the `root` folder, when there is no
+/// entry in `root` at all, or when its entries would take more than the space allowed. While
+/// writing, no entry may inflate beyond its declared size. Owned by the device's media; reached
+/// through `platform::media().zip()`.
+class Zip {
+public:
+    using Id = std::uint64_t;
+
+    struct Job {
+        std::string archive;  ///< The zip file.
+        std::string folder;   ///< Where its entries go, each at its own path; created if missing.
+        std::string root;     ///< The one top folder that every entry must lie in, e.g. "unit3".
+        /// The bytes the entries may take; 0: the free space of the folder's disk.
+        std::uint64_t spaceLimit = 0;
+    };
+    /// Called once with whether every entry was written; `error` says why not.
+    using Done = base::Bound<void(bool ok, const std::string& error)>;
+
+    virtual ~Zip() = default;
+    virtual Id extract(Job job, Done done) = 0;
+    /// Stops an extraction between entries; its callback is dropped. What was written stays.
+    virtual void cancel(Id id) = 0;
+    [[nodiscard]] virtual std::size_t active() const = 0;
+    /// Delivers the ends of extractions. Called by the device between frames.
+    virtual void pump() = 0;
+};
+
+}  // namespace platform
