@@ -1,0 +1,85 @@
+#include "kidora/KidoraConfig.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/Device.h"
+#include "velbric/Debug.h"
+
+namespace kidora {
+
+KidoraConfig::KidoraConfig() : KidoraConfig(platform::device().storage().storageFolder()) {}
+
+KidoraConfig::KidoraConfig(const std::string& folder) : _path((std::filesystem::path(folder) / kFileName).string()) {}
+
+void KidoraConfig::load()
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(_path, ec)) {
+        return;
+    }
+    try {
+        std::ifstream in(_path, std::ios::binary);
+        if (!in) {
+            throw std::runtime_error("cannot open " + _path);
+        }
+        const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (bytes.size() < 2) {
+            throw std::runtime_error("no locale length");
+        }
+        const std::size_t length = (std::size_t{bytes[0]} << 8U) | bytes[1];
+        if (bytes.size() < 2 + length) {
+            throw std::runtime_error("the locale is cut short");
+        }
+        _locale.assign(bytes.begin() + 2, bytes.begin() + static_cast<std::ptrdiff_t>(2 + length));
+        if (bytes.size() < 3 + length) {
+            throw std::runtime_error("no audio flag");
+        }
+        _audio = bytes[2 + length] != 0;
+    } catch (const std::exception& error) {
+        velbric::Debug::error("KidoraConfig.load(): ", &error);
+        std::filesystem::remove(_path, ec);
+    }
+    if (_locale != "en" && _locale != "es") {
+        _locale = "en";
+    }
+}
+
+void KidoraConfig::save()
+{
+    const std::string temporary = _path + ".tmp";
+    try {
+        if (_locale.size() > 0xFFFF) {
+            throw std::runtime_error("the locale is too long");
+        }
+        std::vector<unsigned char> bytes;
+        bytes.push_back(static_cast<unsigned char>(_locale.size() >> 8U));
+        bytes.push_back(static_cast<unsigned char>(_locale.size() & 0xFFU));
+        bytes.insert(bytes.end(), _locale.begin(), _locale.end());
+        bytes.push_back(_audio ? 1 : 0);
+
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            throw std::runtime_error("cannot create " + temporary);
+        }
+        const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        const bool synced = written && ::fsync(fd) == 0;
+        if (::close(fd) != 0 || !synced) {
+            throw std::runtime_error("cannot write " + temporary);
+        }
+        std::filesystem::rename(temporary, _path);
+    } catch (const std::exception& error) {
+        velbric::Debug::error("KidoraConfig.save(): ", &error);
+        std::error_code ec;
+        std::filesystem::remove(temporary, ec);
+    }
+}
+
+}  // namespace kidora

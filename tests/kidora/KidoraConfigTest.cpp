@@ -1,0 +1,131 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "kidora/KidoraConfig.h"
+#include "support/Testing.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kidora::KidoraConfig;
+
+class KidoraConfigTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        _folder = fs::temp_directory_path() / ("kidora-config-" + std::to_string(::getpid()));
+        fs::create_directories(_folder);
+    }
+    void TearDown() override
+    {
+        fs::remove_all(_folder);
+        EngineTest::TearDown();
+    }
+    [[nodiscard]] fs::path file() const { return _folder / "kidora.config"; }
+    void write(const std::string& bytes) const { std::ofstream(file(), std::ios::binary) << bytes; }
+    [[nodiscard]] std::string read() const
+    {
+        std::ifstream in(file(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    fs::path _folder;
+};
+
+TEST_F(KidoraConfigTest, SavesSpanishWithMusicOffAsFiveBytesAndReadsThemBack)
+{
+    KidoraConfig config(_folder.string());
+    config.setLocale("es");
+    config.setAudio(false);
+    config.save();
+    EXPECT_EQ(read(), std::string("\x00\x02"
+                                  "es\x00",
+                                  5));
+    EXPECT_FALSE(fs::exists(file().string() + ".tmp"));
+
+    KidoraConfig again(_folder.string());
+    again.load();
+    EXPECT_EQ(again.locale(), "es");
+    EXPECT_FALSE(again.audio());
+}
+
+TEST_F(KidoraConfigTest, ReadsWhatTheFileHolds)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string locale;
+        bool audio;
+        bool kept;  // Whether the file is still there afterwards.
+    };
+    const Case cases[] = {
+        {"no flag", std::string("\x00\x02"
+                                "es",
+                                4),
+         "es", true, false},
+        {"other locale", std::string("\x00\x02"
+                                     "fr\x00",
+                                     5),
+         "en", false, true},
+        {"upper case", std::string("\x00\x02"
+                                   "ES\x00",
+                                   5),
+         "en", false, true},
+        {"flag 2", std::string("\x00\x02"
+                               "es\x02",
+                               5),
+         "es", true, true},
+        {"empty", "", "en", true, false},
+        {"one byte", std::string("\x00", 1), "en", true, false},
+        {"length beyond the bytes", std::string("\x00\x09"
+                                                "es\x00",
+                                                5),
+         "en", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.bytes);
+        KidoraConfig config(_folder.string());
+        config.load();
+        EXPECT_EQ(config.locale(), c.locale);
+        EXPECT_EQ(config.audio(), c.audio);
+        EXPECT_EQ(fs::exists(file()), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(read(), c.bytes);
+        }
+    }
+}
+
+TEST_F(KidoraConfigTest, NoFileKeepsTheDefaults)
+{
+    KidoraConfig config(_folder.string());
+    config.load();
+    EXPECT_EQ(config.locale(), "en");
+    EXPECT_TRUE(config.audio());
+}
+
+TEST_F(KidoraConfigTest, AFailedSaveLeavesTheOldFileWhole)
+{
+    KidoraConfig config(_folder.string());
+    config.setLocale("es");
+    config.save();
+    const std::string before = read();
+    // The temporary file cannot be made: a folder stands in its place.
+    fs::create_directories(file().string() + ".tmp");
+    config.setLocale("en");
+    config.save();
+    EXPECT_EQ(read(), before);
+    fs::remove_all(file().string() + ".tmp");
+
+    // Any text is written unchanged; only reading turns it into "en".
+    config.setLocale("fr");
+    config.save();
+    EXPECT_EQ(read(), std::string("\x00\x02"
+                                  "fr\x01",
+                                  5));
+}
+
+}  // namespace
