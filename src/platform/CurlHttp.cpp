@@ -96,8 +96,8 @@ void run(CurlHttp::Transfer& t, long stallSeconds)
         const std::uint64_t received = t.received.load();
         if (code == CURLE_OK) {
             if (announced >= 0 && static_cast<std::uint64_t>(announced) != received) {
-                fail(t, HttpFailure::Response, "received " + std::to_string(received) + " of " +
-                                                   std::to_string(announced) + " bytes");
+                fail(t, HttpFailure::Response,
+                     "received " + std::to_string(received) + " of " + std::to_string(announced) + " bytes");
             } else {
                 t.ok = true;
             }

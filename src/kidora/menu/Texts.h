@@ -16,6 +16,9 @@ public:
     [[nodiscard]] std::string no_frontal_camera() const;
     /// The message of the PDF reader's "Error" alert when the device has no PDF reader.
     [[nodiscard]] std::string not_available() const;
+    /// The message of the "ERROR" alert when a unit's download or installation fails; two
+    /// sentences on two lines.
+    [[nodiscard]] std::string download_error() const;
 
     /// Hands the texts that the engine shows to the engine, which cannot see the launcher.
     static void handToEngine();

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "base/Object.h"
+#include "platform/Http.h"
+#include "platform/Signal.h"
+#include "platform/Zip.h"
+
+namespace kidora::menu {
+
+/// Where one unit's content stands.
+enum class UnitState : std::uint8_t { NotInstalled, Downloading, Downloaded, Installing, Installed };
+
+/// Downloads, unpacks and removes the units' content in private storage. Each unit has its own
+/// job, so a download or an unpacking belongs to its unit and goes on whatever the catalogue
+/// shows; a card reads the state of its own unit and listens to `changes()`. Made once for the
+/// run by the application object; the catalogue pages only observe it.
+///
+/// `unit<N>.zip` is streamed from `<server>/data/unit<N>.zip`, unpacked into a staging folder
+/// and renamed to `unit<N>/` only when every entry was written, so a unit folder is always whole:
+/// it exists exactly when the unit counts as installed. A failed download or unpacking leaves
+/// nothing installed, shows alert 335 and puts the unit back at NotInstalled.
+class UnitInstaller final : public base::Object {
+public:
+    static constexpr int kUnits = 15;
+    static constexpr int kFailedAlert = 335;
+    /// Between the end of the transfer and the start of the unpacking, in seconds.
+    static constexpr double kUnpackDelay = 1.0;
+
+    struct Options {
+        std::string storageFolder;  ///< Empty: the device's private storage.
+        std::string contentServer;  ///< Base address, e.g. "file:///opt/kidora" or "https://host".
+        std::uint64_t spaceLimit = 0;  ///< Bytes an archive may unpack to; 0: the disk's free space.
+        /// Removes a unit folder; returns whether it is gone. Empty: remove it with its contents.
+        std::function<bool(const std::string& folder)> removeFolder;
+    };
+    struct Progress {
+        std::uint64_t received = 0;
+        std::uint64_t total = 0;  ///< 0 while the server announced no length.
+        /// Whole percent, rounded down; 0 while the total is unknown.
+        [[nodiscard]] int percent() const;
+    };
+
+    explicit UnitInstaller(Options options);
+
+    [[nodiscard]] UnitState state(int unit) const;
+    [[nodiscard]] Progress progress(int unit) const;
+    [[nodiscard]] bool installed(int unit) const;
+
+    /// Starts the download of a unit that is not installed and has no job; otherwise nothing.
+    void download(int unit);
+    /// Stops a unit's download; the partial archive stays and the next download truncates it.
+    /// Once unpacking has begun the job runs to its end.
+    void cancel(int unit);
+    /// Removes an installed unit's folder and nothing else beside it. Returns whether the
+    /// folder is gone; when it is not, the unit stays installed.
+    bool uninstall(int unit);
+
+    [[nodiscard]] std::string folder(int unit) const;
+    [[nodiscard]] std::string archive(int unit) const;
+    [[nodiscard]] std::string staging(int unit) const;
+
+    /// Sent with the unit's number whenever its state or progress changes.
+    platform::Signal<int>& changes() { return _changes; }
+
+protected:
+    void onDispose() override;
+
+private:
+    struct Job {
+        UnitState state = UnitState::NotInstalled;
+        Progress progress;
+        platform::Http::Id transfer = 0;
+        platform::Zip::Id extraction = 0;
+    };
+    Job& job(int unit);
+    [[nodiscard]] const Job& job(int unit) const;
+    void set(int unit, UnitState state);
+    void unpack(int unit);
+    void unpacked(int unit, bool ok, const std::string& error);
+    void fail(int unit, const std::string& why);
+
+    Options _options;
+    std::array<Job, kUnits> _jobs{};
+    platform::Signal<int> _changes{"UnitInstaller.changes"};
+};
+
+}  // namespace kidora::menu

@@ -1,0 +1,408 @@
+#include <httplib.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/Object.h"
+#include "kidora/menu/UnitInstaller.h"
+#include "platform/CurlHttp.h"
+#include "platform/Runtime.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "support/Testing.h"
+#include "velbric/tools/Alerts.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kidora::menu::UnitInstaller;
+using kidora::menu::UnitState;
+using platform::headless::HeadlessDevice;
+
+struct Entry {
+    std::string name;
+    std::string data;
+    bool link = false;
+};
+
+/// A zip archive of `entries`, as bytes.
+std::string makeZip(const fs::path& where, const std::vector<Entry>& entries)
+{
+    int error = 0;
+    zip_t* z = zip_open(where.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    for (const Entry& e : entries) {
+        if (!e.name.empty() && e.name.back() == '/') {
+            zip_dir_add(z, e.name.substr(0, e.name.size() - 1).c_str(), ZIP_FL_ENC_UTF_8);
+            continue;
+        }
+        zip_source_t* source = zip_source_buffer(z, e.data.data(), e.data.size(), 0);
+        const zip_int64_t index = zip_file_add(z, e.name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        if (e.link) {
+            zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                             static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16U);
+        }
+    }
+    zip_close(z);
+    std::ifstream in(where, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// How the loopback server answers for the archive.
+enum class Serve { Whole, NotFound, CutShort, NoLength, Stall, RedirectToFile };
+
+/// A real HTTP server on loopback that serves one body at /data/unit3.zip.
+class Server {
+public:
+    Server(std::string body, Serve mode) : _body(std::move(body)), _mode(mode)
+    {
+        _server.Get("/data/unit3.zip", [this](const httplib::Request&, httplib::Response& res) { answer(res); });
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ~Server()
+    {
+        _server.stop();
+        _thread.join();
+    }
+    [[nodiscard]] std::string address() const { return "http://127.0.0.1:" + std::to_string(_port); }
+
+private:
+    void answer(httplib::Response& res)
+    {
+        switch (_mode) {
+        case Serve::Whole:
+            res.set_content(_body, "application/zip");
+            break;
+        case Serve::NotFound:
+            res.status = 404;
+            res.set_content("missing", "text/plain");
+            break;
+        case Serve::CutShort:
+            res.set_content_provider(_body.size(), "application/zip",
+                                     [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                         if (offset >= _body.size() / 2) {
+                                             return false;  // Hang up half way.
+                                         }
+                                         sink.write(_body.data(), _body.size() / 2);
+                                         return true;
+                                     });
+            break;
+        case Serve::NoLength:
+            res.set_chunked_content_provider("application/zip", [this](std::size_t offset, httplib::DataSink& sink) {
+                if (offset < _body.size()) {
+                    sink.write(_body.data() + offset, std::min<std::size_t>(4096, _body.size() - offset));
+                } else {
+                    sink.done();
+                }
+                return true;
+            });
+            break;
+        case Serve::Stall:
+            res.set_content_provider(_body.size(), "application/zip", [](std::size_t, std::size_t, httplib::DataSink&) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+                return false;
+            });
+            break;
+        case Serve::RedirectToFile:
+            res.set_redirect("file:///etc/hostname");
+            break;
+        }
+    }
+
+    std::string _body;
+    Serve _mode;
+    httplib::Server _server;
+    int _port = 0;
+    std::thread _thread;
+};
+
+/// A simulated device with a storage folder that holds another unit and a child's work beside
+/// unit 3, so that a test can tell that nothing was lost.
+class UnitInstallerTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        _root = fs::temp_directory_path() / ("kidora-installer-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_root);
+        fs::create_directories(storage() / "unit5");
+        std::ofstream(storage() / "unit5" / "keep.txt") << "five";
+        std::ofstream(storage() / "unit3.storymaker") << "a story";
+        fs::create_directories(_root / "work");
+        velbric::tools::Alerts::setShow([this](const velbric::tools::Alerts::Alert& alert, base::Task onClose) {
+            _alerts.push_back(alert.id);
+            onClose();
+        });
+        _device = std::make_unique<HeadlessDevice>(HeadlessDevice::Options{.gl = false});
+        _runtime = std::make_unique<platform::Runtime>(*_device);
+    }
+    void TearDown() override
+    {
+        _installer.reset();
+        _runtime.reset();
+        _device.reset();
+        velbric::tools::Alerts::setShow(nullptr);
+        fs::remove_all(_root);
+        EngineTest::TearDown();
+    }
+
+    [[nodiscard]] fs::path storage() const { return _root / "storage"; }
+
+    base::Ref<UnitInstaller> makeInstaller(const std::string& server, std::uint64_t spaceLimit = 0)
+    {
+        _installer = base::make<UnitInstaller>(UnitInstaller::Options{
+            .storageFolder = storage().string(), .contentServer = server, .spaceLimit = spaceLimit});
+        return _installer;
+    }
+
+    /// Steps the device until `done`, giving the workers real time; false after 20 s.
+    bool stepUntil(const std::function<bool()>& done)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) {
+                return false;
+            }
+            _device->step(*_runtime);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+
+    /// Downloads unit 3 to its end; returns the states that the unit passed through.
+    std::vector<UnitState> install(UnitInstaller& installer)
+    {
+        std::vector<UnitState> seen;
+        installer.changes().add({&installer, [&](int unit) {
+                                     if (unit == 3 && (seen.empty() || seen.back() != installer.state(3))) {
+                                         seen.push_back(installer.state(3));
+                                     }
+                                     if (installer.state(3) == UnitState::Downloading) {
+                                         _percents.push_back(installer.progress(3).percent());
+                                         _announced = _announced || installer.progress(3).total != 0;
+                                     }
+                                 }});
+        installer.download(3);
+        EXPECT_TRUE(stepUntil([&] {
+            const UnitState s = installer.state(3);
+            return s == UnitState::NotInstalled || s == UnitState::Installed;
+        }));
+        return seen;
+    }
+
+    void expectNothingLost() const
+    {
+        EXPECT_EQ(readFile(storage() / "unit5" / "keep.txt"), "five");
+        EXPECT_EQ(readFile(storage() / "unit3.storymaker"), "a story");
+        EXPECT_FALSE(fs::exists(storage() / ".unit3.staging"));
+        EXPECT_FALSE(fs::exists(storage() / "evil.txt"));
+        EXPECT_FALSE(fs::exists(_root / "evil.txt"));
+    }
+
+    fs::path _root;
+    std::unique_ptr<HeadlessDevice> _device;
+    std::unique_ptr<platform::Runtime> _runtime;
+    base::Ref<UnitInstaller> _installer;
+    std::vector<int> _alerts;
+    std::vector<int> _percents;
+    bool _announced = false;
+};
+
+std::vector<Entry> goodUnit()
+{
+    std::string big(300 * 1024, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) {
+        big[i] = static_cast<char>((i * 2654435761U) >> 13U);
+    }
+    return {{"unit3/"}, {"unit3/data/"}, {"unit3/data/menu/menu.dat", "scene"}, {"unit3/data/big.bin", big}};
+}
+
+TEST_F(UnitInstallerTest, DownloadsUnpacksAndRemovesAUnit)
+{
+    Server server(makeZip(_root / "work" / "good.zip", goodUnit()), Serve::Whole);
+    auto installer = makeInstaller(server.address());
+    const auto seen = install(*installer);
+
+    EXPECT_EQ(seen, (std::vector<UnitState>{UnitState::Downloading, UnitState::Downloaded, UnitState::Installing,
+                                            UnitState::Installed}));
+    EXPECT_TRUE(_announced);
+    ASSERT_FALSE(_percents.empty());
+    EXPECT_EQ(_percents.back(), 100);
+    EXPECT_EQ(readFile(storage() / "unit3" / "data" / "menu" / "menu.dat"), "scene");
+    EXPECT_FALSE(fs::exists(storage() / "unit3.zip"));
+    EXPECT_TRUE(_alerts.empty());
+    expectNothingLost();
+
+    // Removal takes the unit folder and nothing beside it.
+    EXPECT_TRUE(installer->uninstall(3));
+    EXPECT_EQ(installer->state(3), UnitState::NotInstalled);
+    EXPECT_FALSE(fs::exists(storage() / "unit3"));
+    EXPECT_FALSE(installer->uninstall(3));
+    expectNothingLost();
+}
+
+TEST_F(UnitInstallerTest, InstallsFromAFileAddress)
+{
+    fs::create_directories(_root / "content" / "data");
+    makeZip(_root / "content" / "data" / "unit3.zip", goodUnit());
+    auto installer = makeInstaller("file://" + (_root / "content").string());
+    install(*installer);
+    EXPECT_EQ(installer->state(3), UnitState::Installed);
+    EXPECT_TRUE(fs::is_regular_file(storage() / "unit3" / "data" / "big.bin"));
+}
+
+TEST_F(UnitInstallerTest, WithoutALengthTheProgressWaitsAtZero)
+{
+    Server server(makeZip(_root / "work" / "good.zip", goodUnit()), Serve::NoLength);
+    auto installer = makeInstaller(server.address());
+    install(*installer);
+    EXPECT_EQ(installer->state(3), UnitState::Installed);
+    EXPECT_FALSE(_announced);
+    for (int percent : _percents) {
+        EXPECT_EQ(percent, 0);
+    }
+    EXPECT_TRUE(_alerts.empty());
+}
+
+TEST_F(UnitInstallerTest, BadServersAndArchivesInstallNothing)
+{
+    const std::string big(4096, 'b');
+    struct Case {
+        const char* name;
+        Serve serve;
+        std::vector<Entry> entries;
+        std::uint64_t spaceLimit = 0;
+        bool down = false;
+        bool garble = false;
+    };
+    const std::vector<Case> cases{
+        {.name = "server down", .serve = Serve::Whole, .entries = goodUnit(), .down = true},
+        {.name = "404", .serve = Serve::NotFound, .entries = goodUnit()},
+        {.name = "cut short", .serve = Serve::CutShort, .entries = goodUnit()},
+        {.name = "corrupt", .serve = Serve::Whole, .entries = goodUnit(), .garble = true},
+        {.name = "escaping path", .serve = Serve::Whole, .entries = {{"unit3/a.txt", "a"}, {"unit3/../evil.txt", "x"}}},
+        {.name = "absolute path", .serve = Serve::Whole, .entries = {{"unit3/a.txt", "a"}, {"/evil.txt", "x"}}},
+        {.name = "link entry", .serve = Serve::Whole, .entries = {{"unit3/a.txt", "a"}, {"unit3/l", "/etc", true}}},
+        {.name = "outside the unit", .serve = Serve::Whole, .entries = {{"unit3/a.txt", "a"}, {"unit4/b.txt", "b"}}},
+        {.name = "no unit folder", .serve = Serve::Whole, .entries = {{"other/a.txt", "a"}}},
+        {.name = "disk full", .serve = Serve::Whole, .entries = {{"unit3/big.bin", big}}, .spaceLimit = 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _alerts.clear();
+        std::string body = makeZip(_root / "work" / "case.zip", c.entries);
+        if (c.garble) {
+            for (std::size_t i = body.size() / 3; i < body.size() * 2 / 3; ++i) {
+                body[i] = static_cast<char>(body[i] ^ 0x5A);
+            }
+        }
+        std::string address = "http://127.0.0.1:1";
+        std::unique_ptr<Server> server;
+        if (!c.down) {
+            server = std::make_unique<Server>(body, c.serve);
+            address = server->address();
+        }
+        auto installer = makeInstaller(address, c.spaceLimit);
+        install(*installer);
+        EXPECT_EQ(installer->state(3), UnitState::NotInstalled);
+        EXPECT_FALSE(fs::exists(storage() / "unit3"));
+        EXPECT_FALSE(fs::exists(storage() / "unit4"));
+        EXPECT_EQ(_alerts, std::vector<int>{UnitInstaller::kFailedAlert});
+        expectNothingLost();
+    }
+}
+
+TEST_F(UnitInstallerTest, AJobBelongsToItsUnit)
+{
+    Server server(makeZip(_root / "work" / "good.zip", goodUnit()), Serve::Whole);
+    auto installer = makeInstaller(server.address());
+    installer->download(3);
+    installer->download(3);  // A second press changes nothing.
+    ASSERT_TRUE(stepUntil([&] { return installer->state(3) == UnitState::Installing; }));
+    // Another unit starts meanwhile; unit 3's job is not taken over.
+    installer->download(7);
+    EXPECT_EQ(installer->state(7), UnitState::Downloading);
+    ASSERT_TRUE(stepUntil([&] { return installer->state(3) == UnitState::Installed; }));
+    EXPECT_NE(installer->state(7), UnitState::Installed);
+    ASSERT_TRUE(stepUntil([&] { return installer->state(7) == UnitState::NotInstalled; }));  // 404 for unit 7.
+    EXPECT_TRUE(fs::exists(storage() / "unit3"));
+    EXPECT_FALSE(fs::exists(storage() / "unit7"));
+}
+
+TEST_F(UnitInstallerTest, AStopDuringUnpackingLeavesTheUnitNotInstalled)
+{
+    std::vector<Entry> many{{"unit3/"}};
+    for (int i = 0; i < 400; ++i) {
+        many.push_back({"unit3/f" + std::to_string(i), std::string(8192, static_cast<char>('a' + i % 26))});
+    }
+    Server server(makeZip(_root / "work" / "many.zip", many), Serve::Whole);
+    auto installer = makeInstaller(server.address());
+    installer->download(3);
+    ASSERT_TRUE(stepUntil([&] { return installer->state(3) == UnitState::Installing; }));
+    // The program ends here: the device goes, and the unpacking with it.
+    _installer.reset();
+    installer.reset();
+    _runtime.reset();
+    _device.reset();
+    EXPECT_FALSE(fs::exists(storage() / "unit3"));
+
+    _device = std::make_unique<HeadlessDevice>(HeadlessDevice::Options{.gl = false});
+    _runtime = std::make_unique<platform::Runtime>(*_device);
+    auto next = makeInstaller(server.address());
+    EXPECT_EQ(next->state(3), UnitState::NotInstalled);
+    expectNothingLost();
+}
+
+TEST_F(UnitInstallerTest, AFailedRemovalIsReportedAsFailure)
+{
+    fs::create_directories(storage() / "unit3" / "data");
+    _installer = base::make<UnitInstaller>(UnitInstaller::Options{
+        .storageFolder = storage().string(), .removeFolder = [](const std::string&) { return false; }});
+    ASSERT_EQ(_installer->state(3), UnitState::Installed);
+    EXPECT_FALSE(_installer->uninstall(3));
+    EXPECT_EQ(_installer->state(3), UnitState::Installed);
+    EXPECT_TRUE(fs::exists(storage() / "unit3"));
+}
+
+TEST(CurlHttpTest, StallsAndForeignRedirectsFail)
+{
+    const fs::path file = fs::temp_directory_path() / ("kidora-http-" + std::to_string(::getpid()));
+    for (const Serve serve : {Serve::Stall, Serve::RedirectToFile}) {
+        Server server(std::string(1000, 'x'), serve);
+        platform::CurlHttp http(1);
+        auto owner = base::make<base::Object>();
+        bool failed = false;
+        bool completed = false;
+        http.download(server.address() + "/data/unit3.zip", file.string(),
+                      {.complete = {owner.get(), [&] { completed = true; }},
+                       .failure = {owner.get(), [&](platform::HttpFailure, const std::string&) { failed = true; }}});
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!failed && !completed && std::chrono::steady_clock::now() < end) {
+            http.pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_TRUE(failed);
+        EXPECT_FALSE(completed);
+        owner->dispose();
+    }
+    fs::remove(file);
+}
+
+}  // namespace
