@@ -62,27 +62,32 @@ TEST_F(KidoraConfigTest, ReadsWhatTheFileHolds)
         bool kept;  // Whether the file is still there afterwards.
     };
     const Case cases[] = {
-        {"no flag", std::string("\x00\x02"
-                                "es",
-                                4),
+        {"no flag",
+         std::string("\x00\x02"
+                     "es",
+                     4),
          "es", true, false},
-        {"other locale", std::string("\x00\x02"
-                                     "fr\x00",
-                                     5),
+        {"other locale",
+         std::string("\x00\x02"
+                     "fr\x00",
+                     5),
          "en", false, true},
-        {"upper case", std::string("\x00\x02"
-                                   "ES\x00",
-                                   5),
+        {"upper case",
+         std::string("\x00\x02"
+                     "ES\x00",
+                     5),
          "en", false, true},
-        {"flag 2", std::string("\x00\x02"
-                               "es\x02",
-                               5),
+        {"flag 2",
+         std::string("\x00\x02"
+                     "es\x02",
+                     5),
          "es", true, true},
         {"empty", "", "en", true, false},
         {"one byte", std::string("\x00", 1), "en", true, false},
-        {"length beyond the bytes", std::string("\x00\x09"
-                                                "es\x00",
-                                                5),
+        {"length beyond the bytes",
+         std::string("\x00\x09"
+                     "es\x00",
+                     5),
          "en", true, false},
     };
     for (const Case& c : cases) {

@@ -86,42 +86,44 @@ private:
     void answer(httplib::Response& res)
     {
         switch (_mode) {
-        case Serve::Whole:
-            res.set_content(_body, "application/zip");
-            break;
-        case Serve::NotFound:
-            res.status = 404;
-            res.set_content("missing", "text/plain");
-            break;
-        case Serve::CutShort:
-            res.set_content_provider(_body.size(), "application/zip",
-                                     [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                         if (offset >= _body.size() / 2) {
-                                             return false;  // Hang up half way.
-                                         }
-                                         sink.write(_body.data(), _body.size() / 2);
-                                         return true;
-                                     });
-            break;
-        case Serve::NoLength:
-            res.set_chunked_content_provider("application/zip", [this](std::size_t offset, httplib::DataSink& sink) {
-                if (offset < _body.size()) {
-                    sink.write(_body.data() + offset, std::min<std::size_t>(4096, _body.size() - offset));
-                } else {
-                    sink.done();
-                }
-                return true;
-            });
-            break;
-        case Serve::Stall:
-            res.set_content_provider(_body.size(), "application/zip", [](std::size_t, std::size_t, httplib::DataSink&) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-                return false;
-            });
-            break;
-        case Serve::RedirectToFile:
-            res.set_redirect("file:///etc/hostname");
-            break;
+            case Serve::Whole:
+                res.set_content(_body, "application/zip");
+                break;
+            case Serve::NotFound:
+                res.status = 404;
+                res.set_content("missing", "text/plain");
+                break;
+            case Serve::CutShort:
+                res.set_content_provider(_body.size(), "application/zip",
+                                         [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                             if (offset >= _body.size() / 2) {
+                                                 return false;  // Hang up half way.
+                                             }
+                                             sink.write(_body.data(), _body.size() / 2);
+                                             return true;
+                                         });
+                break;
+            case Serve::NoLength:
+                res.set_chunked_content_provider(
+                    "application/zip", [this](std::size_t offset, httplib::DataSink& sink) {
+                        if (offset < _body.size()) {
+                            sink.write(_body.data() + offset, std::min<std::size_t>(4096, _body.size() - offset));
+                        } else {
+                            sink.done();
+                        }
+                        return true;
+                    });
+                break;
+            case Serve::Stall:
+                res.set_content_provider(_body.size(), "application/zip",
+                                         [](std::size_t, std::size_t, httplib::DataSink&) {
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+                                             return false;
+                                         });
+                break;
+            case Serve::RedirectToFile:
+                res.set_redirect("file:///etc/hostname");
+                break;
         }
     }
 

@@ -130,7 +130,8 @@ void UnitInstaller::download(int unit)
                              done.progress.received = done.progress.total;
                          }
                          set(unit, UnitState::Downloaded);
-                         platform::device().timers().after(kUnpackDelay, base::Task(this, [this, unit] { unpack(unit); }));
+                         platform::device().timers().after(kUnpackDelay,
+                                                           base::Task(this, [this, unit] { unpack(unit); }));
                      }},
         .failure = {this,
                     [this, unit](platform::HttpFailure, const std::string& detail) {
@@ -192,8 +193,9 @@ void UnitInstaller::fail(int unit, const std::string& why)
     job(unit).progress = {};
     set(unit, installed(unit) ? UnitState::Installed : UnitState::NotInstalled);
     platform::journal::note("alert", std::to_string(kFailedAlert));
-    velbric::tools::Alerts::show({.id = kFailedAlert, .title = "ERROR", .message = Texts().download_error(), .button = "OK"},
-                                 base::Task(this, [] {}));
+    velbric::tools::Alerts::show(
+        {.id = kFailedAlert, .title = "ERROR", .message = Texts().download_error(), .button = "OK"},
+        base::Task(this, [] {}));
 }
 
 bool UnitInstaller::uninstall(int unit)

@@ -32,8 +32,8 @@ public:
     static constexpr double kUnpackDelay = 1.0;
 
     struct Options {
-        std::string storageFolder;  ///< Empty: the device's private storage.
-        std::string contentServer;  ///< Base address, e.g. "file:///opt/kidora" or "https://host".
+        std::string storageFolder;     ///< Empty: the device's private storage.
+        std::string contentServer;     ///< Base address, e.g. "file:///opt/kidora" or "https://host".
         std::uint64_t spaceLimit = 0;  ///< Bytes an archive may unpack to; 0: the disk's free space.
         /// Removes a unit folder; returns whether it is gone. Empty: remove it with its contents.
         std::function<bool(const std::string& folder)> removeFolder;
