@@ -1,40 +1,14 @@
 // The cost of one frame step of the keyframe animators and of the tweens, with 1,000 running.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "base/Ref.h"
+#include "support/Allocations.h"
 #include "tween/Attribute.h"
 #include "tween/Juggler.h"
 #include "velbric/animator/Animator.h"
 #include "velbric/animator/AnimatorManager.h"
-
-// Counts allocations, so that a step that allocates shows (a steady frame must not).
-namespace {
-long gAllocations = 0;
-}  // namespace
-
-// The replaced pair matches; GCC cannot see that across the replacement.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -43,11 +17,12 @@ template <class Step>
 void measure(benchmark::State& state, Step step)
 {
     step();  // The first step may settle caches.
-    long before = gAllocations;
+    long before = testing_support::allocations();
     for (auto _ : state) {
         step();
     }
-    double perStep = static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
+    double perStep =
+        static_cast<double>(testing_support::allocations() - before) / static_cast<double>(state.iterations());
     state.counters["allocations_per_step"] = perStep;
     if (perStep > 0) {
         state.SkipWithError("a steady step allocated");

@@ -4,8 +4,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "base/Ref.h"
@@ -14,29 +12,7 @@
 #include "render/Painter.h"
 #include "render/Stage.h"
 #include "render/detail/PainterImpl.h"
-
-namespace {
-long gAllocations = 0;
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
+#include "support/Allocations.h"
 
 namespace {
 
@@ -78,7 +54,7 @@ void BM_MovingSpritesOfOneAtlas(benchmark::State& state)
     };
     step();
     step();
-    const long allocationsBefore = gAllocations;
+    const long allocationsBefore = testing_support::allocations();
     double own = 0;
     for (auto _ : state) {
         const double submitted = painter.impl().submitSeconds;
@@ -88,7 +64,7 @@ void BM_MovingSpritesOfOneAtlas(benchmark::State& state)
         own += all - (painter.impl().submitSeconds - submitted);
     }
     const auto iterations = static_cast<double>(state.iterations());
-    const double allocations = static_cast<double>(gAllocations - allocationsBefore) / iterations;
+    const double allocations = static_cast<double>(testing_support::allocations() - allocationsBefore) / iterations;
     state.counters["draw_calls"] = painter.frameDrawCalls();
     state.counters["own_ms"] = own / iterations * 1000;
     state.counters["allocations_per_frame"] = allocations;

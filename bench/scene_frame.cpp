@@ -2,13 +2,12 @@
 // order, touch delivery and the drawing of the stage, on the simulated device.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "base/Ref.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "support/Allocations.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/GpuWrapper.h"
 #include "velbric/core/NodeGroup.h"
@@ -16,31 +15,6 @@
 #include "velbric/core/Viewport.h"
 #include "velbric/display/Quad.h"
 #include "velbric/display/Sprite.h"
-
-// Counts allocations, so that a frame that allocates shows (a steady frame must not).
-namespace {
-long gAllocations = 0;
-}  // namespace
-
-// The replaced pair matches; GCC cannot see that across the replacement.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -103,11 +77,12 @@ void sceneFrame(benchmark::State& state)
     for (int i = 0; i < 10; ++i) {
         device.step(runtime);  // Settle caches and batches.
     }
-    const long before = gAllocations;
+    const long before = testing_support::allocations();
     for (auto _ : state) {
         device.step(runtime);
     }
-    const double perStep = static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
+    const double perStep =
+        static_cast<double>(testing_support::allocations() - before) / static_cast<double>(state.iterations());
     state.counters["allocations_per_step"] = perStep;
     state.counters["objects"] = static_cast<double>(base::Object::liveCount());
     if (perStep > 0) {

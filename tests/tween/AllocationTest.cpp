@@ -1,37 +1,11 @@
 // A steady frame of tweens allocates nothing: this program counts every allocation.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "support/Allocations.h"
 #include "support/Testing.h"
 #include "tween/Juggler.h"
 #include "tween/Number.h"
 #include "tween/Position.h"
-
-namespace {
-long gAllocations = 0;
-}  // namespace
-
-// The replaced pair matches; GCC cannot see that across the replacement.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -49,21 +23,21 @@ TEST_F(AllocationTest, SteadyFramesAllocateNothing)
     juggler.delayedCall(100, owner.get(), [] {});
     juggler.advance(1.0 / 60);  // Starts them: measuring a path may allocate once.
 
-    long before = gAllocations;
+    long before = testing_support::allocations();
     for (int i = 0; i < 600; ++i) {
         juggler.advance(1.0 / 60);
     }
-    EXPECT_EQ(gAllocations, before);
+    EXPECT_EQ(testing_support::allocations(), before);
     EXPECT_EQ(updates, 601);
 
     // Ended tweens give their records back: a new one of the same size reuses one.
     juggler.killAll();
     juggler.to(number, 1, {.value = 0});
-    before = gAllocations;
+    before = testing_support::allocations();
     juggler.killAll();
     juggler.to(number, 1, {.value = 1});
     juggler.advance(0.5);
-    EXPECT_EQ(gAllocations, before);
+    EXPECT_EQ(testing_support::allocations(), before);
 }
 
 }  // namespace
