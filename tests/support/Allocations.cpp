@@ -29,6 +29,9 @@ void operator delete(void* p, std::size_t) noexcept
 
 namespace testing_support {
 
-long allocations() noexcept { return gAllocations; }
+long allocations() noexcept
+{
+    return gAllocations;
+}
 
 }  // namespace testing_support
