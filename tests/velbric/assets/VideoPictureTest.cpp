@@ -117,6 +117,9 @@ TEST_F(VideoPictureTest, ColourBarsComeOutInTheirColoursWhateverTheStreamsMatrix
         stage->addChild(image);
         painter().renderStage(*stage);
         auto bitmap = painter().readBackBuffer(0, 0, kWidth, kHeight);
+        if (const char* dir = std::getenv("KIDORA_SHOTS")) {
+            bitmap->savePng(std::string(dir) + "/video-bars-" + e.name + ".png");
+        }
         for (int i = 0; i < 8; ++i) {
             const std::uint32_t got = bitmap->getPixel32(i * 8 + 4, 32);
             EXPECT_TRUE(render_test::near(got, kBars[i], 6)) << "bar " << i << ": " << render_test::hex(got);
