@@ -17,6 +17,7 @@
 #include "velbric/core/Touch.h"
 #include "velbric/core/TouchEvent.h"
 #include "velbric/display/Quad.h"
+#include "velbric/extensions/fullscreen/HostAndroidUtils.h"
 #include "velbric/io/Folders.h"
 #include "velbric/math/MathUtil.h"
 #include "velbric/tools/Banner.h"
@@ -397,6 +398,9 @@ void Game::activate()
     }
     _repaint(false);
     _skipNextFrame = true;
+    if (_device != nullptr) {
+        extensions::fullscreen::HostAndroidUtils::hideSystemBars(_device->manufacturer());
+    }
 }
 
 void Game::deactivate()

@@ -6,7 +6,6 @@
 #include "render/Texture.h"
 #include "velbric/core/Capabilities.h"
 #include "velbric/extensions/fullscreen/HostAndroidUtils.h"
-#include "velbric/extensions/fullscreen/data/HostAndroidUtilsUIFlags.h"
 
 namespace velbric::core {
 namespace {
@@ -38,20 +37,11 @@ std::optional<Viewport::AndroidScreen> androidScreen(const platform::Device& dev
     return Viewport::AndroidScreen{.width = width, .height = height, .immersive = immersive};
 }
 
-/// Android's immersive full screen, where the device supports it; nothing elsewhere.
-void hideSystemBars(const platform::Device& device)
-{
-    if (device.manufacturer().find("Android") != std::string::npos &&
-        HostAndroidUtils::isImmersiveFullScreenSupported()) {
-        HostAndroidUtils::setUIVisibility(extensions::fullscreen::data::HostAndroidUtilsUIFlags::IMMERSIVE);
-    }
-}
-
 /// Start-up's first steps on the screen: Android's system bars hidden where it can, then the
 /// viewport from the runtime stage's full screen, or the extension's figures on Android.
 Viewport measureScreen(platform::Device& device, int originalWidth, int originalHeight)
 {
-    hideSystemBars(device);
+    HostAndroidUtils::hideSystemBars(device.manufacturer());
     return {originalWidth, originalHeight, device.display().width(), device.display().height(), androidScreen(device)};
 }
 

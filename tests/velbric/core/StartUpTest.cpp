@@ -10,6 +10,7 @@
 #include "render/Texture.h"
 #include "support/Testing.h"
 #include "velbric/core/Capabilities.h"
+#include "velbric/core/Game.h"
 #include "velbric/core/GameLauncher.h"
 #include "velbric/core/Viewport.h"
 #include "velbric/extensions/fullscreen/HostAndroidUtils.h"
@@ -263,6 +264,21 @@ TEST_F(StartUpTest, OnAndroidTheExtensionMeasuresTheScreenAndHidesTheBars)
         // The extension's width always; its height only with immersive full screen.
         EXPECT_EQ(launcher->viewport().getBounds(), (Viewport::Rect{0, 0, 1280, immersive ? 800 : 700}));
         EXPECT_EQ(extension->flags, immersive ? std::vector<int>{5638} : std::vector<int>{});
+        launcher->dispose();
+
+        // Android shows its bars again in the background: the game's first activation and every
+        // return to the foreground hide them again.
+        extension->flags.clear();
+        auto game =
+            base::make<GameLauncher>(runtime, 1024, 768, std::nullopt, velbric::core::gameClass<velbric::core::Game>(),
+                                     std::vector<std::string>{"en"});
+        device.wait(runtime, 1.0);
+        device.setActive(false);
+        device.wait(runtime, 0.1);
+        device.setActive(true);
+        device.wait(runtime, 0.1);
+        EXPECT_EQ(extension->flags, immersive ? std::vector<int>(3, 5638) : std::vector<int>{});
+        game->dispose();
         HostAndroidUtils::dispose();
     }
 }

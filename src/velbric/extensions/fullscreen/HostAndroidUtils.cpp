@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "platform/Device.h"
 #include "platform/Media.h"
+#include "velbric/extensions/fullscreen/data/HostAndroidUtilsUIFlags.h"
 
 namespace velbric::extensions::fullscreen {
 
@@ -147,6 +148,13 @@ void HostAndroidUtils::dispose()
     if (held()) {
         held()->dispose();
         held() = nullptr;
+    }
+}
+
+void HostAndroidUtils::hideSystemBars(std::string_view manufacturer)
+{
+    if (manufacturer.find("Android") != std::string_view::npos && isImmersiveFullScreenSupported()) {
+        setUIVisibility(data::HostAndroidUtilsUIFlags::IMMERSIVE);
     }
 }
 

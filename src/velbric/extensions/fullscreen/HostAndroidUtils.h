@@ -36,6 +36,9 @@ public:
     [[nodiscard]] static std::optional<std::vector<std::int32_t>> supportedUIFlags();
     [[nodiscard]] static bool isStatusBarColorSupported();
     [[nodiscard]] static bool isImmersiveFullScreenSupported();
+    /// Android's immersive full screen, where the device supports it; nothing elsewhere. Start-up
+    /// and every return to the foreground ask for it, since Android shows the bars again.
+    static void hideSystemBars(std::string_view manufacturer);
     static void dispose();
     [[nodiscard]] static std::string version() { return "1.0.0"; }
     [[nodiscard]] static bool logEnabled() noexcept { return _logEnabled; }
