@@ -10,10 +10,11 @@ void ContextProxy::configureBackBuffer(int width, int height)
     _height = height;
 }
 
-bool ContextProxy::frame()
+void ContextProxy::beginDraw()
 {
+    _drawn = true;
     if (!ready()) {
-        return false;  // Nothing draws before the context exists.
+        return;
     }
     const int w = _width > 0 ? _width : _display.width();
     const int h = _height > 0 ? _height : _display.height();
@@ -23,8 +24,21 @@ bool ContextProxy::frame()
                  static_cast<float>((_color >> 8U) & 0xFFU) / 255.0F, static_cast<float>(_color & 0xFFU) / 255.0F,
                  1.0F);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+bool ContextProxy::frame()
+{
+    if (!ready()) {
+        return false;  // Nothing draws before the context exists.
+    }
+    if (!_onDemand) {
+        beginDraw();
+        _frames.emit();
+        return true;
+    }
+    _drawn = false;
     _frames.emit();
-    return true;
+    return _drawn;
 }
 
 }  // namespace platform

@@ -9,7 +9,8 @@ namespace platform {
 
 /// The GPU context's frame driver, shared by the 2D framework and the 3D view. Before each frame
 /// it clears the context to its colour; then it sends the frame notification, and the device
-/// shows the frame after it. Owned by the `Runtime`.
+/// shows the frame after it. Drawing on demand, it clears only when a listener begins to draw
+/// (`beginDraw`), and a frame in which none did is not shown again. Owned by the `Runtime`.
 class ContextProxy {
 public:
     explicit ContextProxy(Display& display) : _display(display) {}
@@ -32,6 +33,13 @@ public:
     /// Sent once a frame, after the context has been cleared.
     Signal<>& frames() { return _frames; }
 
+    /// Whether the listeners draw on demand: then the context is cleared by `beginDraw`, and a
+    /// frame is shown only if a listener drew into it.
+    [[nodiscard]] bool drawsOnDemand() const { return _onDemand; }
+    void setDrawsOnDemand(bool onDemand) { _onDemand = onDemand; }
+    /// Clears the context for a drawing of the whole frame and marks the frame as one to show.
+    void beginDraw();
+
     /// One frame: clear, notify. Returns whether there is a frame to show; without a context
     /// nothing is cleared or notified.
     bool frame();
@@ -42,6 +50,8 @@ private:
     int _antiAlias = 0;
     int _width = 0;
     int _height = 0;
+    bool _onDemand = false;
+    bool _drawn = false;
     Signal<> _frames{"ContextProxy.frame"};
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "render/Painter.h"
+
 namespace render {
 
 void Object3D::setPosition(float x, float y, float z)
@@ -9,6 +11,7 @@ void Object3D::setPosition(float x, float y, float z)
     _x = x;
     _y = y;
     _z = z;
+    Painter::markChanged();
 }
 
 void Object3D::setRotation(float x, float y, float z)
@@ -16,6 +19,19 @@ void Object3D::setRotation(float x, float y, float z)
     _rotationX = x;
     _rotationY = y;
     _rotationZ = z;
+    Painter::markChanged();
+}
+
+void Object3D::setScale(float value)
+{
+    _scale = value;
+    Painter::markChanged();
+}
+
+void Object3D::setVisible(bool value)
+{
+    _visible = value;
+    Painter::markChanged();
 }
 
 void Object3D::addChild(base::Ref<Object3D> child)
@@ -28,6 +44,7 @@ void Object3D::addChild(base::Ref<Object3D> child)
     }
     child->_parent = base::Weak<Object3D>(this);
     _children.push_back(std::move(child));
+    Painter::markChanged();
 }
 
 void Object3D::removeChild(Object3D& child)
@@ -36,6 +53,7 @@ void Object3D::removeChild(Object3D& child)
     if (it != _children.end()) {
         (*it)->_parent.reset();
         _children.erase(it);
+        Painter::markChanged();
     }
 }
 
@@ -45,6 +63,7 @@ void Object3D::removeChildren()
         c->_parent.reset();
     }
     _children.clear();
+    Painter::markChanged();
 }
 
 void Object3D::render(Painter& /*painter*/) {}
@@ -63,6 +82,18 @@ void Object3D::onDispose()
 }
 
 View3D::View3D() : _scene(base::make<Object3D>()) {}
+
+void View3D::setBackgroundColor(Color color)
+{
+    _background = color;
+    Painter::markChanged();
+}
+
+void View3D::setViewport(Rect rect)
+{
+    _viewport = rect;
+    Painter::markChanged();
+}
 
 void View3D::render(Painter& painter)
 {

@@ -10,7 +10,8 @@ namespace render {
 class Painter;
 
 /// A node of the 3D scene: position, rotation (radians about x, y, z) and scale, with children.
-/// Scenes each keep one 3D container in the view's scene; meshes derive from it.
+/// Scenes each keep one 3D container in the view's scene; meshes derive from it. Every change
+/// marks the frame as changed (`Painter::markChanged`), so that it is drawn again.
 class Object3D : public base::Object {
 public:
     [[nodiscard]] float x() const noexcept { return _x; }
@@ -22,9 +23,9 @@ public:
     [[nodiscard]] float rotationZ() const noexcept { return _rotationZ; }
     void setRotation(float x, float y, float z);
     [[nodiscard]] float scale() const noexcept { return _scale; }
-    void setScale(float value) { _scale = value; }
+    void setScale(float value);
     [[nodiscard]] bool visible() const noexcept { return _visible; }
-    void setVisible(bool value) { _visible = value; }
+    void setVisible(bool value);
 
     void addChild(base::Ref<Object3D> child);
     void removeChild(Object3D& child);
@@ -53,10 +54,10 @@ public:
 
     [[nodiscard]] Object3D& scene() noexcept { return *_scene; }
     [[nodiscard]] Color backgroundColor() const noexcept { return _background; }
-    void setBackgroundColor(Color color) { _background = color; }
+    void setBackgroundColor(Color color);
     /// Where the view sits on the screen, in pixels.
     [[nodiscard]] const Rect& viewport() const noexcept { return _viewport; }
-    void setViewport(Rect rect) { _viewport = rect; }
+    void setViewport(Rect rect);
 
     /// Draws the scene; with nothing to show it draws nothing.
     void render(Painter& painter);

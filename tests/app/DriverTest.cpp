@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -210,6 +211,22 @@ TEST_F(DriverTest, TreeListsTheSceneAndTapFindsNodesByPathOrTag)
         EXPECT_EQ(driver.command(missing)["ok"], false) << missing;
     }
     base::log::resetErrors();
+}
+
+TEST_F(DriverTest, AShotAfterStillFramesDrawsTheCurrentPicture)
+{
+    const auto shot = std::filesystem::temp_directory_path() / ("kidora-still-" + std::to_string(::getpid()) + ".png");
+    Driver driver({.width = 320, .height = 240}, velbric::core::gameClass<BoxGame>());
+    driver.command("wait 1");  // Long still: the frames are not drawn again.
+    const platform::Pixels before = driver.device().display().readPixels();
+    // A shown frame leaves the back buffer undefined: stand in for that with a colour of our own.
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ASSERT_NE(driver.device().display().readPixels().rgba, before.rgba);
+    EXPECT_EQ(driver.command("shot " + shot.string())["ok"], true);
+    EXPECT_EQ(driver.device().display().readPixels().rgba, before.rgba);
+    std::filesystem::remove(shot);
+    EXPECT_EQ(driver.exitStatus(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "render/Bitmap.h"
+#include "render/Painter.h"
 #include "render/View3D.h"
 #include "tween/Juggler.h"
 #include "velbric/core/FrameService.h"
@@ -617,6 +618,77 @@ TEST_F(GameTest, SceneRemoveActionIsChecked)
     EXPECT_FALSE(game->banner().advertisingEnabled());
     EXPECT_EQ(game->locale(), "en");
     EXPECT_FLOAT_EQ(show()->scale(), 800.0f / 768);
+}
+
+/// Counts the frames the device is asked to show.
+class Presents : public platform::Application {
+public:
+    explicit Presents(platform::Runtime& runtime) : _runtime(runtime) {}
+    void onEvent(const platform::Event& event) override { _runtime.onEvent(event); }
+    bool onFrame() override
+    {
+        const bool drew = _runtime.onFrame();
+        shown += drew ? 1 : 0;
+        return drew;
+    }
+    int shown = 0;
+
+private:
+    platform::Runtime& _runtime;
+};
+
+TEST_F(GameTest, AStillFrameIsNotDrawnAgainAndEveryChangeIsDrawn)
+{
+    start(1024, 768);
+    auto scene = show();
+    auto box = make<Box>(100.0f, 100.0f);
+    box->color = 0xFF0000;
+    scene->addNode(box);
+    Presents presents(*runtime);
+    const auto steps = [&](int n) {
+        presents.shown = 0;
+        for (int i = 0; i < n; ++i) {
+            device->step(presents);
+        }
+        return presents.shown;
+    };
+    EXPECT_EQ(steps(1), 1);  // The new scene.
+    const std::int64_t drawn = game->painter()->totalDrawCalls();
+    animations.steps.clear();
+    EXPECT_EQ(steps(100), 0);
+    EXPECT_EQ(game->painter()->totalDrawCalls(), drawn);
+    EXPECT_EQ(animations.steps.size(), 100u) << "the loop still updates every step";
+
+    // Each kind of change draws the next frame, once.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a move", [&] { box->setX(200); }},
+        {"a tween", [&] { tween::to(box, 0.05, {.x = 300}); }},
+        {"a texture upload", [] { render::Painter::markChanged(); }},
+        {"the 3D view", [&] { game->view3d().scene().setPosition(0, 0, 1); }},
+        {"a repaint", [&] { game->repaint(); }},
+        {"a new scene", [&] { show("two")->addNode(make<Box>(10.0f, 10.0f)); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_GE(steps(1), 1) << name;
+        steps(5);  // A tween ends within them.
+        EXPECT_EQ(steps(10), 0) << name;
+    }
+
+    // A node that moves every step is drawn every step.
+    scene = show("moving");
+    auto mover = make<Box>(10.0f, 10.0f);
+    scene->addNode(mover);
+    scene->onUpdate = [&](double) { mover->setX(mover->x() + 1); };
+    EXPECT_EQ(steps(30), 30);
+    scene->onUpdate = nullptr;
+    steps(1);
+    EXPECT_EQ(steps(30), 0);
+
+    // Drawing on demand still draws the current picture.
+    game->drawNow();
+    const auto pixels = device->display().readPixels();
+    ASSERT_GT(pixels.width, 0);
 }
 
 }  // namespace

@@ -95,12 +95,16 @@ public:
         const auto start = std::chrono::steady_clock::now();
         const bool drew = _inner.onFrame();
         _samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        _drew = drew;
         return drew;
     }
+    /// Whether the last step drew its frame (a still one is not drawn again).
+    [[nodiscard]] bool drew() const { return _drew; }
 
 private:
     platform::Application& _inner;
     std::vector<double>& _samples;
+    bool _drew = false;
 };
 
 struct Driver::Command {
@@ -394,6 +398,10 @@ void Driver::foreground(const Args& args, json& /*answer*/)
 void Driver::shot(const Args& args, json& answer)
 {
     expect(args, 1, "shot FILE.png");
+    // A still frame was not drawn again, and the back buffer of a shown frame may hold anything.
+    if (velbric::core::Game* game = _program->game(); game != nullptr && !_timed->drew()) {
+        game->drawNow();
+    }
     const auto pixels = _device.display().readPixels();
     writePng(pixels, std::string(args[0]));
     answer["file"] = args[0];

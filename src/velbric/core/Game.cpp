@@ -170,6 +170,7 @@ void Game::initSteps(const Viewport& viewport, platform::ContextProxy& proxy, Gp
     _view3d->setBackgroundColor(0xFFFFFF);
     _view3d->setViewport({0, 0, static_cast<float>(viewport.width()), static_cast<float>(viewport.height())});
     proxy.configureBackBuffer(viewport.width(), viewport.height());
+    proxy.setDrawsOnDemand(true);
 
     update2(0);
     _repaint(true);
@@ -363,6 +364,14 @@ void Game::_repaint(bool render, bool layers)
     if (_sceneLayerNative) {
         _sceneLayerNative->setVisible(_nativeRender);
     }
+    if (layers) {
+        // Asked for: draw now, and show it with the next frame.
+        _drawPending = true;
+    } else if (!_drawPending && (!_painter || !_stage || !_painter->needsRedraw(*_stage))) {
+        return;  // Nothing changed since the last frame drawn: it is not drawn again.
+    } else {
+        _drawPending = false;
+    }
     draw();
     if (render) {
         _skipNextFrame = true;
@@ -370,13 +379,22 @@ void Game::_repaint(bool render, bool layers)
     }
 }
 
+void Game::drawNow()
+{
+    _drawPending = false;
+    draw();
+}
+
 void Game::draw()
 {
     if (!_painter || !_stage) {
         return;
     }
-    // The proxy cleared the shared context to white; the 3D view draws first, with the blending
-    // of its own materials, and the 2D stage over it without clearing.
+    // The proxy clears the shared context to its colour; the 3D view draws first, with the
+    // blending of its own materials, and the 2D stage over it without clearing.
+    if (_gpu != nullptr) {
+        _gpu->proxy().beginDraw();
+    }
     _view3d->render(*_painter);
     _painter->renderStage(*_stage, false);
 }
@@ -484,6 +502,7 @@ void Game::onDispose()
     }
     if (_gpu != nullptr) {
         _gpu->proxy().frames().remove(_frameListener);
+        _gpu->proxy().setDrawsOnDemand(false);
         _gpu->runtime().events().remove(_eventListener);
     }
     base::Ref<Game> hold(this);

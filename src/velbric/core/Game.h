@@ -94,6 +94,9 @@ public:
 
     /// Rebuilds the render layers and draws at once; also skips the next frame step.
     void repaint() { _repaint(true); }
+    /// Draws the current picture into the back buffer at once, without showing it: for reading
+    /// back a frame that was not drawn again because nothing changed.
+    void drawNow();
     /// Clears the touch owner state.
     void resetTouchEvents();
 
@@ -148,6 +151,7 @@ private:
     double _speed = 1;
     double _time = 0;
     bool _skipNextFrame = false;
+    bool _drawPending = true;  // A repaint drew outside the frame, or was asked: the next frame draws.
     bool _nativeRender = false;
     bool _multitouch = false;
     bool _activated = false;
