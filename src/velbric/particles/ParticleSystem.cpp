@@ -103,10 +103,9 @@ void ParticleSystem::updateBlendMode()
     const std::string& source = _blendSource;
     _blendName = source + ", " + _blendDestination;
     setBlendMode(render::registerBlendMode(
-        _blendName, render::BlendFactors{
-                        .source = render::blendFactorFromName(source, render::BlendFactor::One),
-                        .destination = render::blendFactorFromName(_blendDestination,
-                                                                   render::BlendFactor::OneMinusSourceAlpha)}));
+        _blendName, render::BlendFactors{.source = render::blendFactorFromName(source, render::BlendFactor::One),
+                                         .destination = render::blendFactorFromName(
+                                             _blendDestination, render::BlendFactor::OneMinusSourceAlpha)}));
 }
 
 void ParticleSystem::initParticle(Particle& particle)
@@ -158,8 +157,7 @@ void ParticleSystem::advanceTime(double passedTime)
             continue;
         }
         if (k != _numParticles - 1) {
-            std::swap(_particles[static_cast<std::size_t>(k)],
-                      _particles[static_cast<std::size_t>(_numParticles - 1)]);
+            std::swap(_particles[static_cast<std::size_t>(k)], _particles[static_cast<std::size_t>(_numParticles - 1)]);
         }
         --_numParticles;
         if (_numParticles == 0 && _emissionTime == 0) {

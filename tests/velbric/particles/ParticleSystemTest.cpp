@@ -77,7 +77,7 @@ TEST_F(ParticleSystemTest, AnExpiredParticleTakesTheLastOnesSlotAndIsAgedAtOnce)
     const float before = system->particleAt(2).currentTime;
     system->advanceTime(0.2);
     ASSERT_EQ(system->numParticles(), 2);
-    EXPECT_FLOAT_EQ(system->particleAt(0).x, 2);                  // The third moved into the first slot...
+    EXPECT_FLOAT_EQ(system->particleAt(0).x, 2);                        // The third moved into the first slot...
     EXPECT_FLOAT_EQ(system->particleAt(0).currentTime, before + 0.2F);  // ...and aged in that step.
     EXPECT_FLOAT_EQ(system->particleAt(1).x, 1);
 }
