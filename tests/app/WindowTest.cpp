@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -53,21 +54,46 @@ int runToEnd(std::vector<std::string> args)
     return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-/// An X server of its own for the test, on the first free display number.
+/// An X server of its own for the test. The server picks a free display number itself and tells
+/// it through a pipe, so that tests running side by side never share one.
 class VirtualScreen {
 public:
     VirtualScreen()
     {
-        for (int n = 90; n < 120 && _pid <= 0; ++n) {
-            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
-                fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) {
-                continue;
+        int fds[2];
+        if (pipe(fds) != 0) {
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);  // First: the read end may be fd 3 itself.
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+        std::vector<std::string> args{"Xvfb", "-displayfd", "3", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (auto& a : args) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        const bool spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        std::string number;
+        pollfd ready{.fd = fds[0], .events = POLLIN, .revents = 0};
+        while (spawned && number.find('\n') == std::string::npos && ::poll(&ready, 1, 10000) > 0) {
+            char buffer[16];
+            const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+            if (n <= 0) {
+                break;
             }
-            _name = ":" + std::to_string(n);
-            _pid = spawn({"Xvfb", _name, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
-            for (int i = 0; i < 100 && _pid > 0 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
+            number.append(buffer, static_cast<std::size_t>(n));
+        }
+        ::close(fds[0]);
+        if (spawned) {
+            _pid = pid;
+        }
+        if (number.find('\n') != std::string::npos) {
+            _name = ":" + number.substr(0, number.find('\n'));
         }
     }
     ~VirtualScreen()
@@ -77,7 +103,7 @@ public:
             ::waitpid(_pid, nullptr, 0);
         }
     }
-    [[nodiscard]] bool up() const { return _pid > 0; }
+    [[nodiscard]] bool up() const { return _pid > 0 && !_name.empty(); }
     [[nodiscard]] const std::string& name() const { return _name; }
 
 private:

@@ -14,12 +14,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for n in $(seq 120 150); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=:$n; break; }
-done
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The server picks a free display number itself, so runs side by side never share one.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+display=:$(head -1 "$work/display")
 export DISPLAY=$display SDL_VIDEODRIVER=x11 KIDORA_STORAGE=$work/storage
 # A real X server brings its GL driver and D-Bus, which keep memory until exit and are unloaded
 # before a sanitized build's leak checker runs. Leaks are checked by the unit tests; here, the window.
