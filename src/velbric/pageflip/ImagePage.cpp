@@ -22,8 +22,11 @@ std::uint8_t shadeByte(float shade)
 }  // namespace
 
 ImagePage::ImagePage(base::Ref<render::Texture> texture, float spreadWidth, float height)
-    : _flat(base::make<render::Mesh>()), _rolled(base::make<render::Mesh>()), _spreadWidth(spreadWidth),
-      _pageWidth(spreadWidth / 2), _pageHeight(height)
+    : _flat(base::make<render::Mesh>()),
+      _rolled(base::make<render::Mesh>()),
+      _spreadWidth(spreadWidth),
+      _pageWidth(spreadWidth / 2),
+      _pageHeight(height)
 {
     render::Mesh::setTexture(std::move(texture));
     setLocation(1);

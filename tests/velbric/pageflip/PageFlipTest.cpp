@@ -48,8 +48,8 @@ protected:
 
 TEST_F(PageFlipTest, JoinsThePicturesIntoOneTextureAndShowsTheFrontOnTheRight)
 {
-    auto flip = make<PageFlip>(*picture(300, 400, 0xFFFF0000), *picture(300, 400, 0xFF00FF00),
-                               *picture(300, 400, 0xFF0000FF));
+    auto flip =
+        make<PageFlip>(*picture(300, 400, 0xFFFF0000), *picture(300, 400, 0xFF00FF00), *picture(300, 400, 0xFF0000FF));
     EXPECT_EQ(flip->joinedTexture().width(), 900);
     EXPECT_EQ(flip->joinedTexture().height(), 400);
     EXPECT_FLOAT_EQ(flip->staticPage().x(), 293);
@@ -174,8 +174,8 @@ TEST_F(PageFlipTest, ForwardTurnEndsWithOneEventAfterItsDurationAndShowsTheRight
 
 TEST_F(PageFlipTest, DisposingEndsEveryRunningTweenAtItsEnd)
 {
-    auto flip = make<PageFlip>(*picture(30, 40, 0xFFFF0000), *picture(30, 40, 0xFF00FF00),
-                               *picture(30, 40, 0xFF0000FF));
+    auto flip =
+        make<PageFlip>(*picture(30, 40, 0xFFFF0000), *picture(30, 40, 0xFF00FF00), *picture(30, 40, 0xFF0000FF));
     auto other = make<tween::Number>(0);
     bool otherDone = false;
     tween::to(other, 10, {.value = 5}).onComplete(other.get(), [&] { otherDone = true; });
@@ -201,8 +201,8 @@ protected:
 TEST_F(PageFlipPixelTest, TurnedPageShowsItsBackOnTheLeftAndTheNewPageOnTheRight)
 {
     // A 64 x 32 spread of two 32 x 32 pages.
-    auto flip = make<PageFlip>(*picture(32, 32, 0xFFFF0000), *picture(32, 32, 0xFF00FF00),
-                               *picture(32, 32, 0xFF0000FF));
+    auto flip =
+        make<PageFlip>(*picture(32, 32, 0xFFFF0000), *picture(32, 32, 0xFF00FF00), *picture(32, 32, 0xFF0000FF));
     auto target = make<render::RenderTexture>(kWidth, kHeight);
     const render::Matrix place = render::Matrix::translation(0, 16);
     auto shoot = [&] {
