@@ -99,6 +99,9 @@ public:
     virtual void present() = 0;
     /// Reads back the frame just drawn, as the child sees it (the default framebuffer).
     [[nodiscard]] virtual Pixels readPixels() const = 0;
+    /// Whether the picture on the screen was lost since the last call (a window uncovered or
+    /// resized): a frame that nothing else changed is drawn again then.
+    [[nodiscard]] virtual bool takeExposed() { return false; }
 };
 
 /// Receives the device's input and activation, and draws each frame.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/Device.h"
 
@@ -39,6 +40,9 @@ public:
     [[nodiscard]] std::string profile() const override { return _profile; }
     void present() override;
     [[nodiscard]] Pixels readPixels() const override;
+    [[nodiscard]] bool takeExposed() override { return std::exchange(_exposed, false); }
+    /// The window system lost the window's picture.
+    void expose() { _exposed = true; }
 
     [[nodiscard]] SDL_Window* window() const { return _window; }
     /// Replaces what `context()` says of the driver (a simulated GPU's answer).
@@ -54,6 +58,7 @@ private:
     int _width = 0;
     int _height = 0;
     float _pixelsPerPoint = 1;
+    bool _exposed = false;
     ContextInfo _context;
     std::string _profile;
 };

@@ -185,6 +185,9 @@ void SdlDevice::handle(const SDL_Event& event, Application& app)
             } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
                        event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
                 setActive(true, app);
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                _display->expose();
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

@@ -367,7 +367,8 @@ void Game::_repaint(bool render, bool layers)
     if (layers) {
         // Asked for: draw now, and show it with the next frame.
         _drawPending = true;
-    } else if (!_drawPending && (!_painter || !_stage || !_painter->needsRedraw(*_stage))) {
+    } else if (const bool exposed = _gpu != nullptr && _gpu->proxy().display().takeExposed();
+               !_drawPending && !exposed && (!_painter || !_stage || !_painter->needsRedraw(*_stage))) {
         return;  // Nothing changed since the last frame drawn: it is not drawn again.
     } else {
         _drawPending = false;
