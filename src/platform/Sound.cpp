@@ -68,6 +68,16 @@ base::Ref<SoundData> Sound::decode(std::span<const std::uint8_t> bytes, std::str
     return base::make<SoundData>(ffmpeg::AudioReader::fromMemory(bytes, std::string(name))->readAll());
 }
 
+double Sound::check(const std::string& path)
+{
+    return ffmpeg::AudioReader::fromFile(path)->duration();
+}
+
+base::Ref<SoundData> Sound::decodeFile(const std::string& path)
+{
+    return base::make<SoundData>(ffmpeg::AudioReader::fromFile(path)->readAll());
+}
+
 std::unique_ptr<SoundSource> Sound::openStream(const std::string& path)
 {
     return ffmpeg::AudioReader::fromFile(path);

@@ -29,6 +29,8 @@ class SoundData : public base::Object {
 public:
     explicit SoundData(std::vector<float> stereo) : _samples(std::move(stereo)) {}
     [[nodiscard]] const std::vector<float>& samples() const noexcept { return _samples; }
+    /// Memory held by the samples.
+    [[nodiscard]] std::size_t bytes() const noexcept { return _samples.size() * sizeof(float); }
     [[nodiscard]] std::size_t frames() const noexcept { return _samples.size() / 2; }
     [[nodiscard]] double duration() const noexcept { return static_cast<double>(frames()) / kSampleRate; }
 
@@ -92,6 +94,12 @@ public:
     /// Decodes a whole compressed sound (Vorbis, Opus, MP3, AAC, WAV, ...) held in memory.
     /// Throws `MediaError` when the bytes are not a sound.
     [[nodiscard]] virtual base::Ref<SoundData> decode(std::span<const std::uint8_t> bytes, std::string_view name);
+    /// Opens a sound file and reads its stream information without decoding it: what a sound
+    /// costs at load. Returns its length in seconds (0 when the file does not tell). Throws
+    /// `MediaError` when the file holds no sound that can be decoded.
+    [[nodiscard]] virtual double check(const std::string& path);
+    /// Decodes a whole sound file. Throws `MediaError` when it cannot.
+    [[nodiscard]] virtual base::Ref<SoundData> decodeFile(const std::string& path);
     /// Opens a file to be decoded while it plays. Throws `MediaError` when it cannot.
     [[nodiscard]] virtual std::unique_ptr<SoundSource> openStream(const std::string& path);
 

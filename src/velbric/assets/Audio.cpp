@@ -1,6 +1,7 @@
 #include "velbric/assets/Audio.h"
 
 #include <algorithm>
+#include <list>
 
 #include "base/Error.h"
 #include "base/Log.h"
@@ -8,7 +9,7 @@
 #include "platform/Media.h"
 #include "velbric/animator/Keyframe.h"
 #include "velbric/assets/AudioManager.h"
-#include "velbric/io/IOUtil.h"
+#include "velbric/io/FileStream.h"
 
 namespace velbric::assets {
 namespace {
@@ -27,7 +28,57 @@ const AudioLocale& localeOf(const AudioLocales& locales, std::string_view locale
     return found != locales.end() ? found->second : kNone;
 }
 
+// Every decoded sound, the longest unplayed first. Application thread only.
+std::list<std::weak_ptr<AudioData>>& decoded()
+{
+    static std::list<std::weak_ptr<AudioData>> list;
+    return list;
+}
+
+/// Puts `data` last: played most recently.
+void remember(const std::shared_ptr<AudioData>& data)
+{
+    auto& list = decoded();
+    list.remove_if([&](const std::weak_ptr<AudioData>& entry) {
+        const auto held = entry.lock();
+        return !held || held == data;
+    });
+    list.push_back(data);
+}
+
+/// Releases the samples of sounds not playing, the longest unplayed first, until those left fit
+/// the budget. A playing sound's samples are held by its channel too.
+void trim()
+{
+    std::size_t total = Audio::residentBytes();
+    auto& list = decoded();
+    for (auto it = list.begin(); it != list.end() && total > Audio::kSoundBudget;) {
+        const auto held = it->lock();
+        if (!held || !held->sound) {
+            it = list.erase(it);
+        } else if (held->sound->refCount() == 1) {
+            total -= held->sound->bytes();
+            held->sound = nullptr;
+            it = list.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 }  // namespace
+
+std::size_t Audio::residentBytes()
+{
+    std::size_t total = 0;
+    for (const auto& entry : decoded()) {
+        const auto held = entry.lock();
+        if (held && held->sound) {
+            total += held->sound->bytes();
+        }
+    }
+    return total;
+}
 
 Audio::Audio(std::string id, std::string tag, AudioLocales locales, std::string locale, std::int32_t type,
              bool streaming)
@@ -72,7 +123,7 @@ void Audio::setLocale(std::string_view locale)
         if (next.file != file()) {
             setFile(next.file);
             _duration = next.duration;
-            if (_data->sound) {
+            if (_data->checked) {
                 unloadResources();
                 loadResources();
             }
@@ -193,8 +244,13 @@ void Audio::start(double position, double fade)
                     _duration = stream->duration();
                 }
             } else if (!_data->sound) {
-                base::log::warning(where("play") + ": resources not loaded - " + id() + " " + file());
-                loadResources();
+                if (!_data->checked) {
+                    base::log::warning(where("play") + ": resources not loaded - " + id() + " " + file());
+                    loadResources();
+                }
+                decode(*sound);
+            } else {
+                remember(_data);
             }
         } catch (const std::exception& e) {
             // Reported, and played as silence of its length: whoever waits for it goes on.
@@ -214,6 +270,7 @@ void Audio::start(double position, double fade)
         }
         updateVolume();
         _channel->setOnComplete(base::Task(this, [this] { onComplete(); }));
+        trim();  // After the channel holds the samples, so that they stay.
     } else {
         startSilence(position / 1000);
     }
@@ -366,21 +423,35 @@ void Audio::pause(bool pause)
     }
 }
 
+void Audio::decode(platform::Sound& sound)
+{
+    try {
+        _data->sound = sound.decodeFile(file());
+    } catch (const std::exception& e) {
+        throw base::Error(where("play"), id(), file() + ": " + e.what());
+    }
+    if (_duration == 0) {
+        _duration = _data->sound->duration();
+    }
+    remember(_data);
+}
+
 void Audio::loadResources()
 {
-    if (_streaming || _data->sound) {
+    if (_streaming || _data->checked) {
         return;
     }
     try {
-        const io::ByteArray bytes = io::IOUtil::readFile(file());
+        { const io::FileStream exists(file()); }
         platform::Sound* sound = output();
         if (sound == nullptr) {
             return;  // Nothing to decode for: the audio plays as silence of its length.
         }
-        _data->sound = sound->decode(bytes.bytes(), file());
+        const double seconds = sound->check(file());
         if (_duration == 0) {
-            _duration = _data->sound->duration();
+            _duration = seconds;
         }
+        _data->checked = true;
     } catch (const std::exception& e) {
         throw base::Error(where("loadResources"), id(), file() + ": " + e.what());
     }
@@ -390,6 +461,7 @@ void Audio::unloadResources()
 {
     stop();
     _data->sound = nullptr;
+    _data->checked = false;
 }
 
 void Audio::onDispose()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,9 +26,11 @@ struct AudioLocale {
 };
 using AudioLocales = std::map<std::string, AudioLocale, std::less<>>;
 
-/// The decoded sound of an audio, shared by the audio and its duplicates.
+/// The sound of an audio, shared by the audio and its duplicates: checked at load, decoded at its
+/// first play, and released again when decoded sounds hold more than `Audio::kSoundBudget`.
 struct AudioData {
-    base::Ref<platform::SoundData> sound;
+    base::Ref<platform::SoundData> sound;  ///< Null until the first play, and once released.
+    bool checked = false;                  ///< The file has been found to hold a sound.
 };
 
 /// One sound of a scene file: a clip per locale, typed as effect, music or voice, played from
@@ -38,8 +41,18 @@ struct AudioData {
 /// Delays and fades run on one-shot animators, so they follow the frame step. A sound that cannot
 /// be heard (no device, every voice busy, a file that cannot be decoded) still takes its time and
 /// ends with FINISH, so nothing waits for it for ever.
+///
+/// Loading only opens the file and reads its stream information, so a broken file is reported at
+/// load; the samples are decoded when the sound first plays and kept for the next plays. When the
+/// decoded samples of all audios pass `kSoundBudget`, those of sounds not playing are released,
+/// the longest unplayed first, and decoded again at their next play.
 class Audio : public Asset, public animator::AnimatorListener {
 public:
+    /// Bytes of decoded samples that audios may keep while their sounds do not play.
+    static constexpr std::size_t kSoundBudget = std::size_t{32} << 20;
+    /// Bytes of decoded samples that audios hold now.
+    [[nodiscard]] static std::size_t residentBytes();
+
     Audio(std::string id, std::string tag, AudioLocales locales, std::string locale, std::int32_t type,
           bool streaming = false);
     ~Audio() override;
@@ -106,6 +119,8 @@ private:
     void onComplete();
     /// The sound cannot be heard: run the rest of its length on the frame clock, then complete.
     void startSilence(double position);
+    /// Decodes the sound for its first play (or its first since it was released).
+    void decode(platform::Sound& sound);
     [[nodiscard]] std::string where(std::string_view operation) const;
     base::Ref<animator::Animator> makeFade(double from, double to, double seconds, std::int32_t interpolation);
 
