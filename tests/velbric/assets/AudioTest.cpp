@@ -314,6 +314,54 @@ TEST_F(AudioTest, TypesAndMasksAreChecked)
     EXPECT_THROW((void)AudioManager::getVolume(3), base::ArgumentError);
 }
 
+TEST_F(AudioTest, LinesAreCheckedAtLoadAndDecodedAtFirstPlayWithinTheMemoryBudget)
+{
+    // 400 three-second lines: loading decodes none of them.
+    const std::string file = media.tone("line.wav", 3.0);
+    std::vector<Ref<Audio>> lines;
+    for (int i = 0; i < 400; ++i) {
+        lines.push_back(make<Audio>("line" + std::to_string(i), "", velbric::assets::AudioLocales{{"en", {file, 0}}},
+                                    "en", AudioType::VOICE));
+        lines.back()->loadResources();
+    }
+    EXPECT_EQ(Audio::residentBytes(), 0U);
+    EXPECT_NEAR(lines[0]->duration(), 3.0, 0.01);
+
+    // Decoded at its first play, the line sounds exactly as the whole file decoded at once.
+    sound.setCapture(true);
+    lines[0]->setListener(journal);
+    lines[0]->play();
+    const double bytes = static_cast<double>(Audio::residentBytes());
+    EXPECT_NEAR(bytes, 3.0 * platform::kSampleRate * 2 * sizeof(float), 4096.0);
+    run(3.1);
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"0 line0 PLAY", "180 line0 FINISH"}));
+    const std::vector<float> heard = sound.takeOutput();
+    sound.setCapture(false);
+    const auto whole = sound.decode(MediaFolder::read(file), file);
+    const auto firstSound = [](const std::vector<float>& v) {
+        return std::find_if(v.begin(), v.end(), [](float x) { return x != 0; }) - v.begin();
+    };
+    const std::ptrdiff_t offset = firstSound(heard) - firstSound(whole->samples());
+    ASSERT_GE(offset, 0);
+    ASSERT_GE(heard.size(), offset + whole->samples().size());
+    for (std::size_t i = 0; i < whole->samples().size(); ++i) {
+        ASSERT_FLOAT_EQ(heard[offset + i], whole->samples()[i]) << "sample " << i;
+    }
+
+    // Forty lines played (and stopped): the oldest are released to stay within the budget, the
+    // one playing is kept whatever the budget, and a released line decodes again when it plays.
+    for (std::size_t i = 0; i < 40; ++i) {
+        lines[i]->play();
+        lines[i]->stop();
+    }
+    EXPECT_LE(Audio::residentBytes(), Audio::kSoundBudget);
+    EXPECT_GT(Audio::residentBytes(), Audio::kSoundBudget - 2 * bytes);
+    lines[0]->play();
+    EXPECT_GT(level(0.2), kTone * 0.9F);
+    lines[0]->stop();
+    lines.clear();
+}
+
 TEST_F(AudioTest, LocaleSwitchesKeepASharedFileAndReloadAnother)
 {
     const std::string shared = media.tone("shared.wav", 0.5);
