@@ -2,13 +2,17 @@
 // each, read whole and then loaded asset by asset on the asynchronous load's 10 ms ticks. The
 // work must stay under 400 ms in all, and no tick may take more than 100 ms.
 //
-// Sounds should be checked when they load (the file is there and starts like a sound) and decoded
-// only when they first play: the second run's audio maker opens each file and reads its header.
+// Sounds are checked when they load (the container opened and its stream information read) and
+// decoded only when they first play, on the simulated device's sound. The counters give the bytes
+// of decoded samples after the load and after ten lines have played, which must stay within the
+// audios' budget, and the worst time a first play took. The second run's audio maker only reads
+// each file's header, for comparison.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +22,8 @@
 
 #include "base/Object.h"
 #include "platform/TimerQueue.h"
+#include "platform/headless/SimulatedMedia.h"
+#include "velbric/assets/Audio.h"
 #include "velbric/core/SceneData.h"
 #include "velbric/io/FileStream.h"
 #include "velbric/io/Folders.h"
@@ -219,12 +225,16 @@ void BM_LoadLargeScene(benchmark::State& state)
             [](const velbric::core::AudioRecord& record) { return base::make<CheckedSound>(record); });
     }
     ManualClock clock;
+    const auto media = platform::headless::makeMedia(clock, {});
     platform::TimerQueue timers(clock);
     velbric::core::SceneData::setTimers(&timers);
     double readMs = 0;
     double workMs = 0;
     double worstTick = 0;
     int ticks = 0;
+    double loadedBytes = 0;
+    double playedBytes = 0;
+    double worstPlay = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         auto data = base::make<velbric::core::SceneData>("data/big/big.dat", "en");
@@ -245,6 +255,19 @@ void BM_LoadLargeScene(benchmark::State& state)
             ++ticks;
         }
         state.SetIterationTime(workMs / 1000.0);
+        loadedBytes = static_cast<double>(velbric::assets::Audio::residentBytes());
+        for (int v = 0; v < 10; ++v) {
+            const auto line = base::cast<velbric::assets::Audio>(data->getAudio(v * 37));
+            if (!line) {
+                continue;
+            }
+            const auto playStart = Clock::now();
+            line->play();
+            worstPlay = std::max(worstPlay, ms(Clock::now() - playStart));
+            clock.time += 3.1;
+            media->pump();
+        }
+        playedBytes = static_cast<double>(velbric::assets::Audio::residentBytes());
         data->dispose();
         data = nullptr;
         finish = nullptr;
@@ -256,12 +279,19 @@ void BM_LoadLargeScene(benchmark::State& state)
     state.counters["work_ms"] = workMs;
     state.counters["worst_tick_ms"] = worstTick;
     state.counters["ticks"] = ticks;
+    state.counters["sound_MiB_loaded"] = loadedBytes / (1 << 20);
+    state.counters["sound_MiB_ten_played"] = playedBytes / (1 << 20);
+    state.counters["worst_first_play_ms"] = worstPlay;
     if (workMs >= 400 || worstTick >= 100) {
+        std::fprintf(stderr, "work %.1f ms, worst tick %.1f ms, ticks %d\n", workMs, worstTick, ticks);
         state.SkipWithError("over budget: 400 ms of work, 100 ms a tick");
     }
+    if (loadedBytes >= velbric::assets::Audio::kSoundBudget || playedBytes >= velbric::assets::Audio::kSoundBudget) {
+        state.SkipWithError("over the sound budget");
+    }
 }
-// Argument 0: the engine's own audio (reads each sound file whole at load; decodes it too when a
-// sound device is open). Argument 1: sounds only checked at load, decoded at first play.
+// Argument 0: the engine's own audio (checked at load, decoded at first play). Argument 1: an
+// audio maker that only reads each file's header.
 BENCHMARK(BM_LoadLargeScene)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

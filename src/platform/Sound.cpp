@@ -70,7 +70,7 @@ base::Ref<SoundData> Sound::decode(std::span<const std::uint8_t> bytes, std::str
 
 double Sound::check(const std::string& path)
 {
-    return ffmpeg::AudioReader::fromFile(path)->duration();
+    return ffmpeg::AudioReader::check(path);
 }
 
 base::Ref<SoundData> Sound::decodeFile(const std::string& path)

@@ -24,6 +24,19 @@ std::unique_ptr<AudioReader> AudioReader::fromFile(const std::string& path)
     return std::unique_ptr<AudioReader>(new AudioReader(std::make_unique<Input>(path)));
 }
 
+double AudioReader::check(const std::string& path)
+{
+    try {
+        const AudioReader quick(std::make_unique<Input>(path, true));
+        if (quick._duration > 0) {
+            return quick._duration;
+        }
+    } catch (const MediaError&) {
+        // Some containers tell their sound only from their packets: the full open decides.
+    }
+    return AudioReader(std::make_unique<Input>(path)).duration();
+}
+
 AudioReader::AudioReader(std::unique_ptr<Input> input) : _input(std::move(input))
 {
     AVFormatContext* format = _input->context();

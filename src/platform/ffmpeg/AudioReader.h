@@ -22,6 +22,9 @@ public:
     /// The bytes must outlive the reader.
     static std::unique_ptr<AudioReader> fromMemory(std::span<const std::uint8_t> bytes, std::string name);
     static std::unique_ptr<AudioReader> fromFile(const std::string& path);
+    /// Opens the file and its decoder and reads no further: a check that it is a sound, and its
+    /// length in seconds (0 when the file does not tell). Throws `MediaError` when it is not.
+    static double check(const std::string& path);
     ~AudioReader() override;
 
     std::size_t read(float* out, std::size_t frames) override;

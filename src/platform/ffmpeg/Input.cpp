@@ -31,13 +31,16 @@ namespace {
 
 }  // namespace
 
-Input::Input(const std::string& path) : _name(path)
+Input::Input(const std::string& path, bool headerOnly) : _name(path)
 {
     quietLibrary();
     const int code = avformat_open_input(&_context, path.c_str(), nullptr, nullptr);
     if (code < 0) {
         _context = nullptr;
         fail(kWhere, "Cannot open", code);
+    }
+    if (headerOnly) {
+        return;  // The container's header gives the codec and, mostly, the length.
     }
     try {
         findStreams();

@@ -17,7 +17,8 @@ void quietLibrary();
 class Input {
 public:
     static constexpr const char* kWhere = "Media.open()";
-    explicit Input(const std::string& path);
+    /// `headerOnly` reads the container's header and nothing of its packets: for checks.
+    explicit Input(const std::string& path, bool headerOnly = false);
     Input(std::span<const std::uint8_t> bytes, std::string name);
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;

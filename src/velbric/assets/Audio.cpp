@@ -442,7 +442,9 @@ void Audio::loadResources()
         return;
     }
     try {
-        { const io::FileStream exists(file()); }
+        {
+            const io::FileStream exists(file());
+        }
         platform::Sound* sound = output();
         if (sound == nullptr) {
             return;  // Nothing to decode for: the audio plays as silence of its length.

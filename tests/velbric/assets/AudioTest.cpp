@@ -326,6 +326,12 @@ TEST_F(AudioTest, LinesAreCheckedAtLoadAndDecodedAtFirstPlayWithinTheMemoryBudge
     }
     EXPECT_EQ(Audio::residentBytes(), 0U);
     EXPECT_NEAR(lines[0]->duration(), 3.0, 0.01);
+    const std::string vorbis = media.tone("line.ogg", 1.0, 440, "-c:a libvorbis");
+    auto compressed =
+        make<Audio>("ogg", "", velbric::assets::AudioLocales{{"en", {vorbis, 0}}}, "en", AudioType::VOICE);
+    compressed->loadResources();
+    EXPECT_NEAR(compressed->duration(), 1.0, 0.05);
+    EXPECT_EQ(Audio::residentBytes(), 0U);
 
     // Decoded at its first play, the line sounds exactly as the whole file decoded at once.
     sound.setCapture(true);
