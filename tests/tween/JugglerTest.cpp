@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "support/AnimatedBox.h"
 #include "support/Testing.h"
 #include "tween/Juggler.h"
 #include "tween/Number.h"
@@ -14,40 +15,7 @@ namespace {
 
 using tween::Juggler;
 
-// A stand-in for a node: position, alpha, a colour and a flag.
-class Sprite : public base::Object, public tween::Animatable {
-public:
-    double x() const { return _x; }
-    void setX(double v) { _x = v; }
-    double y() const { return _y; }
-    void setY(double v) { _y = v; }
-    double alpha() const { return _alpha; }
-    void setAlpha(double v) { _alpha = v; }
-    std::uint32_t color() const { return _color; }
-    void setColor(std::uint32_t v) { _color = v; }
-    bool visible() const { return _visible; }
-    void setVisible(bool v) { _visible = v; }
-
-    const tween::Attributes& attributes() const override
-    {
-        static const tween::Attributes table(
-            "Sprite", {
-                          tween::attribute<&Sprite::x, &Sprite::setX>("x"),
-                          tween::attribute<&Sprite::y, &Sprite::setY>("y"),
-                          tween::attribute<&Sprite::alpha, &Sprite::setAlpha>("alpha"),
-                          tween::attribute<&Sprite::color, &Sprite::setColor>("color", tween::Kind::Color),
-                          tween::attribute<&Sprite::visible, &Sprite::setVisible>("visible"),
-                      });
-        return table;
-    }
-
-private:
-    double _x = 0;
-    double _y = 0;
-    double _alpha = 1;
-    std::uint32_t _color = 0;
-    bool _visible = true;
-};
+using Sprite = testing_support::AnimatedBox;
 
 class JugglerTest : public testing_support::EngineTest {
 protected:
