@@ -64,9 +64,15 @@ Game::~Game()
     if (gInstance == this) {
         gInstance = nullptr;
     }
-    if (_device != nullptr && SceneData::timers() == &_device->timers()) {
+    releaseSceneTimers();  // The device may be gone by now: only its timers' address is compared.
+}
+
+void Game::releaseSceneTimers()
+{
+    if (_sceneTimers != nullptr && SceneData::timers() == _sceneTimers) {
         SceneData::setTimers(nullptr);
     }
+    _sceneTimers = nullptr;
 }
 
 Game* Game::instance()
@@ -105,7 +111,8 @@ bool Game::_init(const Viewport& viewport, platform::ContextProxy& proxy, GpuWra
     math::MathUtil::setSource(&_device->random());  // Every random choice draws from the device.
     // Scene files come from the device's folders and load asynchronously on its timers.
     io::Folders::set(_device->storage().applicationFolder(), _device->storage().storageFolder());
-    SceneData::setTimers(&_device->timers());
+    _sceneTimers = &_device->timers();
+    SceneData::setTimers(_sceneTimers);
     try {
         initSteps(viewport, proxy, gpu, splash, locales);
         return true;
@@ -501,6 +508,7 @@ void Game::onDispose()
     if (_device != nullptr) {
         math::MathUtil::setSource(nullptr);
     }
+    releaseSceneTimers();
     if (_gpu != nullptr) {
         _gpu->proxy().frames().remove(_frameListener);
         _gpu->proxy().setDrawsOnDemand(false);

@@ -142,6 +142,7 @@ private:
     void deactivate();
     void onKey(platform::Key key);
     void draw();
+    void releaseSceneTimers();
     [[nodiscard]] double nowMs() const;
 
     base::Ref<Scene> _scene;
@@ -159,8 +160,9 @@ private:
     bool _gpuVisible = true;
     int _debugMode = 0;
     double _lastFrameTime = 0;
-    platform::Device* _device = nullptr;  // Outlives the application.
-    GpuWrapper* _gpu = nullptr;           // The launcher's, for the whole run.
+    platform::Device* _device = nullptr;       // Outlives the application.
+    platform::Timers* _sceneTimers = nullptr;  // The device's timers, lent to scene data while running.
+    GpuWrapper* _gpu = nullptr;                // The launcher's, for the whole run.
     std::unique_ptr<render::Painter> _painter;
     std::unique_ptr<render::TouchProcessor> _touches;
     base::Ref<render::Stage> _stage;
