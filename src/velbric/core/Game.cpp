@@ -466,6 +466,11 @@ void Game::onEvent(const platform::Event& event)
         if (_touches) {
             _touches->enqueue(*touch);
         }
+    } else if (const auto* scroll = std::get_if<platform::ScrollEvent>(&event)) {
+        if (_activated && _stage) {
+            const base::Ref<render::Stage> stage = _stage;
+            base::log::guarded("Game.onScroll", [&] { deliverScroll(*stage, *scroll); });
+        }
     } else if (const auto* key = std::get_if<platform::KeyEvent>(&event)) {
         base::log::guarded("Game.onKey", [&] { onKey(key->key); });
     } else if (const auto* activation = std::get_if<platform::ActivationEvent>(&event)) {
@@ -479,6 +484,24 @@ void Game::onEvent(const platform::Event& event)
             base::log::guarded("Game.onDeactivate", [&] { deactivate(); });
         }
         // The device ends its run after this step.
+    }
+}
+
+void Game::deliverScroll(render::Stage& stage, const platform::ScrollEvent& event)
+{
+    const render::DisplayObject* hit = stage.hitTest(stage.globalToLocal({event.x, event.y}));
+    Node* first = nullptr;
+    for (const render::DisplayObject* object = hit; object != nullptr && first == nullptr; object = object->parent()) {
+        if (const auto* engine = dynamic_cast<const display::DisplayObjectBase*>(object)) {
+            first = engine->node();
+        }
+    }
+    base::Ref<Node> node(first);
+    while (node && !node->disposed() && TouchEvent::touchableOnStage(node.get())) {
+        if (node->onScroll(event.dx, event.dy)) {
+            return;
+        }
+        node = base::Ref<Node>(node->parent());
     }
 }
 

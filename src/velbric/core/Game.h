@@ -128,6 +128,9 @@ public:
 
     /// The device's events, as the runtime hands them on (between frames).
     void onEvent(const platform::Event& event);
+    /// Offers a wheel event to the node under its point on `stage`, then to each group above it
+    /// until one uses it. Safe when a node disposes itself (or the scene) in its hook.
+    static void deliverScroll(render::Stage& stage, const platform::ScrollEvent& event);
     /// The proxy's per-frame notification: one step and one drawing, then the release pool drains.
     void _frame();
 

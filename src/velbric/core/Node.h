@@ -158,6 +158,10 @@ public:
 
     /// Touch dispatch: the listener-side entry; empty here, so subclasses may handle their own.
     void onTouchEvent(TouchEvent& /*event*/) override {}
+    /// The wheel hook: the wheel (or a two-finger scroll) moved by `dx`, `dy` screen pixels over
+    /// this node (positive `dy`: turned up). Returns whether the node used it; when not, the game
+    /// offers it to the groups above, up to the scene. Nothing here.
+    virtual bool onScroll(float /*dx*/, float /*dy*/) { return false; }
 
     // Engine-internal (the engine's classes call these across classes; application code does not).
     virtual void setStage(render::Stage* stage, bool notify = true);
