@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/headless/HeadlessDevice.h"
 #include "platform/Media.h"
+#include "platform/headless/HeadlessDevice.h"
 #include "render/OffscreenContext.h"
 #include "render/Painter.h"
 #include "render/RenderTexture.h"
@@ -35,7 +35,8 @@ protected:
     void SetUp() override
     {
         StageTest::SetUp();
-        device = std::make_unique<platform::headless::HeadlessDevice>(platform::headless::HeadlessDevice::Options{.gl = false});
+        device = std::make_unique<platform::headless::HeadlessDevice>(
+            platform::headless::HeadlessDevice::Options{.gl = false});
         path = std::string(::testing::TempDir()) + "document-node.pdf";
         cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), 100, 200);
         cairo_t* cr = cairo_create(surface);
@@ -66,7 +67,10 @@ protected:
         touch(1, Phase::Ended, 50, toY);
         deliver();
     }
-    void wheel(float dy, float y = 30) { velbric::core::Game::deliverScroll(*stage, {.x = 50, .y = y, .dx = 0, .dy = dy}); }
+    void wheel(float dy, float y = 30)
+    {
+        velbric::core::Game::deliverScroll(*stage, {.x = 50, .y = y, .dx = 0, .dy = dy});
+    }
 
     std::unique_ptr<platform::headless::HeadlessDevice> device;
     std::string path;
