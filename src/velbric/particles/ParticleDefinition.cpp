@@ -64,7 +64,8 @@ public:
     std::string_view name()
     {
         const std::size_t start = _pos;
-        while (_pos < _text.size() && (std::isalnum(static_cast<unsigned char>(_text[_pos])) != 0 || _text[_pos] == '_')) {
+        while (_pos < _text.size() &&
+               (std::isalnum(static_cast<unsigned char>(_text[_pos])) != 0 || _text[_pos] == '_')) {
             ++_pos;
         }
         if (_pos == start) {

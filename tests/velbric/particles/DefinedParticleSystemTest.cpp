@@ -156,7 +156,8 @@ TEST_F(DefinedParticleSystemTest, EmitsAsDefinedOnASteppedClock)
     const std::vector<Case> cases{
         {"3 then 2 at 10 a second", R"(<emissionRate value="10"/><lifespan value="1"/>)", {3, 5, 8, 10}},
         {"held to the capacity", R"(<emissionRate value="10"/><capacity value="6"/>)", {3, 5, 6, 6}},
-        {"for the duration, then draining", R"(<emissionRate value="10"/><duration value="0.5"/>
+        {"for the duration, then draining",
+         R"(<emissionRate value="10"/><duration value="0.5"/>
            <lifespan value="0.42"/><lifespanVariance value="0.2"/>)",
          {3, 5, 4, 1, 0}},
     };
