@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Fixture.h"
 #include "base/Error.h"
 #include "base/Ref.h"
 #include "platform/Device.h"
@@ -17,28 +18,7 @@ using velbric::math::MathUtil;
 using velbric::particles::DefinedParticleSystem;
 using velbric::particles::ParticleDefinition;
 
-/// Always the middle of the range, so every variance gives its base value.
-class Middle : public platform::Random {
-public:
-    double uniform() override { return 0.5; }
-};
-
-class DefinedParticleSystemTest : public testing_support::EngineTest {
-protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        MathUtil::setSource(&_random);
-    }
-    void TearDown() override
-    {
-        MathUtil::setSource(nullptr);
-        EngineTest::TearDown();
-    }
-
-private:
-    Middle _random;
-};
+using DefinedParticleSystemTest = particles_test::MiddleRandomTest;
 
 std::string document(const std::string& fields)
 {

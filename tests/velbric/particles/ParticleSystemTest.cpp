@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Fixture.h"
 #include "base/Ref.h"
 #include "support/Testing.h"
 #include "velbric/particles/ParticleSystem.h"
@@ -35,7 +36,8 @@ protected:
     }
 };
 
-using ParticleSystemTest = testing_support::EngineTest;
+// Particles start at a random point of their lives: the tests fix that point.
+using ParticleSystemTest = particles_test::MiddleRandomTest;
 
 TEST_F(ParticleSystemTest, EmitsAtItsRateCarryingTheRestOfEachInterval)
 {
