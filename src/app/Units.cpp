@@ -6,11 +6,11 @@ namespace app {
 namespace {
 
 // No unit is built yet.
-constexpr std::array<UnitEntry, 0> kUnits{};
+constexpr std::array<kidora::UnitShell, 0> kUnits{};
 
 }  // namespace
 
-std::span<const UnitEntry> units()
+std::span<const kidora::UnitShell> units()
 {
     return kUnits;
 }

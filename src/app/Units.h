@@ -2,15 +2,12 @@
 
 #include <span>
 
-namespace app {
+#include "kidora/UnitShell.h"
 
-/// One unit of the catalogue, as the program knows it.
-struct UnitEntry {
-    int number = 0;
-};
+namespace app {
 
 /// The one list of the units that this program holds, in catalogue order. Adding a unit adds
 /// one line to it.
-[[nodiscard]] std::span<const UnitEntry> units();
+[[nodiscard]] std::span<const kidora::UnitShell> units();
 
 }  // namespace app
