@@ -122,9 +122,14 @@ std::string FileStorage::defaultApplicationFolder()
 {
     const fs::path program = programFolder();
     std::error_code ec;
-    const fs::path beside = program.parent_path() / "content";
-    if (program.filename() == "bin" && fs::is_directory(beside, ec)) {
-        return beside.string();
+    if (program.filename() != "bin") {
+        return program.string();
+    }
+    // The build tree keeps its content beside bin/; an installed program finds it in share/.
+    for (const fs::path& candidate : {program.parent_path() / "content", program.parent_path() / "share" / "kidora"}) {
+        if (fs::is_directory(candidate, ec)) {
+            return candidate.string();
+        }
     }
     return program.string();
 }

@@ -26,8 +26,8 @@ public:
     [[nodiscard]] static std::string defaultStorageFolder();
     /// The folder that holds the running program.
     [[nodiscard]] static std::string programFolder();
-    /// The read-only content beside the program: `content/` next to the program's `bin/` folder
-    /// when there is one (the build tree and an installation look alike), else the program's folder.
+    /// The read-only content beside the program: `content/` next to the program's `bin/` folder in
+    /// the build tree, `share/kidora/` next to it in an installation, else the program's folder.
     [[nodiscard]] static std::string defaultApplicationFolder();
 
     /// The shared store's file name in private storage.
