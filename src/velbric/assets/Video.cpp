@@ -10,6 +10,8 @@
 #include "render/YuvTexture.h"
 #include "velbric/assets/VideoManager.h"
 #include "velbric/core/Capabilities.h"
+#include "velbric/core/Game.h"
+#include "velbric/core/StageVideo.h"
 
 namespace velbric::assets {
 namespace {
@@ -192,7 +194,11 @@ void Video::openStream()
 void Video::_attachNetStream(platform::VideoStream& stream)
 {
     if (core::Capabilities::stageVideo() && !_software) {
-        VideoManager::setStageVideo(this);
+        // The stage's video surface shows it over the whole screen, under the GPU layer.
+        if (core::Game* game = core::Game::instance(); game != nullptr && game->gpuStage() != nullptr) {
+            game->stageVideo().setViewPort(game->viewport().getBounds());
+            game->stageVideo().attachNetStream(base::ref(&stream));
+        }
     } else if (_nativeVideo) {
         _nativeVideo->setSmoothing(true);
         _nativeVideo->attach(base::ref(&stream));
@@ -201,8 +207,9 @@ void Video::_attachNetStream(platform::VideoStream& stream)
 
 void Video::_deattachNetStream()
 {
-    if (VideoManager::stageVideo() == this) {
-        VideoManager::setStageVideo(nullptr);
+    if (core::Game* game = core::Game::instance();
+        game != nullptr && _stream != nullptr && game->stageVideo().stream() == _stream.get()) {
+        game->stageVideo().attachNetStream(nullptr);
     }
     if (_nativeVideo) {
         _nativeVideo->attach(nullptr);
@@ -214,12 +221,12 @@ void Video::detach()
     if (!_stream) {
         return;
     }
-    const base::Ref<platform::VideoStream> stream = std::move(_stream);
-    _stream = nullptr;
+    const base::Ref<platform::VideoStream> stream = _stream;
     stream->setOnStatus({});
     stream->setOnMetadata({});
     stream->close();
     _deattachNetStream();
+    _stream = nullptr;
     _metadata = false;
     _preroll = false;
 }

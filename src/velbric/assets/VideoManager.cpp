@@ -69,9 +69,6 @@ void VideoManager::forget(Video* video)
 {
     remove(video);
     std::erase(_fromActivation, video);
-    if (_stage == video) {
-        _stage = nullptr;
-    }
 }
 
 void VideoManager::stop()
@@ -132,7 +129,6 @@ void VideoManager::reset()
 {
     stop();
     _fromActivation.clear();
-    _stage = nullptr;
     _volume = 1;
     _muted = false;
     observer = nullptr;

@@ -36,15 +36,11 @@ public:
     static void remove(Video* video);
     static void forget(Video* video);
     [[nodiscard]] static Video* first() noexcept { return _first; }
-    /// The video on the stage's video surface, shown under the GPU layer; none for none.
-    [[nodiscard]] static Video* stageVideo() noexcept { return _stage; }
-    static void setStageVideo(Video* video) noexcept { _stage = video; }
     /// Back to no videos, full volume, no mute (for tests).
     static void reset();
 
 private:
     static inline Video* _first = nullptr;
-    static inline Video* _stage = nullptr;
     static inline double _volume = 1;
     static inline bool _muted = false;
     static inline std::vector<Video*> _fromActivation;

@@ -14,6 +14,7 @@
 #include "velbric/core/GpuWrapper.h"
 #include "velbric/core/Scene.h"
 #include "velbric/core/SceneData.h"
+#include "velbric/core/StageVideo.h"
 #include "velbric/core/Touch.h"
 #include "velbric/core/TouchEvent.h"
 #include "velbric/display/Quad.h"
@@ -53,7 +54,7 @@ std::string matchLocale(const std::vector<std::string>& offered, std::string_vie
 
 }  // namespace
 
-Game::Game()
+Game::Game() : _stageVideo(std::make_unique<StageVideo>())
 {
     gInstance = this;
     _debugMode = 0;
@@ -173,6 +174,7 @@ void Game::initSteps(const Viewport& viewport, platform::ContextProxy& proxy, Gp
     _band1 = band(0);
     _band2 = band(static_cast<float>(center.width));
 
+    _stageVideo->setScreenSize(gpu.stageWidth(), gpu.stageHeight());
     _view3d = base::make<render::View3D>();
     _view3d->setBackgroundColor(0xFFFFFF);
     _view3d->setViewport({0, 0, static_cast<float>(viewport.width()), static_cast<float>(viewport.height())});
@@ -398,11 +400,13 @@ void Game::draw()
     if (!_painter || !_stage) {
         return;
     }
-    // The proxy clears the shared context to its colour; the 3D view draws first, with the
-    // blending of its own materials, and the 2D stage over it without clearing.
+    // The proxy clears the shared context to its colour; the stage's video surface draws first,
+    // then the 3D view with the blending of its own materials, and the 2D stage over both
+    // without clearing.
     if (_gpu != nullptr) {
         _gpu->proxy().beginDraw();
     }
+    _stageVideo->draw(*_painter);
     _view3d->render(*_painter);
     _painter->renderStage(*_stage, false);
 }
@@ -511,6 +515,7 @@ void Game::_frame()
         if (_activated) {
             const double now = nowMs();
             _update((now - _lastFrameTime) / 1000.0);
+            base::log::guarded("Game.stageVideo", [&] { _stageVideo->refresh(); });
             base::log::guarded("Game.repaint", [&] { _repaint(false, false); });
             _lastFrameTime = now;
         } else {
@@ -532,6 +537,7 @@ void Game::onDispose()
         math::MathUtil::setSource(nullptr);
     }
     releaseSceneTimers();
+    _stageVideo->attachNetStream(nullptr);
     if (_gpu != nullptr) {
         _gpu->proxy().frames().remove(_frameListener);
         _gpu->proxy().setDrawsOnDemand(false);

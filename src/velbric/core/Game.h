@@ -31,11 +31,13 @@ namespace velbric::core {
 
 class GpuWrapper;
 class Scene;
+class StageVideo;
 
 /// The running application object and the root of the GPU display tree. It holds the one
 /// current scene and switches scenes, fits the 1024 x 768 design stage to the screen with white
 /// bands, runs the one frame loop that drives every clock of the engine (60 steps a second from
-/// the device), draws the 3D view under the 2D layer, pauses and resumes everything on
+/// the device), draws the stage's video surface under the 3D view and the 3D view under the 2D
+/// layer, pauses and resumes everything on
 /// deactivation and activation, and turns the Back and Menu keys into scene hooks.
 ///
 /// The launcher makes the one instance (the application's subclass) and hands over to `_init`,
@@ -82,6 +84,8 @@ public:
     /// The native display list above the GPU layer (hosted video and web views go here).
     [[nodiscard]] display::Sprite& nativeStage() const { return *_nativeOverlay; }
     [[nodiscard]] render::View3D& view3d() const { return *_view3d; }
+    /// The video surface under the 3D view and the GPU layer, where full-screen videos play.
+    [[nodiscard]] StageVideo& stageVideo() const { return *_stageVideo; }
     [[nodiscard]] display::Sprite& sceneLayerGpu() const { return *_sceneLayerGpu; }
     [[nodiscard]] display::Sprite& sceneLayerNative() const { return *_sceneLayerNative; }
     [[nodiscard]] display::Quad& band1() const { return *_band1; }
@@ -179,6 +183,7 @@ private:
     base::Ref<display::Quad> _band1Native;
     base::Ref<display::Quad> _band2Native;
     base::Ref<render::View3D> _view3d;
+    std::unique_ptr<StageVideo> _stageVideo;
     base::Ref<tools::Banner> _banner;
     base::Ref<base::Object> _splash;
 };
