@@ -93,7 +93,8 @@ void StageVideo::place()
                                      static_cast<float>(_viewPort.height) / pictureHeight);
         _image->setScaleX(scale);
         _image->setScaleY(scale);
-        _image->setX(static_cast<float>(_viewPort.x) + (static_cast<float>(_viewPort.width) - pictureWidth * scale) / 2);
+        _image->setX(static_cast<float>(_viewPort.x) +
+                     (static_cast<float>(_viewPort.width) - pictureWidth * scale) / 2);
         _image->setY(static_cast<float>(_viewPort.y) +
                      (static_cast<float>(_viewPort.height) - pictureHeight * scale) / 2);
     }

@@ -5,7 +5,10 @@
 #include <numbers>
 #include <utility>
 
+#include "base/Error.h"
 #include "base/Ref.h"
+#include "velbric/display/Bitmap.h"
+#include "velbric/io/IOUtil.h"
 #include "velbric/math/MathUtil.h"
 
 namespace velbric::particles {
@@ -49,6 +52,21 @@ base::Ref<DefinedParticleSystem> DefinedParticleSystem::fromDocument(std::string
                                                                      base::Ref<render::Texture> texture)
 {
     return base::make<DefinedParticleSystem>(ParticleDefinition::parse(document), std::move(texture));
+}
+
+base::Ref<DefinedParticleSystem> DefinedParticleSystem::fromFiles(const std::string& definitionFile,
+                                                                  const std::string& textureFile)
+{
+    const io::ByteArray document = io::IOUtil::readFile(definitionFile);
+    ParticleDefinition definition;
+    try {
+        definition = ParticleDefinition::parse(
+            std::string_view(reinterpret_cast<const char*>(document.bytes().data()), document.length()));
+    } catch (const base::ArgumentError& e) {
+        throw base::ArgumentError("DefinedParticleSystem.fromFiles()", e.what(), definitionFile);
+    }
+    const base::Ref<display::BitmapData> pixels = display::Bitmap::readRawImage(textureFile);
+    return base::make<DefinedParticleSystem>(std::move(definition), pixels->texture());
 }
 
 void DefinedParticleSystem::startDefined()

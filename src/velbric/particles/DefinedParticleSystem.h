@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "velbric/particles/ParticleDefinition.h"
@@ -16,6 +17,10 @@ public:
     /// Reads the definition document first; throws `base::ArgumentError` naming what is wrong.
     [[nodiscard]] static base::Ref<DefinedParticleSystem> fromDocument(std::string_view document,
                                                                        base::Ref<render::Texture> texture);
+    /// Reads the definition document and the particle texture (a raw image file) from their files,
+    /// as a scene file's plain files name them; throws naming the file that is wrong.
+    [[nodiscard]] static base::Ref<DefinedParticleSystem> fromFiles(const std::string& definitionFile,
+                                                                    const std::string& textureFile);
 
     [[nodiscard]] const ParticleDefinition& definition() const noexcept { return _definition; }
     /// Starts emission for the definition's duration (endless when it gives none).

@@ -98,12 +98,16 @@ void ParticleSystem::setBlendFactorDestination(std::string factor)
 
 void ParticleSystem::updateBlendMode()
 {
-    // The painter blends colours already multiplied by their alpha, whatever the texture holds,
-    // so the factors are taken as given.
-    const std::string& source = _blendSource;
-    _blendName = source + ", " + _blendDestination;
+    // The painter blends colours already multiplied by their alpha, whatever the texture holds:
+    // a source weighted by its alpha is so already, and weighting it again would count the alpha
+    // twice (an additive glow at half alpha would come out at a quarter).
+    render::BlendFactor source = render::blendFactorFromName(_blendSource, render::BlendFactor::One);
+    if (source == render::BlendFactor::SourceAlpha) {
+        source = render::BlendFactor::One;
+    }
+    _blendName = _blendSource + ", " + _blendDestination;
     setBlendMode(render::registerBlendMode(
-        _blendName, render::BlendFactors{.source = render::blendFactorFromName(source, render::BlendFactor::One),
+        _blendName, render::BlendFactors{.source = source,
                                          .destination = render::blendFactorFromName(
                                              _blendDestination, render::BlendFactor::OneMinusSourceAlpha)}));
 }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "velbric/Fixtures.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "render/Bitmap.h"
@@ -12,6 +11,7 @@
 #include "render/Painter.h"
 #include "render/Texture.h"
 #include "support/MediaFiles.h"
+#include "velbric/Fixtures.h"
 #include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/VideoManager.h"
 #include "velbric/assets/VideoTexture.h"
@@ -162,8 +162,8 @@ TEST_F(StageVideoTest, AFullScreenVideoShowsUnderTheSceneWhereItDrawsNothing)
     EXPECT_FALSE(game->stageVideo().showing());
     EXPECT_EQ(game->stageVideo().stream(), nullptr);
     EXPECT_EQ(render::Texture::liveTextures(), textures);
-    expectPixels(*screen("stage-video-stopped"), {{"where the video was", 400, 400, kWhite},
-                                                  {"the scene's box", 200, 100, kGreen}});
+    expectPixels(*screen("stage-video-stopped"),
+                 {{"where the video was", 400, 400, kWhite}, {"the scene's box", 200, 100, kGreen}});
 }
 
 TEST_F(StageVideoTest, TheLatestVideoTakesTheSurfaceAndAnEarlierOneDoesNotEmptyIt)
