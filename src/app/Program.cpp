@@ -1,5 +1,8 @@
 #include "app/Program.h"
 
+#include "app/Units.h"
+#include "kidora/Kidora.h"
+#include "kidora/menu/UnitInstaller.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/Scene.h"
 
@@ -9,7 +12,7 @@ Program::Program(platform::Device& device, Options options, std::optional<velbri
     : _options(std::move(options)),
       _runtime(device),
       _launcher(base::make<velbric::core::GameLauncher>(_runtime, kDesignWidth, kDesignHeight, std::nullopt,
-                                                        game ? std::move(*game) : gameClass(),
+                                                        game ? std::move(*game) : gameClass(_options),
                                                         std::vector<std::string>{"en"}))
 {
 }
@@ -51,11 +54,18 @@ std::string Program::sceneName() const
     return scene != nullptr ? std::string(scene->className()) : std::string();
 }
 
-velbric::core::GameClass Program::gameClass()
+velbric::core::GameClass Program::gameClass(const Options& options)
 {
-    // The launcher's own game class comes with the launcher; until then the engine runs its
-    // own Game, so the window, the letterbox and the loop stand.
-    return velbric::core::gameClass<velbric::core::Game>();
+    velbric::core::GameClass game = velbric::core::gameClass<kidora::Kidora>();
+    // The application object gets the installer and the unit rows before its start-up.
+    game.create = [storage = options.storage, server = options.contentServer] {
+        auto kidora = base::make<kidora::Kidora>();
+        kidora->setInstaller(base::make<kidora::menu::UnitInstaller>(
+            kidora::menu::UnitInstaller::Options{.storageFolder = storage, .contentServer = server}));
+        kidora->setUnits(units());
+        return base::Ref<base::Object>(kidora);
+    };
+    return game;
 }
 
 }  // namespace app

@@ -43,8 +43,9 @@ public:
     /// The qualified class name of the current scene; empty without one.
     [[nodiscard]] std::string sceneName() const;
 
-    /// The game class that the program runs.
-    [[nodiscard]] static velbric::core::GameClass gameClass();
+    /// The game class that the program runs: the application object, handed the unit installer
+    /// (storage and content server from `options`) and the unit rows.
+    [[nodiscard]] static velbric::core::GameClass gameClass(const Options& options);
 
 private:
     Options _options;

@@ -1,0 +1,130 @@
+#include "kidora/Kidora.h"
+
+#include "base/Error.h"
+#include "kidora/AlertLayer.h"
+#include "kidora/KidoraScene.h"
+#include "kidora/LoadingScreen.h"
+#include "kidora/SplashScene.h"
+#include "kidora/menu/Texts.h"
+#include "kidora/menu/UnitInstaller.h"
+#include "velbric/Debug.h"
+#include "velbric/assets/Animation.h"
+#include "velbric/assets/AudioManager.h"
+#include "velbric/assets/AudioType.h"
+#include "velbric/tools/Alerts.h"
+#if __has_include("kidora/menu/Menu.h")
+#include "kidora/menu/Menu.h"
+#define KIDORA_HAS_CATALOGUE 1
+#endif
+
+namespace kidora {
+
+Kidora::Kidora() = default;
+
+Kidora::~Kidora() = default;
+
+Kidora* Kidora::instance()
+{
+    return dynamic_cast<Kidora*>(velbric::core::Game::instance());
+}
+
+menu::UnitInstaller& Kidora::installer() const
+{
+    if (!_installer) {
+        throw base::NullReference("Kidora.installer()", "no installer was handed in");
+    }
+    return *_installer;
+}
+
+void Kidora::setInstaller(base::Ref<menu::UnitInstaller> installer)
+{
+    _installer = std::move(installer);
+}
+
+const UnitShell* Kidora::unit(int number) const
+{
+    for (const UnitShell& row : _units) {
+        if (row.number == number) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+void Kidora::init(render::Texture* splash)
+{
+    velbric::Debug::init();
+    _config.load();
+    // The saved language wins over the device's; the device's only picks the launcher's texts.
+    setLocale(_config.locale());
+    velbric::assets::AudioManager::mute(!_config.audio(), velbric::assets::AudioType::MUSIC);
+    menu::Texts::handToEngine();
+    _alerts = base::make<AlertLayer>(*this);
+    velbric::tools::Alerts::setShow(
+        [alerts = base::Weak<AlertLayer>(_alerts.get())](const velbric::tools::Alerts::Alert& alert,
+                                                          velbric::tools::Alerts::Answer answer) {
+            if (AlertLayer* layer = alerts.peek(); layer != nullptr && !layer->disposed()) {
+                layer->show(alert, std::move(answer));
+            } else {
+                answer(0);
+            }
+        });
+    _booted = true;
+    setScene(base::make<SplashScene>(splash));
+}
+
+void Kidora::showCatalogue(bool showSplashScreen)
+{
+#ifdef KIDORA_HAS_CATALOGUE
+    setScene(base::make<menu::Menu>(showSplashScreen));
+#else
+    (void)showSplashScreen;
+#endif
+}
+
+void Kidora::loadResourcesAsynchronously(velbric::core::SceneData& data, base::Ref<velbric::assets::Animation> picture,
+                                         bool useFadeIn,
+                                         const std::vector<velbric::core::SceneData::AssetRef>* assets, bool ignore)
+{
+    if (_loading) {
+        throw base::Error("Kidora.loadResourcesAsynchronously()", "a loading screen is already up");
+    }
+    data.setListener(this);
+    _loading = base::make<LoadingScreen>(*this, std::move(picture), base::Task(this, [this] { _loading = nullptr; }));
+    if (_alerts) {
+        _alerts->raise();
+    }
+    _loading->start(data, useFadeIn, assets, ignore);
+}
+
+bool Kidora::loading() const
+{
+    return static_cast<bool>(_loading);
+}
+
+void Kidora::onSceneEvent(velbric::core::SceneDataEvent& event)
+{
+    if (_loading) {
+        _loading->onSceneEvent(event);
+    }
+}
+
+void Kidora::onDispose()
+{
+    if (_booted) {
+        velbric::tools::Alerts::setShow(nullptr);
+    }
+    if (base::Ref<LoadingScreen> loading = std::move(_loading)) {
+        loading->dispose();
+    }
+    if (base::Ref<AlertLayer> alerts = std::move(_alerts)) {
+        alerts->dispose();
+    }
+    if (_installer) {
+        _installer->dispose();
+        _installer = nullptr;
+    }
+    velbric::core::Game::onDispose();
+}
+
+}  // namespace kidora

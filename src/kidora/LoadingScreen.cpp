@@ -1,0 +1,220 @@
+#include "kidora/LoadingScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kidora/KidoraScene.h"
+#include "kidora/LoadingData.h"
+#include "render/Stage.h"
+#include "tween/Juggler.h"
+#include "velbric/assets/Animation.h"
+#include "velbric/core/Game.h"
+#include "velbric/core/NodeAnimator.h"
+#include "velbric/display/Image.h"
+#include "velbric/display/Sprite.h"
+#include "velbric/ui/AnimationNode.h"
+#include "velbric/ui/ImageNode.h"
+
+namespace kidora {
+namespace {
+
+/// A white rectangle of `width` x `height` pixels at the origin.
+base::Ref<velbric::ui::ImageNode> whiteScreen(const velbric::core::Viewport& viewport)
+{
+    auto white = base::make<velbric::ui::ImageNode>(base::ref(&velbric::display::Image::pixelTexture()));
+    white->setScaleX(static_cast<float>(viewport.width()));
+    white->setScaleY(static_cast<float>(viewport.height()));
+    return white;
+}
+
+}  // namespace
+
+LoadingScreen::LoadingScreen(velbric::core::Game& game, base::Ref<velbric::assets::Animation> picture,
+                             base::Task onDone)
+    : _game(game), _onDone(std::move(onDone))
+{
+    _data = base::make<LoadingData>();
+    _data->loadResources(true, false, false, false);
+    build(std::move(picture));
+}
+
+void LoadingScreen::build(base::Ref<velbric::assets::Animation> picture)
+{
+    const auto& viewport = _game.viewport();
+    const auto& stage = viewport.getBoundsCenter();
+    const auto scale = static_cast<float>(viewport.scale());
+    _root = base::make<velbric::core::NodeGroup>();
+    attach(*_root);
+
+    // The ground: white over the whole screen, so that no band or scene shows beside the
+    // picture at any window size, and the picture on the design stage.
+    _ground = base::make<velbric::core::NodeGroup>();
+    _ground->addNode(whiteScreen(viewport));
+    auto design = base::make<velbric::core::NodeGroup>();
+    design->setScale(scale);
+    design->setPosition(static_cast<float>(stage.x), static_cast<float>(stage.y));
+    if (picture) {
+        picture->loadResources();
+        auto image = base::make<velbric::ui::AnimationNode>(picture);
+        image->setPosition(static_cast<float>(picture->pivotX()), static_cast<float>(picture->pivotY()));
+        design->addNode(image);
+    } else {
+        auto party = _data->layout_party();
+        // The party's sky reaches every edge of the screen, grown from the stage's centre.
+        const double screenWidth = viewport.width() / viewport.scale();
+        const double screenHeight = viewport.height() / viewport.scale();
+        const double grow = std::max(screenWidth / 1024, screenHeight / 768) * 1.002;
+        if (const auto& sky = party->backdrop()) {
+            sky->setScale(static_cast<float>(grow));
+            sky->setPosition(static_cast<float>(-(1024 * grow - 1024) / 2), static_cast<float>(-(768 * grow - 768) / 2));
+        }
+        for (const auto& dancer : {party->mippo(), party->bommi(), party->drakko()}) {
+            if (dancer) {
+                dancer->seekAndPlay(0, -1);
+            }
+        }
+        design->addNode(party);
+    }
+    _ground->addNode(design);
+    _root->addNode(_ground);
+
+    // The word and the dots, on the design stage.
+    auto progress = _data->layout_progress();
+    progress->setScale(scale);
+    progress->setPosition(static_cast<float>(stage.x), static_cast<float>(stage.y));
+    _dots = {progress->dot1(), progress->dot2(), progress->dot3(), progress->dot4(), progress->dot5()};
+    for (const auto& dot : _dots) {
+        if (dot) {
+            dot->setAlpha(0);
+        }
+    }
+    _overlay = progress;
+    _root->addNode(_overlay);
+}
+
+void LoadingScreen::attach(velbric::core::NodeGroup& group)
+{
+    // Above the scene layer and the bands: the game's root is the display framework's.
+    group._createGpu();
+    _game.addChild(base::Ref<render::DisplayObject>(group.getGpu()));
+    group.setStage(_game.gpuStage());
+}
+
+void LoadingScreen::start(velbric::core::SceneData& data, bool useFadeIn,
+                          const std::vector<velbric::core::SceneData::AssetRef>* assets, bool ignore)
+{
+    _loading = base::Weak<velbric::core::SceneData>(&data);
+    _hasAssets = assets != nullptr;
+    if (assets != nullptr) {
+        _assets = *assets;
+    }
+    _ignore = ignore;
+    const auto load = [this] {
+        _stage = Stage::Loading;
+        if (velbric::core::SceneData* d = _loading.peek()) {
+            d->loadResourcesAsynchronously(_hasAssets ? &_assets : nullptr, _ignore);
+        }
+    };
+    if (!useFadeIn) {
+        load();
+        return;
+    }
+    _overlay->setAlpha(0);
+    auto& fade = _overlay->animator();
+    fade.alpha().addKeyframe(kFadeInTime, 1);
+    fade.addFinishScript(this, load);
+    fade.play();
+}
+
+int LoadingScreen::litDots() const
+{
+    return static_cast<int>(std::count_if(_dots.begin(), _dots.end(), [](const auto& d) { return d && d->alpha() >= 1; }));
+}
+
+void LoadingScreen::onSceneEvent(const velbric::core::SceneDataEvent& event)
+{
+    if (event.type() == velbric::core::SceneDataEvent::PROGRESS) {
+        progress(event.progress());
+    } else if (event.type() == velbric::core::SceneDataEvent::FINISH) {
+        finish();
+    }
+}
+
+void LoadingScreen::progress(double fraction)
+{
+    // Dot k lights once k fifths of the assets have started; none goes out again.
+    const int lit = std::clamp(static_cast<int>(std::floor(kDots * fraction + 1e-9)), 0, kDots);
+    for (int k = 0; k < lit; ++k) {
+        if (const auto& dot = _dots[static_cast<std::size_t>(k)]) {
+            dot->setAlpha(1);
+        }
+    }
+}
+
+void LoadingScreen::finish()
+{
+    if (_stage != Stage::Loading && _stage != Stage::FadingIn) {
+        return;
+    }
+    _stage = Stage::Whitening;
+    _white = whiteScreen(_game.viewport());
+    _white->setAlpha(0);
+    _root->addNode(_white);
+    tween::to(_overlay, kWhiteTime, {.alpha = 0}).onComplete(this, [this] { removePreloader(); });
+    tween::to(_white, kWhiteTime, {.alpha = 1});
+}
+
+void LoadingScreen::removePreloader()
+{
+    _stage = Stage::Clearing;
+    for (auto* part : {&_ground, &_overlay}) {
+        if (base::Ref<velbric::core::NodeGroup> group = std::move(*part)) {
+            group->removeFromParent(true);
+        }
+    }
+    _dots = {};
+    // The scene builds itself on a white screen, then comes out of it.
+    if (auto* scene = dynamic_cast<KidoraScene*>(_game.scene())) {
+        scene->onLoadComplete();
+    }
+    if (!_white) {
+        return;  // The scene's own completion ended the run (or disposed this screen).
+    }
+    tween::killTweensOf(_white);
+    _white->setAlpha(1);
+    _game.skipNextFrame();
+    tween::to(_white, kWhiteTime, {.alpha = 0}).onComplete(this, [this] {
+        _stage = Stage::Done;
+        base::Task done = std::move(_onDone);
+        dispose();
+        done();
+    });
+}
+
+void LoadingScreen::onDispose()
+{
+    if (_white) {
+        tween::killTweensOf(_white);
+    }
+    if (_overlay) {
+        tween::killTweensOf(_overlay);
+    }
+    if (base::Ref<velbric::core::NodeGroup> root = std::move(_root)) {
+        if (root->getGpu() != nullptr) {
+            _game.removeChild(*root->getGpu());
+        }
+        root->setStage(nullptr);
+        root->dispose();
+    }
+    _ground = nullptr;
+    _overlay = nullptr;
+    _white = nullptr;
+    _dots = {};
+    if (_data) {
+        _data->dispose();
+        _data = nullptr;
+    }
+    base::Object::onDispose();
+}
+
+}  // namespace kidora

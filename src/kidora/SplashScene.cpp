@@ -1,0 +1,60 @@
+#include "kidora/SplashScene.h"
+
+#include <algorithm>
+
+#include "kidora/Kidora.h"
+#include "kidora/SplashData.h"
+#include "velbric/core/Game.h"
+#include "velbric/core/NodeAnimator.h"
+
+namespace kidora {
+
+SplashScene::SplashScene(render::Texture* /*splash*/) : Scene(base::make<SplashData>())
+{
+    auto& data = *sceneData<SplashData>();
+    data.loadResources();
+    _picture = data.layout_splash();
+    addNode(_picture);
+    // The catalogue follows after one second of the scene's own time (a skipped first step
+    // counts nothing), straight, without a white fade: it opens on this same picture.
+    animator().addScript(Kidora::SPLASH_TIME, this, [this] {
+        if (Kidora* kidora = Kidora::instance()) {
+            kidora->showCatalogue(true);
+        }
+    });
+    animator().play();
+}
+
+void SplashScene::onAddedToStage()
+{
+    place();
+}
+
+void SplashScene::place()
+{
+    const velbric::core::Game* g = game();
+    if (g == nullptr) {
+        return;
+    }
+    // This scene lies at the screen's corner, in design units: centre the 1024 x 768 picture on
+    // the screen, and grow its sky (uniformly, from the picture's centre) until it covers the
+    // screen's whole width and height.
+    const auto& viewport = g->viewport();
+    const double scale = viewport.scale();
+    const double screenWidth = viewport.width() / scale;
+    const double screenHeight = viewport.height() / scale;
+    const double width = viewport.originalWidth();
+    const double height = viewport.originalHeight();
+    _picture->setPosition(static_cast<float>((screenWidth - width) / 2), static_cast<float>((screenHeight - height) / 2));
+    if (auto* group = dynamic_cast<splashdata_layouts::layout_S_splash*>(_picture.get())) {
+        if (const auto& sky = group->backdrop()) {
+            // A hair more than needed, so that rounding never leaves a pixel row uncovered.
+            const double grow = std::max(screenWidth / width, screenHeight / height) * 1.002;
+            sky->setScale(static_cast<float>(grow));
+            sky->setPosition(static_cast<float>(-(width * grow - width) / 2),
+                             static_cast<float>(-(height * grow - height) / 2));
+        }
+    }
+}
+
+}  // namespace kidora
