@@ -27,8 +27,7 @@ constexpr float kShadowDrop = 8;
 constexpr float kButtonGap = 32;
 constexpr float kPressDrop = 5;
 
-base::Ref<render::Canvas> roundBox(float width, float height, float radius, render::Color fill, float alpha,
-                                   float rim)
+base::Ref<render::Canvas> roundBox(float width, float height, float radius, render::Color fill, float alpha, float rim)
 {
     auto canvas = base::make<render::Canvas>();
     if (rim > 0) {

@@ -62,7 +62,7 @@ void Kidora::init(render::Texture* splash)
     _alerts = base::make<AlertLayer>(*this);
     velbric::tools::Alerts::setShow(
         [alerts = base::Weak<AlertLayer>(_alerts.get())](const velbric::tools::Alerts::Alert& alert,
-                                                          velbric::tools::Alerts::Answer answer) {
+                                                         velbric::tools::Alerts::Answer answer) {
             if (AlertLayer* layer = alerts.peek(); layer != nullptr && !layer->disposed()) {
                 layer->show(alert, std::move(answer));
             } else {
@@ -83,8 +83,8 @@ void Kidora::showCatalogue(bool showSplashScreen)
 }
 
 void Kidora::loadResourcesAsynchronously(velbric::core::SceneData& data, base::Ref<velbric::assets::Animation> picture,
-                                         bool useFadeIn,
-                                         const std::vector<velbric::core::SceneData::AssetRef>* assets, bool ignore)
+                                         bool useFadeIn, const std::vector<velbric::core::SceneData::AssetRef>* assets,
+                                         bool ignore)
 {
     if (_loading) {
         throw base::Error("Kidora.loadResourcesAsynchronously()", "a loading screen is already up");

@@ -66,7 +66,8 @@ void LoadingScreen::build(base::Ref<velbric::assets::Animation> picture)
         const double grow = std::max(screenWidth / 1024, screenHeight / 768) * 1.002;
         if (const auto& sky = party->backdrop()) {
             sky->setScale(static_cast<float>(grow));
-            sky->setPosition(static_cast<float>(-(1024 * grow - 1024) / 2), static_cast<float>(-(768 * grow - 768) / 2));
+            sky->setPosition(static_cast<float>(-(1024 * grow - 1024) / 2),
+                             static_cast<float>(-(768 * grow - 768) / 2));
         }
         for (const auto& dancer : {party->mippo(), party->bommi(), party->drakko()}) {
             if (dancer) {
@@ -128,7 +129,8 @@ void LoadingScreen::start(velbric::core::SceneData& data, bool useFadeIn,
 
 int LoadingScreen::litDots() const
 {
-    return static_cast<int>(std::count_if(_dots.begin(), _dots.end(), [](const auto& d) { return d && d->alpha() >= 1; }));
+    return static_cast<int>(
+        std::count_if(_dots.begin(), _dots.end(), [](const auto& d) { return d && d->alpha() >= 1; }));
 }
 
 void LoadingScreen::onSceneEvent(const velbric::core::SceneDataEvent& event)

@@ -68,10 +68,10 @@ private:
     velbric::core::Game& _game;
     Stage _stage = Stage::FadingIn;
     base::Ref<LoadingData> _data;
-    base::Ref<velbric::core::NodeGroup> _root;       // On the game's root: the three below.
-    base::Ref<velbric::core::NodeGroup> _ground;     // White screen and the picture.
-    base::Ref<velbric::core::NodeGroup> _overlay;    // The word and the dots.
-    base::Ref<velbric::ui::ImageNode> _white;        // The cross-fade at the end.
+    base::Ref<velbric::core::NodeGroup> _root;     // On the game's root: the three below.
+    base::Ref<velbric::core::NodeGroup> _ground;   // White screen and the picture.
+    base::Ref<velbric::core::NodeGroup> _overlay;  // The word and the dots.
+    base::Ref<velbric::ui::ImageNode> _white;      // The cross-fade at the end.
     std::array<base::Ref<velbric::core::Node>, kDots> _dots{};
     base::Weak<velbric::core::SceneData> _loading;
     std::vector<velbric::core::SceneData::AssetRef> _assets;

@@ -45,7 +45,8 @@ void SplashScene::place()
     const double screenHeight = viewport.height() / scale;
     const double width = viewport.originalWidth();
     const double height = viewport.originalHeight();
-    _picture->setPosition(static_cast<float>((screenWidth - width) / 2), static_cast<float>((screenHeight - height) / 2));
+    _picture->setPosition(static_cast<float>((screenWidth - width) / 2),
+                          static_cast<float>((screenHeight - height) / 2));
     if (auto* group = dynamic_cast<splashdata_layouts::layout_S_splash*>(_picture.get())) {
         if (const auto& sky = group->backdrop()) {
             // A hair more than needed, so that rounding never leaves a pixel row uncovered.

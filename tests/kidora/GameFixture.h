@@ -26,8 +26,7 @@ protected:
             platform::headless::HeadlessDevice::Options{.width = width, .height = height, .language = language});
         runtime = std::make_unique<platform::Runtime>(*device);
         ASSERT_TRUE(device->display().requestContext("baseline").created);
-        gpu = std::make_unique<velbric::core::GpuWrapper>(*runtime,
-                                                          velbric::core::Viewport::Rect{0, 0, width, height});
+        gpu = std::make_unique<velbric::core::GpuWrapper>(*runtime, velbric::core::Viewport::Rect{0, 0, width, height});
         gpu->setStageSize(width, height);
         game = base::make<G>();
         prepare(*game);
