@@ -1,0 +1,649 @@
+#include "units/shared/common/Script.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Error.h"
+#include "tween/Attribute.h"
+#include "velbric/Debug.h"
+#include "velbric/animator/Keyframe.h"
+#include "velbric/animator/Property.h"
+#include "velbric/assets/AudioManager.h"
+#include "velbric/assets/AudioType.h"
+#include "velbric/core/NodeAnimator.h"
+#include "velbric/core/NodeGroup.h"
+#include "velbric/filters/GlowFilter.h"
+
+namespace units::shared::common {
+
+namespace {
+
+using velbric::animator::Animator;
+using velbric::animator::Keyframe;
+using velbric::core::Node;
+using velbric::core::NodeAnimator;
+
+/// The strength of a glow filter as an attribute that an animator can drive.
+class GlowStrength : public base::Object, public tween::Animatable {
+public:
+    explicit GlowStrength(base::Ref<velbric::filters::GlowFilter> filter) : _filter(std::move(filter)) {}
+
+    [[nodiscard]] double alpha() const { return _filter->alpha(); }
+    void setAlpha(double alpha) { _filter->setAlpha(alpha); }
+
+    [[nodiscard]] const tween::Attributes& attributes() const override
+    {
+        static const tween::Attributes table("units.shared.common::GlowStrength",
+                                             {tween::attribute<&GlowStrength::alpha, &GlowStrength::setAlpha>("alpha")});
+        return table;
+    }
+
+private:
+    base::Ref<velbric::filters::GlowFilter> _filter;
+};
+
+/// The node behind a step's weak reference; a step whose node has gone does nothing.
+base::Ref<Node> live(const base::Weak<Node>& node)
+{
+    return node.lock();
+}
+
+}  // namespace
+
+Script::Script(const base::Object* owner, base::Ref<CommonLayout> layout)
+    : _owner(owner), _hasOwner(owner != nullptr), _layout(std::move(layout)), _animator(base::make<Animator>())
+{
+    if (_layout) {
+        _hand = _layout->hand();
+    }
+}
+
+Script::~Script() = default;
+
+void Script::onDispose()
+{
+    if (_animator->playing()) {
+        _animator->stop();
+    }
+    for (auto& a : _animators) {
+        a->stop();
+    }
+    base::Object::onDispose();
+}
+
+bool Script::playing() const
+{
+    return _animator->playing();
+}
+
+double Script::end() const
+{
+    return _animator->duration();
+}
+
+void Script::place(double time, Action fn)
+{
+    const base::Object* o = owner();
+    if (o == nullptr) {
+        return;  // The owner has gone: nothing of this script will run any more.
+    }
+    _animator->addScript(time, o, std::move(fn));
+}
+
+Script& Script::call(Action fn)
+{
+    place(end(), std::move(fn));
+    return *this;
+}
+
+Script& Script::wait(double duration)
+{
+    if (_asyncDuration < 0) {
+        place(end() + std::max(duration, 0.0), [] {});
+    } else {
+        place(end() + (duration >= 0 ? duration : _asyncDuration), [] {});
+        _asyncDuration = -1;
+    }
+    return *this;
+}
+
+Script& Script::async()
+{
+    _asyncDuration = 0;
+    return *this;
+}
+
+void Script::sync(double duration)
+{
+    if (_asyncDuration < 0) {
+        wait(duration);
+    } else {
+        _asyncDuration = std::max(duration, _asyncDuration);
+    }
+}
+
+Script& Script::onFinish(Action fn)
+{
+    if (const base::Object* o = owner()) {
+        _animator->addFinishScript(o, std::move(fn));
+    }
+    return *this;
+}
+
+Script& Script::onSkip(Action fn)
+{
+    _onSkip = fn ? base::Task(owner(), std::move(fn)) : base::Task();
+    return *this;
+}
+
+Script& Script::onTouch(Action fn)
+{
+    _onTouch = fn ? base::Task(owner(), std::move(fn)) : base::Task();
+    return *this;
+}
+
+Script& Script::play(bool resetOnFinish, bool resetUIOnFinish)
+{
+    if (playing()) {
+        return *this;
+    }
+    if (_asyncDuration >= 0) {
+        wait();
+    }
+    if (resetUIOnFinish) {
+        call([this] { resetUI(); });
+    }
+    _animator->play(resetOnFinish);
+    return *this;
+}
+
+Script& Script::stop(bool reset, bool resetUI)
+{
+    if (!playing()) {
+        return *this;
+    }
+    _animator->stop();
+    for (auto& a : _animators) {
+        a->stop();
+    }
+    if (reset) {
+        this->reset();
+    }
+    if (resetUI) {
+        this->resetUI();
+    }
+    return *this;
+}
+
+Script& Script::restart(bool resetOnFinish, bool resetUIOnFinish)
+{
+    if (playing()) {
+        _animator->stop();
+        for (auto& a : _animators) {
+            a->stop();
+        }
+    }
+    return play(resetOnFinish, resetUIOnFinish);
+}
+
+Script& Script::skip(bool reset)
+{
+    if (!playing()) {
+        return *this;
+    }
+    base::Task hook = _onSkip;
+    stop(reset, true);
+    hook();
+    return *this;
+}
+
+Script& Script::reset()
+{
+    if (playing()) {
+        resetUI();
+    }
+    _animator->reset();
+    auto animators = std::move(_animators);
+    _animators.clear();
+    for (auto& a : animators) {
+        a->reset();
+    }
+    _asyncDuration = -1;
+    _onSkip.reset();
+    _onTouch.reset();
+    return *this;
+}
+
+Script& Script::touch(const velbric::core::TouchEvent& event)
+{
+    if (playing() && _onTouch.live() && event.touch().isBegan()) {
+        base::Task hook = _onTouch;
+        hook();
+    }
+    return *this;
+}
+
+void Script::resetUI()
+{
+    if (_hand) {
+        _hand->setVisible(false);
+        _hand->setAlpha(1);
+        _hand->setRotation(kHandRotation);
+        _hand->seekAndStop(0);
+    }
+    velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+}
+
+void Script::adopt(base::Ref<velbric::animator::AbstractAnimator> animator)
+{
+    _animators.push_back(std::move(animator));
+}
+
+// The overlay and its hand.
+
+bool Script::needsLayout(std::string_view where) const
+{
+    if (_layout) {
+        return true;
+    }
+    velbric::Debug::warning(std::string("Script.") + std::string(where) + "(): commonLayout is null");
+    return false;
+}
+
+Script& Script::layout(std::int32_t mode)
+{
+    if (needsLayout("layout")) {
+        call([layout = base::Weak<CommonLayout>(_layout), mode] {
+            if (auto l = layout.lock()) {
+                l->setMode(mode);
+            }
+        });
+    }
+    return *this;
+}
+
+Script& Script::handPosition(int x, int y)
+{
+    if (needsLayout("handPosition")) {
+        setPosition(_hand, x, y);
+    }
+    return *this;
+}
+
+void Script::tap()
+{
+    if (_hand) {
+        _hand->seekAndPlay(0);
+    }
+}
+
+Script& Script::glide(Action start, double duration, bool click)
+{
+    const double from = end();
+    call(std::move(start));
+    if (!click) {
+        sync(duration);
+    } else if (_asyncDuration < 0) {
+        sync(duration);
+        handClick();
+    } else {
+        // Inside a block the tap comes on arrival, and what follows in the block starts there.
+        place(from + std::max(duration, 0.0), [this] { tap(); });
+        sync(duration + kTap);
+    }
+    return *this;
+}
+
+Script& Script::handMove(int x, int y, double duration, bool click)
+{
+    if (!needsLayout("handMove")) {
+        return *this;
+    }
+    base::Weak<Node> hand(_hand);
+    return glide(
+        [this, hand, x, y, duration] {
+            if (auto h = live(hand)) {
+                auto a = base::make<NodeAnimator>(h);
+                a->x().addKeyframe(duration, x, Keyframe::LINEAR);
+                a->y().addKeyframe(duration, y, Keyframe::LINEAR);
+                adopt(a);
+                a->play();
+            }
+        },
+        duration, click);
+}
+
+Script& Script::handTarget(NodeRef target, double duration, bool click, std::int32_t align, int offsetX,
+                           int offsetY)
+{
+    if (!needsLayout("handTarget")) {
+        return *this;
+    }
+    base::Weak<Node> hand(_hand);
+    base::Weak<Node> aimAt(target);
+    return glide(
+        [this, hand, aimAt, duration, align, offsetX, offsetY] {
+            auto h = live(hand);
+            auto t = live(aimAt);
+            if (h && t) {
+                auto [x, y] = aim(t->getBounds(h->parent()), align, offsetX, offsetY);
+                auto a = base::make<NodeAnimator>(h);
+                a->x().addKeyframe(duration, x, Keyframe::LINEAR);
+                a->y().addKeyframe(duration, y, Keyframe::LINEAR);
+                adopt(a);
+                a->play();
+            }
+        },
+        duration, click);
+}
+
+Script& Script::handHelp(double duration, bool click)
+{
+    if (!needsLayout("handHelp")) {
+        return *this;
+    }
+    return handTarget(_layout->help(), duration, click);
+}
+
+Script& Script::handClick()
+{
+    if (!needsLayout("handClick")) {
+        return *this;
+    }
+    call([this] { tap(); });
+    sync(kTap);
+    return *this;
+}
+
+Script& Script::handVisible()
+{
+    if (needsLayout("handVisible")) {
+        setProperty(_hand, "visible", 1);
+    }
+    return *this;
+}
+
+Script& Script::handInvisible()
+{
+    if (needsLayout("handInvisible")) {
+        setProperty(_hand, "visible", 0);
+    }
+    return *this;
+}
+
+Script& Script::handInverted(bool inverted)
+{
+    if (needsLayout("handInverted")) {
+        setRotation(_hand, inverted ? kHandRotationInverted : kHandRotation);
+    }
+    return *this;
+}
+
+// Sound.
+
+Script& Script::audio(AudioRef clip)
+{
+    if (!clip) {
+        throw base::NullReference("Script.audio()", "clip is null");
+    }
+    const double length = clip->duration();
+    call([clip] { clip->play(); });
+    sync(length);
+    return *this;
+}
+
+Script& Script::audioSequence(double gap, std::vector<AudioRef> clips)
+{
+    auto sequence = base::make<Animator>();
+    for (auto& clip : clips) {
+        if (!clip) {
+            throw base::NullReference("Script.audioSequence()", "clip is null");
+        }
+        if (gap > 0 && sequence->duration() > 0) {
+            sequence->addScript(sequence->duration() + gap, this, [] {});
+        }
+        sequence->addSyncScript(this, [clip] { clip->play(); });
+        sequence->addScript(sequence->duration() + clip->duration(), this, [] {});
+    }
+    adopt(sequence);
+    const double length = sequence->duration();
+    call([sequence = base::Weak<Animator>(sequence)] {
+        if (auto s = sequence.lock()) {
+            s->stop();
+            s->play(false);  // It keeps its clips for every later run of the timeline.
+        }
+    });
+    sync(length);
+    return *this;
+}
+
+// Nodes.
+
+Script& Script::setPosition(NodeRef node, int x, int y)
+{
+    call([node = base::Weak<Node>(node), x, y] {
+        if (auto n = live(node)) {
+            n->setPosition(static_cast<float>(x), static_cast<float>(y));
+        }
+    });
+    return *this;
+}
+
+Script& Script::setRotation(NodeRef node, double degrees)
+{
+    return setProperty(std::move(node), "rotation", degrees);
+}
+
+Script& Script::setScale(NodeRef node, double factor)
+{
+    setProperty(node, "scaleX", factor);
+    return setProperty(node, "scaleY", factor);
+}
+
+Script& Script::setAlpha(NodeRef node, double alpha)
+{
+    return setProperty(std::move(node), "alpha", alpha);
+}
+
+Script& Script::setProperty(NodeRef node, std::string_view name, double value)
+{
+    if (!node) {
+        throw base::NullReference("Script.setProperty()", "node is null");
+    }
+    const tween::Attribute* attribute = node->attributes().find(name);
+    if (attribute == nullptr) {
+        throw base::ArgumentError("Script.setProperty()", "Unknown property", std::string(name));
+    }
+    call([node = base::Weak<Node>(node), attribute, value] {
+        if (auto n = live(node)) {
+            attribute->set(*n, value);
+        }
+    });
+    return *this;
+}
+
+Script& Script::move(NodeRef node, int x, int y, double duration)
+{
+    if (!node) {
+        throw base::NullReference("Script.move()", "node is null");
+    }
+    call([this, node = base::Weak<Node>(node), x, y, duration] {
+        if (auto n = live(node)) {
+            auto a = base::make<NodeAnimator>(n);
+            a->x().addKeyframe(duration, x, Keyframe::LINEAR);
+            a->y().addKeyframe(duration, y, Keyframe::LINEAR);
+            adopt(a);
+            a->play();
+        }
+    });
+    sync(duration);
+    return *this;
+}
+
+Script& Script::moveTo(NodeRef node, NodeRef target, double duration, std::int32_t align, int offsetX, int offsetY)
+{
+    if (!node || !target) {
+        throw base::NullReference("Script.moveTo()", "node or target is null");
+    }
+    call([this, node = base::Weak<Node>(node), target = base::Weak<Node>(target), duration, align, offsetX,
+          offsetY] {
+        auto n = live(node);
+        auto t = live(target);
+        if (n && t) {
+            auto [x, y] = aim(t->getBounds(n->parent()), align, offsetX, offsetY);
+            auto a = base::make<NodeAnimator>(n);
+            a->x().addKeyframe(duration, x, Keyframe::LINEAR);
+            a->y().addKeyframe(duration, y, Keyframe::LINEAR);
+            adopt(a);
+            a->play();
+        }
+    });
+    sync(duration);
+    return *this;
+}
+
+std::pair<double, double> Script::aim(const velbric::display::Rectangle& b, std::int32_t align, int offsetX,
+                                      int offsetY)
+{
+    using velbric::core::Align;
+    if (align == kCentre) {
+        return {b.x + b.width / 2.0 + offsetX, b.y + b.height / 2.0 + offsetY};
+    }
+    auto along = [](double start, double size, bool centre, bool far) {
+        double p = std::trunc(start);
+        if (centre) {
+            p += size / 2;
+        } else if (far) {
+            p += size;
+        }
+        return std::trunc(p);
+    };
+    return {along(b.x, b.width, Align::isHCenter(align), Align::isRight(align)) + offsetX,
+            along(b.y, b.height, Align::isVCenter(align), Align::isBottom(align)) + offsetY};
+}
+
+Script& Script::scale(NodeRef node, double factor, double duration)
+{
+    if (!node) {
+        throw base::NullReference("Script.scale()", "node is null");
+    }
+    call([this, node = base::Weak<Node>(node), factor, duration] {
+        if (auto n = live(node)) {
+            auto a = base::make<NodeAnimator>(n);
+            a->scale(factor, duration);
+            adopt(a);
+            a->play();
+        }
+    });
+    sync(duration);
+    return *this;
+}
+
+Script& Script::fadeIn(NodeRef node, double duration)
+{
+    if (!node) {
+        throw base::NullReference("Script.fadeIn()", "node is null");
+    }
+    call([this, node = base::Weak<Node>(node), duration] {
+        if (auto n = live(node)) {
+            auto a = base::make<NodeAnimator>(n);
+            a->fadeIn(0, duration);
+            adopt(a);
+            a->play();
+        }
+    });
+    sync(duration);
+    return *this;
+}
+
+Script& Script::fadeOut(NodeRef node, double duration)
+{
+    if (!node) {
+        throw base::NullReference("Script.fadeOut()", "node is null");
+    }
+    call([this, node = base::Weak<Node>(node), duration] {
+        if (auto n = live(node)) {
+            auto a = base::make<NodeAnimator>(n);
+            a->fadeOut(0, duration);
+            adopt(a);
+            a->play();
+        }
+    });
+    sync(duration);
+    return *this;
+}
+
+Script& Script::blink(NodeRef node, int count)
+{
+    if (!node) {
+        throw base::NullReference("Script.blink()", "node is null");
+    }
+    if (count <= 0) {
+        return *this;
+    }
+    call([this, node = base::Weak<Node>(node), count] {
+        if (auto n = live(node)) {
+            auto a = base::make<NodeAnimator>(n);
+            a->blink(0, kBlinkShown, kBlinkHidden, count);
+            adopt(a);
+            a->play();
+        }
+    });
+    sync((kBlinkShown + kBlinkHidden) * count - kBlinkShown);
+    return *this;
+}
+
+Script& Script::blinkAlpha(NodeRef node, int count)
+{
+    if (!node) {
+        throw base::NullReference("Script.blinkAlpha()", "node is null");
+    }
+    if (count <= 0) {
+        return *this;
+    }
+    call([this, node = base::Weak<Node>(node), count] {
+        if (auto n = live(node)) {
+            auto a = base::make<NodeAnimator>(n);
+            a->blinkAlpha(0, kBlinkShown, kBlinkHidden, count);
+            adopt(a);
+            a->play();
+        }
+    });
+    sync((kBlinkShown + kBlinkHidden) * count - kBlinkShown);
+    return *this;
+}
+
+Script& Script::glow(NodeRef node, std::uint32_t color, int count)
+{
+    if (!node) {
+        throw base::NullReference("Script.glow()", "node is null");
+    }
+    call([this, node = base::Weak<Node>(node), color, count] {
+        auto n = live(node);
+        if (!n) {
+            return;
+        }
+        auto filter = velbric::filters::FilterFactory::createGlowFilter(color, 0, kGlowBlur, kGlowBlur);
+        n->setFilter(filter);
+        auto strength = base::make<GlowStrength>(filter);
+        auto a = base::make<Animator>(strength);
+        auto& alpha = a->addProperty("alpha", velbric::animator::Property::NUMBER, 0, 1);
+        for (int k = 0; k < count; ++k) {
+            alpha.addKeyframe(k + kGlowRise, 1.0, Keyframe::SMOOTH);
+            alpha.addKeyframe(k + kGlowRise + kGlowHold, 1.0, Keyframe::CONSTANT);
+            alpha.addKeyframe(k + kGlowRise + kGlowHold + kGlowFall, 0.0, Keyframe::SMOOTH);
+        }
+        // The strength lives as long as the glow runs; the finish takes the glow off the node.
+        a->addFinishScript(this, [node = base::Weak<Node>(n), filter, strength] {
+            if (auto m = node.lock(); m && m->filter() == filter) {
+                m->setFilter(nullptr);
+            }
+        });
+        adopt(a);
+        a->play();
+    });
+    sync((kGlowRise + kGlowHold + kGlowFall) * count);
+    return *this;
+}
+
+}  // namespace units::shared::common

@@ -1,0 +1,15 @@
+#pragma once
+
+// Unit 5's common kit: the bindings of its common scene, and the kit's shared classes under the
+// unit's own names.
+
+#include "units/shared/common/CommonLayout.h"
+#include "units/shared/common/Script.h"
+#include "units/unit5/common/CommonData.h"
+
+namespace units::unit5::common {
+
+using units::shared::common::CommonLayout;
+using units::shared::common::Script;
+
+}  // namespace units::unit5::common

@@ -1,0 +1,15 @@
+#pragma once
+
+// Unit 6's common kit: the bindings of its common scene, and the kit's shared classes under the
+// unit's own names.
+
+#include "units/shared/common/CommonLayout.h"
+#include "units/shared/common/Script.h"
+#include "units/unit6/common/CommonData.h"
+
+namespace units::unit6::common {
+
+using units::shared::common::CommonLayout;
+using units::shared::common::Script;
+
+}  // namespace units::unit6::common
