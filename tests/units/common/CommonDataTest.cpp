@@ -56,8 +56,8 @@ protected:
     {
         SCOPED_TRACE("unit " + std::to_string(unit));
         auto data = base::make<Open<Data>>();
-        EXPECT_EQ(data->file(), std::string(KIDORA_CONTENT_DIR) + "/unit" + std::to_string(unit) +
-                                    "/data/common/common.dat");
+        EXPECT_EQ(data->file(),
+                  std::string(KIDORA_CONTENT_DIR) + "/unit" + std::to_string(unit) + "/data/common/common.dat");
         EXPECT_EQ(data->_tags.size(), row.tags);
         EXPECT_EQ(data->_animations.size(), row.animations);
         EXPECT_EQ(data->_references.size(), row.references);

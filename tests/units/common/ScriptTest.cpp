@@ -90,8 +90,7 @@ TEST_F(ScriptTest, AStoryboardPlaysItsStepsInOrderOnTheFrameClock)
     EXPECT_GT(layout->hand()->x(), 300);  // Half-way along its glide onto the target's centre.
     EXPECT_LT(layout->hand()->x(), 700);
     run(0.55);
-    EXPECT_NEAR(layout->hand()->x(), target->getBounds(scene.get()).x + target->getBounds(scene.get()).width / 2,
-                1e-3);
+    EXPECT_NEAR(layout->hand()->x(), target->getBounds(scene.get()).x + target->getBounds(scene.get()).width / 2, 1e-3);
     run(3);
     EXPECT_NEAR(at("tapped") - start, 1 + Script::kTap, 2 * kFrame);
     EXPECT_NEAR(at("blinked") - start, 1 + Script::kTap + 0.5 + 1.05, 2 * kFrame);

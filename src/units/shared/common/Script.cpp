@@ -33,8 +33,9 @@ public:
 
     [[nodiscard]] const tween::Attributes& attributes() const override
     {
-        static const tween::Attributes table("units.shared.common::GlowStrength",
-                                             {tween::attribute<&GlowStrength::alpha, &GlowStrength::setAlpha>("alpha")});
+        static const tween::Attributes table(
+            "units.shared.common::GlowStrength",
+            {tween::attribute<&GlowStrength::alpha, &GlowStrength::setAlpha>("alpha")});
         return table;
     }
 
@@ -313,8 +314,7 @@ Script& Script::handMove(int x, int y, double duration, bool click)
         duration, click);
 }
 
-Script& Script::handTarget(NodeRef target, double duration, bool click, std::int32_t align, int offsetX,
-                           int offsetY)
+Script& Script::handTarget(NodeRef target, double duration, bool click, std::int32_t align, int offsetX, int offsetY)
 {
     if (!needsLayout("handTarget")) {
         return *this;
@@ -485,8 +485,7 @@ Script& Script::moveTo(NodeRef node, NodeRef target, double duration, std::int32
     if (!node || !target) {
         throw base::NullReference("Script.moveTo()", "node or target is null");
     }
-    call([this, node = base::Weak<Node>(node), target = base::Weak<Node>(target), duration, align, offsetX,
-          offsetY] {
+    call([this, node = base::Weak<Node>(node), target = base::Weak<Node>(target), duration, align, offsetX, offsetY] {
         auto n = live(node);
         auto t = live(target);
         if (n && t) {

@@ -10,13 +10,13 @@
 #include "base/Bound.h"
 #include "base/Object.h"
 #include "base/Ref.h"
+#include "units/shared/common/CommonLayout.h"
 #include "velbric/animator/Animator.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/Align.h"
 #include "velbric/core/Node.h"
 #include "velbric/core/TouchEvent.h"
 #include "velbric/ui/AnimationNode.h"
-#include "units/shared/common/CommonLayout.h"
 
 namespace units::shared::common {
 
