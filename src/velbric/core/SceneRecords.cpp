@@ -6,6 +6,7 @@
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/Sequence.h"
 #include "velbric/assets/Video.h"
+#include "velbric/assets/VideoTexture.h"
 
 namespace velbric::core {
 namespace {
@@ -94,6 +95,9 @@ base::Ref<assets::Asset> SceneAssetMakers::makeVideo(const VideoRecord& record)
                 v.sections->push_back(std::make_shared<const assets::VideoSection>(s.name, s.start, s.end));
             }
         }
+    }
+    if (record.texture) {  // Exported as a video texture: shown through a texture node.
+        return base::make<assets::VideoTexture>(record.id, record.tag, std::move(locales), record.locale);
     }
     return base::make<assets::Video>(record.id, record.tag, std::move(locales), record.locale);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "velbric/assets/VideoTexture.h"
 #include "velbric/ui/AbstractImageNode.h"
 
 namespace velbric::ui {
@@ -30,14 +31,15 @@ private:
 };
 
 /// Shows a GPU texture; it cannot live on the native path. Owns the texture (never the shared
-/// white pixel), released by the last of the node and its copies.
-class TextureNode : public AbstractImageNode {
+/// white pixel), released by the last of the node and its copies. It can be a video texture's
+/// container, which hands it each new picture.
+class TextureNode : public AbstractImageNode, public assets::TextureHolder {
     VELBRIC_NODE(TextureNode, "velbric.ui::TextureNode")
 public:
     explicit TextureNode(base::Ref<render::Texture> texture = nullptr);
 
     [[nodiscard]] const base::Ref<render::Texture>& texture() const noexcept { return _texture; }
-    void setTexture(base::Ref<render::Texture> texture);
+    void setTexture(base::Ref<render::Texture> texture) override;
 
 protected:
     void duplicateProperties(core::Node& copy) const override;
