@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <fstream>
@@ -196,6 +197,47 @@ std::string Compiler::inputHash(const Scene& scene) const
     return h.hex();
 }
 
+namespace {
+
+/// A video's props and its actors' held things may name a library icon (`icon: hammer`,
+/// `holds: {icon: hammer}`) instead of an SVG file: the icon is written once into the cache and
+/// the entry handed on names that file.
+nlohmann::ordered_json withIconFiles(nlohmann::ordered_json entry, const IconLibrary& icons, const fs::path& folder,
+                                     const Where& where)
+{
+    auto file = [&](const std::string& name) {
+        std::string safe = name;
+        std::replace(safe.begin(), safe.end(), ':', '_');
+        auto path = folder / (safe + ".svg");
+        static std::mutex writing;  // Videos render on several threads and may share an icon.
+        std::lock_guard lock(writing);
+        std::error_code ec;
+        if (!fs::exists(path, ec)) {
+            fs::create_directories(folder, ec);
+            writeFileAtomic(path, icons.svg(name, where));
+        }
+        return path.string();
+    };
+    if (entry.contains("props")) {
+        for (auto& prop : entry["props"]) {
+            if (prop.contains("icon")) {
+                prop["svg"] = file(prop["icon"].get<std::string>());
+                prop.erase("icon");
+            }
+        }
+    }
+    if (entry.contains("actors")) {
+        for (auto& actor : entry["actors"]) {
+            if (actor.contains("holds") && actor["holds"].is_object() && actor["holds"].contains("icon")) {
+                actor["holds"] = file(actor["holds"]["icon"].get<std::string>());
+            }
+        }
+    }
+    return entry;
+}
+
+}  // namespace
+
 void Compiler::buildScene(const Scene& scene)
 {
     auto outDir = outputFolder(scene);
@@ -377,7 +419,7 @@ void Compiler::buildScene(const Scene& scene)
         MediaRequest req{kind,
                          id,
                          locale,
-                         entry,
+                         kind == "video" ? withIconFiles(entry, icons, _cache.folder() / "icons", where) : entry,
                          fs::path(where.file).parent_path().string(),
                          where,
                          _options.data.string(),
