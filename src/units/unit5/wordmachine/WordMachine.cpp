@@ -1,0 +1,22 @@
+#include "units/unit5/wordmachine/WordMachine.h"
+
+#include "units/shared/wordmachine/WordMachineRows.h"
+#include "units/unit5/wordmachine/data/WordMachineExtendedData.h"
+
+namespace units::unit5::wordmachine {
+
+namespace {
+
+const shared::wordmachine::WordMachineRow kRow =
+    shared::wordmachine::rowOf<data::WordMachineExtendedData>(5, shared::wordmachine::Leaving::KeepPicture);
+
+}  // namespace
+
+WordMachine::WordMachine() : shared::wordmachine::WordMachine(kRow) {}
+
+const shared::wordmachine::WordMachineRow& WordMachine::row()
+{
+    return kRow;
+}
+
+}  // namespace units::unit5::wordmachine
