@@ -45,14 +45,23 @@ using velbric::ui::Button;
 
 namespace {
 
-constexpr double kSlide = 0.6;     // Seconds of a slide of the index menu.
-constexpr double kRise = 25;       // Design units the menu overshoots its place.
-constexpr double kSilent = 0.1;    // Seconds of stream before a video is turned up.
+constexpr double kSlide = 0.6;   // Seconds of a slide of the index menu.
+constexpr double kRise = 25;     // Design units the menu overshoots its place.
+constexpr double kSilent = 0.1;  // Seconds of stream before a video is turned up.
 constexpr std::uint32_t kGlowColor = 0xFF8D13;
 
 // Glow pulses of the index tutorial: (time, alpha).
 constexpr std::array<std::pair<double, double>, 10> kGlowKeys{{
-    {0, 1}, {0.5, 0}, {0.9, 1}, {1.3, 0}, {1.7, 1}, {2.1, 0}, {2.5, 1}, {2.9, 0}, {3.3, 1}, {3.7, 0},
+    {0, 1},
+    {0.5, 0},
+    {0.9, 1},
+    {1.3, 0},
+    {1.7, 1},
+    {2.1, 0},
+    {2.5, 1},
+    {2.9, 0},
+    {3.3, 1},
+    {3.7, 0},
 }};
 constexpr double kTutorialOpen = 1.5;
 constexpr double kTutorialClose = 4;
@@ -348,8 +357,7 @@ void WordMachine::onActionEvent(const velbric::ui::ActionEvent& event)
     }
     const auto& tag = button->tag();
     if (tag == "next") {
-        const bool resting =
-            _video && (_video->tag() == "video_idle_base" || _video->tag() == "video_idle");
+        const bool resting = _video && (_video->tag() == "video_idle_base" || _video->tag() == "video_idle");
         if (!_menu->visible() && resting && clockMs() - _touchTime >= kNextGapMs) {
             _touchTime = clockMs();
             playVideo(-1);

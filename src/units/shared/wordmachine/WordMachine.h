@@ -9,13 +9,13 @@
 #include "velbric/animator/AnimatorListener.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/Video.h"
+#include "velbric/assets/VideoListener.h"
 #include "velbric/assets/VideoTexture.h"
+#include "velbric/core/Scene.h"
 #include "velbric/filters/GlowFilter.h"
+#include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/Button.h"
-#include "velbric/assets/VideoListener.h"
-#include "velbric/core/Scene.h"
-#include "velbric/ui/ActionEvent.h"
 
 namespace units::shared::wordmachine {
 
