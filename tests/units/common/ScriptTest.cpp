@@ -7,12 +7,29 @@
 #include "units/unit8/common/Kit.h"
 #include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/Audio.h"
+#include "velbric/assets/AudioType.h"
 #include "velbric/core/NodeGroup.h"
+#include "velbric/filters/GlowFilter.h"
 
 namespace {
 
 using units::shared::common::CommonLayout;
 using units::shared::common::Script;
+
+constexpr double kFrame = 1.0 / 60;
+
+/// A voice line whose scene file gives it `seconds` (the click's sound stands in for the words).
+base::Ref<velbric::assets::Audio> line(double seconds)
+{
+    auto clip = base::make<velbric::assets::Audio>(
+        "vo_line", "",
+        velbric::assets::AudioLocales{
+            {"en",
+             {.file = std::string(KIDORA_CONTENT_DIR) + "/unit8/data/common/sfx_button.ogg", .duration = seconds}}},
+        "en", velbric::assets::AudioType::VOICE);
+    clip->loadResources();
+    return clip;
+}
 
 /// A script over unit 8's overlay on the stage, and a journal of when each callback ran.
 class ScriptTest : public kit_testing::KitStage {
@@ -45,8 +62,8 @@ protected:
     {
         return [this, name] { journal.push_back({name, now()}); };
     }
-    /// The time at which `name` ran, -1 if it did not.
-    double at(const std::string& name) const
+    /// The time at which `name` first ran, -1 if it did not.
+    [[nodiscard]] double at(const std::string& name) const
     {
         for (const auto& [n, t] : journal) {
             if (n == name) {
@@ -55,6 +72,19 @@ protected:
         }
         return -1;
     }
+    [[nodiscard]] int count(const std::string& name) const
+    {
+        int n = 0;
+        for (const auto& entry : journal) {
+            n += entry.first == name ? 1 : 0;
+        }
+        return n;
+    }
+    [[nodiscard]] float centreX(const velbric::core::Node& node) const
+    {
+        const auto b = node.getBounds(scene.get());
+        return b.x + b.width / 2;
+    }
 
     base::Ref<units::unit8::common::CommonData> data;
     base::Ref<CommonLayout> layout;
@@ -62,8 +92,6 @@ protected:
     base::Ref<Script> script;
     std::vector<std::pair<std::string, double>> journal;
 };
-
-constexpr double kFrame = 1.0 / 60;
 
 TEST_F(ScriptTest, AStoryboardPlaysItsStepsInOrderOnTheFrameClock)
 {
@@ -90,7 +118,7 @@ TEST_F(ScriptTest, AStoryboardPlaysItsStepsInOrderOnTheFrameClock)
     EXPECT_GT(layout->hand()->x(), 300);  // Half-way along its glide onto the target's centre.
     EXPECT_LT(layout->hand()->x(), 700);
     run(0.55);
-    EXPECT_NEAR(layout->hand()->x(), target->getBounds(scene.get()).x + target->getBounds(scene.get()).width / 2, 1e-3);
+    EXPECT_NEAR(layout->hand()->x(), centreX(*target), 1e-3);
     run(3);
     EXPECT_NEAR(at("tapped") - start, 1 + Script::kTap, 2 * kFrame);
     EXPECT_NEAR(at("blinked") - start, 1 + Script::kTap + 0.5 + 1.05, 2 * kFrame);
@@ -103,20 +131,273 @@ TEST_F(ScriptTest, AStoryboardPlaysItsStepsInOrderOnTheFrameClock)
     EXPECT_EQ(script->end(), 0);
 }
 
-TEST_F(ScriptTest, ASkipStopsWhereItStandsAndCallsTheHookOnce)
+TEST_F(ScriptTest, StepsAndBlocksTakeTheirLengths)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Script&)> build;
+        double length;
+    };
+    auto other = data->reference_help();
+    scene->addNode(other);
+    const std::vector<Case> cases{
+        {"waits of no length", [](Script& s) { s.wait().wait(-1).wait(0).wait(2 - 3.5); }, 0},
+        {"an empty block closed after 0.25 s", [](Script& s) { s.async().wait(0.25); }, 0.25},
+        {"steps in a block closed at once", [&](Script& s) { s.async().move(other, 0, 0, 2).wait(0); }, 0},
+        {"a glide with a tap in sequence", [](Script& s) { s.handMove(10, 10, 0.5, true); }, 0.5 + Script::kTap},
+        {"a jump onto a target with a tap", [&](Script& s) { s.handTarget(target, 0, true); }, Script::kTap},
+        {"a line and a glide with a tap: the block counts from the tap",
+         [&](Script& s) { s.async().audio(line(2.0)).handTarget(target, 1, true).wait(); }, 3.0},
+        {"a line, a glide with a tap, closed 0.6 s after the tap",
+         [&](Script& s) { s.async().audio(line(2.0)).handMove(5, 5, 1, true).wait(0.6); }, 1.6},
+        {"a second async leaves out what came before it",
+         [&](Script& s) { s.async().handMove(5, 5, 0.75).move(other, 0, 0, 0.75).async().audio(line(0.5)).wait(); },
+         0.5},
+        {"blinks", [&](Script& s) { s.blink(other, 1).blink(other).blinkAlpha(other, 0); }, 0.15 + 1.05},
+        {"two glow pulses", [&](Script& s) { s.glow(other, 0x00FF00, 2); }, 2},
+        {"a line sequence with gaps", [](Script& s) { s.audioSequence(0.5, line(1.0), line(2.0)); }, 3.5},
+        {"a line sequence back to back", [](Script& s) { s.audioSequence(0, line(1.0), line(2.0)); }, 3.0},
+        {"a scale of no length", [&](Script& s) { s.scale(other, 2, 0); }, 0},
+        {"set steps", [&](Script& s) { s.setVisible(other, target).setAlpha(other, 0.5).setScale(other, 2); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = base::make<Script>(scene.get(), layout);
+        c.build(*s);
+        EXPECT_NEAR(s->end(), c.length, 1e-9);
+        s->reset();
+    }
+    // Without an overlay the hand steps place nothing, and the others work.
+    auto bare = base::make<Script>(scene.get());
+    bare->handMove(100, 100, 1, true).handClick().layout(5);
+    EXPECT_EQ(bare->end(), 0);
+    bare->move(other, 1, 1, 1).audio(line(0.5));
+    EXPECT_NEAR(bare->end(), 1.5, 1e-9);
+    bare->reset();
+}
+
+TEST_F(ScriptTest, TheTapInABlockComesOnArrivalAndWhatFollowsStartsThere)
+{
+    const double start = now();
+    auto other = data->reference_help();
+    other->setPosition(600, 500);
+    scene->addNode(other);
+    script->handVisible()
+        .async()
+        .audio(line(2.0))
+        .call(note("block"))
+        .handMove(400, 400, 1, true)
+        .call(note("after tap"))
+        .blink(other)
+        .wait()
+        .call(note("next"));
+    script->play();
+    run(4);
+    EXPECT_NEAR(at("block") - start, 0, 1e-9);
+    EXPECT_NEAR(at("after tap") - start, 1, 2 * kFrame);
+    EXPECT_NEAR(at("next") - start, 1 + 2.0, 2 * kFrame);
+    EXPECT_EQ(layout->hand()->x(), 400);
+    EXPECT_TRUE(other->visible());
+}
+
+TEST_F(ScriptTest, OneTimeRunsPerFrameAndNoneIsSkipped)
+{
+    script->call(note("a")).wait(0.004).call(note("b")).wait(0.004).call(note("c"));
+    script->play(false, false);
+    EXPECT_EQ(count("a"), 1);
+    step();
+    EXPECT_EQ(count("b"), 1);
+    EXPECT_EQ(count("c"), 0);
+    step();
+    EXPECT_EQ(count("c"), 1);
+    EXPECT_FALSE(script->playing());
+}
+
+TEST_F(ScriptTest, AnEmptyScriptEndsInsidePlay)
+{
+    layout->hand()->setVisible(true);
+    script->onFinish(note("finished"));
+    script->play();
+    EXPECT_FALSE(script->playing());
+    EXPECT_EQ(count("finished"), 1);
+    EXPECT_FALSE(layout->hand()->visible());  // The UI reset ran.
+    script->play();                           // Emptied at its end: the finish callback is gone.
+    EXPECT_EQ(count("finished"), 1);
+}
+
+TEST_F(ScriptTest, PlayWhilePlayingChangesNothingAndAnOpenBlockClosesFirst)
+{
+    script->async().wait(0.5);  // A closed pause, then an open block with a long move.
+    script->async().move(target, 10, 10, 2);
+    script->play();
+    EXPECT_NEAR(script->end(), 2.5, 1e-9);  // The block was closed before the UI reset went on.
+    script->play();
+    EXPECT_NEAR(script->end(), 2.5, 1e-9);
+    EXPECT_THROW(script->call(note("late")), base::Error);  // Nothing is placed while playing.
+    run(3);
+    EXPECT_FALSE(script->playing());
+    EXPECT_EQ(target->x(), 10);
+}
+
+TEST_F(ScriptTest, AnIdleHintWaitsAgainAfterEveryTouch)
+{
+    // The hint pattern: a wait, then the hand; skip(false) on a touch, restart when it ends.
+    int hints = 0;
+    script->wait(3).call([&] { ++hints; }).handVisible().handClick().wait(1);
+    script->play(false, false);
+    run(2);
+    script->skip(false);
+    run(1);
+    script->restart(false, false);
+    run(2.5);
+    EXPECT_EQ(hints, 0);
+    run(1);
+    EXPECT_EQ(hints, 1);
+    run(2);
+    EXPECT_FALSE(script->playing());
+    script->restart(false, false);  // Kept its steps: it plays again.
+    run(3.2);
+    EXPECT_EQ(hints, 2);
+}
+
+TEST_F(ScriptTest, ATimerCountsAgainFromATouch)
+{
+    int ends = 0;
+    script->reset().wait(30).onFinish([&] { ++ends; }).play();
+    run(20);
+    script->restart(false);
+    run(20);
+    EXPECT_EQ(ends, 0);
+    run(11);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(ScriptTest, AFinishCallbackMayBuildAndPlayTheScriptAgain)
+{
+    int rounds = 0;
+    std::function<void()> build = [&] {
+        script->audioSequence(0.2, line(0.3), line(0.3)).onFinish([&] {
+            if (++rounds < 3) {
+                script->reset();
+                build();
+                script->play();
+            }
+        });
+    };
+    build();
+    script->play();
+    run(3);
+    EXPECT_EQ(rounds, 3);
+    EXPECT_FALSE(script->playing());
+}
+
+TEST_F(ScriptTest, StopAndSkipAndResetEachLeaveWhatTheyShould)
 {
     int skips = 0;
     script->wait(1).call(note("late")).onFinish(note("finished")).onSkip([&] { ++skips; });
+    script->stop(true);  // Not playing: nothing, not even the reset.
+    EXPECT_NEAR(script->end(), 1, 1e-9);
+
     script->play();
     run(0.3);
-    script->skip();
+    script->skip(false);  // Keeps steps, hooks and finish callbacks.
     EXPECT_EQ(skips, 1);
+    script->restart(false, false);
+    run(1.2);
+    EXPECT_EQ(count("late"), 1);
+    EXPECT_EQ(count("finished"), 1);
+
+    script->restart();
+    run(0.2);
+    script->skip();  // Resets: the hook is still called once, then gone.
+    EXPECT_EQ(skips, 2);
+    EXPECT_EQ(script->end(), 0);
+    script->skip();
+    EXPECT_EQ(skips, 2);
+
+    // A scene switch stops every animator: no finish callbacks, no UI reset.
+    layout->hand()->setVisible(true);
+    script->wait(1).onFinish(note("finished again"));
+    script->play();
+    velbric::animator::AnimatorManager::stop();
     EXPECT_FALSE(script->playing());
     run(2);
-    EXPECT_EQ(at("late"), -1);
-    EXPECT_EQ(at("finished"), -1);
-    script->skip();  // Not playing: the hook is gone and nothing happens.
-    EXPECT_EQ(skips, 1);
+    EXPECT_EQ(count("finished again"), 0);
+    EXPECT_TRUE(layout->hand()->visible());
+}
+
+TEST_F(ScriptTest, StepAnimationsOutliveTheirBlockUntilAReset)
+{
+    target->setAlpha(1);
+    script->async().fadeOut(target, 2).wait(0).call(note("after"));
+    script->play();
+    run(0.5);
+    EXPECT_FALSE(script->playing());  // The script ended; its fade goes on.
+    const float half = target->alpha();
+    EXPECT_LT(half, 1);
+    EXPECT_GT(half, 0);
+    run(0.5);
+    EXPECT_LT(target->alpha(), half);
+    script->reset();
+    const float stopped = target->alpha();
+    run(0.5);
+    EXPECT_EQ(target->alpha(), stopped);
+    EXPECT_EQ(script->animatorCount(), 0u);
+}
+
+TEST_F(ScriptTest, AGlowPulsesAndGoes)
+{
+    script->glow(target, 0x00FF00, 2);
+    script->play(false);
+    run(0.4);
+    auto glow = base::cast<velbric::filters::GlowFilter>(target->filter());
+    ASSERT_TRUE(glow);
+    EXPECT_NEAR(glow->alpha(), 1, 0.05);
+    run(1.7);
+    EXPECT_FALSE(target->filter());
+    script->restart(false);  // Every run pulses again.
+    run(1.4);
+    EXPECT_TRUE(target->filter());
+}
+
+TEST_F(ScriptTest, ATouchThatBeginsSkipsTheTutorial)
+{
+    // A scene that forwards its touches to its tutorial, as the games do.
+    auto background = data->reference_help();
+    background->setScale(20);  // Covers the stage, so a touch anywhere reaches the scene.
+    background->setPosition(512, 384);
+    scene->addNodeAt(background, 0);
+    struct Forward : velbric::core::TouchListener, base::Object {
+        Script* script = nullptr;
+        void onTouchEvent(velbric::core::TouchEvent& e) override { script->touch(e); }
+    };
+    auto forward = base::make<Forward>();
+    forward->script = script.get();
+    background->setTouchListener(forward.get());
+
+    bool skipped = false;
+    script->layout(CommonLayout::MODE_SKIP_HAND).handVisible().wait(5).onSkip([&] { skipped = true; });
+    script->onTouch([this] { script->skip(); });
+    script->play();
+    touch(1, platform::TouchPhase::Began, 800, 700);
+    step();
+    EXPECT_TRUE(skipped);
+    EXPECT_FALSE(script->playing());
+    EXPECT_FALSE(layout->hand()->visible());
+    touch(1, platform::TouchPhase::Ended, 800, 700);
+    step();
+}
+
+TEST_F(ScriptTest, ScriptsOfAGoneOwnerRunNothingMore)
+{
+    auto owner = base::make<velbric::core::NodeGroup>();
+    auto s = base::make<Script>(owner.get(), layout);
+    s->wait(0.5).call(note("late"));
+    s->play();
+    owner->dispose();
+    run(1);
+    EXPECT_EQ(count("late"), 0);
+    s->reset();
 }
 
 }  // namespace

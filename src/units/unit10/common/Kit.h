@@ -4,12 +4,15 @@
 // unit's own names.
 
 #include "units/shared/common/CommonLayout.h"
+#include "units/shared/common/Properties.h"
 #include "units/shared/common/Script.h"
 #include "units/unit10/common/CommonData.h"
 
 namespace units::unit10::common {
 
 using units::shared::common::CommonLayout;
+using units::shared::common::Info;
+using units::shared::common::Properties;
 using units::shared::common::Script;
 
 }  // namespace units::unit10::common
