@@ -7,6 +7,7 @@
 #include "base/Ref.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
+#include "velbric/core/Scene.h"
 #include "velbric/ui/AbstractAnimationNode.h"
 #include "velbric/ui/ActionEvent.h"
 
@@ -17,8 +18,9 @@ class ButtonGroup;
 /// The push button of every screen: shows one of six icon animations by its enabled, selected and
 /// pressed state, plays a click sound when pressed, and reports clicks to one action listener. A
 /// button without icons but with a size draws a plain coloured rectangle (touch areas, touch
-/// blockers). Owned by its group like any node; owns its icons; shares its sound.
-class Button : public AbstractAnimationNode {
+/// blockers). Owned by its group like any node; owns its icons; shares its sound. The hardware Back
+/// key clicks the scene's shown return, home or back button.
+class Button : public AbstractAnimationNode, public core::Clickable {
     VELBRIC_NODE(Button, "velbric.ui::Button")
 public:
     static constexpr std::int32_t CLICK_MODE_RELEASE = 0;
@@ -77,7 +79,7 @@ public:
 
     /// Toggles the selection (a selected button of a group stays selected) and calls the listener.
     /// Works on a disabled button too; plays no sound and leaves `pressed` alone.
-    void doClick();
+    void doClick() override;
 
     void onTouchEvent(core::TouchEvent& event) override;
 
