@@ -43,12 +43,6 @@ private:
     base::Ref<velbric::filters::GlowFilter> _filter;
 };
 
-/// The node behind a step's weak reference; a step whose node has gone does nothing.
-base::Ref<Node> live(const base::Weak<Node>& node)
-{
-    return node.lock();
-}
-
 }  // namespace
 
 Script::Script(const base::Object* owner, base::Ref<CommonLayout> layout)
@@ -300,18 +294,8 @@ Script& Script::handMove(int x, int y, double duration, bool click)
     if (!needsLayout("handMove")) {
         return *this;
     }
-    base::Weak<Node> hand(_hand);
-    return glide(
-        [this, hand, x, y, duration] {
-            if (auto h = live(hand)) {
-                auto a = base::make<NodeAnimator>(h);
-                a->x().addKeyframe(duration, x, Keyframe::LINEAR);
-                a->y().addKeyframe(duration, y, Keyframe::LINEAR);
-                adopt(a);
-                a->play();
-            }
-        },
-        duration, click);
+    return glide([this, hand = base::Weak<Node>(_hand), x, y, duration] { glideTo(hand, x, y, duration); }, duration,
+                 click);
 }
 
 Script& Script::handTarget(NodeRef target, double duration, bool click, std::int32_t align, int offsetX, int offsetY)
@@ -319,22 +303,9 @@ Script& Script::handTarget(NodeRef target, double duration, bool click, std::int
     if (!needsLayout("handTarget")) {
         return *this;
     }
-    base::Weak<Node> hand(_hand);
-    base::Weak<Node> aimAt(target);
-    return glide(
-        [this, hand, aimAt, duration, align, offsetX, offsetY] {
-            auto h = live(hand);
-            auto t = live(aimAt);
-            if (h && t) {
-                auto [x, y] = aim(t->getBounds(h->parent()), align, offsetX, offsetY);
-                auto a = base::make<NodeAnimator>(h);
-                a->x().addKeyframe(duration, x, Keyframe::LINEAR);
-                a->y().addKeyframe(duration, y, Keyframe::LINEAR);
-                adopt(a);
-                a->play();
-            }
-        },
-        duration, click);
+    return glide([this, hand = base::Weak<Node>(_hand), aimAt = base::Weak<Node>(target), duration, align, offsetX,
+                  offsetY] { glideOnto(hand, aimAt, duration, align, offsetX, offsetY); },
+                 duration, click);
 }
 
 Script& Script::handHelp(double duration, bool click)
@@ -422,7 +393,7 @@ Script& Script::audioSequence(double gap, std::vector<AudioRef> clips)
 Script& Script::setPosition(NodeRef node, int x, int y)
 {
     call([node = base::Weak<Node>(node), x, y] {
-        if (auto n = live(node)) {
+        if (auto n = node.lock()) {
             n->setPosition(static_cast<float>(x), static_cast<float>(y));
         }
     });
@@ -447,15 +418,13 @@ Script& Script::setAlpha(NodeRef node, double alpha)
 
 Script& Script::setProperty(NodeRef node, std::string_view name, double value)
 {
-    if (!node) {
-        throw base::NullReference("Script.setProperty()", "node is null");
-    }
+    checkNode("Script.setProperty()", node);
     const tween::Attribute* attribute = node->attributes().find(name);
     if (attribute == nullptr) {
         throw base::ArgumentError("Script.setProperty()", "Unknown property", std::string(name));
     }
     call([node = base::Weak<Node>(node), attribute, value] {
-        if (auto n = live(node)) {
+        if (auto n = node.lock()) {
             attribute->set(*n, value);
         }
     });
@@ -464,41 +433,66 @@ Script& Script::setProperty(NodeRef node, std::string_view name, double value)
 
 Script& Script::move(NodeRef node, int x, int y, double duration)
 {
-    if (!node) {
-        throw base::NullReference("Script.move()", "node is null");
-    }
-    call([this, node = base::Weak<Node>(node), x, y, duration] {
-        if (auto n = live(node)) {
-            auto a = base::make<NodeAnimator>(n);
-            a->x().addKeyframe(duration, x, Keyframe::LINEAR);
-            a->y().addKeyframe(duration, y, Keyframe::LINEAR);
-            adopt(a);
-            a->play();
-        }
-    });
+    checkNode("Script.move()", node);
+    call([this, node = base::Weak<Node>(node), x, y, duration] { glideTo(node, x, y, duration); });
     sync(duration);
     return *this;
 }
 
 Script& Script::moveTo(NodeRef node, NodeRef target, double duration, std::int32_t align, int offsetX, int offsetY)
 {
-    if (!node || !target) {
-        throw base::NullReference("Script.moveTo()", "node or target is null");
-    }
+    checkNode("Script.moveTo()", node);
+    checkNode("Script.moveTo()", target);
     call([this, node = base::Weak<Node>(node), target = base::Weak<Node>(target), duration, align, offsetX, offsetY] {
-        auto n = live(node);
-        auto t = live(target);
-        if (n && t) {
-            auto [x, y] = aim(t->getBounds(n->parent()), align, offsetX, offsetY);
-            auto a = base::make<NodeAnimator>(n);
-            a->x().addKeyframe(duration, x, Keyframe::LINEAR);
-            a->y().addKeyframe(duration, y, Keyframe::LINEAR);
-            adopt(a);
-            a->play();
-        }
+        glideOnto(node, target, duration, align, offsetX, offsetY);
     });
     sync(duration);
     return *this;
+}
+
+void Script::glideTo(const base::Weak<Node>& node, double x, double y, double duration)
+{
+    animate(node, [&](NodeAnimator& a) {
+        // The first keys of the move: the animator holds the node where it stands until then.
+        a.x().addKeyframe(duration, x, Keyframe::LINEAR);
+        a.y().addKeyframe(duration, y, Keyframe::LINEAR);
+    });
+}
+
+void Script::glideOnto(const base::Weak<Node>& node, const base::Weak<Node>& target, double duration,
+                       std::int32_t align, int offsetX, int offsetY)
+{
+    auto n = node.lock();
+    auto t = target.lock();
+    if (n && t) {
+        const auto [x, y] = aim(t->getBounds(n->parent()), align, offsetX, offsetY);
+        glideTo(node, x, y, duration);
+    }
+}
+
+void Script::animate(const base::Weak<Node>& node, const std::function<void(NodeAnimator&)>& keys)
+{
+    if (auto n = node.lock()) {
+        auto a = base::make<NodeAnimator>(n);
+        keys(*a);
+        adopt(a);
+        a->play();
+    }
+}
+
+Script& Script::animation(std::string_view where, NodeRef node, std::function<void(NodeAnimator&)> keys, double length)
+{
+    checkNode(where, node);
+    call([this, node = base::Weak<Node>(node), keys = std::move(keys)] { animate(node, keys); });
+    sync(length);
+    return *this;
+}
+
+void Script::checkNode(std::string_view where, const NodeRef& node)
+{
+    if (!node) {
+        throw base::NullReference(where, "node is null");
+    }
 }
 
 std::pair<double, double> Script::aim(const velbric::display::Rectangle& b, std::int32_t align, int offsetX,
@@ -523,102 +517,50 @@ std::pair<double, double> Script::aim(const velbric::display::Rectangle& b, std:
 
 Script& Script::scale(NodeRef node, double factor, double duration)
 {
-    if (!node) {
-        throw base::NullReference("Script.scale()", "node is null");
-    }
-    call([this, node = base::Weak<Node>(node), factor, duration] {
-        if (auto n = live(node)) {
-            auto a = base::make<NodeAnimator>(n);
-            a->scale(factor, duration);
-            adopt(a);
-            a->play();
-        }
-    });
-    sync(duration);
-    return *this;
+    return animation(
+        "Script.scale()", std::move(node), [=](NodeAnimator& a) { a.scale(factor, duration); }, duration);
 }
 
 Script& Script::fadeIn(NodeRef node, double duration)
 {
-    if (!node) {
-        throw base::NullReference("Script.fadeIn()", "node is null");
-    }
-    call([this, node = base::Weak<Node>(node), duration] {
-        if (auto n = live(node)) {
-            auto a = base::make<NodeAnimator>(n);
-            a->fadeIn(0, duration);
-            adopt(a);
-            a->play();
-        }
-    });
-    sync(duration);
-    return *this;
+    return animation(
+        "Script.fadeIn()", std::move(node), [=](NodeAnimator& a) { a.fadeIn(0, duration); }, duration);
 }
 
 Script& Script::fadeOut(NodeRef node, double duration)
 {
-    if (!node) {
-        throw base::NullReference("Script.fadeOut()", "node is null");
-    }
-    call([this, node = base::Weak<Node>(node), duration] {
-        if (auto n = live(node)) {
-            auto a = base::make<NodeAnimator>(n);
-            a->fadeOut(0, duration);
-            adopt(a);
-            a->play();
-        }
-    });
-    sync(duration);
-    return *this;
+    return animation(
+        "Script.fadeOut()", std::move(node), [=](NodeAnimator& a) { a.fadeOut(0, duration); }, duration);
 }
 
 Script& Script::blink(NodeRef node, int count)
 {
-    if (!node) {
-        throw base::NullReference("Script.blink()", "node is null");
-    }
+    checkNode("Script.blink()", node);
     if (count <= 0) {
         return *this;
     }
-    call([this, node = base::Weak<Node>(node), count] {
-        if (auto n = live(node)) {
-            auto a = base::make<NodeAnimator>(n);
-            a->blink(0, kBlinkShown, kBlinkHidden, count);
-            adopt(a);
-            a->play();
-        }
-    });
-    sync((kBlinkShown + kBlinkHidden) * count - kBlinkShown);
-    return *this;
+    return animation(
+        "Script.blink()", std::move(node), [=](NodeAnimator& a) { a.blink(0, kBlinkShown, kBlinkHidden, count); },
+        (kBlinkShown + kBlinkHidden) * count - kBlinkShown);
 }
 
 Script& Script::blinkAlpha(NodeRef node, int count)
 {
-    if (!node) {
-        throw base::NullReference("Script.blinkAlpha()", "node is null");
-    }
+    checkNode("Script.blinkAlpha()", node);
     if (count <= 0) {
         return *this;
     }
-    call([this, node = base::Weak<Node>(node), count] {
-        if (auto n = live(node)) {
-            auto a = base::make<NodeAnimator>(n);
-            a->blinkAlpha(0, kBlinkShown, kBlinkHidden, count);
-            adopt(a);
-            a->play();
-        }
-    });
-    sync((kBlinkShown + kBlinkHidden) * count - kBlinkShown);
-    return *this;
+    return animation(
+        "Script.blinkAlpha()", std::move(node),
+        [=](NodeAnimator& a) { a.blinkAlpha(0, kBlinkShown, kBlinkHidden, count); },
+        (kBlinkShown + kBlinkHidden) * count - kBlinkShown);
 }
 
 Script& Script::glow(NodeRef node, std::uint32_t color, int count)
 {
-    if (!node) {
-        throw base::NullReference("Script.glow()", "node is null");
-    }
+    checkNode("Script.glow()", node);
     call([this, node = base::Weak<Node>(node), color, count] {
-        auto n = live(node);
+        auto n = node.lock();
         if (!n) {
             return;
         }

@@ -15,6 +15,7 @@
 #include "velbric/assets/Audio.h"
 #include "velbric/core/Align.h"
 #include "velbric/core/Node.h"
+#include "velbric/core/NodeAnimator.h"
 #include "velbric/core/TouchEvent.h"
 #include "velbric/ui/AnimationNode.h"
 
@@ -220,6 +221,17 @@ private:
     [[nodiscard]] bool needsLayout(std::string_view where) const;
     /// A hand glide with an optional tap on arrival.
     Script& glide(Action start, double duration, bool click);
+    using Keys = std::function<void(velbric::core::NodeAnimator&)>;
+    /// A step that starts, when it runs, a fresh animator of `node` with the keys that `keys`
+    /// gives it; lasts `length`.
+    Script& animation(std::string_view where, NodeRef node, Keys keys, double length);
+    /// Starts a fresh animator of the node (if it is still there) with the keys `keys` gives it.
+    void animate(const base::Weak<velbric::core::Node>& node, const Keys& keys);
+    /// A straight glide from where the node stands to (x, y), or onto the target's bounds.
+    void glideTo(const base::Weak<velbric::core::Node>& node, double x, double y, double duration);
+    void glideOnto(const base::Weak<velbric::core::Node>& node, const base::Weak<velbric::core::Node>& target,
+                   double duration, std::int32_t align, int offsetX, int offsetY);
+    static void checkNode(std::string_view where, const NodeRef& node);
     /// Keeps a step's animation, so that stop and reset reach it.
     void adopt(base::Ref<velbric::animator::AbstractAnimator> animator);
     void resetUI();
