@@ -116,6 +116,7 @@ public:
                    std::uint32_t color, bool smoothing);
     Animation* prev = nullptr;  ///< Links of the manager's list.
     Animation* next = nullptr;
+    std::uint64_t stopPass = 0;  ///< The manager's stop-all that stopped it last.
 
 protected:
     void onDispose() override;

@@ -35,11 +35,21 @@ void AnimationManager::update(double elapsed)
 
 void AnimationManager::stop()
 {
-    while (Animation* animation = _first) {
-        const base::Ref<Animation> hold(animation);
-        animation->stop();
-        if (_first == animation) {
-            remove(animation);  // Not playing any more although listed: never loop on it.
+    // Each listed animation is stopped once a call. A listener may start others meanwhile (at the
+    // head, behind the walk): walk again until a walk stops none. An animation that a listener
+    // restarts after its own stop plays on, listed; so two that restart each other end too.
+    const std::uint64_t pass = ++_stopPass;
+    for (bool stopped = true; stopped;) {
+        stopped = false;
+        for (Animation* animation = _first; animation != nullptr; animation = _cursor) {
+            _cursor = animation->next;  // Moves on by itself when that one leaves the list.
+            if (animation->stopPass == pass) {
+                continue;
+            }
+            animation->stopPass = pass;
+            const base::Ref<Animation> hold(animation);
+            animation->stop();
+            stopped = true;
         }
     }
 }

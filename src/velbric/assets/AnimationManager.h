@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace velbric::assets {
 
 class Animation;
@@ -13,7 +15,8 @@ public:
     /// The manager pass: advances every animation that plays by `elapsed` seconds times its speed.
     /// Animations started during the pass first move in the next one.
     static void update(double elapsed);
-    /// Stops every playing animation, also those that a listener starts meanwhile.
+    /// Stops every playing animation once, also those that a listener starts meanwhile; one that
+    /// a listener restarts after it was stopped plays on.
     static void stop();
     static void pause(bool pause);
     /// The animation that started last, or none.
@@ -27,6 +30,8 @@ private:
     static inline Animation* _first = nullptr;
     /// The next animation of the running pass; moved on when that one leaves the list.
     static inline Animation* _cursor = nullptr;
+    /// Counts the calls of `stop`, so that each stops an animation once.
+    static inline std::uint64_t _stopPass = 0;
 };
 
 }  // namespace velbric::assets

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,48 @@ TEST_F(AnimationTest, StopAllPauseAllAndDisposal)
 
     EXPECT_THROW(make<Animation>("empty", "", frameList(0), 0, 0, 1.0), base::Error);
     EXPECT_THROW(b->renderTo(nullptr, nullptr, 3), base::Error);
+}
+
+TEST_F(AnimationTest, StopAllStopsEachOnceWhenListenersRestartThem)
+{
+    // One restarts itself from its STOP; two restart each other.
+    auto self = animation(4, 1, "self");
+    auto a = animation(4, 1, "a");
+    auto b = animation(4, 1, "b");
+    std::map<std::string, int> stops;
+    recorder->hook = [&](const AnimationEvent& e) {
+        if (e.type() != AnimationEvent::STOP) {
+            return;
+        }
+        ++stops[e.animation()->id()];
+        if (e.animation() == self.get()) {
+            self->play();
+        } else if (e.animation() == a.get()) {
+            b->play();
+        } else if (e.animation() == b.get()) {
+            a->play();
+        }
+    };
+    for (const auto& x : {self, a, b}) {
+        x->play();
+    }
+    AnimationManager::stop();
+    EXPECT_EQ(stops, (std::map<std::string, int>{{"self", 1}, {"a", 1}, {"b", 1}}));
+    // The latest started stops first: b (whose STOP finds a still playing), then a (whose STOP
+    // restarts b), then self. What a listener restarted plays on, listed, and moves.
+    EXPECT_TRUE(self->playing());
+    EXPECT_TRUE(b->playing());
+    EXPECT_FALSE(a->playing());
+    std::vector<std::string> listed;
+    for (Animation* x = AnimationManager::first(); x != nullptr; x = x->next) {
+        listed.push_back(x->id());
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"self", "b"}));
+    run(1, kFrame);
+    EXPECT_EQ(self->frameIndex(), 1);
+    recorder->hook = nullptr;
+    AnimationManager::stop();
+    EXPECT_EQ(AnimationManager::first(), nullptr);
 }
 
 TEST_F(AnimationTest, DuplicateStartsAfresh)
