@@ -17,8 +17,8 @@ namespace {
 
 }  // namespace
 
-CameraRecorderExtension::CameraRecorderExtension(Cameras& cameras, const Clock& clock)
-    : _cameras(cameras), _clock(clock)
+CameraRecorderExtension::CameraRecorderExtension(Cameras& cameras, Microphone& microphone, const Clock& clock)
+    : _cameras(cameras), _microphone(microphone), _clock(clock)
 {
 }
 
@@ -72,13 +72,28 @@ void CameraRecorderExtension::start(const std::string& path)
         return;
     }
     _feed = _cameras.open(0, kWidth, kHeight, kFps);
-    _writer = std::make_unique<ffmpeg::VideoWriter>(path, _feed->width(), _feed->height(), kFps);
+    const bool hear = _microphone.available();
+    _writer = std::make_unique<ffmpeg::VideoWriter>(path, _feed->width(), _feed->height(), kFps,
+                                                    hear ? Microphone::kRate : 0);
     _started = _clock.now();
     _written = 0;
+    if (hear) {
+        // The first sample heard is the sound at the recording's start: the tracks keep in step.
+        _hearing = true;
+        _microphone.start(Microphone::Delivery(this, [this](const std::vector<float>& block) {
+            if (_writer) {
+                _writer->writeSound(block);
+            }
+        }));
+    }
 }
 
 void CameraRecorderExtension::stop()
 {
+    if (_hearing) {
+        _hearing = false;
+        _microphone.stop();
+    }
     if (_writer) {
         pump();
         auto writer = std::move(_writer);

@@ -5,6 +5,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Extensions.h"
+#include "platform/Microphone.h"
 
 namespace platform {
 
@@ -14,8 +15,10 @@ class VideoWriter;
 
 /// The device side of the camera-recorder extension where the program runs on a computer:
 /// "as_startCamera" opens the first camera at 640 x 480 and records it into an MP4 file at the
-/// path given, "as_stopCamera" ends the file, and "as_copyLastFrame" fills a byte array with the
-/// latest picture for a 1024 x 512 texture (BGRA, picture in the top-left corner).
+/// path given, with what the microphone hears meanwhile as its sound track when the device has
+/// one; "as_stopCamera" ends the file, and "as_copyLastFrame" fills a byte array with the latest
+/// picture for a 1024 x 512 texture (BGRA, picture in the top-left corner). While it records it
+/// is the microphone's receiver, and it closes the microphone when it stops.
 class CameraRecorderExtension : public ExtensionContext {
 public:
     static constexpr int kWidth = 640;
@@ -24,7 +27,7 @@ public:
     static constexpr int kTextureHeight = 512;
     static constexpr int kFps = 20;
 
-    CameraRecorderExtension(Cameras& cameras, const Clock& clock);
+    CameraRecorderExtension(Cameras& cameras, Microphone& microphone, const Clock& clock);
     ~CameraRecorderExtension() override;
     nlohmann::json call(std::string_view name, const ExtensionCall& call) override;
     void pump() override;
@@ -34,8 +37,10 @@ private:
     void stop();
 
     Cameras& _cameras;
+    Microphone& _microphone;
     const Clock& _clock;
     base::Ref<CameraFeed> _feed;
+    bool _hearing = false;  // The microphone delivers to the recording.
     std::unique_ptr<ffmpeg::VideoWriter> _writer;
     double _started = 0;
     std::uint64_t _written = 0;  // Serial of the last picture recorded.

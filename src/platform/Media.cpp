@@ -25,8 +25,10 @@ Media::Media(const Clock& clock, Parts parts)
     }
     gMedia = this;
     Cameras& cameras = *_cameras;
-    _extensions.provide("com.velbric.ane.camrecorder",
-                        [&cameras, &clock] { return base::make<CameraRecorderExtension>(cameras, clock); });
+    Microphone& microphone = *_microphone;
+    _extensions.provide("com.velbric.ane.camrecorder", [&cameras, &microphone, &clock] {
+        return base::make<CameraRecorderExtension>(cameras, microphone, clock);
+    });
     _extensions.provide("com.velbric.ane.camauthorization",
                         [&cameras] { return base::make<CameraAuthorizationExtension>(cameras); });
 }

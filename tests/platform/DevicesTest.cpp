@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -73,7 +76,8 @@ TEST_F(DevicesTest, TheSimulatedCameraShowsAMovingTestPicture)
 TEST_F(DevicesTest, TheCameraRecorderWritesAnMp4ThatPlaysBack)
 {
     SimulatedCameras cameras(clock, true);
-    platform::CameraRecorderExtension recorder(cameras, clock);
+    SimulatedMicrophone mic(clock, true);
+    platform::CameraRecorderExtension recorder(cameras, mic, clock);
     std::vector<std::uint8_t> frame;
     recorder.call("as_copyLastFrame", {.bytes = &frame});
     EXPECT_TRUE(frame.empty()) << "no frame before the recording starts";
@@ -82,6 +86,7 @@ TEST_F(DevicesTest, TheCameraRecorderWritesAnMp4ThatPlaysBack)
     recorder.call("as_startCamera", {.arguments = {file}});
     for (int i = 0; i < 60; ++i) {
         clock.advance(1.0 / 60);
+        mic.pump();
         recorder.pump();
     }
     recorder.call("as_copyLastFrame", {.bytes = &frame});
@@ -100,9 +105,97 @@ TEST_F(DevicesTest, TheCameraRecorderWritesAnMp4ThatPlaysBack)
     ASSERT_TRUE(stream->error().empty()) << stream->error();
     EXPECT_EQ(stream->info().width, 640);
     EXPECT_NEAR(stream->info().duration, 1.0, 0.1);
+    EXPECT_TRUE(stream->info().hasSound) << "what the microphone heard";
     const platform::VideoPicture* picture = stream->picture();
     ASSERT_NE(picture, nullptr);
     EXPECT_NEAR(picture->planes[0][80], 111, 6) << "luma of the red band";
+}
+
+/// Silent until `onset` seconds after it opens, then a loud tone; delivers 10 ms blocks.
+class ClapMicrophone : public platform::Microphone {
+public:
+    ClapMicrophone(const platform::Clock& clock, double onset) : _clock(clock), _onset(onset) {}
+    [[nodiscard]] bool available() const override { return true; }
+    void start(Delivery delivery) override
+    {
+        _delivery = std::move(delivery);
+        _opened = _clock.now();
+        _sent = 0;
+    }
+    void stop() override { _delivery.reset(); }
+    [[nodiscard]] double activity() const override { return 0; }
+    void pump() override
+    {
+        constexpr std::size_t kBlock = kRate / 100;
+        std::vector<float> block(kBlock);
+        while (_delivery.live() && static_cast<double>(_sent + kBlock) <= (_clock.now() - _opened) * kRate) {
+            for (std::size_t i = 0; i < kBlock; ++i) {
+                const double t = static_cast<double>(_sent + i) / kRate;
+                block[i] = t < _onset ? 0.0F : 0.5F * static_cast<float>(std::sin(2 * 3.14159265 * 1000 * t));
+            }
+            _sent += kBlock;
+            const Delivery delivery = _delivery;
+            delivery(block);
+        }
+    }
+
+private:
+    const platform::Clock& _clock;
+    double _onset;
+    double _opened = 0;
+    std::size_t _sent = 0;
+    Delivery _delivery;
+};
+
+TEST_F(DevicesTest, TheRecordingsSoundKeepsInStepWithItsPictures)
+{
+    SimulatedCameras cameras(clock, true);
+    ClapMicrophone mic(clock, 0.5);
+    platform::CameraRecorderExtension recorder(cameras, mic, clock);
+    const std::string file = media.path("clap.mp4");
+    clock.advance(3);  // The recording starts at its own 0, whatever the clock says.
+    recorder.call("as_startCamera", {.arguments = {file}});
+    for (int i = 0; i < 90; ++i) {
+        clock.advance(1.0 / 60);
+        mic.pump();
+        recorder.pump();
+    }
+    recorder.call("as_stopCamera", {});
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    // Decoded by the ffmpeg program, which honours the sound encoder's start delay.
+    const std::string raw = media.path("clap.f32");
+    const std::string decode = "ffmpeg -nostdin -hide_banner -loglevel error -y -i '" + file +
+                               "' -map 0:a -f f32le -ac 1 -ar 44100 '" + raw + "'";
+    ASSERT_EQ(std::system(decode.c_str()), 0);
+    const std::vector<std::uint8_t> bytes = MediaFolder::read(raw);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    EXPECT_NEAR(static_cast<double>(samples.size()) / 44100, 1.5, 0.05) << "as long as the pictures";
+    std::size_t onset = 0;
+    while (onset < samples.size() && std::abs(samples[onset]) < 0.1F) {
+        ++onset;
+    }
+    EXPECT_NEAR(static_cast<double>(onset) / 44100, 0.5, 0.04) << "the clap where it was heard";
+
+    platform::VideoPlayback playback(clock, nullptr, false);
+    auto stream = playback.createStream();
+    stream->play(file);
+    playback.pump();
+    EXPECT_NEAR(stream->info().duration, 1.5, 0.1);
+
+    // Without a microphone the file has pictures only.
+    SimulatedMicrophone none(clock, false);
+    platform::CameraRecorderExtension silent(cameras, none, clock);
+    const std::string quiet = media.path("quiet.mp4");
+    silent.call("as_startCamera", {.arguments = {quiet}});
+    clock.advance(0.5);
+    silent.pump();
+    silent.call("as_stopCamera", {});
+    auto second = playback.createStream();
+    second->play(quiet);
+    playback.pump();
+    EXPECT_FALSE(second->info().hasSound);
 }
 
 TEST_F(DevicesTest, DocumentsOpenAndRenderTheirPages)

@@ -10,6 +10,7 @@ extern "C" {
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -25,7 +26,7 @@ constexpr AVRational kTimeBase{1, 1000};  // Milliseconds: pictures come when th
 
 }  // namespace
 
-VideoWriter::VideoWriter(const std::string& path, int width, int height, int fps)
+VideoWriter::VideoWriter(const std::string& path, int width, int height, int fps, int soundRate)
     : _path(path), _partial(path + ".part"), _width(width & ~1), _height(height & ~1)
 {
     quietLibrary();
@@ -61,6 +62,9 @@ VideoWriter::VideoWriter(const std::string& path, int width, int height, int fps
             throw MediaError(kWhere, "Cannot start the encoder", path);
         }
         _stream->time_base = kTimeBase;
+        if (soundRate > 0) {
+            openSound(soundRate);
+        }
         if (avio_open(&_format->pb, _partial.c_str(), AVIO_FLAG_WRITE) < 0) {
             throw MediaError(kWhere, "Cannot write", _partial);
         }
@@ -82,6 +86,37 @@ VideoWriter::VideoWriter(const std::string& path, int width, int height, int fps
     }
 }
 
+void VideoWriter::openSound(int rate)
+{
+    const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_AAC);
+    if (encoder == nullptr) {
+        throw MediaError(kWhere, "No sound encoder", _path);
+    }
+    _soundStream = avformat_new_stream(_format, nullptr);
+    _sound = avcodec_alloc_context3(encoder);
+    _sound->sample_fmt = AV_SAMPLE_FMT_FLTP;  // With one channel, the microphone's own layout.
+    _sound->sample_rate = rate;
+    av_channel_layout_default(&_sound->ch_layout, 1);
+    _sound->bit_rate = 96000;
+    _sound->time_base = {1, rate};
+    if ((_format->oformat->flags & AVFMT_GLOBALHEADER) != 0) {
+        _sound->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    }
+    if (avcodec_open2(_sound, encoder, nullptr) < 0 ||
+        avcodec_parameters_from_context(_soundStream->codecpar, _sound) < 0) {
+        throw MediaError(kWhere, "Cannot start the sound encoder", _path);
+    }
+    _soundStream->time_base = _sound->time_base;
+    _soundFrame = av_frame_alloc();
+    _soundFrame->format = AV_SAMPLE_FMT_FLTP;
+    _soundFrame->sample_rate = rate;
+    _soundFrame->nb_samples = _sound->frame_size > 0 ? _sound->frame_size : 1024;
+    if (av_channel_layout_copy(&_soundFrame->ch_layout, &_sound->ch_layout) < 0 ||
+        av_frame_get_buffer(_soundFrame, 0) < 0) {
+        throw MediaError(kWhere, "Out of memory", _path);
+    }
+}
+
 VideoWriter::~VideoWriter()
 {
     release();
@@ -96,7 +131,9 @@ void VideoWriter::release() noexcept
     _sws = nullptr;
     av_packet_free(&_packet);
     av_frame_free(&_frame);
+    av_frame_free(&_soundFrame);
     avcodec_free_context(&_codec);
+    avcodec_free_context(&_sound);
     if (_format != nullptr) {
         if (_format->pb != nullptr) {
             avio_closep(&_format->pb);
@@ -125,18 +162,54 @@ void VideoWriter::write(const Pixels& picture, double seconds)
     sws_scale(_sws, planes, strides, 0, picture.height, _frame->data, _frame->linesize);
     _frame->pts = pts;
     _lastPts = pts;
-    encode(_frame);
+    encode(_codec, _stream, _frame);
     ++_frames;
 }
 
-void VideoWriter::encode(const AVFrame* frame)
+void VideoWriter::writeSound(std::span<const float> samples)
 {
-    if (avcodec_send_frame(_codec, frame) < 0) {
+    if (_finished || _sound == nullptr) {
         return;
     }
-    while (avcodec_receive_packet(_codec, _packet) == 0) {
-        av_packet_rescale_ts(_packet, _codec->time_base, _stream->time_base);
-        _packet->stream_index = _stream->index;
+    while (!samples.empty()) {
+        if (_soundFill == 0 && av_frame_make_writable(_soundFrame) < 0) {
+            return;
+        }
+        auto* into = reinterpret_cast<float*>(_soundFrame->data[0]);
+        const auto n = std::min(samples.size(), static_cast<std::size_t>(_soundFrame->nb_samples - _soundFill));
+        std::copy_n(samples.begin(), n, into + _soundFill);
+        _soundFill += static_cast<int>(n);
+        samples = samples.subspan(n);
+        if (_soundFill == _soundFrame->nb_samples) {
+            encodeSound(false);
+        }
+    }
+}
+
+void VideoWriter::encodeSound(bool last)
+{
+    const int full = _soundFrame->nb_samples;
+    if (_soundFill > 0) {
+        _soundFrame->nb_samples = _soundFill;  // Only the last frame may be short.
+        _soundFrame->pts = _soundPts;
+        encode(_sound, _soundStream, _soundFrame);
+        _soundPts += _soundFill;
+        _soundFill = 0;
+        _soundFrame->nb_samples = full;
+    }
+    if (last) {
+        encode(_sound, _soundStream, nullptr);
+    }
+}
+
+void VideoWriter::encode(AVCodecContext* codec, AVStream* stream, const AVFrame* frame)
+{
+    if (avcodec_send_frame(codec, frame) < 0) {
+        return;
+    }
+    while (avcodec_receive_packet(codec, _packet) == 0) {
+        av_packet_rescale_ts(_packet, codec->time_base, stream->time_base);
+        _packet->stream_index = stream->index;
         av_interleaved_write_frame(_format, _packet);
     }
 }
@@ -146,7 +219,10 @@ void VideoWriter::finish()
     if (_finished || _codec == nullptr) {
         return;
     }
-    encode(nullptr);
+    encode(_codec, _stream, nullptr);
+    if (_sound != nullptr) {
+        encodeSound(true);
+    }
     av_write_trailer(_format);
     avio_flush(_format->pb);
     release();
