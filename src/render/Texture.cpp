@@ -78,6 +78,11 @@ int Texture::liveTextures() noexcept
 }
 
 ConcreteTexture::ConcreteTexture(int nativeWidth, int nativeHeight, TextureOptions options)
+    : ConcreteTexture(nativeWidth, nativeHeight, options, bytesFor(nativeWidth, nativeHeight, options.mipmaps))
+{
+}
+
+ConcreteTexture::ConcreteTexture(int nativeWidth, int nativeHeight, TextureOptions options, std::int64_t bytes)
     : _nativeWidth(nativeWidth), _nativeHeight(nativeHeight), _options(options)
 {
     if (nativeWidth <= 0 || nativeHeight <= 0 || nativeWidth > 8192 || nativeHeight > 8192) {
@@ -87,7 +92,7 @@ ConcreteTexture::ConcreteTexture(int nativeWidth, int nativeHeight, TextureOptio
     if (_options.scale <= 0) {
         _options.scale = 1;
     }
-    _bytes = bytesFor(nativeWidth, nativeHeight, options.mipmaps);
+    _bytes = bytes;
     gTextureBytes += _bytes;
     ++gTextures;
 }

@@ -98,6 +98,9 @@ public:
     [[nodiscard]] std::int64_t bytes() const noexcept { return _bytes; }
 
 protected:
+    /// For textures whose GPU memory is not one RGBA picture (the planes of a video): `bytes` is
+    /// what they hold.
+    ConcreteTexture(int nativeWidth, int nativeHeight, TextureOptions options, std::int64_t bytes);
     void onDispose() override;
     /// Makes the GL texture if it does not exist yet.
     void ensureCreated();

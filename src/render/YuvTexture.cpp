@@ -43,8 +43,15 @@ constexpr Coefficients kBt709{1.5748f, -0.187324f, -0.468124f, 1.8556f};
 }  // namespace
 
 YuvTexture::YuvTexture(int width, int height, TextureOptions options)
-    : ConcreteTexture(width, height, options), _shownWidth(width), _shownHeight(height)
+    : ConcreteTexture(width, height, options, planeBytes(width, height)), _shownWidth(width), _shownHeight(height)
 {
+}
+
+std::int64_t YuvTexture::planeBytes(int width, int height) noexcept
+{
+    // One byte a sample: Y at full size, U and V at half.
+    return static_cast<std::int64_t>(width) * height +
+           2 * static_cast<std::int64_t>(chromaSize(width)) * chromaSize(height);
 }
 
 YuvTexture::~YuvTexture()

@@ -35,6 +35,8 @@ public:
                       std::span<const std::uint8_t> v, YuvColors colors = {});
     [[nodiscard]] YuvColors colors() const noexcept { return _colors; }
     [[nodiscard]] static int chromaSize(int size) noexcept { return (size + 1) / 2; }
+    /// The GPU memory of a picture's three planes, in bytes.
+    [[nodiscard]] static std::int64_t planeBytes(int width, int height) noexcept;
 
     [[nodiscard]] TextureShading* shading() noexcept override { return this; }
     [[nodiscard]] const char* fragmentSource() const noexcept override;

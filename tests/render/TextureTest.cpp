@@ -29,6 +29,10 @@ TEST_F(TextureTest, AccountsForBytesAndRegions)
     auto mipmapped = Texture::empty(16, 16, {.mipmaps = true});
     EXPECT_EQ(Texture::totalBytes() - before, 64 * 32 * 4 + 16 * 16 * 4 * 4 / 3);
     EXPECT_EQ(Texture::liveTextures() - liveBefore, 2);
+    // A video picture holds its planes, a byte a sample: Y of 33 x 17, U and V of 17 x 9 each.
+    auto video = make<render::YuvTexture>(33, 17);
+    EXPECT_EQ(Texture::totalBytes() - before, 64 * 32 * 4 + 16 * 16 * 4 * 4 / 3 + 33 * 17 + 2 * 17 * 9);
+    video->dispose();
 
     auto frame = Texture::fromTexture(page, {16, 8, 32, 16});
     auto inner = Texture::fromTexture(frame, {8, 4, 8, 8});  // Regions of regions.
