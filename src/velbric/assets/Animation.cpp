@@ -16,7 +16,7 @@ namespace velbric::assets {
 
 Animation::Animation(std::string id, std::string tag, base::Ref<TextureAtlasAnimation> animation, std::int32_t pivotX,
                      std::int32_t pivotY, double speed)
-    : Asset(std::move(id), std::move(tag)),
+    : DrawnAsset(std::move(id), std::move(tag)),
       _animation(std::move(animation)),
       _frameCount(0),
       _pivotX(pivotX),
@@ -60,33 +60,12 @@ void Animation::setPivotY(std::int32_t pivotY)
     render();
 }
 
-core::Node* Animation::node() const noexcept
-{
-    return static_cast<core::Node*>(_node.peek());
-}
-
-void Animation::setNode(core::Node* node)
-{
-    _node = node;
-}
-
-display::Image* Animation::picture() const noexcept
-{
-    return _picture.alive() ? _pictureP : nullptr;
-}
-
-display::Bitmap* Animation::bitmap() const noexcept
-{
-    return _bitmap.alive() ? _bitmapP : nullptr;
-}
-
 void Animation::bind(const base::Object* owner, AnimationListener* listener)
 {
     if (listener == this->listener() && listener != nullptr) {
         return;  // The same listener keeps its event object.
     }
-    _listenerOwner = owner;
-    _listener = listener;
+    _listener.set(owner, listener);
     _event = listener != nullptr ? std::make_shared<AnimationEvent>(this, AnimationEvent::PLAY, 0) : nullptr;
 }
 
@@ -97,7 +76,7 @@ void Animation::dispatch(std::int32_t type)
         return;
     }
     const std::shared_ptr<AnimationEvent> event = _event;  // Kept if the listener changes in the call.
-    const base::Ref<base::Object> hold(_listenerOwner.peek());
+    const base::Ref<base::Object> hold(_listener.owner());
     const base::Ref<Animation> self(this);
     event->_type = type;
     event->_frame = _frameIndex;
@@ -120,13 +99,7 @@ void Animation::setValues(double speed, display::Image* picture, display::Bitmap
                           std::uint32_t color, bool smoothing)
 {
     _speed = speed;
-    _picture = picture;
-    _pictureP = picture;
-    _bitmap = bitmap;
-    _bitmapP = bitmap;
-    _align = align;
-    _color = color;
-    _smoothing = smoothing;
+    storeTargets(picture, bitmap, align, color, smoothing);
 }
 
 bool Animation::hitTest(std::int32_t x, std::int32_t y, bool bitmask, std::int32_t range) const
@@ -259,10 +232,10 @@ void Animation::render()
     if (image == nullptr && bmp == nullptr) {
         return;
     }
-    if (_align == 0) {
-        _frame->render(image, bmp, _pivotX, _pivotY, _color, _smoothing);
+    if (align() == 0) {
+        _frame->render(image, bmp, _pivotX, _pivotY, color(), smoothing());
     } else {
-        _frame->renderAlign(image, bmp, _align, _color, _smoothing);
+        _frame->renderAlign(image, bmp, align(), color(), smoothing());
     }
 }
 
@@ -282,10 +255,8 @@ void Animation::unloadResources()
 
 void Animation::onDispose()
 {
-    _listenerOwner = nullptr;
-    _listener = nullptr;
+    _listener.clear();
     _event = nullptr;
-    setValues(_speed, nullptr, nullptr, 0, 0xFFFFFF, true);
     if (_playing) {
         AnimationManager::remove(this);  // Stops without an event.
         _playing = false;
@@ -294,8 +265,7 @@ void Animation::onDispose()
     _paused = false;
     _animation = nullptr;
     _frame = nullptr;
-    _node = nullptr;
-    Asset::onDispose();
+    DrawnAsset::onDispose();
 }
 
 }  // namespace velbric::assets

@@ -8,17 +8,10 @@
 #include "base/Ref.h"
 #include "velbric/assets/AnimationEvent.h"
 #include "velbric/assets/AnimationListener.h"
-#include "velbric/assets/Asset.h"
+#include "velbric/assets/DrawnAsset.h"
+#include "velbric/assets/ListenerSlot.h"
 #include "velbric/assets/TextureAtlasAnimation.h"
 #include "velbric/assets/TextureAtlasFrame.h"
-
-namespace velbric::core {
-class Node;
-}
-namespace velbric::display {
-class Bitmap;
-class Image;
-}  // namespace velbric::display
 
 namespace velbric::assets {
 
@@ -27,7 +20,7 @@ namespace velbric::assets {
 /// starts, stops, finishes and changes frame. The scene data owns the animations of its table and
 /// hands out copies; a node owns the animation it shows. The frame list belongs to its atlas.
 /// `AnimationManager` lists the animation while it plays.
-class Animation : public Asset {
+class Animation : public DrawnAsset {
 public:
     /// The length of one frame at speed 1, in seconds.
     static constexpr double FRAME_TIME = 1.0 / 12.0;
@@ -60,7 +53,7 @@ public:
     /// Scaled seconds played since the animation last started from stopped.
     [[nodiscard]] double time() const noexcept { return _time; }
 
-    [[nodiscard]] AnimationListener* listener() const noexcept { return _listenerOwner.alive() ? _listener : nullptr; }
+    [[nodiscard]] AnimationListener* listener() const noexcept { return _listener.get(); }
     template <class T>
     requires std::derived_from<T, base::Object> && std::derived_from<T, AnimationListener>
     void setListener(T* listener) { bind(listener, listener); }
@@ -73,19 +66,11 @@ public:
     [[nodiscard]] bool listenerFrame() const noexcept { return _listenerFrame; }
     void setListenerFrame(bool on) noexcept { _listenerFrame = on; }
 
-    [[nodiscard]] core::Node* node() const noexcept;
-    void setNode(core::Node* node);
-
     /// Stores the targets (either may be none) and settings and draws the current frame into them.
     /// An align of 0 places the frame by its pivot. With no targets the animation is detached and
     /// the settings return to their defaults.
     void renderTo(display::Image* picture, display::Bitmap* bitmap, std::int32_t align = 0,
                   std::uint32_t color = 0xFFFFFF, bool smoothing = true);
-    [[nodiscard]] display::Image* picture() const noexcept;
-    [[nodiscard]] display::Bitmap* bitmap() const noexcept;
-    [[nodiscard]] std::int32_t align() const noexcept { return _align; }
-    [[nodiscard]] std::uint32_t color() const noexcept { return _color; }
-    [[nodiscard]] bool smoothing() const noexcept { return _smoothing; }
 
     /// The current frame's hit test at (x, y) in the frame's own pixels.
     [[nodiscard]] bool hitTest(std::int32_t x, std::int32_t y, bool bitmask = true, std::int32_t range = 0) const;
@@ -141,17 +126,8 @@ private:
     bool _paused = false;
     bool _listenerFrame = false;
     std::int32_t _loops = 0;
-    base::Weak<base::Object> _listenerOwner;
-    AnimationListener* _listener = nullptr;
+    ListenerSlot<AnimationListener> _listener;
     std::shared_ptr<AnimationEvent> _event;
-    base::Weak<base::Object> _node;
-    base::Weak<base::Object> _picture;
-    base::Weak<base::Object> _bitmap;
-    display::Image* _pictureP = nullptr;
-    display::Bitmap* _bitmapP = nullptr;
-    std::int32_t _align = 0;
-    std::uint32_t _color = 0xFFFFFF;
-    bool _smoothing = true;
 };
 
 }  // namespace velbric::assets

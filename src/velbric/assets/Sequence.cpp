@@ -12,7 +12,7 @@
 namespace velbric::assets {
 
 Sequence::Sequence(std::string id, std::string tag, std::vector<base::Ref<SequenceState>> states, double speed)
-    : Asset(std::move(id), std::move(tag)),
+    : DrawnAsset(std::move(id), std::move(tag)),
       _states(std::move(states)),
       _stateCount(static_cast<std::int32_t>(_states.size())),
       _speed(speed)
@@ -53,33 +53,12 @@ void Sequence::setSpeed(double speed)
     }
 }
 
-core::Node* Sequence::node() const noexcept
-{
-    return static_cast<core::Node*>(_node.peek());
-}
-
-void Sequence::setNode(core::Node* node)
-{
-    _node = node;
-}
-
-display::Image* Sequence::picture() const noexcept
-{
-    return _picture.alive() ? _pictureP : nullptr;
-}
-
-display::Bitmap* Sequence::bitmap() const noexcept
-{
-    return _bitmap.alive() ? _bitmapP : nullptr;
-}
-
 void Sequence::bind(const base::Object* owner, SequenceListener* listener)
 {
     if (listener == this->listener() && listener != nullptr) {
         return;
     }
-    _listenerOwner = owner;
-    _listener = listener;
+    _listener.set(owner, listener);
     _event = listener != nullptr ? std::make_shared<SequenceEvent>(this, SequenceEvent::PLAY, nullptr) : nullptr;
 }
 
@@ -90,7 +69,7 @@ void Sequence::dispatch(std::int32_t type, SequenceState* state)
         return;
     }
     const std::shared_ptr<SequenceEvent> event = _event;
-    const base::Ref<base::Object> hold(_listenerOwner.peek());
+    const base::Ref<base::Object> hold(_listener.owner());
     const base::Ref<Sequence> self(this);
     event->_type = type;
     event->_state = state;
@@ -101,13 +80,7 @@ void Sequence::renderTo(display::Image* picture, display::Bitmap* bitmap, std::i
                         bool smoothing)
 {
     core::Align::check(align, true);
-    _picture = picture;
-    _pictureP = picture;
-    _bitmap = bitmap;
-    _bitmapP = bitmap;
-    _align = align;
-    _color = color;
-    _smoothing = smoothing;
+    storeTargets(picture, bitmap, align, color, smoothing);
     if (_animation) {
         _animation->renderTo(picture, bitmap, align, color, smoothing);
     } else {
@@ -134,7 +107,7 @@ void Sequence::startAnimation(std::size_t index)
 {
     _animation = _state->animations()[index];
     _animationIndex = index;
-    _animation->setValues(_speed * _state->speed(index), picture(), bitmap(), _align, _color, _smoothing);
+    _animation->setValues(_speed * _state->speed(index), picture(), bitmap(), align(), color(), smoothing());
     _animation->setListener(this);
     _animation->seekAndPlay(0, 0);
 }
@@ -247,14 +220,9 @@ void Sequence::unloadResources()
 
 void Sequence::onDispose()
 {
-    _listenerOwner = nullptr;
-    _listener = nullptr;
+    _listener.clear();
     _event = nullptr;
     _animation = nullptr;
-    _picture = nullptr;
-    _pictureP = nullptr;
-    _bitmap = nullptr;
-    _bitmapP = nullptr;
     _playing = false;
     for (const auto& state : _states) {
         state->dispose();
@@ -262,8 +230,7 @@ void Sequence::onDispose()
     _states.clear();
     _state = nullptr;
     _stateIndex = -1;
-    _node = nullptr;
-    Asset::onDispose();
+    DrawnAsset::onDispose();
 }
 
 }  // namespace velbric::assets

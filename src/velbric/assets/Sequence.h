@@ -9,7 +9,8 @@
 
 #include "base/Ref.h"
 #include "velbric/assets/Animation.h"
-#include "velbric/assets/Asset.h"
+#include "velbric/assets/DrawnAsset.h"
+#include "velbric/assets/ListenerSlot.h"
 #include "velbric/assets/SequenceEvent.h"
 #include "velbric/assets/SequenceState.h"
 
@@ -21,7 +22,7 @@ namespace velbric::assets {
 /// animation into the targets a node hands to it and tells one listener when a state starts,
 /// stops or finishes. The scene data owns the sequences of its table and hands out copies; a node
 /// owns the sequence it shows. A sequence owns its states.
-class Sequence : public Asset, public AnimationListener {
+class Sequence : public DrawnAsset, public AnimationListener {
 public:
     Sequence(std::string id, std::string tag, std::vector<base::Ref<SequenceState>> states, double speed = 1);
 
@@ -44,7 +45,7 @@ public:
     /// Applies at once to the current animation, and to later ones as they start.
     void setSpeed(double speed);
 
-    [[nodiscard]] SequenceListener* listener() const noexcept { return _listenerOwner.alive() ? _listener : nullptr; }
+    [[nodiscard]] SequenceListener* listener() const noexcept { return _listener.get(); }
     template <class T>
     requires std::derived_from<T, base::Object> && std::derived_from<T, SequenceListener>
     void setListener(T* listener) { bind(listener, listener); }
@@ -54,9 +55,6 @@ public:
         setListener(listener.get());
     }
     void setListener(std::nullptr_t) { bind(nullptr, nullptr); }
-
-    [[nodiscard]] core::Node* node() const noexcept;
-    void setNode(core::Node* node);
 
     /// Stores the targets and settings and hands them to the current animation, which draws;
     /// without one, empties the targets.
@@ -88,8 +86,6 @@ private:
     void dispatch(std::int32_t type, SequenceState* state);
     void startAnimation(std::size_t index);
     void clearTargets();
-    [[nodiscard]] display::Image* picture() const noexcept;
-    [[nodiscard]] display::Bitmap* bitmap() const noexcept;
 
     std::vector<base::Ref<SequenceState>> _states;
     base::Ref<SequenceState> _state;
@@ -100,19 +96,10 @@ private:
     double _speed;
     std::int32_t _loops = 0;
     double _finishedTime = 0;
-    base::Weak<base::Object> _listenerOwner;
-    SequenceListener* _listener = nullptr;
+    ListenerSlot<SequenceListener> _listener;
     std::shared_ptr<SequenceEvent> _event;
-    base::Weak<base::Object> _node;
     base::Ref<Animation> _animation;
     std::size_t _animationIndex = 0;
-    base::Weak<base::Object> _picture;
-    base::Weak<base::Object> _bitmap;
-    display::Image* _pictureP = nullptr;
-    display::Bitmap* _bitmapP = nullptr;
-    std::int32_t _align = 0;
-    std::uint32_t _color = 0xFFFFFF;
-    bool _smoothing = true;
 };
 
 }  // namespace velbric::assets

@@ -12,7 +12,7 @@ AnimationNode::AnimationNode(base::Ref<assets::Animation> animation) : AbstractA
 void AnimationNode::setAnimation(base::Ref<assets::Animation> animation)
 {
     if (animation && animationListener() != nullptr && animation->listener() == nullptr) {
-        animation->bindListener(_listenerOwner.peek(), _listener);
+        animation->bindListener(_listener.owner(), _listener.get());
         animation->setListenerFrame(_listenerFrame);
     }
     AbstractAnimationNode::setAnimation(std::move(animation), false, false);
@@ -20,8 +20,7 @@ void AnimationNode::setAnimation(base::Ref<assets::Animation> animation)
 
 void AnimationNode::bindListener(const base::Object* owner, assets::AnimationListener* listener)
 {
-    _listenerOwner = owner;
-    _listener = listener;
+    _listener.set(owner, listener);
     if (assets::Animation* held = animation()) {
         held->bindListener(owner, listener);
     }
@@ -118,8 +117,7 @@ void AnimationNode::onDispose()
     if (const auto held = heldAnimation()) {
         held->dispose();
     }
-    _listenerOwner = nullptr;
-    _listener = nullptr;
+    _listener.clear();
     AbstractAnimationNode::onDispose();
 }
 

@@ -22,10 +22,7 @@ public:
     void setAnimation(base::Ref<assets::Animation> animation);
     using AbstractAnimationNode::animation;
 
-    [[nodiscard]] assets::AnimationListener* animationListener() const noexcept
-    {
-        return _listenerOwner.alive() ? _listener : nullptr;
-    }
+    [[nodiscard]] assets::AnimationListener* animationListener() const noexcept { return _listener.get(); }
     template <class T>
     requires std::derived_from<T, base::Object> && std::derived_from<T, assets::AnimationListener>
     void setAnimationListener(T* listener) { bindListener(listener, listener); }
@@ -64,8 +61,7 @@ protected:
 private:
     void bindListener(const base::Object* owner, assets::AnimationListener* listener);
 
-    base::Weak<base::Object> _listenerOwner;
-    assets::AnimationListener* _listener = nullptr;
+    assets::ListenerSlot<assets::AnimationListener> _listener;
     bool _listenerFrame = false;
 };
 

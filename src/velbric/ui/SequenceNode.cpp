@@ -12,15 +12,14 @@ SequenceNode::SequenceNode(base::Ref<assets::Sequence> sequence) : AbstractSeque
 void SequenceNode::setSequence(base::Ref<assets::Sequence> sequence)
 {
     if (sequence && sequenceListener() != nullptr && sequence->listener() == nullptr) {
-        sequence->bindListener(_listenerOwner.peek(), _listener);
+        sequence->bindListener(_listener.owner(), _listener.get());
     }
     AbstractSequenceNode::setSequence(std::move(sequence), false, false);
 }
 
 void SequenceNode::bindListener(const base::Object* owner, assets::SequenceListener* listener)
 {
-    _listenerOwner = owner;
-    _listener = listener;
+    _listener.set(owner, listener);
     if (assets::Sequence* held = sequence()) {
         held->bindListener(owner, listener);
     }
@@ -85,8 +84,7 @@ void SequenceNode::onDispose()
     if (const auto held = heldSequence()) {
         held->dispose();
     }
-    _listenerOwner = nullptr;
-    _listener = nullptr;
+    _listener.clear();
     AbstractSequenceNode::onDispose();
 }
 

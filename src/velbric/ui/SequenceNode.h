@@ -23,10 +23,7 @@ public:
     void setSequence(base::Ref<assets::Sequence> sequence);
     using AbstractSequenceNode::sequence;
 
-    [[nodiscard]] assets::SequenceListener* sequenceListener() const noexcept
-    {
-        return _listenerOwner.alive() ? _listener : nullptr;
-    }
+    [[nodiscard]] assets::SequenceListener* sequenceListener() const noexcept { return _listener.get(); }
     template <class T>
     requires std::derived_from<T, base::Object> && std::derived_from<T, assets::SequenceListener>
     void setSequenceListener(T* listener) { bindListener(listener, listener); }
@@ -59,8 +56,7 @@ protected:
 private:
     void bindListener(const base::Object* owner, assets::SequenceListener* listener);
 
-    base::Weak<base::Object> _listenerOwner;
-    assets::SequenceListener* _listener = nullptr;
+    assets::ListenerSlot<assets::SequenceListener> _listener;
 };
 
 }  // namespace velbric::ui

@@ -11,6 +11,7 @@
 #include "platform/Device.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/SimulatedSound.h"
+#include "support/FrameLoop.h"
 #include "support/MediaFiles.h"
 #include "support/Testing.h"
 #include "velbric/animator/AnimatorManager.h"
@@ -32,17 +33,6 @@ using velbric::assets::AudioSequence;
 using velbric::assets::AudioType;
 
 constexpr double kFrame = 1.0 / 60;
-
-/// Steps the animators once a frame, as the frame loop does.
-class Loop : public platform::Application {
-public:
-    void onEvent(const platform::Event&) override {}
-    bool onFrame() override
-    {
-        AnimatorManager::update(kFrame);
-        return false;
-    }
-};
 
 /// Writes every event it gets as "<time> <id> <PLAY|STOP|FINISH>", time in frames.
 class Journal : public base::Object, public velbric::assets::AudioListener {
@@ -67,7 +57,7 @@ class AudioTest : public testing_support::EngineTest {
 protected:
     MediaFolder media;
     HeadlessDevice device{HeadlessDevice::Options{.gl = false}};
-    Loop loop;
+    testing_support::FrameLoop loop;
     Ref<Journal> journal = make<Journal>(device);
     platform::headless::SimulatedSound& sound =
         dynamic_cast<platform::headless::SimulatedSound&>(device.media().sound());

@@ -7,6 +7,7 @@
 #include "platform/headless/HeadlessDevice.h"
 #include "render/GlFixture.h"
 #include "render/Stage.h"
+#include "support/FrameLoop.h"
 #include "support/MediaFiles.h"
 #include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/VideoManager.h"
@@ -18,17 +19,6 @@ namespace {
 
 using base::make;
 using velbric::assets::VideoManager;
-
-class Loop : public platform::Application {
-public:
-    void onEvent(const platform::Event&) override {}
-    bool onFrame() override
-    {
-        velbric::animator::AnimatorManager::update(1.0 / 60);
-        VideoManager::update(1.0 / 60);
-        return false;
-    }
-};
 
 class VideoPictureTest : public render_test::GlTest {
 protected:
@@ -54,7 +44,7 @@ TEST_F(VideoPictureTest, AVideoTextureShowsTheVideosPicture)
     auto video = make<velbric::assets::VideoTexture>(
         "v", "", velbric::assets::VideoLocales{{"en", {clip, 64, 64, 30, 1.0, std::nullopt}}}, "en");
     video->play(-1);
-    Loop loop;
+    testing_support::FrameLoop loop;
     device.wait(loop, 0.2);
 
     auto stage = make<render::Stage>(kWidth, kHeight);
@@ -109,7 +99,7 @@ TEST_F(VideoPictureTest, ColourBarsComeOutInTheirColoursWhateverTheStreamsMatrix
         auto video = make<velbric::assets::VideoTexture>(
             "v", "", velbric::assets::VideoLocales{{"en", {clip, 64, 64, 30, 1.0, std::nullopt}}}, "en");
         video->play(-1);
-        Loop loop;
+        testing_support::FrameLoop loop;
         device.wait(loop, 0.2);
         ASSERT_NE(video->subtexture(), nullptr);
         auto stage = make<render::Stage>(kWidth, kHeight);

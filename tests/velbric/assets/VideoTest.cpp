@@ -8,6 +8,7 @@
 
 #include "base/Log.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "support/FrameLoop.h"
 #include "support/MediaFiles.h"
 #include "support/Testing.h"
 #include "velbric/animator/AnimatorManager.h"
@@ -27,18 +28,6 @@ using velbric::assets::VideoManager;
 using velbric::assets::VideoSection;
 
 constexpr double kFrame = 1.0 / 60;
-
-/// Steps the animators and the videos once a frame, as the frame loop does.
-class Loop : public platform::Application {
-public:
-    void onEvent(const platform::Event&) override {}
-    bool onFrame() override
-    {
-        velbric::animator::AnimatorManager::update(kFrame);
-        VideoManager::update(kFrame);
-        return false;
-    }
-};
 
 std::string name(std::int32_t type)
 {
@@ -102,7 +91,7 @@ class VideoTest : public testing_support::EngineTest {
 protected:
     MediaFolder media;
     HeadlessDevice device{HeadlessDevice::Options{.gl = false}};
-    Loop loop;
+    testing_support::FrameLoop loop;
     Ref<Journal> journal = make<Journal>(device);
     std::string clip;
 

@@ -10,6 +10,7 @@
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/SimulatedMicrophone.h"
 #include "platform/headless/SimulatedSound.h"
+#include "support/FrameLoop.h"
 #include "support/MediaFiles.h"
 #include "support/Testing.h"
 #include "velbric/animator/AnimatorManager.h"
@@ -22,20 +23,6 @@ using base::make;
 using platform::headless::HeadlessDevice;
 using platform::headless::SimulatedMicrophone;
 using velbric::media::MicRecorder;
-
-class Loop : public platform::Application {
-public:
-    void onEvent(const platform::Event&) override {}
-    bool onFrame() override
-    {
-        velbric::animator::AnimatorManager::update(1.0 / 60);
-        for (const auto& r : recorders) {
-            r->saveFrame();  // As a recording scene does in its update.
-        }
-        return false;
-    }
-    std::vector<base::Ref<MicRecorder>> recorders;
-};
 
 /// A frame written by hand: big-endian length, then raw DEFLATE of big-endian floats. zlib's
 /// "stored" block keeps the bytes readable: BFINAL=1, BTYPE=00, LEN, NLEN, then the data.
@@ -63,12 +50,23 @@ class MicRecorderTest : public testing_support::EngineTest {
 protected:
     testing_support::MediaFolder folder;
     std::unique_ptr<HeadlessDevice> device = std::make_unique<HeadlessDevice>(HeadlessDevice::Options{.gl = false});
-    Loop loop;
+    testing_support::FrameLoop loop;
+    std::vector<base::Ref<MicRecorder>> recorders;  // Each saves a frame a step, as a recording scene does.
     std::string file = folder.path("story_1.mic");
+
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        loop.onStep = [this] {
+            for (const auto& r : recorders) {
+                r->saveFrame();
+            }
+        };
+    }
 
     void TearDown() override
     {
-        loop.recorders.clear();
+        recorders.clear();
         velbric::animator::AnimatorManager::stop();
         velbric::assets::AudioManager::reset();
         EngineTest::TearDown();
@@ -118,7 +116,7 @@ TEST_F(MicRecorderTest, HandWrittenFramesReadBackAndStopAtTheFirstBadOne)
 TEST_F(MicRecorderTest, ARecordingOfTheMicrophoneReadsBackSampleForSample)
 {
     auto recorder = make<MicRecorder>(file);
-    loop.recorders.push_back(recorder);
+    recorders.push_back(recorder);
     int allowed = 0;
     recorder->addEventListener(MicRecorder::ALLOWED_ACCESS, recorder.get(), [&] { ++allowed; });
     recorder->checkPermissions();

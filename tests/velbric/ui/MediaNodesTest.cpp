@@ -6,6 +6,7 @@
 #include "platform/headless/HeadlessDevice.h"
 #include "render/Container.h"
 #include "render/Stage.h"
+#include "support/FrameLoop.h"
 #include "support/MediaFiles.h"
 #include "velbric/Fixtures.h"
 #include "velbric/animator/AnimatorManager.h"
@@ -34,22 +35,11 @@ public:
     std::vector<render::Texture*> textures;
 };
 
-class Loop : public platform::Application {
-public:
-    void onEvent(const platform::Event&) override {}
-    bool onFrame() override
-    {
-        velbric::animator::AnimatorManager::update(1.0 / 60);
-        VideoManager::update(1.0 / 60);
-        return false;
-    }
-};
-
 class MediaNodesTest : public fixtures::StageTest {
 protected:
     testing_support::MediaFolder media;
     std::unique_ptr<HeadlessDevice> device;
-    Loop loop;
+    testing_support::FrameLoop loop;
     std::vector<velbric::tools::Alerts::Alert> alerts;
 
     void on(const char* manufacturer, HeadlessDevice::Options options = {})

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/Device.h"
+#include "velbric/animator/AnimatorManager.h"
+#include "velbric/assets/VideoManager.h"
+
+namespace testing_support {
+
+/// Stands in for the game's frame loop where a test runs the simulated device without a game:
+/// every step advances the keyframe animators and then the videos by one frame of 1/60 s, as the
+/// loop does, and runs `onStep` after them (what a scene's update would do).
+class FrameLoop : public platform::Application {
+public:
+    static constexpr double kFrame = 1.0 / 60;
+
+    void onEvent(const platform::Event& /*event*/) override {}
+    bool onFrame() override
+    {
+        velbric::animator::AnimatorManager::update(kFrame);
+        velbric::assets::VideoManager::update(kFrame);
+        if (onStep) {
+            onStep();
+        }
+        return false;
+    }
+
+    std::function<void()> onStep;
+};
+
+}  // namespace testing_support
