@@ -403,17 +403,35 @@ audios:
 )");
     compile();
     EXPECT_EQ(content::readFile(_out / "data/talk/vo_hi_es.ogg").size(), std::string("¡Hola!").size());
+    // The real voice renderer measures the line it made and refuses one that overruns its slot.
+    ASSERT_TRUE(previous);
+    content::MediaRegistry::instance().replace(std::move(previous));
     write("talk/talk.yaml", R"(scene: tests.talk::TalkData
 audios:
-  vo_hi: {en: Hello there my friend!, es: ¡Hola!, speaker: mippo, within: 1}
+  vo_hi: {en: Hello there my friend and all of you here today!, es: ¡Hola!, speaker: mippo, within: 1}
 )");
     auto error = compileError();
-    EXPECT_NE(error.find("talk.yaml:3: the en line 'vo_hi' lasts"), std::string::npos) << error;
-    if (previous) {
-        content::MediaRegistry::instance().replace(std::move(previous));
-    } else {
-        content::MediaRegistry::instance().remove("voice");
-    }
+    EXPECT_NE(error.find("talk.yaml:3: Line overruns its slot - vo_hi (en)"), std::string::npos) << error;
+}
+
+TEST_F(Compile, VideoPropsPopAndSpinAsTheirEntriesSay)
+{
+    write("film/backdrop.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48"><rect width="64" )"
+                               R"(height="48" fill="#ffffff"/></svg>)");
+    write("film/bar.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="8"><rect width="40" )"
+                          R"(height="8" fill="#ff0000"/></svg>)");
+    const auto film = [&](const std::string& prop) {
+        write("film/film.yaml",
+              "scene: tests.film::FilmData\nlocales: [en]\nvideos:\n  clip: {width: 64, height: 48, "
+              "fps: 5, duration: 0.6, backdrop: film/backdrop.svg, props: [{svg: film/bar.svg, "
+              "x: 32, y: 24, size: 8, " +
+                  prop + "}]}\n");
+        compile();
+        return content::readFile(_out / "data/film/clip_en.mp4");
+    };
+    const auto still = film("pop: 0");
+    EXPECT_NE(film("pop: 0, spin: 1"), still) << "a spinning prop turns";
+    EXPECT_NE(film("pop: 0.4"), still) << "a prop that pops grows in";
 }
 
 TEST_F(Compile, UnitScenesGoIntoTheirArchive)
@@ -428,6 +446,11 @@ TEST_F(Compile, UnitScenesGoIntoTheirArchive)
     fs::remove_all(_out);
     compile();
     EXPECT_EQ(content::readFile(_out / "data/unit3.zip"), zip);  // the same bytes on every build
+    // A unit whose sources are all gone takes its archive along.
+    fs::remove_all(_data / "unit3");
+    compile();
+    EXPECT_FALSE(fs::exists(_out / "data/unit3.zip"));
+    EXPECT_FALSE(fs::exists(_out / "unit3"));
 }
 
 TEST_F(Compile, SortedTablesFollowTheBytesOfTheirIds)

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "Bytes.h"
 #include "Compiler.h"
 #include "base/Object.h"
+#include "platform/Documents.h"
+#include "platform/ffmpeg/VideoReader.h"
 #include "support/Testing.h"
 #include "tests/roundtrip/RoundTripData.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/Sequence.h"
+#include "velbric/assets/Video.h"
 #include "velbric/core/SceneRecords.h"
 #include "velbric/display/Bitmap.h"
 #include "velbric/io/Folders.h"
@@ -45,6 +49,7 @@ protected:
 
 TEST_F(RoundTrip, BindingsReadEveryTableInBothLocales)
 {
+    std::vector<content::Bytes> guides;
     for (std::string locale : {"en", "es"}) {
         SCOPED_TRACE(locale);
         auto data = base::make<RoundTripData>(locale);
@@ -86,6 +91,25 @@ TEST_F(RoundTrip, BindingsReadEveryTableInBothLocales)
         EXPECT_TRUE(fs::exists(pop->file()));
 
         EXPECT_TRUE(data->file_notes()->file().ends_with("notes_" + locale + ".txt"));
+
+        // A video of the locale's own words, with its sections, that the device's player opens.
+        auto clip = data->video_clip();
+        EXPECT_EQ(clip->width(), 160);
+        EXPECT_EQ(clip->height(), 120);
+        EXPECT_EQ(clip->fps(), 10);
+        EXPECT_NEAR(clip->duration(), 1.0, 0.05);
+        ASSERT_EQ(clip->sections().size(), 2u);
+        EXPECT_EQ(clip->getSectionByName("second")->start(), 0.5);
+        EXPECT_TRUE(clip->file().ends_with("clip_" + locale + ".mp4")) << clip->file();
+        platform::ffmpeg::VideoReader reader(clip->file(), false);
+        EXPECT_EQ(reader.info().width, 160);
+        EXPECT_NEAR(reader.info().duration, 1.0, 0.1);
+
+        // A guide of the locale's own words, that the device's document reader opens.
+        const std::string guide = data->file_guide()->file();
+        EXPECT_TRUE(guide.ends_with("guide_" + locale + ".pdf")) << guide;
+        guides.push_back(content::readFile(guide));
+        EXPECT_GE(platform::Documents().open(guide)->pages(), 1);
         auto photo = velbric::display::Bitmap::load(data->file_photo()->file());
         EXPECT_EQ(photo->bitmapData()->width(), 8);
 
@@ -100,6 +124,8 @@ TEST_F(RoundTrip, BindingsReadEveryTableInBothLocales)
         main->dispose();
         data->dispose();
     }
+    ASSERT_EQ(guides.size(), 2u);
+    EXPECT_NE(guides[0], guides[1]);
 }
 
 }  // namespace

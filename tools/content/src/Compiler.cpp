@@ -463,12 +463,8 @@ void Compiler::buildScene(const Scene& scene)
             const char* kind = a.type == AudioEntry::Type::Voice   ? "voice"
                                : a.type == AudioEntry::Type::Music ? "music"
                                                                    : "effect";
+            // A line that overruns its `within` is the voice renderer's error, reported at its entry.
             j.result = render(kind, a.id, j.locale, a.request, a.where);
-            if (a.within && j.result.seconds > *a.within) {
-                throw ContentError(a.where, "the " + j.locale + " line '" + a.id + "' lasts " +
-                                                std::to_string(j.result.seconds) + " s, longer than the " +
-                                                std::to_string(*a.within) + " s it has to fit");
-            }
         } else if (j.table == 1) {
             j.result = render("video", scene.videos[j.index].id, j.locale, scene.videos[j.index].request,
                               scene.videos[j.index].where);
@@ -698,6 +694,13 @@ CompileReport Compiler::run()
             } catch (const std::exception&) {
             }
             fs::remove(state, ec);
+        }
+    }
+    for (auto& unit : unitsChanged) {
+        if (!unitsAll.contains(unit)) {
+            std::error_code ec;
+            fs::remove(_options.out / "data" / (unit + ".zip"), ec);
+            fs::remove_all(_options.out / unit, ec);
         }
     }
     for (auto& unit : unitsAll) {

@@ -254,7 +254,7 @@ public:
 class Video : public MediaRenderer {
 public:
     std::string kind() const override { return "video"; }
-    std::string version() const override { return "video-bridge-1"; }
+    std::string version() const override { return "video-bridge-2"; }
     MediaResult render(const MediaRequest& r) const override
     {
         return guarded(r, [&] {
@@ -292,6 +292,9 @@ public:
                         cue.y = num(c, "y", 0);
                     }
                     cue.moveSeconds = num(c, "move", 0);
+                    if (c.contains("mirrored")) {
+                        cue.mirrored = str(c, "mirrored") == "true";
+                    }
                     actor.cues.push_back(cue);
                 }
                 v.actors.push_back(std::move(actor));
@@ -309,6 +312,7 @@ public:
                 prop.x = num(p, "x", 512), prop.y = num(p, "y", 384), prop.size = num(p, "size", 200);
                 prop.from = num(p, "from", 0), prop.until = num(p, "until", -1);
                 prop.toX = num(p, "to_x", -1), prop.toY = num(p, "to_y", -1);
+                prop.pop = num(p, "pop", prop.pop), prop.spin = num(p, "spin", prop.spin);
                 v.props.push_back(prop);
             }
             for (auto& l : e.value("lines", json::array())) {
