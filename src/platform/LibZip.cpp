@@ -63,7 +63,7 @@ std::string writeEntry(zip_t* archive, zip_uint64_t index, const fs::path& targe
     if (out == nullptr) {
         return "cannot create " + target.string();
     }
-    std::array<char, 64 * 1024> buffer{};
+    std::array<char, std::size_t{64} * 1024> buffer{};
     zip_uint64_t written = 0;
     std::string error;
     while (error.empty()) {

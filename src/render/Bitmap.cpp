@@ -28,7 +28,8 @@ Rgbaf texel(const Bitmap& b, int x, int y)
     y = std::clamp(y, 0, b.height() - 1);
     const std::uint8_t* p = b.rgba().data() + (static_cast<std::size_t>(y) * b.width() + x) * 4;
     const float a = p[3];
-    return {p[0] * a / 255.0f, p[1] * a / 255.0f, p[2] * a / 255.0f, a};
+    return {static_cast<float>(p[0]) * a / 255.0f, static_cast<float>(p[1]) * a / 255.0f,
+            static_cast<float>(p[2]) * a / 255.0f, a};
 }
 
 }  // namespace
@@ -154,9 +155,9 @@ void Bitmap::draw(const Bitmap& source, const Matrix& matrix, const ColorTransfo
                 continue;
             }
             const float keep = da * (1 - sa);
-            d[0] = static_cast<std::uint8_t>(std::lround((r * sa * 255.0f + d[0] * keep) / outA));
-            d[1] = static_cast<std::uint8_t>(std::lround((g * sa * 255.0f + d[1] * keep) / outA));
-            d[2] = static_cast<std::uint8_t>(std::lround((b * sa * 255.0f + d[2] * keep) / outA));
+            d[0] = static_cast<std::uint8_t>(std::lround((r * sa * 255.0f + static_cast<float>(d[0]) * keep) / outA));
+            d[1] = static_cast<std::uint8_t>(std::lround((g * sa * 255.0f + static_cast<float>(d[1]) * keep) / outA));
+            d[2] = static_cast<std::uint8_t>(std::lround((b * sa * 255.0f + static_cast<float>(d[2]) * keep) / outA));
             d[3] = static_cast<std::uint8_t>(std::lround(outA));
         }
     }

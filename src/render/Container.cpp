@@ -49,6 +49,7 @@ DisplayObject& Container::addChild(base::Ref<DisplayObject> child)
     return addChildAt(std::move(child), numChildren());
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the container keeps the reference; overrides share the form.
 DisplayObject& Container::addChildAt(base::Ref<DisplayObject> child, int index)
 {
     checkIndex("Container.addChildAt()", index, numChildren());

@@ -401,13 +401,13 @@ void ColorMatrixFilter::concat(const Matrix20& m)
     Matrix20 r{};
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 5; ++col) {
-            float v = col == 4 ? m[static_cast<std::size_t>(row * 5 + 4)] : 0;
+            float v = col == 4 ? m[static_cast<std::size_t>(row) * 5 + 4] : 0;
             for (int k = 0; k < 4; ++k) {
-                const float rhs = col == 4 ? _matrix[static_cast<std::size_t>(k * 5 + 4)]
-                                           : _matrix[static_cast<std::size_t>(k * 5 + col)];
-                v += m[static_cast<std::size_t>(row * 5 + k)] * rhs;
+                const float rhs = col == 4 ? _matrix[static_cast<std::size_t>(k) * 5 + 4]
+                                           : _matrix[static_cast<std::size_t>(k) * 5 + static_cast<std::size_t>(col)];
+                v += m[static_cast<std::size_t>(row) * 5 + static_cast<std::size_t>(k)] * rhs;
             }
-            r[static_cast<std::size_t>(row * 5 + col)] = v;
+            r[static_cast<std::size_t>(row) * 5 + static_cast<std::size_t>(col)] = v;
         }
     }
     setMatrix(r);
@@ -435,7 +435,8 @@ void ColorMatrixFilter::apply(Painter& painter, RenderTexture& input, RenderText
     float m[16];
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
-            m[col * 4 + row] = _matrix[static_cast<std::size_t>(row * 5 + col)];  // Column-major.
+            m[col * 4 + row] =
+                _matrix[static_cast<std::size_t>(row) * 5 + static_cast<std::size_t>(col)];  // Column-major.
         }
     }
     glUniformMatrix4fv(program.uniform("u_matrix"), 1, GL_FALSE, m);

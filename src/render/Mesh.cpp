@@ -1,6 +1,7 @@
 #include "render/Mesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Error.h"
 #include "render/Bitmap.h"
@@ -193,7 +194,7 @@ void MeshBatch::addMesh(const Mesh& mesh, const Matrix* matrix, float alpha)
         out.y = p.y;
         out.u = uv.x + v.u * uv.width;
         out.v = uv.y + v.v * uv.height;
-        out.a = static_cast<std::uint8_t>(static_cast<float>(v.a) * a + 0.5f);
+        out.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(v.a) * a));
         verts.push_back(out);
     }
     for (std::uint16_t i : mesh.indices()) {

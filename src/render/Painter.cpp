@@ -18,6 +18,12 @@
 namespace render {
 namespace {
 
+/// GL takes the offset of an attribute in the bound vertex buffer as a pointer.
+const void* bufferOffset(std::size_t offset)
+{
+    return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+}
+
 Painter* gCurrent = nullptr;
 std::uint64_t gGenerations = 0;
 
@@ -175,7 +181,7 @@ void Painter::Impl::add(const Mesh& mesh)
     const Rect uv = texture != nullptr ? texture->uvRegion() : Rect{0, 0, 1, 1};
     const bool identityUv = uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1;
     const bool affine = m.isAffine();
-    const int alpha = static_cast<int>(s.alpha * 255.0f + 0.5f);
+    const auto alpha = static_cast<int>(std::lround(s.alpha * 255.0f));
     const auto offset = static_cast<std::uint16_t>(vertices.size());
     for (const Vertex& v : src) {
         BatchVertex& o = vertices.emplace_back();
@@ -239,10 +245,9 @@ void Painter::Impl::flush()
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(BatchVertex, x)));
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(BatchVertex, r)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(BatchVertex, u)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(BatchVertex, x)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, bufferOffset(offsetof(BatchVertex, r)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(BatchVertex, u)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls;
     ++owner._totalDrawCalls;
@@ -399,10 +404,9 @@ void Painter::Impl::drawTargetQuad(const detail::Program& program, ConcreteTextu
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(BatchVertex, x)));
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(BatchVertex, r)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(BatchVertex, u)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(BatchVertex, x)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, bufferOffset(offsetof(BatchVertex, r)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(BatchVertex, u)));
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls;
     ++owner._totalDrawCalls;

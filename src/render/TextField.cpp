@@ -122,7 +122,7 @@ std::string htmlToPangoMarkup(std::string_view html)
                 ++nameEnd;
             }
             const std::string name = lower(tag.substr(0, nameEnd));
-            if (name == "br") {
+            if (name == "br" || (name == "p" && closing)) {
                 out += '\n';
             } else if (name == "b" || name == "i" || name == "u") {
                 out += closing ? "</" + name + ">" : "<" + name + ">";
@@ -152,8 +152,6 @@ std::string htmlToPangoMarkup(std::string_view html)
                     out += span + ">";
                     ++openFonts;
                 }
-            } else if (name == "p" && closing) {
-                out += '\n';
             }
             continue;  // Other tags are dropped.
         }
