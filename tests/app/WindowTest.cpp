@@ -94,6 +94,14 @@ public:
         }
         if (number.find('\n') != std::string::npos) {
             _name = ":" + number.substr(0, number.find('\n'));
+            // On a busy machine the server may turn clients away for a moment after naming its display.
+            for (int i = 0; i < 200; ++i) {
+                if (::Display* display = XOpenDisplay(_name.c_str()); display != nullptr) {
+                    XCloseDisplay(display);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
         }
     }
     ~VirtualScreen()
