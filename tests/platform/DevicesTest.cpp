@@ -77,25 +77,25 @@ TEST_F(DevicesTest, TheCameraRecorderWritesAnMp4ThatPlaysBack)
 {
     SimulatedCameras cameras(clock, true);
     SimulatedMicrophone mic(clock, true);
-    platform::CameraRecorderExtension recorder(cameras, mic, clock);
+    auto recorder = base::make<platform::CameraRecorderExtension>(cameras, mic, clock);
     std::vector<std::uint8_t> frame;
-    recorder.call("as_copyLastFrame", {.bytes = &frame});
+    recorder->call("as_copyLastFrame", {.bytes = &frame});
     EXPECT_TRUE(frame.empty()) << "no frame before the recording starts";
 
     const std::string file = media.path("unit3.video.mp4");
-    recorder.call("as_startCamera", {.arguments = {file}});
+    recorder->call("as_startCamera", {.arguments = {file}});
     for (int i = 0; i < 60; ++i) {
         clock.advance(1.0 / 60);
         mic.pump();
-        recorder.pump();
+        recorder->pump();
     }
-    recorder.call("as_copyLastFrame", {.bytes = &frame});
+    recorder->call("as_copyLastFrame", {.bytes = &frame});
     ASSERT_EQ(frame.size(), 1024U * 512 * 4);
     EXPECT_EQ(frame[2], 230) << "red, in blue-green-red-alpha order";
     EXPECT_EQ(frame[0], 60);
     EXPECT_EQ(frame[(640 + 1) * 4 + 3], 0) << "right of the picture stays clear";
     EXPECT_FALSE(std::filesystem::exists(file)) << "in place only once complete";
-    recorder.call("as_stopCamera", {});
+    recorder->call("as_stopCamera", {});
     ASSERT_TRUE(std::filesystem::exists(file));
 
     platform::VideoPlayback playback(clock, nullptr, false);
@@ -151,16 +151,16 @@ TEST_F(DevicesTest, TheRecordingsSoundKeepsInStepWithItsPictures)
 {
     SimulatedCameras cameras(clock, true);
     ClapMicrophone mic(clock, 0.5);
-    platform::CameraRecorderExtension recorder(cameras, mic, clock);
+    auto recorder = base::make<platform::CameraRecorderExtension>(cameras, mic, clock);
     const std::string file = media.path("clap.mp4");
     clock.advance(3);  // The recording starts at its own 0, whatever the clock says.
-    recorder.call("as_startCamera", {.arguments = {file}});
+    recorder->call("as_startCamera", {.arguments = {file}});
     for (int i = 0; i < 90; ++i) {
         clock.advance(1.0 / 60);
         mic.pump();
-        recorder.pump();
+        recorder->pump();
     }
-    recorder.call("as_stopCamera", {});
+    recorder->call("as_stopCamera", {});
     ASSERT_TRUE(std::filesystem::exists(file));
 
     // Decoded by the ffmpeg program, which honours the sound encoder's start delay.
@@ -186,12 +186,12 @@ TEST_F(DevicesTest, TheRecordingsSoundKeepsInStepWithItsPictures)
 
     // Without a microphone the file has pictures only.
     SimulatedMicrophone none(clock, false);
-    platform::CameraRecorderExtension silent(cameras, none, clock);
+    auto silent = base::make<platform::CameraRecorderExtension>(cameras, none, clock);
     const std::string quiet = media.path("quiet.mp4");
-    silent.call("as_startCamera", {.arguments = {quiet}});
+    silent->call("as_startCamera", {.arguments = {quiet}});
     clock.advance(0.5);
-    silent.pump();
-    silent.call("as_stopCamera", {});
+    silent->pump();
+    silent->call("as_stopCamera", {});
     auto second = playback.createStream();
     second->play(quiet);
     playback.pump();
