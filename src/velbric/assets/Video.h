@@ -141,6 +141,7 @@ public:
     [[nodiscard]] platform::VideoStream* stream() const noexcept { return _stream.get(); }
     Video* prev = nullptr;  ///< Links of the manager's list.
     Video* next = nullptr;
+    std::uint64_t stopPass = 0;  ///< The manager's stop-all that stopped it last.
 
     void loadResources() override {}
     void unloadResources() override {}

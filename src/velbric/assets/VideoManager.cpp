@@ -73,12 +73,21 @@ void VideoManager::forget(Video* video)
 
 void VideoManager::stop()
 {
-    while (_first != nullptr) {
-        const base::Ref<Video> hold(_first);
-        Video* head = _first;
-        head->stop(true);
-        if (_first == head) {
-            remove(head);  // A listener started it again: it leaves the list all the same.
+    // Each listed video is stopped once a call. A listener may start others meanwhile (at the head,
+    // behind the walk): walk again until a walk stops none. A video that a listener restarts after
+    // its own stop plays on, listed; so two that restart each other end too.
+    const std::uint64_t pass = ++_stopPass;
+    for (bool stopped = true; stopped;) {
+        stopped = false;
+        for (Video* video = _first; video != nullptr;) {
+            Video* following = video->next;  // Ends the walk early if it leaves the list meanwhile.
+            if (video->stopPass != pass) {
+                video->stopPass = pass;
+                const base::Ref<Video> hold(video);
+                video->stop(true);
+                stopped = true;
+            }
+            video = following;
         }
     }
 }

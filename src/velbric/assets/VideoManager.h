@@ -16,7 +16,8 @@ class VideoManager {
 public:
     VideoManager() = delete;
 
-    /// Stops and detaches every playing video; each sends STOP.
+    /// Stops and detaches every playing video once, also those that a listener starts meanwhile;
+    /// each sends STOP. One that a listener restarts after its own stop plays on.
     static void stop();
     static void pause(bool pause);
     /// Deactivation (true) pauses what plays and records it; activation resumes exactly that.
@@ -41,6 +42,7 @@ public:
 
 private:
     static inline Video* _first = nullptr;
+    static inline std::uint64_t _stopPass = 0;  // Counts the calls of `stop`.
     static inline double _volume = 1;
     static inline bool _muted = false;
     static inline std::vector<Video*> _fromActivation;

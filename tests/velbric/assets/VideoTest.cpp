@@ -237,6 +237,38 @@ TEST_F(VideoTest, TheManagerStopsPausesAndResumesWhatPlays)
     for (auto& v : videos) {
         EXPECT_EQ(v->stream(), nullptr);
     }
+
+    // Listeners that restart videos from their STOP: one restarts itself, two restart each other.
+    // Each is stopped once; what was restarted after its stop plays on, listed and updated.
+    for (auto& v : videos) {
+        v->play(-1);
+    }
+    journal->lines.clear();
+    journal->onEvent = [&](const VideoEvent& e) {
+        if (e.type() != VideoEvent::STOP) {
+            return;
+        }
+        if (e.video() == videos[0].get()) {
+            videos[0]->play(-1);
+        } else if (e.video() == videos[1].get()) {
+            videos[2]->play(-1);
+        } else {
+            videos[1]->play(-1);
+        }
+    };
+    VideoManager::stop();
+    journal->onEvent = nullptr;
+    EXPECT_EQ(std::count_if(journal->lines.begin(), journal->lines.end(),
+                            [](const std::string& l) { return l.ends_with(" STOP"); }),
+              3);
+    int listed = 0;
+    for (velbric::assets::Video* v = VideoManager::first(); v != nullptr; v = v->next) {
+        EXPECT_TRUE(v->playing());
+        ++listed;
+    }
+    EXPECT_EQ(listed, 2) << "the one that restarted itself, and the last of the pair";
+    VideoManager::stop();
+    EXPECT_EQ(VideoManager::first(), nullptr);
 }
 
 TEST_F(VideoTest, OnIosAWholeVideoEndsHalfASecondEarly)
