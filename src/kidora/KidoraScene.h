@@ -8,10 +8,7 @@
 #include "velbric/core/SceneData.h"
 #include "velbric/ui/ActionListener.h"
 #include "velbric/ui/Button.h"
-
-namespace velbric::ui {
-class ImageNode;
-}
+#include "velbric/ui/ImageNode.h"
 
 namespace kidora {
 

@@ -7,18 +7,27 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/drive/Png.h"
 #include "base/Error.h"
 #include "base/Log.h"
 #include "base/Object.h"
+#include "kidora/AlertLayer.h"
+#include "kidora/Kidora.h"
+#include "kidora/menu/UnitInstaller.h"
 #include "platform/Journal.h"
 #include "render/Painter.h"
+#include "render/TextField.h"
 #include "render/Texture.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/Scene.h"
+#include "velbric/ui/AnimationNode.h"
+#include "velbric/ui/Button.h"
+#include "velbric/ui/GpuDisplayObjectNode.h"
+#include "velbric/ui/Label.h"
 
 namespace app::drive {
 namespace {
@@ -83,6 +92,34 @@ void expect(const std::vector<std::string_view>& args, std::size_t count, const 
     }
 }
 
+/// What a node shows that the tree should tell: a label's text, a button's or an animation's
+/// state.
+std::optional<std::pair<const char*, std::string>> textOrState(const velbric::core::Node& node)
+{
+    if (const auto* label = dynamic_cast<const velbric::ui::Label*>(&node)) {
+        return std::pair{"text", label->text().value_or("")};
+    }
+    if (const auto* button = dynamic_cast<const velbric::ui::Button*>(&node)) {
+        std::string state = !button->enabled() ? "disabled" : button->pressed() ? "pressed" : "normal";
+        if (button->selected()) {
+            state += " selected";
+        }
+        return std::pair{"state", state};
+    }
+    if (const auto* hosted = dynamic_cast<const velbric::ui::GpuDisplayObjectNode*>(&node)) {
+        if (const auto* field = dynamic_cast<const render::TextField*>(hosted->displayObject())) {
+            return std::pair{"text", field->text()};
+        }
+    }
+    if (const auto* animation = dynamic_cast<const velbric::ui::AnimationNode*>(&node)) {
+        if (animation->frameCount() > 1) {
+            return std::pair{"state", (animation->playing() ? "playing frame " : "stopped at frame ") +
+                                          std::to_string(animation->frameIndex())};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 /// Hands everything to the runtime, timing each frame's update and drawing.
@@ -128,8 +165,8 @@ const std::vector<Driver::Command>& Driver::commands()
         {"stats", &Driver::stats},
         {"log", &Driver::log},
         {"tree", &Driver::tree},
-        {"open", &Driver::needsUnits},
-        {"answer", &Driver::needsUnits},
+        {"open", &Driver::open},
+        {"answer", &Driver::answer},
         {"monkey", &Driver::needsUnits},
     };
     return kCommands;
@@ -450,13 +487,13 @@ void Driver::tree(const Args& args, json& answer)
     };
     const std::function<void(const velbric::core::Node&, const std::string&)> visit =
         [&](const velbric::core::Node& node, const std::string& path) {
-            nodes.push_back({{"path", path},
-                             {"tag", node.tag()},
-                             {"class", node.className()},
-                             {"bounds", design(node)},
-                             {"visible", node.visible()},
-                             {"touchable", node.touchable()},
-                             {"alpha", node.alpha()}});
+            json entry = {{"path", path},           {"tag", node.tag()},         {"class", node.className()},
+                          {"bounds", design(node)}, {"visible", node.visible()}, {"touchable", node.touchable()},
+                          {"alpha", node.alpha()}};
+            if (auto shown = textOrState(node)) {
+                entry[shown->first] = shown->second;
+            }
+            nodes.push_back(std::move(entry));
             if (const auto* group = dynamic_cast<const velbric::core::NodeGroup*>(&node)) {
                 for (int i = 0; i < group->nodeCount(); ++i) {
                     const auto& child = group->getNodeAt(i);
@@ -466,6 +503,98 @@ void Driver::tree(const Args& args, json& answer)
         };
     visit(root, "");
     answer["nodes"] = std::move(nodes);
+    if (const auto* kidora = kidora::Kidora::instance(); kidora != nullptr && kidora->alerts().showing()) {
+        const auto& alert = kidora->alerts().current();
+        answer["alert"] = {{"id", alert.id},
+                           {"title", alert.title},
+                           {"message", alert.message},
+                           {"buttons", kidora->alerts().buttons()}};
+    }
+}
+
+void Driver::open(const Args& args, json& answer)
+{
+    if (args.empty() || args.size() > 2) {
+        throw CommandError("usage: open N [TAG]");
+    }
+    const double n = number(args[0], "a unit number");
+    if (n != std::floor(n) || n < 0 || n >= kidora::menu::UnitInstaller::kUnits) {
+        throw CommandError("no unit '" + std::string(args[0]) + "': units are 0 to 14");
+    }
+    const int unit = static_cast<int>(n);
+    kidora::Kidora* kidora = kidora::Kidora::instance();
+    if (kidora == nullptr || !kidora->hasInstaller()) {
+        throw CommandError("the program runs no launcher");
+    }
+    const kidora::UnitShell* row = kidora->unit(unit);
+    if (row == nullptr || row->menu == nullptr) {
+        throw CommandError("unit " + std::to_string(unit) + " is not in this build: the program has no row for it");
+    }
+    const std::string tag = args.size() == 2 ? std::string(args[1]) : std::string();
+    if (!tag.empty() && row->activity == nullptr) {
+        throw CommandError("unit " + std::to_string(unit) + " has no activities in this build");
+    }
+    install(unit);
+    answer["unit"] = unit;
+    base::Ref<velbric::core::Scene> next;
+    try {
+        next = tag.empty() ? row->menu(true) : row->activity(tag);
+    } catch (const std::exception& e) {
+        throw CommandError("unit " + std::to_string(unit) + " could not open: " + e.what());
+    }
+    if (!next) {
+        throw CommandError("unit " + std::to_string(unit) + " has no activity '" + tag + "' in this build");
+    }
+    if (!tag.empty()) {
+        answer["tag"] = tag;
+    }
+    _program->game()->setScene(next);
+    steps(1);
+}
+
+void Driver::install(int unit)
+{
+    auto& installer = kidora::Kidora::instance()->installer();
+    if (installer.installed(unit)) {
+        return;
+    }
+    installer.download(unit);
+    // The transfer and the unpacking run on workers and report between frames: step until the
+    // unit is in or has failed, within a bound of real time.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(kInstallLimit);
+    while (installer.state(unit) != kidora::menu::UnitState::Installed &&
+           installer.state(unit) != kidora::menu::UnitState::NotInstalled) {
+        if (std::chrono::steady_clock::now() > limit || _device.stopped()) {
+            installer.cancel(unit);
+            throw CommandError("unit " + std::to_string(unit) + " did not install within " +
+                               std::to_string(kInstallLimit) + " s");
+        }
+        steps(1);
+    }
+    if (installer.state(unit) != kidora::menu::UnitState::Installed) {
+        throw CommandError("unit " + std::to_string(unit) + " could not be installed from " +
+                           _program->options().contentServer);
+    }
+}
+
+void Driver::answer(const Args& args, json& answer)
+{
+    expect(args, 1, "answer N");
+    const double n = number(args[0], "a button number");
+    kidora::Kidora* kidora = kidora::Kidora::instance();
+    if (kidora == nullptr || !kidora->alerts().showing()) {
+        throw CommandError("no alert is up");
+    }
+    const auto buttons = kidora->alerts().buttons();
+    if (n != std::floor(n) || n < 0 || n >= static_cast<double>(buttons.size())) {
+        throw CommandError("the alert has no button " + std::string(args[0]) + ": it has " +
+                           std::to_string(buttons.size()));
+    }
+    const int index = static_cast<int>(n);
+    answer["alert"] = kidora->alerts().current().id;
+    answer["button"] = buttons[static_cast<std::size_t>(index)];
+    kidora->alerts().answer(index);
+    steps(1);
 }
 
 void Driver::needsUnits(const Args& /*args*/, json& /*answer*/)

@@ -62,6 +62,8 @@ public:
 
     /// Virtual seconds that start-up may take before the driver gives up on it.
     static constexpr double kStartUpLimit = 10;
+    /// Real seconds that `open` waits for a unit's download and unpacking.
+    static constexpr int kInstallLimit = 120;
 
 private:
     using Args = std::vector<std::string_view>;
@@ -82,7 +84,11 @@ private:
     void stats(const Args& args, nlohmann::ordered_json& answer);
     void log(const Args& args, nlohmann::ordered_json& answer);
     void tree(const Args& args, nlohmann::ordered_json& answer);
+    void open(const Args& args, nlohmann::ordered_json& answer);
+    void answer(const Args& args, nlohmann::ordered_json& answer);
     void needsUnits(const Args& args, nlohmann::ordered_json& answer);
+    /// Installs unit `unit` through the launcher's installer unless it is in already.
+    void install(int unit);
 
     void tapNode(std::string_view path, nlohmann::ordered_json& answer);
     [[nodiscard]] velbric::core::Scene& scene() const;

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "app/Program.h"
+#include "app/drive/Driver.h"
+#include "base/Log.h"
+#include "kidora/AlertLayer.h"
+#include "kidora/Kidora.h"
+#include "kidora/KidoraScene.h"
+#include "kidora/menu/UnitInstaller.h"
+#include "support/Testing.h"
+#include "velbric/tools/Alerts.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app::drive::Driver;
+
+/// A unit menu and an activity that only say who they are.
+class FakeMenu : public kidora::KidoraScene {
+    VELBRIC_NODE(FakeMenu, "tests.unit3::FakeMenu")
+public:
+    static inline bool lastIntro = false;
+    FakeMenu() = default;
+};
+class FakeGame : public kidora::KidoraScene {
+    VELBRIC_NODE(FakeGame, "tests.unit3::FakeGame")
+};
+
+constexpr std::array kRows{
+    kidora::UnitShell{.number = 3,
+                      .menu = [](bool intro) -> base::Ref<velbric::core::Scene> {
+                          FakeMenu::lastIntro = intro;
+                          return base::make<FakeMenu>();
+                      },
+                      .activity = [](std::string_view tag) -> base::Ref<velbric::core::Scene> {
+                          if (tag == "game") {
+                              return base::make<FakeGame>();
+                          }
+                          return nullptr;
+                      }},
+    // Its archive is missing from the server.
+    kidora::UnitShell{.number = 4, .menu = [](bool) -> base::Ref<velbric::core::Scene> { return base::make<FakeMenu>(); }},
+};
+
+class LauncherDriveTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        server = fs::temp_directory_path() / ("kidora-server-" + std::to_string(::getpid()));
+        fs::create_directories(server / "data");
+        // unit3.zip: one folder unit3/ with a file in it.
+        int error = 0;
+        zip_t* z = zip_open((server / "data" / "unit3.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        static constexpr std::string_view kBody = "unit three";
+        zip_dir_add(z, "unit3", ZIP_FL_ENC_UTF_8);
+        zip_file_add(z, "unit3/data/readme.txt", zip_source_buffer(z, kBody.data(), kBody.size(), 0),
+                     ZIP_FL_ENC_UTF_8);
+        zip_close(z);
+    }
+    void TearDown() override
+    {
+        fs::remove_all(server);
+        EngineTest::TearDown();
+    }
+    /// The program's application object, with the rows above and the test's server.
+    velbric::core::GameClass game()
+    {
+        app::Options options;
+        options.contentServer = "file://" + server.string();
+        auto made = app::Program::gameClass(options);
+        made.create = [url = options.contentServer] {
+            auto kidora = base::make<kidora::Kidora>();
+            kidora->setInstaller(base::make<kidora::menu::UnitInstaller>(
+                kidora::menu::UnitInstaller::Options{.contentServer = url}));
+            kidora->setUnits(kRows);
+            return base::Ref<base::Object>(kidora);
+        };
+        return made;
+    }
+    fs::path server;
+};
+
+TEST_F(LauncherDriveTest, OpenInstallsTheUnitAndShowsItsMenuOrTheActivityOfATag)
+{
+    Driver driver({}, game());
+    auto answer = driver.command("open 3");
+    ASSERT_EQ(answer["ok"], true) << answer.dump();
+    EXPECT_EQ(answer["scene"], "tests.unit3::FakeMenu");
+    EXPECT_TRUE(FakeMenu::lastIntro) << "opened as the catalogue opens it";
+    EXPECT_TRUE(fs::exists(driver.device().storage().storageFolder() + "/unit3/data/readme.txt"));
+
+    answer = driver.command("open 3 game");
+    ASSERT_EQ(answer["ok"], true) << answer.dump();
+    EXPECT_EQ(answer["scene"], "tests.unit3::FakeGame");
+
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"open 3 nothing", "has no activity 'nothing'"}, Case{"open 7", "no row"},
+                          Case{"open 15", "units are 0 to 14"}, Case{"open 4 game", "no activities"}}) {
+        answer = driver.command(c.line);
+        EXPECT_EQ(answer["ok"], false) << c.line;
+        EXPECT_NE(answer["error"].get<std::string>().find(c.reason), std::string::npos) << answer.dump();
+        EXPECT_EQ(answer["scene"], "tests.unit3::FakeGame") << "a failed open leaves the scene";
+    }
+}
+
+TEST_F(LauncherDriveTest, AFailedInstallIsAnsweredAndItsAlertIsAnsweredByTheDriver)
+{
+    Driver driver({}, game());
+    auto answer = driver.command("open 4");
+    EXPECT_EQ(answer["ok"], false);
+    EXPECT_NE(answer["error"].get<std::string>().find("could not be installed"), std::string::npos) << answer.dump();
+    const auto tree = driver.command("tree");
+    ASSERT_TRUE(tree.contains("alert")) << tree.dump();
+    EXPECT_EQ(tree["alert"]["id"], kidora::menu::UnitInstaller::kFailedAlert);
+    EXPECT_EQ(tree["alert"]["buttons"], nlohmann::ordered_json::array({"OK"}));
+    EXPECT_EQ(driver.command("answer 1")["ok"], false) << "the alert has one button";
+    EXPECT_EQ(driver.command("answer 0")["ok"], true);
+    EXPECT_FALSE(driver.command("tree").contains("alert"));
+    EXPECT_EQ(driver.command("answer 0")["ok"], false) << "no alert is up";
+    EXPECT_FALSE(fs::exists(driver.device().storage().storageFolder() + "/unit4"));
+}
+
+TEST_F(LauncherDriveTest, AnAlertIsDrawnOverTheSceneAndAnsweredByATouchOnItsButton)
+{
+    Driver driver({.width = 1280, .height = 800}, game());
+    int answered = -1;
+    const auto ask = [&](int id) {
+        velbric::tools::Alerts::ask({id, "Unit 4", "Do you want to cancel this unit downloading?", "CANCEL", {"OK"}},
+                                    velbric::tools::Alerts::Answer(nullptr, [&answered](int b) { answered = b; }));
+    };
+    ask(334);
+    ask(335);  // Waits behind the first.
+    driver.command("wait 0.1");
+    auto* kidora = kidora::Kidora::instance();
+    ASSERT_NE(kidora, nullptr);
+    ASSERT_TRUE(kidora->alerts().showing());
+    EXPECT_EQ(kidora->alerts().current().id, 334);
+    if (const char* shots = std::getenv("KIDORA_SHOTS")) {  // For looking at it.
+        driver.command(std::string("shot ") + shots + "/alert-1280x800.png");
+    }
+
+    // A tap on the dimmed screen beside the panel does nothing.
+    EXPECT_EQ(driver.command("tap 20 20")["ok"], true);
+    EXPECT_EQ(answered, -1);
+
+    // A tap in the middle of OK, given in design units like every driver coordinate.
+    const auto bounds = kidora->alerts().buttonBounds(1);
+    ASSERT_EQ(bounds.size(), 4U);
+    const auto& stage = kidora->viewport().getBoundsCenter();
+    const double scale = kidora->viewport().scale();
+    const double x = (bounds[0] + bounds[2] / 2 - stage.x) / scale;
+    const double y = (bounds[1] + bounds[3] / 2 - stage.y) / scale;
+    EXPECT_EQ(driver.command("tap " + std::to_string(x) + " " + std::to_string(y))["ok"], true);
+    EXPECT_EQ(answered, 1);
+    ASSERT_TRUE(kidora->alerts().showing());
+    EXPECT_EQ(kidora->alerts().current().id, 335) << "the next alert shows once the first is answered";
+    EXPECT_EQ(driver.command("answer 0")["ok"], true);
+    EXPECT_EQ(answered, 0);
+    EXPECT_FALSE(kidora->alerts().showing());
+    EXPECT_EQ(driver.exitStatus(), 0);
+}
+
+}  // namespace
