@@ -79,6 +79,8 @@ public:
                                      bool ignore = true);
     /// Whether the loading screen is up.
     [[nodiscard]] bool loading() const;
+    /// The loading screen while it is up, else none.
+    [[nodiscard]] LoadingScreen* loadingScreen() const { return _loading.get(); }
     /// The events of the scene data being loaded.
     void onSceneEvent(velbric::core::SceneDataEvent& event) override;
 

@@ -14,6 +14,8 @@
 #include "kidora/AlertLayer.h"
 #include "kidora/Kidora.h"
 #include "kidora/KidoraScene.h"
+#include "kidora/LoadingScreen.h"
+#include "kidora/SplashData.h"
 #include "kidora/menu/UnitInstaller.h"
 #include "support/Testing.h"
 #include "velbric/tools/Alerts.h"
@@ -33,6 +35,20 @@ public:
 class FakeGame : public kidora::KidoraScene {
     VELBRIC_NODE(FakeGame, "tests.unit3::FakeGame")
 };
+/// An activity that loads its pictures (the splash's, here) behind the shared loading screen.
+class FakeLoading : public kidora::KidoraScene {
+    VELBRIC_NODE(FakeLoading, "tests.unit3::FakeLoading")
+public:
+    FakeLoading() : KidoraScene(base::make<kidora::SplashData>()) {}
+    void onLoadComplete() override { addNode(sceneData<kidora::SplashData>()->layout_splash()); }
+
+protected:
+    void onAddedToStage() override
+    {
+        KidoraScene::onAddedToStage();
+        kidora::Kidora::instance()->loadResourcesAsynchronously(*sceneData());
+    }
+};
 
 constexpr std::array kRows{
     kidora::UnitShell{.number = 3,
@@ -44,10 +60,14 @@ constexpr std::array kRows{
                           if (tag == "game") {
                               return base::make<FakeGame>();
                           }
+                          if (tag == "loading") {
+                              return base::make<FakeLoading>();
+                          }
                           return nullptr;
                       }},
     // Its archive is missing from the server.
-    kidora::UnitShell{.number = 4, .menu = [](bool) -> base::Ref<velbric::core::Scene> { return base::make<FakeMenu>(); }},
+    kidora::UnitShell{.number = 4,
+                      .menu = [](bool) -> base::Ref<velbric::core::Scene> { return base::make<FakeMenu>(); }},
 };
 
 class LauncherDriveTest : public testing_support::EngineTest {
@@ -62,8 +82,7 @@ protected:
         zip_t* z = zip_open((server / "data" / "unit3.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
         static constexpr std::string_view kBody = "unit three";
         zip_dir_add(z, "unit3", ZIP_FL_ENC_UTF_8);
-        zip_file_add(z, "unit3/data/readme.txt", zip_source_buffer(z, kBody.data(), kBody.size(), 0),
-                     ZIP_FL_ENC_UTF_8);
+        zip_file_add(z, "unit3/data/readme.txt", zip_source_buffer(z, kBody.data(), kBody.size(), 0), ZIP_FL_ENC_UTF_8);
         zip_close(z);
     }
     void TearDown() override
@@ -79,8 +98,8 @@ protected:
         auto made = app::Program::gameClass(options);
         made.create = [url = options.contentServer] {
             auto kidora = base::make<kidora::Kidora>();
-            kidora->setInstaller(base::make<kidora::menu::UnitInstaller>(
-                kidora::menu::UnitInstaller::Options{.contentServer = url}));
+            kidora->setInstaller(
+                base::make<kidora::menu::UnitInstaller>(kidora::menu::UnitInstaller::Options{.contentServer = url}));
             kidora->setUnits(kRows);
             return base::Ref<base::Object>(kidora);
         };
@@ -112,6 +131,27 @@ TEST_F(LauncherDriveTest, OpenInstallsTheUnitAndShowsItsMenuOrTheActivityOfATag)
         EXPECT_EQ(answer["ok"], false) << c.line;
         EXPECT_NE(answer["error"].get<std::string>().find(c.reason), std::string::npos) << answer.dump();
         EXPECT_EQ(answer["scene"], "tests.unit3::FakeGame") << "a failed open leaves the scene";
+    }
+}
+
+TEST_F(LauncherDriveTest, AnActivityLoadsBehindTheLoadingScreenAndComesOutOfWhite)
+{
+    const char* shots = std::getenv("KIDORA_SHOTS");
+    for (const auto& size : {std::pair{1024, 768}, std::pair{1920, 1080}, std::pair{800, 600}}) {
+        Driver driver({.width = size.first, .height = size.second}, game());
+        ASSERT_EQ(driver.command("open 3 loading")["ok"], true);
+        driver.command("wait 0.6");
+        auto* kidora = kidora::Kidora::instance();
+        ASSERT_TRUE(kidora->loading());
+        if (shots != nullptr) {
+            driver.command(std::string("shot ") + shots + "/loading-" + std::to_string(size.first) + "x" +
+                           std::to_string(size.second) + ".png");
+        }
+        driver.command("wait 3");
+        EXPECT_FALSE(kidora->loading());
+        const auto tree = driver.command("tree");
+        EXPECT_EQ(tree["nodes"].size(), 11U) << "the scene built itself when loading ended";
+        EXPECT_EQ(driver.exitStatus(), 0);
     }
 }
 

@@ -191,6 +191,16 @@ TEST_F(WindowTest, RealWindowTakesRealClicksAndLetterboxesTheStage)
     ASSERT_TRUE(screen.up()) << "Xvfb did not start";
     ::setenv("DISPLAY", screen.name().c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    // On a busy machine the server may name its display before it takes connections.
+    const auto serving = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (Display* probe = nullptr; probe == nullptr && std::chrono::steady_clock::now() < serving;) {
+        probe = XOpenDisplay(screen.name().c_str());
+        if (probe != nullptr) {
+            XCloseDisplay(probe);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     const fs::path shots = fs::path(std::getenv("KIDORA_SCREENS") ? std::getenv("KIDORA_SCREENS") : "build/screens");
     fs::create_directories(shots);
 

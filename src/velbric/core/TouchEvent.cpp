@@ -115,6 +115,30 @@ bool TouchEvent::accept(const render::Touch& touch, bool multitouch)
     return false;
 }
 
+namespace {
+
+/// Whether a touch landed on something that the game lays above the scene (the loading screen,
+/// an alert): a scene hears the touches on its nodes, on the empty stage, and on nodes that left
+/// it during the touch, but not those.
+bool overlaid(const render::Touch& touch, const render::DisplayObject* scene)
+{
+    const render::DisplayObject* target = touch.target();
+    if (target == nullptr || dynamic_cast<const render::Stage*>(target) != nullptr) {
+        return false;
+    }
+    for (const render::DisplayObject* o = target; o != nullptr; o = o->parent()) {
+        if (o == scene) {
+            return false;
+        }
+        if (dynamic_cast<const render::Stage*>(o) != nullptr) {
+            return true;
+        }
+    }
+    return false;  // Detached since it was hit: it was the scene's.
+}
+
+}  // namespace
+
 void TouchEvent::deliver(render::TouchEvent& event, bool allTouches, bool handlesOwn, bool multitouch)
 {
     Node* node = _node.peek();
@@ -125,7 +149,8 @@ void TouchEvent::deliver(render::TouchEvent& event, bool allTouches, bool handle
     const render::DisplayObject* container = node->getGpu();
     _gpu.clear();
     for (const render::Touch* t : event.touches()) {
-        if (allTouches || (container != nullptr && t->isTouching(*container))) {
+        const bool inside = container != nullptr && t->isTouching(*container);
+        if (inside || (allTouches && !overlaid(*t, container))) {
             _gpu.push_back(t);
         }
     }

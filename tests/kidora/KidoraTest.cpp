@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "kidora/GameFixture.h"
+#include "kidora/Kidora.h"
+#include "kidora/KidoraScene.h"
+#include "kidora/LoadingScreen.h"
+#include "kidora/SplashData.h"
+#include "kidora/SplashScene.h"
+#include "platform/Events.h"
+#include "velbric/assets/AudioManager.h"
+#include "velbric/assets/AudioType.h"
+#include "velbric/core/NodeGroup.h"
+#include "velbric/core/TouchEvent.h"
+
+namespace {
+
+using base::make;
+using kidora::Kidora;
+using kidora::LoadingScreen;
+
+/// A scene that loads the splash's three atlases behind the loading screen, and notes what it
+/// sees when the screen hands it over.
+class Loader : public kidora::KidoraScene {
+    VELBRIC_NODE(Loader, "tests::Loader")
+public:
+    Loader() : KidoraScene(make<kidora::SplashData>()) {}
+    bool useFadeIn = true;
+    int completed = 0;
+    int touches = 0;
+    LoadingScreen::Stage stageAtCompletion = LoadingScreen::Stage::Done;
+    void onLoadComplete() override
+    {
+        ++completed;
+        stageAtCompletion = Kidora::instance()->loadingScreen()->stage();
+        addNode(sceneData<kidora::SplashData>()->layout_splash());
+    }
+    void onTouchEvent(velbric::core::TouchEvent& /*event*/) override { ++touches; }
+
+protected:
+    void onAddedToStage() override
+    {
+        KidoraScene::onAddedToStage();
+        setTouchListener(this);
+        Kidora::instance()->loadResourcesAsynchronously(*sceneData(), nullptr, useFadeIn);
+    }
+};
+
+class KidoraTest : public launcher_testing::GameFixture<Kidora> {
+protected:
+    void prepare(Kidora& /*game*/) override
+    {
+        if (!settings.empty()) {
+            std::ofstream out(std::filesystem::path(device->storage().storageFolder()) / "kidora.config",
+                              std::ios::binary);
+            out.write(settings.data(), static_cast<std::streamsize>(settings.size()));
+        }
+    }
+    void tap(float x, float y)
+    {
+        for (const auto phase : {platform::TouchPhase::Began, platform::TouchPhase::Ended}) {
+            device->post(platform::TouchEvent{.id = 0, .phase = phase, .x = x, .y = y});
+            step();
+        }
+    }
+    std::string settings;
+};
+
+TEST_F(KidoraTest, StartsOnTheSplashInTheSavedLanguageWithMusicAsSaved)
+{
+    settings = std::string("\x00\x02"
+                           "es"
+                           "\x00",
+                           5);
+    start(1024, 768, "en");
+    EXPECT_EQ(game->locale(), "es") << "the saved language wins over the device's";
+    EXPECT_TRUE(velbric::assets::AudioManager::isMuted(velbric::assets::AudioType::MUSIC));
+    EXPECT_FALSE(velbric::assets::AudioManager::isMuted(velbric::assets::AudioType::VOICE));
+    ASSERT_NE(game->scene(), nullptr);
+    EXPECT_EQ(game->scene()->className(), "kidora::SplashScene");
+    velbric::assets::AudioManager::mute(false, velbric::assets::AudioType::MUSIC);
+}
+
+struct Screen {
+    int width;
+    int height;
+};
+
+class SplashSizesTest : public KidoraTest, public testing::WithParamInterface<Screen> {};
+
+// The cast and the name stand in the middle of the screen, and the sky reaches every edge.
+TEST_P(SplashSizesTest, ThePictureIsCentredAndTheSkyCoversTheScreen)
+{
+    const Screen s = GetParam();
+    start(s.width, s.height);
+    auto* splash = dynamic_cast<kidora::SplashScene*>(game->scene());
+    ASSERT_NE(splash, nullptr);
+    const auto& picture = *splash->picture();
+    // The middle of the 1024 x 768 picture on the screen's middle pixel, in both directions.
+    const auto middle = picture.localToGlobal({512, 384});
+    EXPECT_NEAR(middle.x, s.width / 2.0, 0.5);
+    EXPECT_NEAR(middle.y, s.height / 2.0, 0.5);
+    const auto cast = picture.getNodeAt(5).getBounds();  // Mippo stands on the picture's bottom.
+    EXPECT_LE(cast.y + cast.height, static_cast<float>(s.height));
+    const auto sky = picture.getNodeAt(0).getBounds();
+    EXPECT_LE(sky.x, 0);
+    EXPECT_LE(sky.y, 0);
+    EXPECT_GE(sky.x + sky.width, static_cast<float>(s.width));
+    EXPECT_GE(sky.y + sky.height, static_cast<float>(s.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SplashSizesTest,
+                         testing::Values(Screen{1024, 768}, Screen{1920, 1080}, Screen{800, 600}, Screen{768, 1024},
+                                         Screen{2560, 1080}));
+
+TEST_F(KidoraTest, TheLoadingScreenLightsItsDotsThenHandsTheSceneOverOnWhite)
+{
+    start(1280, 800);
+    auto scene = make<Loader>();
+    game->setScene(scene);
+    ASSERT_TRUE(game->loading());
+    LoadingScreen& screen = *game->loadingScreen();
+    EXPECT_EQ(screen.stage(), LoadingScreen::Stage::FadingIn);
+
+    // Three atlases: the dots light 1, 3, then 5 as each starts loading; none goes out. Nothing
+    // reaches the scene while the screen is up.
+    std::vector<int> lit{0};
+    bool tapped = false;
+    for (int frames = 0; scene->completed == 0 && frames < 600; ++frames) {
+        step();
+        if (const LoadingScreen* up = game->loadingScreen()) {
+            if (up->stage() == LoadingScreen::Stage::Loading && up->litDots() != lit.back()) {
+                lit.push_back(up->litDots());
+            }
+            if (!tapped && up->stage() == LoadingScreen::Stage::Whitening) {
+                tapped = true;
+                tap(640, 400);
+            }
+        }
+    }
+    EXPECT_TRUE(tapped);
+    EXPECT_EQ(scene->touches, 0);
+    // Two 10 ms ticks may fall between two frames, so a frame can skip a step of the count.
+    EXPECT_TRUE(std::is_sorted(lit.begin(), lit.end())) << testing::PrintToString(lit);
+    EXPECT_EQ(lit.back(), 5);
+    EXPECT_EQ(scene->completed, 1);
+    EXPECT_EQ(scene->stageAtCompletion, LoadingScreen::Stage::Clearing) << "the scene builds itself on white";
+    run(0.9);
+    EXPECT_FALSE(game->loading()) << "the white has faded and the screen is gone";
+    EXPECT_EQ(scene->completed, 1);
+    tap(640, 400);
+    EXPECT_GT(scene->touches, 0);
+}
+
+TEST_F(KidoraTest, DotKLightsOnceKFifthsOfTheAssetsHaveStarted)
+{
+    start();
+    auto screen = make<LoadingScreen>(*game, nullptr, base::Task());
+    struct Case {
+        double progress;
+        int lit;
+    };
+    // With three assets the count goes 1, 3, 5; with four 1, 2, 3, 5; a dot never goes out.
+    for (const Case c : {Case{0, 0}, Case{0.19, 0}, Case{0.2, 1}, Case{1.0 / 3, 1}, Case{0.5, 2}, Case{0.3, 2},
+                         Case{2.0 / 3, 3}, Case{0.75, 3}, Case{0.99, 4}, Case{1, 5}}) {
+        velbric::core::SceneDataEvent event(velbric::core::SceneDataEvent::PROGRESS, c.progress);
+        screen->onSceneEvent(event);
+        EXPECT_EQ(screen->litDots(), c.lit) << c.progress;
+    }
+    screen->dispose();
+}
+
+TEST_F(KidoraTest, WithoutTheFadeInLoadingStartsAtOnceAndOneScreenIsUpAtATime)
+{
+    start();
+    auto scene = make<Loader>();
+    scene->useFadeIn = false;
+    game->setScene(scene);
+    ASSERT_TRUE(game->loading());
+    EXPECT_EQ(game->loadingScreen()->stage(), LoadingScreen::Stage::Loading);
+    EXPECT_THROW(game->loadResourcesAsynchronously(*scene->sceneData()), base::Error);
+    run(3);
+    EXPECT_EQ(scene->completed, 1);
+    EXPECT_FALSE(game->loading());
+}
+
+}  // namespace
