@@ -5,6 +5,7 @@
 #include "kidora/KidoraScene.h"
 #include "kidora/LoadingScreen.h"
 #include "kidora/SplashScene.h"
+#include "kidora/common/CommonMainData.h"
 #include "kidora/menu/Texts.h"
 #include "kidora/menu/UnitInstaller.h"
 #include "velbric/Debug.h"
@@ -120,6 +121,7 @@ void Kidora::onDispose()
     if (base::Ref<AlertLayer> alerts = std::move(_alerts)) {
         alerts->dispose();
     }
+    common::CommonMainData::release();
     if (_installer) {
         _installer->dispose();
         _installer = nullptr;

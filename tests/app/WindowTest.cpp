@@ -68,7 +68,9 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, fds[0]);  // First: the read end may be fd 3 itself.
         posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-        std::vector<std::string> args{"Xvfb", "-displayfd", "3", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"};
+        // No reset when the last client leaves: a reset while SDL reconnects fails its start on a busy machine.
+        std::vector<std::string> args{"Xvfb",         "-displayfd", "3",   "-screen", "0",
+                                      "1600x1000x24", "-nolisten",  "tcp", "-noreset"};
         std::vector<char*> argv;
         for (auto& a : args) {
             argv.push_back(a.data());
@@ -191,16 +193,6 @@ TEST_F(WindowTest, RealWindowTakesRealClicksAndLetterboxesTheStage)
     ASSERT_TRUE(screen.up()) << "Xvfb did not start";
     ::setenv("DISPLAY", screen.name().c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
-    // On a busy machine the server may name its display before it takes connections.
-    const auto serving = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    for (Display* probe = nullptr; probe == nullptr && std::chrono::steady_clock::now() < serving;) {
-        probe = XOpenDisplay(screen.name().c_str());
-        if (probe != nullptr) {
-            XCloseDisplay(probe);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
     const fs::path shots = fs::path(std::getenv("KIDORA_SCREENS") ? std::getenv("KIDORA_SCREENS") : "build/screens");
     fs::create_directories(shots);
 

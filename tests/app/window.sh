@@ -15,7 +15,8 @@ cleanup() {
 trap cleanup EXIT
 
 # The server picks a free display number itself, so runs side by side never share one.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# No reset when the last client leaves, which would race the next run's connection.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 display=:$(head -1 "$work/display")

@@ -73,10 +73,11 @@ protected:
 
 TEST_F(KidoraTest, StartsOnTheSplashInTheSavedLanguageWithMusicAsSaved)
 {
-    settings = std::string("\x00\x02"
-                           "es"
-                           "\x00",
-                           5);
+    settings = std::string(
+        "\x00\x02"
+        "es"
+        "\x00",
+        5);
     start(1024, 768, "en");
     EXPECT_EQ(game->locale(), "es") << "the saved language wins over the device's";
     EXPECT_TRUE(velbric::assets::AudioManager::isMuted(velbric::assets::AudioType::MUSIC));
