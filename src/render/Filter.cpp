@@ -14,7 +14,7 @@
 namespace render {
 namespace {
 
-enum ProgramId { kBlurProgram, kColorMatrixProgram };
+enum ProgramId { kBlurProgram, kColorMatrixProgram, kCopyProgram };
 
 constexpr int kTaps = 8;    // Centre plus seven each side.
 constexpr int kSlack = 32;  // Working textures grow in steps of this many points.
@@ -39,6 +39,15 @@ void main() {
         c = vec4(u_color.rgb, 1.0) * (c.a * u_color.a);
     }
     gl_FragColor = c;
+}
+)";
+
+const char* const kCopyFragment = R"(
+precision mediump float;
+varying vec2 v_uv;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_uv);
 }
 )";
 
@@ -449,6 +458,16 @@ void ColorMatrixFilter::apply(Painter& painter, RenderTexture& input, RenderText
 RenderTexture* Filter::scratchTexture(RenderTexture& /*input*/)
 {
     return _cache->scratch.get();
+}
+
+void CacheFilter::apply(Painter& painter, RenderTexture& input, RenderTexture& output, float /*scale*/)
+{
+    Painter::Impl& im = painter.impl();
+    const detail::Program& program = im.filterProgram(kCopyProgram, kCopyFragment);
+    painter.pushTarget(&output, true);
+    program.use();
+    im.drawTargetQuad(program, input, BlendMode::None);
+    painter.popTarget();
 }
 
 }  // namespace render

@@ -145,4 +145,12 @@ private:
     Matrix20 _matrix;
 };
 
+/// Draws its object as it is: the object's whole picture is kept as one texture and drawn in one
+/// call for as long as its subtree and its place stay the same (a container of many small pictures
+/// that rarely changes, such as the glyphs of a label).
+class CacheFilter : public Filter {
+protected:
+    void apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale) override;
+};
+
 }  // namespace render

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "GlFixture.h"
 #include "render/Canvas.h"
@@ -98,6 +99,43 @@ TEST_F(EffectsTest, BlurSpreadsAndIsCachedWhileNothingChanges)
     }
     EXPECT_EQ(blur->renderCount(), 9);
     EXPECT_EQ(render::Texture::totalBytes(), bytes);
+}
+
+TEST_F(EffectsTest, ACachedContainerLooksTheSameAndIsDrawnFromItsPicture)
+{
+    auto stage = make<render::Stage>(kWidth, kHeight);
+    auto group = make<render::Container>();
+    stage->addChild(group);
+    std::vector<base::Ref<render::Quad>> squares;
+    for (int i = 0; i < 16; ++i) {  // A checkerboard of sixteen squares, some half transparent.
+        auto square = make<render::Quad>(12.0f, 12.0f, (i % 3 == 0) ? 0xFF0000 : (i % 3 == 1) ? 0x00FF00 : 0x0000FF);
+        square->setPosition(static_cast<float>(4 + (i % 4) * 14), static_cast<float>(4 + (i / 4) * 14));
+        square->setAlpha(i % 2 == 0 ? 1.0f : 0.5f);
+        group->addChild(square);
+        squares.push_back(square);
+    }
+    painter().renderStage(*stage);
+    auto plain = painter().readBackBuffer(0, 0, kWidth, kHeight);
+
+    auto cache = make<render::CacheFilter>();
+    group->setFilter(cache);
+    painter().renderStage(*stage);
+    auto cached = painter().readBackBuffer(0, 0, kWidth, kHeight);
+    keep(*cached, "cached");
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            ASSERT_TRUE(render_test::near(cached->getPixel32(x, y), plain->getPixel32(x, y), 1))
+                << x << ", " << y << ": " << render_test::hex(cached->getPixel32(x, y)) << " for "
+                << render_test::hex(plain->getPixel32(x, y));
+        }
+    }
+    painter().renderStage(*stage);
+    EXPECT_EQ(cache->renderCount(), 1) << "the second frame comes from the picture";
+    EXPECT_EQ(painter().frameDrawCalls(), 1);
+    squares[4]->setColor(0x000000);  // Opaque, at (4, 18).
+    painter().renderStage(*stage);
+    EXPECT_EQ(cache->renderCount(), 2) << "a change inside draws the picture again";
+    EXPECT_PIXEL(*painter().readBackBuffer(0, 0, kWidth, kHeight), 10, 24, 0xFF000000u);
 }
 
 TEST_F(EffectsTest, GlowShowsAroundTheShapeAndNotAtAlphaZero)

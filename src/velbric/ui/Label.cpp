@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "render/Filter.h"
 #include "velbric/core/Align.h"
 #include "velbric/core/SceneData.h"
 #include "velbric/io/DataInput.h"
@@ -130,6 +131,7 @@ void Label::disposeGpu()
 void Label::createNative()
 {
     _sprite = base::make<display::Sprite>();
+    _sprite->setFilter(base::make<render::CacheFilter>());  // The glyphs are drawn as one cached picture.
     getNative()->addChild(_sprite);
 }
 
