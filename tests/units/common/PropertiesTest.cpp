@@ -194,6 +194,22 @@ TEST_F(PropertiesTest, ABooleanTogglesByItsDiscAndClosingCallsTheListenerOnce)
     EXPECT_EQ(game->gpuStage()->numChildren(), onStage);  // The panel has left the stage.
 }
 
+TEST_F(PropertiesTest, DisposingTheTunablesTakesTheirPanelAway)
+{
+    int closed = 0;
+    const int onStage = game->gpuStage()->numChildren();
+    props->show("level1", [&] { ++closed; });
+    press(row("_round").more);  // Held while the game goes away.
+    props->dispose();
+    EXPECT_FALSE(props->showing());
+    EXPECT_TRUE(game->touchable());
+    EXPECT_EQ(game->gpuStage()->numChildren(), onStage);
+    const auto round = props->_round;
+    run(2);
+    EXPECT_EQ(props->_round, round);
+    EXPECT_EQ(closed, 0);
+}
+
 TEST_F(PropertiesTest, TheTextFormListsEveryFieldByName)
 {
     EXPECT_EQ(props->toString(), "{_errors: 10, _name: x, _round: 9, _seed: 3, _sound: true, _speed: 0.3, _zoom: 1}");

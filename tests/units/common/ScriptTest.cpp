@@ -388,6 +388,55 @@ TEST_F(ScriptTest, ATouchThatBeginsSkipsTheTutorial)
     step();
 }
 
+TEST(ScriptAim, TheHandAimsAtTheCentreOrAtTheAlignedPointInWholeUnits)
+{
+    using velbric::core::Align;
+    struct Case {
+        std::int32_t align;
+        int dx, dy;
+        double x, y;
+    };
+    const velbric::display::Rectangle bounds{.x = 10.5f, .y = 20, .width = 21, .height = 40};
+    for (const Case& c :
+         {Case{Script::kCentre, 0, 0, 21.0, 40}, Case{Script::kCentre, 5, -5, 26.0, 35},
+          Case{Align::LEFT | Align::BOTTOM, 30, 0, 40, 60}, Case{Align::RIGHT | Align::TOP, 0, 0, 31, 20},
+          Case{Align::HCENTER | Align::BOTTOM, 0, 0, 20, 60}, Case{0, 0, 0, 10, 20}}) {
+        SCOPED_TRACE(c.align);
+        const auto [x, y] = Script::aim(bounds, c.align, c.dx, c.dy);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+    }
+}
+
+TEST_F(ScriptTest, OnlyATouchThatBeginsCallsTheTouchHook)
+{
+    int touches = 0;
+    script->wait(2).onTouch([&] { ++touches; });
+    script->play();
+    // The scene forwards every event; only a new touch counts.
+    auto background = data->reference_help();
+    background->setScale(20);
+    background->setPosition(512, 384);
+    scene->addNodeAt(background, 0);
+    struct Forward : velbric::core::TouchListener, base::Object {
+        Script* script = nullptr;
+        void onTouchEvent(velbric::core::TouchEvent& e) override { script->touch(e); }
+    };
+    auto forward = base::make<Forward>();
+    forward->script = script.get();
+    background->setTouchListener(forward.get());
+    touch(1, platform::TouchPhase::Began, 700, 500);
+    step();
+    touch(1, platform::TouchPhase::Moved, 720, 520);
+    step();
+    touch(1, platform::TouchPhase::Ended, 720, 520);
+    step();
+    EXPECT_EQ(touches, 1);
+    run(2.5);  // Not playing any more: touches reach nothing.
+    tap(700, 500);
+    EXPECT_EQ(touches, 1);
+}
+
 TEST_F(ScriptTest, ScriptsOfAGoneOwnerRunNothingMore)
 {
     auto owner = base::make<velbric::core::NodeGroup>();

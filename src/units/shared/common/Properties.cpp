@@ -89,7 +89,14 @@ Properties::Properties() = default;
 
 Properties::~Properties()
 {
-    stopRepeat();
+    dismiss();
+}
+
+void Properties::onDispose()
+{
+    _listener = nullptr;
+    dismiss();
+    base::Object::onDispose();
 }
 
 void Properties::declare(Field field)
@@ -459,9 +466,22 @@ void Properties::stopRepeat()
 
 void Properties::close()
 {
+    dismiss();
+    auto listener = std::move(_listener);
+    _listener = nullptr;
+    if (listener) {
+        listener();
+    }
+}
+
+void Properties::dismiss()
+{
     stopRepeat();
     _timeInterval = kRepeatStart;
     _timeMultiply = 1;
+    if (!_root) {
+        return;
+    }
     auto root = std::move(_root);
     _root = nullptr;
     _rows.clear();
@@ -471,11 +491,6 @@ void Properties::close()
     root->removeFromParent(true);
     if (auto* game = velbric::core::Game::instance()) {
         game->setTouchable(true);
-    }
-    auto listener = std::move(_listener);
-    _listener = nullptr;
-    if (listener) {
-        listener();
     }
 }
 

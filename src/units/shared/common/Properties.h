@@ -96,6 +96,9 @@ public:
     [[nodiscard]] float labelColumn() const { return _labelColumn; }
 
 protected:
+    /// A panel never outlives its tunables: disposing them closes it (without the listener).
+    void onDispose() override;
+
     // Declarations of the tunable fields; each name once.
     void tunable(std::string name, std::int32_t& field, Info info = {});
     void tunable(std::string name, std::uint32_t& field, Info info = {});
@@ -125,6 +128,8 @@ private:
     void onTouch(render::TouchEvent& event);
     void stopRepeat();
     void close();
+    /// Takes the panel off the screen and gives the game its touches back.
+    void dismiss();
     [[nodiscard]] static base::Ref<render::DisplayObject> createBaseButton(unsigned radius);
 
     std::vector<Field> _fields;
