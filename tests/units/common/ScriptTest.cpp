@@ -437,6 +437,35 @@ TEST_F(ScriptTest, OnlyATouchThatBeginsCallsTheTouchHook)
     EXPECT_EQ(touches, 1);
 }
 
+TEST_F(ScriptTest, AStepMaySkipItsOwnScript)
+{
+    int skips = 0;
+    script->wait(0.5)
+        .call([this] { script->skip(); })
+        .call(note("same time"))
+        .wait(1)
+        .call(note("later"))
+        .onSkip([&] { ++skips; })
+        .onFinish(note("finished"));
+    script->play();
+    run(2);
+    EXPECT_EQ(skips, 1);
+    EXPECT_EQ(count("same time"), 1);  // The other callbacks of that time still run.
+    EXPECT_EQ(count("later"), 0);
+    EXPECT_EQ(count("finished"), 0);
+    EXPECT_FALSE(script->playing());
+}
+
+TEST_F(ScriptTest, AScriptLetGoWhilePlayingRunsNothingMore)
+{
+    auto hint = base::make<Script>(scene.get(), layout);
+    hint->wait(0.5).call(note("late")).move(target, 0, 0, 1);
+    hint->play();
+    hint = nullptr;  // The scene replaces its hint.
+    run(2);
+    EXPECT_EQ(count("late"), 0);
+}
+
 TEST_F(ScriptTest, ScriptsOfAGoneOwnerRunNothingMore)
 {
     auto owner = base::make<velbric::core::NodeGroup>();

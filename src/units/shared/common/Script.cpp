@@ -53,17 +53,25 @@ Script::Script(const base::Object* owner, base::Ref<CommonLayout> layout)
     }
 }
 
-Script::~Script() = default;
+Script::~Script()
+{
+    halt();
+}
 
 void Script::onDispose()
 {
-    if (_animator->playing()) {
-        _animator->stop();
-    }
+    halt();
+    base::Object::onDispose();
+}
+
+void Script::halt()
+{
+    // The manager holds playing animators: a script that goes stops its own, so that nothing of it
+    // runs after it.
+    _animator->stop();
     for (auto& a : _animators) {
         a->stop();
     }
-    base::Object::onDispose();
 }
 
 bool Script::playing() const

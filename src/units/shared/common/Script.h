@@ -236,6 +236,8 @@ private:
     void adopt(base::Ref<velbric::animator::AbstractAnimator> animator);
     void resetUI();
     void tap();
+    /// Stops the timeline and the steps' animations, keeping everything.
+    void halt();
 
     base::Weak<const base::Object> _owner;
     bool _hasOwner = false;
