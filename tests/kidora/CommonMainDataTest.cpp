@@ -5,6 +5,7 @@
 #include "kidora/GameFixture.h"
 #include "kidora/Kidora.h"
 #include "kidora/common/CommonMainData.h"
+#include "velbric/io/Folders.h"
 #include "velbric/ui/Button.h"
 
 namespace {
@@ -19,7 +20,9 @@ TEST_F(CommonMainDataTest, OneInstanceHandsEveryMenuItsOwnReturnButton)
     CommonMainData& data = CommonMainData::getInstance();
     EXPECT_EQ(&CommonMainData::getInstance(), &data) << "the file is read once for the run";
     // The application's own file, even for the unit menus that call it.
-    EXPECT_EQ(data.file().find("unit"), std::string::npos) << data.file();
+    const std::string& application = velbric::io::Folders::application();
+    ASSERT_EQ(data.file().rfind(application, 0), 0u) << data.file();
+    EXPECT_EQ(data.file().substr(application.size()).find("unit"), std::string::npos) << data.file();
 
     const auto first = data.reference_return_main();
     const auto second = data.reference_return_main();
