@@ -1,0 +1,50 @@
+#include "units/shared/game/Delays.h"
+
+#include <algorithm>
+
+namespace units::shared::game {
+
+Delays::Id Delays::after(double seconds, std::function<void()> fn)
+{
+    const Id id = _next++;
+    _entries.push_back({id, _now + std::max(0.0, seconds), std::move(fn)});
+    return id;
+}
+
+void Delays::cancel(Id id)
+{
+    std::erase_if(_entries, [id](const Entry& e) { return e.id == id; });
+}
+
+bool Delays::pending(Id id) const
+{
+    return std::any_of(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.id == id; });
+}
+
+void Delays::cancelAll()
+{
+    _entries.clear();
+    ++_generation;
+}
+
+void Delays::advance(double seconds)
+{
+    _now += std::max(0.0, seconds);
+    const std::uint32_t generation = _generation;
+    for (;;) {
+        auto due = std::min_element(_entries.begin(), _entries.end(), [](const Entry& a, const Entry& b) {
+            return a.due < b.due || (a.due == b.due && a.id < b.id);
+        });
+        if (due == _entries.end() || due->due > _now + 1e-9) {
+            return;
+        }
+        std::function<void()> fn = std::move(due->fn);
+        _entries.erase(due);
+        fn();
+        if (generation != _generation) {
+            return;  // Cancelled from inside: what stood due with it is gone too.
+        }
+    }
+}
+
+}  // namespace units::shared::game

@@ -1,0 +1,184 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Object.h"
+#include "base/Ref.h"
+#include "units/shared/game/Delays.h"
+#include "units/shared/game/VoiceRotation.h"
+#include "units/shared/quiz/QuizUnit.h"
+#include "velbric/assets/AudioListener.h"
+#include "velbric/assets/VideoListener.h"
+#include "velbric/core/TouchListener.h"
+#include "velbric/ui/ActionListener.h"
+
+namespace velbric::assets {
+class Audio;
+class VideoTexture;
+}  // namespace velbric::assets
+namespace velbric::core {
+class Node;
+class NodeGroup;
+class Scene;
+class SceneData;
+}  // namespace velbric::core
+namespace velbric::ui {
+class Button;
+}
+
+namespace units::shared::game {
+class GameClock;
+class LevelSelection;
+}  // namespace units::shared::game
+
+namespace units::shared::quiz {
+
+class RoundFlow;
+class TileGrid;
+class QuizClock;
+class TallyScreen;
+
+/// The picture-grid quiz: a level selection, then a grid of pictures on which the child finds
+/// every picture that answers a spoken question, over rounds, against a clock or a count, with a
+/// tally at the end. One design for every unit that has it; the unit's row (`QuizUnit`) gives its
+/// lines, tables and the few places where it behaves differently.
+///
+/// Owned by the unit's quiz scene, which hands it its scene file (`data`, whose layouts
+/// "levelselector", "game" and "buttons" it shows) and forwards its frame steps, activation
+/// and stage entry. It listens to its buttons, tiles, lines and videos itself. Its companions
+/// (grid, round flow, clock, tally) are made anew at every start of a level.
+class Quiz : public base::Object,
+             public velbric::ui::ActionListener,
+             public velbric::core::TouchListener,
+             public velbric::assets::AudioListener,
+             public velbric::assets::VideoListener {
+public:
+    Quiz(velbric::core::Scene& scene, velbric::core::SceneData& data, const QuizUnit& unit);
+    ~Quiz() override;
+
+    // From the scene.
+    void onAddedToStage();
+    void update(double seconds);
+    void onActivated();
+    void onDeactivated();
+    /// Leaves the quiz: what the home button does. The scene switches to the unit menu.
+    std::function<void()> onHome;
+
+    // Listeners.
+    void onActionEvent(const velbric::ui::ActionEvent& event) override;
+    void onTouchEvent(velbric::core::TouchEvent& event) override;
+    void onAudioEvent(const velbric::assets::AudioEvent& event) override;
+    void onVideoEvent(const velbric::assets::VideoEvent& event) override;
+
+    // The state of a level, read and written by the companions.
+    const QuizUnit& unit;
+    int level = 1;  ///< 1 to 3; two players: 3 at the pick, 4 from the first fill
+    int round = 1;
+    bool twoPlayers = false;
+    std::size_t correctQuestion = 0;
+    int totalCorrects = 0;
+    int score = 0;  ///< stars landed on the current grid
+    int correctsLevel1 = 0;
+    int consecutiveErrors = 0;
+    int tutorialStep = 0;
+    int miniTutorialStep = 0;
+    int numTimesHelpButtonTapped = 0;
+    bool gridBlocked = false;
+    bool levelEnded = false;
+    std::vector<std::string> answersUsed;
+    std::string lastAudio;
+    std::vector<std::string> audiosPlayed;
+    std::vector<std::string> found;  ///< tags of every hit of the level, for the tally
+
+    game::VoiceRotation correctRotation, level1OverRotation, anotherRotation, tryAgainRotation;
+
+    /// The mode's index in the per-mode tables: the level, 4 with two players.
+    [[nodiscard]] int mode() const { return twoPlayers ? 4 : level; }
+    [[nodiscard]] const Question& question() const;
+    [[nodiscard]] velbric::core::SceneData& data() const;
+    [[nodiscard]] velbric::core::NodeGroup& nodeGame() const;
+    [[nodiscard]] velbric::core::NodeGroup& scene() const;
+    /// The audio of an id, which the scene file must hold.
+    [[nodiscard]] base::Ref<velbric::assets::Audio> audio(std::string_view id) const;
+    /// Stops every voice line, then plays `id`, reporting its end to the quiz when `listen`.
+    void say(std::string_view id, bool listen = false, bool stopOthers = true);
+    void sound(std::string_view id, double volume = -1);
+    [[nodiscard]] bool voicePlaying() const;
+
+    game::Delays delays;      ///< the quiz's own: prompts, lines, time-outs; cleared by many steps
+    game::Delays gridDelays;  ///< the grid's fills, drops and hand; cleared with the screen and the miss-out
+
+    TileGrid* grid() const { return _grid.get(); }
+    RoundFlow* rounds() const { return _rounds.get(); }
+    QuizClock* clock() const { return _clock.get(); }
+
+    // Operations for the companions.
+    void setBlockGrid() { gridBlocked = true; }
+    void setUnBlockGrid();
+    void playSection(std::string_view section, velbric::assets::VideoTexture* video = nullptr, int loops = 0);
+    void resetIdleTimer(bool resetTimes = true);
+    void repeatCurrentQuestion(bool listen = false);
+    void finishMiniTutorial();
+    void playHint();
+    void showEasel(std::string_view id);
+    void hideEasel();
+    /// The presenter leaves: the tally screen takes the whole stage.
+    void hidePresenter();
+    /// The grid's half has been completed: praise, then the next step.
+    void gridCompleted();
+    /// A star landed; during the tutorial the steps move on here.
+    void starLanded();
+    /// The hand takes over the tutorial's grid.
+    void tutorialHandTakesOver();
+    /// The level is over (the clock ran out, or the last hit of level 1): the tally, once.
+    void endLevel();
+
+private:
+    void showLevelSelection();
+    void pickLevel(int choice);
+    void startGame();
+    void removeAll(bool gotoLevelIntro = true, bool gotoMenu = false);
+    void blinkHelpButton();
+    void finishTutorial();
+    void hit(velbric::core::Node& tile);
+    void miss(velbric::core::Node& tile);
+    void missLadder(velbric::core::Node& tile);
+    void tutorialMiss(velbric::core::Node& tile);
+    void idleQuestion();
+    void resetGrid();
+    void tutorialTimeOut();
+    void flashArrow();
+    void onLineEnded(velbric::assets::Audio& audio);
+    bool isLine(const velbric::assets::Audio& audio, std::string_view id) const;
+    void chooseTutorial();
+
+    base::Weak<velbric::core::Scene> _scene;
+    base::Weak<velbric::core::SceneData> _data;
+    base::Ref<velbric::core::NodeGroup> _levelSelector;
+    base::Ref<velbric::core::NodeGroup> _nodeGame;
+    base::Ref<velbric::core::NodeGroup> _easelNode;
+    base::Ref<velbric::core::NodeGroup> _videoNode;
+    base::Ref<velbric::core::Node> _videoFrame;
+    base::Ref<velbric::core::Node> _backButton;
+    base::Ref<velbric::core::Node> _helpButton;
+    base::Ref<velbric::core::Node> _skipButton;
+    base::Ref<velbric::ui::Button> _areaHelp;
+    base::Ref<game::LevelSelection> _selection;
+    std::unique_ptr<TileGrid> _grid;
+    std::unique_ptr<RoundFlow> _rounds;
+    std::unique_ptr<QuizClock> _clock;
+    std::unique_ptr<TallyScreen> _tally;
+    game::VoiceRotation _levelPrompts, _hintsMany, _hintsOne;
+    std::string _actualVideo;
+    int _countSectionIdle = 0;
+    int _idleTimes = 0;
+    game::Delays::Id _idleTimer = 0;
+    game::Delays::Id _timeOut = 0;
+    game::Delays::Id _secondTimeOut = 0;
+    bool _introPlayed = false;
+    bool _levelSelection = false;
+};
+
+}  // namespace units::shared::quiz

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "units/shared/game/GameClock.h"
+
+namespace units::shared::quiz {
+
+class Quiz;
+
+/// The quiz's clock bar: Mippo runs along the track to his house while a timed level's clock
+/// runs, or steps forward with every find on level 1, which ends at 25 finds. The house glows
+/// red in the last quarter. A level ends once, and its clock with it. Made with each level.
+class QuizClock {
+public:
+    static constexpr int kLevel1Finds = 25;
+    static constexpr float kTrack = 475;
+
+    /// `seconds` of a timed level; 0 for level 1, which counts finds instead.
+    QuizClock(Quiz& quiz, double seconds);
+
+    void start();
+    void stop(bool forced = false);
+    void resumeForced();
+    void advance(double seconds);
+    /// A find on level 1; the 25th ends the level.
+    void incrementCorrectLevel1();
+
+    [[nodiscard]] bool timed() const { return _clock.seconds() > 0; }
+    [[nodiscard]] bool running() const { return _clock.running(); }
+    [[nodiscard]] bool stoppedForced() const { return _clock.stoppedForced(); }
+    [[nodiscard]] bool ended() const { return _clock.ended() || _finds >= kLevel1Finds; }
+    [[nodiscard]] int finds() const { return _finds; }
+    [[nodiscard]] const game::GameClock& clock() const { return _clock; }
+
+private:
+    void place(double share);
+    void runner(int state);
+
+    Quiz& _quiz;
+    game::GameClock _clock;
+    int _finds = 0;
+};
+
+}  // namespace units::shared::quiz

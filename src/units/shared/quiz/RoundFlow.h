@@ -1,0 +1,36 @@
+#pragma once
+
+namespace units::shared::quiz {
+
+class Quiz;
+
+/// The question cycle of a level: picks each question from the current round's table, asks it in
+/// two halves with one grid for each, praises a completed grid, moves through the rounds and
+/// gives a question up after too many misses in a row. Made by the quiz at every start of a level.
+class RoundFlow {
+public:
+    explicit RoundFlow(Quiz& quiz);
+
+    /// Moves the question on: choose one and ask its first half, ask its second half, or finish it.
+    void startRound(bool playSound = true);
+    void startRoundAgain();
+    void upRound();
+    /// The praise for a completed grid.
+    void checkPlayCorrects();
+    void incrementErrorInRound();
+    void resetIncrementErrorInRound() { _numErrors = 0; }
+    void startTutorialSpeech();
+
+    int part = 1;  ///< 1: no question yet; 2: first half in play; 3: second half in play
+    int extraIcons = 0;
+
+private:
+    void chooseQuestion();
+    void showQuestion();
+
+    Quiz& _quiz;
+    int _questionCorrected = 0;
+    int _numErrors = 0;
+};
+
+}  // namespace units::shared::quiz
