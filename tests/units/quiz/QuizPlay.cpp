@@ -1,7 +1,8 @@
 #include "QuizPlay.h"
 
-#include <cstdlib>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include "tween/Juggler.h"
 #include "units/shared/quiz/TileGrid.h"
@@ -21,10 +22,7 @@ int unitToOpen = 0;
 /// The engine's game with the quiz as its first scene.
 class QuizGame : public velbric::core::Game {
 public:
-    void init(render::Texture* /*splash*/) override
-    {
-        setScene(base::make<units::unit0::game::Game>());
-    }
+    void init(render::Texture* /*splash*/) override { setScene(base::make<units::unit0::game::Game>()); }
 };
 
 velbric::core::Scene* current()

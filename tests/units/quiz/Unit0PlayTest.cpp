@@ -48,7 +48,8 @@ TEST_F(Unit0Play, LevelOneRunsTheTutorialThenTwentyFiveFindsBuildAWallAndTheLeve
     }
     ASSERT_TRUE(quiz().levelEnded);
     EXPECT_EQ(quiz().found.size(), 25U) << "level 1 ends at the 25th find";
-    ASSERT_TRUE(waitFor([&] { return quiz().scene().getNodeByTag("tally") && quiz().scene().getNodeByTag("tally")->visible(); }, 10));
+    ASSERT_TRUE(waitFor(
+        [&] { return quiz().scene().getNodeByTag("tally") && quiz().scene().getNodeByTag("tally")->visible(); }, 10));
     wait(4);
     auto label = base::cast<velbric::ui::Label>(quiz().scene().getNodeByTag("tallyscore"));
     ASSERT_TRUE(label);

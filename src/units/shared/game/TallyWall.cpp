@@ -1,8 +1,8 @@
 #include "units/shared/game/TallyWall.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace units::shared::game {
 

@@ -26,10 +26,7 @@ struct IdList {
     }
 
     [[nodiscard]] constexpr bool empty() const { return size == 0; }
-    [[nodiscard]] constexpr bool contains(std::string_view id) const
-    {
-        return std::find(begin(), end(), id) != end();
-    }
+    [[nodiscard]] constexpr bool contains(std::string_view id) const { return std::find(begin(), end(), id) != end(); }
     [[nodiscard]] constexpr const std::string_view* begin() const { return ids.data(); }
     [[nodiscard]] constexpr const std::string_view* end() const { return ids.data() + size; }
     [[nodiscard]] constexpr std::string_view operator[](std::size_t i) const { return ids.at(i); }

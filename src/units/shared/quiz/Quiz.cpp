@@ -181,9 +181,10 @@ void Quiz::showLevelSelection()
     const auto& l = unit.lines;
     _selection = base::make<game::LevelSelection>(
         *_data, *_levelSelector, delays, _levelPrompts,
-        game::LevelSelection::Lines{.invitation = l.invitation.data(),
-                                    .chooseLevel = l.chooseLevel.data(),
-                                    .prompts = {{{l.promptLevel1.data(), "button1"}, {l.promptTwoPlayers.data(), "button4"}}}});
+        game::LevelSelection::Lines{
+            .invitation = l.invitation.data(),
+            .chooseLevel = l.chooseLevel.data(),
+            .prompts = {{{l.promptLevel1.data(), "button1"}, {l.promptTwoPlayers.data(), "button4"}}}});
     _selection->start();
 }
 
@@ -722,9 +723,8 @@ void Quiz::starLanded()
     switch (tutorialStep) {
         case 2:
             tutorialStep = 3;
-            delays.after(unit.behaviour.unit6Ladder ? 0 : 1.5, [this] {
-                say(unit.lines.doYouSee.at(twoPlayers ? 1 : 0), true);
-            });
+            delays.after(unit.behaviour.unit6Ladder ? 0 : 1.5,
+                         [this] { say(unit.lines.doYouSee.at(twoPlayers ? 1 : 0), true); });
             break;
         case 3:
             tutorialStep = 4;
@@ -821,6 +821,10 @@ void Quiz::endLevel()
         _areaHelp->setTouchable(false);
     }
     delays.after(2.5, [this] {
+        if (_helpButton) {
+            _helpButton->removeFromParent(true);
+            _helpButton = nullptr;
+        }
         _tally->show();
         delays.after(TallyScreen::kShowSeconds, [this] { removeAll(); });
     });

@@ -24,12 +24,12 @@ struct QuizLines {
     std::array<std::string_view, 5> praiseSolo, praiseTeam;
     // Tutorials.
     std::string_view letsPractice, seeOne, seeSome;
-    std::array<std::string_view, 2> doYouSee;   ///< solo, team
+    std::array<std::string_view, 2> doYouSee;  ///< solo, team
     std::string_view goodNowFind;
-    std::array<std::string_view, 2> greatJob;   ///< solo, team
-    std::string_view letsBeginLevel1;           ///< also closes a tutorial that the hand finished
-    std::array<std::string_view, 2> timedEnd;   ///< solo, team
-    std::string_view letsBeginGame;             ///< empty: the timed end line closes the tutorial
+    std::array<std::string_view, 2> greatJob;  ///< solo, team
+    std::string_view letsBeginLevel1;          ///< also closes a tutorial that the hand finished
+    std::array<std::string_view, 2> timedEnd;  ///< solo, team
+    std::string_view letsBeginGame;            ///< empty: the timed end line closes the tutorial
     std::string_view wrongSquare, hereIsSquare, hereAreSquares, letMeHelp;
     std::array<std::string_view, 3> mini;  ///< level 1, other levels, two players
     // Clock and tally.
@@ -45,22 +45,22 @@ struct QuizLines {
 
 /// Where a unit's quiz really behaves differently; everything else is the one design.
 struct QuizBehaviour {
-    int idParts = 3;                 ///< numbers in a tile id: 3 (job, type, variant) or 2 (category, index)
-    bool tileBackground = true;      ///< a card under every tile picture
-    bool dropQueue = true;           ///< hits drop their columns one after another; else the grid waits
+    int idParts = 3;             ///< numbers in a tile id: 3 (job, type, variant) or 2 (category, index)
+    bool tileBackground = true;  ///< a card under every tile picture
+    bool dropQueue = true;       ///< hits drop their columns one after another; else the grid waits
     bool multitouchTwoPlayers = true;
-    bool capCorrectKinds = true;     ///< a fill shows at most 1, 1, 2, 3, 3, 3 answer pictures by round
-    bool helpWaitsForVoice = true;   ///< the help button takes no tap while a line plays
-    double fillDelay = 1.5;          ///< seconds between a fill's call and its tiles
-    double tileY = 52;               ///< tile centre below its cell's top
+    bool capCorrectKinds = true;                  ///< a fill shows at most 1, 1, 2, 3, 3, 3 answer pictures by round
+    bool helpWaitsForVoice = true;                ///< the help button takes no tap while a line plays
+    double fillDelay = 1.5;                       ///< seconds between a fill's call and its tiles
+    double tileY = 52;                            ///< tile centre below its cell's top
     std::array<int, 5> tiles{0, 10, 13, 16, 26};  ///< tiles per fill by mode 1 to 4
     double idleFirst = 10, idleLater = 10;
-    double nextStepDelay = 5;        ///< from the last star of a grid to its next half
-    double missOutDelay = 4;         ///< from giving up a question to the next one
-    double introToSpeech = 2;        ///< from the end of the introduction to the tutorial's first line
-    double handDelay = 6;            ///< from that line to the hand's first press
+    double nextStepDelay = 5;  ///< from the last star of a grid to its next half
+    double missOutDelay = 4;   ///< from giving up a question to the next one
+    double introToSpeech = 2;  ///< from the end of the introduction to the tutorial's first line
+    double handDelay = 6;      ///< from that line to the hand's first press
     double tutorialTimeOut = 15;
-    bool unit6Ladder = false;        ///< the misses' ladder of the senses quiz
+    bool unit6Ladder = false;  ///< the misses' ladder of the senses quiz
     std::array<double, 5> clockSeconds{0, 0, 120, 90, 120};
 };
 

@@ -89,7 +89,8 @@ void RoundFlow::chooseQuestion()
         }
     }
     // Never the same first half twice running, also across rounds and levels.
-    for (int guard = 0; guard < 1000 && n > 2 && tables.at(_quiz.round, chosen).audioHalf1 == _quiz.lastAudio; ++guard) {
+    for (int guard = 0; guard < 1000 && n > 2 && tables.at(_quiz.round, chosen).audioHalf1 == _quiz.lastAudio;
+         ++guard) {
         chosen = static_cast<std::size_t>(velbric::math::MathUtil::random(1, static_cast<int>(n) - 1));
     }
     const Question& q = tables.at(_quiz.round, chosen);

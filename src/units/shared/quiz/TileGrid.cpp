@@ -1,10 +1,10 @@
 #include "units/shared/quiz/TileGrid.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "base/Error.h"
 #include "tween/Juggler.h"
@@ -38,8 +38,8 @@ struct TutorialFill {
     int corrects;
     int total;
 };
-constexpr std::array kTutorialFills{TutorialFill{3, 10}, TutorialFill{3, 10}, TutorialFill{4, 13},
-                                    TutorialFill{4, 13}, TutorialFill{4, 26}};
+constexpr std::array kTutorialFills{TutorialFill{3, 10}, TutorialFill{3, 10}, TutorialFill{4, 13}, TutorialFill{4, 13},
+                                    TutorialFill{4, 26}};
 // Distinct answer pictures in one fill, by round, where the unit caps them.
 constexpr std::array kMaxDiffCorrect{1, 1, 1, 2, 3, 3, 3};
 // The star bar's x offset by its number of slots; slots stand 66 apart.
@@ -226,14 +226,16 @@ std::string TileGrid::drawWrong()
         const int group = _wrongQueue.front();
         _wrongQueue.erase(_wrongQueue.begin());
         if (!q.included.empty()) {
-            return std::string(q.included[static_cast<std::size_t>(MathUtil::random(0, static_cast<int>(q.included.size) - 1))]);
+            return std::string(
+                q.included[static_cast<std::size_t>(MathUtil::random(0, static_cast<int>(q.included.size) - 1))]);
         }
         auto* profession = asGroup(tree->getNodeAt(group));
         std::string candidate;
         if (threeParts) {
             int type = MathUtil::random(0, 3);
             if (!q.incorrectsTypes.empty()) {
-                auto allowed = MathUtil::randomizeArray(std::vector<std::string_view>(q.incorrectsTypes.begin(), q.incorrectsTypes.end()));
+                auto allowed = MathUtil::randomizeArray(
+                    std::vector<std::string_view>(q.incorrectsTypes.begin(), q.incorrectsTypes.end()));
                 type = -1;
                 for (std::string_view t : allowed) {
                     if (asGroup(profession->getNodeAt(std::stoi(std::string(t))))->nodeCount() > 0) {
@@ -533,9 +535,8 @@ void TileGrid::showTutorialHand()
     if (_quiz.tutorialStep == 1) {
         if (_handShows == 1) {
             const bool one = _quiz.level == 1 && !_quiz.twoPlayers;
-            _quiz.delays.after(0.5, [this, one] {
-                _quiz.say(one ? _quiz.unit.lines.seeOne : _quiz.unit.lines.seeSome);
-            });
+            _quiz.delays.after(0.5,
+                               [this, one] { _quiz.say(one ? _quiz.unit.lines.seeOne : _quiz.unit.lines.seeSome); });
             if (!one) {
                 _quiz.gridDelays.after(2, [this] { showTutorialHand(); });
                 return;

@@ -73,11 +73,11 @@ private:
     base::Ref<velbric::core::NodeGroup> _tiles;
     base::Ref<velbric::core::NodeGroup> _starBar;
     base::Ref<velbric::core::Node> _hand;
-    std::vector<std::string> _backup;       // the pictures of the current question, in creation order
+    std::vector<std::string> _backup;  // the pictures of the current question, in creation order
     std::size_t _backupNext = 0;
-    std::vector<std::string> _correctIds;   // handed out to correct tiles in turn
+    std::vector<std::string> _correctIds;  // handed out to correct tiles in turn
     std::size_t _correctNext = 0;
-    std::vector<int> _wrongQueue;           // picture groups from which wrong tiles come
+    std::vector<int> _wrongQueue;  // picture groups from which wrong tiles come
     int _starsToReplace = 0;
     int _handShows = 0;
     std::deque<velbric::display::Point> _drops;
