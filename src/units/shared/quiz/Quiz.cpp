@@ -52,12 +52,6 @@ constexpr float kFilmY = 130;
 constexpr float kEaselX = 225;
 constexpr float kEaselY = 331;
 
-/// Shows the frames of a video texture.
-class VideoPicture : public velbric::ui::TextureNode, public velbric::assets::TextureHolder {
-public:
-    void setTexture(base::Ref<render::Texture> texture) override { TextureNode::setTexture(std::move(texture)); }
-};
-
 base::Ref<Node> copyByTag(velbric::core::SceneData& data, const char* layout, std::string_view tag)
 {
     auto tree = base::cast<NodeGroup>(data.getLayoutById(layout));
@@ -934,7 +928,7 @@ void Quiz::playSection(std::string_view section, velbric::assets::VideoTexture* 
     film->setListener(this);
     film->playSection(std::string(section), loops);
     if (_videoNode->nodeCount() == 0) {
-        auto picture = base::make<VideoPicture>();
+        auto picture = base::make<velbric::ui::TextureNode>();
         picture->setTouchable(false);
         film->setContainer(picture.get());
         _videoNode->addNode(picture);
