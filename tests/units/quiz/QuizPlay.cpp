@@ -7,6 +7,7 @@
 #include "tween/Juggler.h"
 #include "units/shared/quiz/TileGrid.h"
 #include "units/unit0/game/Game.h"
+#include "units/unit6/game/Game.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/GameLauncher.h"
 #include "velbric/core/NodeGroup.h"
@@ -22,7 +23,14 @@ int unitToOpen = 0;
 /// The engine's game with the quiz as its first scene.
 class QuizGame : public velbric::core::Game {
 public:
-    void init(render::Texture* /*splash*/) override { setScene(base::make<units::unit0::game::Game>()); }
+    void init(render::Texture* /*splash*/) override
+    {
+        if (unitToOpen == 6) {
+            setScene(base::make<units::unit6::game::Game>());
+        } else {
+            setScene(base::make<units::unit0::game::Game>());
+        }
+    }
 };
 
 velbric::core::Scene* current()
@@ -59,6 +67,10 @@ void QuizPlay::TearDown()
 
 void QuizPlay::open(int unit, const std::string& language, std::uint64_t seed)
 {
+    if (_driver) {
+        EXPECT_EQ(_driver->exitStatus(), 0) << "the application caught an error";
+        _driver.reset();
+    }
     unitToOpen = unit;
     _driver = std::make_unique<app::drive::Driver>(
         app::drive::DriveOptions{.storage = _storage.string(), .seed = seed, .language = language},
@@ -68,11 +80,13 @@ void QuizPlay::open(int unit, const std::string& language, std::uint64_t seed)
 
 units::shared::quiz::Quiz& QuizPlay::quiz() const
 {
-    auto* game = dynamic_cast<units::unit0::game::Game*>(current());
-    if (game == nullptr) {
-        throw std::runtime_error("the quiz is not the current scene");
+    if (auto* zero = dynamic_cast<units::unit0::game::Game*>(current())) {
+        return zero->quiz();
     }
-    return game->quiz();
+    if (auto* six = dynamic_cast<units::unit6::game::Game*>(current())) {
+        return six->quiz();
+    }
+    throw std::runtime_error("the quiz is not the current scene");
 }
 
 void QuizPlay::wait(double seconds)

@@ -52,16 +52,6 @@ constexpr float kFilmY = 130;
 constexpr float kEaselX = 225;
 constexpr float kEaselY = 331;
 
-base::Ref<Node> copyByTag(velbric::core::SceneData& data, const char* layout, std::string_view tag)
-{
-    auto tree = base::cast<NodeGroup>(data.getLayoutById(layout));
-    auto node = tree ? tree->getNodeByTag(tag) : nullptr;
-    if (!node) {
-        throw base::Error("Quiz.copyByTag()", "Node not found", std::string(layout) + "." + std::string(tag));
-    }
-    return node->duplicate();
-}
-
 void giveButtons(NodeGroup& group, velbric::ui::ActionListener* listener, Quiz* quiz)
 {
     for (auto& node : group.getNodesByClass<velbric::ui::Button>()) {
@@ -75,9 +65,15 @@ void giveButtons(NodeGroup& group, velbric::ui::ActionListener* listener, Quiz* 
 
 }  // namespace
 
-Quiz::Quiz(velbric::core::Scene& scene, velbric::core::SceneData& data, const QuizUnit& quizUnit)
-    : unit(quizUnit), _scene(&scene), _data(&data)
+Quiz::Quiz(velbric::core::Scene& scene, velbric::core::SceneData& data, velbric::core::SceneData& commonData,
+           const QuizUnit& quizUnit)
+    : unit(quizUnit), _scene(&scene), _data(&data), _common(&commonData)
 {
+}
+
+base::Ref<Node> Quiz::common(std::string_view id) const
+{
+    return _common->getReferenceById(id);
 }
 
 Quiz::~Quiz() = default;
@@ -167,7 +163,7 @@ void Quiz::showLevelSelection()
     music->setVolume(0.3);
     music->play(-1);
     _levelSelector = base::cast<NodeGroup>(_data->getLayoutById("levelselector"));
-    _levelSelector->addNode(copyByTag(*_data, "buttons", "common_home"));
+    _levelSelector->addNode(common("home"));
     _levelSelector->setAlpha(0);
     scene().addNode(_levelSelector);
     giveButtons(*_levelSelector, this, this);
@@ -277,7 +273,7 @@ void Quiz::startGame()
     _easelNode = base::make<NodeGroup>();
     _easelNode->setTouchable(false);
     scene().addNode(_easelNode);
-    _backButton = copyByTag(*_data, "buttons", "common_back");
+    _backButton = common("back");
     scene().addNode(_backButton);
     giveButtons(scene(), this, this);
 
@@ -288,9 +284,10 @@ void Quiz::startGame()
 
     chooseTutorial();
     if (miniTutorialStep > 0) {
-        _skipButton = copyByTag(*_data, "buttons", "common_skip");
+        _skipButton = common("skip");
         _skipButton->setTouchable(false);
         _skipButton->setAlpha(0);
+        _skipButton->setX(930);
         scene().addNode(_skipButton);
         giveButtons(scene(), this, this);
         tween::to(_skipButton, kFade, {.alpha = 1}).onComplete(this, [this] {
@@ -433,7 +430,7 @@ void Quiz::blinkHelpButton()
         _skipButton->setTouchable(false);
     }
     if (!_helpButton) {
-        _helpButton = copyByTag(*_data, "buttons", "common_help");
+        _helpButton = common("help");
         scene().addNode(_helpButton);
         giveButtons(scene(), this, this);
     }
@@ -550,7 +547,7 @@ void Quiz::missLadder(Node& /*tile*/)
         }
         _grid->wiggleCorrectIcons();
     };
-    if (unit.behaviour.unit6Ladder) {
+    if (unit.behaviour.sensesLadder) {
         if (!film) {
             playSection("mistake_anim");
         }
@@ -621,7 +618,7 @@ void Quiz::tutorialMiss(Node& /*tile*/)
     const int n = consecutiveErrors;
     const int missing = totalCorrects - score;
     const auto& l = unit.lines;
-    const int handAt = twoPlayers && !unit.behaviour.unit6Ladder ? 8 : 3;
+    const int handAt = twoPlayers && !unit.behaviour.sensesLadder ? 8 : 3;
     if (n == 1) {
         say(l.wrongSquare);
     } else if (n < handAt) {
@@ -717,7 +714,7 @@ void Quiz::starLanded()
     switch (tutorialStep) {
         case 2:
             tutorialStep = 3;
-            delays.after(unit.behaviour.unit6Ladder ? 0 : 1.5,
+            delays.after(unit.behaviour.sensesLadder ? 0 : 1.5,
                          [this] { say(unit.lines.doYouSee.at(twoPlayers ? 1 : 0), true); });
             break;
         case 3:
@@ -881,7 +878,7 @@ void Quiz::onLineEnded(velbric::assets::Audio& line)
         delays.after(1, [this] { say(unit.lines.letsBeginGame, true); });
     } else if (isLine(line, l.helpLater)) {
         line.setListener(nullptr);
-        delays.after(unit.behaviour.unit6Ladder ? 0 : 2, [this] { repeatCurrentQuestion(true); });
+        delays.after(unit.behaviour.sensesLadder ? 0 : 2, [this] { repeatCurrentQuestion(true); });
     } else if (isLine(line, l.letsBeginLevel1) || isLine(line, l.letsBeginGame)) {
         if (tutorialStep > 0) {
             finishTutorial();
@@ -967,7 +964,7 @@ void Quiz::onVideoEvent(const velbric::assets::VideoEvent& event)
         }
     } else if (name == "resolution") {
         if (_rounds) {
-            _rounds->upRound();
+            _rounds->resolutionEnded();
         }
     }
 }

@@ -55,7 +55,9 @@ class Quiz : public base::Object,
              public velbric::assets::AudioListener,
              public velbric::assets::VideoListener {
 public:
-    Quiz(velbric::core::Scene& scene, velbric::core::SceneData& data, const QuizUnit& unit);
+    /// `common` is the unit's common scene: its corner buttons and pointing hand.
+    Quiz(velbric::core::Scene& scene, velbric::core::SceneData& data, velbric::core::SceneData& common,
+         const QuizUnit& unit);
     ~Quiz() override;
 
     // From the scene.
@@ -98,6 +100,8 @@ public:
     [[nodiscard]] int mode() const { return twoPlayers ? 4 : level; }
     [[nodiscard]] const Question& question() const;
     [[nodiscard]] velbric::core::SceneData& data() const;
+    /// A fresh copy of one of the unit's common nodes: "home", "back", "help", "skip", "tutorial_mippo_hand".
+    [[nodiscard]] base::Ref<velbric::core::Node> common(std::string_view id) const;
     [[nodiscard]] velbric::core::NodeGroup& nodeGame() const;
     [[nodiscard]] velbric::core::NodeGroup& scene() const;
     /// The audio of an id, which the scene file must hold.
@@ -156,6 +160,7 @@ private:
 
     base::Weak<velbric::core::Scene> _scene;
     base::Weak<velbric::core::SceneData> _data;
+    base::Weak<velbric::core::SceneData> _common;
     base::Ref<velbric::core::NodeGroup> _levelSelector;
     base::Ref<velbric::core::NodeGroup> _nodeGame;
     base::Ref<velbric::core::NodeGroup> _easelNode;

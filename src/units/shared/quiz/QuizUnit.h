@@ -60,7 +60,7 @@ struct QuizBehaviour {
     double introToSpeech = 2;  ///< from the end of the introduction to the tutorial's first line
     double handDelay = 6;      ///< from that line to the hand's first press
     double tutorialTimeOut = 15;
-    bool unit6Ladder = false;  ///< the misses' ladder of the senses quiz
+    bool sensesLadder = false;  ///< every miss sounds and shows the mistake clip; a ladder of its own
     std::array<double, 5> clockSeconds{0, 0, 120, 90, 120};
 };
 

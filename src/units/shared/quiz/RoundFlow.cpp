@@ -7,6 +7,7 @@
 #include "units/shared/quiz/Quiz.h"
 #include "units/shared/quiz/TileGrid.h"
 #include "velbric/assets/Audio.h"
+#include "velbric/assets/VideoSection.h"
 #include "velbric/assets/VideoTexture.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/SceneData.h"
@@ -61,6 +62,11 @@ void RoundFlow::startRound(bool playSound)
     } else if (_quiz.round == kFilmRound) {
         auto film = base::cast<velbric::assets::VideoTexture>(_quiz.data().getVideoById(_quiz.question().video));
         _quiz.playSection("resolution", film.get());
+        // The film's end moves the round on; should its end not be reported, the round still moves.
+        awaitingResolution = true;
+        const auto section = film->getSectionByName("resolution");
+        const double length = section ? section->end() - section->start() : 0;
+        _quiz.delays.after(length + 2, [this] { resolutionEnded(); });
     } else if (_quiz.level > 1 || _quiz.twoPlayers) {
         upRound();
     } else {
@@ -120,6 +126,14 @@ void RoundFlow::showQuestion()
         _quiz.showEasel(q.easel());
     }
     _quiz.grid()->fillGrid(extraIcons, false);
+}
+
+void RoundFlow::resolutionEnded()
+{
+    if (awaitingResolution) {
+        awaitingResolution = false;
+        upRound();
+    }
 }
 
 void RoundFlow::startRoundAgain()

@@ -20,9 +20,12 @@ public:
     void incrementErrorInRound();
     void resetIncrementErrorInRound() { _numErrors = 0; }
     void startTutorialSpeech();
+    /// The film of a question has shown its resolution: the round moves on, once.
+    void resolutionEnded();
 
     int part = 1;  ///< 1: no question yet; 2: first half in play; 3: second half in play
     int extraIcons = 0;
+    bool awaitingResolution = false;
 
 private:
     void chooseQuestion();

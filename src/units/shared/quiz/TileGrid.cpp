@@ -42,9 +42,9 @@ constexpr std::array kTutorialFills{TutorialFill{3, 10}, TutorialFill{3, 10}, Tu
                                     TutorialFill{4, 26}};
 // Distinct answer pictures in one fill, by round, where the unit caps them.
 constexpr std::array kMaxDiffCorrect{1, 1, 1, 2, 3, 3, 3};
-// The star bar's x offset by its number of slots; slots stand 66 apart.
+// The star bar's x offset by its number of slots; slots stand 60 apart.
 constexpr std::array<float, 9> kStarsPosX{0, 0, 140, 110, 70, 40, 20, 5, -25};
-constexpr float kSlotPitch = 66;
+constexpr float kSlotPitch = 60;
 constexpr int kMostTiles = 35;
 
 std::vector<int> numbers(const std::string& id)
@@ -508,13 +508,9 @@ void TileGrid::showTutorialHand()
             break;
         }
     }
-    auto buttons = _quiz.data().getLayoutById("buttons");
-    auto hand = base::cast<NodeGroup>(buttons)->getNodeByTag("hand");
-    if (!hand) {
-        hand = base::cast<NodeGroup>(buttons)->getNodeAt(base::cast<NodeGroup>(buttons)->nodeCount() - 1).duplicate();
-    }
+    auto hand = _quiz.common("tutorial_mippo_hand");
     hand->setTouchable(false);
-    hand->setRotation(-20);
+    hand->setRotation(45);
     const Point at = gridPosition();
     if (target != nullptr) {
         hand->setPosition(at.x + target->x(), at.y + target->y() + 10);

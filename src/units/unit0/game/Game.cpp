@@ -1,6 +1,7 @@
 #include "units/unit0/game/Game.h"
 
 #include "units/shared/quiz/Quiz.h"
+#include "units/unit0/common/CommonData.h"
 #include "units/unit0/game/GameData.h"
 #include "units/unit0/game/RoundsData.h"
 
@@ -21,11 +22,13 @@ Game::Game() : Game(readData()) {}
 
 Game::Game(base::Ref<GameData> data) : Scene(data), _data(std::move(data))
 {
-    _quiz = base::make<shared::quiz::Quiz>(*this, *_data, quizUnit());
+    _common = base::make<common::CommonData>();
+    _quiz = base::make<shared::quiz::Quiz>(*this, *_data, *_common, quizUnit());
 }
 
 void Game::onAddedToStage()
 {
+    _common->loadResources(true, false, false, true);
     _quiz->onAddedToStage();
 }
 
@@ -50,6 +53,9 @@ void Game::onDispose()
         _quiz->dispose();
     }
     Scene::onDispose();
+    if (_common) {
+        _common->dispose();
+    }
 }
 
 const shared::quiz::QuizUnit& Game::quizUnit()

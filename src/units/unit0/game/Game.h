@@ -11,6 +11,11 @@ struct QuizUnit;
 namespace units::unit0::game {
 
 class GameData;
+}  // namespace units::unit0::game
+namespace units::unit0::common {
+class CommonData;
+}
+namespace units::unit0::game {
 
 /// Unit 0's game: the picture-grid quiz "Which helper?". The unit menu's game button opens it; it
 /// owns its scene file and the quiz, which builds the level selection, the play screen and the
@@ -38,6 +43,7 @@ private:
     explicit Game(base::Ref<GameData> data);
 
     base::Ref<GameData> _data;
+    base::Ref<common::CommonData> _common;
     base::Ref<shared::quiz::Quiz> _quiz;
 };
 

@@ -1,0 +1,141 @@
+#include "units/unit6/game/Game.h"
+
+#include "units/shared/quiz/Quiz.h"
+#include "units/unit6/common/CommonData.h"
+#include "units/unit6/game/GameData.h"
+#include "units/unit6/game/RoundsData.h"
+
+namespace units::unit6::game {
+
+namespace {
+
+base::Ref<GameData> readData()
+{
+    auto data = base::make<GameData>(std::nullopt, false);
+    data->load();
+    return data;
+}
+
+}  // namespace
+
+Game::Game() : Game(readData()) {}
+
+Game::Game(base::Ref<GameData> data) : Scene(data), _data(std::move(data))
+{
+    _common = base::make<common::CommonData>();
+    _quiz = base::make<shared::quiz::Quiz>(*this, *_data, *_common, quizUnit());
+}
+
+void Game::onAddedToStage()
+{
+    _common->loadResources(true, false, false, true);
+    _quiz->onAddedToStage();
+}
+
+void Game::update(double seconds)
+{
+    _quiz->update(seconds);
+}
+
+void Game::onActivated()
+{
+    _quiz->onActivated();
+}
+
+void Game::onDeactivated()
+{
+    _quiz->onDeactivated();
+}
+
+void Game::onDispose()
+{
+    if (_quiz) {
+        _quiz->dispose();
+    }
+    Scene::onDispose();
+    if (_common) {
+        _common->dispose();
+    }
+}
+
+const shared::quiz::QuizUnit& Game::quizUnit()
+{
+    static const shared::quiz::QuizUnit unit{
+        .unit = 6,
+        .lines =
+            {
+                .music = "music_game",
+                .invitation = "vo_sg1_wanttoplayagame",
+                .chooseLevel = "vo_sg1_choosealevel",
+                .promptLevel1 = "vo_sg2_chooselevel1",
+                .promptTwoPlayers = "vo_sg2_taptwoplayer",
+                .levelPicked = {"vo_sg3_level1", "vo_sg3_level2", "vo_sg3_level3", "vo_sg3_twoplayer"},
+                .intro = {"vo_sg5_level1", "vo_sg5_level2_level3_twoplayer"},
+                .helpLater = "vo_sg7_ifyouneedhelp",
+                .helpInstruction = {"vo_sg6_listencarefully", "vo_sg9_findasmanyhelp"},
+                .tryAgain = {"vo_sg16_sorrythatsnotit", "vo_sg16_tryagain", "vo_sg16_somethingelse"},
+                .hintMany = {"vo_sg20_taponthese", "vo_sg20_howaboutthese", "vo_sg20_trythese"},
+                .hintOne = {"vo_sg20_taponthis", "vo_sg20_howaboutthis", "vo_sg20_trythisone"},
+                .anotherQuestion = {"vo_sg17_hmmletstrydifferent", "vo_sg17_howaboutanotherquestion"},
+                .idleAnother = "vo_sg28_hmmletstrydifferent",
+                .praiseSolo = {"vo_sg14_goodjob", "vo_sg14_wonderful", "vo_sg14_ohgoody", "vo_sg14_great",
+                               "vo_sg14_youfoundthem"},
+                .praiseTeam = {"vo_sg15_goteam", "vo_sg15_wonderful", "vo_sg15_youmakeagreatteam", "vo_sg15_great",
+                               "vo_sg15_youfoundthem"},
+                .letsPractice = "vo_sg6_letspractice",
+                .seeOne = "vo_sg6_heresone",
+                .seeSome = "vo_sg8_iseesomehere",
+                .doYouSee = {"vo_sg6_doyouseestars", "vo_sg10_doyouseestarsworkasteam"},
+                .goodNowFind = "vo_sg6_goodnowfind",
+                .greatJob = {"vo_sg6_greatjob", "vo_sg10_greatjobteam"},
+                .letsBeginLevel1 = "vo_sg6_letsbegin",
+                .timedEnd = {"vo_sg8_letsbegin", "vo_sg10_letsbeginboth"},
+                .letsBeginGame = "",
+                .wrongSquare = "vo_sg6_sorrythatsnotthesquare",
+                .hereIsSquare = "vo_sg6_heresthesquare",
+                .hereAreSquares = "vo_sg6_herearethesquares",
+                .letMeHelp = "vo_sg6_letmehelp",
+                .mini = {"vo_sg7_eachcorrectanswer", "vo_sg9_findasmany", "vo_sg11_workasateam"},
+                .watchOut = "vo_sg29_watchout",
+                .timeUp = "vo_sg30_hurrayyouhelped",
+                .level1Over = {"vo_sg30_youfoundsomany", "vo_sg30_superfinder"},
+                .tallyHowMany = {"vo_sg31_howmanyanswers", "vo_sg32_howmanyanswersboth"},
+                .tryLevel2 = "",
+                .scorePrefix = "vo_ft_score_",
+                .scoreMore = "vo_sg33_morethan50",
+                .wordPrefix = "mvo_sg13_",
+                .miss = "sfx_incorrect",
+                .found = "sfx_found",
+                .appear = "sfx_aparicion_tiles",
+                .drop = "sfx_desplazamiento_vertical_tiles",
+                .vibrate = "sfx_vibracion_tiles",
+                .starFlight = "sfx_vuelo_estrella",
+                .starLanding = "sfx_parpadeo_estrella",
+                .clapping = "sfx_clapping",
+                .tally = "sfx_tallyscreen",
+            },
+        // The senses quiz: no card under its pictures, one touch at a time, a grid that waits
+        // while a column drops, longer idle waits and a shorter pause between grids.
+        .behaviour = {.idParts = 2,
+                      .tileBackground = false,
+                      .dropQueue = false,
+                      .multitouchTwoPlayers = false,
+                      .capCorrectKinds = false,
+                      .helpWaitsForVoice = false,
+                      .fillDelay = 0,
+                      .tileY = 54,
+                      .tiles = {0, 10, 13, 13, 26},
+                      .idleFirst = 15,
+                      .idleLater = 13,
+                      .nextStepDelay = 3,
+                      .missOutDelay = 1.5,
+                      .introToSpeech = 0,
+                      .handDelay = 4,
+                      .tutorialTimeOut = 20,
+                      .sensesLadder = true},
+        .tables = roundTables(),
+    };
+    return unit;
+}
+
+}  // namespace units::unit6::game

@@ -1,0 +1,198 @@
+#include <algorithm>
+#include <string>
+
+#include "QuizPlay.h"
+#include "tween/Juggler.h"
+#include "units/shared/game/RunRecord.h"
+#include "units/shared/quiz/QuizClock.h"
+#include "units/shared/quiz/RoundFlow.h"
+#include "units/shared/quiz/TileGrid.h"
+#include "velbric/core/Game.h"
+#include "velbric/core/NodeGroup.h"
+#include "velbric/core/Scene.h"
+
+namespace quiz_test {
+namespace {
+
+using units::shared::game::RunRecord;
+
+bool said(const std::vector<std::string>& lines, const std::string& id)
+{
+    return std::find(lines.begin(), lines.end(), id) != lines.end();
+}
+
+class QuizHelp : public QuizPlay {
+protected:
+    void SetUp() override
+    {
+        QuizPlay::SetUp();
+        RunRecord::resetAll();
+    }
+    /// Opens `unit` on level 1 with its tutorials seen, and waits for the first grid.
+    void playLevel1(int unit)
+    {
+        for (int level = 1; level <= 4; ++level) {
+            RunRecord::of(unit, "quiz").tutorialShown.at(static_cast<std::size_t>(level)) = true;
+        }
+        open(unit);
+        pickLevel(1);
+        ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr && quiz().grid()->filled(); }, 15));
+    }
+};
+
+// A child who only misses hears the ladder of help and gets another question, again and again:
+// never a grid that takes no taps for long.
+TEST_F(QuizHelp, OnlyMissesClimbTheLadderGiveTheQuestionUpAndTheGameGoesOn)
+{
+    for (int unit : {0, 6}) {
+        SCOPED_TRACE(unit);
+        playLevel1(unit);
+        (void)lines();  // forget what came before
+        const std::string first = quiz().lastAudio;
+        for (int miss = 0; miss < 6; ++miss) {
+            ASSERT_TRUE(tapTile(false, 20)) << "no wrong tile to tap at miss " << miss;
+            wait(0.9);  // the blink opens the grid again
+        }
+        const auto heard = lines();
+        const std::string prefix = unit == 0 ? "vo_ft_" : "vo_sg";
+        EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](const std::string& l) {
+            return l.find("taponthe") != std::string::npos || l.find("howabout") != std::string::npos ||
+                   l.find("trythe") != std::string::npos || l.find("trythis") != std::string::npos;
+        })) << "a hint line by the fifth miss";
+        EXPECT_TRUE(said(heard, unit == 0 ? "vo_ft_a_hmmletstrydifferent" : "vo_sg17_hmmletstrydifferent") ||
+                    said(heard, unit == 0 ? "vo_ft_howaboutanotherquestion" : "vo_sg17_howaboutanotherquestion"))
+            << "the sixth miss offers another question";
+        ASSERT_TRUE(waitFor([&] { return quiz().grid()->filled() && !quiz().gridBlocked; }, 10))
+            << "a new question comes";
+        EXPECT_NE(quiz().lastAudio, first);
+        // Misses without end never leave the child stuck.
+        for (int miss = 0; miss < 20; ++miss) {
+            ASSERT_TRUE(tapTile(false, 20)) << "stuck after " << miss << " more misses";
+        }
+        ASSERT_TRUE(tapTile(true, 20)) << "an answer can still be found";
+    }
+}
+
+// A child who never touches hears the question again, then a hint with the answers wiggling, then
+// another question on a new grid.
+TEST_F(QuizHelp, NoTouchesBringTheQuestionAgainAHintAndThenAnotherQuestion)
+{
+    for (int unit : {0, 6}) {
+        SCOPED_TRACE(unit);
+        playLevel1(unit);
+        (void)lines();  // forget what came before
+        const std::string first = quiz().lastAudio;
+        const double idle = unit == 0 ? 10 : 15;
+        wait(2 * idle + 14);
+        const auto heard = lines();
+        EXPECT_GE(std::count(heard.begin(), heard.end(), first), 2) << "the question again";
+        EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](const std::string& l) {
+            return l.find("these") != std::string::npos || l.find("this") != std::string::npos;
+        })) << "a hint";
+        ASSERT_TRUE(waitFor([&] { return quiz().lastAudio != first; }, 40)) << "another question comes by itself";
+        ASSERT_TRUE(waitFor([&] { return quiz().grid()->filled() && !quiz().gridBlocked; }, 10));
+        ASSERT_TRUE(tapTile(true, 20));
+    }
+}
+
+TEST_F(QuizHelp, TwoFingersFindTwoPicturesAtOnceInUnitZerosTwoPlayerGame)
+{
+    for (int level = 1; level <= 4; ++level) {
+        RunRecord::of(0, "quiz").tutorialShown.at(static_cast<std::size_t>(level)) = true;
+    }
+    open(0);
+    pickLevel(4);
+    ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr && quiz().grid()->filled() && !quiz().gridBlocked; }, 20));
+    ASSERT_TRUE(velbric::core::Game::instance()->multitouch());
+    ASSERT_TRUE(waitFor([&] { return !quiz().gridBlocked && quiz().miniTutorialStep == 0; }, 20));
+    wait(1);
+    std::vector<velbric::core::Node*> answers;
+    auto* tiles = quiz().grid()->tiles();
+    for (int i = 0; i < tiles->nodeCount() && answers.size() < 2; ++i) {
+        auto& t = tiles->getNodeAt(i);
+        if (quiz().question().corrects.contains(t.tag()) && !tween::isTweening(&t)) {
+            answers.push_back(&t);
+        }
+    }
+    ASSERT_EQ(answers.size(), 2U);
+    const auto before = quiz().found.size();
+    auto centre = [&](velbric::core::Node* n) {
+        const auto b = n->getBounds(&quiz().scene());
+        return std::to_string(b.x + b.width / 2) + " " + std::to_string(b.y + b.height / 2);
+    };
+    EXPECT_EQ(driver().command("down 1 " + centre(answers[0]))["ok"], true);
+    EXPECT_EQ(driver().command("down 2 " + centre(answers[1]))["ok"], true);
+    EXPECT_EQ(driver().command("up 1")["ok"], true);
+    EXPECT_EQ(driver().command("up 2")["ok"], true);
+    wait(0.5);
+    EXPECT_EQ(quiz().found.size(), before + 2) << "both fingers found their picture";
+    // Back on the level selection only one touch at a time counts again.
+    tap(*quiz().scene().getNodeByTag("common_back"));
+    ASSERT_TRUE(waitFor([&] { return quiz().scene().getNodeByTag("button1") != nullptr; }, 5));
+    EXPECT_FALSE(velbric::core::Game::instance()->multitouch());
+}
+
+// The skip button of the short tutorial, pressed before the grid has come: the grid still comes and
+// the clock still starts.
+TEST_F(QuizHelp, AnEarlySkipStillBringsTheGridAndStartsTheClock)
+{
+    RunRecord::of(0, "quiz").tutorialShown[1] = true;  // level 2 then runs the short tutorial
+    open(0);
+    pickLevel(2);
+    ASSERT_TRUE(waitFor([&] { return quiz().miniTutorialStep == 1; }, 10));
+    auto skip = quiz().scene().getNodeByTag("common_skip");
+    ASSERT_TRUE(skip);
+    ASSERT_TRUE(waitFor([&] { return skip->touchable(); }, 3));
+    EXPECT_FALSE(quiz().grid()->filled()) << "pressed before the grid is laid";
+    tap(*skip);
+    EXPECT_EQ(quiz().miniTutorialStep, 0);
+    ASSERT_TRUE(waitFor([&] { return quiz().grid()->filled(); }, 5)) << "the grid still comes";
+    ASSERT_TRUE(waitFor([&] { return quiz().clock()->running(); }, 5)) << "and the clock starts";
+    ASSERT_TRUE(tapTile(true, 10));
+}
+
+// In the tutorial, misses hand over to the pointing hand, which finishes the grid; taps are ignored
+// meanwhile, and the tutorial closes and the level starts again, once.
+TEST_F(QuizHelp, TutorialMissesHandOverToTheHandWhichClosesTheTutorialOnce)
+{
+    open(0);
+    pickLevel(1);
+    ASSERT_TRUE(waitFor([&] { return quiz().tutorialStep == 3 && !quiz().gridBlocked; }, 40));
+    for (int miss = 0; miss < 3; ++miss) {
+        ASSERT_TRUE(waitFor([&] { return !quiz().gridBlocked; }, 5));
+        ASSERT_TRUE(tapTile(false, 10));
+    }
+    EXPECT_EQ(quiz().tutorialStep, 5) << "the third miss hands over";
+    const auto found = quiz().found.size();
+    auto* wrong = tile(false);
+    if (wrong != nullptr) {
+        tap(*wrong);  // ignored while the hand works
+    }
+    EXPECT_EQ(quiz().tutorialStep, 5);
+    ASSERT_TRUE(waitFor([&] { return quiz().tutorialStep == 0 && quiz().grid() && quiz().grid()->filled(); }, 40))
+        << "the hand finished and the tutorial closed";
+    EXPECT_EQ(quiz().found.size(), found);
+    EXPECT_TRUE(RunRecord::of(0, "quiz").shown(1));
+    wait(20);
+    EXPECT_EQ(quiz().tutorialStep, 0) << "no time-out of the tutorial comes back";
+}
+
+TEST_F(QuizHelp, BackLeavesALevelAndHomeLeavesTheQuiz)
+{
+    open(0);
+    pickLevel(1);
+    ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr; }, 10));
+    tap(*quiz().scene().getNodeByTag("common_back"));
+    ASSERT_TRUE(waitFor([&] { return quiz().scene().getNodeByTag("button1") != nullptr; }, 5));
+    EXPECT_FALSE(RunRecord::of(0, "quiz").shown(1)) << "a tutorial left by back sets no flag";
+    int homes = 0;
+    quiz().onHome = [&] { ++homes; };
+    auto home = quiz().scene().getNodeByTag("common_home");
+    ASSERT_TRUE(waitFor([&] { return home->touchable(); }, 20));
+    tap(*home);
+    wait(1);
+    EXPECT_EQ(homes, 1);
+}
+
+}  // namespace
+}  // namespace quiz_test
