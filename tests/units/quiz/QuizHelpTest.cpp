@@ -102,7 +102,8 @@ TEST_F(QuizHelp, TwoFingersFindTwoPicturesAtOnceInUnitZerosTwoPlayerGame)
     }
     open(0);
     pickLevel(4);
-    ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr && quiz().grid()->filled() && !quiz().gridBlocked; }, 20));
+    ASSERT_TRUE(
+        waitFor([&] { return quiz().grid() != nullptr && quiz().grid()->filled() && !quiz().gridBlocked; }, 20));
     ASSERT_TRUE(velbric::core::Game::instance()->multitouch());
     ASSERT_TRUE(waitFor([&] { return !quiz().gridBlocked && quiz().miniTutorialStep == 0; }, 20));
     wait(1);

@@ -38,8 +38,7 @@ Node* at(Node* root, std::string_view id)
 
 /// Every picture a question names exists, its lines and film exist in both languages, and a grid
 /// can be filled: there are wrong pictures that the question allows.
-void checkTables(const QuizUnit& unit, velbric::core::SceneData& en, velbric::core::SceneData& es,
-                 std::size_t records)
+void checkTables(const QuizUnit& unit, velbric::core::SceneData& en, velbric::core::SceneData& es, std::size_t records)
 {
     EXPECT_EQ(unit.tables.records(), records);
     auto layout = base::cast<NodeGroup>(en.getLayoutById("game"));
