@@ -32,22 +32,25 @@ void SplashScene::onAddedToStage()
 
 void SplashScene::place()
 {
-    const velbric::core::Game* g = game();
-    if (g == nullptr) {
-        return;
+    if (const velbric::core::Game* g = game()) {
+        place(*_picture, *g);
     }
+}
+
+void SplashScene::place(velbric::core::NodeGroup& picture, const velbric::core::Game& game)
+{
     // This scene lies at the screen's corner, in design units: centre the 1024 x 768 picture on
     // the screen, and grow its sky (uniformly, from the picture's centre) until it covers the
     // screen's whole width and height.
-    const auto& viewport = g->viewport();
+    const auto& viewport = game.viewport();
     const double scale = viewport.scale();
     const double screenWidth = viewport.width() / scale;
     const double screenHeight = viewport.height() / scale;
     const double width = viewport.originalWidth();
     const double height = viewport.originalHeight();
-    _picture->setPosition(static_cast<float>((screenWidth - width) / 2),
-                          static_cast<float>((screenHeight - height) / 2));
-    if (auto* group = dynamic_cast<splashdata_layouts::layout_S_splash*>(_picture.get())) {
+    picture.setPosition(static_cast<float>((screenWidth - width) / 2),
+                        static_cast<float>((screenHeight - height) / 2));
+    if (auto* group = dynamic_cast<splashdata_layouts::layout_S_splash*>(&picture)) {
         if (const auto& sky = group->backdrop()) {
             // A hair more than needed, so that rounding never leaves a pixel row uncovered.
             const double grow = std::max(screenWidth / width, screenHeight / height) * 1.002;

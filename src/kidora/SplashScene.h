@@ -23,6 +23,9 @@ public:
 
     /// The picture's group, centred on the screen (design units of the scene).
     [[nodiscard]] velbric::core::NodeGroup* picture() const { return _picture.get(); }
+    /// Centres a copy of the splash layout on `game`'s screen and stretches its sky over it, for
+    /// a scene placed at the screen's corner (the catalogue continues the picture so).
+    static void place(velbric::core::NodeGroup& picture, const velbric::core::Game& game);
 
 protected:
     void onAddedToStage() override;

@@ -60,6 +60,8 @@ public:
     /// folder is gone; when it is not, the unit stays installed.
     bool uninstall(int unit);
 
+    /// The base address the archives come from.
+    [[nodiscard]] const std::string& contentServer() const { return _options.contentServer; }
     [[nodiscard]] std::string folder(int unit) const;
     [[nodiscard]] std::string archive(int unit) const;
     [[nodiscard]] std::string staging(int unit) const;
