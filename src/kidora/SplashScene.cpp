@@ -48,8 +48,7 @@ void SplashScene::place(velbric::core::NodeGroup& picture, const velbric::core::
     const double screenHeight = viewport.height() / scale;
     const double width = viewport.originalWidth();
     const double height = viewport.originalHeight();
-    picture.setPosition(static_cast<float>((screenWidth - width) / 2),
-                        static_cast<float>((screenHeight - height) / 2));
+    picture.setPosition(static_cast<float>((screenWidth - width) / 2), static_cast<float>((screenHeight - height) / 2));
     if (auto* group = dynamic_cast<splashdata_layouts::layout_S_splash*>(&picture)) {
         if (const auto& sky = group->backdrop()) {
             // A hair more than needed, so that rounding never leaves a pixel row uncovered.

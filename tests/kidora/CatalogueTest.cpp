@@ -1,4 +1,5 @@
 #include <httplib.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <chrono>
@@ -12,7 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include "kidora/menu/CatalogueHost.h"
+#include "kidora/AlertLayer.h"
+#include "kidora/GameFixture.h"
+#include "kidora/Kidora.h"
+#include "kidora/KidoraScene.h"
 #include "kidora/menu/DownloadManager.h"
 #include "kidora/menu/Menu.h"
 #include "kidora/menu/Screen1.h"
@@ -23,10 +27,10 @@
 #include "render/Bitmap.h"
 #include "support/Testing.h"
 #include "velbric/core/Game.h"
-#include "velbric/core/GameLauncher.h"
 #include "velbric/tools/Alerts.h"
 #include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/Button.h"
+#include "velbric/ui/ImageNode.h"
 #include "velbric/ui/Label.h"
 
 namespace {
@@ -39,38 +43,20 @@ using kidora::menu::UnitState;
 using platform::headless::HeadlessDevice;
 
 /// What a unit's menu stands for here: a scene that says which unit it is.
-class UnitMenuStandIn : public velbric::core::Scene {
+class UnitMenuStandIn : public kidora::KidoraScene {
     VELBRIC_NODE(UnitMenuStandIn, "tests.catalogue::UnitMenuStandIn")
 public:
     UnitMenuStandIn() = default;
     static inline int opened = -1;
 };
 
-/// The application object as the catalogue sees it: the run's installer and the unit rows.
-class CatalogueGame : public velbric::core::Game, public kidora::menu::CatalogueHost {
-public:
-    static inline UnitInstaller::Options options;
-    CatalogueGame() : _installer(base::make<UnitInstaller>(options)) {}
-    UnitInstaller& installer() override { return *_installer; }
-    [[nodiscard]] std::span<const kidora::UnitShell> units() const override { return kRows; }
-    void init(render::Texture* /*splash*/) override { setScene(base::make<Menu>(false)); }
+base::Ref<velbric::core::Scene> unit3Menu(bool intro)
+{
+    UnitMenuStandIn::opened = intro ? 3 : -3;
+    return base::make<UnitMenuStandIn>();
+}
 
-protected:
-    void onDispose() override
-    {
-        _installer->dispose();
-        Game::onDispose();
-    }
-
-private:
-    static base::Ref<velbric::core::Scene> unit3(bool intro)
-    {
-        UnitMenuStandIn::opened = intro ? 3 : -3;
-        return base::make<UnitMenuStandIn>();
-    }
-    static constexpr kidora::UnitShell kRows[] = {{.number = 3, .menu = &unit3}};
-    base::Ref<UnitInstaller> _installer;
-};
+constexpr kidora::UnitShell kRows[] = {{.number = 3, .menu = &unit3Menu}};
 
 /// A zip archive that installs as unit `n`.
 std::string unitArchive(const fs::path& where, int n, std::size_t padding = 0)
@@ -144,62 +130,37 @@ private:
     std::vector<std::string> _asked;
 };
 
-/// The catalogue on the simulated device, played by touches.
-class CatalogueTest : public testing_support::EngineTest {
+/// The application on the simulated device, from its splash to the catalogue, played by touches.
+class CatalogueTest : public launcher_testing::GameFixture<kidora::Kidora> {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        _root = fs::temp_directory_path() / ("kidora-catalogue-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_root);
-        fs::create_directories(storage());
-        std::ofstream(storage() / "unit3.storymaker") << "a story";
-        velbric::tools::Alerts::setShow([this](const velbric::tools::Alerts::Alert& alert,
-                                              velbric::tools::Alerts::Answer answer) {
-            _alerts.push_back(alert);
-            _answers.push_back(std::move(answer));
-        });
+        GameFixture::SetUp();
         UnitMenuStandIn::opened = -1;
     }
-    void TearDown() override
-    {
-        _answers.clear();
-        _launcher = nullptr;
-        _runtime.reset();
-        _device.reset();
-        velbric::tools::Alerts::setShow(nullptr);
-        fs::remove_all(_root);
-        EngineTest::TearDown();
-    }
 
-    [[nodiscard]] fs::path storage() const { return _root / "storage"; }
-
-    void start(const std::string& server, int width = 1024, int height = 768, const std::string& language = "en")
+    /// Starts the application with the content server `server`; the catalogue shows after the splash.
+    void begin(const std::string& server, int width = 1024, int height = 768, const std::string& language = "en")
     {
-        CatalogueGame::options = {.storageFolder = storage().string(), .contentServer = server};
-        _device = std::make_unique<HeadlessDevice>(HeadlessDevice::Options{
-            .width = width, .height = height, .language = language, .storageFolder = storage().string()});
-        _runtime = std::make_unique<platform::Runtime>(*_device);
-        _launcher = base::make<velbric::core::GameLauncher>(*_runtime, 1024, 768, std::nullopt,
-                                                             velbric::core::gameClass<CatalogueGame>(),
-                                                             std::vector<std::string>{"en"});
-        wait(2.0);
+        _server = server;
+        start(width, height, language);
+        std::ofstream(storage() / "unit3.storymaker") << "a story";
+        run(3.0);
         ASSERT_NE(menu(), nullptr);
     }
+    void prepare(kidora::Kidora& kidora) override
+    {
+        kidora.setInstaller(base::make<UnitInstaller>(
+            UnitInstaller::Options{.storageFolder = device->storage().storageFolder(), .contentServer = _server}));
+        kidora.setUnits(kRows);
+    }
 
-    [[nodiscard]] velbric::core::Game* game() const
-    {
-        return _launcher ? dynamic_cast<velbric::core::Game*>(_launcher->game()) : nullptr;
-    }
-    [[nodiscard]] Menu* menu() const
-    {
-        return game() != nullptr ? dynamic_cast<Menu*>(game()->scene()) : nullptr;
-    }
+    [[nodiscard]] fs::path storage() const { return device->storage().storageFolder(); }
+    [[nodiscard]] Menu* menu() const { return dynamic_cast<Menu*>(game->scene()); }
     [[nodiscard]] Screen1& page() const { return *menu()->screen1(); }
-    [[nodiscard]] UnitInstaller& installer() const { return dynamic_cast<CatalogueGame&>(*game()).installer(); }
-
-    void wait(double seconds) { _device->wait(*_runtime, seconds); }
+    [[nodiscard]] UnitInstaller& installer() const { return game->installer(); }
+    [[nodiscard]] Menu::Main& main() const { return *menu()->main(); }
+    [[nodiscard]] auto& card() const { return *page().screen().general_description(); }
 
     /// Steps the device until `done`, giving the workers real time; false after 20 s.
     bool stepUntil(const std::function<bool()>& done)
@@ -209,20 +170,23 @@ protected:
             if (std::chrono::steady_clock::now() > end) {
                 return false;
             }
-            _device->step(*_runtime);
+            step();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return true;
     }
 
+    void touch(platform::TouchPhase phase, float x, float y)
+    {
+        const auto s = static_cast<float>(game->viewport().scale());
+        device->post(platform::TouchEvent{.id = 1, .phase = phase, .x = x * s, .y = y * s});
+        run(0.05);
+    }
     /// A finger down and up at a point of the catalogue, in design units.
     void tapAt(float x, float y)
     {
-        const auto s = static_cast<float>(game()->viewport().scale());
-        _device->post(platform::TouchEvent{.id = 1, .phase = platform::TouchPhase::Began, .x = x * s, .y = y * s});
-        wait(0.05);
-        _device->post(platform::TouchEvent{.id = 1, .phase = platform::TouchPhase::Ended, .x = x * s, .y = y * s});
-        wait(0.05);
+        touch(platform::TouchPhase::Began, x, y);
+        touch(platform::TouchPhase::Ended, x, y);
     }
     /// A tap on the middle of a node.
     void tap(velbric::core::Node& node)
@@ -232,17 +196,12 @@ protected:
     }
     void drag(float x1, float y1, float x2, float y2)
     {
-        const auto s = static_cast<float>(game()->viewport().scale());
-        _device->post(platform::TouchEvent{.id = 1, .phase = platform::TouchPhase::Began, .x = x1 * s, .y = y1 * s});
-        wait(0.05);
+        touch(platform::TouchPhase::Began, x1, y1);
         for (int k = 1; k <= 10; ++k) {
             const float t = static_cast<float>(k) / 10;
-            _device->post(platform::TouchEvent{
-                .id = 1, .phase = platform::TouchPhase::Moved, .x = (x1 + (x2 - x1) * t) * s, .y = (y1 + (y2 - y1) * t) * s});
-            wait(0.02);
+            touch(platform::TouchPhase::Moved, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
         }
-        _device->post(platform::TouchEvent{.id = 1, .phase = platform::TouchPhase::Ended, .x = x2 * s, .y = y2 * s});
-        wait(0.05);
+        touch(platform::TouchPhase::Ended, x2, y2);
     }
 
     /// Keeps the screen as a picture when KIDORA_SHOTS names a folder.
@@ -252,27 +211,20 @@ protected:
         if (folder == nullptr) {
             return;
         }
-        game()->drawNow();
-        platform::Pixels pixels = _device->display().readPixels();
+        game->drawNow();
+        platform::Pixels pixels = device->display().readPixels();
         render::Bitmap(pixels.width, pixels.height, std::move(pixels.rgba))
             .savePng((fs::path(folder) / (name + ".png")).string());
     }
 
-    [[nodiscard]] Menu::Main& main() const { return *menu()->main(); }
-    [[nodiscard]] auto& card() const { return *page().screen().general_description(); }
-
-    fs::path _root;
-    std::unique_ptr<HeadlessDevice> _device;
-    std::unique_ptr<platform::Runtime> _runtime;
-    base::Ref<velbric::core::GameLauncher> _launcher;
-    std::vector<velbric::tools::Alerts::Alert> _alerts;
-    std::vector<velbric::tools::Alerts::Answer> _answers;
+    std::string _server;
 };
 
 TEST_F(CatalogueTest, DownloadPlayAndUninstallAgainstARealServer)
 {
-    Server server(unitArchive(_root / "unit3.zip", 3, 3 * 1024 * 1024));
-    start(server.address());
+    Server server(unitArchive(fs::temp_directory_path() / ("kidora-served-" + std::to_string(::getpid()) + ".zip"), 3,
+                              3 * 1024 * 1024));
+    begin(server.address());
     shot("catalogue");
     EXPECT_FLOAT_EQ(main().alpha(), 1) << "the catalogue has faded in";
     EXPECT_FLOAT_EQ(page().icon(3).image()->alpha(), Screen1::DISABLED_ALPHA);
@@ -280,7 +232,7 @@ TEST_F(CatalogueTest, DownloadPlayAndUninstallAgainstARealServer)
     tap(*page().icon(3).image());
     EXPECT_EQ(page().selection(), 3);
     EXPECT_GT(page().screen().flip_container()->nodeCount(), 0) << "the card turns";
-    wait(1.7);
+    run(1.7);
     shot("card_unit3");
     ASSERT_TRUE(card().download()->touchable());
     EXPECT_FLOAT_EQ(card().download()->alpha(), 1);
@@ -296,7 +248,7 @@ TEST_F(CatalogueTest, DownloadPlayAndUninstallAgainstARealServer)
     EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << "the bar only grows";
     EXPECT_GT(std::set<float>(bar.begin(), bar.end()).size(), 3U) << "progress runs";
     EXPECT_GE(bar.back(), 2.9F) << "to full";
-    wait(0.5);
+    run(0.5);
     shot("card_installed");
     EXPECT_TRUE(fs::is_directory(storage() / "unit3"));
     EXPECT_FALSE(fs::exists(storage() / "unit3.zip"));
@@ -307,7 +259,7 @@ TEST_F(CatalogueTest, DownloadPlayAndUninstallAgainstARealServer)
 
     // A wrong answer at the gate keeps the unit.
     tap(*card().uninstall()->uninstall_button());
-    wait(0.4);
+    run(0.4);
     shot("gate");
     kidora::menu::ScreenParental& gate = *menu()->screenParental();
     ASSERT_TRUE(gate.open());
@@ -316,18 +268,18 @@ TEST_F(CatalogueTest, DownloadPlayAndUninstallAgainstARealServer)
     velbric::ui::Button* buttons[] = {panel.button1().get(), panel.button2().get(), panel.button3().get(),
                                       panel.button4().get(), panel.button5().get()};
     tap(*buttons[wrong - 1]);
-    wait(0.3);
+    run(0.3);
     EXPECT_EQ(panel.result()->text(), std::to_string(gate.shown().at(static_cast<std::size_t>(wrong - 1))));
-    wait(1.5);
+    run(1.5);
     EXPECT_FALSE(gate.open());
     EXPECT_TRUE(fs::is_directory(storage() / "unit3"));
     EXPECT_TRUE(card().play()->touchable());
 
     // The right one removes it and nothing beside it.
     tap(*card().uninstall()->uninstall_button());
-    wait(0.4);
+    run(0.4);
     tap(*buttons[gate.parentalIndex() - 1]);
-    wait(1.8);
+    run(1.8);
     EXPECT_FALSE(fs::exists(storage() / "unit3"));
     EXPECT_TRUE(fs::exists(storage() / "unit3.storymaker"));
     EXPECT_TRUE(card().download()->touchable());

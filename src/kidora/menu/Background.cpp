@@ -16,8 +16,8 @@ constexpr float kArrowMargin = 25;  // Pixels between an arrow and its edge of t
 
 }  // namespace
 
-Background::Background(menudata_layouts::layout_S_main& main, unsigned screenWidth, unsigned screenHeight,
-                       Menu& menu, velbric::core::Game& game)
+Background::Background(menudata_layouts::layout_S_main& main, unsigned screenWidth, unsigned screenHeight, Menu& menu,
+                       velbric::core::Game& game)
     : _main(base::ref(&main)), _menu(base::ref(&menu))
 {
     const auto s = static_cast<float>(game.viewport().scale());
@@ -37,7 +37,8 @@ Background::Background(menudata_layouts::layout_S_main& main, unsigned screenWid
                 continue;  // The pattern itself.
             }
             base::Ref<velbric::core::Node> copy = pattern.duplicate();
-            copy->setPosition(pattern.x() + static_cast<float>(i) * pw / s, pattern.y() + static_cast<float>(j) * ph / s);
+            copy->setPosition(pattern.x() + static_cast<float>(i) * pw / s,
+                              pattern.y() + static_cast<float>(j) * ph / s);
             background.addNode(copy);
         }
     }

@@ -17,14 +17,17 @@ namespace kidora::menu {
 
 namespace {
 
-constexpr double kTurn = 1.5;          // Seconds of a turn, after kTurnDelay.
+constexpr double kTurn = 1.5;  // Seconds of a turn, after kTurnDelay.
 constexpr double kTurnDelay = 0.1;
 constexpr double kOvershoot = 1.70158;  // The turn swings past its end and settles.
 constexpr double kSwitchToUnit = 100;   // Degrees at which the incoming side takes over.
 constexpr double kSwitchBack = -80;
-constexpr double kReleaseAfter = 1.0;   // The outgoing picture is released this long after the start.
+constexpr double kReleaseAfter = 1.0;  // The outgoing picture is released this long after the start.
 
-float radians(double degrees) { return static_cast<float>(degrees * std::numbers::pi / 180); }
+float radians(double degrees)
+{
+    return static_cast<float>(degrees * std::numbers::pi / 180);
+}
 
 }  // namespace
 
@@ -129,7 +132,10 @@ void CardFlip::turned()
     }
 }
 
-bool CardFlip::turning() const { return _angle && tween::isTweening(_angle.get()); }
+bool CardFlip::turning() const
+{
+    return _angle && tween::isTweening(_angle.get());
+}
 
 void CardFlip::releaseSoon()
 {

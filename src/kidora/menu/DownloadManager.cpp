@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <numbers>
-
 #include <nlohmann/json.hpp>
+#include <numbers>
 
 #include "base/Log.h"
 #include "kidora/Kidora.h"
@@ -27,19 +26,22 @@ namespace kidora::menu {
 namespace {
 
 constexpr double kFade = 0.3;
-constexpr double kStripeLoop = 5.0;          // Seconds for a stripe to run its length.
-constexpr float kStripeRun = 211;            // Design units a stripe runs.
-constexpr float kBarEmpty = -215;            // The progress bar's x, empty; full is kBarEmpty + kBarRun.
+constexpr double kStripeLoop = 5.0;  // Seconds for a stripe to run its length.
+constexpr float kStripeRun = 211;    // Design units a stripe runs.
+constexpr float kBarEmpty = -215;    // The progress bar's x, empty; full is kBarEmpty + kBarRun.
 constexpr float kBarRun = 218;
-constexpr float kIconFill = 97;              // The icon's fill at full length.
-constexpr double kCompleteLine = 0.5;        // "Download complete!" follows the 100 % line after this.
+constexpr float kIconFill = 97;        // The icon's fill at full length.
+constexpr double kCompleteLine = 0.5;  // "Download complete!" follows the 100 % line after this.
 constexpr std::uint64_t kMegabyte = 1024 * 1024;
 constexpr std::uint32_t kStatusColor = 0x8CC63F;
-constexpr float kMaskWidth = 220;            // The rounded progress bar: its ends are half circles.
+constexpr float kMaskWidth = 220;  // The rounded progress bar: its ends are half circles.
 constexpr float kMaskHeight = 68;
 constexpr int kPointsPerQuarter = 8;
 
-void fade(velbric::core::Node& node, double alpha) { tween::to(&node, kFade, {.alpha = alpha}); }
+void fade(velbric::core::Node& node, double alpha)
+{
+    tween::to(&node, kFade, {.alpha = alpha});
+}
 
 void control(velbric::core::Node& node, bool on)
 {
@@ -223,7 +225,10 @@ void DownloadManager::blockLayer()
     }
 }
 
-void DownloadManager::showCard(int unit) { card(unit, state(unit), false); }
+void DownloadManager::showCard(int unit)
+{
+    card(unit, state(unit), false);
+}
 
 void DownloadManager::card(int unit, UnitState now, bool entering)
 {
@@ -417,13 +422,12 @@ void DownloadManager::loadSizes()
         return;
     }
     const std::string path = platform::device().storage().temporaryFolder() + "/units.json";
-    platform::media().http().download(
-        installer->contentServer() + "/data/units.json", path,
-        {.complete = base::Bound<void()>(this, [this, path] { readSizes(path); }),
-         .failure = base::Bound<void(platform::HttpFailure, const std::string&)>(
-             this, [](platform::HttpFailure, const std::string& detail) {
-                 base::log::info("the archives' sizes are not published: " + detail);
-             })});
+    platform::media().http().download(installer->contentServer() + "/data/units.json", path,
+                                      {.complete = base::Bound<void()>(this, [this, path] { readSizes(path); }),
+                                       .failure = base::Bound<void(platform::HttpFailure, const std::string&)>(
+                                           this, [](platform::HttpFailure, const std::string& detail) {
+                                               base::log::info("the archives' sizes are not published: " + detail);
+                                           })});
 }
 
 void DownloadManager::readSizes(const std::string& path)

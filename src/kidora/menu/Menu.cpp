@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "base/Error.h"
-#include "kidora/menu/Background.h"
 #include "kidora/Kidora.h"
 #include "kidora/SplashData.h"
 #include "kidora/SplashScene.h"
+#include "kidora/menu/Background.h"
 #include "kidora/menu/Permissions.h"
 #include "kidora/menu/PermissionsAlert.h"
 #include "kidora/menu/Screen1.h"
@@ -15,8 +15,8 @@
 #include "kidora/menu/Screen3.h"
 #include "kidora/menu/ScreenParental.h"
 #include "platform/Device.h"
-#include "render/Texture.h"
 #include "render/TextField.h"
+#include "render/Texture.h"
 #include "tween/Juggler.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/Touch.h"
@@ -27,13 +27,13 @@ namespace kidora::menu {
 
 namespace {
 
-constexpr double kSplashFade = 1.0;     // The splash picture fades out over this, in seconds.
-constexpr double kShowDelay = 1.0;      // The catalogue waits this long, then fades in over kShowFade.
+constexpr double kSplashFade = 1.0;  // The splash picture fades out over this, in seconds.
+constexpr double kShowDelay = 1.0;   // The catalogue waits this long, then fades in over kShowFade.
 constexpr double kShowFade = 0.3;
-constexpr double kPageMove = 0.8;       // A move to another page.
+constexpr double kPageMove = 0.8;  // A move to another page.
 constexpr double kArrowFade = 0.3;
-constexpr float kSwipeDistance = 150;   // Design units a finger must move to turn the page.
-constexpr double kPanelDelay = 0.1;     // The permission panel opens this long after the start.
+constexpr float kSwipeDistance = 150;  // Design units a finger must move to turn the page.
+constexpr double kPanelDelay = 0.1;    // The permission panel opens this long after the start.
 
 }  // namespace
 
@@ -50,7 +50,10 @@ Kidora& Menu::host() const
     return *host;
 }
 
-float Menu::pageWidth() const { return static_cast<float>(_screenWidth / game()->viewport().scale()); }
+float Menu::pageWidth() const
+{
+    return static_cast<float>(_screenWidth / game()->viewport().scale());
+}
 
 void Menu::onAddedToStage()
 {
@@ -76,11 +79,9 @@ void Menu::onAddedToStage()
         SplashScene::place(*_splash, *game());
         addNode(_splash);
         const std::vector<std::string> all = Permissions::all();
-        const bool anyMissing = std::any_of(all.begin(), all.end(), [](const std::string& p) {
-            return Permissions::status({p}) != "authorised";
-        });
-        if (Permissions::supported() && platform::device().storage().sharedValue("permission").empty() &&
-            anyMissing) {
+        const bool anyMissing = std::any_of(
+            all.begin(), all.end(), [](const std::string& p) { return Permissions::status({p}) != "authorised"; });
+        if (Permissions::supported() && platform::device().storage().sharedValue("permission").empty() && anyMissing) {
             startApp();
             platform::device().timers().after(kPanelDelay, base::Task(this, [this] {
                                                   _permissionsAlert->openScreen(
@@ -140,10 +141,9 @@ void Menu::permissionChanged(const std::string& status)
     platform::Storage& storage = platform::device().storage();
     if (storage.sharedValue("permission").empty() && status == "denied") {
         storage.setSharedValue("permission", "true");
-        platform::device().timers().after(kPanelDelay, base::Task(this, [this] {
-                                              _permissionsAlert->openScreen(base::Task(this, [this] { startApp(); }),
-                                                                            2);
-                                          }));
+        platform::device().timers().after(
+            kPanelDelay,
+            base::Task(this, [this] { _permissionsAlert->openScreen(base::Task(this, [this] { startApp(); }), 2); }));
         return;
     }
     startApp();
@@ -157,9 +157,9 @@ void Menu::changeScreen(int page, bool opened)
     _screenBlocked = true;
     _main->setTouchable(false);
     const float w = pageWidth();
-    tween::to(_main->screens(), kPageMove, {.x = page * w})
-        .ease(tween::ease::backOut())
-        .onComplete(this, [this, page] { unblockScreen(page); });
+    tween::to(_main->screens(), kPageMove, {.x = page * w}).ease(tween::ease::backOut()).onComplete(this, [this, page] {
+        unblockScreen(page);
+    });
     auto fadeArrows = [this](bool show) {
         for (velbric::core::Node* arrow : {static_cast<velbric::core::Node*>(_main->button_left().get()),
                                            static_cast<velbric::core::Node*>(_main->button_right().get())}) {
@@ -216,7 +216,10 @@ void Menu::onTouchEvent(velbric::core::TouchEvent& event)
     }
 }
 
-void Menu::onBack() { platform::device().stop(0); }
+void Menu::onBack()
+{
+    platform::device().stop(0);
+}
 
 void Menu::openScene(base::Ref<velbric::core::Scene> next)
 {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "base/Ref.h"
-#include "kidora/menu/MenuData.h"
 #include "kidora/KidoraScene.h"
+#include "kidora/menu/MenuData.h"
 
 namespace kidora {
 class Kidora;
 class SplashData;
-}
+}  // namespace kidora
 
 namespace kidora::menu {
 

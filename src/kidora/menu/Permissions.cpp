@@ -2,9 +2,15 @@
 
 namespace kidora::menu {
 
-void Permissions::setKit(Kit kit) { _kit = std::move(kit); }
+void Permissions::setKit(Kit kit)
+{
+    _kit = std::move(kit);
+}
 
-bool Permissions::supported() { return static_cast<bool>(_kit.status); }
+bool Permissions::supported()
+{
+    return static_cast<bool>(_kit.status);
+}
 
 std::string Permissions::status(const std::vector<std::string>& permissions)
 {

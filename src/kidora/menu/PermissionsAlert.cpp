@@ -17,21 +17,18 @@ constexpr float kBelowCentre = 20;  // Design units below the screen's centre.
 
 }  // namespace
 
-PermissionsAlert::PermissionsAlert(menudata_layouts::layout_S_main& main, int screenWidth, int screenHeight,
-                                   Menu& menu, velbric::core::Game& game)
+PermissionsAlert::PermissionsAlert(menudata_layouts::layout_S_main& main, int screenWidth, int screenHeight, Menu& menu,
+                                   velbric::core::Game& game)
     : _main(base::ref(&main))
 {
     auto& panel = *main.alert_permissions();
     panel.setTouchable(false);
     panel.setAlpha(0);
-    const TextSlots::Box message{.width = 590,
-                                 .height = 400,
-                                 .format = {.font = "Rounded",
-                                            .size = 25,
-                                            .color = 0xFFFFFF,
-                                            .bold = true,
-                                            .align = render::TextAlign::Center},
-                                 .html = true};
+    const TextSlots::Box message{
+        .width = 590,
+        .height = 400,
+        .format = {.font = "Rounded", .size = 25, .color = 0xFFFFFF, .bold = true, .align = render::TextAlign::Center},
+        .html = true};
     _message = TextSlots::fill(*panel.label1(), message, Texts().permissions_info());
     _message->setPosition(50, 20);
     const TextSlots::Box ok{

@@ -4,8 +4,8 @@
 
 #include "base/Error.h"
 #include "base/Log.h"
-#include "kidora/menu/CardFlip.h"
 #include "kidora/Kidora.h"
+#include "kidora/menu/CardFlip.h"
 #include "kidora/menu/DownloadManager.h"
 #include "kidora/menu/Menu.h"
 #include "kidora/menu/Permissions.h"
@@ -31,12 +31,12 @@ namespace {
 constexpr double kFade = 0.3;
 constexpr std::uint32_t kBlue = 0x29ABE2;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr float kCardBelowCentre = 50;   // Design units below the screen's centre.
+constexpr float kCardBelowCentre = 50;  // Design units below the screen's centre.
 constexpr float kGridBelowCentre = 20;
-constexpr float kGridGapX = 15;          // Between two icons, in design units.
+constexpr float kGridGapX = 15;  // Between two icons, in design units.
 constexpr float kGridGapY = 35;
 constexpr int kGridColumns = 4;
-constexpr std::size_t kLongName = 13;    // A longer name is set with tighter lines.
+constexpr std::size_t kLongName = 13;  // A longer name is set with tighter lines.
 constexpr float kTitleY = 30;
 constexpr float kNameY = 70;
 constexpr double kPermissionRequestDelay = 0.001;
@@ -44,15 +44,14 @@ constexpr double kAfterExplanation = 0.002;
 
 using TF = render::TextFormat;
 
-const TextSlots::Box kButtonLabel{
-    .width = 200,
-    .height = 40,
-    .format = TF{.font = "Condensed",
-                 .size = 27,
-                 .color = kWhite,
-                 .bold = true,
-                 .align = render::TextAlign::Center,
-                 .verticalAlign = render::TextVerticalAlign::Center}};
+const TextSlots::Box kButtonLabel{.width = 200,
+                                  .height = 40,
+                                  .format = TF{.font = "Condensed",
+                                               .size = 27,
+                                               .color = kWhite,
+                                               .bold = true,
+                                               .align = render::TextAlign::Center,
+                                               .verticalAlign = render::TextVerticalAlign::Center}};
 
 std::string oneLine(std::string name)
 {
@@ -62,7 +61,10 @@ std::string oneLine(std::string name)
     return name;
 }
 
-void fade(velbric::core::Node& node, double alpha) { tween::to(&node, kFade, {.alpha = alpha}); }
+void fade(velbric::core::Node& node, double alpha)
+{
+    tween::to(&node, kFade, {.alpha = alpha});
+}
 
 void hide(velbric::core::Node& node)
 {
@@ -100,35 +102,38 @@ Screen1::Screen1(Page& screen, unsigned screenWidth, unsigned screenHeight, Menu
     _flip = base::make<CardFlip>(*screen.flip_container(), _scale);
 
     auto& card = *ad.container();
-    _title = TextSlots::fill(*card.title(),
-                             {.width = 200,
-                              .height = 40,
-                              .format = TF{.font = "Rounded",
-                                           .size = 38,
-                                           .color = kBlue,
-                                           .verticalAlign = render::TextVerticalAlign::Center}},
-                             "");
+    _title = TextSlots::fill(
+        *card.title(),
+        {.width = 200,
+         .height = 40,
+         .format =
+             TF{.font = "Rounded", .size = 38, .color = kBlue, .verticalAlign = render::TextVerticalAlign::Center}},
+        "");
     _name = TextSlots::fill(*card.label(),
-                            {.width = 240, .height = 100, .format = TF{.font = "Rounded", .size = 32, .color = kBlue, .bold = true, .leading = -4}},
+                            {.width = 240,
+                             .height = 100,
+                             .format = TF{.font = "Rounded", .size = 32, .color = kBlue, .bold = true, .leading = -4}},
                             "");
     _size = TextSlots::fill(*card.label_size(),
-                            {.width = 205, .height = 100, .format = TF{.font = "Rounded", .size = 15, .color = kBlue, .bold = true}, .html = true},
+                            {.width = 205,
+                             .height = 100,
+                             .format = TF{.font = "Rounded", .size = 15, .color = kBlue, .bold = true},
+                             .html = true},
                             "");
-    _description = TextSlots::fill(*card.description(),
-                                   {.width = 430, .height = 290, .format = TF{.font = "Condensed", .size = 14, .color = kBlue}, .html = true},
-                                   "");
+    _description = TextSlots::fill(
+        *card.description(),
+        {.width = 430, .height = 290, .format = TF{.font = "Condensed", .size = 14, .color = kBlue}, .html = true}, "");
 
     TextSlots::fill(*gd.more_info()->label(), kButtonLabel, _texts.more_info());
     TextSlots::fill(*gd.uninstall()->label(), kButtonLabel, _texts.uninstall());
     TextSlots::fill(*gd.cancel()->label(), kButtonLabel, _texts.cancel());
     TextSlots::fill(*gd.download()->label(), kButtonLabel, _texts.download());
     TextSlots::fill(*gd.play()->label(), kButtonLabel, _texts.play());
-    for (velbric::core::Node* n : {static_cast<velbric::core::Node*>(gd.uninstall().get()),
-                                   static_cast<velbric::core::Node*>(gd.cancel().get()),
-                                   static_cast<velbric::core::Node*>(gd.downloading().get()),
-                                   static_cast<velbric::core::Node*>(gd.download().get()),
-                                   static_cast<velbric::core::Node*>(gd.play().get()),
-                                   static_cast<velbric::core::Node*>(screen.common()->button_left().get())}) {
+    for (velbric::core::Node* n :
+         {static_cast<velbric::core::Node*>(gd.uninstall().get()), static_cast<velbric::core::Node*>(gd.cancel().get()),
+          static_cast<velbric::core::Node*>(gd.downloading().get()),
+          static_cast<velbric::core::Node*>(gd.download().get()), static_cast<velbric::core::Node*>(gd.play().get()),
+          static_cast<velbric::core::Node*>(screen.common()->button_left().get())}) {
         n->setAlpha(0);
         n->setTouchable(false);
     }
@@ -149,10 +154,14 @@ Screen1::Screen1(Page& screen, unsigned screenWidth, unsigned screenHeight, Menu
     buildGrid();
 
     TextSlots::fill(*gd.container()->description(),
-                    {.width = 420, .height = 400, .format = TF{.font = "Rounded", .size = 16, .color = kBlue, .leading = 1}, .html = true},
+                    {.width = 420,
+                     .height = 400,
+                     .format = TF{.font = "Rounded", .size = 16, .color = kBlue, .leading = 1},
+                     .html = true},
                     _texts.general_description());
     auto& collection = *screen.collection();
-    place(collection, collection, 10 + static_cast<float>(screenWidth) / 4, static_cast<float>(screenHeight) / 2, kGridBelowCentre);
+    place(collection, collection, 10 + static_cast<float>(screenWidth) / 4, static_cast<float>(screenHeight) / 2,
+          kGridBelowCentre);
 
     _downloadManager->markIcons();
 
@@ -162,7 +171,8 @@ Screen1::Screen1(Page& screen, unsigned screenWidth, unsigned screenHeight, Menu
     screen.award_badge()->setX(gd.x());
     screen.common()->setPosition(gd.x(), gd.y());
 
-    if (menu.showSplashScreen() && platform::hasDevice() && platform::device().profile() == platform::Profile::Android) {
+    if (menu.showSplashScreen() && platform::hasDevice() &&
+        platform::device().profile() == platform::Profile::Android) {
         checkFormerApps();
     }
 }
@@ -193,7 +203,8 @@ void Screen1::place(velbric::core::Node& node, velbric::core::Node& measured, fl
     // given in pixels.
     const velbric::display::Rectangle b = measured.getBounds(&menu());
     const float s = _scale;
-    node.setPosition(node.x() - b.x + (pixelX - b.width * s / 2) / s, node.y() - b.y + (pixelY - b.height * s / 2) / s + extraY);
+    node.setPosition(node.x() - b.x + (pixelX - b.width * s / 2) / s,
+                     node.y() - b.y + (pixelY - b.height * s / 2) / s + extraY);
 }
 
 void Screen1::buildGrid()
@@ -252,19 +263,21 @@ std::optional<int> Screen1::selection() const
     return std::stoi(tag);
 }
 
-std::optional<int> Screen1::shownUnit() const { return _onUnit ? selection() : std::nullopt; }
+std::optional<int> Screen1::shownUnit() const
+{
+    return _onUnit ? selection() : std::nullopt;
+}
 
 void Screen1::killCardTweens()
 {
     // Only the card's own fades stop: the catalogue's and the icons' go on.
     auto& gd = *_screen->general_description();
-    for (velbric::core::Node* n : {static_cast<velbric::core::Node*>(gd.uninstall().get()),
-                                   static_cast<velbric::core::Node*>(gd.cancel().get()),
-                                   static_cast<velbric::core::Node*>(gd.downloading().get()),
-                                   static_cast<velbric::core::Node*>(gd.download().get()),
-                                   static_cast<velbric::core::Node*>(gd.play().get()),
-                                   static_cast<velbric::core::Node*>(gd.more_info().get()),
-                                   static_cast<velbric::core::Node*>(_screen->common()->button_left().get())}) {
+    for (velbric::core::Node* n :
+         {static_cast<velbric::core::Node*>(gd.uninstall().get()), static_cast<velbric::core::Node*>(gd.cancel().get()),
+          static_cast<velbric::core::Node*>(gd.downloading().get()),
+          static_cast<velbric::core::Node*>(gd.download().get()), static_cast<velbric::core::Node*>(gd.play().get()),
+          static_cast<velbric::core::Node*>(gd.more_info().get()),
+          static_cast<velbric::core::Node*>(_screen->common()->button_left().get())}) {
         tween::killTweensOf(n);
     }
     for (const base::Weak<Icon>& weak : _icons) {
@@ -309,12 +322,11 @@ void Screen1::choose(int unit)
     velbric::core::Node& arrow = *_screen->common()->button_left();
     arrow.setTouchable(true);
     fade(arrow, 1);
-    for (velbric::core::Node* n : {static_cast<velbric::core::Node*>(gd.uninstall().get()),
-                                   static_cast<velbric::core::Node*>(gd.play().get()),
-                                   static_cast<velbric::core::Node*>(gd.download().get()),
-                                   static_cast<velbric::core::Node*>(gd.more_info().get()),
-                                   static_cast<velbric::core::Node*>(gd.cancel().get()),
-                                   static_cast<velbric::core::Node*>(gd.downloading().get())}) {
+    for (velbric::core::Node* n :
+         {static_cast<velbric::core::Node*>(gd.uninstall().get()), static_cast<velbric::core::Node*>(gd.play().get()),
+          static_cast<velbric::core::Node*>(gd.download().get()),
+          static_cast<velbric::core::Node*>(gd.more_info().get()), static_cast<velbric::core::Node*>(gd.cancel().get()),
+          static_cast<velbric::core::Node*>(gd.downloading().get())}) {
         hide(*n);
     }
     auto& card = *_screen->app_description()->container();
@@ -337,12 +349,11 @@ void Screen1::back()
     }
     auto& gd = *_screen->general_description();
     killCardTweens();
-    for (velbric::core::Node* n : {static_cast<velbric::core::Node*>(gd.uninstall().get()),
-                                   static_cast<velbric::core::Node*>(gd.play().get()),
-                                   static_cast<velbric::core::Node*>(gd.download().get()),
-                                   static_cast<velbric::core::Node*>(gd.cancel().get()),
-                                   static_cast<velbric::core::Node*>(gd.downloading().get()),
-                                   static_cast<velbric::core::Node*>(_screen->common()->button_left().get())}) {
+    for (velbric::core::Node* n :
+         {static_cast<velbric::core::Node*>(gd.uninstall().get()), static_cast<velbric::core::Node*>(gd.play().get()),
+          static_cast<velbric::core::Node*>(gd.download().get()), static_cast<velbric::core::Node*>(gd.cancel().get()),
+          static_cast<velbric::core::Node*>(gd.downloading().get()),
+          static_cast<velbric::core::Node*>(_screen->common()->button_left().get())}) {
         hide(*n);
     }
     gd.more_info()->setTouchable(true);
@@ -365,18 +376,19 @@ void Screen1::onActionEvent(const velbric::ui::ActionEvent& event)
         return;
     } else if (node == gd.download()->donwload().get()) {
         const std::vector<std::string> all = Permissions::all();
-        const bool explain = std::any_of(all.begin(), all.end(), [](const std::string& p) {
-            return Permissions::status({p}) == "should_explain";
-        });
+        const bool explain = std::any_of(
+            all.begin(), all.end(), [](const std::string& p) { return Permissions::status({p}) == "should_explain"; });
         if (explain) {
             const int u = *unit;
             menu().permissionsAlert()->openScreen(
-                base::Task(this, [this] {
-                    platform::device().timers().after(kPermissionRequestDelay,
-                                                      base::Task(this, [this] { menu().requestPermissions(); }));
-                }),
+                base::Task(this,
+                           [this] {
+                               platform::device().timers().after(
+                                   kPermissionRequestDelay, base::Task(this, [this] { menu().requestPermissions(); }));
+                           }),
                 1);
-            platform::device().timers().after(kAfterExplanation, base::Task(this, [this, u] { readyToDownloadUnit(u); }));
+            platform::device().timers().after(kAfterExplanation,
+                                              base::Task(this, [this, u] { readyToDownloadUnit(u); }));
             return;
         }
         readyToDownloadUnit(*unit);
@@ -414,17 +426,16 @@ void Screen1::play(int unit)
 void Screen1::askCancel(int unit)
 {
     const AppData& app = _appsData.at(static_cast<std::size_t>(unit));
-    velbric::tools::Alerts::ask(
-        {.id = kCancelAlert,
-         .title = oneLine(app.name()),
-         .message = _texts.cancel_alert(),
-         .button = "CANCEL",
-         .others = {"OK"}},
-        velbric::tools::Alerts::Answer(this, [this, unit](int answer) {
-            if (answer == 1) {  // OK, the first button after CANCEL.
-                _downloadManager->cancelDownload(unit);
-            }
-        }));
+    velbric::tools::Alerts::ask({.id = kCancelAlert,
+                                 .title = oneLine(app.name()),
+                                 .message = _texts.cancel_alert(),
+                                 .button = "CANCEL",
+                                 .others = {"OK"}},
+                                velbric::tools::Alerts::Answer(this, [this, unit](int answer) {
+                                    if (answer == 1) {  // OK, the first button after CANCEL.
+                                        _downloadManager->cancelDownload(unit);
+                                    }
+                                }));
 }
 
 void Screen1::checkFormerApps()
@@ -443,8 +454,12 @@ void Screen1::checkFormerApps()
             for (const AppData& unit : _appsData) {
                 if (unit.bundleID() == name) {
                     velbric::tools::Alerts::show(
-                        {.id = kFormerAppsAlert, .title = "Mippo Kidora", .message = _texts.warning_update_app(), .button = "OK"},
-                        base::Task(this, [] { velbric::extensions::fullscreen::HostAndroidUtils::setUIVisibility(5638); }));
+                        {.id = kFormerAppsAlert,
+                         .title = "Mippo Kidora",
+                         .message = _texts.warning_update_app(),
+                         .button = "OK"},
+                        base::Task(this,
+                                   [] { velbric::extensions::fullscreen::HostAndroidUtils::setUIVisibility(5638); }));
                     return;  // One warning, however many former apps there are.
                 }
             }

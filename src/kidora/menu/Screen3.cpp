@@ -44,9 +44,10 @@ Screen3::Screen3(Page& screen, unsigned screenWidth, unsigned screenHeight, Menu
 
     auto& left = *screen.left();
     TextSlots::fill(*left.label1(), {.width = 464, .height = 55, .format = blue}, texts.cognitive());
-    TextSlots::fill(*left.label2(),
-                    {.width = 420, .height = 400, .format = TF{.font = "Condensed", .size = 18, .color = 0x29ABE2}, .html = true},
-                    texts.screen3_left_text());
+    TextSlots::fill(
+        *left.label2(),
+        {.width = 420, .height = 400, .format = TF{.font = "Condensed", .size = 18, .color = 0x29ABE2}, .html = true},
+        texts.screen3_left_text());
     left.setY(right.y());
     placeX(left, w / 4);
 
@@ -54,8 +55,12 @@ Screen3::Screen3(Page& screen, unsigned screenWidth, unsigned screenHeight, Menu
     TextSlots::fill(*centre.label(),
                     {.width = 200,
                      .height = 55,
-                     .format = TF{.font = "Rounded", .size = 47, .color = 0xF7931E, .bold = true,
-                                  .align = render::TextAlign::Center, .verticalAlign = render::TextVerticalAlign::Center},
+                     .format = TF{.font = "Rounded",
+                                  .size = 47,
+                                  .color = 0xF7931E,
+                                  .bold = true,
+                                  .align = render::TextAlign::Center,
+                                  .verticalAlign = render::TextVerticalAlign::Center},
                      .html = true},
                     texts.skills());
     centre.setY(left.y());

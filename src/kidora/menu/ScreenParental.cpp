@@ -107,17 +107,14 @@ void ScreenParental::onActionEvent(const velbric::ui::ActionEvent& event)
     result.setAlpha(1);
     result.setText(std::to_string(_shown.at(static_cast<std::size_t>(k - 1))));
     result.setColor(right ? kRight : kWrong);
-    tween::to(panel.result(), kFade, {.alpha = 0})
-        .yoyo()
-        .repeat(kBlinkLegs - 1)
-        .onComplete(this, [this, right, unit] {
-            if (right) {
-                if (base::Ref<Menu> menu = _menu.lock(); menu && menu->screen1()) {
-                    menu->screen1()->downloadManager().uninstallApp(unit);
-                }
+    tween::to(panel.result(), kFade, {.alpha = 0}).yoyo().repeat(kBlinkLegs - 1).onComplete(this, [this, right, unit] {
+        if (right) {
+            if (base::Ref<Menu> menu = _menu.lock(); menu && menu->screen1()) {
+                menu->screen1()->downloadManager().uninstallApp(unit);
             }
-            closeScreen();
-        });
+        }
+        closeScreen();
+    });
 }
 
 void ScreenParental::onTouchEvent(velbric::core::TouchEvent& event)
