@@ -2,7 +2,9 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -269,7 +271,8 @@ TEST_F(CatalogueTest, DownloadPlayAndUninstallAgainstARealServer)
                                       panel.button4().get(), panel.button5().get()};
     tap(*buttons[wrong - 1]);
     run(0.3);
-    EXPECT_EQ(panel.result()->text(), std::to_string(gate.shown().at(static_cast<std::size_t>(wrong - 1))));
+    EXPECT_EQ(panel.result()->text().value_or(""),
+              std::to_string(gate.shown().at(static_cast<std::size_t>(wrong - 1))));
     run(1.5);
     EXPECT_FALSE(gate.open());
     EXPECT_TRUE(fs::is_directory(storage() / "unit3"));
@@ -285,5 +288,241 @@ TEST_F(CatalogueTest, DownloadPlayAndUninstallAgainstARealServer)
     EXPECT_TRUE(card().download()->touchable());
     EXPECT_FLOAT_EQ(page().icon(3).tick()->alpha(), 0);
 }
+
+TEST_F(CatalogueTest, GateAsksADifferentQuestionEachTimeWithTheProductOnceAmongDistinctNumbers)
+{
+    begin("");
+    kidora::menu::ScreenParental& gate = *menu()->screenParental();
+    auto& panel = *main().parental();
+    std::set<int> slots;
+    for (int round = 0; round < 200; ++round) {
+        gate.openScreen(3);
+        int a = 0;
+        int b = 0;
+        ASSERT_EQ(std::sscanf(panel.question()->text().value_or("").c_str(), "%d x %d =", &a, &b), 2);
+        ASSERT_TRUE(a >= 1 && a <= 9 && b >= 1 && b <= 9);
+        const std::array<int, 5>& shown = gate.shown();
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), a * b), 1);
+        EXPECT_EQ(shown.at(static_cast<std::size_t>(gate.parentalIndex() - 1)), a * b);
+        EXPECT_EQ(std::set<int>(shown.begin(), shown.end()).size(), 5U) << "five different numbers";
+        for (const int n : shown) {
+            EXPECT_TRUE(n >= 1 && n <= 99);
+        }
+        EXPECT_EQ(panel.result1()->text().value_or(""), std::to_string(shown[0]));
+        EXPECT_EQ(panel.result5()->text().value_or(""), std::to_string(shown[4]));
+        slots.insert(gate.parentalIndex());
+    }
+    EXPECT_EQ(slots.size(), 5U) << "the right answer stands in every slot in turn";
+}
+
+TEST_F(CatalogueTest, ATouchOutsideTheGateClosesItAndKeepsTheUnit)
+{
+    begin("");
+    kidora::menu::ScreenParental& gate = *menu()->screenParental();
+    gate.openScreen(3);
+    run(0.4);
+    EXPECT_FLOAT_EQ(main().screens()->alpha(), 0.4F) << "the pages are dimmed";
+    tapAt(30, 400);
+    run(0.4);
+    EXPECT_FALSE(gate.open());
+    EXPECT_FLOAT_EQ(main().screens()->alpha(), 1);
+    EXPECT_FLOAT_EQ(main().parental()->alpha(), 0);
+}
+
+TEST_F(CatalogueTest, PagesTurnByMoreInfoSwipesAndArrows)
+{
+    begin("");
+    const float w = menu()->pageWidth();
+    velbric::core::NodeGroup& screens = *main().screens();
+    drag(700, 400, 300, 400);
+    run(1.0);
+    EXPECT_FLOAT_EQ(screens.x(), 0) << "page 1 never swipes";
+
+    tap(*card().more_info()->more_info_button());
+    run(1.0);
+    EXPECT_FLOAT_EQ(screens.x(), -w) << "MORE INFO opens page 2";
+    EXPECT_TRUE(main().button_right()->touchable());
+    EXPECT_FLOAT_EQ(main().button_right()->alpha(), 1);
+
+    drag(600, 400, 451, 400);
+    run(1.0);
+    EXPECT_FLOAT_EQ(screens.x(), -w) << "149 units spring back";
+    drag(600, 400, 450, 400);
+    run(1.0);
+    EXPECT_FLOAT_EQ(screens.x(), -2 * w) << "150 units turn to page 3";
+
+    tap(*main().button_right());
+    run(1.0);
+    EXPECT_FLOAT_EQ(screens.x(), 0) << "from page 3 on to page 1";
+    EXPECT_FLOAT_EQ(main().screens()->screen1()->x(), 0);
+    EXPECT_TRUE(menu()->screenBlocked());
+    EXPECT_FALSE(main().button_left()->touchable());
+    EXPECT_FLOAT_EQ(main().button_left()->alpha(), 0);
+}
+
+TEST_F(CatalogueTest, ChoosingAUnitDuringTheFadeInLeavesTheCatalogueFadingIn)
+{
+    begin("");
+    game->showCatalogue(false);
+    run(0.6);
+    tap(*page().icon(5).image());
+    run(1.5);
+    EXPECT_FLOAT_EQ(main().alpha(), 1) << "only the card's own fades stop";
+    EXPECT_EQ(page().shownUnit(), 5);
+    EXPECT_TRUE(card().download()->touchable());
+}
+
+TEST_F(CatalogueTest, ALateOkOnTheCancelQuestionKeepsTheFinishedInstall)
+{
+    Server server(unitArchive(fs::temp_directory_path() / ("kidora-served-" + std::to_string(::getpid()) + ".zip"), 3,
+                              8 * 1024 * 1024),
+                  16 * 1024);
+    begin(server.address());
+    tap(*page().icon(3).image());
+    run(1.7);
+    tap(*card().download()->donwload());
+    ASSERT_TRUE(stepUntil([&] { return installer().state(3) == UnitState::Downloading; }));
+    tap(*card().cancel()->cancel_button());
+    ASSERT_TRUE(game->alerts().showing());
+    EXPECT_EQ(game->alerts().current().id, Screen1::kCancelAlert);
+    EXPECT_EQ(game->alerts().buttons(), (std::vector<std::string>{"CANCEL", "OK"}));
+    shot("alert");
+    ASSERT_TRUE(stepUntil([&] { return installer().state(3) == UnitState::Installed; }));
+    EXPECT_TRUE(game->alerts().answer(1)) << "OK, after the transfer has ended";
+    run(0.5);
+    EXPECT_TRUE(fs::is_directory(storage() / "unit3"));
+    EXPECT_TRUE(card().play()->touchable());
+    EXPECT_FLOAT_EQ(page().icon(3).tick()->alpha(), 1);
+}
+
+TEST_F(CatalogueTest, OkOnTheCancelQuestionStopsTheDownloadAndCancelLetsItRun)
+{
+    Server server(unitArchive(fs::temp_directory_path() / ("kidora-served-" + std::to_string(::getpid()) + ".zip"), 3,
+                              24 * 1024 * 1024),
+                  16 * 1024);
+    begin(server.address());
+    tap(*page().icon(3).image());
+    run(1.7);
+    tap(*card().download()->donwload());
+    ASSERT_TRUE(stepUntil([&] { return installer().state(3) == UnitState::Downloading; }));
+    tap(*page().icon(5).image());
+    EXPECT_EQ(page().selection(), 3) << "the block layer keeps the grid from taps";
+    tap(*card().cancel()->cancel_button());
+    ASSERT_TRUE(game->alerts().answer(0));
+    run(0.3);
+    EXPECT_EQ(installer().state(3), UnitState::Downloading) << "CANCEL lets it run";
+    tap(*card().cancel()->cancel_button());
+    ASSERT_TRUE(game->alerts().answer(1));
+    run(0.5);
+    EXPECT_EQ(installer().state(3), UnitState::NotInstalled);
+    EXPECT_TRUE(card().download()->touchable());
+    EXPECT_FLOAT_EQ(card().download()->alpha(), 1);
+    EXPECT_FALSE(card().cancel()->touchable());
+    EXPECT_FALSE(fs::exists(storage() / "unit3"));
+    EXPECT_FALSE(page().screen().downloading_block()->touchable());
+}
+
+TEST_F(CatalogueTest, TheCardShowsItsOwnUnitWhileAnotherUnpacks)
+{
+    Server server(unitArchive(fs::temp_directory_path() / ("kidora-served-" + std::to_string(::getpid()) + ".zip"), 3,
+                              1024 * 1024));
+    begin(server.address());
+    tap(*page().icon(3).image());
+    run(1.7);
+    tap(*card().download()->donwload());
+    ASSERT_TRUE(stepUntil([&] { return installer().state(3) == UnitState::Downloaded; }));
+    EXPECT_FALSE(page().screen().downloading_block()->touchable()) << "the grid takes taps while it unpacks";
+    tap(*page().icon(5).image());
+    EXPECT_EQ(page().shownUnit(), 5);
+    ASSERT_TRUE(stepUntil([&] { return installer().state(3) == UnitState::Installed; }));
+    run(0.5);
+    EXPECT_TRUE(card().download()->touchable()) << "unit 5 is not installed";
+    EXPECT_FALSE(card().play()->touchable());
+    EXPECT_FLOAT_EQ(page().icon(3).tick()->alpha(), 1) << "unit 3's icon shows it installed";
+    tap(*page().icon(3).image());
+    run(1.7);
+    EXPECT_TRUE(card().play()->touchable());
+
+    tap(*card().play()->play_button());
+    run(1.5);
+    EXPECT_EQ(UnitMenuStandIn::opened, 3) << "PLAY opens the unit's menu with its introduction";
+    EXPECT_NE(dynamic_cast<UnitMenuStandIn*>(game->scene()), nullptr);
+}
+
+struct Screen {
+    int width;
+    int height;
+    const char* language;
+};
+
+class CatalogueScreens : public CatalogueTest, public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(CatalogueScreens, EveryPageFitsTheScreen)
+{
+    const Screen screen = GetParam();
+    const std::string name = std::to_string(screen.width) + "x" + std::to_string(screen.height) + "_" + screen.language;
+    {
+        begin("http://127.0.0.1:9", screen.width, screen.height, screen.language);
+        const float pageWidth = menu()->pageWidth();
+        const float pageHeight = static_cast<float>(screen.height / game->viewport().scale());
+        auto inside = [&](velbric::core::Node& node) {
+            const velbric::display::Rectangle b = node.getBounds(menu());
+            EXPECT_GE(b.x, -0.5F) << node.id();
+            EXPECT_GE(b.y, -0.5F) << node.id();
+            EXPECT_LE(b.x + b.width - main().screens()->x(), pageWidth * 3 + 0.5F) << node.id();
+            EXPECT_LE(b.y + b.height, pageHeight + 0.5F) << node.id();
+            return b;
+        };
+        const velbric::display::Rectangle grid = inside(*page().screen().collection());
+        const velbric::display::Rectangle face = inside(*card().container());
+        EXPECT_LT(grid.x + grid.width, face.x) << "the grid and the card stand apart";
+        EXPECT_NEAR(face.x + face.width / 2, 0.75F * pageWidth, 1.0F);
+        const velbric::display::Rectangle sky = main().background()->getBounds(menu());
+        EXPECT_GE(sky.width, pageWidth) << "the pattern covers the screen";
+        EXPECT_GE(sky.height, pageHeight);
+        const velbric::display::Rectangle block = page().screen().downloading_block()->getBounds(menu());
+        EXPECT_LE(block.x, 0.5F);
+        EXPECT_GE(block.width, pageWidth) << "the block layer covers the screen";
+        shot("page1_" + name);
+
+        tap(*page().icon(3).image());
+        run(1.7);
+        shot("card_" + name);
+        tap(*card().download()->donwload());
+        ASSERT_TRUE(stepUntil([&] { return game->alerts().showing(); })) << "no server: the download fails";
+        EXPECT_EQ(game->alerts().current().id, UnitInstaller::kFailedAlert);
+        run(0.3);
+        shot("alert_" + name);
+        game->alerts().answer(0);
+        run(0.5);
+        EXPECT_TRUE(card().download()->touchable());
+        EXPECT_FALSE(fs::exists(storage() / "unit3"));
+
+        menu()->screenParental()->openScreen(3);
+        run(0.4);
+        inside(*main().parental());
+        shot("gate_" + name);
+        tapAt(5, pageHeight - 5);
+        run(0.4);
+
+        tap(*page().screen().common()->button_left());
+        run(1.7);
+        tap(*card().more_info()->more_info_button());
+        run(1.0);
+        inside(*main().screens()->screen2()->left());
+        inside(*main().screens()->screen2()->right());
+        shot("page2_" + name);
+        tap(*main().button_right());
+        run(1.0);
+        inside(*main().screens()->screen3()->left());
+        inside(*main().screens()->screen3()->right());
+        inside(*main().screens()->screen3()->center());
+        shot("page3_" + name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, CatalogueScreens,
+                         ::testing::Values(Screen{1024, 768, "en"}, Screen{1920, 1080, "en"}, Screen{800, 600, "en"},
+                                           Screen{1024, 768, "es"}, Screen{1920, 1080, "es"}, Screen{800, 600, "es"}));
 
 }  // namespace

@@ -40,7 +40,7 @@ struct AppRow {
 constexpr std::array<AppRow, 15> kApps{{
     {"People at\nWork", "com.mippo.kidora.peopleatwork"},
     {"Movement", "com.mippo.kidora.movement"},
-    {"Weather and\nClothes", "com.mippo.kidora.weather"},
+    {"Weather\nand Clothes", "com.mippo.kidora.weather"},
     {"Colors", "com.mippo.kidora.colors"},
     {"Feelings", "com.mippo.kidora.feelings"},
     {"Friendship", "com.mippo.kidora.friendship"},

@@ -45,11 +45,11 @@ base::Ref<render::Texture> CardFlip::picture(velbric::core::Node& node) const
     node.setVisible(true);
     node.setAlpha(1);
     const velbric::display::Rectangle b = node.getBounds(&node);
-    const int width = std::max(1, static_cast<int>(std::ceil(b.width * _scale)));
-    const int height = std::max(1, static_cast<int>(std::ceil(b.height * _scale)));
+    // Sized in design units; the texture holds `_scale` pixels a unit, as the screen shows them.
+    const int width = std::max(1, static_cast<int>(std::ceil(b.width)));
+    const int height = std::max(1, static_cast<int>(std::ceil(b.height)));
     auto texture = base::make<render::RenderTexture>(width, height, _scale);
-    render::Matrix m = render::Matrix::translation(-b.x, -b.y);
-    m.scale(_scale, _scale);
+    const render::Matrix m = render::Matrix::translation(-b.x, -b.y);
     texture->clear();
     texture->draw(*gpu, &m);
     node.setVisible(visible);

@@ -21,6 +21,7 @@
 #include "velbric/core/Game.h"
 #include "velbric/core/Touch.h"
 #include "velbric/core/TouchEvent.h"
+#include "velbric/display/Image.h"
 #include "velbric/ui/ImageNode.h"
 
 namespace kidora::menu {
@@ -64,6 +65,12 @@ void Menu::onAddedToStage()
     render::TextField::setFontAlias("Condensed", render::TextField::resolveFont("Condensed"));
     data().loadResources();
 
+    // The catalogue comes out of white, whatever shows before it fades in.
+    auto white = base::make<velbric::ui::ImageNode>(base::ref(&velbric::display::Image::pixelTexture()));
+    white->setScaleX(static_cast<float>(_screenWidth / viewport.scale()) + 1);
+    white->setScaleY(static_cast<float>(_screenHeight / viewport.scale()) + 1);
+    white->setTouchable(false);
+    addNode(white);
     _main = data().layout_main();
     _main->screens()->setTouchListener(this);
     _main->setAlpha(0);

@@ -37,6 +37,7 @@ constexpr float kGridGapX = 15;  // Between two icons, in design units.
 constexpr float kGridGapY = 35;
 constexpr int kGridColumns = 4;
 constexpr std::size_t kLongName = 13;  // A longer name is set with tighter lines.
+constexpr float kLongNameSize = 15;
 constexpr float kTitleY = 30;
 constexpr float kNameY = 70;
 constexpr double kPermissionRequestDelay = 0.001;
@@ -235,6 +236,7 @@ void Screen1::buildGrid()
                   .verticalAlign = render::TextVerticalAlign::Center};
         if (app.name().size() > kLongName) {
             format.leading = -3;
+            format.size = kLongNameSize;  // Two lines of a long title fit the label's width.
         }
         TextSlots::fill(*icon->label(), {.width = 100, .height = 60, .format = format}, app.name());
         icon->setTouchListener(this);

@@ -558,6 +558,28 @@ void Compiler::buildScene(const Scene& scene)
     writeFileAtomic(state, j.dump(1));
 }
 
+void Compiler::writeArchiveIndex(const std::set<std::string>& units)
+{
+    // The archives' sizes in bytes, published beside them, so that the catalogue can show the
+    // real size of each download before it starts.
+    nlohmann::json index = nlohmann::json::object();
+    for (const auto& unit : units) {
+        std::error_code ec;
+        const auto size = fs::file_size(_options.out / "data" / (unit + ".zip"), ec);
+        if (!ec) {
+            index[unit + ".zip"] = size;
+        }
+    }
+    const auto target = _options.out / "data" / "units.json";
+    if (index.empty()) {
+        std::error_code ec;
+        fs::remove(target, ec);
+        return;
+    }
+    fs::create_directories(target.parent_path());
+    writeFileAtomic(target, index.dump(1));
+}
+
 void Compiler::writeArchive(const std::string& unit)
 {
     auto root = _options.out / unit;
@@ -582,7 +604,8 @@ void Compiler::writeArchive(const std::string& unit)
     keep.reserve(files.size());
     for (auto& f : files) {
         keep.push_back(readFile(f));
-        auto name = fs::relative(f, root).generic_string();
+        // Every entry lies under the unit's own folder, as the installer unpacks it.
+        auto name = fs::relative(f, _options.out).generic_string();
         auto* src = zip_source_buffer(zip, keep.back().data(), keep.back().size(), 0);
         auto idx = zip_file_add(zip, name.c_str(), src, ZIP_FL_ENC_UTF_8);
         if (idx < 0) {
@@ -703,13 +726,17 @@ CompileReport Compiler::run()
             fs::remove_all(_options.out / unit, ec);
         }
     }
+    // Archives packed before the index existed lack their unit's folder: packed again once.
+    std::error_code indexed;
+    const bool fresh = !fs::exists(_options.out / "data" / "units.json", indexed);
     for (auto& unit : unitsAll) {
         std::error_code ec;
-        if (unitsChanged.contains(unit) || !fs::exists(_options.out / "data" / (unit + ".zip"), ec)) {
+        if (fresh || unitsChanged.contains(unit) || !fs::exists(_options.out / "data" / (unit + ".zip"), ec)) {
             writeArchive(unit);
             ++report.archives;
         }
     }
+    writeArchiveIndex(unitsAll);
     return report;
 }
 

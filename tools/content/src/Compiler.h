@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ public:
 private:
     std::string inputHash(const Scene& scene) const;
     void writeArchive(const std::string& unit);
+    void writeArchiveIndex(const std::set<std::string>& units);
 
     CompileOptions _options;
     Cache _cache;
