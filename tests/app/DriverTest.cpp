@@ -75,10 +75,10 @@ TEST_F(DriverTest, AnswersEveryCommandWithOkTimeAndScene)
         bool ok;
     };
     for (const Case& c :
-         {Case{"wait 2", true}, Case{"key back", true}, Case{"key menu", true}, Case{"background", true},
-          Case{"foreground", true}, Case{"stats", true}, Case{"log", true}, Case{"wait -1", false},
-          Case{"wait soon", false}, Case{"tap 1", false}, Case{"up 3", false}, Case{"key home", false},
-          Case{"open 3", false}, Case{"monkey 60", false}, Case{"answer 1", false}, Case{"frobnicate", false}}) {
+         {Case{"wait 2", true}, Case{"key menu", true}, Case{"background", true}, Case{"foreground", true},
+          Case{"stats", true}, Case{"log", true}, Case{"wait -1", false}, Case{"wait soon", false},
+          Case{"tap 1", false}, Case{"up 3", false}, Case{"key home", false}, Case{"open 3", false},
+          Case{"monkey 60", false}, Case{"answer 1", false}, Case{"frobnicate", false}}) {
         const auto answer = driver.command(c.line);
         EXPECT_EQ(answer["ok"], c.ok) << c.line << ": " << answer.dump();
         EXPECT_TRUE(answer.contains("time") && answer.contains("scene")) << c.line;
@@ -92,6 +92,8 @@ TEST_F(DriverTest, AnswersEveryCommandWithOkTimeAndScene)
     for (const char* field : {"objects", "texture_bytes", "draw_calls", "update_ms_p99"}) {
         EXPECT_TRUE(stats.contains(field)) << field;
     }
+    // On the catalogue, Back ends the application.
+    EXPECT_EQ(driver.command("key back")["ok"], true);
     EXPECT_EQ(driver.exitStatus(), 1) << "a failed command fails the run";
 }
 

@@ -21,6 +21,8 @@
 #include "kidora/KidoraScene.h"
 #include "kidora/menu/DownloadManager.h"
 #include "kidora/menu/Menu.h"
+#include "kidora/menu/Permissions.h"
+#include "kidora/menu/PermissionsAlert.h"
 #include "kidora/menu/Screen1.h"
 #include "kidora/menu/ScreenParental.h"
 #include "kidora/menu/UnitInstaller.h"
@@ -225,7 +227,8 @@ protected:
 TEST_F(CatalogueTest, DownloadPlayAndUninstallAgainstARealServer)
 {
     Server server(unitArchive(fs::temp_directory_path() / ("kidora-served-" + std::to_string(::getpid()) + ".zip"), 3,
-                              3 * 1024 * 1024));
+                              3 * 1024 * 1024),
+                  16 * 1024);
     begin(server.address());
     shot("catalogue");
     EXPECT_FLOAT_EQ(main().alpha(), 1) << "the catalogue has faded in";
@@ -240,12 +243,14 @@ TEST_F(CatalogueTest, DownloadPlayAndUninstallAgainstARealServer)
     EXPECT_FLOAT_EQ(card().download()->alpha(), 1);
     EXPECT_FALSE(card().play()->touchable());
 
-    tap(*card().download()->donwload());
     std::vector<float> bar;
-    ASSERT_TRUE(stepUntil([&] {
-        bar.push_back(card().downloading()->container()->bar()->x());
-        return installer().state(3) == UnitState::Installed;
-    }));
+    installer().changes().add({game.get(), [&](int unit) {
+                                   if (unit == 3 && installer().state(3) == UnitState::Downloading) {
+                                       bar.push_back(card().downloading()->container()->bar()->x());
+                                   }
+                               }});
+    tap(*card().download()->donwload());
+    ASSERT_TRUE(stepUntil([&] { return installer().state(3) == UnitState::Installed; }));
     EXPECT_EQ(server.asked().back(), "/data/unit3.zip");
     EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << "the bar only grows";
     EXPECT_GT(std::set<float>(bar.begin(), bar.end()).size(), 3U) << "progress runs";
@@ -447,6 +452,46 @@ TEST_F(CatalogueTest, TheCardShowsItsOwnUnitWhileAnotherUnpacks)
     run(1.5);
     EXPECT_EQ(UnitMenuStandIn::opened, 3) << "PLAY opens the unit's menu with its introduction";
     EXPECT_NE(dynamic_cast<UnitMenuStandIn*>(game->scene()), nullptr);
+}
+
+TEST_F(CatalogueTest, FirstStartExplainsThePermissionsAndRemembersADenial)
+{
+    std::vector<std::vector<std::string>> requests;
+    kidora::menu::Permissions::setKit(
+        {.status = [](const std::vector<std::string>&) { return std::string("not_determined"); },
+         .request = [&](const std::vector<std::string>& permissions) { requests.push_back(permissions); }});
+    begin("");
+    game->showCatalogue(true);
+    run(0.2);
+    kidora::menu::PermissionsAlert& panel = *menu()->permissionsAlert();
+    EXPECT_TRUE(panel.open()) << "text 1 opens 100 ms after the start";
+    run(1.4);
+    shot("permissions");
+    EXPECT_FLOAT_EQ(main().alert_permissions()->alpha(), 1);
+    tap(*main().alert_permissions()->button());
+    EXPECT_FALSE(panel.open());
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests[0], kidora::menu::Permissions::all());
+
+    kidora::menu::Permissions::changes().emit("denied");
+    run(0.2);
+    EXPECT_TRUE(panel.open()) << "text 2 after the denial";
+    EXPECT_EQ(device->storage().sharedValue("permission"), "true");
+    tap(*main().alert_permissions()->button());
+    run(0.5);
+    game->showCatalogue(true);
+    run(0.5);
+    EXPECT_FALSE(menu()->permissionsAlert()->open()) << "never asked again once denied";
+    kidora::menu::Permissions::setKit({});
+}
+
+TEST_F(CatalogueTest, TheBackKeyEndsTheApplication)
+{
+    begin("");
+    menu()->screenParental()->openScreen(3);
+    device->post(platform::KeyEvent{.key = platform::Key::Back});
+    run(0.1);
+    EXPECT_TRUE(device->stopped());
 }
 
 struct Screen {

@@ -84,6 +84,7 @@ void Menu::onAddedToStage()
         _splashData->loadResources();
         _splash = _splashData->layout_splash();
         SplashScene::place(*_splash, *game());
+        _splash->setTouchable(false);  // Seen fading over the catalogue, never in its way.
         addNode(_splash);
         const std::vector<std::string> all = Permissions::all();
         const bool anyMissing = std::any_of(

@@ -52,17 +52,19 @@ Screen3::Screen3(Page& screen, unsigned screenWidth, unsigned screenHeight, Menu
     placeX(left, w / 4);
 
     auto& centre = *screen.center();
-    TextSlots::fill(*centre.label(),
-                    {.width = 200,
-                     .height = 55,
-                     .format = TF{.font = "Rounded",
-                                  .size = 47,
-                                  .color = 0xF7931E,
-                                  .bold = true,
-                                  .align = render::TextAlign::Center,
-                                  .verticalAlign = render::TextVerticalAlign::Center},
-                     .html = true},
-                    texts.skills());
+    const base::Ref<render::TextField> title =
+        TextSlots::fill(*centre.label(),
+                        {.width = 200,
+                         .height = 55,
+                         .format = TF{.font = "Rounded",
+                                      .size = 47,
+                                      .color = 0xF7931E,
+                                      .bold = true,
+                                      .align = render::TextAlign::Center,
+                                      .verticalAlign = render::TextVerticalAlign::Center},
+                         .html = true},
+                        texts.skills());
+    title->setWordWrap(false);  // A longer word overhangs the box, centred, rather than break.
     centre.setY(left.y());
     placeX(centre, w / 2);
     screen.area()->setScaleX(w / 1024 / s);
