@@ -95,9 +95,9 @@ void CatalogueDownload300MB(benchmark::State& state)
         velbric::core::GpuWrapper gpu(runtime, velbric::core::Viewport::Rect{0, 0, 1024, 768});
         gpu.setStageSize(1024, 768);
         auto kidora = base::make<kidora::Kidora>();
-        kidora->setInstaller(base::make<kidora::menu::UnitInstaller>(kidora::menu::UnitInstaller::Options{
-            .storageFolder = device.storage().storageFolder(),
-            .contentServer = "http://127.0.0.1:" + std::to_string(port)}));
+        kidora->setInstaller(base::make<kidora::menu::UnitInstaller>(
+            kidora::menu::UnitInstaller::Options{.storageFolder = device.storage().storageFolder(),
+                                                 .contentServer = "http://127.0.0.1:" + std::to_string(port)}));
         velbric::core::Viewport viewport(1024, 768, 1024, 768);
         kidora->_init(viewport, runtime.proxy(), gpu, nullptr, {"en"});
         auto steps = [&](int n) {
