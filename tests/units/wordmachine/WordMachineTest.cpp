@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/drive/Driver.h"
 #include "support/Testing.h"
 #include "units/shared/wordmachine/WordMachine.h"
 #include "units/shared/wordmachine/WordMachineRow.h"
+#include "units/unit0/wordmachine/WordMachine.h"
+#include "units/unit1/wordmachine/WordMachine.h"
+#include "units/unit2/wordmachine/WordMachine.h"
+#include "units/unit3/wordmachine/WordMachine.h"
+#include "units/unit4/wordmachine/WordMachine.h"
 #include "units/unit5/wordmachine/WordMachine.h"
+#include "units/unit6/wordmachine/WordMachine.h"
+#include "units/unit7/wordmachine/WordMachine.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/GameLauncher.h"
 
@@ -20,7 +30,7 @@ using units::shared::wordmachine::WordMachineMemory;
 
 /// The real engine on the simulated device with a unit's built content installed in its storage.
 class WordMachineTest : public testing_support::EngineTest {
-protected:
+public:
     void SetUp() override
     {
         EngineTest::SetUp();
@@ -127,6 +137,126 @@ TEST_F(WordMachineTest, UnitFivePlaysAWordAtOnceRefusesNextAndWrapsAfterTheLastP
     ASSERT_NE(machine.currentVideo(), nullptr);
     EXPECT_EQ(machine.currentVideo()->id(), "mkds_uni12_wmn01_sht01");
     EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(WordMachineTest, UnitZeroShowsTheBackpackAndTheHandThenAPanelSaysAWordAndItsComment)
+{
+    auto& machine = open<units::unit0::wordmachine::WordMachine>(0);
+    ASSERT_LT(machine.lastWord(), 11) << "a visit starts on a word with a panel";
+    auto* scene = velbric::core::Game::instance()->scene();
+    EXPECT_TRUE(scene->getNodeByTag("interactive_button")->visible());
+    shot("wm_unit0_word");
+
+    // The hand comes at the word's hint time, opens the word's panel and closes it again.
+    const double hint =
+        units::unit0::wordmachine::WordMachine::kInstructionsTimes[static_cast<std::size_t>(machine.lastWord())];
+    run("wait " + std::to_string(hint + 1.05));
+    shot("wm_unit0_hand_tap");
+    run("wait 0.55");
+    EXPECT_TRUE(machine.instructionsRunning());
+    ASSERT_NE(machine.interactiveMenu(), nullptr);
+    shot("wm_unit0_hand");
+    run("wait 4");
+    EXPECT_FALSE(machine.instructionsRunning());
+    EXPECT_EQ(machine.interactiveMenu(), nullptr);
+    EXPECT_FALSE(machine.currentVideo()->paused()) << "the word goes on after the hand";
+
+    // The child opens the panel: the first of a run helps, then an option says its word, then its comment.
+    run("tap @interactive_button");
+    run("wait 0.8");
+    ASSERT_NE(machine.interactiveMenu(), nullptr);
+    EXPECT_TRUE(machine.currentVideo()->paused());
+    run("wait 6");  // The first panel of a run says how it works, its options blinking.
+    shot("wm_unit0_panel");
+    run("log");
+    auto& option = *machine.interactiveMenu()->buttons().at(1);
+    auto bounds = option.getBounds();
+    const float x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
+    run("tap " + std::to_string(x / machine.scale()) + " " + std::to_string(y / machine.scale()));
+    run("wait 6");
+    std::vector<std::string> said;
+    auto events = run("log")["events"];
+    for (auto& event : events) {
+        if (event["kind"] == "audio") {
+            said.push_back(event["id"]);
+        }
+    }
+    auto* picked = machine.interactiveMenu()->option();
+    ASSERT_NE(picked, nullptr);
+    auto word = std::find(said.begin(), said.end(), picked->word().id());
+    auto comment = std::find(said.begin(), said.end(), picked->comment().id());
+    EXPECT_NE(word, said.end());
+    EXPECT_NE(comment, said.end());
+    EXPECT_LT(word, comment) << "the word comes before its comment";
+
+    run("tap @interactive_button");
+    run("wait 0.8");
+    EXPECT_EQ(machine.interactiveMenu(), nullptr);
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(WordMachineTest, AVideoPausedUnderTheIndexStaysPausedInTheForegroundAndHomeLeavesCleanly)
+{
+    auto& machine = open<units::unit5::wordmachine::WordMachine>(5);
+    run("wait 1");
+    run("tap @button_menu");
+    run("wait 0.8");
+    ASSERT_TRUE(machine.currentVideo()->paused());
+    run("background");
+    run("wait 1");
+    run("foreground");
+    run("wait 0.5");
+    EXPECT_TRUE(machine.currentVideo()->paused()) << "the index still covers it";
+    run("tap @button_menu");
+    run("wait 0.8");
+    EXPECT_FALSE(machine.currentVideo()->paused());
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+/// Every word of a unit's table is reached from its index picture, and the last one plays to its end.
+template <class Machine>
+void pickEveryWord(WordMachineTest& test, int unit, std::size_t words)
+{
+    auto& machine = test.template open<Machine>(unit);
+    ASSERT_EQ(machine.words().size(), words);
+    test.run("wait 0.6");
+    for (std::size_t i = 0; i < words; ++i) {
+        test.run("tap @button_menu");
+        test.run("wait 0.7");
+        char path[48];
+        std::snprintf(path, sizeof path, "main.menu.video%02zu", i + 1);
+        test.run(std::string("tap ") + path);
+        test.run("wait 1");
+        ASSERT_NE(machine.currentVideo(), nullptr) << "unit " << unit << " word " << i + 1;
+        EXPECT_EQ(machine.currentVideo(), machine.words()[i].get()) << "unit " << unit << " word " << i + 1;
+        EXPECT_GT(machine.currentVideo()->time(), 0.1) << "unit " << unit << " word " << i + 1;
+    }
+    test.waitForIdle(machine);
+    EXPECT_EQ(test.driver->exitStatus(), 0);
+}
+
+TEST_F(WordMachineTest, EveryWordOfUnitsZeroToSevenIsReachedFromTheIndex)
+{
+    struct Case {
+        void (*pick)(WordMachineTest&, int, std::size_t);
+        int unit;
+        std::size_t words;
+    };
+    const Case cases[] = {
+        {pickEveryWord<units::unit0::wordmachine::WordMachine>, 0, 20},
+        {pickEveryWord<units::unit1::wordmachine::WordMachine>, 1, 19},
+        {pickEveryWord<units::unit2::wordmachine::WordMachine>, 2, 17},
+        {pickEveryWord<units::unit3::wordmachine::WordMachine>, 3, 18},
+        {pickEveryWord<units::unit4::wordmachine::WordMachine>, 4, 15},
+        {pickEveryWord<units::unit5::wordmachine::WordMachine>, 5, 14},
+        {pickEveryWord<units::unit6::wordmachine::WordMachine>, 6, 20},
+        {pickEveryWord<units::unit7::wordmachine::WordMachine>, 7, 20},
+    };
+    for (const Case& c : cases) {
+        c.pick(*this, c.unit, c.words);
+        driver.reset();
+        WordMachineMemory::resetAll();
+    }
 }
 
 }  // namespace

@@ -84,9 +84,17 @@ double clockMs()
 WordMachine::WordMachine(const WordMachineRow& row) : WordMachine(row, row.content()) {}
 
 WordMachine::WordMachine(const WordMachineRow& row, WordMachineContent content)
-    : Scene(content.data), _row(row), _ordered(std::move(content.orderedVideos))
+    : KidoraScene(content.data), _row(row), _ordered(std::move(content.orderedVideos))
 {
+    if (row.common) {
+        _common = row.common();
+    }
     setTouchable(false);
+}
+
+base::Ref<Node> WordMachine::hand() const
+{
+    return _common ? _common->getReferenceById("tutorial_mippo_hand", true) : nullptr;
 }
 
 velbric::core::SceneData& WordMachine::data() const
@@ -105,6 +113,9 @@ Audio& WordMachine::audio(std::string_view id) const
 
 void WordMachine::loadResources()
 {
+    if (_common) {
+        _common->loadResources();
+    }
     data().loadResources();
 }
 
@@ -122,9 +133,15 @@ void WordMachine::onAddedToStage()
 
     loadResources();
     addNode(data().getLayoutById("main"));
-    if (_row.home) {
-        if (auto home = _row.home(*this)) {
-            addNode(home);
+    if (_common) {
+        // The common home: its layout where the unit's common scene has one, else its button in
+        // a group of its own.
+        if (auto layout = _common->getLayoutById("home", true)) {
+            addNode(layout);
+        } else if (auto button = _common->getReferenceById("home", true)) {
+            auto group = make<NodeGroup>();
+            group->addNode(button);
+            addNode(group);
         }
     }
 
@@ -149,7 +166,7 @@ void WordMachine::onAddedToStage()
             _buttons.push_back(button);
         }
     }
-    listenToButtons(*this);
+    setButtonsListener(this);
     setTouchListener(static_cast<velbric::core::Node*>(this));
 
     for (std::size_t i = 0; i < _ordered.size(); ++i) {
@@ -169,6 +186,7 @@ void WordMachine::onAddedToStage()
     playMusic();
     _needTutorial = memory().tutorials < 2;
     playFirstWord();
+    KidoraScene::onAddedToStage();
 }
 
 void WordMachine::listenToButtons(NodeGroup& group)
@@ -253,7 +271,7 @@ void WordMachine::createImageVideo()
 
 void WordMachine::update(double elapsed)
 {
-    Scene::update(elapsed);
+    KidoraScene::update(elapsed);
     if (_leaving || !_built) {
         return;  // The video node may be gone already.
     }
@@ -269,6 +287,7 @@ void WordMachine::update(double elapsed)
             if (_idleTime <= 0) {
                 createImageVideo();
                 playVideoIdle();
+                idleClipStarted(_video ? _video->duration() : 0);
             }
         }
     }
@@ -461,7 +480,7 @@ void WordMachine::onActivated()
         return;
     }
     if (!_faded) {
-        playVideo(-1);
+        replayUnstarted();
         return;
     }
     // The engine resumes every video it paused on leaving the foreground; a video that the scene
@@ -519,7 +538,7 @@ void WordMachine::finishTutorial()
     removeGlow();
 }
 
-void WordMachine::gotoScene(Ref<velbric::core::Scene> scene)
+void WordMachine::gotoScene(Ref<kidora::KidoraScene> scene)
 {
     if (_leaving) {
         return;
@@ -539,10 +558,7 @@ void WordMachine::gotoScene(Ref<velbric::core::Scene> scene)
         _tutorialAnimator->reset();
     }
     audio("music_wordmachine").stop(0.5);
-    setTouchable(false);
-    if (auto* game = Game::instance()) {
-        game->setScene(std::move(scene));
-    }
+    KidoraScene::gotoScene(std::move(scene));
 }
 
 void WordMachine::onDispose()
@@ -554,7 +570,11 @@ void WordMachine::onDispose()
     if (_tutorialAnimator) {
         _tutorialAnimator->reset();
     }
-    Scene::onDispose();
+    KidoraScene::onDispose();
+    if (_common) {
+        _common->dispose();
+        _common = nullptr;
+    }
 }
 
 }  // namespace units::shared::wordmachine

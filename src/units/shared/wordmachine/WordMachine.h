@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "kidora/KidoraScene.h"
 #include "units/shared/wordmachine/WordMachineRow.h"
 #include "velbric/animator/Animator.h"
 #include "velbric/animator/AnimatorListener.h"
@@ -11,11 +12,11 @@
 #include "velbric/assets/Video.h"
 #include "velbric/assets/VideoListener.h"
 #include "velbric/assets/VideoTexture.h"
-#include "velbric/core/Scene.h"
 #include "velbric/filters/GlowFilter.h"
 #include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/Button.h"
+#include "velbric/ui/ImageNode.h"
 
 namespace units::shared::wordmachine {
 
@@ -26,7 +27,7 @@ namespace units::shared::wordmachine {
 /// One design for every unit; the unit's row gives its content, its home button and how it leaves.
 /// Unit 0 adds its panels in a subclass. Owns its bindings and every node it makes; the game owns
 /// the scene while it is current.
-class WordMachine : public velbric::core::Scene,
+class WordMachine : public kidora::KidoraScene,
                     public velbric::ui::ActionListener,
                     public velbric::animator::AnimatorListener,
                     public velbric::assets::VideoListener {
@@ -39,8 +40,9 @@ public:
     void onAnimatorEvent(const velbric::animator::AnimatorEvent& event) override;
     void onVideoEvent(const velbric::assets::VideoEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
-    /// Leaves for `scene`: the current video stops reporting, the music fades out, then the switch.
-    virtual void gotoScene(base::Ref<velbric::core::Scene> scene);
+    /// Leaves for `scene`: the current video stops reporting, the music fades out, then the white
+    /// fade and the switch.
+    void gotoScene(base::Ref<kidora::KidoraScene> scene);
 
     // What a test or the driver may look at.
     [[nodiscard]] velbric::assets::Video* currentVideo() const { return _video.get(); }
@@ -82,6 +84,10 @@ protected:
     virtual void loadResources();
     /// The first word of a visit: the one after a random word of the whole list.
     virtual void playFirstWord();
+    /// Back in the foreground before any clip reported its stream: the word after it instead.
+    virtual void replayUnstarted() { playVideo(-1); }
+    /// An idle clip of `duration` seconds has just started after the rest.
+    virtual void idleClipStarted(double /*duration*/) {}
     /// A word video at `index` of the play order has just started.
     virtual void onWordStarted(int /*index*/) {}
     /// A video has played to its end (after the common handling).
@@ -108,8 +114,13 @@ protected:
     [[nodiscard]] WordMachineMemory& memory() const { return WordMachineMemory::of(_row.unit); }
     [[nodiscard]] const WordMachineRow& row() const { return _row; }
     [[nodiscard]] bool leaving() const { return _leaving; }
+    /// The unit's common scene data, none once the scene is gone.
+    [[nodiscard]] velbric::core::SceneData* commonData() const { return _common.get(); }
+    /// A fresh copy of the unit's pointing hand, none when the unit's common scene has none.
+    [[nodiscard]] base::Ref<velbric::core::Node> hand() const;
 
     const WordMachineRow& _row;
+    base::Ref<velbric::core::SceneData> _common;
     std::vector<base::Ref<velbric::assets::VideoTexture>> _ordered;
     base::Ref<velbric::core::Node> _loading;
     bool _faded = false;

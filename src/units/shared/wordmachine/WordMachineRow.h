@@ -11,9 +11,11 @@ class VideoTexture;
 }
 namespace velbric::core {
 class Node;
-class Scene;
 class SceneData;
 }  // namespace velbric::core
+namespace kidora {
+class KidoraScene;
+}
 
 namespace units::shared::wordmachine {
 
@@ -51,10 +53,10 @@ struct WordMachineRow {
     Leaving leaving = Leaving::DropPicture;
     /// Reads the unit's word machine scene file and builds its play order.
     WordMachineContent (*content)() = nullptr;
-    /// A fresh copy of the unit's common home button or layout, or none while the unit has none.
-    base::Ref<velbric::core::Node> (*home)(velbric::core::Scene& scene) = nullptr;
-    /// A new unit menu, as a machine returns to it (no introduction).
-    base::Ref<velbric::core::Scene> (*menu)() = nullptr;
+    /// The unit's common scene data (corner buttons, pointing hand), owned by the scene.
+    base::Ref<velbric::core::SceneData> (*common)() = nullptr;
+    /// A new unit menu, as a machine returns to it (no introduction); none while the unit has none.
+    base::Ref<kidora::KidoraScene> (*menu)() = nullptr;
 };
 
 }  // namespace units::shared::wordmachine

@@ -2,12 +2,13 @@
 
 #include "base/Ref.h"
 #include "units/shared/wordmachine/WordMachineRow.h"
+#include "velbric/core/SceneData.h"
 
 namespace units::shared::wordmachine {
 
 /// A unit's row whose content is its `ExtendedData` (a `WordMachineExtendedData` of the unit's
-/// bindings). The home button and the unit menu are filled in by the unit shell's hooks.
-template <class ExtendedData>
+/// bindings) and whose corner buttons and hand come from its `CommonData`.
+template <class ExtendedData, class CommonData>
 WordMachineRow rowOf(int unit, Leaving leaving)
 {
     WordMachineRow row;
@@ -17,6 +18,7 @@ WordMachineRow rowOf(int unit, Leaving leaving)
         auto data = base::make<ExtendedData>();
         return WordMachineContent{data, data->orderedVideos()};
     };
+    row.common = [] { return base::Ref<velbric::core::SceneData>(base::make<CommonData>()); };
     return row;
 }
 

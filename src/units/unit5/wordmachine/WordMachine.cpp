@@ -1,6 +1,7 @@
 #include "units/unit5/wordmachine/WordMachine.h"
 
 #include "units/shared/wordmachine/WordMachineRows.h"
+#include "units/unit5/common/CommonData.h"
 #include "units/unit5/wordmachine/data/WordMachineExtendedData.h"
 
 namespace units::unit5::wordmachine {
@@ -8,7 +9,8 @@ namespace units::unit5::wordmachine {
 namespace {
 
 const shared::wordmachine::WordMachineRow kRow =
-    shared::wordmachine::rowOf<data::WordMachineExtendedData>(5, shared::wordmachine::Leaving::KeepPicture);
+    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData>(
+        5, shared::wordmachine::Leaving::KeepPicture);
 
 }  // namespace
 
