@@ -31,7 +31,8 @@ constexpr float kHandShown = 725;
 constexpr double kHandVoiceDelay = 0.25;
 
 const shared::wordmachine::WordMachineRow kRow =
-    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData>(0, shared::wordmachine::Leaving::DropPicture);
+    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData>(
+        0, shared::wordmachine::Leaving::DropPicture);
 
 void skipNextFrame()
 {

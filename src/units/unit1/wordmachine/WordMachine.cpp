@@ -9,7 +9,8 @@ namespace units::unit1::wordmachine {
 namespace {
 
 const shared::wordmachine::WordMachineRow kRow =
-    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData>(1, shared::wordmachine::Leaving::KeepPicture);
+    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData>(
+        1, shared::wordmachine::Leaving::KeepPicture);
 
 }  // namespace
 

@@ -9,7 +9,8 @@ namespace units::unit3::wordmachine {
 namespace {
 
 const shared::wordmachine::WordMachineRow kRow =
-    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData>(3, shared::wordmachine::Leaving::DropPicture);
+    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData>(
+        3, shared::wordmachine::Leaving::DropPicture);
 
 }  // namespace
 

@@ -9,7 +9,8 @@ namespace units::unit6::wordmachine {
 namespace {
 
 const shared::wordmachine::WordMachineRow kRow =
-    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData>(6, shared::wordmachine::Leaving::KeepPicture);
+    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData>(
+        6, shared::wordmachine::Leaving::KeepPicture);
 
 }  // namespace
 

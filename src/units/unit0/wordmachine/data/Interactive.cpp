@@ -7,7 +7,9 @@ using velbric::assets::Animation;
 using velbric::assets::Audio;
 
 InteractiveOption::InteractiveOption(Ref<Animation> image, Ref<Audio> word, Ref<Audio> comment)
-    : _image(std::move(image)), _word(std::move(word)), _comment(std::move(comment)),
+    : _image(std::move(image)),
+      _word(std::move(word)),
+      _comment(std::move(comment)),
       _sequence(base::make<velbric::assets::AudioSequence>(std::vector<Ref<Audio>>{_word, _comment}, 0.3))
 {
 }

@@ -23,8 +23,8 @@ WordMachineExtendedData::WordMachineExtendedData()
         std::vector<Ref<InteractiveOption>> options;
         for (int i = 0; i < panel.count; ++i) {
             const PanelOption& option = base::at(panel.options, static_cast<std::size_t>(i));
-            options.push_back(base::make<InteractiveOption>(picture(option.image), audio(option.word),
-                                                            audio(option.comment)));
+            options.push_back(
+                base::make<InteractiveOption>(picture(option.image), audio(option.word), audio(option.comment)));
         }
         _interactives.push_back(base::make<Interactive>(getAtlasById(panel.atlas), audio(panel.intro),
                                                         picture(panel.text), std::move(options)));
