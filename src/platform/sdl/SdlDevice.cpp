@@ -9,6 +9,7 @@
 
 #include "base/Log.h"
 #include "platform/sdl/SdlMedia.h"
+#include "platform/sdl/XdgBrowser.h"
 
 namespace platform::sdl {
 namespace {
@@ -59,6 +60,7 @@ SdlDevice::SdlDevice(const Options& options) : _random(freshSeed()), _language(l
         options.applicationFolder.empty() ? FileStorage::defaultApplicationFolder() : options.applicationFolder,
         options.storageFolder.empty() ? FileStorage::defaultStorageFolder() : options.storageFolder, temporaryFolder());
     _media = makeMedia(_clock);
+    setBrowser(std::make_unique<XdgBrowser>());
 }
 
 bool SdlDevice::hasCamera() const
