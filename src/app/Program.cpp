@@ -3,6 +3,7 @@
 #include "app/Units.h"
 #include "kidora/Kidora.h"
 #include "kidora/menu/UnitInstaller.h"
+#include "units/shared/menu/MenuMemory.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/Scene.h"
 
@@ -58,6 +59,7 @@ velbric::core::GameClass Program::gameClass(const Options& options)
 {
     velbric::core::GameClass game = velbric::core::gameClass<kidora::Kidora>();
     // The application object gets the installer and the unit rows before its start-up.
+    units::shared::menu::MenuMemory::setPartnerUrl(options.partnerUrl);
     game.create = [storage = options.storage, server = options.contentServer] {
         auto kidora = base::make<kidora::Kidora>();
         kidora->setInstaller(base::make<kidora::menu::UnitInstaller>(

@@ -27,7 +27,8 @@ Credits::Credits(const MenuContent& content, std::uint32_t pageColour)
         copy->seekAndStop(i);
         auto page = base::make<velbric::ui::AnimationNode>(copy);
         page->setY(static_cast<float>(_size));
-        const velbric::assets::TextureAtlasFrame& frame = *credits->atlasAnimation()->frames().at(static_cast<size_t>(i));
+        const velbric::assets::TextureAtlasFrame& frame =
+            *credits->atlasAnimation()->frames().at(static_cast<size_t>(i));
         _size += frame.offsetY() + frame.region()->height();
         _pages->addNode(page);
     }

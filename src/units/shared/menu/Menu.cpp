@@ -21,6 +21,15 @@
 #include "velbric/math/MathUtil.h"
 #include "velbric/ui/GpuDisplayObjectNode.h"
 
+#if __has_include("kidora/menu/Menu.h")
+#include "kidora/menu/Menu.h"
+#define KIDORA_UNIT_MENU_HAS_CATALOGUE 1
+#endif
+#if __has_include("kidora/common/CommonMainData.h")
+#include "kidora/common/CommonMainData.h"
+#define KIDORA_UNIT_MENU_HAS_COMMON_MAIN 1
+#endif
+
 namespace units::shared::menu {
 
 using velbric::animator::Keyframe;
@@ -136,21 +145,21 @@ void Menu::assemble()
         }
     };
     switch (_row.fourth) {
-    case FourthButton::Jingle:
-        arm("song");
-        break;
-    case FourthButton::Placeholder:
-        show("extra", false);
-        arm("extra_fake");
-        show("extra_fake", true);
-        break;
-    case FourthButton::Extra:
-        show("extra", true);
-        arm("extra_fake");
-        show("extra_fake", false);
-        break;
-    case FourthButton::Activity:
-        break;
+        case FourthButton::Jingle:
+            arm("song");
+            break;
+        case FourthButton::Placeholder:
+            show("extra", false);
+            arm("extra_fake");
+            show("extra_fake", true);
+            break;
+        case FourthButton::Extra:
+            show("extra", true);
+            arm("extra_fake");
+            show("extra_fake", false);
+            break;
+        case FourthButton::Activity:
+            break;
     }
     for (std::string_view tag : _row.hiddenTags) {
         if (!tag.empty()) {
@@ -195,7 +204,6 @@ void Menu::assemble()
     _timeout = MAX_IDLE_TIME;
 
     _returnButton = makeReturnButton();
-    _returnButton->setPosition(kReturnX, kReturnY);
     if (_row.returnOnClick) {
         _returnButton->setActionListener(this);
     } else {
@@ -526,7 +534,9 @@ void Menu::leaveForCatalogue()
     if (_leaving) {
         return;
     }
-    gotoScene(makeCatalogue());
+    if (base::Ref<kidora::KidoraScene> catalogue = makeCatalogue()) {
+        gotoScene(std::move(catalogue));
+    }
 }
 
 void Menu::gotoScene(base::Ref<kidora::KidoraScene> next)
@@ -880,6 +890,29 @@ void Menu::answered(bool right)
     } else {
         base::log::guarded("Menu.openPartner()", [&] { platform::openInBrowser(url); });
     }
+}
+
+base::Ref<kidora::KidoraScene> Menu::makeCatalogue()
+{
+#ifdef KIDORA_UNIT_MENU_HAS_CATALOGUE
+    return base::make<kidora::menu::Menu>(false);
+#else
+    return nullptr;
+#endif
+}
+
+base::Ref<velbric::ui::Button> Menu::makeReturnButton()
+{
+#ifdef KIDORA_UNIT_MENU_HAS_COMMON_MAIN
+    base::Ref<velbric::ui::Button> button = kidora::common::CommonMainData::getInstance().reference_return_main();
+    button->setPosition(kReturnX, kReturnY);
+    return button;
+#else
+    // The unit kit's home button, in its own corner, stands in for the launcher's return button.
+    base::Ref<velbric::ui::Button> button = _content.homeButton();
+    button->setTag("common_return");
+    return button;
+#endif
 }
 
 void Menu::onDispose()

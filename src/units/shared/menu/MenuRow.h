@@ -15,10 +15,10 @@ enum class FourthButton : std::uint8_t {
 
 /// The language button of the grown-ups' side.
 enum class LanguageButton : std::uint8_t {
-    None,     ///< the file has none
-    Shown,    ///< made visible when the menu is built
-    AsLoaded, ///< left as the file has it
-    Hidden,   ///< hidden when the menu is built: the unit offers no language switch
+    None,      ///< the file has none
+    Shown,     ///< made visible when the menu is built
+    AsLoaded,  ///< left as the file has it
+    Hidden,    ///< hidden when the menu is built: the unit offers no language switch
 };
 
 /// Which voice lines the turn to the grown-ups' side cuts.

@@ -103,6 +103,7 @@ protected:
             };
         }
         c.backButton = [&k] { return base::Ref<velbric::ui::Button>(k.reference_back()); };
+        c.homeButton = [&k] { return base::Ref<velbric::ui::Button>(k.reference_home()); };
         c.backControl = [&k, back = Unit::kMenu.back]() -> base::Ref<velbric::core::Node> {
             if constexpr (requires { k.layout_back(); }) {
                 if (back == BackControl::Layout) {

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "base/Error.h"
+#include "units/support/KitStage.h"
+#include "units/unit0/KidoraScene.h"
+#include "units/unit1/KidoraScene.h"
+#include "units/unit10/KidoraScene.h"
+#include "units/unit11/KidoraScene.h"
+#include "units/unit12/KidoraScene.h"
+#include "units/unit13/KidoraScene.h"
+#include "units/unit14/KidoraScene.h"
+#include "units/unit2/KidoraScene.h"
+#include "units/unit3/KidoraScene.h"
+#include "units/unit4/KidoraScene.h"
+#include "units/unit5/KidoraScene.h"
+#include "units/unit6/KidoraScene.h"
+#include "units/unit7/KidoraScene.h"
+#include "units/unit8/KidoraScene.h"
+#include "units/unit9/KidoraScene.h"
+
+namespace {
+
+using kit_testing::KitStage;
+
+class UnitSceneTest : public KitStage {
+protected:
+    /// Two scenes of one unit, as the menu and the activity it opens: each its own kit, read from
+    /// its own unit's folder; disposing one leaves the other's kit whole.
+    template <class Root>
+    void checkUnit(int unit)
+    {
+        SCOPED_TRACE("unit " + std::to_string(unit));
+        auto menu = base::make<Root>();
+        auto activity = base::make<Root>();
+        EXPECT_FALSE(menu->touchable());
+        EXPECT_NE(&menu->commonData(), &activity->commonData());
+        EXPECT_NE(menu->commonData().file().find("unit" + std::to_string(unit) + "/data/common/common.dat"),
+                  std::string::npos);
+        menu->dispose();
+        EXPECT_TRUE(menu->commonData().disposed());
+        EXPECT_FALSE(activity->commonData().disposed());
+        EXPECT_TRUE(activity->commonData().reference_back());
+        activity->dispose();
+    }
+};
+
+TEST_F(UnitSceneTest, EachSceneOwnsItsOwnUnitsKit)
+{
+    checkUnit<units::unit0::KidoraScene>(0);
+    checkUnit<units::unit1::KidoraScene>(1);
+    checkUnit<units::unit2::KidoraScene>(2);
+    checkUnit<units::unit3::KidoraScene>(3);
+    checkUnit<units::unit4::KidoraScene>(4);
+    checkUnit<units::unit5::KidoraScene>(5);
+    checkUnit<units::unit6::KidoraScene>(6);
+    checkUnit<units::unit7::KidoraScene>(7);
+    checkUnit<units::unit8::KidoraScene>(8);
+    checkUnit<units::unit9::KidoraScene>(9);
+    checkUnit<units::unit10::KidoraScene>(10);
+    checkUnit<units::unit11::KidoraScene>(11);
+    checkUnit<units::unit12::KidoraScene>(12);
+    checkUnit<units::unit13::KidoraScene>(13);
+    checkUnit<units::unit14::KidoraScene>(14);
+}
+
+TEST_F(UnitSceneTest, AnInvalidRemoveActionFailsBeforeTheKitIsRead)
+{
+    for (int action : {-1, 4}) {
+        EXPECT_THROW(base::make<units::unit3::KidoraScene>(nullptr, false, action), base::ArgumentError);
+    }
+}
+
+}  // namespace
