@@ -10,7 +10,6 @@
 #include "platform/Device.h"
 #include "render/Mesh.h"
 #include "units/shared/menu/MenuMemory.h"
-#include "units/shared/menu/VideoLayerNode.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/assets/VideoManager.h"
@@ -20,6 +19,7 @@
 #include "velbric/core/TouchEvent.h"
 #include "velbric/math/MathUtil.h"
 #include "velbric/ui/GpuDisplayObjectNode.h"
+#include "velbric/ui/ImageNode.h"
 
 #if __has_include("kidora/menu/Menu.h")
 #include "kidora/menu/Menu.h"
@@ -246,7 +246,7 @@ void Menu::playSection(std::optional<std::string> section, velbric::assets::Vide
         velbric::assets::VideoManager::stop();
     }
     video.playSection(std::move(section), loops);
-    auto node = base::make<VideoLayerNode>();
+    auto node = base::make<velbric::ui::TextureNode>();
     video.setContainer(node.get());
     _videoNode->addNode(node);
 }
