@@ -15,12 +15,11 @@ struct Unit {
     using MenuData = menu::MenuData;
     using CommonData = common::CommonData;
     static constexpr std::string_view kMenuClass = "units.unit0.menu::Menu";
-    static constexpr shared::menu::MenuRow kMenu{
-        .unit = 0,
-        .fourth = shared::menu::FourthButton::Jingle,
-        .language = shared::menu::LanguageButton::None,
-        .flipSilences = shared::menu::FlipSilences::Always,
-        .creditsColour = 0x00005A};
+    static constexpr shared::menu::MenuRow kMenu{.unit = 0,
+                                                 .fourth = shared::menu::FourthButton::Jingle,
+                                                 .language = shared::menu::LanguageButton::None,
+                                                 .flipSilences = shared::menu::FlipSilences::Always,
+                                                 .creditsColour = 0x00005A};
     /// One line per menu button that opens a scene (Activities.cpp).
     static std::span<const shared::menu::Activity<MenuData>> activities();
 };

@@ -15,14 +15,13 @@ struct Unit {
     using MenuData = menu::MenuData;
     using CommonData = common::CommonData;
     static constexpr std::string_view kMenuClass = "units.unit1.menu::Menu";
-    static constexpr shared::menu::MenuRow kMenu{
-        .unit = 1,
-        .fourth = shared::menu::FourthButton::Placeholder,
-        .language = shared::menu::LanguageButton::Shown,
-        .followsLocale = true,
-        .introLineFades = false,
-        .flipSilences = shared::menu::FlipSilences::OverIntro,
-        .back = shared::menu::BackControl::Reference};
+    static constexpr shared::menu::MenuRow kMenu{.unit = 1,
+                                                 .fourth = shared::menu::FourthButton::Placeholder,
+                                                 .language = shared::menu::LanguageButton::Shown,
+                                                 .followsLocale = true,
+                                                 .introLineFades = false,
+                                                 .flipSilences = shared::menu::FlipSilences::OverIntro,
+                                                 .back = shared::menu::BackControl::Reference};
     /// One line per menu button that opens a scene (Activities.cpp).
     static std::span<const shared::menu::Activity<MenuData>> activities();
 };

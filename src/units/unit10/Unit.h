@@ -15,16 +15,15 @@ struct Unit {
     using MenuData = menu::MenuData;
     using CommonData = common::CommonData;
     static constexpr std::string_view kMenuClass = "units.unit10.menu::Menu";
-    static constexpr shared::menu::MenuRow kMenu{
-        .unit = 10,
-        .machineTag = "mathmachine",
-        .fourth = shared::menu::FourthButton::Extra,
-        .language = shared::menu::LanguageButton::Hidden,
-        .returnOnClick = false,
-        .introLineFades = false,
-        .flipSilences = shared::menu::FlipSilences::Always,
-        .overlayFades = false,
-        .back = shared::menu::BackControl::Reference};
+    static constexpr shared::menu::MenuRow kMenu{.unit = 10,
+                                                 .machineTag = "mathmachine",
+                                                 .fourth = shared::menu::FourthButton::Extra,
+                                                 .language = shared::menu::LanguageButton::Hidden,
+                                                 .returnOnClick = false,
+                                                 .introLineFades = false,
+                                                 .flipSilences = shared::menu::FlipSilences::Always,
+                                                 .overlayFades = false,
+                                                 .back = shared::menu::BackControl::Reference};
     /// One line per menu button that opens a scene (Activities.cpp).
     static std::span<const shared::menu::Activity<MenuData>> activities();
 };

@@ -15,17 +15,16 @@ struct Unit {
     using MenuData = menu::MenuData;
     using CommonData = common::CommonData;
     static constexpr std::string_view kMenuClass = "units.unit12.menu::Menu";
-    static constexpr shared::menu::MenuRow kMenu{
-        .unit = 12,
-        .machineTag = "mathmachine",
-        .fourth = shared::menu::FourthButton::Placeholder,
-        .placeholderLinePlaysOn = true,
-        .language = shared::menu::LanguageButton::Hidden,
-        .returnOnClick = false,
-        .introLineFades = false,
-        .flipSilences = shared::menu::FlipSilences::OverIntro,
-        .overlayFades = false,
-        .back = shared::menu::BackControl::Reference};
+    static constexpr shared::menu::MenuRow kMenu{.unit = 12,
+                                                 .machineTag = "mathmachine",
+                                                 .fourth = shared::menu::FourthButton::Placeholder,
+                                                 .placeholderLinePlaysOn = true,
+                                                 .language = shared::menu::LanguageButton::Hidden,
+                                                 .returnOnClick = false,
+                                                 .introLineFades = false,
+                                                 .flipSilences = shared::menu::FlipSilences::OverIntro,
+                                                 .overlayFades = false,
+                                                 .back = shared::menu::BackControl::Reference};
     /// One line per menu button that opens a scene (Activities.cpp).
     static std::span<const shared::menu::Activity<MenuData>> activities();
 };

@@ -15,12 +15,11 @@ struct Unit {
     using MenuData = menu::MenuData;
     using CommonData = common::CommonData;
     static constexpr std::string_view kMenuClass = "units.unit2.menu::Menu";
-    static constexpr shared::menu::MenuRow kMenu{
-        .unit = 2,
-        .fourth = shared::menu::FourthButton::Jingle,
-        .language = shared::menu::LanguageButton::None,
-        .termsHitX = 10,
-        .flipSilences = shared::menu::FlipSilences::OverIntro};
+    static constexpr shared::menu::MenuRow kMenu{.unit = 2,
+                                                 .fourth = shared::menu::FourthButton::Jingle,
+                                                 .language = shared::menu::LanguageButton::None,
+                                                 .termsHitX = 10,
+                                                 .flipSilences = shared::menu::FlipSilences::OverIntro};
     /// One line per menu button that opens a scene (Activities.cpp).
     static std::span<const shared::menu::Activity<MenuData>> activities();
 };

@@ -15,13 +15,12 @@ struct Unit {
     using MenuData = menu::MenuData;
     using CommonData = common::CommonData;
     static constexpr std::string_view kMenuClass = "units.unit3.menu::Menu";
-    static constexpr shared::menu::MenuRow kMenu{
-        .unit = 3,
-        .fourth = shared::menu::FourthButton::Activity,
-        .language = shared::menu::LanguageButton::AsLoaded,
-        .followsLocale = true,
-        .flipSilences = shared::menu::FlipSilences::Always,
-        .overlayFades = false};
+    static constexpr shared::menu::MenuRow kMenu{.unit = 3,
+                                                 .fourth = shared::menu::FourthButton::Activity,
+                                                 .language = shared::menu::LanguageButton::AsLoaded,
+                                                 .followsLocale = true,
+                                                 .flipSilences = shared::menu::FlipSilences::Always,
+                                                 .overlayFades = false};
     /// One line per menu button that opens a scene (Activities.cpp).
     static std::span<const shared::menu::Activity<MenuData>> activities();
 };

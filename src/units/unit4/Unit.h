@@ -15,14 +15,13 @@ struct Unit {
     using MenuData = menu::MenuData;
     using CommonData = common::CommonData;
     static constexpr std::string_view kMenuClass = "units.unit4.menu::Menu";
-    static constexpr shared::menu::MenuRow kMenu{
-        .unit = 4,
-        .fourth = shared::menu::FourthButton::Jingle,
-        .language = shared::menu::LanguageButton::AsLoaded,
-        .followsLocale = true,
-        .returnOnClick = false,
-        .flipSilences = shared::menu::FlipSilences::OverIntro,
-        .journalFolder = "unit4.journal"};
+    static constexpr shared::menu::MenuRow kMenu{.unit = 4,
+                                                 .fourth = shared::menu::FourthButton::Jingle,
+                                                 .language = shared::menu::LanguageButton::AsLoaded,
+                                                 .followsLocale = true,
+                                                 .returnOnClick = false,
+                                                 .flipSilences = shared::menu::FlipSilences::OverIntro,
+                                                 .journalFolder = "unit4.journal"};
     /// One line per menu button that opens a scene (Activities.cpp).
     static std::span<const shared::menu::Activity<MenuData>> activities();
 };

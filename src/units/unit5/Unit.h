@@ -15,13 +15,12 @@ struct Unit {
     using MenuData = menu::MenuData;
     using CommonData = common::CommonData;
     static constexpr std::string_view kMenuClass = "units.unit5.menu::Menu";
-    static constexpr shared::menu::MenuRow kMenu{
-        .unit = 5,
-        .fourth = shared::menu::FourthButton::Jingle,
-        .language = shared::menu::LanguageButton::AsLoaded,
-        .followsLocale = true,
-        .returnOnClick = false,
-        .flipSilences = shared::menu::FlipSilences::OverIntro};
+    static constexpr shared::menu::MenuRow kMenu{.unit = 5,
+                                                 .fourth = shared::menu::FourthButton::Jingle,
+                                                 .language = shared::menu::LanguageButton::AsLoaded,
+                                                 .followsLocale = true,
+                                                 .returnOnClick = false,
+                                                 .flipSilences = shared::menu::FlipSilences::OverIntro};
     /// One line per menu button that opens a scene (Activities.cpp).
     static std::span<const shared::menu::Activity<MenuData>> activities();
 };

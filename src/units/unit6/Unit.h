@@ -15,15 +15,14 @@ struct Unit {
     using MenuData = menu::MenuData;
     using CommonData = common::CommonData;
     static constexpr std::string_view kMenuClass = "units.unit6.menu::Menu";
-    static constexpr shared::menu::MenuRow kMenu{
-        .unit = 6,
-        .fourth = shared::menu::FourthButton::Activity,
-        .language = shared::menu::LanguageButton::AsLoaded,
-        .followsLocale = true,
-        .returnOnClick = false,
-        .introLineFades = false,
-        .flipSilences = shared::menu::FlipSilences::OverIntro,
-        .journalFolder = "unit6.journal"};
+    static constexpr shared::menu::MenuRow kMenu{.unit = 6,
+                                                 .fourth = shared::menu::FourthButton::Activity,
+                                                 .language = shared::menu::LanguageButton::AsLoaded,
+                                                 .followsLocale = true,
+                                                 .returnOnClick = false,
+                                                 .introLineFades = false,
+                                                 .flipSilences = shared::menu::FlipSilences::OverIntro,
+                                                 .journalFolder = "unit6.journal"};
     /// One line per menu button that opens a scene (Activities.cpp).
     static std::span<const shared::menu::Activity<MenuData>> activities();
 };

@@ -15,14 +15,13 @@ struct Unit {
     using MenuData = menu::MenuData;
     using CommonData = common::CommonData;
     static constexpr std::string_view kMenuClass = "units.unit7.menu::Menu";
-    static constexpr shared::menu::MenuRow kMenu{
-        .unit = 7,
-        .fourth = shared::menu::FourthButton::Jingle,
-        .language = shared::menu::LanguageButton::None,
-        .termsHitX = 10,
-        .returnOnClick = false,
-        .flipSilences = shared::menu::FlipSilences::Always,
-        .overlayFades = false};
+    static constexpr shared::menu::MenuRow kMenu{.unit = 7,
+                                                 .fourth = shared::menu::FourthButton::Jingle,
+                                                 .language = shared::menu::LanguageButton::None,
+                                                 .termsHitX = 10,
+                                                 .returnOnClick = false,
+                                                 .flipSilences = shared::menu::FlipSilences::Always,
+                                                 .overlayFades = false};
     /// One line per menu button that opens a scene (Activities.cpp).
     static std::span<const shared::menu::Activity<MenuData>> activities();
 };

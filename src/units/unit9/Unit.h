@@ -15,17 +15,16 @@ struct Unit {
     using MenuData = menu::MenuData;
     using CommonData = common::CommonData;
     static constexpr std::string_view kMenuClass = "units.unit9.menu::Menu";
-    static constexpr shared::menu::MenuRow kMenu{
-        .unit = 9,
-        .machineTag = "mathmachine",
-        .fourth = shared::menu::FourthButton::Extra,
-        .language = shared::menu::LanguageButton::Hidden,
-        .returnOnClick = false,
-        .introLineFades = false,
-        .flipSilences = shared::menu::FlipSilences::OverIntro,
-        .overlayFades = false,
-        .back = shared::menu::BackControl::Reference,
-        .hiddenTags = {"ar", "ar_options"}};
+    static constexpr shared::menu::MenuRow kMenu{.unit = 9,
+                                                 .machineTag = "mathmachine",
+                                                 .fourth = shared::menu::FourthButton::Extra,
+                                                 .language = shared::menu::LanguageButton::Hidden,
+                                                 .returnOnClick = false,
+                                                 .introLineFades = false,
+                                                 .flipSilences = shared::menu::FlipSilences::OverIntro,
+                                                 .overlayFades = false,
+                                                 .back = shared::menu::BackControl::Reference,
+                                                 .hiddenTags = {"ar", "ar_options"}};
     /// One line per menu button that opens a scene (Activities.cpp).
     static std::span<const shared::menu::Activity<MenuData>> activities();
 };

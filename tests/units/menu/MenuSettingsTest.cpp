@@ -52,7 +52,8 @@ TEST_F(MenuSettingsTest, SpanishWithMusicOffIsSavedAndHoldsAfterARestart)
     EXPECT_EQ(base::cast<velbric::ui::Label>(terms.back())->text(), "Condiciones de uso");
     tapTag("audio");
     EXPECT_FALSE(m.content().music->playing());
-    EXPECT_TRUE(velbric::assets::AudioManager::mutes[velbric::assets::AudioType::index(velbric::assets::AudioType::MUSIC)]);
+    EXPECT_TRUE(
+        velbric::assets::AudioManager::mutes[velbric::assets::AudioType::index(velbric::assets::AudioType::MUSIC)]);
     EXPECT_EQ(settingsBytes(), (std::vector<unsigned char>{0x00, 0x02, 0x65, 0x73, 0x00}));
     shot("unit4_spanish");
 

@@ -32,9 +32,9 @@ protected:
     {
         EngineTest::SetUp();
         units::shared::menu::MenuMemory::reset();
-        storage = std::filesystem::temp_directory_path() /
-                  ("kidora-menu-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        storage =
+            std::filesystem::temp_directory_path() / ("kidora-menu-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(storage);
         std::filesystem::create_directories(storage);
     }
@@ -47,11 +47,11 @@ protected:
     }
     void start(std::string language = "en", platform::Profile profile = platform::Profile::Desktop)
     {
-        device = std::make_unique<platform::headless::HeadlessDevice>(platform::headless::HeadlessDevice::Options{
-            .profile = profile,
-            .language = language,
-            .storageFolder = storage.string(),
-            .applicationFolder = KIDORA_CONTENT_DIR});
+        device = std::make_unique<platform::headless::HeadlessDevice>(
+            platform::headless::HeadlessDevice::Options{.profile = profile,
+                                                        .language = language,
+                                                        .storageFolder = storage.string(),
+                                                        .applicationFolder = KIDORA_CONTENT_DIR});
         runtime = std::make_unique<platform::Runtime>(*device);
         ASSERT_TRUE(device->display().requestContext("baseline").created);
         gpu = std::make_unique<velbric::core::GpuWrapper>(*runtime, velbric::core::Viewport::Rect{0, 0, 1024, 768});
