@@ -8,17 +8,18 @@ namespace {
 
 // A line without `.make` is an activity not built yet: its button is dimmed and takes no touches.
 constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
-    {.tag = "activity",
-     .line = &Unit::MenuData::audio_vo_mm_button_activity},  // units::unit11::activity::Activity, not built yet
-    {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},  // units::unit11::game::Game, not built yet
-    {.tag = "mathmachine",
-     .line =
-         &Unit::MenuData::audio_vo_mm_button_mathmachine},  // units::unit11::mathmachine::MathMachine, not built yet
-    {.tag = "storymaker",
-     .line = &Unit::MenuData::audio_vo_mm_button_storymaker},  // units::unit11::storymaker::StoryMaker, not built yet
-    {.tag = "extra", .line = &Unit::MenuData::audio_vo_mm_button_game_2},  // units::unit11::game2::Game, not built yet
-    {.tag = "fakevideo",
-     .line = &Unit::MenuData::audio_vo_mm_button_extra},  // units::unit11::fakevideo::FakeVideo, not built yet
+    // units::unit11::activity::Activity: not built yet
+    {.tag = "activity", .line = &Unit::MenuData::audio_vo_mm_button_activity},
+    // units::unit11::game::Game: not built yet
+    {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},
+    // units::unit11::mathmachine::MathMachine: not built yet
+    {.tag = "mathmachine", .line = &Unit::MenuData::audio_vo_mm_button_mathmachine},
+    // units::unit11::storymaker::StoryMaker: not built yet
+    {.tag = "storymaker", .line = &Unit::MenuData::audio_vo_mm_button_storymaker},
+    // units::unit11::game2::Game: not built yet
+    {.tag = "extra", .line = &Unit::MenuData::audio_vo_mm_button_game_2},
+    // units::unit11::fakevideo::FakeVideo: not built yet
+    {.tag = "fakevideo", .line = &Unit::MenuData::audio_vo_mm_button_extra},
 };
 
 }  // namespace

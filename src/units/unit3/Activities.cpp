@@ -8,16 +8,16 @@ namespace {
 
 // A line without `.make` is an activity not built yet: its button is dimmed and takes no touches.
 constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
-    {.tag = "activity",
-     .line = &Unit::MenuData::audio_vo_mm_button_activity},  // units::unit3::colorremote::ColorRemote, not built yet
-    {.tag = "game",
-     .line = &Unit::MenuData::audio_vo_mm_button_game},  // units::unit3::whacamole::Whacamole, not built yet
-    {.tag = "wordmachine",
-     .line = &Unit::MenuData::audio_vo_mm_button_wm},  // units::unit3::wordmachine::WordMachine, not built yet
-    {.tag = "storymaker",
-     .line = &Unit::MenuData::audio_vo_mm_button_storymaker},  // units::unit3::storymaker::StoryMaker, not built yet
-    {.tag = "song",
-     .line = &Unit::MenuData::audio_vo_mm_button_song},  // units::unit3::song::Song (built with true), not built yet
+    // units::unit3::colorremote::ColorRemote: not built yet
+    {.tag = "activity", .line = &Unit::MenuData::audio_vo_mm_button_activity},
+    // units::unit3::whacamole::Whacamole: not built yet
+    {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},
+    // units::unit3::wordmachine::WordMachine: not built yet
+    {.tag = "wordmachine", .line = &Unit::MenuData::audio_vo_mm_button_wm},
+    // units::unit3::storymaker::StoryMaker: not built yet
+    {.tag = "storymaker", .line = &Unit::MenuData::audio_vo_mm_button_storymaker},
+    // units::unit3::song::Song (built with true): not built yet
+    {.tag = "song", .line = &Unit::MenuData::audio_vo_mm_button_song},
 };
 
 }  // namespace

@@ -8,13 +8,14 @@ namespace {
 
 // A line without `.make` is an activity not built yet: its button is dimmed and takes no touches.
 constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
-    {.tag = "activity",
-     .line = &Unit::MenuData::audio_vo_mm_button_activity},  // units::unit5::activity::Activity, not built yet
-    {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},  // units::unit5::game::Game, not built yet
-    {.tag = "wordmachine",
-     .line = &Unit::MenuData::audio_vo_mm_button_wm},  // units::unit5::wordmachine::WordMachine, not built yet
-    {.tag = "storymaker",
-     .line = &Unit::MenuData::audio_vo_mm_button_storymaker},  // units::unit5::storymaker::StoryMaker, not built yet
+    // units::unit5::activity::Activity: not built yet
+    {.tag = "activity", .line = &Unit::MenuData::audio_vo_mm_button_activity},
+    // units::unit5::game::Game: not built yet
+    {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},
+    // units::unit5::wordmachine::WordMachine: not built yet
+    {.tag = "wordmachine", .line = &Unit::MenuData::audio_vo_mm_button_wm},
+    // units::unit5::storymaker::StoryMaker: not built yet
+    {.tag = "storymaker", .line = &Unit::MenuData::audio_vo_mm_button_storymaker},
 };
 
 }  // namespace

@@ -8,14 +8,16 @@ namespace {
 
 // A line without `.make` is an activity not built yet: its button is dimmed and takes no touches.
 constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
-    {.tag = "activity",
-     .line = &Unit::MenuData::audio_vo_mm_button_activity},  // units::unit6::activity::Activity, not built yet
-    {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},  // units::unit6::game::Game, not built yet
-    {.tag = "wordmachine",
-     .line = &Unit::MenuData::audio_vo_mm_button_wm},  // units::unit6::wordmachine::WordMachine, not built yet
-    {.tag = "storymaker",
-     .line = &Unit::MenuData::audio_vo_mm_button_storymaker},  // units::unit6::storymaker::StoryMaker, not built yet
-    {.tag = "song", .line = &Unit::MenuData::audio_vo_mm_button_song},  // units::unit6::journal::Journal, not built yet
+    // units::unit6::activity::Activity: not built yet
+    {.tag = "activity", .line = &Unit::MenuData::audio_vo_mm_button_activity},
+    // units::unit6::game::Game: not built yet
+    {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},
+    // units::unit6::wordmachine::WordMachine: not built yet
+    {.tag = "wordmachine", .line = &Unit::MenuData::audio_vo_mm_button_wm},
+    // units::unit6::storymaker::StoryMaker: not built yet
+    {.tag = "storymaker", .line = &Unit::MenuData::audio_vo_mm_button_storymaker},
+    // units::unit6::journal::Journal: not built yet
+    {.tag = "song", .line = &Unit::MenuData::audio_vo_mm_button_song},
 };
 
 }  // namespace

@@ -8,14 +8,16 @@ namespace {
 
 // A line without `.make` is an activity not built yet: its button is dimmed and takes no touches.
 constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
-    {.tag = "activity",
-     .line = &Unit::MenuData::audio_vo_mm_button_activity},  // units::unit8::activity::Activity, not built yet
-    {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},  // units::unit8::game::Game, not built yet
-    {.tag = "mathmachine",
-     .line = &Unit::MenuData::audio_vo_mm_button_mathmachine},  // units::unit8::mathmachine::MathMachine, not built yet
-    {.tag = "storymaker",
-     .line = &Unit::MenuData::audio_vo_mm_button_storymaker},  // units::unit8::storymaker::StoryMaker, not built yet
-    {.tag = "extra", .line = &Unit::MenuData::audio_vo_mm_button_extra},  // units::unit8::game2::Game_2, not built yet
+    // units::unit8::activity::Activity: not built yet
+    {.tag = "activity", .line = &Unit::MenuData::audio_vo_mm_button_activity},
+    // units::unit8::game::Game: not built yet
+    {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},
+    // units::unit8::mathmachine::MathMachine: not built yet
+    {.tag = "mathmachine", .line = &Unit::MenuData::audio_vo_mm_button_mathmachine},
+    // units::unit8::storymaker::StoryMaker: not built yet
+    {.tag = "storymaker", .line = &Unit::MenuData::audio_vo_mm_button_storymaker},
+    // units::unit8::game2::Game_2: not built yet
+    {.tag = "extra", .line = &Unit::MenuData::audio_vo_mm_button_extra},
 };
 
 }  // namespace
