@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -129,7 +130,12 @@ void CatalogueDownload300MB(benchmark::State& state)
             const auto t0 = std::chrono::steady_clock::now();
             device.step(runtime);
             const auto t1 = std::chrono::steady_clock::now();
-            worst = std::max(worst, std::chrono::duration<double, std::milli>(t1 - t0).count());
+            const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+            if (ms > 1000.0 / 60) {
+                std::fprintf(stderr, "step %d took %.1f ms, unit 3 state %d\n", frames, ms,
+                             static_cast<int>(installer.state(3)));
+            }
+            worst = std::max(worst, ms);
             peak = std::max(peak, residentBytes());
             ++frames;
             std::this_thread::sleep_until(t0 + std::chrono::microseconds(16667));  // As the real loop paces.

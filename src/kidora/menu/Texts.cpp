@@ -386,16 +386,16 @@ std::string Texts::app_description(int unit) const
 std::string Texts::screen2_left_text() const
 {
     return pick(
-        "Mippo the hippo is a cheerful friend who learns and plays with children from two up to six years old, "
-        "together with Bommi, Drakko, Okki, Rufa, Tamsel and the other friends of the cast.<br/><br/>Mippo Kidora "
-        "is a suite of educational games: every unit is a small world of its own, with a menu full of big buttons "
-        "that open its activities.<br/><br/>Each unit is divided into GAMES, VIDEOS, a STORY MAKER, a WORD MACHINE "
+        "Mippo the hippo is a cheerful friend who learns and plays with children up to six years old, together "
+        "with Bommi, Drakko, Okki, Rufa and Tamsel.<br/><br/>Mippo Kidora is a suite of educational games: every "
+        "unit is a small world of its own, with big buttons that open its activities.<br/><br/>Each unit is divided "
+        "into GAMES, VIDEOS, a STORY MAKER, a WORD MACHINE "
         "or a MATH MACHINE, and in some units a JOURNAL, with guides for PARENTS and TEACHERS.<br/><br/>In the "
         "English-language area children hear and use the words of everyday topics: jobs, movement, weather, colors, "
         "feelings, friendship, the senses and the daily routine.<br/><br/>In the math area they discover shapes and "
         "solids, patterns, counting, adding one, sizes and comparing, always by seeing, touching and "
-        "playing.<br/><br/>Download the units you want from the catalogue: all 15 units together make a whole year of "
-        "playful learning.",
+        "playing.<br/><br/>Download the units you want: all 15 units together make a whole year of playful "
+        "learning.",
         "El hipopótamo Mippo es un amigo alegre que aprende y juega con niños de dos hasta seis años, junto a Bommi, "
         "Drakko, Okki, Rufa, Tamsel y los demás amigos.<br/><br/>Mippo Kidora es un conjunto de juegos educativos: "
         "cada unidad es un pequeño mundo propio, con un menú de botones grandes que abren sus actividades.<br/><br/>"
