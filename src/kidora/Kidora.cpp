@@ -6,6 +6,7 @@
 #include "kidora/LoadingScreen.h"
 #include "kidora/SplashScene.h"
 #include "kidora/common/CommonMainData.h"
+#include "kidora/menu/Menu.h"
 #include "kidora/menu/Texts.h"
 #include "kidora/menu/UnitInstaller.h"
 #include "velbric/Debug.h"
@@ -13,10 +14,6 @@
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/tools/Alerts.h"
-#if __has_include("kidora/menu/Menu.h")
-#include "kidora/menu/Menu.h"
-#define KIDORA_HAS_CATALOGUE 1
-#endif
 
 namespace kidora {
 
@@ -76,11 +73,7 @@ void Kidora::init(render::Texture* splash)
 
 void Kidora::showCatalogue(bool showSplashScreen)
 {
-#ifdef KIDORA_HAS_CATALOGUE
     setScene(base::make<menu::Menu>(showSplashScreen));
-#else
-    (void)showSplashScreen;
-#endif
 }
 
 void Kidora::loadResourcesAsynchronously(velbric::core::SceneData& data, base::Ref<velbric::assets::Animation> picture,

@@ -12,6 +12,7 @@
 #include "kidora/LoadingScreen.h"
 #include "kidora/SplashData.h"
 #include "kidora/SplashScene.h"
+#include "kidora/menu/UnitInstaller.h"
 #include "platform/Events.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
@@ -53,8 +54,11 @@ protected:
 
 class KidoraTest : public launcher_testing::GameFixture<Kidora> {
 protected:
-    void prepare(Kidora& /*game*/) override
+    void prepare(Kidora& made) override
     {
+        // The catalogue that follows the splash reads the units' states from the installer.
+        made.setInstaller(make<kidora::menu::UnitInstaller>(kidora::menu::UnitInstaller::Options{
+            .storageFolder = device->storage().storageFolder(), .contentServer = "file:///nowhere"}));
         if (!settings.empty()) {
             std::ofstream out(std::filesystem::path(device->storage().storageFolder()) / "kidora.config",
                               std::ios::binary);
@@ -84,6 +88,10 @@ TEST_F(KidoraTest, StartsOnTheSplashInTheSavedLanguageWithMusicAsSaved)
     EXPECT_FALSE(velbric::assets::AudioManager::isMuted(velbric::assets::AudioType::VOICE));
     ASSERT_NE(game->scene(), nullptr);
     EXPECT_EQ(game->scene()->className(), "kidora::SplashScene");
+    run(0.9);
+    EXPECT_EQ(game->scene()->className(), "kidora::SplashScene");
+    run(0.2);
+    EXPECT_EQ(game->scene()->className(), "kidora.menu::Menu") << "the catalogue follows after a second";
     velbric::assets::AudioManager::mute(false, velbric::assets::AudioType::MUSIC);
 }
 
