@@ -195,6 +195,12 @@ TEST_F(CommonLayoutTest, TheCornerButtonsLookTheSameInEveryUnit)
     EXPECT_EQ(layout->help()->getBounds(scene.get()).width, fixed->help()->getBounds(scene.get()).width);
     EXPECT_GE(layout->home()->getBounds(scene.get()).width, 64);
     EXPECT_GE(layout->home()->getBounds(scene.get()).height, 64);
+    auto tapping = base::cast<velbric::ui::AnimationNode>(unit4->reference_tutorial_mippo_hand());
+    tapping->setPosition(300, 400);
+    tapping->setRotation(60);
+    scene->addNode(tapping);
+    tapping->seekAndStop(2);
+    step();
     shot("unitkit-overlay.png");
     unit4->dispose();
 }
