@@ -78,7 +78,7 @@ TEST_F(DriverTest, AnswersEveryCommandWithOkTimeAndScene)
          {Case{"wait 2", true}, Case{"key menu", true}, Case{"background", true}, Case{"foreground", true},
           Case{"stats", true}, Case{"log", true}, Case{"wait -1", false}, Case{"wait soon", false},
           Case{"tap 1", false}, Case{"up 3", false}, Case{"key home", false}, Case{"open 3", false},
-          Case{"monkey 60", false}, Case{"answer 1", false}, Case{"frobnicate", false}}) {
+          Case{"monkey soon", false}, Case{"answer 1", false}, Case{"frobnicate", false}}) {
         const auto answer = driver.command(c.line);
         EXPECT_EQ(answer["ok"], c.ok) << c.line << ": " << answer.dump();
         EXPECT_TRUE(answer.contains("time") && answer.contains("scene")) << c.line;

@@ -82,7 +82,7 @@ public:
         ::close(fds[1]);
         std::string number;
         pollfd ready{.fd = fds[0], .events = POLLIN, .revents = 0};
-        while (spawned && number.find('\n') == std::string::npos && ::poll(&ready, 1, 10000) > 0) {
+        while (spawned && number.find('\n') == std::string::npos && ::poll(&ready, 1, 30000) > 0) {
             char buffer[16];
             const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
             if (n <= 0) {
@@ -96,10 +96,12 @@ public:
         }
         if (number.find('\n') != std::string::npos) {
             _name = ":" + number.substr(0, number.find('\n'));
-            // On a busy machine the server may turn clients away for a moment after naming its display.
-            for (int i = 0; i < 200; ++i) {
+            // On a busy machine the server may turn clients away for seconds after naming its
+            // display: the test starts nothing on it before a client has been let in.
+            for (int i = 0; i < 600 && !_accepting; ++i) {
                 if (::Display* display = XOpenDisplay(_name.c_str()); display != nullptr) {
                     XCloseDisplay(display);
+                    _accepting = true;
                     break;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -113,12 +115,13 @@ public:
             ::waitpid(_pid, nullptr, 0);
         }
     }
-    [[nodiscard]] bool up() const { return _pid > 0 && !_name.empty(); }
+    [[nodiscard]] bool up() const { return _pid > 0 && _accepting; }
     [[nodiscard]] const std::string& name() const { return _name; }
 
 private:
     pid_t _pid = -1;
     std::string _name;
+    bool _accepting = false;
 };
 
 /// Stands in for the game: fills the design stage with one colour and writes down touches.
@@ -190,7 +193,8 @@ TEST_F(WindowTest, RealWindowTakesRealClicksAndLetterboxesTheStage)
         GTEST_SKIP() << "needs Xvfb and xdotool (tools/packages.txt)";
     }
     VirtualScreen screen;
-    ASSERT_TRUE(screen.up()) << "Xvfb did not start";
+    ASSERT_TRUE(screen.up()) << "Xvfb named no display or took no client within 30 s (display '" << screen.name()
+                             << "')";
     ::setenv("DISPLAY", screen.name().c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
     const fs::path shots = fs::path(std::getenv("KIDORA_SCREENS") ? std::getenv("KIDORA_SCREENS") : "build/screens");

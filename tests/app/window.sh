@@ -18,9 +18,19 @@ trap cleanup EXIT
 # No reset when the last client leaves, which would race the next run's connection.
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+# It names its display once it listens, and takes clients a moment later; on a busy machine both
+# can take seconds. Start nothing on it before a client has been let in.
+xvfbFailed() { echo "FAILED: Xvfb $1"; cat "$work/xvfb.log"; exit 1; }
+for _ in $(seq 600); do
+    grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
+    kill -0 "$xvfb" 2>/dev/null || xvfbFailed "ended at start-up"
+    sleep 0.05
+done
+grep -q '^[0-9][0-9]*$' "$work/display" || xvfbFailed "named no display within 30 s"
 display=:$(head -1 "$work/display")
 export DISPLAY=$display SDL_VIDEODRIVER=x11 KIDORA_STORAGE=$work/storage
+for _ in $(seq 600); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || xvfbFailed "on $display took no client within 30 s"
 # A real X server brings its GL driver and D-Bus, which keep memory until exit and are unloaded
 # before a sanitized build's leak checker runs. Leaks are checked by the unit tests; here, the window.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
@@ -36,11 +46,12 @@ for size in 1024x768 1280x800 800x600; do
     "$kidora" --size "$size" >"$work/out.log" 2>&1 &
     pid=$!
     window=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         window=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1) && [ -n "$window" ] && break
         sleep 0.05
     done
-    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+    [ -n "$window" ] || { echo "no window of $size; the program said:"; cat "$work/out.log"; }
+    geometry=$(xdotool getwindowgeometry "$window" 2>/dev/null | sed -n 's/.*Geometry: //p')
     check "window of $size is $geometry" test "$geometry" = "$size"
     xdotool mousemove --window "$window" 100 100 click 1 mousemove --window "$window" 300 200 click 1
     check "still running after clicks at $size" kill -0 "$pid"

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "app/drive/Monkey.h"
+#include "app/drive/NodeState.h"
 #include "app/drive/Png.h"
 #include "base/Error.h"
 #include "base/Log.h"
@@ -19,15 +21,10 @@
 #include "kidora/menu/UnitInstaller.h"
 #include "platform/Journal.h"
 #include "render/Painter.h"
-#include "render/TextField.h"
 #include "render/Texture.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/Scene.h"
-#include "velbric/ui/AnimationNode.h"
-#include "velbric/ui/Button.h"
-#include "velbric/ui/GpuDisplayObjectNode.h"
-#include "velbric/ui/Label.h"
 
 namespace app::drive {
 namespace {
@@ -92,34 +89,6 @@ void expect(const std::vector<std::string_view>& args, std::size_t count, const 
     }
 }
 
-/// What a node shows that the tree should tell: a label's text, a button's or an animation's
-/// state.
-std::optional<std::pair<const char*, std::string>> textOrState(const velbric::core::Node& node)
-{
-    if (const auto* label = dynamic_cast<const velbric::ui::Label*>(&node)) {
-        return std::pair{"text", label->text().value_or("")};
-    }
-    if (const auto* button = dynamic_cast<const velbric::ui::Button*>(&node)) {
-        std::string state = !button->enabled() ? "disabled" : button->pressed() ? "pressed" : "normal";
-        if (button->selected()) {
-            state += " selected";
-        }
-        return std::pair{"state", state};
-    }
-    if (const auto* hosted = dynamic_cast<const velbric::ui::GpuDisplayObjectNode*>(&node)) {
-        if (const auto* field = dynamic_cast<const render::TextField*>(hosted->displayObject())) {
-            return std::pair{"text", field->text()};
-        }
-    }
-    if (const auto* animation = dynamic_cast<const velbric::ui::AnimationNode*>(&node)) {
-        if (animation->frameCount() > 1) {
-            return std::pair{"state", (animation->playing() ? "playing frame " : "stopped at frame ") +
-                                          std::to_string(animation->frameIndex())};
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 /// Hands everything to the runtime, timing each frame's update and drawing.
@@ -167,7 +136,7 @@ const std::vector<Driver::Command>& Driver::commands()
         {"tree", &Driver::tree},
         {"open", &Driver::open},
         {"answer", &Driver::answer},
-        {"monkey", &Driver::needsUnits},
+        {"monkey", &Driver::monkey},
     };
     return kCommands;
 }
@@ -181,6 +150,7 @@ Driver::Driver(const DriveOptions& options, std::optional<velbric::core::GameCla
                .storageFolder = options.storage,
                .camera = options.camera,
                .microphone = options.microphone}),
+      _seed(options.seed),
       _errorsBefore(base::log::errorCount())
 {
     base::log::setErrorHook([this](std::string_view text) { record("error", text); });
@@ -279,7 +249,12 @@ void Driver::steps(int count)
 void Driver::touch(int id, platform::TouchPhase phase, float x, float y)
 {
     const auto [sx, sy] = _program->toScreen(x, y);
-    _device.post(platform::TouchEvent{.id = id, .phase = phase, .x = sx, .y = sy});
+    touchAt(id, phase, sx, sy);
+}
+
+void Driver::touchAt(int id, platform::TouchPhase phase, float x, float y)
+{
+    _device.post(platform::TouchEvent{.id = id, .phase = phase, .x = x, .y = y});
     steps(1);
 }
 
@@ -490,7 +465,7 @@ void Driver::tree(const Args& args, json& answer)
             json entry = {{"path", path},           {"tag", node.tag()},         {"class", node.className()},
                           {"bounds", design(node)}, {"visible", node.visible()}, {"touchable", node.touchable()},
                           {"alpha", node.alpha()}};
-            if (auto shown = textOrState(node)) {
+            if (auto shown = nodeState(node)) {
                 entry[shown->first] = shown->second;
             }
             nodes.push_back(std::move(entry));
@@ -550,6 +525,8 @@ void Driver::open(const Args& args, json& answer)
     }
     _program->game()->setScene(next);
     steps(1);
+    _opened.assign(args.begin(), args.end());
+    _openedScene = _program->sceneName();
 }
 
 void Driver::install(int unit)
@@ -597,9 +574,15 @@ void Driver::answer(const Args& args, json& answer)
     steps(1);
 }
 
-void Driver::needsUnits(const Args& /*args*/, json& /*answer*/)
+void Driver::monkey(const Args& args, json& answer)
 {
-    throw CommandError("this command needs the launcher and its units, which this build does not have yet");
+    expect(args, 1, "monkey SECONDS");
+    const double s = seconds(args[0]);
+    // Each run of one driver plays differently, and the same on every run of the same seed.
+    Monkey toddler(*this, _seed * 1000003 + static_cast<std::uint64_t>(_monkeys++));
+    if (!toddler.run(s, answer)) {
+        throw CommandError(answer["error"].get<std::string>());
+    }
 }
 
 std::optional<DriveOptions> parseDriveOptions(int argc, const char* const* argv, int& exitStatus)

@@ -43,6 +43,8 @@ struct DriveOptions {
 /// class name), and what the command reports. Coordinates are design units. Errors that the
 /// application catches while it is driven are logged as events and fail the run.
 class Driver {
+    friend class Monkey;  // Plays through the driver's touches, keys and steps.
+
 public:
     explicit Driver(const DriveOptions& options, std::optional<velbric::core::GameClass> game = std::nullopt);
     ~Driver();
@@ -86,7 +88,7 @@ private:
     void tree(const Args& args, nlohmann::ordered_json& answer);
     void open(const Args& args, nlohmann::ordered_json& answer);
     void answer(const Args& args, nlohmann::ordered_json& answer);
-    void needsUnits(const Args& args, nlohmann::ordered_json& answer);
+    void monkey(const Args& args, nlohmann::ordered_json& answer);
     /// Installs unit `unit` through the launcher's installer unless it is in already.
     void install(int unit);
 
@@ -96,7 +98,9 @@ private:
     [[nodiscard]] velbric::core::Node& findNode(std::string_view path) const;
 
     void steps(int count);
+    /// A touch at a design point, and one at a screen point in pixels; each runs one step.
     void touch(int id, platform::TouchPhase phase, float x, float y);
+    void touchAt(int id, platform::TouchPhase phase, float x, float y);
     void record(std::string_view kind, std::string_view id);
 
     platform::headless::HeadlessDevice _device;
@@ -105,6 +109,10 @@ private:
     std::map<int, std::pair<float, float>> _down;  // Touches held down, at their design points.
     nlohmann::ordered_json _events = nlohmann::ordered_json::array();
     std::vector<double> _frameMs;
+    std::uint64_t _seed = 1;
+    int _monkeys = 0;                  // Monkey runs so far.
+    std::vector<std::string> _opened;  // The arguments of the last `open`, and the scene it reached.
+    std::string _openedScene;
     std::int64_t _errorsBefore = 0;
     int _failed = 0;
 };
