@@ -77,7 +77,7 @@ TEST_F(DriverTest, AnswersEveryCommandWithOkTimeAndScene)
     for (const Case& c :
          {Case{"wait 2", true}, Case{"key menu", true}, Case{"background", true}, Case{"foreground", true},
           Case{"stats", true}, Case{"log", true}, Case{"wait -1", false}, Case{"wait soon", false},
-          Case{"tap 1", false}, Case{"up 3", false}, Case{"key home", false}, Case{"open 3", false},
+          Case{"tap 1", false}, Case{"up 3", false}, Case{"key home", false}, Case{"open 99", false},
           Case{"monkey soon", false}, Case{"answer 1", false}, Case{"frobnicate", false}}) {
         const auto answer = driver.command(c.line);
         EXPECT_EQ(answer["ok"], c.ok) << c.line << ": " << answer.dump();
