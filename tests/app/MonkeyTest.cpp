@@ -52,7 +52,8 @@ public:
             box->listen();
             box->onTouch = [box = box.get(), this](velbric::core::TouchEvent& /*event*/) {
                 ++_touches;
-                box->setPosition(static_cast<float>((_touches * 389) % 900), static_cast<float>((_touches * 211) % 680));
+                box->setPosition(static_cast<float>((_touches * 389) % 900),
+                                 static_cast<float>((_touches * 211) % 680));
                 platform::journal::note("audio", "pop" + std::to_string(_touches % 5));
             };
             scene->addNode(box);

@@ -28,9 +28,8 @@ struct Odds {
 
 /// How often a toddler does each thing, in the order of `Monkey::Gesture`.
 constexpr std::array kOdds{
-    Odds{.weight = 28, .name = "tap button"}, Odds{.weight = 28, .name = "tap"},
-    Odds{.weight = 14, .name = "drag"},       Odds{.weight = 8, .name = "two fingers"},
-    Odds{.weight = 14, .name = "pause"},      Odds{.weight = 5, .name = "back"},
+    Odds{.weight = 28, .name = "tap button"}, Odds{.weight = 28, .name = "tap"},   Odds{.weight = 14, .name = "drag"},
+    Odds{.weight = 8, .name = "two fingers"}, Odds{.weight = 14, .name = "pause"}, Odds{.weight = 5, .name = "back"},
     Odds{.weight = 3, .name = "background"},
 };
 
@@ -137,9 +136,9 @@ bool Monkey::run(double seconds, json& answer)
     json counts = json::object();
     while (device.clock().now() < end) {
         Gesture gesture = choose();
-        const bool onCatalogue = dynamic_cast<kidora::menu::Menu*>(_driver._program->game() != nullptr
-                                                                       ? _driver._program->game()->scene()
-                                                                       : nullptr) != nullptr;
+        const bool onCatalogue =
+            dynamic_cast<kidora::menu::Menu*>(_driver._program->game() != nullptr ? _driver._program->game()->scene()
+                                                                                  : nullptr) != nullptr;
         if (gesture == Gesture::Back && onCatalogue) {
             gesture = Gesture::TapAnywhere;  // Back on the catalogue ends the application, as it should.
         }
@@ -208,21 +207,29 @@ bool Monkey::run(double seconds, json& answer)
 void Monkey::play(Gesture gesture)
 {
     switch (gesture) {
-    case Gesture::TapButton:
-    case Gesture::TapAnywhere: tapBurst(gesture == Gesture::TapButton); break;
-    case Gesture::Drag: drag(); break;
-    case Gesture::TwoFingers: twoFingers(); break;
-    case Gesture::Pause: hold(between(0.5, 5)); break;
-    case Gesture::Back:
-        _driver._device.post(platform::KeyEvent{.key = platform::Key::Back});
-        _driver.steps(1);
-        break;
-    case Gesture::Background:
-        _driver._device.setActive(false);
-        hold(between(0.5, 4));
-        _driver._device.setActive(true);
-        _driver.steps(1);
-        break;
+        case Gesture::TapButton:
+        case Gesture::TapAnywhere:
+            tapBurst(gesture == Gesture::TapButton);
+            break;
+        case Gesture::Drag:
+            drag();
+            break;
+        case Gesture::TwoFingers:
+            twoFingers();
+            break;
+        case Gesture::Pause:
+            hold(between(0.5, 5));
+            break;
+        case Gesture::Back:
+            _driver._device.post(platform::KeyEvent{.key = platform::Key::Back});
+            _driver.steps(1);
+            break;
+        case Gesture::Background:
+            _driver._device.setActive(false);
+            hold(between(0.5, 4));
+            _driver._device.setActive(true);
+            _driver.steps(1);
+            break;
     }
 }
 
