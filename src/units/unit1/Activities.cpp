@@ -1,6 +1,7 @@
 #include <span>
 
 #include "units/unit1/Unit.h"
+#include "units/unit1/wordmachine/WordMachine.h"
 
 namespace units::unit1 {
 
@@ -12,8 +13,9 @@ constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
     {.tag = "activity", .line = &Unit::MenuData::audio_vo_mm_button_activity},
     // units::unit1::game::Game: not built yet
     {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},
-    // units::unit1::wordmachine::WordMachine: not built yet
-    {.tag = "wordmachine", .line = &Unit::MenuData::audio_vo_mm_button_wm},
+    {.tag = "wordmachine",
+     .line = &Unit::MenuData::audio_vo_mm_button_wm,
+     .make = &shared::menu::make<wordmachine::WordMachine>},
     // units::unit1::storymaker::StoryMaker: not built yet
     {.tag = "storymaker", .line = &Unit::MenuData::audio_vo_mm_button_storymaker},
 };

@@ -1,6 +1,7 @@
 #include <span>
 
 #include "units/unit4/Unit.h"
+#include "units/unit4/wordmachine/WordMachine.h"
 
 namespace units::unit4 {
 
@@ -12,8 +13,9 @@ constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
     {.tag = "activity", .line = &Unit::MenuData::audio_vo_mm_button_activity},
     // units::unit4::feelingsgame::Game: not built yet
     {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},
-    // units::unit4::wordmachine::WordMachine: not built yet
-    {.tag = "wordmachine", .line = &Unit::MenuData::audio_vo_mm_button_wm},
+    {.tag = "wordmachine",
+     .line = &Unit::MenuData::audio_vo_mm_button_wm,
+     .make = &shared::menu::make<wordmachine::WordMachine>},
     // units::unit4::storymaker::StoryMaker: not built yet
     {.tag = "storymaker", .line = &Unit::MenuData::audio_vo_mm_button_storymaker},
 };

@@ -1,6 +1,7 @@
 #include <span>
 
 #include "units/unit6/Unit.h"
+#include "units/unit6/wordmachine/WordMachine.h"
 
 namespace units::unit6 {
 
@@ -12,8 +13,9 @@ constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
     {.tag = "activity", .line = &Unit::MenuData::audio_vo_mm_button_activity},
     // units::unit6::game::Game: not built yet
     {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},
-    // units::unit6::wordmachine::WordMachine: not built yet
-    {.tag = "wordmachine", .line = &Unit::MenuData::audio_vo_mm_button_wm},
+    {.tag = "wordmachine",
+     .line = &Unit::MenuData::audio_vo_mm_button_wm,
+     .make = &shared::menu::make<wordmachine::WordMachine>},
     // units::unit6::storymaker::StoryMaker: not built yet
     {.tag = "storymaker", .line = &Unit::MenuData::audio_vo_mm_button_storymaker},
     // units::unit6::journal::Journal: not built yet

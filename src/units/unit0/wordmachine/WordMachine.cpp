@@ -2,6 +2,7 @@
 
 #include "units/shared/wordmachine/WordMachineRows.h"
 #include "units/unit0/common/CommonData.h"
+#include "units/unit0/menu/Menu.h"
 #include "units/unit0/wordmachine/data/WordMachineExtendedData.h"
 #include "velbric/animator/AnimatorEvent.h"
 #include "velbric/animator/Keyframe.h"
@@ -31,7 +32,7 @@ constexpr float kHandShown = 725;
 constexpr double kHandVoiceDelay = 0.25;
 
 const shared::wordmachine::WordMachineRow kRow =
-    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData>(
+    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData, menu::Menu>(
         0, shared::wordmachine::Leaving::DropPicture);
 
 void skipNextFrame()

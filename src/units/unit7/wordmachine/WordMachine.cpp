@@ -2,6 +2,7 @@
 
 #include "units/shared/wordmachine/WordMachineRows.h"
 #include "units/unit7/common/CommonData.h"
+#include "units/unit7/menu/Menu.h"
 #include "units/unit7/wordmachine/data/WordMachineExtendedData.h"
 
 namespace units::unit7::wordmachine {
@@ -9,7 +10,7 @@ namespace units::unit7::wordmachine {
 namespace {
 
 const shared::wordmachine::WordMachineRow kRow =
-    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData>(
+    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData, menu::Menu>(
         7, shared::wordmachine::Leaving::DropPicture);
 
 }  // namespace
