@@ -1,6 +1,7 @@
 #include <span>
 
 #include "units/unit0/Unit.h"
+#include "units/unit0/game/Game.h"
 #include "units/unit0/wordmachine/WordMachine.h"
 
 namespace units::unit0 {
@@ -11,8 +12,7 @@ namespace {
 constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
     // units::unit0::exploration::Exploration: not built yet
     {.tag = "activity", .line = &Unit::MenuData::audio_vo_mm_button_activity},
-    // units::unit0::game::Game: not built yet
-    {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},
+    {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game, .make = &shared::menu::make<game::Game>},
     {.tag = "wordmachine",
      .line = &Unit::MenuData::audio_vo_mm_button_wm,
      .make = &shared::menu::make<wordmachine::WordMachine>},

@@ -1,6 +1,7 @@
 #include <span>
 
 #include "units/unit6/Unit.h"
+#include "units/unit6/game/Game.h"
 #include "units/unit6/wordmachine/WordMachine.h"
 
 namespace units::unit6 {
@@ -11,8 +12,7 @@ namespace {
 constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
     // units::unit6::activity::Activity: not built yet
     {.tag = "activity", .line = &Unit::MenuData::audio_vo_mm_button_activity},
-    // units::unit6::game::Game: not built yet
-    {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},
+    {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game, .make = &shared::menu::make<game::Game>},
     {.tag = "wordmachine",
      .line = &Unit::MenuData::audio_vo_mm_button_wm,
      .make = &shared::menu::make<wordmachine::WordMachine>},

@@ -4,6 +4,7 @@
 #include "units/unit0/common/CommonData.h"
 #include "units/unit0/game/GameData.h"
 #include "units/unit0/game/RoundsData.h"
+#include "units/unit0/menu/Menu.h"
 
 namespace units::unit0::game {
 
@@ -20,14 +21,16 @@ base::Ref<GameData> readData()
 
 Game::Game() : Game(readData()) {}
 
-Game::Game(base::Ref<GameData> data) : Scene(data), _data(std::move(data))
+Game::Game(base::Ref<GameData> data) : KidoraScene(data), _data(std::move(data))
 {
     _common = base::make<common::CommonData>();
     _quiz = base::make<shared::quiz::Quiz>(*this, *_data, *_common, quizUnit());
+    _quiz->onHome = [this] { gotoScene(base::make<menu::Menu>()); };
 }
 
 void Game::onAddedToStage()
 {
+    KidoraScene::onAddedToStage();  // In from white.
     _common->loadResources(true, false, false, true);
     _quiz->onAddedToStage();
 }
@@ -52,7 +55,7 @@ void Game::onDispose()
     if (_quiz) {
         _quiz->dispose();
     }
-    Scene::onDispose();
+    KidoraScene::onDispose();
     if (_common) {
         _common->dispose();
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
-#include "velbric/core/Scene.h"
+#include "kidora/KidoraScene.h"
 
 namespace units::shared::quiz {
 class Quiz;
@@ -20,7 +20,7 @@ namespace units::unit0::game {
 /// Unit 0's game: the picture-grid quiz "Which helper?". The unit menu's game button opens it; it
 /// owns its scene file and the quiz, which builds the level selection, the play screen and the
 /// tally. Its home button goes back to the unit menu through `onHome`.
-class Game : public velbric::core::Scene {
+class Game : public kidora::KidoraScene {
     VELBRIC_NODE(Game, "units.unit0.game::Game")
 public:
     Game();
