@@ -34,17 +34,30 @@ function(kidora_layer name dir)
     endif()
 endfunction()
 
-# kidora_test(NAME DIR DEPS...): one GoogleTest program from every .cpp below tests/DIR.
+# kidora_test(NAME DIR DEPS... [SHARDS N]): one GoogleTest program from every .cpp below tests/DIR.
+# With SHARDS, the program runs as N tests that share its cases, so that long play-throughs run
+# side by side.
 function(kidora_test name dir)
+    cmake_parse_arguments(PARSE_ARGV 2 opt "" "SHARDS" "")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
     if(NOT sources)
         return()
     endif()
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARGN} kidora_testing GTest::gtest_main GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${opt_UNPARSED_ARGUMENTS} kidora_testing GTest::gtest_main GTest::gmock)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     kidora_warnings(${name})
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    set(environment
         "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/leaks.supp")
+    if(NOT opt_SHARDS)
+        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+        return()
+    endif()
+    math(EXPR last "${opt_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+        add_test(NAME ${name}_${shard} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+        set_tests_properties(${name}_${shard} PROPERTIES ENVIRONMENT
+            "${environment};GTEST_TOTAL_SHARDS=${opt_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
 endfunction()
