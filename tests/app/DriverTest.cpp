@@ -155,6 +155,31 @@ TEST_F(DriverTest, OptionsComeFromTheCommandLineOrTheEnvironment)
     EXPECT_NE(status, 0);
 }
 
+/// One button-like box that takes itself off the screen, disposed, in its own touch.
+class VanishingGame : public velbric::core::Game {
+public:
+    void init(render::Texture* /*splash*/) override
+    {
+        auto scene = base::make<velbric::core::Scene>();
+        auto box = base::make<fixtures::Box>(200.0F, 100.0F);
+        box->setPosition(400, 300);
+        box->setTag("gone");
+        box->listen();
+        box->onTouch = [box = box.get()](velbric::core::TouchEvent& /*event*/) { box->removeFromParent(true); };
+        scene->addNode(box);
+        setScene(scene);
+    }
+};
+
+TEST_F(DriverTest, TapsANodeByTagThatGoesInItsOwnTouch)
+{
+    Driver driver({}, velbric::core::gameClass<VanishingGame>());
+    const auto answer = driver.command("tap @gone");
+    EXPECT_EQ(answer["ok"], true) << answer.dump();
+    EXPECT_NE(answer.value("node", "").find("tests::Box"), std::string::npos) << answer.dump();
+    EXPECT_EQ(driver.command("tap @gone")["ok"], false) << "it is gone";
+}
+
 }  // namespace
 
 namespace {

@@ -286,46 +286,47 @@ velbric::core::Scene& Driver::scene() const
     return *game->scene();
 }
 
-velbric::core::Node& Driver::findNode(std::string_view path) const
+base::Ref<velbric::core::Node> Driver::findNode(std::string_view path) const
 {
     velbric::core::Scene& root = scene();
     if (path.starts_with('@')) {
-        auto node = root.getNodeByTag(path.substr(1), true);
+        base::Ref<velbric::core::Node> node = root.getNodeByTag(path.substr(1), true);
         if (!node) {
             throw CommandError("no node tagged '" + std::string(path.substr(1)) + "'");
         }
-        return *node;
+        return node;
     }
-    velbric::core::Node* node = &root;
+    base::Ref<velbric::core::Node> node(&root);
     std::size_t at = 0;
     while (at <= path.size()) {
         const auto dot = std::min(path.find('.', at), path.size());
         const auto id = path.substr(at, dot - at);
-        auto* group = dynamic_cast<velbric::core::NodeGroup*>(node);
+        auto* group = dynamic_cast<velbric::core::NodeGroup*>(node.get());
         base::Ref<velbric::core::Node> child = group != nullptr ? group->getNodeById(id) : nullptr;
         if (id.empty() || !child) {
             throw CommandError("no node '" + std::string(path.substr(0, dot)) + "'");
         }
-        node = child.get();
+        node = std::move(child);
         at = dot + 1;
     }
-    return *node;
+    return node;
 }
 
 void Driver::tapNode(std::string_view path, json& answer)
 {
-    velbric::core::Node& node = findNode(path);
-    if (!node.onStage()) {
+    // Held for the tap: a button may clear the screen, and its node go, in its own click.
+    const base::Ref<velbric::core::Node> node = findNode(path);
+    if (!node->onStage()) {
         throw CommandError("node '" + std::string(path) + "' is not on stage");
     }
-    const auto bounds = node.getBounds();
+    answer["node"] = std::string(node->className()) + " " + node->id();
+    const auto bounds = node->getBounds();
     const float x = bounds.x + bounds.width / 2;
     const float y = bounds.y + bounds.height / 2;
     for (const auto phase : {platform::TouchPhase::Began, platform::TouchPhase::Ended}) {
         _device.post(platform::TouchEvent{.id = 0, .phase = phase, .x = x, .y = y});
         steps(1);
     }
-    answer["node"] = std::string(node.className()) + " " + node.id();
 }
 
 void Driver::drag(const Args& args, json& /*answer*/)

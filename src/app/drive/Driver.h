@@ -95,7 +95,7 @@ private:
     void tapNode(std::string_view path, nlohmann::ordered_json& answer);
     [[nodiscard]] velbric::core::Scene& scene() const;
     /// A node by its path from the scene (ids joined by dots) or by "@tag".
-    [[nodiscard]] velbric::core::Node& findNode(std::string_view path) const;
+    [[nodiscard]] base::Ref<velbric::core::Node> findNode(std::string_view path) const;
 
     void steps(int count);
     /// A touch at a design point, and one at a screen point in pixels; each runs one step.
