@@ -217,8 +217,13 @@ TEST_F(WindowTest, RealWindowTakesRealClicksAndLetterboxesTheStage)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
         };
-        pump(1.0);
+        // A busy machine can take seconds over the first frames; wait for the start, not a fixed time.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!program.started() && std::chrono::steady_clock::now() < deadline) {
+            pump(0.1);
+        }
         ASSERT_TRUE(program.started());
+        pump(0.5);
         ASSERT_EQ(device.display().width(), c.width);
         ASSERT_EQ(device.display().height(), c.height);
 
@@ -235,7 +240,11 @@ TEST_F(WindowTest, RealWindowTakesRealClicksAndLetterboxesTheStage)
                 runToEnd({"xdotool", "mousemove", "--window", std::to_string(window),
                           std::to_string(static_cast<int>(sx)), std::to_string(static_cast<int>(sy)), "click", "1"}),
                 0);
-            pump(0.3);
+            const std::size_t before = game.touches.size();
+            const auto clicked = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (game.touches.size() < before + 2 && std::chrono::steady_clock::now() < clicked) {
+                pump(0.05);
+            }
         }
         ASSERT_EQ(game.touches.size(), 4U);
         const double scale = program.launcher().viewport().scale();
