@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The speed bench: the real program under Xvfb with software GL, screen by screen, beside a bare
+# SDL2 program that opens the same window and draws one full-screen texture 60 times a second.
+# Prints each measurement and its yardstick. A benchmark, not a test: it fails only when a
+# program cannot run.
+#   bench/speed.sh [--units 0,3] [--seconds S]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+[ -f build/build.ninja ] || cmake --preset default >/dev/null
+cmake --build --preset default --target bench_speed bench_yardstick kidora content >/dev/null
+
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 600); do grep -q '^[0-9]' "$work/display" 2>/dev/null && break; sleep 0.05; done
+export DISPLAY=:$(head -1 "$work/display") SDL_VIDEODRIVER=x11 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
+for _ in $(seq 600); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+
+launch() { KIDORA_BENCH_LAUNCH_NS=$(date +%s%N) "$@"; }
+launch build/bin/bench_yardstick 10 >"$work/yardstick.json"
+launch build/bin/bench_speed "$@" >"$work/speed.json" 2>"$work/speed.log" || {
+    echo "bench_speed failed:"
+    cat "$work/speed.log"
+}
+python3 - "$work/yardstick.json" "$work/speed.json" <<'PY'
+import json, sys
+y = json.loads(open(sys.argv[1]).read())
+rows = [json.loads(l) for l in open(sys.argv[2]) if l.startswith("{")]
+print(f"yardstick: {y['to_context_ms']:.0f} ms to its context, {y['rss_mib']:.0f} MiB, "
+      f"{y['cpu_ms_per_frame']:.1f} ms of CPU a frame ({y['cpu_percent']:.0f}% of a core)")
+def mark(ok): return "ok  " if ok else "OVER"
+for r in rows:
+    s = r["screen"]
+    if "error" in r:
+        print(f"{s:28} {r['error']}")
+        continue
+    if s == "start":
+        v = r["less_prescribed_wait_ms"]
+        print(f"{mark(v <= 1.5 * y['to_context_ms'])} start to first picture, less the 500 ms wait: {v:.0f} ms "
+              f"(limit 1.5 x {y['to_context_ms']:.0f})")
+        continue
+    activity = s not in ("catalogue",) and not s.endswith(" menu")
+    rss_limit = (2.5 if activity else 1.6) * y["rss_mib"]
+    if s == "catalogue":
+        cpu_ok, cpu_limit = r["cpu_percent"] < 2, "2%"
+    else:
+        factor = 2 if activity else 1.5
+        cpu_ok, cpu_limit = r["cpu_percent"] <= factor * y["cpu_percent"], f"{factor} x {y['cpu_percent']:.0f}%"
+    load = r["load_work_ms"]
+    checks = [
+        (r["rss_mib"] <= rss_limit, f"{r['rss_mib']:.0f} MiB (<= {rss_limit:.0f})"),
+        (cpu_ok, f"CPU {r['cpu_percent']:.1f}% (limit {cpu_limit})"),
+        (r["frame_work_p99_ms"] < 1, f"work p99 {r['frame_work_p99_ms']:.2f} ms (< 1)"),
+        (r["draw_calls_max"] <= 30, f"{r['draw_calls_max']} draw calls (<= 30)"),
+    ]
+    if load >= 0:
+        checks.append((load < 400, f"load {load:.0f} ms (< 400)"))
+    print(f"{s:24} " + "  ".join(f"{mark(ok)} {text}" for ok, text in checks))
+PY

@@ -1,0 +1,232 @@
+// The real program on the real device, measured screen by screen: the time to its first picture,
+// then for the catalogue, every unit menu and every activity of the units' tables, the work of
+// loading it, the CPU it takes while it plays, resident memory, the 99th percentile of our own
+// work in a frame and the most draw calls of a frame. One JSON line per measurement; the bench
+// script (bench/speed.sh) runs it under Xvfb beside the yardstick and compares.
+//   bench_speed [--units 0,3] [--seconds S]   (KIDORA_BENCH_LAUNCH_NS: the launch time)
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SpeedProbe.h"
+#include "app/Options.h"
+#include "app/Program.h"
+#include "base/Log.h"
+#include "kidora/Kidora.h"
+#include "kidora/UnitShell.h"
+#include "kidora/menu/UnitInstaller.h"
+#include "platform/sdl/SdlDevice.h"
+#include "render/Painter.h"
+#include "velbric/core/Game.h"
+#include "velbric/core/Scene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The buttons a unit menu may have; a unit's table says which open a scene in this build.
+constexpr std::string_view kMenuTags[] = {"activity", "game", "wordmachine", "mathmachine", "storymaker", "song"};
+
+/// Times the application's own work of every frame: the step and the drawing it submits.
+class Timed final : public platform::Application {
+public:
+    explicit Timed(platform::Application& inner) : _inner(inner) {}
+    void onEvent(const platform::Event& event) override { _inner.onEvent(event); }
+    bool onFrame() override
+    {
+        const auto start = std::chrono::steady_clock::now();
+        _drew = _inner.onFrame();
+        samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        return _drew;
+    }
+    [[nodiscard]] bool drew() const { return _drew; }
+    std::vector<double> samples;
+
+private:
+    platform::Application& _inner;
+    bool _drew = false;
+};
+
+class Bench {
+public:
+    Bench(platform::sdl::SdlDevice& device, app::Program& program) : _device(device), _program(program), _timed(program.runtime()) {}
+
+    /// Runs frames at 60 Hz for `seconds`, or until `done` says so.
+    template <class Done>
+    void frames(double seconds, Done done)
+    {
+        bench::Pacer pacer;
+        while (pacer.elapsed() < seconds && !_device.stopped() && !done()) {
+            _device.step(_timed);
+            noteDrawCalls();
+            pacer.waitNextFrame();
+        }
+    }
+    void frames(double seconds)
+    {
+        frames(seconds, [] { return false; });
+    }
+
+    void startUp()
+    {
+        frames(30, [&] { return _program.started() && _timed.drew(); });
+        const double ms = bench::msSinceLaunch();
+        std::printf("{\"screen\": \"start\", \"first_picture_ms\": %.1f, \"less_prescribed_wait_ms\": %.1f}\n", ms,
+                    ms - velbric::core::GameLauncher::kProxyDelay * 1000);
+    }
+
+    /// Lets `screen` settle, then measures it for `seconds`.
+    void measure(const std::string& screen, double seconds, double loadMs = -1)
+    {
+        // Draw calls count from the scene's entrance: a still screen draws only while it changes.
+        _maxDrawCalls = 0;
+        frames(3);
+        _timed.samples.clear();
+        const bench::CpuClock cpu;
+        bench::Pacer wall;
+        frames(seconds);
+        std::vector<double> work = _timed.samples;
+        std::sort(work.begin(), work.end());
+        const double p99 =
+            work.empty() ? 0 : work[std::max<std::size_t>(static_cast<std::size_t>(std::ceil(0.99 * work.size())), 1) - 1];
+        std::printf("{\"screen\": \"%s\", \"scene\": \"%s\", \"load_work_ms\": %.1f, \"cpu_percent\": %.1f, "
+                    "\"rss_mib\": %.1f, \"frame_work_p99_ms\": %.2f, \"draw_calls_max\": %d}\n",
+                    screen.c_str(), _program.sceneName().c_str(), loadMs, cpu.ms() / (wall.elapsed() * 10),
+                    bench::residentMiB(), p99, _maxDrawCalls);
+        std::fflush(stdout);
+    }
+
+    /// Shows `make`'s scene and returns the work of loading it: making it, and the frames until
+    /// it is current and has drawn, less the frames' steady cost.
+    template <class Make>
+    double open(Make make)
+    {
+        const double steady = median();
+        const auto start = std::chrono::steady_clock::now();
+        base::Ref<velbric::core::Scene> next = make();
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (!next) {
+            return -1;
+        }
+        const std::string name(next->className());
+        _program.game()->setScene(next);
+        next = nullptr;
+        _timed.samples.clear();
+        frames(5, [&] { return _program.sceneName() == name && _timed.drew() && _timed.samples.size() > 1; });
+        for (const double s : _timed.samples) {
+            ms += std::max(0.0, s - steady);
+        }
+        return ms;
+    }
+
+    bool install(int unit)
+    {
+        auto& installer = kidora::Kidora::instance()->installer();
+        if (!installer.installed(unit)) {
+            installer.download(unit);
+            frames(300, [&] {
+                return installer.state(unit) == kidora::menu::UnitState::Installed ||
+                       installer.state(unit) == kidora::menu::UnitState::NotInstalled;
+            });
+        }
+        return installer.installed(unit);
+    }
+
+private:
+    void noteDrawCalls()
+    {
+        if (const auto* game = _program.game(); game != nullptr && game->painter() != nullptr && _timed.drew()) {
+            _maxDrawCalls = std::max(_maxDrawCalls, game->painter()->frameDrawCalls());
+        }
+    }
+    [[nodiscard]] double median() const
+    {
+        std::vector<double> s = _timed.samples;
+        if (s.empty()) {
+            return 0;
+        }
+        std::nth_element(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(s.size() / 2), s.end());
+        return s[s.size() / 2];
+    }
+
+    platform::sdl::SdlDevice& _device;
+    app::Program& _program;
+    Timed _timed;
+    int _maxDrawCalls = 0;
+};
+
+std::vector<int> parseUnits(const char* list)
+{
+    std::vector<int> units;
+    for (std::string_view rest = list; !rest.empty();) {
+        const auto comma = rest.find(',');
+        units.push_back(std::atoi(std::string(rest.substr(0, comma)).c_str()));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    return units;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<int> units;
+    double seconds = 10;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view option = argv[i];
+        if (option == "--units") {
+            units = parseUnits(argv[i + 1]);
+        } else if (option == "--seconds") {
+            seconds = std::atof(argv[i + 1]);
+        }
+    }
+    if (units.empty()) {
+        for (int u = 0; u < kidora::menu::UnitInstaller::kUnits; ++u) {
+            units.push_back(u);
+        }
+    }
+    const fs::path storage = fs::temp_directory_path() / ("kidora-speed-" + std::to_string(::getpid()));
+    int status = 0;
+    try {
+        app::Options options;
+        options.storage = storage.string();
+        options.contentServer = app::defaultContentServer();
+        platform::sdl::SdlDevice device({.width = 1024, .height = 768, .storageFolder = options.storage});
+        app::Program program(device, options);
+        Bench bench(device, program);
+        bench.startUp();
+        bench.frames(8);  // The splash and the catalogue's entrance.
+        bench.measure("catalogue", seconds);
+        auto* kidora = kidora::Kidora::instance();
+        for (const int unit : units) {
+            const kidora::UnitShell* row = kidora->unit(unit);
+            if (row == nullptr || row->menu == nullptr || !bench.install(unit)) {
+                std::printf("{\"screen\": \"unit %d\", \"error\": \"not installed\"}\n", unit);
+                status = 1;
+                continue;
+            }
+            const double menuMs = bench.open([&] { return row->menu(false); });
+            bench.measure("unit " + std::to_string(unit) + " menu", seconds, menuMs);
+            for (const std::string_view tag : kMenuTags) {
+                const double ms = bench.open([&] { return row->activity(tag); });
+                if (ms >= 0) {
+                    bench.measure("unit " + std::to_string(unit) + " " + std::string(tag), seconds, ms);
+                }
+            }
+        }
+        status = std::max(status, base::log::errorCount() > 0 ? 1 : 0);
+    } catch (const std::exception& e) {
+        base::log::write(base::log::Level::Error, e.what());
+        status = 1;
+    }
+    std::error_code ignored;
+    fs::remove_all(storage, ignored);
+    return status;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// What the speed bench's two programs measure of themselves, the same way: time since their
+// launch, resident memory, CPU time of every thread, and a 60 Hz pace.
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace bench {
+
+/// Milliseconds since the launch that `KIDORA_BENCH_LAUNCH_NS` names (CLOCK_REALTIME
+/// nanoseconds, set by the bench script just before it starts the program); -1 without it.
+inline double msSinceLaunch()
+{
+    const char* launch = std::getenv("KIDORA_BENCH_LAUNCH_NS");
+    if (launch == nullptr) {
+        return -1;
+    }
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const double nowNs = static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+    return (nowNs - std::strtod(launch, nullptr)) / 1e6;
+}
+
+/// Resident memory of this process, MiB.
+inline double residentMiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+        }
+    }
+    return 0;
+}
+
+/// CPU time of the whole process (all its threads) since construction.
+class CpuClock {
+public:
+    CpuClock() : _start(total()) {}
+    [[nodiscard]] double ms() const { return total() - _start; }
+
+private:
+    static double total()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+        return ms(usage.ru_utime) + ms(usage.ru_stime);
+    }
+    double _start;
+};
+
+/// Paces a loop at 60 frames a second, as the real device does.
+class Pacer {
+public:
+    [[nodiscard]] double elapsed() const
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
+    }
+    void waitNextFrame()
+    {
+        _next += std::chrono::microseconds(16667);
+        const auto now = std::chrono::steady_clock::now();
+        if (_next < now) {
+            _next = now;  // Behind: go on at once rather than catch up with a burst.
+        } else {
+            std::this_thread::sleep_until(_next);
+        }
+    }
+
+private:
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point _next = _start;
+};
+
+}  // namespace bench
