@@ -85,8 +85,6 @@ public:
     /// Lets `screen` settle, then measures it for `seconds`.
     void measure(const std::string& screen, double seconds, double loadMs = -1)
     {
-        // Draw calls count from the scene's entrance: a still screen draws only while it changes.
-        _maxDrawCalls = 0;
         frames(3);
         _timed.samples.clear();
         const bench::CpuClock cpu;
@@ -116,6 +114,8 @@ public:
             return -1;
         }
         const std::string name(next->className());
+        // Draw calls count from the scene's entrance: a still screen draws only while it changes.
+        _maxDrawCalls = 0;
         _program.game()->setScene(next);
         next = nullptr;
         _timed.samples.clear();
