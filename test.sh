@@ -13,7 +13,14 @@ esac
 tools/install-deps.sh
 dir=build
 [ "$preset" = sanitize ] && dir=build/sanitize
-[ -f "$dir/build.ninja" ] || cmake --preset "$preset" >/dev/null
+if [ "$preset" = sanitize ]; then
+    # The content is built by the optimised compiler: the sanitized one packs the same bytes far slower.
+    [ -f build/build.ninja ] || cmake --preset default >/dev/null
+    cmake --build --preset default --target kidora-content
+    cmake --preset sanitize -DKIDORA_CONTENT_TOOL="$PWD/build/bin/kidora-content" >/dev/null
+else
+    [ -f "$dir/build.ninja" ] || cmake --preset "$preset" >/dev/null
+fi
 cmake --build --preset "$preset"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --preset "$preset"

@@ -56,7 +56,10 @@ private:
 
 class Bench {
 public:
-    Bench(platform::sdl::SdlDevice& device, app::Program& program) : _device(device), _program(program), _timed(program.runtime()) {}
+    Bench(platform::sdl::SdlDevice& device, app::Program& program)
+        : _device(device), _program(program), _timed(program.runtime())
+    {
+    }
 
     /// Runs frames at 60 Hz for `seconds`, or until `done` says so.
     template <class Done>
@@ -93,11 +96,13 @@ public:
         std::vector<double> work = _timed.samples;
         std::sort(work.begin(), work.end());
         const double p99 =
-            work.empty() ? 0 : work[std::max<std::size_t>(static_cast<std::size_t>(std::ceil(0.99 * work.size())), 1) - 1];
-        std::printf("{\"screen\": \"%s\", \"scene\": \"%s\", \"load_work_ms\": %.1f, \"cpu_percent\": %.1f, "
-                    "\"rss_mib\": %.1f, \"frame_work_p99_ms\": %.2f, \"draw_calls_max\": %d}\n",
-                    screen.c_str(), _program.sceneName().c_str(), loadMs, cpu.ms() / (wall.elapsed() * 10),
-                    bench::residentMiB(), p99, _maxDrawCalls);
+            work.empty() ? 0
+                         : work[std::max<std::size_t>(static_cast<std::size_t>(std::ceil(0.99 * work.size())), 1) - 1];
+        std::printf(
+            "{\"screen\": \"%s\", \"scene\": \"%s\", \"load_work_ms\": %.1f, \"cpu_percent\": %.1f, "
+            "\"rss_mib\": %.1f, \"frame_work_p99_ms\": %.2f, \"draw_calls_max\": %d}\n",
+            screen.c_str(), _program.sceneName().c_str(), loadMs, cpu.ms() / (wall.elapsed() * 10),
+            bench::residentMiB(), p99, _maxDrawCalls);
         std::fflush(stdout);
     }
 

@@ -66,10 +66,12 @@ int main(int argc, char** argv)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 
     const GLuint program = glCreateProgram();
-    glAttachShader(program, compile(GL_VERTEX_SHADER, "attribute vec2 p; varying vec2 uv;"
-                                                      "void main() { uv = p * 0.5 + 0.5; gl_Position = vec4(p, 0, 1); }"));
-    glAttachShader(program, compile(GL_FRAGMENT_SHADER, "precision mediump float; varying vec2 uv; uniform sampler2D t;"
-                                                        "void main() { gl_FragColor = texture2D(t, uv); }"));
+    glAttachShader(program, compile(GL_VERTEX_SHADER,
+                                    "attribute vec2 p; varying vec2 uv;"
+                                    "void main() { uv = p * 0.5 + 0.5; gl_Position = vec4(p, 0, 1); }"));
+    glAttachShader(program, compile(GL_FRAGMENT_SHADER,
+                                    "precision mediump float; varying vec2 uv; uniform sampler2D t;"
+                                    "void main() { gl_FragColor = texture2D(t, uv); }"));
     glBindAttribLocation(program, 0, "p");
     glLinkProgram(program);
     glUseProgram(program);
