@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
+#include "base/Log.h"
 #include "render/Mesh.h"
 #include "render/Painter.h"
 #include "render/detail/Raster.h"
@@ -255,11 +257,41 @@ void TextField::setFontAlias(std::string_view alias, std::string_view family)
     aliases()[std::string(alias)] = std::string(family);
 }
 
+namespace {
+
+/// Says once per family when no installed font has it: the text is then set in another face,
+/// which may be wider than its box was made for.
+void checkInstalled(const std::string& family)
+{
+    static std::set<std::string, std::less<>> checked;
+    if (family.empty() || !checked.insert(family).second) {
+        return;
+    }
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcObjectSet* fields = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, fields);
+    const bool found = fonts != nullptr && fonts->nfont > 0;
+    if (fonts != nullptr) {
+        FcFontSetDestroy(fonts);
+    }
+    FcObjectSetDestroy(fields);
+    FcPatternDestroy(pattern);
+    if (!found) {
+        base::log::warning("TextField: no installed font has the family '" + family +
+                           "'; its texts are set in another face (install its package)");
+    }
+}
+
+}  // namespace
+
 std::string TextField::resolveFont(std::string_view name)
 {
     auto& table = aliases();
     auto it = table.find(name);
-    return it != table.end() ? it->second : std::string(name);
+    std::string family = it != table.end() ? it->second : std::string(name);
+    checkInstalled(family);
+    return family;
 }
 
 Rect TextField::getBounds(const DisplayObject* targetSpace) const
