@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -87,7 +88,11 @@ std::string unitArchive(const fs::path& where, int n, std::size_t padding = 0)
 /// A real HTTP server on loopback that serves unit archives and remembers what was asked.
 class Server {
 public:
-    explicit Server(std::string body, std::size_t chunk = 64 * 1024) : _body(std::move(body)), _chunk(chunk)
+    /// Serves `body` in pieces of `chunk` bytes; with `allowance`, never beyond the bytes that it
+    /// allows, so that a test paces the transfer by its frames whatever the machine's speed.
+    explicit Server(std::string body, std::size_t chunk = 64 * 1024,
+                    const std::atomic<std::size_t>* allowance = nullptr)
+        : _body(std::move(body)), _chunk(chunk), _allowance(allowance)
     {
         _server.Get(R"(/data/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
             {
@@ -98,13 +103,16 @@ public:
                 res.status = 404;
                 return;
             }
-            res.set_content_provider(_body.size(), "application/zip",
-                                     [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                         const std::size_t n = std::min(_chunk, _body.size() - offset);
-                                         sink.write(_body.data() + offset, n);
-                                         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                                         return true;
-                                     });
+            res.set_content_provider(
+                _body.size(), "application/zip", [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    while (_allowance != nullptr && _allowance->load() <= offset && _server.is_running()) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    }
+                    const std::size_t n = std::min(_chunk, _body.size() - offset);
+                    sink.write(_body.data() + offset, n);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    return true;
+                });
         });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
@@ -127,6 +135,7 @@ public:
 private:
     std::string _body;
     std::size_t _chunk;
+    const std::atomic<std::size_t>* _allowance = nullptr;
     httplib::Server _server;
     int _port = 0;
     std::thread _thread;
@@ -226,9 +235,12 @@ protected:
 
 TEST_F(CatalogueTest, DownloadPlayAndUninstallAgainstARealServer)
 {
+    // The transfer goes on by 256 KiB a frame, so that the bar has steps to show on any machine.
+    constexpr std::size_t kPerFrame = 256 * 1024;
+    std::atomic<std::size_t> allowance = kPerFrame;
     Server server(unitArchive(fs::temp_directory_path() / ("kidora-served-" + std::to_string(::getpid()) + ".zip"), 3,
                               3 * 1024 * 1024),
-                  16 * 1024);
+                  16 * 1024, &allowance);
     begin(server.address());
     shot("catalogue");
     EXPECT_FLOAT_EQ(main().alpha(), 1) << "the catalogue has faded in";
@@ -250,7 +262,10 @@ TEST_F(CatalogueTest, DownloadPlayAndUninstallAgainstARealServer)
                                    }
                                }});
     tap(*card().download()->donwload());
-    ASSERT_TRUE(stepUntil([&] { return installer().state(3) == UnitState::Installed; }));
+    ASSERT_TRUE(stepUntil([&] {
+        allowance += kPerFrame;
+        return installer().state(3) == UnitState::Installed;
+    }));
     EXPECT_EQ(server.asked().back(), "/data/unit3.zip");
     EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << "the bar only grows";
     EXPECT_GT(std::set<float>(bar.begin(), bar.end()).size(), 3U) << "progress runs";
