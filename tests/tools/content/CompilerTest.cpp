@@ -191,6 +191,20 @@ TEST(IdPatterns, ExpandInOrderWithCaptures)
     EXPECT_THROW(content::SceneParser::expand("a{b", {}), content::ContentError);
 }
 
+TEST(IdPatterns, NumberRangesKeepTheWidthOfTheirFirstBound)
+{
+    std::vector<std::string> ids;
+    for (auto& e : content::SceneParser::expand("bg_02{08..11,15}", {})) {
+        ids.push_back(e.id);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"bg_0208", "bg_0209", "bg_0210", "bg_0211", "bg_0215"}));
+    EXPECT_EQ(content::SceneParser::expand("vo_{1..6}{a,b}", {}).size(), 12u);
+    EXPECT_EQ(content::SceneParser::expand("vo_{9..10}", {})[1].id, "vo_10");
+    for (auto* bad : {"x_{3..1}", "x_{a..c}", "x_{1...3}"}) {
+        EXPECT_THROW(content::SceneParser::expand(bad, {}), content::ContentError) << bad;
+    }
+}
+
 TEST(Bindings, StoredNamesAreSpelledInStandardCpp)
 {
     EXPECT_EQ(content::BindingsWriter::cppName("layout$main$screens$screen1"), "layout_S_main_S_screens_S_screen1");
@@ -477,6 +491,38 @@ animations:
     // A name before every longer one that begins with it, a digit before the underscore.
     for (auto* expected : {"ANIMATION_A = 0;", "ANIMATION_A2 = 1;", "ANIMATION_A_B = 2;", "ANIMATION_B = 3;"}) {
         EXPECT_NE(h.find(expected), std::string::npos) << expected;
+    }
+}
+
+TEST_F(Compile, AnOrderPlacesEveryEntryOfATableWhereverItIsDefined)
+{
+    write("ordered/_part.yaml", R"(animations:
+  piece_2: {shape: rect, size: 4}
+  piece_1: {shape: rect, size: 4}
+)");
+    auto scene = [&](const std::string& order) {
+        write("ordered/ordered.yaml",
+              "scene: tests.ordered::OrderedData\ninclude: [_part.yaml]\nanimations:\n"
+              "  frame: {shape: rect, size: 4}\n  .order: " +
+                  order + "\n");
+    };
+    scene("[\"piece_{1..2}\", frame]");
+    compile(true);
+    std::ifstream in(_generated / "tests/ordered/OrderedData.h");
+    std::string h((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto* expected : {"ANIMATION_PIECE_1 = 0;", "ANIMATION_PIECE_2 = 1;", "ANIMATION_FRAME = 2;"}) {
+        EXPECT_NE(h.find(expected), std::string::npos) << expected;
+    }
+    // Every entry named once, and every name an entry: a catalogue that lacks or adds one is told.
+    const std::pair<const char*, const char*> faults[] = {
+        {"[piece_1, frame]", "_part.yaml:2: 'piece_2' is missing from the order of the animations"},
+        {"[piece_1, piece_2, frame, piece_3]", "names 'piece_3', which no entry defines"},
+        {"[piece_1, piece_2, frame, piece_1]", "'piece_1' is named twice in the order of the animations"},
+    };
+    for (auto& [order, message] : faults) {
+        scene(order);
+        auto error = compileError();
+        EXPECT_NE(error.find(message), std::string::npos) << order << ": " << error;
     }
 }
 

@@ -197,9 +197,22 @@ std::string BindingsWriter::layoutsHeader(const Scene& scene)
     auto groups = groupsOf(scene);
     std::set<std::string> includes{"base/Error.h", "base/Ref.h", "velbric/core/NodeClass.h",
                                    "velbric/core/NodeGroup.h"};
+    std::set<std::string> typedClasses;  // application classes that the layout classes name as types
+    for (auto& g : groups) {
+        for (auto* c : boundChildren(*g.node)) {
+            if (!c->appClass.empty()) {
+                typedClasses.insert(c->appClass);
+            }
+        }
+    }
+    std::set<std::string> namedClasses;  // the others are only stored by name
     std::function<void(const NodeSpec&)> walk = [&](const NodeSpec& n) {
         if (!n.appClass.empty()) {
-            includes.insert(headerOf(cppQualified(n.appClass)));
+            if (typedClasses.contains(n.appClass)) {
+                includes.insert(headerOf(cppQualified(n.appClass)));
+            } else {
+                namedClasses.insert(headerOf(cppQualified(n.appClass)));
+            }
         }
         for (auto& c : n.children) {
             walk(c);
@@ -218,6 +231,11 @@ std::string BindingsWriter::layoutsHeader(const Scene& scene)
       << "#include <string>\n#include <string_view>\n\n";
     for (auto& i : includes) {
         o << "#include \"" << i << "\"\n";
+    }
+    for (auto& h : namedClasses) {
+        if (!includes.contains(h)) {
+            o << "#if __has_include(\"" << h << "\")\n#include \"" << h << "\"\n#endif\n";
+        }
     }
     writeIncludes(o, kNodeClasses);
     o << "\nnamespace " << names.ns << "::" << names.layoutsNs << " {\n\n"
@@ -302,9 +320,6 @@ std::string BindingsWriter::header(const Scene& scene)
     std::set<std::string> includes{"velbric/core/SceneData.h", "velbric/core/NodeReference.h", "velbric/assets/Asset.h",
                                    "velbric/assets/TextureAtlas.h", "velbric/assets/Font.h"};
     includes.insert(layoutsHeaderPath(scene));
-    for (auto& r : scene.registers) {
-        includes.insert(headerOf(cppQualified(r)));
-    }
 
     std::ostringstream o;
     o << "#pragma once\n\n"
@@ -315,6 +330,12 @@ std::string BindingsWriter::header(const Scene& scene)
         o << "#include \"" << i << "\"\n";
     }
     writeIncludes(o, kAssetClasses);
+    // The application's node classes that the file names are registered once their headers exist,
+    // so that a scene file and its bindings can come before the classes that fill its screens.
+    for (auto& r : scene.registers) {
+        auto h = headerOf(cppQualified(r));
+        o << "#if __has_include(\"" << h << "\")\n#include \"" << h << "\"\n#endif\n";
+    }
     o << "\nnamespace " << ns << " {\n\n";
     o << "/// Typed access to " << scene.sceneFile() << ". Owned by the scene that shows it.\n"
       << "class " << cls << " : public " << kSceneData << " {\n"
@@ -366,7 +387,9 @@ std::string BindingsWriter::header(const Scene& scene)
         o << "        registerLinkage<" << layoutsNs << "::" << cppName(g.stored) << ">();\n";
     }
     for (auto& r : scene.registers) {
-        o << "        registerLinkage<" << cppQualified(r) << ">();\n";
+        o << "#if __has_include(\"" << headerOf(cppQualified(r)) << "\")\n"
+          << "        registerLinkage<" << cppQualified(r) << ">();\n"
+          << "#endif\n";
     }
     o << "        registerLinkage<velbric::core::Node>();\n"
       << "        registerLinkage<velbric::core::NodeGroup>();\n"

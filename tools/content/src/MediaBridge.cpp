@@ -3,6 +3,8 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -222,10 +224,26 @@ public:
     }
 };
 
+/// Moves a frame's figure `offset` rows down and drops what passes below its feet, so that the
+/// figure seems to stand behind an edge at its feet.
+void sinkBelow(Image& image, int offset, int feet)
+{
+    const auto row = static_cast<size_t>(image.width) * 4;
+    for (int y = image.height - 1; y >= 0; --y) {
+        auto* dst = image.rgba.data() + static_cast<size_t>(y) * row;
+        const int from = y - offset;
+        if (y < feet && from >= 0) {
+            std::copy_n(image.rgba.data() + static_cast<size_t>(from) * row, row, dst);
+        } else {
+            std::fill_n(dst, row, std::uint8_t{0});
+        }
+    }
+}
+
 class Cast : public MediaRenderer {
 public:
     std::string kind() const override { return "cast"; }
-    std::string version() const override { return "cast-bridge-1"; }
+    std::string version() const override { return "cast-bridge-2"; }
     MediaResult render(const MediaRequest& r) const override
     {
         return guarded(r, [&] {
@@ -246,6 +264,21 @@ public:
             auto box = opaqueBox(out.frames.front());
             out.pivotX = out.frames.front().width / 2;
             out.pivotY = box.y + box.height;  // the feet
+            // `rise: up` brings the figure up from behind an edge at its feet, with an easing out;
+            // `rise: down` takes it back down. The head's top stays in the last frame of a descent.
+            const auto rise = str(r.entry, "rise");
+            if (!rise.empty()) {
+                if (rise != "up" && rise != "down") {
+                    throw ContentError(r.where, "unknown rise '" + rise + "': expected up or down");
+                }
+                const auto n = out.frames.size();
+                for (size_t i = 0; i < n; ++i) {
+                    const double t = n > 1 ? static_cast<double>(i) / static_cast<double>(n - 1) : 1.0;
+                    const double hidden = rise == "up" ? (1 - t) * (1 - t) : t * t;
+                    const int offset = static_cast<int>(std::lround(hidden * (box.height - 3)));
+                    sinkBelow(out.frames[i], offset, out.pivotY);
+                }
+            }
             return out;
         });
     }

@@ -268,9 +268,11 @@ private:
                     }
                 } else if (key == ".atlas" && kind == "animations") {
                     _defaultAtlas = text(kv.second, c);
+                } else if (key == ".order") {
+                    readOrder(kv.second, c, kind);
                 } else {
                     fail(c, kv.first,
-                         "unknown table option '" + key + "': expected .sort" +
+                         "unknown table option '" + key + "': expected .sort, .order" +
                              std::string(kind == "animations" ? " or .atlas" : ""));
                 }
                 continue;
@@ -289,6 +291,61 @@ private:
                 fn(e.id, kv.second, inner, w);
             }
         }
+    }
+
+    /// `.order: [ids or patterns]`: the positions of a whole table, whichever files define its entries.
+    void readOrder(const YAML::Node& list, const Context& c, const std::string& kind)
+    {
+        if (!list.IsSequence()) {
+            fail(c, list, "expected .order as a list of ids or id patterns");
+        }
+        if (_orders.contains(kind)) {
+            fail(c, list, "a second .order of the " + kind + ": the table has one order");
+        }
+        auto& order = _orders[kind];
+        order.where = at(c, list);
+        for (auto x : list) {
+            for (auto& e : SceneParser::expand(text(x, c), at(c, x))) {
+                if (!validId(e.id)) {
+                    fail(c, x, "invalid id '" + e.id + "' in the order of the " + kind);
+                }
+                order.ids.push_back({e.id, at(c, x)});
+            }
+        }
+    }
+
+    /// Puts a table in its `.order`: every entry named once, every name an entry.
+    template <class T>
+    void applyOrder(const std::string& kind, std::vector<T>& table)
+    {
+        auto it = _orders.find(kind);
+        if (it == _orders.end()) {
+            return;
+        }
+        if (_sorted.contains(kind)) {
+            throw ContentError(it->second.where, "the " + kind + " have both .sort and .order: expected one");
+        }
+        std::vector<T> out;
+        out.reserve(table.size());
+        std::vector<bool> taken(table.size(), false);
+        for (auto& [id, where] : it->second.ids) {
+            auto i = indexOf(table, id);
+            if (i < 0) {
+                throw ContentError(where, "the order of the " + kind + " names '" + id + "', which no entry defines");
+            }
+            if (taken[static_cast<size_t>(i)]) {
+                throw ContentError(where, "'" + id + "' is named twice in the order of the " + kind);
+            }
+            taken[static_cast<size_t>(i)] = true;
+            out.push_back(table[static_cast<size_t>(i)]);
+        }
+        for (size_t i = 0; i < table.size(); ++i) {
+            if (!taken[i]) {
+                throw ContentError(table[i].where, "'" + table[i].id + "' is missing from the order of the " + kind +
+                                                       " (" + it->second.where.text() + ")");
+            }
+        }
+        table = std::move(out);
     }
 
     Localized localized(const YAML::Node& n, const Context& c, const std::string& what)
@@ -428,10 +485,10 @@ private:
             _scene.animations.push_back(std::move(a));
             return;
         }
-        checkKeys(n, c, {"icon",   "svg",    "shape",     "text",  "cast",  "fill", "stroke",  "line",
-                         "radius", "font",   "font_size", "bold",  "at",    "box",  "size",    "on",
-                         "layers", "frames", "pivot",     "speed", "atlas", "tag",  "motion",  "face",
-                         "height", "holds",  "wears",     "tint",  "fps",   "look", "mirrored"},
+        checkKeys(n, c, {"icon",   "svg",    "shape",     "text",  "cast",  "fill", "stroke",   "line",
+                         "radius", "font",   "font_size", "bold",  "at",    "box",  "size",     "on",
+                         "layers", "frames", "pivot",     "speed", "atlas", "tag",  "motion",   "face",
+                         "height", "holds",  "wears",     "tint",  "fps",   "look", "mirrored", "rise"},
                   "a picture");
         a.tag = tagOf(n, c);
         a.atlas = n["atlas"] ? text(n["atlas"], c) : _defaultAtlas;
@@ -780,6 +837,11 @@ private:
     std::vector<fs::path> _stack;
     std::map<std::string, std::set<std::string>> _ids;
     std::set<std::string> _sorted;
+    struct Order {
+        Where where;
+        std::vector<std::pair<std::string, Where>> ids;
+    };
+    std::map<std::string, Order> _orders;  // by table
     std::string _defaultAtlas;
     bool _tagsListed = false;
     struct UsedTag {
@@ -958,6 +1020,16 @@ void Reader::finish()
             std::stable_sort(table.begin(), table.end(), [](auto& a, auto& b) { return a.id < b.id; });
         }
     };
+    applyOrder("strings", _scene.strings);
+    applyOrder("atlases", _scene.atlases);
+    applyOrder("animations", _scene.animations);
+    applyOrder("sequences", _scene.sequences);
+    applyOrder("fonts", _scene.fonts);
+    applyOrder("videos", _scene.videos);
+    applyOrder("audios", _scene.audios);
+    applyOrder("files", _scene.files);
+    applyOrder("references", _scene.references);
+    applyOrder("layouts", _scene.layouts);
     sortTable("strings", _scene.strings);
     sortTable("atlases", _scene.atlases);
     sortTable("animations", _scene.animations);
@@ -1066,6 +1138,39 @@ Scene SceneParser::parse(const fs::path& dataRoot, const fs::path& file)
     return scene;
 }
 
+namespace {
+
+/// `01..12` among the choices of a pattern stands for every number between, as wide as the first.
+std::vector<std::string> expandRanges(const std::vector<std::string>& alts, const std::string& pattern,
+                                      const Where& where)
+{
+    static const std::regex range(R"(^([0-9]+)\.\.([0-9]+)$)");
+    std::vector<std::string> out;
+    for (auto& a : alts) {
+        std::smatch m;
+        if (a.find("..") == std::string::npos) {
+            out.push_back(a);
+            continue;
+        }
+        if (!std::regex_match(a, m, range) || m[1].length() > 6 || m[2].length() > 6) {
+            throw ContentError(where, "expected a range as 01..12 in id pattern '" + pattern + "'");
+        }
+        const int from = std::stoi(m[1]);
+        const int to = std::stoi(m[2]);
+        if (to < from) {
+            throw ContentError(where, "the range " + a + " runs backwards in id pattern '" + pattern + "'");
+        }
+        const auto width = static_cast<size_t>(m[1].length());
+        for (int v = from; v <= to; ++v) {
+            auto digits = std::to_string(v);
+            out.push_back(std::string(digits.size() < width ? width - digits.size() : 0, '0') + digits);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<SceneParser::Expansion> SceneParser::expand(const std::string& pattern, const Where& where)
 {
     std::vector<Expansion> out{{"", {}}};
@@ -1088,6 +1193,7 @@ std::vector<SceneParser::Expansion> SceneParser::expand(const std::string& patte
                 }
             }
             alts.push_back(cur);
+            alts = expandRanges(alts, pattern, where);
             std::vector<Expansion> next;
             for (auto& e : out) {
                 for (auto& a : alts) {
