@@ -152,6 +152,7 @@ struct Scene {
     std::string bindings;    // qualified bindings class ("kidora.menu::MenuData"); empty: no scene file
     std::vector<std::string> locales{"en", "es"};
     std::vector<std::string> registers;  // extra application classes the bindings register
+    std::string base;  // an application class between the bindings and SceneData ("pkg::Class"); empty: none
     std::vector<StringEntry> strings;
     std::vector<std::string> tags;
     std::vector<AtlasEntry> atlases;
