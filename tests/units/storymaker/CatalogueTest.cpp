@@ -9,6 +9,8 @@
 #include "units/support/KitStage.h"
 #include "units/unit0/storymaker/data/StoryMakerExtendedData.h"
 #include "units/unit2/storymaker/data/StoryMakerExtendedData.h"
+#include "units/unit3/storymaker/data/StoryMakerExtendedData.h"
+#include "units/unit5/storymaker/data/StoryMakerExtendedData.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioType.h"
@@ -34,10 +36,14 @@ struct UnitRow {
 };
 
 const std::array kUnits{
-    UnitRow{0, [] { return Catalogue(base::make<units::unit0::storymaker::data::StoryMakerExtendedData>()); }, 27,
-            30, 7, 96, "character_01"},
-    UnitRow{2, [] { return Catalogue(base::make<units::unit2::storymaker::data::StoryMakerExtendedData>()); }, 22,
-            30, 6, 85, "character_01"},
+    UnitRow{0, [] { return Catalogue(base::make<units::unit0::storymaker::data::StoryMakerExtendedData>()); }, 27, 30,
+            7, 96, "character_01"},
+    UnitRow{2, [] { return Catalogue(base::make<units::unit2::storymaker::data::StoryMakerExtendedData>()); }, 22, 30,
+            6, 85, "character_01"},
+    UnitRow{3, [] { return Catalogue(base::make<units::unit3::storymaker::data::StoryMakerExtendedData>()); }, 26, 15,
+            6, 64, "character_01"},
+    UnitRow{5, [] { return Catalogue(base::make<units::unit5::storymaker::data::StoryMakerExtendedData>()); }, 20, 20,
+            6, 60, "character_01"},
 };
 
 std::vector<std::string> ids(const std::vector<base::Ref<units::shared::storymaker::data::Sticker>>& stickers)
@@ -83,15 +89,16 @@ TEST_F(CatalogueTest, EveryUnitBuildsInBothLanguages)
             EXPECT_EQ(catalogue->places().front()->id(), "00");
             EXPECT_TRUE(catalogue->places().front()->pieces().empty());
             ASSERT_TRUE(catalogue->places().front()->second());
-            EXPECT_EQ(catalogue->places().front()->second()->id(), StoryMakerExtendedData::eraseSound(catalogue->edition()));
+            EXPECT_EQ(catalogue->places().front()->second()->id(),
+                      StoryMakerExtendedData::eraseSound(catalogue->edition()));
 
             // Every sticker picture of the file is in the catalogue.
             const std::string piece = catalogue->edition() == Edition::A ? "bg_" : "sticker_place_";
             for (const auto& animation : catalogue->getAnimations()) {
                 const auto& id = animation->id();
                 bool sticker = catalogue->edition() == Edition::A
-                                   ? id.starts_with("character_") || id.starts_with("prop_") ||
-                                         id.starts_with("bg_") || id.starts_with("ss_")
+                                   ? id.starts_with("character_") || id.starts_with("prop_") || id.starts_with("bg_") ||
+                                         id.starts_with("ss_")
                                    : id.starts_with("sticker_");
                 if (sticker) {
                     EXPECT_TRUE(catalogue->findSticker(id)) << id;
