@@ -11,6 +11,7 @@
 #include "units/unit2/storymaker/data/StoryMakerExtendedData.h"
 #include "units/unit3/storymaker/data/StoryMakerExtendedData.h"
 #include "units/unit5/storymaker/data/StoryMakerExtendedData.h"
+#include "units/unit7/storymaker/data/StoryMakerExtendedData.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioType.h"
