@@ -10,7 +10,9 @@
 #include "units/unit0/storymaker/data/StoryMakerExtendedData.h"
 #include "units/unit2/storymaker/data/StoryMakerExtendedData.h"
 #include "units/unit3/storymaker/data/StoryMakerExtendedData.h"
+#include "units/unit4/storymaker/data/StoryMakerExtendedData.h"
 #include "units/unit5/storymaker/data/StoryMakerExtendedData.h"
+#include "units/unit6/storymaker/data/StoryMakerExtendedData.h"
 #include "units/unit7/storymaker/data/StoryMakerExtendedData.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
@@ -43,6 +45,8 @@ const std::array kUnits{
             6, 85, "character_01"},
     UnitRow{3, [] { return Catalogue(base::make<units::unit3::storymaker::data::StoryMakerExtendedData>()); }, 26, 15,
             6, 64, "character_01"},
+    UnitRow{4, [] { return Catalogue(base::make<units::unit4::storymaker::data::StoryMakerExtendedData>()); }, 22, 23,
+            7, 100, "character_02"},
     UnitRow{5, [] { return Catalogue(base::make<units::unit5::storymaker::data::StoryMakerExtendedData>()); }, 20, 20,
             6, 60, "character_01"},
 };
