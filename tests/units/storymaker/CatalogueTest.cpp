@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "render/Bitmap.h"
 #include "units/support/KitStage.h"
 #include "units/unit0/storymaker/data/StoryMakerExtendedData.h"
 #include "units/unit2/storymaker/data/StoryMakerExtendedData.h"
@@ -20,6 +22,7 @@
 #include "velbric/assets/TextureAtlasFrame.h"
 #include "velbric/assets/TextureAtlasRegion.h"
 #include "velbric/core/NodeGroup.h"
+#include "velbric/ui/AnimationNode.h"
 
 namespace {
 
@@ -38,17 +41,21 @@ struct UnitRow {
     std::string_view first;  // the first character or friend: the tutorials' sticker
 };
 
+/// A unit's catalogue, built as its story maker builds it.
+template <class T>
+Catalogue build()
+{
+    return base::make<T>();
+}
+
 const std::array kUnits{
-    UnitRow{0, [] { return Catalogue(base::make<units::unit0::storymaker::data::StoryMakerExtendedData>()); }, 27, 30,
-            7, 96, "character_01"},
-    UnitRow{2, [] { return Catalogue(base::make<units::unit2::storymaker::data::StoryMakerExtendedData>()); }, 22, 30,
-            6, 85, "character_01"},
-    UnitRow{3, [] { return Catalogue(base::make<units::unit3::storymaker::data::StoryMakerExtendedData>()); }, 26, 15,
-            6, 64, "character_01"},
-    UnitRow{4, [] { return Catalogue(base::make<units::unit4::storymaker::data::StoryMakerExtendedData>()); }, 22, 23,
-            7, 100, "character_02"},
-    UnitRow{5, [] { return Catalogue(base::make<units::unit5::storymaker::data::StoryMakerExtendedData>()); }, 20, 20,
-            6, 60, "character_01"},
+    UnitRow{0, build<units::unit0::storymaker::data::StoryMakerExtendedData>, 27, 30, 7, 96, "character_01"},
+    UnitRow{2, build<units::unit2::storymaker::data::StoryMakerExtendedData>, 22, 30, 6, 85, "character_01"},
+    UnitRow{3, build<units::unit3::storymaker::data::StoryMakerExtendedData>, 26, 15, 6, 64, "character_01"},
+    UnitRow{4, build<units::unit4::storymaker::data::StoryMakerExtendedData>, 22, 23, 7, 100, "character_02"},
+    UnitRow{5, build<units::unit5::storymaker::data::StoryMakerExtendedData>, 20, 20, 6, 60, "character_01"},
+    UnitRow{6, build<units::unit6::storymaker::data::StoryMakerExtendedData>, 22, 25, 6, 78, "character_10"},
+    UnitRow{7, build<units::unit7::storymaker::data::StoryMakerExtendedData>, 25, 58, 6, 107, "character_01"},
 };
 
 std::vector<std::string> ids(const std::vector<base::Ref<units::shared::storymaker::data::Sticker>>& stickers)
@@ -223,6 +230,69 @@ TEST_F(CatalogueTest, UnitZeroAsItsTableGivesIt)
     EXPECT_TRUE(catalogue->places().empty());
     EXPECT_TRUE(catalogue->storyStarters().empty());
     EXPECT_FALSE(catalogue->loaded());
+}
+
+/// The page that a place shows: its pieces at their positions and scales, back to front.
+base::Ref<velbric::core::NodeGroup> pageOf(
+    const std::vector<base::Ref<units::shared::storymaker::data::Sticker>>& pieces)
+{
+    auto page = base::make<velbric::core::NodeGroup>();
+    for (const auto& piece : pieces) {
+        auto node = base::make<velbric::ui::AnimationNode>(piece->animation());
+        node->setPosition(piece->x(), piece->y());
+        node->setScaleX(piece->scaleX());
+        page->addNode(node);
+    }
+    return page;
+}
+
+// Every place and every starter begins with a backdrop that covers the page above the dock, so that
+// a child never sees a page half made. With KIDORA_STORY_SHOTS set to a folder, the pages are also
+// drawn there as pictures to look at.
+TEST_F(CatalogueTest, EveryPlaceAndStarterFillsThePage)
+{
+    const char* shots = std::getenv("KIDORA_STORY_SHOTS");
+    for (const auto& row : kUnits) {
+        auto catalogue = row.make();
+        auto check = [&](const std::string& name,
+                         const std::vector<base::Ref<units::shared::storymaker::data::Sticker>>& pieces) {
+            SCOPED_TRACE("unit " + std::to_string(row.unit) + " " + name);
+            ASSERT_FALSE(pieces.empty());
+            const auto& backdrop = *pieces.front();
+            EXPECT_FALSE(backdrop.touchable());
+            auto animation = backdrop.animation();
+            const auto& frame = animation->frame();
+            ASSERT_TRUE(frame);
+            const float left =
+                backdrop.x() + static_cast<float>(frame->offsetX() - animation->pivotX()) * backdrop.scaleX();
+            const float right = left + static_cast<float>(frame->region()->width()) * backdrop.scaleX();
+            const float top = backdrop.y() + static_cast<float>(frame->offsetY() - animation->pivotY());
+            const float bottom = top + static_cast<float>(frame->region()->height());
+            EXPECT_LE(left, 0);
+            EXPECT_GE(right, 1024);
+            EXPECT_LE(top, 0);
+            EXPECT_GE(bottom, 670);
+            if (shots != nullptr) {
+                auto page = pageOf(pieces);
+                scene->addNode(page);
+                step();
+                auto picture = page->renderToBitmapData();
+                ASSERT_TRUE(picture);
+                picture->savePng(std::string(shots) + "/unit" + std::to_string(row.unit) + "_" + name + ".png");
+                page->removeFromParent(true);
+            }
+        };
+        if (shots != nullptr) {
+            catalogue->loadResources(true, false, false, false);
+        }
+        for (std::size_t p = 1; p < catalogue->places().size(); ++p) {
+            check("place" + std::to_string(p), catalogue->places()[p]->pieces());
+        }
+        for (std::size_t k = 1; k < catalogue->storyStarters().size(); ++k) {
+            check(catalogue->storyStarters()[k]->tag(), catalogue->storyStarters()[k]->stickers());
+        }
+        catalogue->dispose();
+    }
 }
 
 /// Unit 0's scene file with a table of the test's.

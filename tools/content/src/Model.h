@@ -33,6 +33,7 @@ struct Layer {
     double strokeWidth = 0;
     double radius = 0;             // rounded rectangles
     double x = 0, y = 0;           // top-left on the canvas
+    bool placed = false;           // `at` given: a sized layer without it is centred
     double width = 0, height = 0;  // 0: the canvas size
     nlohmann::ordered_json cast;   // the parameters a cast member is drawn with (motion, face, ...)
 };

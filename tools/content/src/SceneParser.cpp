@@ -465,6 +465,7 @@ private:
             std::tie(l.x, l.y) = pair(v, c);
             l.x = l.x, l.y = l.y;
             l.width = -1;  // marks "placed": size given below or the rest of the canvas
+            l.placed = true;
         }
         if (auto v = n["box"]) {
             std::tie(l.width, l.height) = pair(v, c);
