@@ -147,22 +147,22 @@ void StoryMakerExtendedData::registerSticker(const StickerRow& row)
         y = static_cast<float>(animation->pivotY() + row.offsetY);
     }
     const auto tag = kind == Kind::Character ? characterTag(_edition) : propTag(_edition);
-    auto sticker = base::make<Sticker>(std::string(tag), animation, sfx, vo, x, y, row.scaleX, row.flippable,
-                                       row.touchable);
+    auto sticker =
+        base::make<Sticker>(std::string(tag), animation, sfx, vo, x, y, row.scaleX, row.flippable, row.touchable);
     _stickers.push_back(sticker);
     _stickersIndexer.emplace(id, sticker);
     switch (kind) {
-    case Kind::Character:
-        _characters.push_back(sticker);
-        break;
-    case Kind::Prop:
-        _props.push_back(sticker);
-        break;
-    case Kind::Piece:
-        place->addSticker(sticker);
-        break;
-    case Kind::StarterOnly:
-        break;
+        case Kind::Character:
+            _characters.push_back(sticker);
+            break;
+        case Kind::Prop:
+            _props.push_back(sticker);
+            break;
+        case Kind::Piece:
+            place->addSticker(sticker);
+            break;
+        case Kind::StarterOnly:
+            break;
     }
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include <optional>
 
 #include "base/Ref.h"
 #include "units/shared/storymaker/data/CatalogueTable.h"
@@ -31,8 +30,7 @@ namespace units::shared::storymaker::data {
 class StoryMakerExtendedData : public velbric::core::SceneData {
 public:
     /// As `SceneData`'s: the generated bindings pass their file and class name.
-    StoryMakerExtendedData(std::string file, std::optional<std::string> locale, bool load,
-                           std::string_view className);
+    StoryMakerExtendedData(std::string file, std::optional<std::string> locale, bool load, std::string_view className);
 
     [[nodiscard]] Edition edition() const noexcept { return _edition; }
 
