@@ -673,7 +673,7 @@ void drawCast(cairo_t* cr, const CastPose& cast, double height, double x, double
         rotateAbout(cr, part.px, part.py, angle);
         drawPart(cr, f, id);
         if (id == "arm_r" && !cast.held.empty()) {
-            drawProp(cr, cast.held, f.handX, f.handY, f.faceW * 0.75, true, options);
+            drawProp(cr, cast.held, f.handX, f.handY, f.faceW * 0.75 * cast.heldSize, true, options);
         }
         cairo_restore(cr);
     };

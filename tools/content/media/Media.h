@@ -127,6 +127,7 @@ struct CastPose {
     std::string tint;             ///< "#rrggbb" body colour for tintable figures (okki, martian); empty = own
     std::string look;             ///< person only: "skin:hair:job", e.g. "3:curly_black:doctor"; empty = default
     std::string held;             ///< an SVG file (relative to dataDir) held in the hand, or empty
+    double heldSize = 1;          ///< the held thing's width as a factor of its usual width (0.75 of the face)
     std::string hat;              ///< an SVG file (relative to dataDir) worn on the head, or empty
     bool mirrored = false;        ///< faces left instead of right
 };

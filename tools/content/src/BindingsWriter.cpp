@@ -320,6 +320,12 @@ std::string BindingsWriter::header(const Scene& scene)
     std::set<std::string> includes{"velbric/core/SceneData.h", "velbric/core/NodeReference.h", "velbric/assets/Asset.h",
                                    "velbric/assets/TextureAtlas.h", "velbric/assets/Font.h"};
     includes.insert(layoutsHeaderPath(scene));
+    // A base class of the application's stands between the bindings and SceneData and takes the
+    // same constructor arguments (several units' bindings then share one typed face).
+    const std::string base = scene.base.empty() ? std::string(kSceneData) : cppQualified(scene.base);
+    if (!scene.base.empty()) {
+        includes.insert(headerOf(base));
+    }
 
     std::ostringstream o;
     o << "#pragma once\n\n"
@@ -338,7 +344,7 @@ std::string BindingsWriter::header(const Scene& scene)
     }
     o << "\nnamespace " << ns << " {\n\n";
     o << "/// Typed access to " << scene.sceneFile() << ". Owned by the scene that shows it.\n"
-      << "class " << cls << " : public " << kSceneData << " {\n"
+      << "class " << cls << " : public " << base << " {\n"
       << "public:\n"
       << "    static constexpr const char* SCENE_FILE = \"" << scene.sceneFile() << "\";\n"
       << "    static constexpr const char* CLASS_NAME = \"" << scene.bindings << "\";\n\n"
@@ -380,7 +386,7 @@ std::string BindingsWriter::header(const Scene& scene)
 
     // The layout classes are registered before the base constructor reads the file.
     o << "\n    explicit " << cls << "(std::optional<std::string> locale = std::nullopt, bool load = true)\n"
-      << "        : " << kSceneData << "((" << layoutsNs
+      << "        : " << base << "((" << layoutsNs
       << "::registerClasses(), SCENE_FILE), std::move(locale), load, CLASS_NAME)\n"
       << "    {\n";
     for (auto& g : groups) {

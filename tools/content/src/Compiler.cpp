@@ -197,11 +197,9 @@ std::string Compiler::inputHash(const Scene& scene) const
     return h.hex();
 }
 
-namespace {
-
-/// A video's props and its actors' held things may name a library icon (`icon: hammer`,
-/// `holds: {icon: hammer}`) instead of an SVG file: the icon is written once into the cache and
-/// the entry handed on names that file.
+/// A video's props, its actors' held things and a cast picture's held or worn thing may name a
+/// library icon (`icon: hammer`, `holds: {icon: hammer}`, `wears: {icon: billed-cap}`) instead of an
+/// SVG file: the icon is written once into the cache and the entry handed on names that file.
 nlohmann::ordered_json withIconFiles(nlohmann::ordered_json entry, const IconLibrary& icons, const fs::path& folder,
                                      const Where& where)
 {
@@ -226,17 +224,23 @@ nlohmann::ordered_json withIconFiles(nlohmann::ordered_json entry, const IconLib
             }
         }
     }
-    if (entry.contains("actors")) {
-        for (auto& actor : entry["actors"]) {
-            if (actor.contains("holds") && actor["holds"].is_object() && actor["holds"].contains("icon")) {
-                actor["holds"] = file(actor["holds"]["icon"].get<std::string>());
+    auto things = [&](nlohmann::ordered_json& figure) {
+        for (const char* key : {"holds", "wears"}) {
+            if (figure.contains(key) && figure[key].is_object() && figure[key].contains("icon")) {
+                figure[key] = file(figure[key]["icon"].get<std::string>());
             }
         }
+    };
+    if (entry.contains("actors")) {
+        for (auto& actor : entry["actors"]) {
+            things(actor);
+        }
+    }
+    if (entry.contains("cast")) {
+        things(entry);
     }
     return entry;
 }
-
-}  // namespace
 
 void Compiler::buildScene(const Scene& scene)
 {
@@ -282,7 +286,7 @@ void Compiler::buildScene(const Scene& scene)
             MediaRequest req{"cast",
                              anim.id,
                              scene.locales.front(),
-                             anim.castRequest,
+                             withIconFiles(anim.castRequest, icons, _cache.folder() / "icons", anim.where),
                              fs::path(anim.where.file).parent_path().string(),
                              anim.where,
                              _options.data.string(),

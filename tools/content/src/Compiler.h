@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,13 @@
 #include "SceneWriter.h"
 
 namespace content {
+
+class IconLibrary;
+
+/// The entry with every library icon that it names as a held, worn or video prop thing
+/// (`holds: {icon: hammer}`) replaced by that icon's SVG file, written once into `folder`.
+nlohmann::ordered_json withIconFiles(nlohmann::ordered_json entry, const IconLibrary& icons,
+                                     const std::filesystem::path& folder, const Where& where);
 
 struct CompileOptions {
     std::filesystem::path data;       // the sources

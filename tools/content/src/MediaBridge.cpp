@@ -161,6 +161,7 @@ m::CastPose poseOf(const json& e)
     p.tint = str(e, "tint");
     p.look = str(e, "look");
     p.held = str(e, "holds");
+    p.heldSize = num(e, "holds_size", 1);
     p.hat = str(e, "wears");
     p.mirrored = str(e, "mirrored", "false") == "true";
     return p;

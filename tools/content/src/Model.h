@@ -33,6 +33,7 @@ struct Layer {
     double strokeWidth = 0;
     double radius = 0;             // rounded rectangles
     double x = 0, y = 0;           // top-left on the canvas
+    bool placed = false;           // `at` given: a sized layer without it is centred
     double width = 0, height = 0;  // 0: the canvas size
     nlohmann::ordered_json cast;   // the parameters a cast member is drawn with (motion, face, ...)
 };
@@ -152,6 +153,7 @@ struct Scene {
     std::string bindings;    // qualified bindings class ("kidora.menu::MenuData"); empty: no scene file
     std::vector<std::string> locales{"en", "es"};
     std::vector<std::string> registers;  // extra application classes the bindings register
+    std::string base;  // an application class between the bindings and SceneData ("pkg::Class"); empty: none
     std::vector<StringEntry> strings;
     std::vector<std::string> tags;
     std::vector<AtlasEntry> atlases;

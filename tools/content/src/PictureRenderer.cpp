@@ -74,6 +74,7 @@ std::string PictureRenderer::key(const Frame& frame, int width, int height, cons
     h.add("picture-2").add(static_cast<std::uint64_t>(width)).add(static_cast<std::uint64_t>(height));
     for (auto& l : frame.layers) {
         h.add(static_cast<std::uint64_t>(l.kind)).add(l.source).add(l.family).add(l.fill).add(l.stroke);
+        h.add(static_cast<std::uint64_t>(l.placed));
         for (double d : {l.fontSize, l.strokeWidth, l.radius, l.x, l.y, l.width, l.height}) {
             h.add(static_cast<std::uint64_t>(std::llround(d * 1000)));
         }
@@ -105,7 +106,7 @@ Image PictureRenderer::render(const Frame& frame, int width, int height, const s
     for (auto& l : frame.layers) {
         double lw = l.width > 0 ? l.width : width, lh = l.height > 0 ? l.height : height;
         double lx = l.x, ly = l.y;
-        if (l.width > 0 && l.x == 0 && l.y == 0) {  // a sized layer without a place is centred
+        if (l.width > 0 && !l.placed) {  // a sized layer without a place is centred
             lx = (width - lw) / 2, ly = (height - lh) / 2;
         }
         cairo_save(cr);

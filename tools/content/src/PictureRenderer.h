@@ -23,6 +23,7 @@ public:
     std::string key(const Frame& frame, int width, int height, const std::string& locale) const;
 
     static void svgSize(const std::string& file, const Where& where, int& width, int& height);
+    [[nodiscard]] const IconLibrary& icons() const { return _icons; }
 
 private:
     const IconLibrary& _icons;

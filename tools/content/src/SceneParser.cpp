@@ -179,8 +179,8 @@ public:
             return;
         }
         checkKeys(doc, c,
-                  {"scene", "locales", "params", "include", "register", "strings", "tags", "atlases", "animations",
-                   "sequences", "fonts", "videos", "audios", "files", "references", "layouts"},
+                  {"scene", "base", "locales", "params", "include", "register", "strings", "tags", "atlases",
+                   "animations", "sequences", "fonts", "videos", "audios", "files", "references", "layouts"},
                   "a scene source");
         if (auto p = doc["params"]) {
             if (!p.IsMap()) {
@@ -202,6 +202,17 @@ public:
                 fail(c, s, "expected the bindings class as package::Class, such as kidora.menu::MenuData");
             }
             _scene.bindings = name;
+        }
+        if (auto b = doc["base"]) {
+            if (!top) {
+                fail(c, b, "'base' belongs to the top file, not to an included one");
+            }
+            auto name = text(b, c);
+            static const std::regex form(R"(^[a-z][a-z0-9_]*(\.[a-z][a-z0-9_]*)*::[A-Za-z][A-Za-z0-9_]*$)");
+            if (!std::regex_match(name, form)) {
+                fail(c, b, "expected the base class as package::Class, derived from SceneData with its constructor");
+            }
+            _scene.base = name;
         }
         if (auto l = doc["locales"]) {
             if (!top) {
@@ -454,6 +465,7 @@ private:
             std::tie(l.x, l.y) = pair(v, c);
             l.x = l.x, l.y = l.y;
             l.width = -1;  // marks "placed": size given below or the rest of the canvas
+            l.placed = true;
         }
         if (auto v = n["box"]) {
             std::tie(l.width, l.height) = pair(v, c);
@@ -485,10 +497,11 @@ private:
             _scene.animations.push_back(std::move(a));
             return;
         }
-        checkKeys(n, c, {"icon",   "svg",    "shape",     "text",  "cast",  "fill", "stroke",   "line",
-                         "radius", "font",   "font_size", "bold",  "at",    "box",  "size",     "on",
-                         "layers", "frames", "pivot",     "speed", "atlas", "tag",  "motion",   "face",
-                         "height", "holds",  "wears",     "tint",  "fps",   "look", "mirrored", "rise"},
+        checkKeys(n, c, {"icon",   "svg",    "shape",      "text",  "cast",  "fill", "stroke", "line",
+                         "radius", "font",   "font_size",  "bold",  "at",    "box",  "size",   "on",
+                         "layers", "frames", "pivot",      "speed", "atlas", "tag",  "motion", "face",
+                         "height", "holds",  "holds_size", "wears", "tint",  "fps",  "look",   "mirrored",
+                         "rise"},
                   "a picture");
         a.tag = tagOf(n, c);
         a.atlas = n["atlas"] ? text(n["atlas"], c) : _defaultAtlas;

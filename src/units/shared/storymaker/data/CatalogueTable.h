@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace units::shared::storymaker::data {
+
+/// The two editions of the story maker: characters, props and backgrounds (units 0 and 2 to 7),
+/// or friends, things and places (units 1 and 8 to 14). They name ids, tags and the erase sound
+/// differently.
+enum class Edition : std::uint8_t { A, B };
+
+/// Whether the sticker copies of a story starter take the touchability of their nodes in the
+/// starter's picture, or keep that of the catalogue's sticker.
+enum class StarterTouch : std::uint8_t { FromNode, FromSticker };
+
+/// One sticker of a unit, in the catalogue's order. The id's prefix says what it is:
+///
+/// | edition A | edition B | kind | list |
+/// |---|---|---|---|
+/// | character_ | sticker_friend_ | character or friend | characters / friends |
+/// | prop_ | sticker_thing_ | prop or thing | props / things |
+/// | bg_PPnn | sticker_place_PP... | a piece of the place PP, standing at its picture's pivot | the place's pieces |
+/// | ss_ | sticker_starter | a sticker that only story starters show | none |
+///
+/// Sounds are audio ids of the unit's story maker scene ("" for none): `sfx` an effect, `vo` a
+/// spoken word.
+struct StickerRow {
+    std::string_view id;
+    std::string_view sfx{};
+    std::string_view vo{};
+    float scaleX = 1;
+    bool flippable = true;
+    bool touchable = true;
+    /// Added to a place piece's pivot.
+    std::int32_t offsetX = 0;
+    std::int32_t offsetY = 0;
+};
+
+/// One place of a unit after the blank one, in the catalogue's order. Its pieces are the sticker
+/// rows that name it, from back to front in table order; `toFront` and `toBack` then move pieces
+/// (ids separated by spaces, applied in order: of two pieces brought to the front the second ends
+/// in front).
+struct PlaceRow {
+    std::string_view id;
+    std::string_view first{};
+    std::string_view second{};
+    std::string_view toFront{};
+    std::string_view toBack{};
+};
+
+/// A unit's whole catalogue as plain data.
+struct CatalogueTable {
+    Edition edition;
+    std::span<const StickerRow> stickers;
+    std::span<const PlaceRow> places;
+    StarterTouch starterTouch = StarterTouch::FromNode;
+};
+
+}  // namespace units::shared::storymaker::data

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "units/shared/storymaker/data/CatalogueTable.h"
+#include "units/unit0/storymaker/data/StoryMakerData.h"
+
+namespace units::unit0::storymaker::data {
+
+/// Unit 0's story maker catalogue: people at work, their vehicles and tools, and six town places.
+/// Made by the story maker's landing scene, which owns it.
+class StoryMakerExtendedData : public StoryMakerData {
+public:
+    /// Reads unit 0's story maker scene file and builds the catalogue from `kCatalogue`.
+    explicit StoryMakerExtendedData(std::optional<std::string> locale = std::nullopt, bool load = true);
+
+    static const shared::storymaker::data::CatalogueTable kCatalogue;
+};
+
+}  // namespace units::unit0::storymaker::data

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "units/shared/storymaker/data/CatalogueTable.h"
+#include "units/unit5/storymaker/data/StoryMakerData.h"
+
+namespace units::unit5::storymaker::data {
+
+/// Unit 5's story maker catalogue: friends being good friends, toys to share and five places to play.
+/// Made by the story maker's landing scene, which owns it.
+class StoryMakerExtendedData : public StoryMakerData {
+public:
+    /// Reads unit 0's story maker scene file and builds the catalogue from `kCatalogue`.
+    explicit StoryMakerExtendedData(std::optional<std::string> locale = std::nullopt, bool load = true);
+
+    static const shared::storymaker::data::CatalogueTable kCatalogue;
+};
+
+}  // namespace units::unit5::storymaker::data
