@@ -24,7 +24,8 @@ class Pictures : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        _svg = fs::temp_directory_path() / ("kidora_keys_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".svg");
+        _svg = fs::temp_directory_path() /
+               ("kidora_keys_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".svg");
         // Three bands in the key colours: body, shade, light.
         std::ofstream(_svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 10" width="30" height="10">)"
                             << R"(<rect x="0" width="10" height="10" fill="#ff00ff"/>)"
