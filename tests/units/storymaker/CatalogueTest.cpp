@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -11,12 +12,20 @@
 #include "render/Bitmap.h"
 #include "units/support/KitStage.h"
 #include "units/unit0/storymaker/data/StoryMakerExtendedData.h"
+#include "units/unit1/storymaker/data/StoryMakerExtendedData.h"
+#include "units/unit10/storymaker/data/StoryMakerExtendedData.h"
+#include "units/unit11/storymaker/data/StoryMakerExtendedData.h"
+#include "units/unit12/storymaker/data/StoryMakerExtendedData.h"
+#include "units/unit13/storymaker/data/StoryMakerExtendedData.h"
+#include "units/unit14/storymaker/data/StoryMakerExtendedData.h"
 #include "units/unit2/storymaker/data/StoryMakerExtendedData.h"
 #include "units/unit3/storymaker/data/StoryMakerExtendedData.h"
 #include "units/unit4/storymaker/data/StoryMakerExtendedData.h"
 #include "units/unit5/storymaker/data/StoryMakerExtendedData.h"
 #include "units/unit6/storymaker/data/StoryMakerExtendedData.h"
 #include "units/unit7/storymaker/data/StoryMakerExtendedData.h"
+#include "units/unit8/storymaker/data/StoryMakerExtendedData.h"
+#include "units/unit9/storymaker/data/StoryMakerExtendedData.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioType.h"
@@ -40,7 +49,8 @@ struct UnitRow {
     int unit;
     std::function<Catalogue()> make;
     std::size_t characters, props, places, stickers;
-    std::string_view first;  // the first character or friend: the tutorials' sticker
+    std::string_view first;                 // the first character or friend: the tutorials' sticker
+    const CatalogueTable* table = nullptr;  // the unit's table, for the offsets of its pieces
 };
 
 /// A unit's catalogue, built as its story maker builds it.
@@ -58,7 +68,36 @@ const std::array kUnits{
     UnitRow{5, build<units::unit5::storymaker::data::StoryMakerExtendedData>, 20, 20, 6, 60, "character_01"},
     UnitRow{6, build<units::unit6::storymaker::data::StoryMakerExtendedData>, 22, 25, 6, 78, "character_10"},
     UnitRow{7, build<units::unit7::storymaker::data::StoryMakerExtendedData>, 25, 58, 6, 107, "character_01"},
+    UnitRow{1, build<units::unit1::storymaker::data::StoryMakerExtendedData>, 23, 17, 6, 64,
+            "sticker_friend_01_mq_hopping", &units::unit1::storymaker::data::StoryMakerExtendedData::kCatalogue},
+    UnitRow{8, build<units::unit8::storymaker::data::StoryMakerExtendedData>, 16, 22, 5, 52, "sticker_friend_01_mippo",
+            &units::unit8::storymaker::data::StoryMakerExtendedData::kCatalogue},
+    UnitRow{9, build<units::unit9::storymaker::data::StoryMakerExtendedData>, 16, 22, 5, 56,
+            "sticker_friend_01_mq_hammering", &units::unit9::storymaker::data::StoryMakerExtendedData::kCatalogue},
+    UnitRow{10, build<units::unit10::storymaker::data::StoryMakerExtendedData>, 20, 23, 6, 82,
+            "sticker_friend_01_mq_waving", &units::unit10::storymaker::data::StoryMakerExtendedData::kCatalogue},
+    UnitRow{11, build<units::unit11::storymaker::data::StoryMakerExtendedData>, 19, 23, 6, 80,
+            "sticker_friend_01_mq_jumping__high", &units::unit11::storymaker::data::StoryMakerExtendedData::kCatalogue},
+    UnitRow{12, build<units::unit12::storymaker::data::StoryMakerExtendedData>, 20, 19, 6, 73,
+            "sticker_friend_01_mq_waving", &units::unit12::storymaker::data::StoryMakerExtendedData::kCatalogue},
+    UnitRow{13, build<units::unit13::storymaker::data::StoryMakerExtendedData>, 20, 21, 6, 74,
+            "sticker_friend_01_mq_waving", &units::unit13::storymaker::data::StoryMakerExtendedData::kCatalogue},
+    UnitRow{14, build<units::unit14::storymaker::data::StoryMakerExtendedData>, 20, 17, 6, 66,
+            "sticker_friend_01_mq_sitting_beach", &units::unit14::storymaker::data::StoryMakerExtendedData::kCatalogue},
 };
+
+/// How far the unit's table moves a piece from its picture's pivot.
+std::pair<int, int> offsetOf(const UnitRow& row, std::string_view id)
+{
+    if (row.table != nullptr) {
+        for (const auto& r : row.table->stickers) {
+            if (r.id == id) {
+                return {r.offsetX, r.offsetY};
+            }
+        }
+    }
+    return {0, 0};
+}
 
 std::vector<std::string> ids(const std::vector<base::Ref<units::shared::storymaker::data::Sticker>>& stickers)
 {
@@ -181,19 +220,23 @@ TEST_F(CatalogueTest, EveryUnitBuildsInBothLanguages)
                 const auto& place = catalogue->places()[p];
                 SCOPED_TRACE("place " + place->id().value_or("?"));
                 ASSERT_FALSE(place->pieces().empty());
-                EXPECT_FALSE(place->pieces().front()->touchable()) << place->pieces().front()->id();
+                // Edition A stands every place on a fixed backdrop; in edition B some places are loose pieces only.
+                if (catalogue->edition() == Edition::A) {
+                    EXPECT_FALSE(place->pieces().front()->touchable()) << place->pieces().front()->id();
+                }
                 EXPECT_TRUE(place->second() || place->first());
                 for (const auto& s : place->pieces()) {
                     auto animation = s->animation();
-                    EXPECT_EQ(s->x(), static_cast<float>(animation->pivotX())) << s->id();
-                    EXPECT_EQ(s->y(), static_cast<float>(animation->pivotY())) << s->id();
+                    const auto [dx, dy] = offsetOf(row, s->id());
+                    EXPECT_EQ(s->x(), static_cast<float>(animation->pivotX() + dx)) << s->id();
+                    EXPECT_EQ(s->y(), static_cast<float>(animation->pivotY() + dy)) << s->id();
                     if (!s->touchable()) {
                         continue;
                     }
                     const auto& frame = animation->frame();
                     ASSERT_TRUE(frame);
-                    const float x = static_cast<float>(frame->offsetX());
-                    const float y = static_cast<float>(frame->offsetY());
+                    const float x = static_cast<float>(frame->offsetX() + dx);
+                    const float y = static_cast<float>(frame->offsetY() + dy);
                     const float w = static_cast<float>(frame->region()->width());
                     const float h = static_cast<float>(frame->region()->height());
                     EXPECT_LE(y + h, 670) << s->id() << " reaches the dock";
@@ -310,7 +353,12 @@ TEST_F(CatalogueTest, EveryPlaceAndStarterFillsThePage)
             SCOPED_TRACE("unit " + std::to_string(row.unit) + " " + name);
             ASSERT_FALSE(pieces.empty());
             const auto& backdrop = *pieces.front();
-            EXPECT_FALSE(backdrop.touchable());
+            // Edition B's places are the pieces that its units give them: some stand on a backdrop that
+            // stays in place, which must then cover the page; the others are loose pieces on the white page.
+            const bool covers = catalogue->edition() == Edition::A || !backdrop.touchable();
+            if (catalogue->edition() == Edition::A) {
+                EXPECT_FALSE(backdrop.touchable());
+            }
             auto animation = backdrop.animation();
             const auto& frame = animation->frame();
             ASSERT_TRUE(frame);
@@ -319,10 +367,12 @@ TEST_F(CatalogueTest, EveryPlaceAndStarterFillsThePage)
             const float right = left + static_cast<float>(frame->region()->width()) * backdrop.scaleX();
             const float top = backdrop.y() + static_cast<float>(frame->offsetY() - animation->pivotY());
             const float bottom = top + static_cast<float>(frame->region()->height());
-            EXPECT_LE(left, 0);
-            EXPECT_GE(right, 1024);
-            EXPECT_LE(top, 0);
-            EXPECT_GE(bottom, 670);
+            if (covers) {
+                EXPECT_LE(left, 0);
+                EXPECT_GE(right, 1024);
+                EXPECT_LE(top, 0);
+                EXPECT_GE(bottom, 670);
+            }
             if (shots != nullptr) {
                 auto page = pageOf(pieces);
                 scene->addNode(page);
@@ -380,6 +430,144 @@ TEST_F(CatalogueTest, BadTablesFailNamingTheIds)
                   }),
                   c.message);
     }
+}
+
+/// What an edition B unit's table gives one sticker.
+struct StickerFact {
+    int unit;
+    std::string_view id, sfx, vo;
+    bool flippable = true, touchable = true;
+};
+
+/// What it gives one place: its sounds and its backmost and frontmost pieces.
+struct PlaceFact {
+    int unit;
+    std::size_t index;
+    std::string_view id, first, second, back, front;
+};
+
+Catalogue catalogueOf(int unit)
+{
+    for (const auto& row : kUnits) {
+        if (row.unit == unit) {
+            return row.make();
+        }
+    }
+    return {};
+}
+
+std::string_view idOf(const base::Ref<velbric::assets::Audio>& audio)
+{
+    return audio ? std::string_view(audio->id()) : std::string_view();
+}
+
+// The edition B units' tables: sounds sorted into effect and word, the flags of the pieces that carry
+// their places, the places' names in the sound that each unit gives them, and the stacking of pieces.
+TEST_F(CatalogueTest, EditionBUnitsAsTheirTablesGiveThem)
+{
+    const std::vector<StickerFact> stickers{
+        {1, "sticker_friend_03_mq_style_guide", "sfx_sm_generic_1", ""},
+        {1, "sticker_friend_18_bb_marching", "", "mvo_wm2_marching"},
+        {1, "sticker_thing_11_tennis_ball", "sfx_sm_generic_9", ""},
+        {1, "sticker_thing_12_basketball", "sfx_sm_generic_1", ""},
+        {1, "sticker_place_06_stop_sign", "", "", false, true},
+        {8, "sticker_friend_10_drakko_sailor_hat", "sfx_sm_generic_1", ""},
+        {8, "sticker_thing_18_large_triangle", "", "mvo_sm22_tri"},
+        {8, "sticker_place_03_sea", "", "", false, false},
+        {8, "sticker_place_05_garland", "", ""},
+        {9, "sticker_friend_07_drakko_construction_hat", "", "mvo_sm23_sfx_drakko"},
+        {9, "sticker_thing_01_cone_rocket", "sfx_sm_generic_7", "mvo_sm22_cone"},
+        {9, "sticker_thing_15_surprise_box", "sfx_jackmusic", "", false, true},
+        {9, "sticker_place_03_large_sphere", "sfx_sm_generic_2", "mvo_sm22_sphere"},
+        {9, "sticker_starter_06_mq_play", "sfx_sm_generic_9", ""},
+        {10, "sticker_friend_22_bb_dock", "sfx_sm_generic_2", ""},
+        {10, "sticker_thing_10_toy_airplame", "", "mvo_sm22_airplane"},
+        {10, "sticker_place_02_dock", "", "", false, true},
+        {10, "sticker_place_05_hill", "", "", false, false},
+        {11, "sticker_thing_13_plate_and_cup_together", "sfx_sm_generic_1", "mvo_sm22_plateandcup"},
+        {11, "sticker_thing_14_guitar", "sfx_sm_generic_5", "mvo_sm22_guitar"},
+        {11, "sticker_place_04_boxes_bg", "", "", false, false},
+        {12, "sticker_friend_01_mq_waving", "", "mvo_sm24_hi"},
+        {12, "sticker_friend_02_mq_hands_up", "sfx_mippogiggle", ""},
+        {12, "sticker_thing_20_roller_coaster_car", "sfx_sm_generic_1", "vo_sm22_rollercoastercar"},
+        {12, "sticker_place_04_plattform", "", "", true, false},
+        {13, "sticker_friend_10_drakko_clown", "sfx_sm_generic_1", ""},
+        {13, "sticker_thing_21_sandwich", "sfx_sm_generic_3", ""},
+        {13, "sticker_place_06_city_bg", "", "", false, false},
+        {14, "sticker_thing_17_seashell", "sfx_sm_generic_8", ""},
+        {14, "sticker_place_06_beach_bg", "", "", false, false},
+    };
+    const std::vector<PlaceFact> places{
+        {1, 3, "04", "", "mvo_sm23_stage", "sticker_place_04_floor", "sticker_place_04_curtains_derecha"},
+        {8, 2, "03", "", "mvo_sm23_boat", "sticker_place_03_bg_sky", "sticker_place_03_sun"},
+        {9, 4, "06", "", "mvo_sm23_classroom", "sticker_place_06_carpet", "sticker_place_06_sphere"},
+        {10, 3, "04", "mvo_sm23_sailboat", "", "sticker_place_04_cloud_01", "sticker_place_04_sun"},
+        {11, 2, "03", "mvo_sm23_stage", "", "sticker_place_03_stage_bg", "sticker_place_03_speaker"},
+        {12, 5, "06", "", "vo_sm23_rollercoaster", "sticker_place_06_tracks", "sticker_place_06_sun"},
+        {13, 3, "04", "mvo_sm23_party", "", "sticker_place_04_table", "sticker_place_04_red_preset"},
+        {14, 5, "06", "", "mvo_sm23_seaside", "sticker_place_06_beach_bg", "sticker_place_06_mq_towel"},
+    };
+    std::map<int, Catalogue> catalogues;
+    auto of = [&](int unit) -> Catalogue& {
+        auto& c = catalogues[unit];
+        if (!c) {
+            c = catalogueOf(unit);
+        }
+        return c;
+    };
+    for (const auto& f : stickers) {
+        SCOPED_TRACE(std::to_string(f.unit) + " " + std::string(f.id));
+        const auto& s = of(f.unit)->getSticker(f.id);
+        EXPECT_EQ(idOf(s->sound()), f.sfx);
+        EXPECT_EQ(idOf(s->word()), f.vo);
+        EXPECT_EQ(s->flippable(), f.flippable);
+        EXPECT_EQ(s->touchable(), f.touchable);
+    }
+    for (const auto& f : places) {
+        SCOPED_TRACE(std::to_string(f.unit) + " place " + std::string(f.id));
+        const auto& place = of(f.unit)->places().at(f.index);
+        EXPECT_EQ(place->id(), f.id);
+        EXPECT_EQ(idOf(place->first()), f.first);
+        EXPECT_EQ(idOf(place->second()), f.second);
+        ASSERT_FALSE(place->pieces().empty());
+        EXPECT_EQ(place->pieces().front()->id(), f.back);
+        EXPECT_EQ(place->pieces().back()->id(), f.front);
+    }
+
+    // Unit 1's curtains stand 100 outside their pivots; a shared word is one object.
+    auto& one = of(1);
+    const auto& left = one->getSticker("sticker_place_04_curtains");
+    EXPECT_EQ(left->x(), static_cast<float>(left->animation()->pivotX() - 100));
+    const auto& right = one->getSticker("sticker_place_04_curtains_derecha");
+    EXPECT_EQ(right->x(), static_cast<float>(right->animation()->pivotX() + 100));
+    EXPECT_EQ(right->y(), static_cast<float>(right->animation()->pivotY()));
+    EXPECT_EQ(one->getSticker("sticker_friend_05_mq_marching")->word(),
+              one->getSticker("sticker_friend_10_bommi_marching")->word());
+    // Unit 12 lists its lead character's four poses first, and no placeholder is a sticker.
+    auto& twelve = of(12);
+    EXPECT_EQ(twelve->friends()[3]->id(), "sticker_friend_19_mq_standing_in_line");
+    EXPECT_EQ(twelve->friends()[4]->id(), "sticker_friend_04_drakko_happy");
+    EXPECT_FALSE(twelve->findSticker("_sticker_friend_dummy"));
+
+    // A starter copy takes its node's touchability in unit 1, and keeps its sticker's in units 8 to 14.
+    auto copyOf = [](const Catalogue& c, std::size_t starter, std::string_view id) {
+        for (const auto& copy : c->storyStarters()[starter]->stickers()) {
+            if (copy->id() == id) {
+                return copy;
+            }
+        }
+        return base::Ref<units::shared::storymaker::data::Sticker>();
+    };
+    auto cabin = copyOf(one, 4, "sticker_place_05_space_ship_bg");
+    ASSERT_TRUE(cabin);
+    EXPECT_FALSE(cabin->touchable());
+    EXPECT_TRUE(one->getSticker("sticker_place_05_space_ship_bg")->touchable());
+    auto sea = copyOf(of(8), 2, "sticker_place_03_sea");
+    ASSERT_TRUE(sea);
+    EXPECT_FALSE(sea->touchable());
+    auto sun = copyOf(of(8), 1, "sticker_thing_08_large_yellow_circle");
+    ASSERT_TRUE(sun);
+    EXPECT_TRUE(sun->touchable());
 }
 
 }  // namespace

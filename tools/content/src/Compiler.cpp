@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when the writers change what they write: every scene is then built again.
-constexpr const char* kToolVersion = "kidora-content-1";
+constexpr const char* kToolVersion = "kidora-content-2";
 
 Bytes imageBytes(const Image& image)
 {

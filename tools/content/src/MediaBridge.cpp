@@ -256,9 +256,10 @@ public:
                 frames =
                     r.entry.contains("motion") ? std::max(1, static_cast<int>(m::motionLength(pose.motion) * fps)) : 1;
             }
+            double start = num(r.entry, "time", 0);  // seconds into the motion of the first frame
             MediaResult out;
             for (int i = 0; i < frames; ++i) {
-                pose.time = i / fps;
+                pose.time = start + i / fps;
                 auto img = m::renderCast(pose, height, options(r));
                 out.frames.push_back(fromCairo(img.pixels.data(), img.width, img.height, img.stride));
             }

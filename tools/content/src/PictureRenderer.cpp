@@ -3,7 +3,9 @@
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -21,6 +23,31 @@ void setColor(cairo_t* cr, const std::string& hex, const Where& where)
     auto rgb = SceneParser::parseColor(hex, where);
     double a = hex.size() == 9 ? std::stoul(hex.substr(7, 2), nullptr, 16) / 255.0 : 1.0;
     cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, a);
+}
+
+/// An SVG of ours drawn in a chosen colour: its key colours #ff00ff (the body), #c000c0 (its
+/// shade) and #ff80ff (its light) become `fill`, a darker and a lighter tone of it.
+std::string tinted(std::string svg, const std::string& fill, const Where& where)
+{
+    auto rgb = SceneParser::parseColor(fill, where);
+    auto tone = [&](double f) {
+        char out[8];
+        auto part = [&](int shift) {
+            double v = (rgb >> shift) & 0xFF;
+            v = f < 1 ? v * f : v + (255 - v) * (f - 1);
+            return static_cast<unsigned>(std::lround(std::clamp(v, 0.0, 255.0)));
+        };
+        std::snprintf(out, sizeof out, "#%02x%02x%02x", part(16), part(8), part(0));
+        return std::string(out);
+    };
+    const std::pair<const char*, std::string> keys[] = {
+        {"#ff00ff", tone(1)}, {"#c000c0", tone(0.75)}, {"#ff80ff", tone(1.45)}};
+    for (auto& [key, colour] : keys) {
+        for (auto at = svg.find(key); at != std::string::npos; at = svg.find(key, at + colour.size())) {
+            svg.replace(at, std::string_view(key).size(), colour);
+        }
+    }
+    return svg;
 }
 
 void drawSvg(cairo_t* cr, RsvgHandle* handle, double x, double y, double w, double h, const Where& where)
@@ -119,7 +146,8 @@ Image PictureRenderer::render(const Frame& frame, int width, int height, const s
             }
             case Layer::Kind::Svg: {
                 const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-                    openSvgData(slurp(l.source), l.where), &g_object_unref);
+                    openSvgData(l.fill.empty() ? slurp(l.source) : tinted(slurp(l.source), l.fill, l.where), l.where),
+                    &g_object_unref);
                 drawSvg(cr, handle.get(), lx, ly, lw, lh, l.where);
                 break;
             }

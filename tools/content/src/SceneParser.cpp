@@ -497,11 +497,10 @@ private:
             _scene.animations.push_back(std::move(a));
             return;
         }
-        checkKeys(n, c, {"icon",   "svg",    "shape",      "text",  "cast",  "fill", "stroke", "line",
-                         "radius", "font",   "font_size",  "bold",  "at",    "box",  "size",   "on",
-                         "layers", "frames", "pivot",      "speed", "atlas", "tag",  "motion", "face",
-                         "height", "holds",  "holds_size", "wears", "tint",  "fps",  "look",   "mirrored",
-                         "rise"},
+        checkKeys(n, c, {"icon",  "svg",       "shape", "text", "cast",     "fill", "stroke", "line",   "radius",
+                         "font",  "font_size", "bold",  "at",   "box",      "size", "on",     "layers", "frames",
+                         "pivot", "speed",     "atlas", "tag",  "motion",   "face", "height", "holds",  "holds_size",
+                         "wears", "tint",      "fps",   "look", "mirrored", "rise", "time"},
                   "a picture");
         a.tag = tagOf(n, c);
         a.atlas = n["atlas"] ? text(n["atlas"], c) : _defaultAtlas;

@@ -1,0 +1,148 @@
+#include "units/unit11/storymaker/data/StoryMakerExtendedData.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace units::unit11::storymaker::data {
+
+namespace {
+
+using shared::storymaker::data::CatalogueTable;
+using shared::storymaker::data::Edition;
+using shared::storymaker::data::PlaceRow;
+using shared::storymaker::data::StarterTouch;
+using shared::storymaker::data::StickerRow;
+
+constexpr std::array<std::string_view, 9> kGeneric{"sfx_sm_generic_1", "sfx_sm_generic_2", "sfx_sm_generic_3",
+                                                   "sfx_sm_generic_4", "sfx_sm_generic_5", "sfx_sm_generic_6",
+                                                   "sfx_sm_generic_7", "sfx_sm_generic_8", "sfx_sm_generic_9"};
+
+/// The generic effects in turn: the sticker at `position` (from 1) of its list.
+constexpr std::string_view generic(int position)
+{
+    return kGeneric[static_cast<std::size_t>((position - 1) % 9)];
+}
+
+/// A backdrop that carries its place: never mirrored, never picked up.
+constexpr StickerRow fixed(std::string_view id)
+{
+    return StickerRow{.id = id, .flippable = false, .touchable = false};
+}
+
+constexpr std::array kStickers{
+    // Friends: the generic effects in turn.
+    StickerRow{.id = "sticker_friend_01_mq_jumping__high", .sfx = generic(1)},
+    StickerRow{.id = "sticker_friend_02_mq_sitting_road", .sfx = generic(2)},
+    StickerRow{.id = "sticker_friend_03_mq_waving", .sfx = generic(3)},
+    StickerRow{.id = "sticker_friend_04_mq_dancing", .sfx = generic(4)},
+    StickerRow{.id = "sticker_friend_05_bommi_xylophone", .sfx = generic(5)},
+    StickerRow{.id = "sticker_friend_06_bommi_dancing", .sfx = generic(6)},
+    StickerRow{.id = "sticker_friend_07_bommi_sitting", .sfx = generic(7)},
+    StickerRow{.id = "sticker_friend_08_okki_playing_instrument", .sfx = generic(8)},
+    StickerRow{.id = "sticker_friend_09_okki_dancing", .sfx = generic(9)},
+    StickerRow{.id = "sticker_friend_10_okki_sitting_ground", .sfx = generic(10)},
+    StickerRow{.id = "sticker_friend_11_drakko_clown_outfit", .sfx = generic(11)},
+    StickerRow{.id = "sticker_friend_12_drakko_playing_drum", .sfx = generic(12)},
+    StickerRow{.id = "sticker_friend_13_drakko_dancing", .sfx = generic(13)},
+    StickerRow{.id = "sticker_friend_14_drakko_jumping__high", .sfx = generic(14)},
+    StickerRow{.id = "sticker_friend_15_drakko_jumping_sitting", .sfx = generic(15)},
+    StickerRow{.id = "sticker_friend_16_bb_ringing_bell", .sfx = generic(16)},
+    StickerRow{.id = "sticker_friend_17_rufa_happy", .sfx = generic(17)},
+    StickerRow{.id = "sticker_friend_18_caterpillar_eating_watermelon", .sfx = generic(18)},
+    StickerRow{.id = "sticker_friend_19_green_alien", .sfx = generic(19)},
+
+    // Things: each says its name and makes the generic effects in turn, but for the plate and cup,
+    // which starts the count again.
+    StickerRow{.id = "sticker_thing_01_red_ant", .sfx = generic(1), .vo = "mvo_sm22_ant"},
+    StickerRow{.id = "sticker_thing_02_black_ant", .sfx = generic(2), .vo = "mvo_sm22_ant"},
+    StickerRow{.id = "sticker_thing_03_mippo_hat_01", .sfx = generic(3), .vo = "mvo_sm22_hat"},
+    StickerRow{.id = "sticker_thing_04_mippo_hat_02", .sfx = generic(4), .vo = "mvo_sm22_hat"},
+    StickerRow{.id = "sticker_thing_05_party_hat", .sfx = generic(5), .vo = "mvo_sm22_hat"},
+    StickerRow{.id = "sticker_thing_06_toy_airplane", .sfx = generic(6), .vo = "mvo_sm22_airplane"},
+    StickerRow{.id = "sticker_thing_07_tennis_ball", .sfx = generic(7), .vo = "mvo_sm22_ball"},
+    StickerRow{.id = "sticker_thing_08_teddy_bear", .sfx = generic(8), .vo = "mvo_sm22_teddybear"},
+    StickerRow{.id = "sticker_thing_09_one_whole_watermelon", .sfx = generic(9), .vo = "mvo_sm22_watermelon"},
+    StickerRow{.id = "sticker_thing_10_watermelon_slice", .sfx = generic(10), .vo = "mvo_sm22_watermelon"},
+    StickerRow{.id = "sticker_thing_11_banana", .sfx = generic(11), .vo = "mvo_sm22_banana"},
+    StickerRow{.id = "sticker_thing_12_cheese", .sfx = generic(12), .vo = "mvo_sm22_cheese"},
+    StickerRow{.id = "sticker_thing_13_plate_and_cup_together", .sfx = generic(1), .vo = "mvo_sm22_plateandcup"},
+    StickerRow{.id = "sticker_thing_14_guitar", .sfx = generic(14), .vo = "mvo_sm22_guitar"},
+    StickerRow{.id = "sticker_thing_15_trumpet", .sfx = generic(15), .vo = "mvo_sm22_trumpet"},
+    StickerRow{.id = "sticker_thing_16_drum", .sfx = generic(16), .vo = "mvo_sm22_drum"},
+    StickerRow{.id = "sticker_thing_17_large_box", .sfx = generic(17), .vo = "mvo_sm22_box"},
+    StickerRow{.id = "sticker_thing_18_medium_sized_box", .sfx = generic(18), .vo = "mvo_sm22_box"},
+    StickerRow{.id = "sticker_thing_19_red_flower", .sfx = generic(19), .vo = "mvo_sm22_flower"},
+    StickerRow{.id = "sticker_thing_20_blue_flower", .sfx = generic(20), .vo = "mvo_sm22_flower"},
+    StickerRow{.id = "sticker_thing_21_sandwich", .sfx = generic(21), .vo = "mvo_sm22_sandwich"},
+    StickerRow{.id = "sticker_thing_22_tea_kettle", .sfx = generic(22), .vo = "mvo_sm22_teakettle"},
+    StickerRow{.id = "sticker_thing_23_picninc_basket", .sfx = generic(23), .vo = "mvo_sm22_picnicbasket"},
+
+    // The picnic.
+    StickerRow{.id = "sticker_place_02_blanket"},
+    StickerRow{.id = "sticker_place_02_flower"},
+    StickerRow{.id = "sticker_place_02_sun"},
+    StickerRow{.id = "sticker_place_02_tree"},
+    StickerRow{.id = "sticker_place_02_tree_02"},
+    // The stage: its backdrop at the back.
+    fixed("sticker_place_03_stage_bg"),
+    StickerRow{.id = "sticker_place_03_focus_01"},
+    StickerRow{.id = "sticker_place_03_focus_02"},
+    StickerRow{.id = "sticker_place_03_speaker"},
+    // The sidewalk: its backdrop at the back.
+    fixed("sticker_place_04_boxes_bg"),
+    StickerRow{.id = "sticker_place_04_boxes_01"},
+    StickerRow{.id = "sticker_place_04_boxes_02"},
+    // Outside.
+    StickerRow{.id = "sticker_place_05_cloud_01"},
+    StickerRow{.id = "sticker_place_05_cloud_02"},
+    StickerRow{.id = "sticker_place_05_flower_01"},
+    StickerRow{.id = "sticker_place_05_flower_02"},
+    StickerRow{.id = "sticker_place_05_tree"},
+    // The park.
+    StickerRow{.id = "sticker_place_06_cloud_01"},
+    StickerRow{.id = "sticker_place_06_cloud_02"},
+    StickerRow{.id = "sticker_place_06_table"},
+    StickerRow{.id = "sticker_place_06_tree"},
+
+    // Shown only by the story starters.
+    StickerRow{.id = "sticker_starter_02_mq_sitting"},
+    StickerRow{.id = "sticker_starter_03_mq_trumpet"},
+    StickerRow{.id = "sticker_starter_04_drakko_jumping"},
+    StickerRow{.id = "sticker_starter_04_mq_jumping"},
+    StickerRow{.id = "sticker_starter_05_bommi_hats"},
+    StickerRow{.id = "sticker_starter_05_okki_toys"},
+    StickerRow{.id = "sticker_starter_05_mq_walking"},
+    StickerRow{.id = "sticker_starter_06_ant_01"},
+    StickerRow{.id = "sticker_starter_06_ant_02"},
+    StickerRow{.id = "sticker_starter_06_ant_03"},
+    StickerRow{.id = "sticker_starter_06_ant_04"},
+    StickerRow{.id = "sticker_starter_06_ant_05"},
+    StickerRow{.id = "sticker_starter_06_ant_06"},
+    StickerRow{.id = "sticker_starter_06_ant_07"},
+    StickerRow{.id = "sticker_starter_06_bommi"},
+    StickerRow{.id = "sticker_starter_06_mippo"},
+    StickerRow{.id = "sticker_starter_06_watermelon"},
+};
+
+// The places say their names as their first sound.
+constexpr std::array kPlaces{
+    PlaceRow{.id = "02", .first = "mvo_sm23_picnic"},   PlaceRow{.id = "03", .first = "mvo_sm23_stage"},
+    PlaceRow{.id = "04", .first = "mvo_sm23_sidewalk"}, PlaceRow{.id = "05", .first = "mvo_sm23_outside"},
+    PlaceRow{.id = "06", .first = "mvo_sm23_park"},
+};
+
+}  // namespace
+
+const CatalogueTable StoryMakerExtendedData::kCatalogue{
+    .edition = Edition::B, .stickers = kStickers, .places = kPlaces, .starterTouch = StarterTouch::FromSticker};
+
+StoryMakerExtendedData::StoryMakerExtendedData(std::optional<std::string> locale, bool load)
+    : StoryMakerData(std::move(locale), load)
+{
+    if (loaded()) {
+        build(kCatalogue);
+    }
+}
+
+}  // namespace units::unit11::storymaker::data

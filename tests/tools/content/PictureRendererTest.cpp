@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "FontFaces.h"
+#include "IconLibrary.h"
+#include "PictureRenderer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The colour at a pixel as 0xRRGGBB, and its alpha.
+std::uint32_t colourAt(const content::Image& image, int x, int y)
+{
+    const auto* p = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
+    return (static_cast<std::uint32_t>(p[0]) << 16) | (static_cast<std::uint32_t>(p[1]) << 8) | p[2];
+}
+
+class Pictures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        _svg = fs::temp_directory_path() /
+               ("kidora_keys_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".svg");
+        // Three bands in the key colours: body, shade, light.
+        std::ofstream(_svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 10" width="30" height="10">)"
+                            << R"(<rect x="0" width="10" height="10" fill="#ff00ff"/>)"
+                            << R"(<rect x="10" width="10" height="10" fill="#c000c0"/>)"
+                            << R"(<rect x="20" width="10" height="10" fill="#ff80ff"/></svg>)";
+    }
+    void TearDown() override { fs::remove(_svg); }
+
+    content::Layer layer(bool placed) const
+    {
+        content::Layer l;
+        l.kind = content::Layer::Kind::Svg;
+        l.source = _svg.string();
+        l.fill = "#4080c0";
+        l.width = 30, l.height = 10;
+        l.placed = placed;
+        return l;
+    }
+    content::Image render(const content::Layer& l) const
+    {
+        content::Frame frame;
+        frame.layers.push_back(l);
+        return _pictures.render(frame, 60, 40, "en");
+    }
+
+    fs::path _svg;
+    content::IconLibrary _icons{KIDORA_MATERIALS};
+    content::FontFaces _faces{KIDORA_MATERIALS};
+    content::PictureRenderer _pictures{_icons, _faces};
+};
+
+// An SVG layer with a fill draws its key colours as the fill, a darker and a lighter tone of it; a layer
+// placed at (0, 0) stands in the top left corner, one without a place in the middle of the canvas.
+TEST_F(Pictures, SvgLayersTakeTheirFillAndStandWhereTheyArePlaced)
+{
+    auto placed = render(layer(true));
+    EXPECT_EQ(placed.alpha(5, 5), 255);
+    EXPECT_EQ(colourAt(placed, 5, 5), 0x4080c0u);
+    EXPECT_EQ(colourAt(placed, 15, 5), 0x306090u);  // three quarters of the fill
+    EXPECT_EQ(colourAt(placed, 25, 5), 0x96b9dcu);  // 45 % of the way to white
+    EXPECT_EQ(placed.alpha(45, 25), 0);
+
+    auto centred = render(layer(false));
+    EXPECT_EQ(centred.alpha(5, 5), 0);
+    EXPECT_EQ(centred.alpha(20, 20), 255);
+    EXPECT_EQ(colourAt(centred, 20, 20), 0x4080c0u);
+
+    // Without a fill the SVG keeps its own colours, and the two pictures have different keys.
+    auto plain = layer(true);
+    plain.fill.clear();
+    EXPECT_EQ(colourAt(render(plain), 5, 5), 0xff00ffu);
+    content::Frame a, b;
+    a.layers.push_back(layer(true));
+    b.layers.push_back(layer(false));
+    EXPECT_NE(_pictures.key(a, 60, 40, "en"), _pictures.key(b, 60, 40, "en"));
+}
+
+}  // namespace
