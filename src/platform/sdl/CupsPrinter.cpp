@@ -49,7 +49,8 @@ int run(std::vector<std::string> argv, std::string* output, int seconds)
     char buffer[512];
     bool late = false;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             late = true;
             break;
@@ -95,9 +96,9 @@ bool CupsPrinter::available()
 
 void CupsPrinter::print(const Pixels& picture, Orientation orientation)
 {
-    const std::string file =
-        (std::filesystem::path(_temporary) / ("print-" + std::to_string(::getpid()) + "-" + std::to_string(++_count) + ".png"))
-            .string();
+    const std::string file = (std::filesystem::path(_temporary) /
+                              ("print-" + std::to_string(::getpid()) + "-" + std::to_string(++_count) + ".png"))
+                                 .string();
     const std::vector<std::uint8_t> png = encodePng(picture);
     {
         std::ofstream out(file, std::ios::binary);

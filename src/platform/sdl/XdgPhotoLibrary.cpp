@@ -27,7 +27,8 @@ fs::path home()
 fs::path picturesFolder()
 {
     const char* config = std::getenv("XDG_CONFIG_HOME");
-    const fs::path file = (config != nullptr && *config != '\0' ? fs::path(config) : home() / ".config") / "user-dirs.dirs";
+    const fs::path file =
+        (config != nullptr && *config != '\0' ? fs::path(config) : home() / ".config") / "user-dirs.dirs";
     std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -121,8 +120,8 @@ TEST_F(StoryFileTest, RefusesEveryDamagedFile)
         std::uint8_t value;
     };
     const Case cases[] = {
-        {"magic", 0, 'X'},       {"version", 4, 9},       {"flags", 6, 1},
-        {"has place id", 8, 7},  {"place index", 15, 0xF0}, {"piece count", 17, 0xFF},
+        {"magic", 0, 'X'},      {"version", 4, 9},         {"flags", 6, 1},
+        {"has place id", 8, 7}, {"place index", 15, 0xF0}, {"piece count", 17, 0xFF},
     };
     for (const Case& c : cases) {
         std::vector<std::uint8_t> bad = good;
@@ -174,9 +173,9 @@ TEST_F(StoryFileTest, ListsStoriesNewestFirstAndNamesAFreshFile)
     touch("story_2", 10);
     touch("story_5", 20);
     touch("story_5.mic", 5);
-    touch("story_abc", 40);         // Counts as a story, numbered 0.
-    touch(".story_7.tmp", 1);       // A save under way.
-    touch("unit10.story_9", 1);     // Another prefix.
+    touch("story_abc", 40);      // Counts as a story, numbered 0.
+    touch(".story_7.tmp", 1);    // A save under way.
+    touch("unit10.story_9", 1);  // Another prefix.
     StoryListing listing = listStories(folder.string(), "story_");
     EXPECT_EQ(names(listing.stories), (std::vector<std::string>{"story_2", "story_5", "story_1", "story_abc"}));
     EXPECT_EQ(fs::path(listing.nextFile).filename(), "story_6");

@@ -8,7 +8,8 @@ namespace units::shared::storymaker {
 
 /// The scene classes of one unit's story maker, as `rowOf` names them.
 template <class StoryMaker, class MakeStory, class MyStories, class Editor>
-struct Scenes {};
+struct Scenes {
+};
 
 /// A unit's row: its catalogue is a new `Catalogue`, its corner buttons and hand come from its
 /// `Common` kit, its home leads to a new `Menu`, and its scenes are its own thin classes.
@@ -25,7 +26,9 @@ StoryMakerRow rowOf(int unit, Edition edition, std::string_view folder, std::str
     row.catalogue = [] { return StoryMakerRow::Catalogue(base::make<Catalogue>()); };
     row.common = [] { return base::Ref<velbric::core::SceneData>(base::make<Common>()); };
     row.menu = [] { return Scene(base::make<Menu>()); };
-    row.landing = [](StoryMakerRow::Catalogue catalogue) { return Scene(base::make<StoryMaker>(std::move(catalogue))); };
+    row.landing = [](StoryMakerRow::Catalogue catalogue) {
+        return Scene(base::make<StoryMaker>(std::move(catalogue)));
+    };
     row.makeStory = [](StoryMakerRow::Catalogue catalogue, const StoryList& stories, const std::string& file) {
         return Scene(base::make<MakeStory>(std::move(catalogue), stories, file));
     };
