@@ -8,6 +8,8 @@
 
 #include "base/Error.h"
 #include "platform/headless/SimulatedMedia.h"
+#include "platform/headless/SimulatedPhotoLibrary.h"
+#include "platform/headless/SimulatedPrinter.h"
 #include "platform/sdl/GlDisplay.h"
 
 namespace platform::headless {
@@ -98,6 +100,9 @@ HeadlessDevice::HeadlessDevice(const Options& options) : _options(options), _ran
                                 .microphone = options.microphone,
                                 .screenWidth = options.width,
                                 .screenHeight = options.height});
+    // The library and printer of the device made last, for tests to look into.
+    setPhotoLibrary(std::make_unique<SimulatedPhotoLibrary>());
+    setPrinter(std::make_unique<SimulatedPrinter>());
 }
 
 HeadlessDevice::~HeadlessDevice()

@@ -8,8 +8,10 @@
 #include <thread>
 
 #include "base/Log.h"
+#include "platform/sdl/CupsPrinter.h"
 #include "platform/sdl/SdlMedia.h"
 #include "platform/sdl/XdgBrowser.h"
+#include "platform/sdl/XdgPhotoLibrary.h"
 
 namespace platform::sdl {
 namespace {
@@ -61,6 +63,8 @@ SdlDevice::SdlDevice(const Options& options) : _random(freshSeed()), _language(l
         options.storageFolder.empty() ? FileStorage::defaultStorageFolder() : options.storageFolder, temporaryFolder());
     _media = makeMedia(_clock);
     setBrowser(std::make_unique<XdgBrowser>());
+    setPhotoLibrary(std::make_unique<XdgPhotoLibrary>());
+    setPrinter(std::make_unique<CupsPrinter>(temporaryFolder()));
 }
 
 bool SdlDevice::hasCamera() const

@@ -1,0 +1,94 @@
+#include "units/shared/storymaker/StoryMakerRow.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
+#include "base/Log.h"
+#include "platform/Device.h"
+
+namespace fs = std::filesystem;
+
+namespace units::shared::storymaker {
+
+namespace {
+
+/// The number after the prefix, or 0 when the rest of the name is not a whole number.
+long long numberOf(std::string_view rest)
+{
+    long long n = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
+    return error == std::errc() && end == rest.data() + rest.size() && n >= 0 ? n : 0;
+}
+
+}  // namespace
+
+std::string storyFolder(const StoryMakerRow& row)
+{
+    return (fs::path(platform::device().storage().storageFolder()) / std::string(row.folder)).string();
+}
+
+std::string recordingOf(const std::string& storyFile)
+{
+    return storyFile + ".mic";
+}
+
+StoryListing listStories(const StoryMakerRow& row)
+{
+    return listStories(storyFolder(row), row.prefix);
+}
+
+StoryListing listStories(const std::string& folderName, std::string_view prefixText)
+{
+    struct Entry {
+        std::string path;
+        fs::file_time_type time;
+        long long number;
+    };
+    const fs::path folder(folderName);
+    const std::string prefix(prefixText);
+    std::vector<Entry> entries;
+    long long next = 1;
+    try {
+        std::error_code ec;
+        if (fs::is_directory(folder, ec)) {
+            for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+                const std::string name = e.path().filename().string();
+                if (!name.starts_with(prefix) || name.find(".mic") != std::string::npos) {
+                    continue;
+                }
+                const long long number = numberOf(std::string_view(name).substr(prefix.size()));
+                next = std::max(next, number + 1);
+                if (!e.is_regular_file(ec)) {
+                    continue;  // Not a story the page could read; its name is still taken.
+                }
+                const fs::file_time_type time = e.last_write_time(ec);
+                entries.push_back({e.path().string(), ec ? fs::file_time_type::min() : time, number});
+            }
+        }
+    } catch (const std::exception& e) {
+        // A folder that cannot be listed is not the child's fault: the gallery shows what was found.
+        base::log::warning(std::string("StoryMaker.getMyStories(): ") + e.what());
+    }
+    std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
+        return a.time != b.time ? a.time > b.time : a.number > b.number;
+    });
+    StoryListing listing;
+    listing.stories.reserve(entries.size());
+    for (Entry& e : entries) {
+        listing.stories.push_back(std::move(e.path));
+    }
+    // Whatever the listing found, the next file is one that is not there.
+    std::error_code ec;
+    for (;; ++next) {
+        fs::path candidate = folder / (prefix + std::to_string(next));
+        if (!fs::exists(candidate, ec) && !fs::exists(recordingOf(candidate.string()), ec)) {
+            listing.nextFile = candidate.string();
+            break;
+        }
+    }
+    return listing;
+}
+
+}  // namespace units::shared::storymaker

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Ref.h"
+#include "units/shared/UnitScene.h"
+
+namespace kidora {
+class KidoraScene;
+}
+namespace velbric::assets {
+class Animation;
+}
+
+namespace units::shared::storymaker {
+
+namespace data {
+class StoryMakerExtendedData;
+}
+
+/// The two editions of the story maker. A (units 0, 2 to 7): characters, props and backgrounds,
+/// the corner buttons from the common layouts "home_and_help" and "back_and_help". B (units 1, 8
+/// to 14): friends, things and places, the corner buttons from the common references "home",
+/// "back" and "help", and starter pictures clipped to the page on their buttons.
+enum class Edition : std::uint8_t { A, B };
+
+/// The unit's saved stories: full paths of story files, the most recently saved first.
+using StoryList = std::vector<std::string>;
+
+/// One unit's row of the story maker: plain data and the few calls that name the unit's own
+/// classes (its catalogue, common kit, menu and its thin scene classes, whose names the scene
+/// files and the driver see). Rows are built once by `rowOf` (StoryMakerRows.h) and live for the
+/// run; scenes keep a reference to theirs.
+struct StoryMakerRow {
+    using Catalogue = base::Ref<data::StoryMakerExtendedData>;
+    using Scene = base::Ref<kidora::KidoraScene>;
+
+    int unit = 0;
+    Edition edition = Edition::A;
+    /// The unit's story folder in private storage, beside its content folder.
+    std::string_view folder;
+    /// The name of every story file of the unit before its number.
+    std::string_view prefix = "story_";
+
+    /// Reads the unit's story maker scene file and builds its catalogue (first entry of a visit).
+    Catalogue (*catalogue)() = nullptr;
+    /// The unit's common kit, one per scene object.
+    UnitScene::CommonFactory common = nullptr;
+    /// A new unit menu without its introduction, as the landing scene's home button leaves to.
+    Scene (*menu)() = nullptr;
+    /// The unit's loading picture for the first entry of a visit; none gives the launcher's own.
+    base::Ref<velbric::assets::Animation> (*loadingPicture)() = nullptr;
+
+    // The unit's thin scene classes.
+    Scene (*landing)(Catalogue catalogue) = nullptr;
+    Scene (*makeStory)(Catalogue catalogue, const StoryList& stories, const std::string& storyFile) = nullptr;
+    Scene (*myStories)(Catalogue catalogue, const StoryList& stories, const std::string& storyFile) = nullptr;
+    Scene (*editor)(Catalogue catalogue, const std::string& file) = nullptr;
+
+    /// Whether a starter's picture is clipped to the 1024 x 768 page on its button (edition B).
+    [[nodiscard]] bool clipsStarters() const { return edition == Edition::B; }
+};
+
+/// The most stories a unit keeps.
+inline constexpr std::size_t kMaxStories = 18;
+
+/// The unit's story folder in private storage (a full path; it may not exist yet).
+[[nodiscard]] std::string storyFolder(const StoryMakerRow& row);
+/// The file of a story's voice recording: the story file's path followed by ".mic".
+[[nodiscard]] std::string recordingOf(const std::string& storyFile);
+
+/// The unit's saved stories and the file for its next new story, as the landing scene lists
+/// them on every entry.
+struct StoryListing {
+    StoryList stories;
+    /// A story file of the unit's folder that does not exist.
+    std::string nextFile;
+};
+
+/// Lists the unit's story folder: every entry whose name begins with the prefix and holds no
+/// ".mic", the most recently saved first (equal times: the higher number first), and the next
+/// story file, numbered one above the highest number listed. Names that are not whole stories
+/// (temporary files of a save in progress, which begin with a dot) never count. When the folder
+/// cannot be listed, what was gathered is kept, and the next file is still one that does not
+/// exist (nor has a recording left beside it). Never creates the folder.
+[[nodiscard]] StoryListing listStories(const std::string& folder, std::string_view prefix);
+/// The same for the unit's story folder.
+[[nodiscard]] StoryListing listStories(const StoryMakerRow& row);
+
+}  // namespace units::shared::storymaker

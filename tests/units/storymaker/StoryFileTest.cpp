@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/Error.h"
+#include "support/Testing.h"
+#include "units/shared/storymaker/StoryFile.h"
+#include "units/shared/storymaker/StoryMakerRow.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace units::shared::storymaker;
+
+class StoryFileTest : public testing_support::EngineTest {
+public:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        folder = fs::temp_directory_path() / ("kidora-storyfile-" + std::to_string(::getpid())) / "unit3.storymaker";
+        fs::remove_all(folder.parent_path());
+    }
+    void TearDown() override
+    {
+        fs::remove_all(folder.parent_path());
+        EngineTest::TearDown();
+    }
+
+    /// Writes an empty file `name` whose modification time lies `age` seconds in the past.
+    void touch(const std::string& name, int age)
+    {
+        fs::create_directories(folder);
+        std::ofstream(folder / name) << "x";
+        fs::last_write_time(folder / name, fs::file_time_type::clock::now() - std::chrono::seconds(age));
+    }
+    [[nodiscard]] std::vector<std::string> names(const StoryList& list) const
+    {
+        std::vector<std::string> out;
+        for (const auto& path : list) {
+            out.push_back(fs::path(path).filename().string());
+        }
+        return out;
+    }
+
+    fs::path folder;
+};
+
+StoryRecord sample()
+{
+    StoryRecord r;
+    r.placeId = "02";
+    r.placeIndex = 2;
+    r.pieces = {{.sticker = "tree_big", .x = 100.5f, .y = 700, .scaleX = 1, .touchable = false, .ofPlace = true},
+                {.sticker = "character_01", .x = 512, .y = 384, .scaleX = -1, .touchable = true}};
+    r.starterLine = "vo_sm_starter_02_a";
+    r.strokes = {{.paint = 3, .width = 12, .points = {{10, 10}, {20.25f, 30.5f}, {40, 50}}},
+                 {.paint = 8, .width = 30, .points = {{-5, 800}}}};
+    return r;
+}
+
+void expectSame(const StoryRecord& a, const StoryRecord& b)
+{
+    EXPECT_EQ(a.placeId, b.placeId);
+    EXPECT_EQ(a.placeIndex, b.placeIndex);
+    ASSERT_EQ(a.pieces.size(), b.pieces.size());
+    for (std::size_t i = 0; i < a.pieces.size(); ++i) {
+        EXPECT_EQ(a.pieces[i].sticker, b.pieces[i].sticker);
+        EXPECT_EQ(a.pieces[i].x, b.pieces[i].x);
+        EXPECT_EQ(a.pieces[i].y, b.pieces[i].y);
+        EXPECT_EQ(a.pieces[i].scaleX, b.pieces[i].scaleX);
+        EXPECT_EQ(a.pieces[i].touchable, b.pieces[i].touchable);
+        EXPECT_EQ(a.pieces[i].ofPlace, b.pieces[i].ofPlace);
+    }
+    EXPECT_EQ(a.starterLine, b.starterLine);
+    ASSERT_EQ(a.strokes.size(), b.strokes.size());
+    for (std::size_t i = 0; i < a.strokes.size(); ++i) {
+        EXPECT_EQ(a.strokes[i].paint, b.strokes[i].paint);
+        EXPECT_EQ(a.strokes[i].width, b.strokes[i].width);
+        ASSERT_EQ(a.strokes[i].points.size(), b.strokes[i].points.size());
+        for (std::size_t k = 0; k < a.strokes[i].points.size(); ++k) {
+            EXPECT_EQ(a.strokes[i].points[k].x, b.strokes[i].points[k].x);
+            EXPECT_EQ(a.strokes[i].points[k].y, b.strokes[i].points[k].y);
+        }
+    }
+}
+
+TEST_F(StoryFileTest, WritesAndReadsBackEverythingThePageHolds)
+{
+    const std::string path = (folder / "story_1").string();
+    EXPECT_FALSE(StoryFile::read(path).has_value());  // No file yet: a new story.
+    StoryFile::write(path, sample());                 // The folder did not exist.
+    const auto back = StoryFile::read(path);
+    ASSERT_TRUE(back.has_value());
+    expectSame(*back, sample());
+    EXPECT_FALSE(fs::exists(StoryFile::temporaryOf(path)));
+
+    StoryFile::write(path, StoryRecord{});  // Replaces: a starter line cleared, no place.
+    const auto empty = StoryFile::read(path);
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_FALSE(empty->placeId.has_value());
+    EXPECT_FALSE(empty->starterLine.has_value());
+    EXPECT_TRUE(empty->pieces.empty());
+}
+
+TEST_F(StoryFileTest, RefusesEveryDamagedFile)
+{
+    const std::vector<std::uint8_t> good = StoryFile::encode(sample());
+    // Every cut is refused, never read as a shorter story.
+    for (std::size_t n = 0; n < good.size(); ++n) {
+        EXPECT_THROW((void)StoryFile::decode({good.data(), n}), base::Error) << n;
+    }
+    struct Case {
+        const char* what;
+        std::size_t at;
+        std::uint8_t value;
+    };
+    const Case cases[] = {
+        {"magic", 0, 'X'},      {"version", 4, 9},         {"flags", 6, 1},
+        {"has place id", 8, 7}, {"place index", 15, 0xF0}, {"piece count", 17, 0xFF},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bad = good;
+        bad[c.at] = c.value;
+        EXPECT_THROW((void)StoryFile::decode(bad), base::Error) << c.what;
+    }
+    std::vector<std::uint8_t> longer = good;
+    longer.push_back(0);
+    EXPECT_THROW((void)StoryFile::decode(longer), base::Error);
+
+    // A stroke that claims more points than the file holds is refused before anything is made.
+    StoryRecord one;
+    one.strokes = {{.paint = 1, .width = 4, .points = {{1, 1}}}};
+    std::vector<std::uint8_t> huge = StoryFile::encode(one);
+    const std::size_t count = huge.size() - 8;  // The point count precedes the one point.
+    huge[count] = huge[count + 1] = huge[count + 2] = 0xFF;
+    huge[count + 3] = 0x00;
+    EXPECT_THROW((void)StoryFile::decode(huge), base::Error);
+}
+
+TEST_F(StoryFileTest, ASaveThatDiesBeforeItsRenameLeavesTheOldStory)
+{
+    const std::string path = (folder / "story_4").string();
+    StoryFile::write(path, sample());
+    // What a killed save leaves behind: a half-written temporary file beside the story.
+    std::vector<std::uint8_t> partial = StoryFile::encode(StoryRecord{});
+    partial.resize(partial.size() / 2);
+    std::ofstream(StoryFile::temporaryOf(path), std::ios::binary)
+        .write(reinterpret_cast<const char*>(partial.data()), static_cast<std::streamsize>(partial.size()));
+    const auto back = StoryFile::read(path);
+    ASSERT_TRUE(back.has_value());
+    expectSame(*back, sample());
+    // The listing ignores it, and the next save replaces it.
+    const StoryListing listing = listStories(folder.string(), "story_");
+    EXPECT_EQ(names(listing.stories), std::vector<std::string>{"story_4"});
+    StoryFile::write(path, StoryRecord{});
+    EXPECT_FALSE(fs::exists(StoryFile::temporaryOf(path)));
+}
+
+TEST_F(StoryFileTest, ListsStoriesNewestFirstAndNamesAFreshFile)
+{
+    // No folder: nothing listed, story 1 next, the folder still not made.
+    StoryListing none = listStories(folder.string(), "story_");
+    EXPECT_TRUE(none.stories.empty());
+    EXPECT_EQ(fs::path(none.nextFile).filename(), "story_1");
+    EXPECT_FALSE(fs::exists(folder));
+
+    touch("story_1", 30);
+    touch("story_2", 10);
+    touch("story_5", 20);
+    touch("story_5.mic", 5);
+    touch("story_abc", 40);      // Counts as a story, numbered 0.
+    touch(".story_7.tmp", 1);    // A save under way.
+    touch("unit10.story_9", 1);  // Another prefix.
+    StoryListing listing = listStories(folder.string(), "story_");
+    EXPECT_EQ(names(listing.stories), (std::vector<std::string>{"story_2", "story_5", "story_1", "story_abc"}));
+    EXPECT_EQ(fs::path(listing.nextFile).filename(), "story_6");
+
+    // Unit 10's prefix sees only its own.
+    StoryListing ten = listStories(folder.string(), "unit10.story_");
+    EXPECT_EQ(names(ten.stories), std::vector<std::string>{"unit10.story_9"});
+    EXPECT_EQ(fs::path(ten.nextFile).filename(), "unit10.story_10");
+}
+
+TEST_F(StoryFileTest, TheNextFileNeverExists)
+{
+    // Only a recording: no story, but its name is not handed out, nor one taken by a folder.
+    touch("story_1.mic", 1);
+    fs::create_directories(folder / "story_2");
+    StoryListing listing = listStories(folder.string(), "story_");
+    EXPECT_TRUE(listing.stories.empty());
+    EXPECT_EQ(fs::path(listing.nextFile).filename(), "story_3");
+
+    // A folder that cannot be listed still gives a file that is not there.
+    fs::remove_all(folder);
+    fs::create_directories(folder.parent_path());
+    std::ofstream(folder) << "not a folder";
+    StoryListing broken = listStories(folder.string(), "story_");
+    EXPECT_TRUE(broken.stories.empty());
+    EXPECT_FALSE(fs::exists(broken.nextFile));
+}
+
+}  // namespace
