@@ -63,6 +63,11 @@ void Canvas::lineStyle(float thickness, Color color, float alpha)
     add({Op::Line, {thickness, alpha}, color & 0xFFFFFF, {}});
 }
 
+void Canvas::eraserStyle(float thickness)
+{
+    add({Op::Line, {thickness, 1, 1}, 0, {}});
+}
+
 void Canvas::moveTo(float x, float y)
 {
     add({Op::Move, {x, y}, 0, {}});
@@ -235,7 +240,7 @@ void Canvas::rasterise(float scale)
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 
-    bool filling = false, stroking = false, open = false;
+    bool filling = false, stroking = false, erasing = false, open = false;
     const Command* gradient = nullptr;
     Color fill = 0, line = 0;
     float fillAlpha = 1, lineAlpha = 1, thickness = 0;
@@ -263,7 +268,11 @@ void Canvas::rasterise(float scale)
         if (stroking) {
             setColor(cr, line, lineAlpha);
             cairo_set_line_width(cr, thickness);
+            if (erasing) {
+                cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            }
             cairo_stroke_preserve(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         }
         cairo_new_path(cr);
         open = false;
@@ -292,6 +301,7 @@ void Canvas::rasterise(float scale)
                 paint();
                 thickness = c.f[0];
                 stroking = thickness > 0;
+                erasing = c.f[2] != 0;
                 line = c.color;
                 lineAlpha = c.f[1];
                 break;

@@ -33,6 +33,9 @@ public:
     void beginLinearFill(float x0, float y0, float x1, float y1, std::vector<GradientStop> stops);
     /// Strokes the paths that follow with round caps and joins; thickness 0 stops stroking.
     void lineStyle(float thickness, Color color = 0, float alpha = 1);
+    /// Strokes the paths that follow by clearing what the canvas drew before under them (an
+    /// eraser), round as `lineStyle`.
+    void eraserStyle(float thickness);
     void moveTo(float x, float y);
     void lineTo(float x, float y);
     /// A quadratic curve through control point (cx, cy).
