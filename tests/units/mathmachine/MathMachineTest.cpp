@@ -196,35 +196,45 @@ TEST_F(MathMachineTest, TutorialRunsToItsEndThenPlacesStaySpanishPlaysItsOwnVide
     shot("mm_unit8_return");
 }
 
-TEST_F(MathMachineTest, EveryVideoIsReachedByTouchAndPlaysToItsEnd)
+/// Sends every picture that has a video in `language` into the machine, one after another, and
+/// lets each video play to its end.
+void playEveryVideo(MathMachineTest& t, const std::string& language)
 {
     MathMachineMemory::of(8).showTutorial = false;
-    auto& m = enter();
-    const auto count = static_cast<int>(m.videosData().size());
-    for (const std::string language : {"en", "es"}) {
-        if (m.language() != language) {
-            // The language button shows after the board came back through the menu button.
-            swallow(m, 1);
-            tapNode(*m.menuButton());
-            ASSERT_TRUE(waitFor([&] { return m.overlay()->locale_top_center()->visible(); }, 3));
-            tapNode(*m.overlay()->locale_top_center());
-            ASSERT_EQ(m.language(), language);
-        }
-        for (int n = 1; n <= count; ++n) {
-            const auto& record = m.videosData()[static_cast<std::size_t>(n - 1)];
-            if (language == "es" && !record.hasSpanishVideo()) {
-                continue;
-            }
-            swallow(m, n);
-            EXPECT_TRUE(playedToEnd(m)) << m.currentVideo()->id() << " did not play to its end";
-            EXPECT_TRUE(boardReady(m)) << "the board did not come back after " << m.currentVideo()->id();
-        }
+    auto& m = t.enter();
+    if (language != m.language()) {
+        ASSERT_TRUE(t.waitFor([&] { return m.overlay()->locale_top_center()->visible(); }, 3));
+        t.tapNode(*m.overlay()->locale_top_center());
+        ASSERT_EQ(m.language(), language);
     }
+    int played = 0;
+    for (int n = 1; n <= static_cast<int>(m.videosData().size()); ++n) {
+        const auto& record = m.videosData()[static_cast<std::size_t>(n - 1)];
+        if (language == "es" && !record.hasSpanishVideo()) {
+            continue;
+        }
+        t.swallow(m, n);
+        EXPECT_TRUE(t.playedToEnd(m)) << m.currentVideo()->id() << " did not play to its end";
+        EXPECT_TRUE(t.boardReady(m)) << "the board did not come back after " << m.currentVideo()->id();
+        ++played;
+    }
+    EXPECT_EQ(played, language == "es" ? 7 : 11);
     // The return video, after the menu button, also plays to its end.
-    swallow(m, 2);
-    tapNode(*m.menuButton());
-    ASSERT_TRUE(waitFor([&] { return m.currentVideo() == &m.returnVideo(); }, 2));
-    EXPECT_TRUE(playedToEnd(m, 20));
+    t.swallow(m, 2);
+    ASSERT_TRUE(t.waitFor([&] { return m.layout()->touchable(); }, 2));
+    t.tapNode(*m.menuButton());
+    ASSERT_TRUE(t.waitFor([&] { return m.currentVideo() == &m.returnVideo(); }, 2));
+    EXPECT_TRUE(t.playedToEnd(m, 20));
+}
+
+TEST_F(MathMachineTest, EveryEnglishVideoIsReachedByTouchAndPlaysToItsEnd)
+{
+    playEveryVideo(*this, "en");
+}
+
+TEST_F(MathMachineTest, EverySpanishVideoIsReachedByTouchAndPlaysToItsEnd)
+{
+    playEveryVideo(*this, "es");
 }
 
 TEST_F(MathMachineTest, APictureSwallowedWhileTheBoardComesHomeStillPlaysAndHomeStopsEverythingAtOnce)
