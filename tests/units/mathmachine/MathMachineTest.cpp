@@ -73,7 +73,7 @@ public:
     /// From the menu, by its button, into the machine; the white fade is over on return.
     MathMachine& enter()
     {
-        EXPECT_TRUE(waitFor([] { return dynamic_cast<units::unit8::menu::Menu*>(current()) != nullptr; }, 10));
+        EXPECT_TRUE(waitFor([] { return machine() == nullptr && current()->getNodeByTag("mathmachine"); }, 10));
         EXPECT_TRUE(waitFor(
             [] {
                 auto button = current()->getNodeByTag("mathmachine");
@@ -87,7 +87,7 @@ public:
     void home()
     {
         run("tap @common_home");
-        EXPECT_TRUE(waitFor([] { return dynamic_cast<units::unit8::menu::Menu*>(current()) != nullptr; }, 5));
+        EXPECT_TRUE(waitFor([] { return machine() == nullptr && current()->getNodeByTag("mathmachine"); }, 5));
     }
 
     static std::pair<float, float> centre(velbric::core::Node& node)
@@ -263,6 +263,39 @@ TEST_F(MathMachineTest, APictureSwallowedWhileTheBoardComesHomeStillPlaysAndHome
     EXPECT_FALSE(want->playing());
     run("wait 1.5");
     EXPECT_NE(dynamic_cast<units::unit8::menu::Menu*>(current()), nullptr);
+}
+
+TEST_F(MathMachineTest, EveryUnitsMachineShowsItsCatalogueAndPlaysAPictureAndTheReturnVideo)
+{
+    struct Row {
+        int unit;
+        std::size_t pictures;
+        int spanish;
+    };
+    for (const Row row : {Row{11, 10, 0}, Row{12, 20, 6}, Row{14, 9, 6}}) {
+        SCOPED_TRACE("unit " + std::to_string(row.unit));
+        MathMachineMemory::of(row.unit).showTutorial = false;
+        run("open " + std::to_string(row.unit));
+        auto& m = enter();
+        ASSERT_EQ(m.videosData().size(), row.pictures);
+        int spanish = 0;
+        for (int n = 1; n <= MathMachine::kSlots; ++n) {
+            EXPECT_EQ(m.slot(n)->visible(), static_cast<std::size_t>(n) <= row.pictures) << n;
+        }
+        for (const auto& record : m.videosData()) {
+            spanish += record.hasSpanishVideo() ? 1 : 0;
+            EXPECT_NE(record.video("en")->duration(), 0) << record.video("en")->id();
+        }
+        EXPECT_EQ(spanish, row.spanish);
+        swallow(m, static_cast<int>(row.pictures));
+        shot("mm_unit" + std::to_string(row.unit) + "_video");
+        ASSERT_TRUE(waitFor([&] { return m.layout()->touchable(); }, 2));
+        tapNode(*m.menuButton());
+        ASSERT_TRUE(waitFor([&] { return m.currentVideo() == &m.returnVideo(); }, 2));
+        EXPECT_TRUE(boardReady(m));
+        shot("mm_unit" + std::to_string(row.unit) + "_board");
+        home();
+    }
 }
 
 TEST(MathMachineRules, DropPlacesAndSwallowSpeeds)
