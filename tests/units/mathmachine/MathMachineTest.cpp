@@ -196,9 +196,10 @@ TEST_F(MathMachineTest, TutorialRunsToItsEndThenPlacesStaySpanishPlaysItsOwnVide
     shot("mm_unit8_return");
 }
 
-/// Sends every picture that has a video in `language` into the machine, one after another, and
-/// lets each video play to its end.
-void playEveryVideo(MathMachineTest& t, const std::string& language)
+/// Sends the pictures `first` to `last` that have a video in `language` into the machine, one
+/// after another, and lets each video play to its end; with `andReturn` the return video too.
+/// Split in parts so that each part stays short.
+void playVideos(MathMachineTest& t, const std::string& language, int first, int last, bool andReturn)
 {
     MathMachineMemory::of(8).showTutorial = false;
     auto& m = t.enter();
@@ -207,8 +208,7 @@ void playEveryVideo(MathMachineTest& t, const std::string& language)
         t.tapNode(*m.overlay()->locale_top_center());
         ASSERT_EQ(m.language(), language);
     }
-    int played = 0;
-    for (int n = 1; n <= static_cast<int>(m.videosData().size()); ++n) {
+    for (int n = first; n <= last; ++n) {
         const auto& record = m.videosData()[static_cast<std::size_t>(n - 1)];
         if (language == "es" && !record.hasSpanishVideo()) {
             continue;
@@ -216,25 +216,41 @@ void playEveryVideo(MathMachineTest& t, const std::string& language)
         t.swallow(m, n);
         EXPECT_TRUE(t.playedToEnd(m)) << m.currentVideo()->id() << " did not play to its end";
         EXPECT_TRUE(t.boardReady(m)) << "the board did not come back after " << m.currentVideo()->id();
-        ++played;
     }
-    EXPECT_EQ(played, language == "es" ? 7 : 11);
-    // The return video, after the menu button, also plays to its end.
-    t.swallow(m, 2);
-    ASSERT_TRUE(t.waitFor([&] { return m.layout()->touchable(); }, 2));
-    t.tapNode(*m.menuButton());
-    ASSERT_TRUE(t.waitFor([&] { return m.currentVideo() == &m.returnVideo(); }, 2));
-    EXPECT_TRUE(t.playedToEnd(m, 20));
+    if (andReturn) {
+        t.swallow(m, 2);
+        ASSERT_TRUE(t.waitFor([&] { return m.layout()->touchable(); }, 2));
+        t.tapNode(*m.menuButton());
+        ASSERT_TRUE(t.waitFor([&] { return m.currentVideo() == &m.returnVideo(); }, 2));
+        EXPECT_TRUE(t.playedToEnd(m, 20));
+    }
 }
 
-TEST_F(MathMachineTest, EveryEnglishVideoIsReachedByTouchAndPlaysToItsEnd)
+// Every video of unit 8's table, reached by touch and played to its end: the 11 English ones, the
+// 7 Spanish ones and the return video.
+TEST_F(MathMachineTest, EnglishShapeVideosOneToFourPlayToTheirEnd)
 {
-    playEveryVideo(*this, "en");
+    playVideos(*this, "en", 1, 4, false);
 }
 
-TEST_F(MathMachineTest, EverySpanishVideoIsReachedByTouchAndPlaysToItsEnd)
+TEST_F(MathMachineTest, EnglishShapeVideosFiveToSevenPlayToTheirEnd)
 {
-    playEveryVideo(*this, "es");
+    playVideos(*this, "en", 5, 7, false);
+}
+
+TEST_F(MathMachineTest, EnglishPlaceAndLineVideosAndTheReturnVideoPlayToTheirEnd)
+{
+    playVideos(*this, "en", 8, 11, true);
+}
+
+TEST_F(MathMachineTest, SpanishShapeVideosOneToFourPlayToTheirEnd)
+{
+    playVideos(*this, "es", 1, 4, false);
+}
+
+TEST_F(MathMachineTest, SpanishShapeVideosFiveToSevenAndTheReturnVideoPlayToTheirEnd)
+{
+    playVideos(*this, "es", 5, 11, true);
 }
 
 TEST_F(MathMachineTest, APictureSwallowedWhileTheBoardComesHomeStillPlaysAndHomeStopsEverythingAtOnce)

@@ -12,9 +12,9 @@ namespace {
 const shared::mathmachine::MathMachineRow kRow =
     shared::mathmachine::rowOf<data::MathMachineExtendedData, common::CommonData, menu::Menu>(
         {.unit = 12,
-          .tutorialSlot = 2,
-          .copyStart = shared::mathmachine::CopyStart::WhenRun,
-          .leaving = shared::mathmachine::Leaving::KeepVideo});
+         .tutorialSlot = 2,
+         .copyStart = shared::mathmachine::CopyStart::WhenRun,
+         .leaving = shared::mathmachine::Leaving::KeepVideo});
 
 }  // namespace
 
