@@ -288,7 +288,8 @@ TEST_F(MathMachineTest, EveryUnitsMachineShowsItsCatalogueAndPlaysAPictureAndThe
         std::size_t pictures;
         int spanish;
     };
-    for (const Row row : {Row{11, 10, 0}, Row{12, 20, 6}, Row{14, 9, 6}}) {
+    for (const Row row :
+         {Row{9, 14, 13}, Row{10, 7, 2}, Row{11, 10, 0}, Row{12, 20, 6}, Row{13, 7, 2}, Row{14, 9, 6}}) {
         SCOPED_TRACE("unit " + std::to_string(row.unit));
         MathMachineMemory::of(row.unit).showTutorial = false;
         run("open " + std::to_string(row.unit));
