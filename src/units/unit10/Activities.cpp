@@ -1,6 +1,7 @@
 #include <span>
 
 #include "units/unit10/Unit.h"
+#include "units/unit10/mathmachine/MathMachine.h"
 
 namespace units::unit10 {
 
@@ -12,8 +13,9 @@ constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
     {.tag = "activity", .line = &Unit::MenuData::audio_vo_mm_button_activity},
     // units::unit10::game::Game: not built yet
     {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},
-    // units::unit10::mathmachine::MathMachine: not built yet
-    {.tag = "mathmachine", .line = &Unit::MenuData::audio_vo_mm_button_mathmachine},
+    {.tag = "mathmachine",
+     .line = &Unit::MenuData::audio_vo_mm_button_mathmachine,
+     .make = &shared::menu::make<mathmachine::MathMachine>},
     // units::unit10::storymaker::StoryMaker: not built yet
     {.tag = "storymaker", .line = &Unit::MenuData::audio_vo_mm_button_storymaker},
     // units::unit10::game2::Game: not built yet

@@ -1,6 +1,7 @@
 #include <span>
 
 #include "units/unit14/Unit.h"
+#include "units/unit14/mathmachine/MathMachine.h"
 
 namespace units::unit14 {
 
@@ -12,8 +13,9 @@ constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
     {.tag = "activity", .line = &Unit::MenuData::audio_vo_mm_button_activity},
     // units::unit14::activity::Activity: not built yet
     {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},
-    // units::unit14::mathmachine::MathMachine: not built yet
-    {.tag = "mathmachine", .line = &Unit::MenuData::audio_vo_mm_button_mathmachine},
+    {.tag = "mathmachine",
+     .line = &Unit::MenuData::audio_vo_mm_button_mathmachine,
+     .make = &shared::menu::make<mathmachine::MathMachine>},
     // units::unit14::storymaker::StoryMaker: not built yet
     {.tag = "storymaker", .line = &Unit::MenuData::audio_vo_mm_button_storymaker},
 };

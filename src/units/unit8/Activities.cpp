@@ -1,6 +1,7 @@
 #include <span>
 
 #include "units/unit8/Unit.h"
+#include "units/unit8/mathmachine/MathMachine.h"
 
 namespace units::unit8 {
 
@@ -12,8 +13,9 @@ constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
     {.tag = "activity", .line = &Unit::MenuData::audio_vo_mm_button_activity},
     // units::unit8::game::Game: not built yet
     {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},
-    // units::unit8::mathmachine::MathMachine: not built yet
-    {.tag = "mathmachine", .line = &Unit::MenuData::audio_vo_mm_button_mathmachine},
+    {.tag = "mathmachine",
+     .line = &Unit::MenuData::audio_vo_mm_button_mathmachine,
+     .make = &shared::menu::make<mathmachine::MathMachine>},
     // units::unit8::storymaker::StoryMaker: not built yet
     {.tag = "storymaker", .line = &Unit::MenuData::audio_vo_mm_button_storymaker},
     // units::unit8::game2::Game_2: not built yet

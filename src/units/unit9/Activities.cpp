@@ -1,6 +1,7 @@
 #include <span>
 
 #include "units/unit9/Unit.h"
+#include "units/unit9/mathmachine/MathMachine.h"
 
 namespace units::unit9 {
 
@@ -12,8 +13,9 @@ constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
     {.tag = "activity", .line = &Unit::MenuData::audio_vo_mm_button_activity},
     // units::unit9::game::Game: not built yet
     {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},
-    // units::unit9::mathmachine::MathMachine: not built yet
-    {.tag = "mathmachine", .line = &Unit::MenuData::audio_vo_mm_button_mathmachine},
+    {.tag = "mathmachine",
+     .line = &Unit::MenuData::audio_vo_mm_button_mathmachine,
+     .make = &shared::menu::make<mathmachine::MathMachine>},
     // units::unit9::storymaker::StoryMaker: not built yet
     {.tag = "storymaker", .line = &Unit::MenuData::audio_vo_mm_button_storymaker},
     // units::unit9::journal::Journal: not built yet

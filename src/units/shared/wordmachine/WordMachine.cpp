@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "render/Bitmap.h"
 #include "render/Texture.h"
+#include "units/shared/VideoScreen.h"
 #include "velbric/animator/Animator.h"
 #include "velbric/animator/AnimatorEvent.h"
 #include "velbric/animator/Keyframe.h"
@@ -29,6 +30,8 @@ namespace units::shared::wordmachine {
 
 using base::make;
 using base::Ref;
+using units::shared::showVideo;
+using units::shared::skipNextFrame;
 using velbric::animator::Animator;
 using velbric::animator::AnimatorEvent;
 using velbric::animator::Keyframe;
@@ -66,13 +69,6 @@ constexpr std::array<std::pair<double, double>, 10> kGlowKeys{{
 constexpr double kTutorialOpen = 1.5;
 constexpr double kTutorialClose = 4;
 constexpr double kTutorialVoiceDelay = 0.25;
-
-void skipNextFrame()
-{
-    if (auto* game = Game::instance()) {
-        game->skipNextFrame();
-    }
-}
 
 double clockMs()
 {
@@ -222,18 +218,11 @@ void WordMachine::setVideo(Ref<Video> video, std::int32_t loops)
     }
     _video = std::move(video);
     if (_video) {
-        _video->setVolume(0);
         _video->setListener(this);
-        _videoNode->removeNodes(true);
-        VideoManager::stop();
-        _video->play(loops, false);
-        auto picture = make<velbric::ui::TextureNode>();
-        if (auto* texture = dynamic_cast<VideoTexture*>(_video.get())) {
-            texture->setContainer(picture.get());
-        }
-        _videoNode->addNode(picture);
+        showVideo(*_videoNode, *_video, loops);
+    } else {
+        skipNextFrame();
     }
-    skipNextFrame();
 }
 
 void WordMachine::playVideo(int index)

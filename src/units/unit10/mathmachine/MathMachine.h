@@ -1,0 +1,16 @@
+#pragma once
+
+#include "units/shared/mathmachine/MathMachine.h"
+
+namespace units::unit10::mathmachine {
+
+/// Unit 10's math machine: the shared machine with unit 10's row. Owned by the game while current.
+class MathMachine : public shared::mathmachine::MathMachine {
+    VELBRIC_NODE(MathMachine, "units.unit10.mathmachine::MathMachine")
+public:
+    MathMachine();
+    /// Unit 10's row: its content, its timings and its home button.
+    static const shared::mathmachine::MathMachineRow& row();
+};
+
+}  // namespace units::unit10::mathmachine

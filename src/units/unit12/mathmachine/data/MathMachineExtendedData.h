@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "units/shared/mathmachine/MathMachineExtendedData.h"
+#include "units/unit12/mathmachine/data/MathMachineData.h"
+
+namespace units::unit12::mathmachine::data {
+
+using Concept = shared::mathmachine::Concept<MathMachineData>;
+using D = MathMachineData;
+
+/// Unit 12's blackboard, slot 1 first: adding, taking away and the numbers zero to ten.
+constexpr std::array<Concept, 20> kCatalogue{{
+    {&D::animation_btn_video03, &D::video_mm_sht03_plus, nullptr, &D::audio_mvo_mtm2_plus},
+    {&D::animation_btn_video05, &D::video_add, nullptr, &D::audio_mvo_mtm2_add},
+    {&D::animation_btn_video01, &D::video_more, &D::video_more_es, &D::audio_mvo_mtm2_more},
+    {&D::animation_btn_video08, &D::video_mm_sht08_altogether, &D::video_mm_sht08_altogether_es,
+     &D::audio_mvo_mtm2_altogether},
+    {&D::animation_btn_video04, &D::video_mm_sht04_minus, nullptr, &D::audio_mvo_mtm2_minus},
+    {&D::animation_btn_video06, &D::video_mm_sht06_subtract, nullptr, &D::audio_mvo_mtm2_subtract},
+    {&D::animation_btn_video02, &D::video_less, &D::video_less_es, &D::audio_mvo_mtm2_less},
+    {&D::animation_btn_video09, &D::video_mm_sht09_take_away, &D::video_mm_sht09_take_away_es,
+     &D::audio_mvo_mtm2_takeaway},
+    {&D::animation_btn_video11, &D::video_equal, &D::video_equal_es, &D::audio_mvo_mtm2_equal},
+    {&D::animation_btn_video10, &D::video_mm_sht10_numbers_0, &D::video_mm_sht10_numbers_0_es, &D::audio_mvo_mtm2_zero},
+    {&D::animation_btn_video12, &D::video_mm_sht01_one, nullptr, &D::audio_mvo_mtm2_one},
+    {&D::animation_btn_video13, &D::video_mm_sht02_two, nullptr, &D::audio_mvo_mtm2_two},
+    {&D::animation_btn_video14, &D::video_mm_sht03_three, nullptr, &D::audio_mvo_mtm2_three},
+    {&D::animation_btn_video15, &D::video_mm_sht04_four, nullptr, &D::audio_mvo_mtm2_four},
+    {&D::animation_btn_video16, &D::video_mm_sht05_five, nullptr, &D::audio_mvo_mtm2_five},
+    {&D::animation_btn_video17, &D::video_mm_sht06_six, nullptr, &D::audio_mvo_mtm2_six},
+    {&D::animation_btn_video18, &D::video_mm_sht07_seven, nullptr, &D::audio_mvo_mtm2_seven},
+    {&D::animation_btn_video19, &D::video_mm_sht08_eight, nullptr, &D::audio_mvo_mtm2_eight},
+    {&D::animation_btn_video20, &D::video_mm_sht09_nine, nullptr, &D::audio_mvo_mtm2_nine},
+    {&D::animation_btn_video07, &D::video_mm_sht10_ten, nullptr, &D::audio_mvo_mtm2_ten},
+}};
+
+/// Unit 12's math machine bindings with their catalogue. Owned by the math machine scene.
+class MathMachineExtendedData : public shared::mathmachine::MathMachineExtendedData<MathMachineData> {
+public:
+    explicit MathMachineExtendedData(const std::string& locale)
+        : shared::mathmachine::MathMachineExtendedData<MathMachineData>(locale, kCatalogue)
+    {
+    }
+};
+
+}  // namespace units::unit12::mathmachine::data

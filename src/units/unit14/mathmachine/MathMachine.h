@@ -1,0 +1,16 @@
+#pragma once
+
+#include "units/shared/mathmachine/MathMachine.h"
+
+namespace units::unit14::mathmachine {
+
+/// Unit 14's math machine: the shared machine with unit 14's row. Owned by the game while current.
+class MathMachine : public shared::mathmachine::MathMachine {
+    VELBRIC_NODE(MathMachine, "units.unit14.mathmachine::MathMachine")
+public:
+    MathMachine();
+    /// Unit 14's row: its content, its timings and its home button.
+    static const shared::mathmachine::MathMachineRow& row();
+};
+
+}  // namespace units::unit14::mathmachine

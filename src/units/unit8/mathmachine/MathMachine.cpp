@@ -1,0 +1,25 @@
+#include "units/unit8/mathmachine/MathMachine.h"
+
+#include "units/shared/mathmachine/MathMachineRows.h"
+#include "units/unit8/common/CommonData.h"
+#include "units/unit8/mathmachine/data/MathMachineExtendedData.h"
+#include "units/unit8/menu/Menu.h"
+
+namespace units::unit8::mathmachine {
+
+namespace {
+
+const shared::mathmachine::MathMachineRow kRow =
+    shared::mathmachine::rowOf<data::MathMachineExtendedData, common::CommonData, menu::Menu>(
+        {.unit = 8, .tutorialSlot = 2, .idleBoardStep = true});
+
+}  // namespace
+
+MathMachine::MathMachine() : shared::mathmachine::MathMachine(kRow) {}
+
+const shared::mathmachine::MathMachineRow& MathMachine::row()
+{
+    return kRow;
+}
+
+}  // namespace units::unit8::mathmachine

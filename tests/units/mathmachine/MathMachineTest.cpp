@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/drive/Driver.h"
+#include "support/Testing.h"
+#include "units/shared/mathmachine/MathMachine.h"
+#include "units/shared/mathmachine/MathMachineRow.h"
+#include "units/unit8/mathmachine/MathMachine.h"
+#include "units/unit8/menu/Menu.h"
+#include "velbric/assets/Video.h"
+#include "velbric/core/Game.h"
+#include "velbric/core/Scene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using units::shared::mathmachine::MathMachine;
+using units::shared::mathmachine::MathMachineMemory;
+
+velbric::core::Scene* current()
+{
+    auto* game = velbric::core::Game::instance();
+    return game != nullptr ? game->scene() : nullptr;
+}
+
+/// Unit 8's math machine played by touches on the simulated device, on its built content.
+class MathMachineTest : public testing_support::EngineTest {
+public:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        MathMachineMemory::resetAll();
+        storage = fs::temp_directory_path() / ("kidora-mathmachine-" + std::to_string(::getpid()));
+        fs::remove_all(storage);
+        fs::create_directories(storage);
+        driver = std::make_unique<app::drive::Driver>(app::drive::DriveOptions{.storage = storage.string()});
+        run("open 8");
+    }
+    void TearDown() override
+    {
+        if (driver) {
+            EXPECT_EQ(driver->exitStatus(), 0) << "the application caught an error";
+        }
+        driver.reset();
+        fs::remove_all(storage);
+        EngineTest::TearDown();
+    }
+
+    nlohmann::ordered_json run(const std::string& line)
+    {
+        auto answer = driver->command(line);
+        EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
+        return answer;
+    }
+    bool waitFor(const std::function<bool()>& done, double limit)
+    {
+        for (double t = 0; t < limit; t += 0.1) {
+            if (done()) {
+                return true;
+            }
+            run("wait 0.1");
+        }
+        return done();
+    }
+    static MathMachine* machine() { return dynamic_cast<MathMachine*>(current()); }
+
+    /// From the menu, by its button, into the machine; the white fade is over on return.
+    MathMachine& enter()
+    {
+        EXPECT_TRUE(waitFor([] { return machine() == nullptr && current()->getNodeByTag("mathmachine"); }, 10));
+        EXPECT_TRUE(waitFor(
+            [] {
+                auto button = current()->getNodeByTag("mathmachine");
+                return button && button->touchable() && current()->touchable();
+            },
+            15));
+        run("tap @mathmachine");
+        EXPECT_TRUE(waitFor([] { return machine() != nullptr && machine()->touchable(); }, 15));
+        return *machine();
+    }
+    void home()
+    {
+        run("tap @common_home");
+        EXPECT_TRUE(waitFor([] { return machine() == nullptr && current()->getNodeByTag("mathmachine"); }, 5));
+    }
+
+    static std::pair<float, float> centre(velbric::core::Node& node)
+    {
+        const auto bounds = node.getBounds(current());
+        return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    }
+    void drag(velbric::core::Node& node, float x, float y)
+    {
+        const auto [x0, y0] = centre(node);
+        run("drag " + std::to_string(x0) + " " + std::to_string(y0) + " " + std::to_string(x) + " " +
+            std::to_string(y) + " 0.4");
+    }
+    void tapNode(velbric::core::Node& node)
+    {
+        const auto [x, y] = centre(node);
+        run("tap " + std::to_string(x) + " " + std::to_string(y));
+    }
+    /// Waits until the board is in and takes touches.
+    bool boardReady(MathMachine& m, double limit = 5)
+    {
+        return waitFor([&] { return m.board()->x() == 0 && m.layout()->touchable(); }, limit);
+    }
+    /// Drags picture `n` into the machine and waits until its video plays.
+    void swallow(MathMachine& m, int n)
+    {
+        ASSERT_TRUE(boardReady(m)) << "the board never came in";
+        const auto& want = m.videosData()[static_cast<std::size_t>(n - 1)].video(m.language());
+        drag(*m.slot(n), MathMachine::kMouthX + 40, MathMachine::kMouthY + 40);
+        ASSERT_TRUE(waitFor([&] { return m.currentVideo() == want.get() && want->time() > 0.2; }, 5))
+            << "picture " << n << " did not start " << want->id();
+    }
+    /// Waits until the current video has played to its end.
+    bool playedToEnd(MathMachine& m, double limit = 60)
+    {
+        auto* video = m.currentVideo();
+        return waitFor(
+            [&] { return !video->playing() && video->duration() > 0 && video->time() >= video->duration() - 0.1; },
+            limit);
+    }
+    void shot(const std::string& name)
+    {
+        if (const char* dir = std::getenv("KIDORA_SHOTS")) {
+            run("shot " + std::string(dir) + "/" + name + ".png");
+        }
+    }
+
+    fs::path storage;
+    std::unique_ptr<app::drive::Driver> driver;
+};
+
+TEST_F(MathMachineTest, TutorialRunsToItsEndThenPlacesStaySpanishPlaysItsOwnVideoAndMenuBringsTheBoardBack)
+{
+    auto* m = &enter();
+    ASSERT_TRUE(m->tutorialRunning());
+    EXPECT_EQ(m->videosData().size(), 11U);
+    EXPECT_FALSE(m->slot(12)->visible());
+
+    // The hand lands on picture 1 and taps it; picture 1 grows.
+    auto& hand = *m->overlay()->hand();
+    ASSERT_TRUE(waitFor([&] { return hand.visible(); }, 15));
+    run("wait 0.55");
+    const auto [hx, hy] = centre(*m->slot(1));
+    EXPECT_NEAR(hand.x(), hx, 2);
+    EXPECT_NEAR(hand.y(), hy, 2);
+    shot("mm_unit8_tutorial_hand");
+    ASSERT_TRUE(waitFor([&] { return m->slot(1)->scaleX() > 0.95F; }, 2));
+    // Picture 2 goes into the machine and its video plays; the tutorial pauses it and presses menu.
+    ASSERT_TRUE(waitFor([&] { return m->currentVideo() == m->videosData()[1].video("en").get(); }, 20));
+    shot("mm_unit8_tutorial_video");
+    ASSERT_TRUE(waitFor([&] { return !m->tutorialRunning(); }, 20)) << "the tutorial did not end";
+    ASSERT_TRUE(waitFor([&] { return m->currentVideo() == &m->returnVideo(); }, 2));
+    EXPECT_TRUE(boardReady(*m));
+    EXPECT_TRUE(m->hintsRunning());
+    EXPECT_TRUE(m->overlay()->locale_top_center()->visible());
+    shot("mm_unit8_board");
+
+    // A picture moved on the board stays there, also after leaving and coming back.
+    drag(*m->slot(3), 700, 560);
+    EXPECT_FLOAT_EQ(m->slot(3)->x(), 135);
+    EXPECT_FLOAT_EQ(m->slot(3)->y(), 495);
+    EXPECT_FLOAT_EQ(m->slot(3)->alpha(), 1);
+    home();
+    m = &enter();
+    EXPECT_FALSE(m->tutorialRunning());
+    EXPECT_FLOAT_EQ(m->slot(3)->x(), 135);
+    EXPECT_FLOAT_EQ(m->slot(3)->y(), 495);
+
+    // In Spanish the square plays its Spanish video; the application's language stays.
+    ASSERT_TRUE(boardReady(*m));
+    ASSERT_TRUE(waitFor([&] { return m->overlay()->locale_top_center()->visible(); }, 2));
+    tapNode(*m->overlay()->locale_top_center());
+    EXPECT_EQ(m->language(), "es");
+    EXPECT_TRUE(m->overlay()->locale_top_center()->selected());
+    EXPECT_EQ(velbric::core::Game::instance()->locale(), "en");
+    swallow(*m, 1);
+    EXPECT_EQ(m->currentVideo()->id(), "mm_sht01_square_es");
+    run("wait 3");
+    shot("mm_unit8_square_es");
+
+    // The menu button brings the board back, then the return video plays.
+    tapNode(*m->menuButton());
+    ASSERT_TRUE(waitFor([&] { return m->currentVideo() == &m->returnVideo(); }, 2));
+    EXPECT_TRUE(boardReady(*m));
+    EXPECT_TRUE(m->overlay()->locale_top_center()->selected());
+    shot("mm_unit8_return");
+}
+
+/// Sends the pictures `first` to `last` that have a video in `language` into the machine, one
+/// after another, and lets each video play to its end; with `andReturn` the return video too.
+/// Split in parts so that each part stays short.
+void playVideos(MathMachineTest& t, const std::string& language, int first, int last, bool andReturn)
+{
+    MathMachineMemory::of(8).showTutorial = false;
+    auto& m = t.enter();
+    if (language != m.language()) {
+        ASSERT_TRUE(t.waitFor([&] { return m.overlay()->locale_top_center()->visible(); }, 3));
+        t.tapNode(*m.overlay()->locale_top_center());
+        ASSERT_EQ(m.language(), language);
+    }
+    for (int n = first; n <= last; ++n) {
+        const auto& record = m.videosData()[static_cast<std::size_t>(n - 1)];
+        if (language == "es" && !record.hasSpanishVideo()) {
+            continue;
+        }
+        t.swallow(m, n);
+        EXPECT_TRUE(t.playedToEnd(m)) << m.currentVideo()->id() << " did not play to its end";
+        EXPECT_TRUE(t.boardReady(m)) << "the board did not come back after " << m.currentVideo()->id();
+    }
+    if (andReturn) {
+        t.swallow(m, 2);
+        ASSERT_TRUE(t.waitFor([&] { return m.layout()->touchable(); }, 2));
+        t.tapNode(*m.menuButton());
+        ASSERT_TRUE(t.waitFor([&] { return m.currentVideo() == &m.returnVideo(); }, 2));
+        EXPECT_TRUE(t.playedToEnd(m, 20));
+    }
+}
+
+// Every video of unit 8's table, reached by touch and played to its end: the 11 English ones, the
+// 7 Spanish ones and the return video.
+TEST_F(MathMachineTest, EnglishShapeVideosOneToFourPlayToTheirEnd)
+{
+    playVideos(*this, "en", 1, 4, false);
+}
+
+TEST_F(MathMachineTest, EnglishShapeVideosFiveToSevenPlayToTheirEnd)
+{
+    playVideos(*this, "en", 5, 7, false);
+}
+
+TEST_F(MathMachineTest, EnglishPlaceAndLineVideosAndTheReturnVideoPlayToTheirEnd)
+{
+    playVideos(*this, "en", 8, 11, true);
+}
+
+TEST_F(MathMachineTest, SpanishShapeVideosOneToFourPlayToTheirEnd)
+{
+    playVideos(*this, "es", 1, 4, false);
+}
+
+TEST_F(MathMachineTest, SpanishShapeVideosFiveToSevenAndTheReturnVideoPlayToTheirEnd)
+{
+    playVideos(*this, "es", 5, 11, true);
+}
+
+TEST_F(MathMachineTest, APictureSwallowedWhileTheBoardComesHomeStillPlaysAndHomeStopsEverythingAtOnce)
+{
+    MathMachineMemory::of(8).showTutorial = false;
+    auto& m = enter();
+    swallow(m, 8);
+    // As the video ends by itself the board comes home; a picture dropped into the machine on the
+    // way must still start its video and give touch back.
+    ASSERT_TRUE(playedToEnd(m));
+    ASSERT_TRUE(m.board()->x() > 0) << "the board was home already";
+    const auto [x0, y0] = centre(*m.slot(9));
+    run("down 1 " + std::to_string(x0) + " " + std::to_string(y0));
+    run("move 1 " + std::to_string(x0 - 40) + " " + std::to_string(y0));
+    run("move 1 400 300");
+    run("up 1");
+    const auto want = m.videosData()[8].video("en");
+    ASSERT_TRUE(waitFor([&] { return m.currentVideo() == want.get(); }, 3)) << "the swallowed picture did not play";
+    EXPECT_TRUE(waitFor([&] { return m.layout()->touchable(); }, 2));
+    EXPECT_TRUE(waitFor([&] { return m.board()->x() == MathMachine::kBoardOut; }, 2));
+
+    // Home while the video plays: it goes at once, and nothing runs on over the gone video node.
+    run("wait 1");
+    run("tap @common_home");
+    run("wait 0.3");
+    EXPECT_FALSE(want->playing());
+    run("wait 1.5");
+    EXPECT_NE(dynamic_cast<units::unit8::menu::Menu*>(current()), nullptr);
+}
+
+TEST_F(MathMachineTest, EveryUnitsMachineShowsItsCatalogueAndPlaysAPictureAndTheReturnVideo)
+{
+    struct Row {
+        int unit;
+        std::size_t pictures;
+        int spanish;
+    };
+    for (const Row row :
+         {Row{9, 14, 13}, Row{10, 7, 2}, Row{11, 10, 0}, Row{12, 20, 6}, Row{13, 7, 2}, Row{14, 9, 6}}) {
+        SCOPED_TRACE("unit " + std::to_string(row.unit));
+        MathMachineMemory::of(row.unit).showTutorial = false;
+        run("open " + std::to_string(row.unit));
+        auto& m = enter();
+        ASSERT_EQ(m.videosData().size(), row.pictures);
+        int spanish = 0;
+        for (int n = 1; n <= MathMachine::kSlots; ++n) {
+            EXPECT_EQ(m.slot(n)->visible(), static_cast<std::size_t>(n) <= row.pictures) << n;
+        }
+        for (const auto& record : m.videosData()) {
+            spanish += record.hasSpanishVideo() ? 1 : 0;
+            EXPECT_NE(record.video("en")->duration(), 0) << record.video("en")->id();
+        }
+        EXPECT_EQ(spanish, row.spanish);
+        swallow(m, static_cast<int>(row.pictures));
+        shot("mm_unit" + std::to_string(row.unit) + "_video");
+        ASSERT_TRUE(waitFor([&] { return m.layout()->touchable(); }, 2));
+        tapNode(*m.menuButton());
+        ASSERT_TRUE(waitFor([&] { return m.currentVideo() == &m.returnVideo(); }, 2));
+        EXPECT_TRUE(boardReady(m));
+        shot("mm_unit" + std::to_string(row.unit) + "_board");
+        home();
+    }
+}
+
+TEST(MathMachineRules, DropPlacesAndSwallowSpeeds)
+{
+    struct Case {
+        float x, y, px, py;
+    };
+    for (const Case c :
+         {Case{10, 20, 42, 45}, Case{100.7F, 200.2F, 100, 200}, Case{390, 540, 358, 505}, Case{0, 0, 42, 45}}) {
+        const auto [px, py] = MathMachine::dropPlace(c.x, c.y);
+        EXPECT_EQ(px, c.px) << c.x;
+        EXPECT_EQ(py, c.py) << c.y;
+    }
+    EXPECT_EQ(MathMachine::swallowSpeed(513), 1500);
+    EXPECT_EQ(MathMachine::swallowSpeed(512), 750);
+}
+
+}  // namespace
