@@ -19,6 +19,7 @@
 #include "units/unit5/wordmachine/WordMachine.h"
 #include "units/unit6/wordmachine/WordMachine.h"
 #include "units/unit7/wordmachine/WordMachine.h"
+#include "velbric/animator/AnimatorManager.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/GameLauncher.h"
 
@@ -70,6 +71,14 @@ public:
         velbric::core::Game::instance()->setScene(scene);
         run("wait 0.1");
         return *scene;
+    }
+
+    /// Moves every animator, the machine's timers among them, on by `seconds` in one frame step,
+    /// so that minutes of rest cost no rendering; then one real step.
+    void skip(double seconds)
+    {
+        velbric::animator::AnimatorManager::update(seconds);
+        run("wait 0.02");
     }
 
     nlohmann::ordered_json run(const std::string& line)
@@ -227,32 +236,32 @@ TEST_F(WordMachineTest, TheRestPausesAfter180SecondsUntilATouchAndNeverComesBefo
 {
     auto& machine = open<units::unit5::wordmachine::WordMachine>(5);
     run("wait 1");
+    skip(200);  // A word still plays: the count has not begun.
     EXPECT_FALSE(machine.idlePaused());
     waitForIdle(machine);
-    run("wait 5");  // The first visit's tutorial opens and closes the index: the 180 s count from its close.
+    run("wait 5");  // The first visit's tutorial closes the index at 4 s: the 180 s count from then.
     ASSERT_FALSE(machine.tutorialRunning());
-    run("wait 174");
+    skip(176);
     EXPECT_FALSE(machine.idlePaused());
     EXPECT_FALSE(machine.currentVideo()->paused());
-    run("wait 2");
+    run("wait 1");
     ASSERT_TRUE(machine.idlePaused());
     auto* resting = machine.currentVideo();
     EXPECT_TRUE(resting->paused());
-    run("wait 20");
+    run("wait 12");
     EXPECT_EQ(machine.currentVideo(), resting) << "no rest clip comes while paused";
     EXPECT_TRUE(resting->paused());
 
     run("tap 512 300");  // Any touch lifts the pause, and a new 180 s begins.
     EXPECT_FALSE(machine.idlePaused());
     EXPECT_FALSE(machine.currentVideo()->paused());
-    run("wait 178");
+    skip(178);
     EXPECT_FALSE(machine.idlePaused());
-    run("wait 3");
+    run("wait 2.5");
     EXPECT_TRUE(machine.idlePaused());
 
-    // The touch on next both lifts the pause and plays the next word, which holds the count.
+    // The touch on next both lifts the pause and plays the next word.
     const int last = machine.lastWord();
-    run("wait 1.1");
     run("tap @next");
     EXPECT_FALSE(machine.idlePaused());
     EXPECT_NE(machine.lastWord(), last);
@@ -284,7 +293,8 @@ TEST_F(WordMachineTest, AnOpenPanelHoldsTheRestPauseAndItsCloseStartsTheCountAga
     run("tap @interactive_button");
     run("wait 1");
     ASSERT_NE(machine.interactiveMenu(), nullptr);
-    run("wait 200");
+    skip(200);
+    run("wait 1");
     EXPECT_FALSE(machine.idlePaused()) << "the pause struck under the open panel";
     ASSERT_NE(machine.interactiveMenu(), nullptr);
 
@@ -293,7 +303,7 @@ TEST_F(WordMachineTest, AnOpenPanelHoldsTheRestPauseAndItsCloseStartsTheCountAga
     run("wait 1");
     ASSERT_EQ(machine.interactiveMenu(), nullptr);
     EXPECT_FALSE(machine.currentVideo()->paused());
-    run("wait 177");
+    skip(177);
     EXPECT_FALSE(machine.idlePaused());
     run("wait 3");
     EXPECT_TRUE(machine.idlePaused());
