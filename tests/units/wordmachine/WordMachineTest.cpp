@@ -241,10 +241,10 @@ TEST_F(WordMachineTest, TheRestPausesAfter180SecondsUntilATouchAndNeverComesBefo
     waitForIdle(machine);
     run("wait 5");  // The first visit's tutorial closes the index at 4 s: the 180 s count from then.
     ASSERT_FALSE(machine.tutorialRunning());
-    skip(176);
+    skip(176);  // 177 s into the count
     EXPECT_FALSE(machine.idlePaused());
     EXPECT_FALSE(machine.currentVideo()->paused());
-    run("wait 1");
+    run("wait 4");
     ASSERT_TRUE(machine.idlePaused());
     auto* resting = machine.currentVideo();
     EXPECT_TRUE(resting->paused());
