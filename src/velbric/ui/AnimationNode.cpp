@@ -3,27 +3,17 @@
 #include <utility>
 
 #include "velbric/core/SceneData.h"
-#include "velbric/io/DataInput.h"
 
 namespace velbric::ui {
 
-AnimationNode::AnimationNode(base::Ref<assets::Animation> animation) : AbstractAnimationNode(std::move(animation)) {}
+AnimationNode::AnimationNode(base::Ref<assets::Animation> animation) : AnimationPlayerNode(std::move(animation)) {}
 
 void AnimationNode::setAnimation(base::Ref<assets::Animation> animation)
 {
-    if (animation && animationListener() != nullptr && animation->listener() == nullptr) {
-        animation->bindListener(_listener.owner(), _listener.get());
+    if (animation && passListener(*animation)) {
         animation->setListenerFrame(_listenerFrame);
     }
     AbstractAnimationNode::setAnimation(std::move(animation), false, false);
-}
-
-void AnimationNode::bindListener(const base::Object* owner, assets::AnimationListener* listener)
-{
-    _listener.set(owner, listener);
-    if (assets::Animation* held = animation()) {
-        held->bindListener(owner, listener);
-    }
 }
 
 void AnimationNode::setAnimationListenerFrame(bool on)
@@ -45,18 +35,6 @@ std::int32_t AnimationNode::frameIndex() const noexcept
 std::int32_t AnimationNode::frameCount() const noexcept
 {
     return animation() != nullptr ? animation()->frameCount() : -1;
-}
-bool AnimationNode::playing() const noexcept
-{
-    return animation() != nullptr && animation()->playing();
-}
-bool AnimationNode::paused() const noexcept
-{
-    return animation() != nullptr && animation()->paused();
-}
-double AnimationNode::time() const noexcept
-{
-    return animation() != nullptr ? animation()->time() : 0;
 }
 
 void AnimationNode::play(std::int32_t loops)
@@ -95,37 +73,10 @@ void AnimationNode::seekAndStopRandom()
         held->seekAndStopRandom();
     }
 }
-void AnimationNode::pause(bool pause)
-{
-    if (const auto held = heldAnimation()) {
-        held->pause(pause);
-    }
-}
 
-void AnimationNode::duplicateProperties(core::Node& copy) const
+base::Ref<assets::Animation> AnimationNode::fromTable(core::SceneData& data, int index)
 {
-    AbstractAnimationNode::duplicateProperties(copy);
-    auto& other = static_cast<AnimationNode&>(copy);
-    if (const auto& held = heldAnimation()) {
-        other.adoptAnimation(held->duplicateAnimation());
-        other.repaint();
-    }
-}
-
-void AnimationNode::onDispose()
-{
-    if (const auto held = heldAnimation()) {
-        held->dispose();
-    }
-    _listener.clear();
-    AbstractAnimationNode::onDispose();
-}
-
-void AnimationNode::read(core::SceneData& data, io::DataInput& bytes)
-{
-    AbstractAnimationNode::read(data, bytes);
-    const int index = bytes.readInt16();
-    adoptAnimation(base::cast<assets::Animation>(data.getAnimation(index, false, true)));
+    return base::cast<assets::Animation>(data.getAnimation(index, false, true));
 }
 
 }  // namespace velbric::ui

@@ -6,13 +6,18 @@
 #include "base/Ref.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/ui/AbstractAnimationNode.h"
+#include "velbric/ui/PlayerNode.h"
 
 namespace velbric::ui {
+
+class AnimationNode;
+using AnimationPlayerNode =
+    PlayerNode<AnimationNode, AbstractAnimationNode, assets::Animation, assets::AnimationListener>;
 
 /// The node that scene files and code create to show a frame animation: it forwards the playing
 /// operations to the animation and gives it the listener set on the node. Owns the animation it
 /// holds when it is disposed; one replaced through `setAnimation` belongs to whoever set it.
-class AnimationNode : public AbstractAnimationNode {
+class AnimationNode : public AnimationPlayerNode {
     VELBRIC_NODE(AnimationNode, "velbric.ui::AnimationNode")
 public:
     explicit AnimationNode(base::Ref<assets::Animation> animation = nullptr);
@@ -22,7 +27,7 @@ public:
     void setAnimation(base::Ref<assets::Animation> animation);
     using AbstractAnimationNode::animation;
 
-    [[nodiscard]] assets::AnimationListener* animationListener() const noexcept { return _listener.get(); }
+    [[nodiscard]] assets::AnimationListener* animationListener() const noexcept { return nodeListener(); }
     template <class T>
     requires std::derived_from<T, base::Object> && std::derived_from<T, assets::AnimationListener>
     void setAnimationListener(T* listener) { bindListener(listener, listener); }
@@ -35,33 +40,32 @@ public:
     [[nodiscard]] bool animationListenerFrame() const noexcept { return _listenerFrame; }
     void setAnimationListenerFrame(bool on);
 
-    /// The animation's values; without one: none, -1, -1, false, false, 0.
+    /// The animation's values; without one: none, -1, -1 (and `playing`, `paused`, `time`).
     [[nodiscard]] assets::TextureAtlasFrame* frame() const noexcept;
     [[nodiscard]] std::int32_t frameIndex() const noexcept;
     [[nodiscard]] std::int32_t frameCount() const noexcept;
-    [[nodiscard]] bool playing() const noexcept;
-    [[nodiscard]] bool paused() const noexcept;
-    [[nodiscard]] double time() const noexcept;
 
-    // The animation's operations; nothing without one.
+    // The animation's operations; nothing without one (and `pause`).
     void play(std::int32_t loops = 0);
     void seekAndPlay(std::int32_t frame, std::int32_t loops = 0);
     void seekAndPlayRandom(std::int32_t loops = 0);
     void stop();
     void seekAndStop(std::int32_t frame);
     void seekAndStopRandom();
-    void pause(bool pause);
-
-protected:
-    void duplicateProperties(core::Node& copy) const override;
-    void onDispose() override;
-    /// int16 index into the scene file's animation table; the table's own object, none outside it.
-    void read(core::SceneData& data, io::DataInput& bytes) override;
 
 private:
-    void bindListener(const base::Object* owner, assets::AnimationListener* listener);
+    friend AnimationPlayerNode;
+    static const base::Ref<assets::Animation>& held(const AnimationNode& node) { return node.heldAnimation(); }
+    static void adopt(AnimationNode& node, base::Ref<assets::Animation> animation)
+    {
+        node.adoptAnimation(std::move(animation));
+    }
+    static base::Ref<assets::Animation> copyOf(const assets::Animation& animation)
+    {
+        return animation.duplicateAnimation();
+    }
+    static base::Ref<assets::Animation> fromTable(core::SceneData& data, int index);
 
-    assets::ListenerSlot<assets::AnimationListener> _listener;
     bool _listenerFrame = false;
 };
 

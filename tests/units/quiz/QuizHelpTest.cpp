@@ -178,6 +178,37 @@ TEST_F(QuizHelp, TutorialMissesHandOverToTheHandWhichClosesTheTutorialOnce)
     EXPECT_EQ(quiz().tutorialStep, 0) << "no time-out of the tutorial comes back";
 }
 
+// The demonstration of level 2 is one timeline: the hand shows, says there are some here at 0.5 s
+// and presses at 1.2 s; shown again at 2 s it presses the second example at 3.2 s. When that star
+// lands, the grid is the child's.
+TEST_F(QuizHelp, TheLevelTwoDemonstrationPressesTwoExamplesTwoSecondsApart)
+{
+    open(0);
+    pickLevel(2);
+    ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr && quiz().grid()->handShows() == 1; }, 60));
+    (void)lines();
+    EXPECT_EQ(quiz().grid()->starsLaunched(), 0);
+    wait(0.6);
+    EXPECT_TRUE(said(lines(), "vo_ft_level2_level3_tut_iseesomehere"));
+    wait(0.45);
+    EXPECT_EQ(quiz().grid()->starsLaunched(), 0) << "not pressed before 1.2 s";
+    wait(0.3);
+    EXPECT_EQ(quiz().grid()->starsLaunched(), 1);
+    EXPECT_EQ(quiz().grid()->handShows(), 1);
+    EXPECT_EQ(quiz().tutorialStep, 1);
+    wait(0.7);
+    EXPECT_EQ(quiz().grid()->handShows(), 2) << "the second example at 2 s";
+    EXPECT_EQ(quiz().tutorialStep, 2);
+    wait(1.0);
+    EXPECT_EQ(quiz().grid()->starsLaunched(), 1);
+    wait(0.3);
+    EXPECT_EQ(quiz().grid()->starsLaunched(), 2);
+    ASSERT_TRUE(waitFor([&] { return quiz().tutorialStep == 3; }, 2)) << "the second star landed";
+    ASSERT_TRUE(waitFor([&] { return !quiz().gridBlocked; }, 10)) << "and the child's turn came";
+    shot("u0_level2_demonstration_done");
+    EXPECT_EQ(driver().exitStatus(), 0);
+}
+
 TEST_F(QuizHelp, BackLeavesALevelAndHomeLeavesTheQuiz)
 {
     open(0);

@@ -19,6 +19,7 @@
 #include "units/unit5/wordmachine/WordMachine.h"
 #include "units/unit6/wordmachine/WordMachine.h"
 #include "units/unit7/wordmachine/WordMachine.h"
+#include "velbric/animator/AnimatorManager.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/GameLauncher.h"
 
@@ -60,6 +61,24 @@ public:
         velbric::core::Game::instance()->setScene(scene);
         run("wait 0.1");
         return *scene;
+    }
+
+    /// A new visit of the same unit: a fresh scene of the machine, as the menu makes it.
+    template <class Machine>
+    Machine& visit()
+    {
+        auto scene = base::make<Machine>();
+        velbric::core::Game::instance()->setScene(scene);
+        run("wait 0.1");
+        return *scene;
+    }
+
+    /// Moves every animator, the machine's timers among them, on by `seconds` in one frame step,
+    /// so that minutes of rest cost no rendering; then one real step.
+    void skip(double seconds)
+    {
+        velbric::animator::AnimatorManager::update(seconds);
+        run("wait 0.02");
     }
 
     nlohmann::ordered_json run(const std::string& line)
@@ -210,6 +229,106 @@ TEST_F(WordMachineTest, AVideoPausedUnderTheIndexStaysPausedInTheForegroundAndHo
     run("tap @button_menu");
     run("wait 0.8");
     EXPECT_FALSE(machine.currentVideo()->paused());
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(WordMachineTest, TheRestPausesAfter180SecondsUntilATouchAndNeverComesBeforeAWordHasEnded)
+{
+    auto& machine = open<units::unit5::wordmachine::WordMachine>(5);
+    run("wait 1");
+    skip(200);  // A word still plays: the count has not begun.
+    EXPECT_FALSE(machine.idlePaused());
+    waitForIdle(machine);
+    run("wait 5");  // The first visit's tutorial closes the index at 4 s: the 180 s count from then.
+    ASSERT_FALSE(machine.tutorialRunning());
+    skip(176);  // 177 s into the count
+    EXPECT_FALSE(machine.idlePaused());
+    EXPECT_FALSE(machine.currentVideo()->paused());
+    run("wait 4");
+    ASSERT_TRUE(machine.idlePaused());
+    auto* resting = machine.currentVideo();
+    EXPECT_TRUE(resting->paused());
+    run("wait 12");
+    EXPECT_EQ(machine.currentVideo(), resting) << "no rest clip comes while paused";
+    EXPECT_TRUE(resting->paused());
+
+    run("tap 512 300");  // Any touch lifts the pause, and a new 180 s begins.
+    EXPECT_FALSE(machine.idlePaused());
+    EXPECT_FALSE(machine.currentVideo()->paused());
+    skip(178);
+    EXPECT_FALSE(machine.idlePaused());
+    run("wait 2.5");
+    EXPECT_TRUE(machine.idlePaused());
+
+    // The touch on next both lifts the pause and plays the next word.
+    const int last = machine.lastWord();
+    run("tap @next");
+    EXPECT_FALSE(machine.idlePaused());
+    EXPECT_NE(machine.lastWord(), last);
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(WordMachineTest, AnOpenPanelHoldsTheRestPauseAndItsCloseStartsTheCountAgain)
+{
+    auto& machine = open<units::unit0::wordmachine::WordMachine>(0);
+    auto* scene = velbric::core::Game::instance()->scene();
+    // Let the first word end (this arms the pause), then play a word that has a panel.
+    waitForIdle(machine, 60);
+    run("wait 12");  // past the index tutorial that follows the hand's demonstration
+    for (int tries = 0;
+         tries < 20 && !(machine.lastWord() < 11 && scene->getNodeByTag("interactive_button")->visible()); ++tries) {
+        run("wait 1.1");
+        run("tap @next");
+        run("wait 0.5");
+    }
+    ASSERT_TRUE(scene->getNodeByTag("interactive_button")->visible());
+
+    // Open and close the panel mid-word: the close starts the 180 s; opening it again holds them.
+    run("tap @interactive_button");
+    run("wait 1");
+    ASSERT_NE(machine.interactiveMenu(), nullptr);
+    run("tap @interactive_button");
+    run("wait 1");
+    ASSERT_EQ(machine.interactiveMenu(), nullptr);
+    run("tap @interactive_button");
+    run("wait 1");
+    ASSERT_NE(machine.interactiveMenu(), nullptr);
+    skip(200);
+    run("wait 1");
+    EXPECT_FALSE(machine.idlePaused()) << "the pause struck under the open panel";
+    ASSERT_NE(machine.interactiveMenu(), nullptr);
+
+    // Closed, the word goes on behind it and the pause comes 180 s later.
+    run("tap @interactive_button");
+    run("wait 1");
+    ASSERT_EQ(machine.interactiveMenu(), nullptr);
+    EXPECT_FALSE(machine.currentVideo()->paused());
+    skip(177);
+    EXPECT_FALSE(machine.idlePaused());
+    run("wait 3");
+    EXPECT_TRUE(machine.idlePaused());
+    EXPECT_TRUE(machine.currentVideo()->paused());
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(WordMachineTest, TheTutorialComesOnTheFirstTwoVisitsThatEndAWordAndNotOnTheThird)
+{
+    // A visit left before any word ends does not count.
+    open<units::unit5::wordmachine::WordMachine>(5);
+    run("wait 2");
+    EXPECT_EQ(WordMachineMemory::of(5).tutorials, 0);
+    for (int visit = 1; visit <= 3; ++visit) {
+        auto& machine = this->visit<units::unit5::wordmachine::WordMachine>();
+        waitForIdle(machine);
+        run("wait 0.1");
+        EXPECT_EQ(machine.tutorialRunning(), visit <= 2) << "visit " << visit;
+        run("wait 5");
+        EXPECT_FALSE(machine.tutorialRunning());
+        EXPECT_FALSE(velbric::core::Game::instance()->scene()->getNodeByTag("menu")->visible());
+        EXPECT_EQ(WordMachineMemory::of(5).tutorials, std::min(visit, 2)) << "visit " << visit;
+    }
+    // Another unit keeps its own count.
+    EXPECT_EQ(WordMachineMemory::of(4).tutorials, 0);
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 

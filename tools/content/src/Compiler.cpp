@@ -197,6 +197,24 @@ std::string Compiler::inputHash(const Scene& scene) const
     return h.hex();
 }
 
+namespace {
+
+/// An actor that holds `{icon: ""}` holds nothing: a shared source gives every actor the key and
+/// lets the includer name the thing or leave it empty. Dropped before the entry is hashed, so an
+/// actor without a thing renders and caches as one written without the key.
+nlohmann::ordered_json withoutEmptyHolds(nlohmann::ordered_json entry)
+{
+    if (entry.contains("actors") && entry["actors"].is_array()) {
+        for (auto& actor : entry["actors"]) {
+            if (actor.is_object() && actor.contains("holds") && actor["holds"].is_object() &&
+                actor["holds"].contains("icon") && actor["holds"]["icon"] == "") {
+                actor.erase("holds");
+            }
+        }
+    }
+    return entry;
+}
+
 /// A video's props, its actors' held things and a cast picture's held or worn thing may name a
 /// library icon (`icon: hammer`, `holds: {icon: hammer}`, `wears: {icon: billed-cap}`) instead of an
 /// SVG file: the icon is written once into the cache and the entry handed on names that file.
@@ -414,7 +432,8 @@ void Compiler::buildScene(const Scene& scene)
 
     // Media: one request per entry and locale (sounds without words are made once).
     auto render = [&](const std::string& kind, const std::string& id, const std::string& locale,
-                      const nlohmann::ordered_json& entry, const Where& where) {
+                      const nlohmann::ordered_json& written, const Where& where) {
+        const auto entry = kind == "video" ? withoutEmptyHolds(written) : written;
         auto& renderer = media.get(kind, where);
         auto key = "m" + Hasher().add(kind).add(renderer.version()).add(locale).add(entry.dump()).hex();
         if (auto hit = _cache.get(key)) {

@@ -10,6 +10,7 @@
 #include "units/shared/quiz/RoundFlow.h"
 #include "units/shared/quiz/TallyScreen.h"
 #include "units/shared/quiz/TileGrid.h"
+#include "velbric/Debug.h"
 #include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/AnimationManager.h"
 #include "velbric/assets/Audio.h"
@@ -164,6 +165,9 @@ void Quiz::showLevelSelection()
     music->play(-1);
     _levelSelector = base::cast<NodeGroup>(_data->getLayoutById("levelselector"));
     _levelSelector->addNode(common("home"));
+    if (tuning && velbric::Debug::enabled()) {
+        _levelSelector->addNode(common("properties"));
+    }
     _levelSelector->setAlpha(0);
     scene().addNode(_levelSelector);
     giveButtons(*_levelSelector, this, this);
@@ -279,7 +283,8 @@ void Quiz::startGame()
 
     _grid = std::make_unique<TileGrid>(*this);
     _rounds = std::make_unique<RoundFlow>(*this);
-    _clock = std::make_unique<QuizClock>(*this, unit.behaviour.clockSeconds.at(static_cast<std::size_t>(mode())));
+    const Limits tuned = limits ? limits() : Limits{.seconds = unit.behaviour.clockSeconds};
+    _clock = std::make_unique<QuizClock>(*this, tuned.seconds.at(static_cast<std::size_t>(mode())), tuned.level1Hits);
     _tally = std::make_unique<TallyScreen>(*this);
 
     chooseTutorial();
@@ -387,6 +392,12 @@ void Quiz::onActionEvent(const velbric::ui::ActionEvent& event)
     }
     if (tag == "common_back") {
         removeAll();
+        return;
+    }
+    if (tag == "common_properties") {
+        if (tuning && _levelSelection) {
+            tuning();
+        }
         return;
     }
     if (tag.size() == 7 && tag.starts_with("button")) {
@@ -699,6 +710,7 @@ void Quiz::resetGrid()
     _rounds->part = 1;
     score = 0;
     gridDelays.cancelAll();
+    _grid->stopHand();
     _grid->createGrid();
     _rounds->startRound();
 }
@@ -728,7 +740,7 @@ void Quiz::starLanded()
             break;
         case 5:
             if (score < totalCorrects - 1) {
-                gridDelays.after(1, [this] { _grid->showTutorialHand(); });
+                _grid->showTutorialHand(1);
             } else {
                 if (_clock) {
                     _clock->stop();
@@ -805,6 +817,9 @@ void Quiz::endLevel()
     }
     delays.cancelAll();
     gridDelays.cancelAll();
+    if (_grid) {
+        _grid->stopHand();
+    }
     if (_helpButton) {
         _helpButton->setTouchable(false);
     }
@@ -912,6 +927,9 @@ void Quiz::playSection(std::string_view section, velbric::assets::VideoTexture* 
     if (!film || !film->getSectionByName(std::string(section))) {
         return;
     }
+    if (section == "watching_easepointing" && film->id() != "mippo_easel") {
+        return;  // only the presenter at the easel can point at it
+    }
     if (film->id() != _actualVideo) {
         _actualVideo = film->id();
         _videoNode->removeNodes(true);
@@ -948,9 +966,11 @@ void Quiz::onVideoEvent(const velbric::assets::VideoEvent& event)
             _countSectionIdle = 0;
             if (velbric::math::MathUtil::random(0, 1) == 0 && round != kFilmRound) {
                 playSection("timeout_anim", video.get());
-            } else {
-                playSection("idle", video.get());
+            } else if (unit.behaviour.presenterGlances) {
+                playSection("watching_easepointing", video.get());
             }
+            // Otherwise the presenter stands on the section's last frame until the next hit,
+            // miss or question asks for a section.
         } else {
             playSection("idle", video.get());
         }
@@ -1013,6 +1033,14 @@ void Quiz::showEasel(std::string_view id)
     picture->setPosition(kEaselX, kEaselY);
     _easelNode->addNode(picture);
     _easelNode->setVisible(true);
+    if (unit.behaviour.presenterGlances) {
+        delays.after(1, [this] {
+            if (tutorialStep == 0) {
+                playSection("watching_easepointing",
+                            base::cast<velbric::assets::VideoTexture>(_data->getVideoById("mippo_easel")).get());
+            }
+        });
+    }
 }
 
 void Quiz::hideEasel()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +69,17 @@ public:
     void onDeactivated();
     /// Leaves the quiz: what the home button does. The scene switches to the unit menu.
     std::function<void()> onHome;
+
+    /// What a unit may tune: the hits that end level 1, and the clock's seconds by mode (1 to 4,
+    /// 0 for untimed). Read at every start of a level; none: 25 hits and the unit's row.
+    struct Limits {
+        int level1Hits = 25;
+        std::array<double, 5> seconds{};
+    };
+    std::function<Limits()> limits;
+    /// Opens the unit's tuning panel; set, the level selection of a debug build shows the common
+    /// panel button ("properties"), which calls it.
+    std::function<void()> tuning;
 
     // Listeners.
     void onActionEvent(const velbric::ui::ActionEvent& event) override;

@@ -1,5 +1,7 @@
 #include "units/shared/quiz/QuizClock.h"
 
+#include <algorithm>
+
 #include "units/shared/quiz/Quiz.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/filters/GlowFilter.h"
@@ -16,7 +18,8 @@ constexpr int kFinal = 3;
 constexpr float kRunnerStart = 20;
 }  // namespace
 
-QuizClock::QuizClock(Quiz& quiz, double seconds) : _quiz(quiz), _clock(seconds, seconds > 0 ? 0.25 : 0)
+QuizClock::QuizClock(Quiz& quiz, double seconds, int level1Finds)
+    : _quiz(quiz), _clock(seconds, seconds > 0 ? 0.25 : 0), _level1Finds(std::max(1, level1Finds))
 {
     _clock.onWarning = [this] {
         _quiz.say(_quiz.unit.lines.watchOut);
@@ -73,13 +76,13 @@ void QuizClock::advance(double seconds)
 
 void QuizClock::incrementCorrectLevel1()
 {
-    if (timed() || _finds >= kLevel1Finds) {
+    if (timed() || _finds >= _level1Finds) {
         return;
     }
     ++_finds;
-    place(static_cast<double>(_finds) / kLevel1Finds);
-    runner(_finds >= kLevel1Finds ? kFinal : kJumping);
-    if (_finds >= kLevel1Finds) {
+    place(static_cast<double>(_finds) / _level1Finds);
+    runner(_finds >= _level1Finds ? kFinal : kJumping);
+    if (_finds >= _level1Finds) {
         const auto& lines = _quiz.unit.lines.level1Over;
         _quiz.say(lines.at(static_cast<std::size_t>(_quiz.level1OverRotation.next(2) - 1)));
         _quiz.endLevel();

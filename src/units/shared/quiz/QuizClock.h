@@ -15,7 +15,8 @@ public:
     static constexpr float kTrack = 475;
 
     /// `seconds` of a timed level; 0 for level 1, which counts finds instead.
-    QuizClock(Quiz& quiz, double seconds);
+    /// `seconds` of a timed level (0: level 1, which ends after `level1Finds` hits).
+    QuizClock(Quiz& quiz, double seconds, int level1Finds = kLevel1Finds);
 
     void start();
     void stop(bool forced = false);
@@ -27,7 +28,7 @@ public:
     [[nodiscard]] bool timed() const { return _clock.seconds() > 0; }
     [[nodiscard]] bool running() const { return _clock.running(); }
     [[nodiscard]] bool stoppedForced() const { return _clock.stoppedForced(); }
-    [[nodiscard]] bool ended() const { return _clock.ended() || _finds >= kLevel1Finds; }
+    [[nodiscard]] bool ended() const { return _clock.ended() || _finds >= _level1Finds; }
     [[nodiscard]] int finds() const { return _finds; }
     [[nodiscard]] const game::GameClock& clock() const { return _clock; }
 
@@ -37,6 +38,7 @@ private:
 
     Quiz& _quiz;
     game::GameClock _clock;
+    int _level1Finds;
     int _finds = 0;
 };
 

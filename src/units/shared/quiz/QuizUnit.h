@@ -61,6 +61,9 @@ struct QuizBehaviour {
     double handDelay = 6;      ///< from that line to the hand's first press
     double tutorialTimeOut = 15;
     bool sensesLadder = false;  ///< every miss sounds and shows the mistake clip; a ladder of its own
+    /// The presenter points at the easel 1 s after its picture shows and when the idle loop takes
+    /// a break, and looks at the grid 1 s into a question of round 3; else a break stands still.
+    bool presenterGlances = false;
     std::array<double, 5> clockSeconds{0, 0, 120, 90, 120};
 };
 

@@ -121,6 +121,13 @@ void RoundFlow::showQuestion()
     } else if (_quiz.round == kNoEaselRound) {
         _quiz.hideEasel();
         _quiz.playSection("idle");
+        if (_quiz.unit.behaviour.presenterGlances) {
+            _quiz.delays.after(1, [this] {
+                if (_quiz.round == kNoEaselRound) {
+                    _quiz.playSection("watching_grid_pointed");
+                }
+            });
+        }
     } else {
         _quiz.playSection("idle");
         _quiz.showEasel(q.easel());
@@ -187,6 +194,7 @@ void RoundFlow::incrementErrorInRound()
     extraIcons = std::max(0, extraIcons - kIncrementTotal.at(static_cast<std::size_t>(_quiz.mode())));
     _quiz.delays.cancelAll();
     _quiz.gridDelays.cancelAll();
+    _quiz.grid()->stopHand();
     const auto& lines = _quiz.unit.lines.anotherQuestion;
     _quiz.say(lines.at(static_cast<std::size_t>(_quiz.anotherRotation.next(2) - 1)));
     _quiz.delays.after(_quiz.unit.behaviour.missOutDelay, [this] { startRound(); });
@@ -214,7 +222,7 @@ void RoundFlow::startTutorialSpeech()
 {
     _quiz.say(_quiz.unit.lines.letsPractice);
     _quiz.correctQuestion = 0;
-    _quiz.gridDelays.after(_quiz.unit.behaviour.handDelay, [this] { _quiz.grid()->showTutorialHand(); });
+    _quiz.grid()->showTutorialHand(_quiz.unit.behaviour.handDelay);
 }
 
 }  // namespace units::shared::quiz

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include "base/Error.h"
 #include "tween/Juggler.h"
+#include "units/shared/common/Script.h"
 #include "units/shared/quiz/Quiz.h"
 #include "units/shared/quiz/QuizClock.h"
 #include "velbric/assets/Audio.h"
@@ -78,7 +80,14 @@ NodeGroup* asGroup(Node& node)
 
 }  // namespace
 
-TileGrid::TileGrid(Quiz& quiz) : _quiz(quiz) {}
+TileGrid::TileGrid(Quiz& quiz) : _quiz(quiz), _handScript(base::make<common::Script>()) {}
+
+TileGrid::~TileGrid()
+{
+    // The timeline's steps point at this grid: they go with it.
+    _handScript->stop(true, false);
+    _handScript->dispose();
+}
 
 int TileGrid::rows() const
 {
@@ -394,6 +403,13 @@ void TileGrid::endStar(const base::Ref<Node>& star, int slot, bool byHand)
         lit->getNodeAt(1).setVisible(false);
     }
     (void)byHand;
+    if (_quiz.tutorialStep == 2) {
+        // The demonstration's star: its hand goes, and the slots left for the child blink for 3 s.
+        fadeDemonstrationHand();
+        for (int i = std::max(0, slots() - 2); i < slots(); ++i) {
+            tween::to(&_starBar->getNodeAt(i), 0.3, {.alpha = 0}).yoyo().repeat(9);
+        }
+    }
     _quiz.starLanded();
 }
 
@@ -494,52 +510,103 @@ void TileGrid::blinkTile(Node& tileNode)
     _quiz.gridDelays.after(0.8, [this] { _quiz.setUnBlockGrid(); });
 }
 
-void TileGrid::showTutorialHand()
+void TileGrid::showTutorialHand(double delay)
+{
+    if (!_tiles) {
+        return;
+    }
+    // A show that comes while the last one still plays its end replaces it; its voice goes on.
+    _handScript->stop(true, false);
+    _handScript->reset();
+    removeHands();
+    const bool demonstration = _quiz.tutorialStep == 1 && _handShows == 0;
+    const bool twoExamples = demonstration && !(_quiz.level == 1 && !_quiz.twoPlayers);
+    _handScript->wait(delay);
+    placeHandShow(demonstration);
+    if (twoExamples) {
+        placeHandShow(false);
+    }
+    _handScript->wait(kHandFade).call([this] { removeHands(); });
+    _handScript->play(true, false);
+}
+
+void TileGrid::placeHandShow(bool announce)
+{
+    auto hand = _quiz.common("tutorial_mippo_hand");
+    hand->setTouchable(false);
+    hand->setRotation(45);
+    _hands.push_back(hand);
+    // The target is the first correct tile still standing when the show comes.
+    auto target = std::make_shared<base::Weak<Node>>();
+    _handScript->call([this, hand, target] { showHand(hand, *target); });
+    if (announce) {
+        _handScript->wait(kHandAnnounce).call([this] {
+            const bool one = _quiz.level == 1 && !_quiz.twoPlayers;
+            _quiz.say(one ? _quiz.unit.lines.seeOne : _quiz.unit.lines.seeSome);
+        });
+        _handScript->wait(kHandPressAt - kHandAnnounce);
+    } else {
+        _handScript->wait(kHandPressAt);
+    }
+    _handScript->scale(hand, 0.9, kHandPress).scale(hand, 1, kHandPress).call([this, target] {
+        if (auto tile = target->lock(); tile && !tile->disposed() && tile->touchable()) {
+            replaceTileByAStar(*tile, true);
+        }
+    });
+    _handScript->wait(kHandShown - kHandPressAt - 2 * kHandPress);
+    _handScript->async().fadeOut(hand, kHandFade).wait(0);  // the next show starts with the fade
+}
+
+void TileGrid::showHand(const base::Ref<Node>& hand, base::Weak<Node>& target)
 {
     if (!_tiles) {
         return;
     }
     const Question& q = _quiz.question();
-    Node* target = nullptr;
     for (int i = 0; i < _tiles->nodeCount(); ++i) {
         Node& tile = _tiles->getNodeAt(i);
         if (q.corrects.contains(tile.tag()) && tile.touchable()) {
-            target = &tile;
+            target = base::Weak<Node>(base::ref(&tile));
+            const Point at = gridPosition();
+            hand->setPosition(at.x + tile.x(), at.y + tile.y() + 10);
             break;
         }
-    }
-    auto hand = _quiz.common("tutorial_mippo_hand");
-    hand->setTouchable(false);
-    hand->setRotation(45);
-    const Point at = gridPosition();
-    if (target != nullptr) {
-        hand->setPosition(at.x + target->x(), at.y + target->y() + 10);
     }
     _hand = hand;
     _quiz.nodeGame().addNode(hand);
     ++_handShows;
-    auto targetRef = target != nullptr ? base::ref(target) : base::Ref<Node>();
-    tween::to(hand, 0.1, {.scale = 0.9}).delay(1).yoyo().repeat(1);
-    _quiz.gridDelays.after(1.2, [this, targetRef] {
-        if (targetRef && !targetRef->disposed() && targetRef->touchable()) {
-            replaceTileByAStar(*targetRef, true);
-        }
-    });
-    _quiz.gridDelays.after(2, [this, shown = hand] {
-        tween::to(shown, 0.1, {.alpha = 0}).onComplete(&_quiz, [shown] { shown->removeFromParent(true); });
-    });
-    if (_quiz.tutorialStep == 1) {
-        if (_handShows == 1) {
-            const bool one = _quiz.level == 1 && !_quiz.twoPlayers;
-            _quiz.delays.after(0.5,
-                               [this, one] { _quiz.say(one ? _quiz.unit.lines.seeOne : _quiz.unit.lines.seeSome); });
-            if (!one) {
-                _quiz.gridDelays.after(2, [this] { showTutorialHand(); });
-                return;
-            }
-        }
-        _quiz.tutorialStep = 2;
+    if (_quiz.tutorialStep == 1 && (_handShows >= 2 || (_quiz.level == 1 && !_quiz.twoPlayers))) {
+        _quiz.tutorialStep = 2;  // the last example of the demonstration
     }
+}
+
+void TileGrid::stopHand()
+{
+    _handScript->stop(true, false);
+    _handScript->reset();
+}
+
+void TileGrid::removeHands()
+{
+    for (auto& hand : _hands) {
+        if (!hand->disposed() && hand->parent() != nullptr) {
+            hand->removeFromParent(true);
+        }
+    }
+    _hands.clear();
+    _hand = nullptr;
+}
+
+void TileGrid::fadeDemonstrationHand()
+{
+    if (!_hand || _hand->disposed() || _hand->parent() == nullptr) {
+        return;
+    }
+    tween::to(_hand, 0.3, {.alpha = 0}).onComplete(&_quiz, [hand = _hand] {
+        if (!hand->disposed() && hand->parent() != nullptr) {
+            hand->removeFromParent(true);
+        }
+    });
 }
 
 void TileGrid::finishTutorialHand()
@@ -548,7 +615,7 @@ void TileGrid::finishTutorialHand()
         return;  // the hand is already finishing the grid
     }
     _quiz.tutorialHandTakesOver();
-    showTutorialHand();
+    showTutorialHand(0);
 }
 
 void TileGrid::removeTiles()

@@ -1,65 +1,10 @@
 #include "units/unit0/game/Game.h"
 
-#include "units/shared/quiz/Quiz.h"
-#include "units/unit0/common/CommonData.h"
-#include "units/unit0/game/GameData.h"
 #include "units/unit0/game/RoundsData.h"
-#include "units/unit0/menu/Menu.h"
 
 namespace units::unit0::game {
 
-namespace {
-
-base::Ref<GameData> readData()
-{
-    auto data = base::make<GameData>(std::nullopt, false);
-    data->load();
-    return data;
-}
-
-}  // namespace
-
-Game::Game() : Game(readData()) {}
-
-Game::Game(base::Ref<GameData> data) : KidoraScene(data), _data(std::move(data))
-{
-    _common = base::make<common::CommonData>();
-    _quiz = base::make<shared::quiz::Quiz>(*this, *_data, *_common, quizUnit());
-    _quiz->onHome = [this] { gotoScene(base::make<menu::Menu>()); };
-}
-
-void Game::onAddedToStage()
-{
-    KidoraScene::onAddedToStage();  // In from white.
-    _common->loadResources(true, false, false, true);
-    _quiz->onAddedToStage();
-}
-
-void Game::update(double seconds)
-{
-    _quiz->update(seconds);
-}
-
-void Game::onActivated()
-{
-    _quiz->onActivated();
-}
-
-void Game::onDeactivated()
-{
-    _quiz->onDeactivated();
-}
-
-void Game::onDispose()
-{
-    if (_quiz) {
-        _quiz->dispose();
-    }
-    KidoraScene::onDispose();
-    if (_common) {
-        _common->dispose();
-    }
-}
+Game::Game() : QuizScene(quizUnit()) {}
 
 const shared::quiz::QuizUnit& Game::quizUnit()
 {

@@ -1,50 +1,22 @@
 #pragma once
 
-#include "base/Ref.h"
-#include "kidora/KidoraScene.h"
-
-namespace units::shared::quiz {
-class Quiz;
-struct QuizUnit;
-}  // namespace units::shared::quiz
+#include "units/shared/quiz/QuizScene.h"
+#include "units/unit0/KidoraScene.h"
+#include "units/unit0/game/GameData.h"
+#include "units/unit0/menu/Menu.h"
 
 namespace units::unit0::game {
 
-class GameData;
-}  // namespace units::unit0::game
-namespace units::unit0::common {
-class CommonData;
-}
-namespace units::unit0::game {
-
-/// Unit 0's game: the picture-grid quiz "Which helper?". The unit menu's game button opens it; it
-/// owns its scene file and the quiz, which builds the level selection, the play screen and the
-/// tally. Its home button goes back to the unit menu through `onHome`.
-class Game : public kidora::KidoraScene {
+/// Unit 0's game: the picture-grid quiz "Which helper?", of people at work, their vehicles, tools
+/// and things. The unit menu's game button opens it; its home button goes back to a new
+/// unit menu. Owned by the game while current.
+class Game : public shared::quiz::QuizScene<unit0::KidoraScene, GameData, menu::Menu> {
     VELBRIC_NODE(Game, "units.unit0.game::Game")
 public:
     Game();
 
-    /// This unit's lines, tables and ways.
+    /// This unit's row: its lines, its round tables and where it behaves differently.
     [[nodiscard]] static const shared::quiz::QuizUnit& quizUnit();
-
-    [[nodiscard]] shared::quiz::Quiz& quiz() const { return *_quiz; }
-    [[nodiscard]] GameData& data() const { return *_data; }
-
-    void update(double seconds) override;
-    void onActivated() override;
-    void onDeactivated() override;
-
-protected:
-    void onAddedToStage() override;
-    void onDispose() override;
-
-private:
-    explicit Game(base::Ref<GameData> data);
-
-    base::Ref<GameData> _data;
-    base::Ref<common::CommonData> _common;
-    base::Ref<shared::quiz::Quiz> _quiz;
 };
 
 }  // namespace units::unit0::game

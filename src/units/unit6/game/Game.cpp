@@ -1,64 +1,27 @@
 #include "units/unit6/game/Game.h"
 
-#include "units/shared/quiz/Quiz.h"
-#include "units/unit6/common/CommonData.h"
-#include "units/unit6/game/GameData.h"
 #include "units/unit6/game/RoundsData.h"
-#include "units/unit6/menu/Menu.h"
 
 namespace units::unit6::game {
 
-namespace {
-
-base::Ref<GameData> readData()
+Game::Game() : QuizScene(quizUnit()), _propertiesGame(base::make<PropertiesGame>())
 {
-    auto data = base::make<GameData>(std::nullopt, false);
-    data->load();
-    return data;
-}
-
-}  // namespace
-
-Game::Game() : Game(readData()) {}
-
-Game::Game(base::Ref<GameData> data) : KidoraScene(data), _data(std::move(data))
-{
-    _common = base::make<common::CommonData>();
-    _quiz = base::make<shared::quiz::Quiz>(*this, *_data, *_common, quizUnit());
-    _quiz->onHome = [this] { gotoScene(base::make<menu::Menu>()); };
-}
-
-void Game::onAddedToStage()
-{
-    KidoraScene::onAddedToStage();  // In from white.
-    _common->loadResources(true, false, false, true);
-    _quiz->onAddedToStage();
-}
-
-void Game::update(double seconds)
-{
-    _quiz->update(seconds);
-}
-
-void Game::onActivated()
-{
-    _quiz->onActivated();
-}
-
-void Game::onDeactivated()
-{
-    _quiz->onDeactivated();
+    quiz().limits = [this] {
+        const PropertiesGame& p = *_propertiesGame;
+        return shared::quiz::Quiz::Limits{
+            .level1Hits = p.max_score_level_1(),
+            .seconds = {0, 0, static_cast<double>(p.timer_level_2_and_3()), static_cast<double>(p.seconds_level_3()),
+                        static_cast<double>(p.seconds_level_4())}};
+    };
+    quiz().tuning = [this] { _propertiesGame->show(); };
 }
 
 void Game::onDispose()
 {
-    if (_quiz) {
-        _quiz->dispose();
+    if (_propertiesGame) {
+        _propertiesGame->dispose();
     }
-    KidoraScene::onDispose();
-    if (_common) {
-        _common->dispose();
-    }
+    QuizScene::onDispose();
 }
 
 const shared::quiz::QuizUnit& Game::quizUnit()
@@ -135,7 +98,8 @@ const shared::quiz::QuizUnit& Game::quizUnit()
                       .introToSpeech = 0,
                       .handDelay = 4,
                       .tutorialTimeOut = 20,
-                      .sensesLadder = true},
+                      .sensesLadder = true,
+                      .presenterGlances = true},
         .tables = roundTables(),
     };
     return unit;

@@ -1,50 +1,32 @@
 #pragma once
 
-#include "base/Ref.h"
-#include "kidora/KidoraScene.h"
-
-namespace units::shared::quiz {
-class Quiz;
-struct QuizUnit;
-}  // namespace units::shared::quiz
+#include "units/shared/quiz/QuizScene.h"
+#include "units/unit6/KidoraScene.h"
+#include "units/unit6/game/GameData.h"
+#include "units/unit6/game/PropertiesGame.h"
+#include "units/unit6/menu/Menu.h"
 
 namespace units::unit6::game {
 
-class GameData;
-}  // namespace units::unit6::game
-namespace units::unit6::common {
-class CommonData;
-}
-namespace units::unit6::game {
-
-/// Unit 6's game: the picture-grid quiz of the senses. The unit menu's game button opens it; it
-/// owns its scene file and the quiz, which builds the level selection, the play screen and the
-/// tally. Its home button goes back to the unit menu through `onHome`.
-class Game : public kidora::KidoraScene {
+/// Unit 6's game: the picture-grid quiz of the senses: things by what the senses tell of them,
+/// and the body parts that sense them. The unit menu's game button opens it; its home button goes back to a new
+/// unit menu. Owned by the game while current.
+class Game : public shared::quiz::QuizScene<unit6::KidoraScene, GameData, menu::Menu> {
     VELBRIC_NODE(Game, "units.unit6.game::Game")
 public:
     Game();
 
-    /// This unit's lines, tables and ways.
+    /// This unit's row: its lines, its round tables and where it behaves differently.
     [[nodiscard]] static const shared::quiz::QuizUnit& quizUnit();
 
-    [[nodiscard]] shared::quiz::Quiz& quiz() const { return *_quiz; }
-    [[nodiscard]] GameData& data() const { return *_data; }
-
-    void update(double seconds) override;
-    void onActivated() override;
-    void onDeactivated() override;
+    /// The quiz's tunables, made with the scene: the level 1 limit and the clocks.
+    [[nodiscard]] PropertiesGame& propertiesGame() const { return *_propertiesGame; }
 
 protected:
-    void onAddedToStage() override;
     void onDispose() override;
 
 private:
-    explicit Game(base::Ref<GameData> data);
-
-    base::Ref<GameData> _data;
-    base::Ref<common::CommonData> _common;
-    base::Ref<shared::quiz::Quiz> _quiz;
+    base::Ref<PropertiesGame> _propertiesGame;
 };
 
 }  // namespace units::unit6::game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "units/unit6/common/Kit.h"
+
+namespace units::unit6::game {
+
+/// The tunable constants of unit 6's quiz: the hits that end level 1 and the clock's seconds of
+/// level 2, level 3 and the two-player game. The declared defaults are the values in force; the
+/// tuning panel that changes them opens only in a debug build's level selection. Owned by the
+/// quiz scene for its whole life.
+class PropertiesGame : public common::Properties {
+public:
+    std::int32_t _max_score_in_level_1 = 25;
+    std::int32_t _seconds_level_2 = 120;
+    std::int32_t _seconds_level_3 = 90;
+    std::int32_t _seconds_level_4 = 120;
+
+    PropertiesGame();
+
+    [[nodiscard]] std::int32_t max_score_level_1() const { return _max_score_in_level_1; }
+    void setMax_score_level_1(std::int32_t value) { _max_score_in_level_1 = value; }
+    /// The clock of level 2 (level 3 has its own).
+    [[nodiscard]] std::int32_t timer_level_2_and_3() const { return _seconds_level_2; }
+    void setTimer_level_2_and_3(std::int32_t value) { _seconds_level_2 = value; }
+    [[nodiscard]] std::int32_t seconds_level_3() const { return _seconds_level_3; }
+    void setSeconds_level_3(std::int32_t value) { _seconds_level_3 = value; }
+    /// The clock of the two-player game.
+    [[nodiscard]] std::int32_t seconds_level_4() const { return _seconds_level_4; }
+    void setSeconds_level_4(std::int32_t value) { _seconds_level_4 = value; }
+};
+
+}  // namespace units::unit6::game
