@@ -260,6 +260,8 @@ nlohmann::ordered_json withIconFiles(nlohmann::ordered_json entry, const IconLib
     return entry;
 }
 
+}  // namespace
+
 void Compiler::buildScene(const Scene& scene)
 {
     auto outDir = outputFolder(scene);
