@@ -9,6 +9,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/drive/Monkey.h"
 #include "app/drive/NodeState.h"
@@ -19,7 +20,9 @@
 #include "kidora/AlertLayer.h"
 #include "kidora/Kidora.h"
 #include "kidora/menu/UnitInstaller.h"
+#include "platform/Http.h"
 #include "platform/Journal.h"
+#include "platform/Zip.h"
 #include "render/Painter.h"
 #include "render/Texture.h"
 #include "velbric/core/Game.h"
@@ -537,17 +540,27 @@ void Driver::install(int unit)
         return;
     }
     installer.download(unit);
-    // The transfer and the unpacking run on workers and report between frames: step until the
-    // unit is in or has failed, within a bound of real time.
+    // The transfer and the unpacking run on workers in real time. While one works the simulated
+    // clock is held (a step takes far less than a frame, so stepping would run thousands of
+    // simulated seconds) and its reports are taken between frames as a step takes them; the
+    // wait before the unpacking is simulated time, and is stepped.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(kInstallLimit);
-    while (installer.state(unit) != kidora::menu::UnitState::Installed &&
-           installer.state(unit) != kidora::menu::UnitState::NotInstalled) {
+    for (kidora::menu::UnitState state = installer.state(unit);
+         state != kidora::menu::UnitState::Installed && state != kidora::menu::UnitState::NotInstalled;
+         state = installer.state(unit)) {
         if (std::chrono::steady_clock::now() > limit || _device.stopped()) {
             installer.cancel(unit);
             throw CommandError("unit " + std::to_string(unit) + " did not install within " +
                                std::to_string(kInstallLimit) + " s");
         }
-        steps(1);
+        if (state == kidora::menu::UnitState::Downloading || state == kidora::menu::UnitState::Installing) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            _device.media().http().pump();
+            _device.media().zip().pump();
+            base::ReleasePool::drain();
+        } else {
+            steps(1);
+        }
     }
     if (installer.state(unit) != kidora::menu::UnitState::Installed) {
         throw CommandError("unit " + std::to_string(unit) + " could not be installed from " +
