@@ -17,6 +17,7 @@
 #include "base/Log.h"
 #include "kidora/AlertLayer.h"
 #include "kidora/Kidora.h"
+#include "kidora/KidoraConfig.h"
 #include "kidora/KidoraScene.h"
 #include "kidora/LoadingScreen.h"
 #include "kidora/SplashData.h"
@@ -159,6 +160,22 @@ TEST_F(LauncherDriveTest, OpenHoldsTheClockWhileTheArchiveComes)
     }
     http.stop();
     listener.join();
+}
+
+TEST_F(LauncherDriveTest, TheDevicesLanguageIsSavedOnlyWhenThereAreNoSettings)
+{
+    const fs::path storage = server / "storage";
+    fs::create_directories(storage);
+    {
+        Driver driver({.storage = storage.string(), .language = "es"}, game());
+        EXPECT_EQ(kidora::Kidora::instance()->config().locale(), "es") << "a first run in Spanish";
+        EXPECT_EQ(driver.program().game()->locale(), "es");
+    }
+    kidora::KidoraConfig saved(storage.string());
+    saved.setLocale("en");
+    saved.save();
+    Driver driver({.storage = storage.string(), .language = "es"}, game());
+    EXPECT_EQ(kidora::Kidora::instance()->config().locale(), "en") << "the saved language holds";
 }
 
 TEST_F(LauncherDriveTest, AnActivityLoadsBehindTheLoadingScreenAndComesOutOfWhite)

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "base/Object.h"
 #include "kidora/AlertLayer.h"
 #include "kidora/Kidora.h"
+#include "kidora/KidoraConfig.h"
 #include "kidora/menu/UnitInstaller.h"
 #include "platform/Http.h"
 #include "platform/Journal.h"
@@ -158,6 +160,13 @@ Driver::Driver(const DriveOptions& options, std::optional<velbric::core::GameCla
 {
     base::log::setErrorHook([this](std::string_view text) { record("error", text); });
     platform::journal::setRecorder([this](std::string_view kind, std::string_view id) { record(kind, id); });
+    // The device's language is the saved one too while the storage has no settings yet, so that
+    // a run in Spanish shows the units in Spanish from the start.
+    kidora::KidoraConfig settings(_device.storage().storageFolder());
+    if (!std::filesystem::exists(settings.path())) {
+        settings.setLocale(options.language);
+        settings.save();
+    }
     Options programOptions;
     programOptions.width = options.width;
     programOptions.height = options.height;

@@ -36,19 +36,18 @@ DevicePermissions::DevicePermissions()
                                }
                            }});
     base::Weak<platform::ExtensionContext> context(_context);
-    Permissions::setKit(
-        {.status =
-             [context](const std::vector<std::string>& permissions) {
-                 base::Ref<platform::ExtensionContext> c = context.lock();
-                 return c ? c->call("status", {.arguments = list(permissions)}).get<std::string>()
-                          : std::string("unknown");
-             },
-         .request =
-             [context](const std::vector<std::string>& permissions) {
-                 if (base::Ref<platform::ExtensionContext> c = context.lock()) {
-                     c->call("request", {.arguments = list(permissions)});
-                 }
-             }});
+    Permissions::setKit({.status =
+                             [context](const std::vector<std::string>& permissions) {
+                                 base::Ref<platform::ExtensionContext> c = context.lock();
+                                 return c ? c->call("status", {.arguments = list(permissions)}).get<std::string>()
+                                          : std::string("unknown");
+                             },
+                         .request =
+                             [context](const std::vector<std::string>& permissions) {
+                                 if (base::Ref<platform::ExtensionContext> c = context.lock()) {
+                                     c->call("request", {.arguments = list(permissions)});
+                                 }
+                             }});
 }
 
 void DevicePermissions::onDispose()

@@ -208,3 +208,26 @@ TEST_F(CatalogueUnitsTest, AUnitWhoseMenuCannotBeReadSaysSoOnTheCatalogue)
 }
 
 }  // namespace
+
+namespace {
+
+class UnitMenusInSpanish : public testing_support::EngineTest {};
+
+/// A Spanish run shows the menus' own texts in Spanish, in the units with a language switch and
+/// in those without one.
+TEST_F(UnitMenusInSpanish, ShowTheirTextsInSpanish)
+{
+    units::shared::menu::MenuMemory::reset();
+    Driver driver({.width = 512, .height = 384, .language = "es"});
+    for (const int unit : {0, 4, 9}) {
+        SCOPED_TRACE("unit " + std::to_string(unit));
+        ASSERT_EQ(driver.command("open " + std::to_string(unit))["ok"], true);
+        ASSERT_EQ(driver.command("wait 2")["ok"], true);
+        const std::string tree = driver.command("tree")["nodes"].dump();
+        EXPECT_NE(tree.find("Condiciones de uso"), std::string::npos);
+        EXPECT_EQ(tree.find("Terms of use"), std::string::npos);
+    }
+    EXPECT_EQ(driver.exitStatus(), 0);
+}
+
+}  // namespace
