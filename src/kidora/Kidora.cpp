@@ -6,6 +6,7 @@
 #include "kidora/LoadingScreen.h"
 #include "kidora/SplashScene.h"
 #include "kidora/common/CommonMainData.h"
+#include "kidora/menu/DevicePermissions.h"
 #include "kidora/menu/Menu.h"
 #include "kidora/menu/Texts.h"
 #include "kidora/menu/UnitInstaller.h"
@@ -67,6 +68,7 @@ void Kidora::init(render::Texture* splash)
                 answer(0);
             }
         });
+    _permissions = base::make<menu::DevicePermissions>();
     _booted = true;
     setScene(base::make<SplashScene>(splash));
 }
@@ -103,6 +105,17 @@ void Kidora::onSceneEvent(velbric::core::SceneDataEvent& event)
     }
 }
 
+void Kidora::onKey(platform::Key key)
+{
+    if (_alerts && _alerts->showing()) {
+        if (key == platform::Key::Back) {
+            _alerts->answer(0);
+        }
+        return;
+    }
+    Game::onKey(key);
+}
+
 void Kidora::onDispose()
 {
     if (_booted) {
@@ -113,6 +126,9 @@ void Kidora::onDispose()
     }
     if (base::Ref<AlertLayer> alerts = std::move(_alerts)) {
         alerts->dispose();
+    }
+    if (base::Ref<menu::DevicePermissions> permissions = std::move(_permissions)) {
+        permissions->dispose();
     }
     common::CommonMainData::release();
     if (_installer) {

@@ -16,8 +16,9 @@ namespace velbric::assets {
 class Animation;
 }
 namespace kidora::menu {
+class DevicePermissions;
 class UnitInstaller;
-}
+}  // namespace kidora::menu
 
 namespace kidora {
 
@@ -89,6 +90,9 @@ public:
 
 protected:
     void onDispose() override;
+    /// While an alert is up it has the keys: Back closes it with its first button (the cancel
+    /// button of a question), as a dialog's own back key does, and Menu does nothing.
+    void onKey(platform::Key key) override;
 
 private:
     KidoraConfig _config;
@@ -96,6 +100,7 @@ private:
     std::span<const UnitShell> _units;
     base::Ref<LoadingScreen> _loading;
     base::Ref<AlertLayer> _alerts;
+    base::Ref<menu::DevicePermissions> _permissions;
     bool _booted = false;
 };
 

@@ -173,6 +173,28 @@ std::string LibZip::unpack(const Job& job, const std::atomic<bool>& stop)
     return {};
 }
 
+std::string LibZip::install(const Job& job, const std::atomic<bool>& stop)
+{
+    if (job.installTo.empty()) {
+        return unpack(job, stop);
+    }
+    std::error_code ec;
+    fs::remove_all(job.folder, ec);  // A staging folder left by an earlier try never counts.
+    std::string error = unpack(job, stop);
+    if (stop.load(std::memory_order_relaxed)) {
+        return error.empty() ? "stopped" : error;  // What was written stays, as for any stop.
+    }
+    if (error.empty() && !fs::exists(job.installTo, ec)) {
+        fs::rename(fs::path(job.folder) / job.root, job.installTo, ec);
+        if (ec) {
+            error = "cannot move the unpacked folder in place: " + ec.message();
+        }
+    }
+    fs::remove_all(job.folder, ec);
+    fs::remove(job.archive, ec);
+    return error;
+}
+
 LibZip::~LibZip()
 {
     for (auto& e : _extractions) {
@@ -193,7 +215,7 @@ Zip::Id LibZip::extract(Job job, Done done)
     e->done = std::move(done);
     Extraction& x = *e;
     e->worker = std::thread([&x] {
-        x.error = unpack(x.job, x.stop);
+        x.error = install(x.job, x.stop);
         x.finished.store(true, std::memory_order_release);
     });
     const Id id = e->id;

@@ -28,6 +28,9 @@ public:
     /// Checks and writes one archive on the calling thread; returns an empty text on success,
     /// or why it failed. `stop` is read between entries.
     static std::string unpack(const Job& job, const std::atomic<bool>& stop);
+    /// `unpack`, and for a job with `installTo` the staging before and the move into place and
+    /// the clearing up after it; the same result.
+    static std::string install(const Job& job, const std::atomic<bool>& stop);
 
 private:
     struct Extraction {

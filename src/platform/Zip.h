@@ -11,8 +11,10 @@ namespace platform {
 /// it is refused whole, before anything is written, when an entry has an absolute path, a ".."
 /// part, a backslash, or is a link, when an entry lies outside the `root` folder, when there is no
 /// entry in `root` at all, or when its entries would take more than the space allowed. While
-/// writing, no entry may inflate beyond its declared size. Owned by the device's media; reached
-/// through `platform::media().zip()`.
+/// writing, no entry may inflate beyond its declared size. An extraction may also put what it
+/// unpacked in place and clear up after itself, all on the worker, so that the application's
+/// thread does no file work of its size. Owned by the device's media; reached through
+/// `platform::media().zip()`.
 class Zip {
 public:
     using Id = std::uint64_t;
@@ -23,6 +25,11 @@ public:
         std::string root;     ///< The one top folder that every entry must lie in, e.g. "unit3".
         /// The bytes the entries may take; 0: the free space of the folder's disk.
         std::uint64_t spaceLimit = 0;
+        /// When set, `folder` is a staging folder: it is emptied before the first entry, and once
+        /// every entry was written its `root` is renamed to this path (on the same disk), unless
+        /// something is there already. Then, whatever the outcome but a stop, the staging folder
+        /// and the archive are deleted.
+        std::string installTo{};
     };
     /// Called once with whether every entry was written; `error` says why not.
     using Done = base::Bound<void(bool ok, const std::string& error)>;

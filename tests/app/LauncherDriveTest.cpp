@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "app/Program.h"
 #include "app/drive/Driver.h"
 #include "base/Log.h"
 #include "kidora/AlertLayer.h"
 #include "kidora/Kidora.h"
+#include "kidora/KidoraConfig.h"
 #include "kidora/KidoraScene.h"
 #include "kidora/LoadingScreen.h"
 #include "kidora/SplashData.h"
@@ -91,10 +96,10 @@ protected:
         EngineTest::TearDown();
     }
     /// The program's application object, with the rows above and the test's server.
-    velbric::core::GameClass game()
+    velbric::core::GameClass game(std::string address = {})
     {
         app::Options options;
-        options.contentServer = "file://" + server.string();
+        options.contentServer = address.empty() ? "file://" + server.string() : std::move(address);
         auto made = app::Program::gameClass(options);
         made.create = [url = options.contentServer] {
             auto kidora = base::make<kidora::Kidora>();
@@ -132,6 +137,45 @@ TEST_F(LauncherDriveTest, OpenInstallsTheUnitAndShowsItsMenuOrTheActivityOfATag)
         EXPECT_NE(answer["error"].get<std::string>().find(c.reason), std::string::npos) << answer.dump();
         EXPECT_EQ(answer["scene"], "tests.unit3::FakeGame") << "a failed open leaves the scene";
     }
+}
+
+TEST_F(LauncherDriveTest, OpenHoldsTheClockWhileTheArchiveComes)
+{
+    // A server that takes a second and a half of real time to answer: the simulated clock moves
+    // only by the wait before the unpacking and a few frames, not by the steps run meanwhile.
+    httplib::Server http;
+    http.Get("/data/unit3.zip", [this](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        std::ifstream in(server / "data" / "unit3.zip", std::ios::binary);
+        res.set_content(std::string(std::istreambuf_iterator<char>(in), {}), "application/zip");
+    });
+    const int port = http.bind_to_any_port("127.0.0.1");
+    std::thread listener([&] { http.listen_after_bind(); });
+    {
+        Driver driver({}, game("http://127.0.0.1:" + std::to_string(port)));
+        const double before = driver.command("log")["time"].get<double>();
+        const auto answer = driver.command("open 3");
+        ASSERT_EQ(answer["ok"], true) << answer.dump();
+        EXPECT_LT(answer["time"].get<double>() - before, kidora::menu::UnitInstaller::kUnpackDelay + 0.5);
+    }
+    http.stop();
+    listener.join();
+}
+
+TEST_F(LauncherDriveTest, TheDevicesLanguageIsSavedOnlyWhenThereAreNoSettings)
+{
+    const fs::path storage = server / "storage";
+    fs::create_directories(storage);
+    {
+        Driver driver({.storage = storage.string(), .language = "es"}, game());
+        EXPECT_EQ(kidora::Kidora::instance()->config().locale(), "es") << "a first run in Spanish";
+        EXPECT_EQ(driver.program().game()->locale(), "es");
+    }
+    kidora::KidoraConfig saved(storage.string());
+    saved.setLocale("en");
+    saved.save();
+    Driver driver({.storage = storage.string(), .language = "es"}, game());
+    EXPECT_EQ(kidora::Kidora::instance()->config().locale(), "en") << "the saved language holds";
 }
 
 TEST_F(LauncherDriveTest, AnActivityLoadsBehindTheLoadingScreenAndComesOutOfWhite)

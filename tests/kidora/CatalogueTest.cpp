@@ -26,6 +26,7 @@
 #include "kidora/menu/PermissionsAlert.h"
 #include "kidora/menu/Screen1.h"
 #include "kidora/menu/ScreenParental.h"
+#include "kidora/menu/Texts.h"
 #include "kidora/menu/UnitInstaller.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
@@ -432,6 +433,12 @@ TEST_F(CatalogueTest, OkOnTheCancelQuestionStopsTheDownloadAndCancelLetsItRun)
     run(0.3);
     EXPECT_EQ(installer().state(3), UnitState::Downloading) << "CANCEL lets it run";
     tap(*card().cancel()->cancel_button());
+    device->post(platform::KeyEvent{.key = platform::Key::Back});
+    run(0.1);
+    EXPECT_FALSE(game->alerts().showing()) << "Back answers the question as its CANCEL button";
+    EXPECT_FALSE(device->stopped()) << "and does not reach the catalogue, where Back ends the application";
+    EXPECT_EQ(installer().state(3), UnitState::Downloading);
+    tap(*card().cancel()->cancel_button());
     ASSERT_TRUE(game->alerts().answer(1));
     run(0.5);
     EXPECT_EQ(installer().state(3), UnitState::NotInstalled);
@@ -498,6 +505,74 @@ TEST_F(CatalogueTest, FirstStartExplainsThePermissionsAndRemembersADenial)
     run(0.5);
     EXPECT_FALSE(menu()->permissionsAlert()->open()) << "never asked again once denied";
     kidora::menu::Permissions::setKit({});
+}
+
+TEST_F(CatalogueTest, APhoneHandsInItsPermissionKitAndTheDesktopAsksNothing)
+{
+    struct Case {
+        const char* name;
+        platform::Profile profile;
+        bool grant;
+        bool asked;
+        bool explainedAgain;
+    };
+    for (const Case& c : {Case{"phone, granted", platform::Profile::Android, true, true, false},
+                          Case{"phone, refused", platform::Profile::Android, false, true, true},
+                          Case{"desktop", platform::Profile::Desktop, true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        stop();
+        deviceOptions = {.profile = c.profile, .grantPermissions = c.grant};
+        begin("");
+        game->showCatalogue(true);
+        run(0.2);
+        kidora::menu::PermissionsAlert& panel = *menu()->permissionsAlert();
+        ASSERT_EQ(panel.open(), c.asked);
+        if (c.asked) {
+            run(1.4);
+            tap(*main().alert_permissions()->button());
+            run(0.2);  // The system's dialogs answer.
+            EXPECT_EQ(panel.open(), c.explainedAgain) << "text 2 only after a refusal";
+            EXPECT_EQ(device->storage().sharedValue("permission"), c.grant ? "" : "true");
+        }
+        EXPECT_EQ(kidora::menu::Permissions::supported(), c.profile == platform::Profile::Android);
+    }
+    stop();
+    EXPECT_FALSE(kidora::menu::Permissions::supported()) << "the kit goes with the application";
+}
+
+TEST_F(CatalogueTest, AFormerAppOnThePhoneIsReportedOnceALaunch)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> apps;
+        int alerts;
+    };
+    const std::vector<Case> cases{
+        {"none of ours", {"org.example.paint", "org.example.clock"}, 0},
+        {"two of ours", {"org.example.paint", "com.mippo.kidora.colors", "com.mippo.kidora.peopleatwork"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stop();
+        deviceOptions = {.profile = platform::Profile::Android, .installedApps = c.apps};
+        int shown = 0;
+        begin("");
+        for (int visit = 0; visit < 2; ++visit) {
+            if (visit == 1) {
+                game->showCatalogue(false);  // A unit returns to the catalogue: no check.
+            }
+            for (int i = 0; i < 240; ++i) {
+                step();
+                if (game->alerts().showing() && game->alerts().current().id == Screen1::kFormerAppsAlert) {
+                    EXPECT_EQ(game->alerts().current().message, kidora::menu::Texts().warning_update_app());
+                    EXPECT_EQ(game->alerts().buttons(), std::vector<std::string>{"OK"});
+                    ++shown;
+                    game->alerts().answer(0);
+                }
+            }
+        }
+        EXPECT_EQ(shown, c.alerts);
+    }
 }
 
 TEST_F(CatalogueTest, TheBackKeyEndsTheApplication)

@@ -5,6 +5,7 @@
 #include "kidora/GameFixture.h"
 #include "kidora/Kidora.h"
 #include "kidora/common/CommonMainData.h"
+#include "velbric/core/Scene.h"
 #include "velbric/io/Folders.h"
 #include "velbric/ui/Button.h"
 
@@ -32,6 +33,17 @@ TEST_F(CommonMainDataTest, OneInstanceHandsEveryMenuItsOwnReturnButton)
     EXPECT_EQ(first->tag(), CommonMainData::TAG_COMMON_RETURN);
     EXPECT_EQ(first->actionListener(), nullptr) << "the caller wires it";
     EXPECT_EQ(first->audio(), data.audio_sfx_button().get()) << "the click is the stored sound";
+
+    // Its pictures and click are loaded with the instance: a menu that shows the button and a
+    // child who presses it load nothing late.
+    testing::internal::CaptureStderr();
+    game->scene()->addNode(first);
+    step(2);
+    first->doClick();
+    step(2);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("not loaded"), std::string::npos) << log;
+    first->removeFromParent(true);
 
     // The overlay holds the return button beside the units' buttons.
     const auto all = data.layout_all();

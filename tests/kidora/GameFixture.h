@@ -22,8 +22,11 @@ class GameFixture : public testing_support::EngineTest {
 protected:
     void start(int width = 1024, int height = 768, std::string language = "en")
     {
-        device = std::make_unique<platform::headless::HeadlessDevice>(
-            platform::headless::HeadlessDevice::Options{.width = width, .height = height, .language = language});
+        platform::headless::HeadlessDevice::Options options = deviceOptions;
+        options.width = width;
+        options.height = height;
+        options.language = std::move(language);
+        device = std::make_unique<platform::headless::HeadlessDevice>(options);
         runtime = std::make_unique<platform::Runtime>(*device);
         ASSERT_TRUE(device->display().requestContext("baseline").created);
         gpu = std::make_unique<velbric::core::GpuWrapper>(*runtime, velbric::core::Viewport::Rect{0, 0, width, height});
@@ -36,7 +39,8 @@ protected:
     }
     /// Called between the game's construction and its start-up.
     virtual void prepare(G& /*game*/) {}
-    void TearDown() override
+    /// Ends the game and the device, so that a test may start another.
+    void stop()
     {
         if (game) {
             game->dispose();
@@ -47,6 +51,10 @@ protected:
         gpu = nullptr;
         runtime = nullptr;
         device = nullptr;
+    }
+    void TearDown() override
+    {
+        stop();
         testing_support::EngineTest::TearDown();
     }
     void step(int frames = 1)
@@ -58,6 +66,8 @@ protected:
     /// Steps until `seconds` of frames have passed.
     void run(double seconds) { step(static_cast<int>(seconds * 60 + 0.5)); }
 
+    /// What the device is beyond its screen and language (its profile, its other applications).
+    platform::headless::HeadlessDevice::Options deviceOptions;
     std::unique_ptr<platform::headless::HeadlessDevice> device;
     std::unique_ptr<platform::Runtime> runtime;
     std::unique_ptr<velbric::core::GpuWrapper> gpu;

@@ -348,6 +348,32 @@ TEST_F(UnitInstallerTest, AJobBelongsToItsUnit)
     EXPECT_FALSE(fs::exists(storage() / "unit7"));
 }
 
+TEST_F(UnitInstallerTest, TheWorkerPutsTheUnitInPlaceAndClearsUp)
+{
+    // With an archive of hundreds of megabytes, moving the unit in place and deleting the
+    // archive would hold frames: all of it is done before the end reaches the application's
+    // thread, so the unit is whole on disk while no step has run.
+    Server server(makeZip(_root / "work" / "good.zip", goodUnit()), Serve::Whole);
+    auto installer = makeInstaller(server.address());
+    fs::create_directories(storage() / ".unit3.staging" / "unit3" / "stale");
+    installer->download(3);
+    ASSERT_TRUE(stepUntil([&] { return installer->state(3) == UnitState::Installing; }));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((!fs::exists(storage() / "unit3") || fs::exists(storage() / "unit3.zip") ||
+            fs::exists(storage() / ".unit3.staging")) &&
+           std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(fs::is_regular_file(storage() / "unit3" / "data" / "big.bin"));
+    EXPECT_FALSE(fs::exists(storage() / "unit3" / "stale"));
+    EXPECT_FALSE(fs::exists(storage() / "unit3.zip"));
+    EXPECT_FALSE(fs::exists(storage() / ".unit3.staging"));
+    EXPECT_EQ(installer->state(3), UnitState::Installing);
+    EXPECT_TRUE(stepUntil([&] { return installer->state(3) == UnitState::Installed; }));
+    EXPECT_TRUE(_alerts.empty());
+    expectNothingLost();
+}
+
 TEST_F(UnitInstallerTest, AStopDuringUnpackingLeavesTheUnitNotInstalled)
 {
     std::vector<Entry> many{{"unit3/"}};

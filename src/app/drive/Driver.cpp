@@ -5,10 +5,12 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/drive/Monkey.h"
 #include "app/drive/NodeState.h"
@@ -18,8 +20,11 @@
 #include "base/Object.h"
 #include "kidora/AlertLayer.h"
 #include "kidora/Kidora.h"
+#include "kidora/KidoraConfig.h"
 #include "kidora/menu/UnitInstaller.h"
+#include "platform/Http.h"
 #include "platform/Journal.h"
+#include "platform/Zip.h"
 #include "render/Painter.h"
 #include "render/Texture.h"
 #include "velbric/core/Game.h"
@@ -155,6 +160,13 @@ Driver::Driver(const DriveOptions& options, std::optional<velbric::core::GameCla
 {
     base::log::setErrorHook([this](std::string_view text) { record("error", text); });
     platform::journal::setRecorder([this](std::string_view kind, std::string_view id) { record(kind, id); });
+    // The device's language is the saved one too while the storage has no settings yet, so that
+    // a run in Spanish shows the units in Spanish from the start.
+    kidora::KidoraConfig settings(_device.storage().storageFolder());
+    if (!std::filesystem::exists(settings.path())) {
+        settings.setLocale(options.language);
+        settings.save();
+    }
     Options programOptions;
     programOptions.width = options.width;
     programOptions.height = options.height;
@@ -537,17 +549,27 @@ void Driver::install(int unit)
         return;
     }
     installer.download(unit);
-    // The transfer and the unpacking run on workers and report between frames: step until the
-    // unit is in or has failed, within a bound of real time.
+    // The transfer and the unpacking run on workers in real time. While one works the simulated
+    // clock is held (a step takes far less than a frame, so stepping would run thousands of
+    // simulated seconds) and its reports are taken between frames as a step takes them; the
+    // wait before the unpacking is simulated time, and is stepped.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(kInstallLimit);
-    while (installer.state(unit) != kidora::menu::UnitState::Installed &&
-           installer.state(unit) != kidora::menu::UnitState::NotInstalled) {
+    for (kidora::menu::UnitState state = installer.state(unit);
+         state != kidora::menu::UnitState::Installed && state != kidora::menu::UnitState::NotInstalled;
+         state = installer.state(unit)) {
         if (std::chrono::steady_clock::now() > limit || _device.stopped()) {
             installer.cancel(unit);
             throw CommandError("unit " + std::to_string(unit) + " did not install within " +
                                std::to_string(kInstallLimit) + " s");
         }
-        steps(1);
+        if (state == kidora::menu::UnitState::Downloading || state == kidora::menu::UnitState::Installing) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            _device.media().http().pump();
+            _device.media().zip().pump();
+            base::ReleasePool::drain();
+        } else {
+            steps(1);
+        }
     }
     if (installer.state(unit) != kidora::menu::UnitState::Installed) {
         throw CommandError("unit " + std::to_string(unit) + " could not be installed from " +

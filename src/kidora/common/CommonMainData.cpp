@@ -18,6 +18,9 @@ CommonMainData& CommonMainData::getInstance()
     if (!_instance) {
         // A failed read throws to the caller and leaves no instance: the next call reads again.
         auto made = base::make<CommonMainData>();
+        // Its buttons are shown and clicked in every unit's menu: their pictures and click are
+        // loaded with the instance, before any of them is drawn or played.
+        made->loadResources();
     }
     return *_instance;
 }

@@ -10,8 +10,7 @@ namespace kidora::common {
 /// catalogue button `return_main` (tag "common_return") that every unit menu shows, so that it
 /// looks the same in all fifteen units and comes with the application rather than a download.
 /// One instance for the run, made at the first `getInstance()` in the game's locale of that
-/// moment and never released; its pictures load when first drawn. The copies it hands out belong
-/// to their callers.
+/// moment, with its pictures and sounds loaded; the copies it hands out belong to their callers.
 class CommonMainData final : public CommonMainBindings {
 public:
     /// The one instance, read at the first call. A read that fails throws to the caller and

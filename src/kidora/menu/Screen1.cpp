@@ -13,6 +13,7 @@
 #include "kidora/menu/ScreenParental.h"
 #include "kidora/menu/TextSlots.h"
 #include "platform/Device.h"
+#include "platform/Journal.h"
 #include "tween/Juggler.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/Scene.h"
@@ -419,8 +420,21 @@ void Screen1::play(int unit)
         base::log::info("unit " + std::to_string(unit) + " cannot be opened in this program yet");
         return;
     }
-    // Built first: a unit whose files cannot be read fails here and the catalogue stays as it is.
-    base::Ref<velbric::core::Scene> next = row->menu(true);
+    // Built first: a unit whose files cannot be read fails here, the catalogue stays as it is
+    // and says so (the files came from outside; a new download mends them).
+    base::Ref<velbric::core::Scene> next;
+    try {
+        next = row->menu(true);
+    } catch (const std::exception& e) {
+        base::log::info("unit " + std::to_string(unit) + " cannot be opened: " + e.what());
+    }
+    if (!next) {
+        platform::journal::note("alert", std::to_string(kOpenFailedAlert));
+        velbric::tools::Alerts::show(
+            {.id = kOpenFailedAlert, .title = "ERROR", .message = _texts.open_error(), .button = "OK"},
+            base::Task(this, [] {}));
+        return;
+    }
     menu().openScene(next);
     _flip->releaseSoon();
 }

@@ -38,6 +38,8 @@ public:
     static constexpr float DISABLED_ALPHA = 0.4F;  ///< The picture of a unit not installed.
     static constexpr int kCancelAlert = 334;
     static constexpr int kFormerAppsAlert = 1000;
+    /// An installed unit whose files cannot be read.
+    static constexpr int kOpenFailedAlert = 336;
 
     Screen1(Page& screen, unsigned screenWidth, unsigned screenHeight, Menu& menu, velbric::core::Game& game);
     ~Screen1() override;

@@ -448,6 +448,12 @@ std::string Texts::screen3_right_text() const
         "explorar el mundo con todos los sentidos");
 }
 
+std::string Texts::open_error() const
+{
+    return pick("This unit could not be opened. \nUninstall it and download it again.",
+                "No se ha podido abrir esta unidad. \nDesinst\u00e1lala y desc\u00e1rgala de nuevo.");
+}
+
 void Texts::handToEngine()
 {
     velbric::tools::EngineTexts::noFrontalCamera = [] { return Texts().no_frontal_camera(); };

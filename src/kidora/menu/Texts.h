@@ -42,6 +42,8 @@ public:
     [[nodiscard]] std::string cancel_alert() const;
     /// The message of alert 1000, about former standalone apps still installed.
     [[nodiscard]] std::string warning_update_app() const;
+    /// The message of the alert shown when an installed unit's files cannot be read.
+    [[nodiscard]] std::string open_error() const;
     // The parental gate.
     [[nodiscard]] std::string ask_title() const;
     [[nodiscard]] std::string parental_permission() const;

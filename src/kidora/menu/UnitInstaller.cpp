@@ -158,30 +158,23 @@ void UnitInstaller::cancel(int unit)
 
 void UnitInstaller::unpack(int unit)
 {
-    std::error_code ec;
-    fs::remove_all(staging(unit), ec);
     set(unit, UnitState::Installing);
+    // The worker stages, moves the unit in place and deletes the staging folder and the archive:
+    // with an archive of hundreds of megabytes that file work would hold frames.
     job(unit).extraction = platform::media().zip().extract(
-        {.archive = archive(unit), .folder = staging(unit), .root = unitName(unit), .spaceLimit = _options.spaceLimit},
+        {.archive = archive(unit),
+         .folder = staging(unit),
+         .root = unitName(unit),
+         .spaceLimit = _options.spaceLimit,
+         .installTo = folder(unit)},
         {this, [this, unit](bool ok, const std::string& error) { unpacked(unit, ok, error); }});
 }
 
 void UnitInstaller::unpacked(int unit, bool ok, const std::string& error)
 {
     job(unit).extraction = 0;
-    std::error_code ec;
-    const fs::path staged = fs::path(staging(unit)) / unitName(unit);
-    std::string why = error;
-    if (ok && !installed(unit)) {
-        fs::rename(staged, folder(unit), ec);
-        if (ec) {
-            why = "cannot move the unit in place: " + ec.message();
-        }
-    }
-    fs::remove_all(staging(unit), ec);
-    fs::remove(archive(unit), ec);
-    if (!why.empty() || !installed(unit)) {
-        fail(unit, why);
+    if (!ok || !installed(unit)) {
+        fail(unit, error);
         return;
     }
     set(unit, UnitState::Installed);

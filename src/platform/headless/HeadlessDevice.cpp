@@ -67,7 +67,14 @@ public:
     }
     [[nodiscard]] const ContextInfo& context() const override { return _window ? _window->context() : _none; }
     [[nodiscard]] std::string profile() const override { return _window ? _window->profile() : std::string(); }
-    void present() override {}  // Nothing to show; the frame stays readable.
+    /// Nothing to show, so the frame stays readable; its drawing is handed to the driver as a
+    /// swap would hand it.
+    void present() override
+    {
+        if (_window) {
+            _window->submit();
+        }
+    }
     [[nodiscard]] Pixels readPixels() const override { return _window ? _window->readPixels() : Pixels{}; }
 
 private:
@@ -99,7 +106,9 @@ HeadlessDevice::HeadlessDevice(const Options& options) : _options(options), _ran
                                 .camera = options.camera,
                                 .microphone = options.microphone,
                                 .screenWidth = options.width,
-                                .screenHeight = options.height});
+                                .screenHeight = options.height,
+                                .installedApps = options.installedApps,
+                                .grantPermissions = options.grantPermissions});
     // The library and printer of the device made last, for tests to look into.
     setPhotoLibrary(std::make_unique<SimulatedPhotoLibrary>());
     setPrinter(std::make_unique<SimulatedPrinter>());

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Clocks.h"
 #include "platform/FileStorage.h"
@@ -39,6 +40,10 @@ public:
         bool gl = true;                 ///< False: every context request fails, as with no GPU.
         bool camera = true;
         bool microphone = true;
+        /// Android: the package names of the other applications installed on the phone.
+        std::vector<std::string> installedApps{};
+        /// Android: what the user answers to the system's permission dialogs.
+        bool grantPermissions = true;
         /// What the simulated GPU offers for each profile; empty: what the GL driver gives.
         std::function<GpuOffer(std::string_view profile)> offers;
     };

@@ -1,8 +1,11 @@
 #include "platform/headless/SimulatedMedia.h"
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/Error.h"
 #include "platform/headless/SimulatedCameras.h"
 #include "platform/headless/SimulatedMicrophone.h"
 #include "platform/headless/SimulatedSound.h"
@@ -51,15 +54,21 @@ private:
     int _flags = 0;
 };
 
-/// Android's package extension on a phone with no other applications: replies come at the next pump.
+/// Android's package extension on a phone with the given other applications: replies come at the
+/// next pump.
 class SimulatedPackages : public ExtensionContext {
 public:
+    explicit SimulatedPackages(std::vector<std::string> apps) : _apps(std::move(apps)) {}
     nlohmann::json call(std::string_view name, const ExtensionCall& /*call*/) override
     {
         if (name == "GetSystemApps") {
             _replies.emplace_back("GET_SYSTEM_APPS", "[]");
         } else if (name == "GetUserApps") {
-            _replies.emplace_back("GET_USER_APPS", "[]");
+            nlohmann::json list = nlohmann::json::array();
+            for (const std::string& app : _apps) {
+                list.push_back({{"packageName", app}, {"name", app}});
+            }
+            _replies.emplace_back("GET_USER_APPS", list.dump());
         } else if (name == "GetParamApp") {
             _replies.emplace_back("GET_PARAM_APP", "");
         } else if (name == "RunApp") {
@@ -78,7 +87,58 @@ public:
     }
 
 private:
+    std::vector<std::string> _apps;
     std::vector<std::pair<std::string, std::string>> _replies;
+};
+
+/// Android's runtime permissions: each is "not_determined" until the application asks for it;
+/// the user's answer to the system's dialogs comes at the next pump as a "PERMISSIONS" status
+/// with the list's new status. A refused permission asks for an explanation before the next try.
+class SimulatedPermissions : public ExtensionContext {
+public:
+    explicit SimulatedPermissions(bool grant) : _grant(grant) {}
+    nlohmann::json call(std::string_view name, const ExtensionCall& call) override
+    {
+        std::vector<std::string> asked;
+        for (const nlohmann::json& p : call.arguments) {
+            asked.push_back(p.get<std::string>());
+        }
+        if (name == "status") {
+            return statusOf(asked);
+        }
+        if (name == "request") {
+            _requests.push_back(std::move(asked));
+            return nullptr;
+        }
+        throw base::Error("Permissions.call()", "Unknown call", name);
+    }
+    void pump() override
+    {
+        for (const auto& asked : std::exchange(_requests, {})) {
+            for (const std::string& p : asked) {
+                _answers[p] = _grant ? "authorised" : "should_explain";
+            }
+            status("PERMISSIONS", _grant ? "authorised" : "denied");
+        }
+    }
+
+private:
+    [[nodiscard]] std::string statusOf(const std::vector<std::string>& asked) const
+    {
+        std::string all = "authorised";
+        for (const std::string& p : asked) {
+            const auto it = _answers.find(p);
+            const std::string one = it == _answers.end() ? "not_determined" : it->second;
+            if (one != "authorised") {
+                all = one;
+            }
+        }
+        return all;
+    }
+
+    bool _grant;
+    std::map<std::string, std::string> _answers;
+    std::vector<std::vector<std::string>> _requests;
 };
 
 }  // namespace
@@ -96,7 +156,11 @@ std::unique_ptr<Media> makeMedia(const Clock& clock, const MediaOptions& options
         const int h = options.screenHeight;
         media->extensions().provide("com.velbric.ane.fullscreen",
                                     [w, h] { return base::make<SimulatedFullscreen>(w, h); });
-        media->extensions().provide("com.velbric.ane.packagemanager", [] { return base::make<SimulatedPackages>(); });
+        media->extensions().provide("com.velbric.ane.packagemanager",
+                                    [apps = options.installedApps] { return base::make<SimulatedPackages>(apps); });
+        media->extensions().provide("com.velbric.ane.permissions", [grant = options.grantPermissions] {
+            return base::make<SimulatedPermissions>(grant);
+        });
     }
     return media;
 }

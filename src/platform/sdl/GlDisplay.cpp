@@ -119,6 +119,13 @@ void GlDisplay::present()
     }
 }
 
+void GlDisplay::submit()
+{
+    if (_gl != nullptr) {
+        glFlush();
+    }
+}
+
 Pixels GlDisplay::readPixels() const
 {
     Pixels pixels;

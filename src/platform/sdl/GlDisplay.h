@@ -39,6 +39,10 @@ public:
     [[nodiscard]] const ContextInfo& context() const override { return _context; }
     [[nodiscard]] std::string profile() const override { return _profile; }
     void present() override;
+    /// Hands the frame's drawing to the GL driver without showing it, as a swap would: a driver
+    /// that draws lazily would otherwise save the work of many frames for the next read-back or
+    /// texture upload, and do it all in that one frame.
+    void submit();
     [[nodiscard]] Pixels readPixels() const override;
     [[nodiscard]] bool takeExposed() override { return std::exchange(_exposed, false); }
     /// The window system lost the window's picture.

@@ -140,6 +140,9 @@ public:
 
 protected:
     void onDispose() override;
+    /// A hardware key: Back calls the scene's `onBack`, Menu its `onMenu`. An application that
+    /// draws something above every scene (an alert) may take the key first.
+    virtual void onKey(platform::Key key);
 
 private:
     void initSteps(const Viewport& viewport, platform::ContextProxy& proxy, GpuWrapper& gpu, render::Texture* splash,
@@ -147,7 +150,6 @@ private:
     void update2(double step);
     void activate();
     void deactivate();
-    void onKey(platform::Key key);
     void draw();
     void releaseSceneTimers();
     [[nodiscard]] double nowMs() const;

@@ -187,7 +187,9 @@ void Menu::assemble()
 
     startFirstVideo();
 
-    _termsOfUse = base::make<velbric::ui::Label>(std::string("Terms of use"));
+    // In the menu's language in every unit, also where the menu has no language switch.
+    _termsOfUse = base::make<velbric::ui::Label>(isLocaleEnglish() ? std::string("Terms of use")
+                                                                   : std::string("Condiciones de uso"));
     _termsOfUse->setFont(_content.termsFont);
     _termsOfUse->setPosition(kTermsX, kTermsY);
     _termsOfUseButton = velbric::ui::Button::createPlainButton(kTermsHitWidth, kTermsHitHeight, 0xFF0000, 0);
