@@ -215,6 +215,8 @@ nlohmann::ordered_json withoutEmptyHolds(nlohmann::ordered_json entry)
     return entry;
 }
 
+}  // namespace
+
 /// A video's props, its actors' held things and a cast picture's held or worn thing may name a
 /// library icon (`icon: hammer`, `holds: {icon: hammer}`, `wears: {icon: billed-cap}`) instead of an
 /// SVG file: the icon is written once into the cache and the entry handed on names that file.
@@ -259,8 +261,6 @@ nlohmann::ordered_json withIconFiles(nlohmann::ordered_json entry, const IconLib
     }
     return entry;
 }
-
-}  // namespace
 
 void Compiler::buildScene(const Scene& scene)
 {
