@@ -12,10 +12,10 @@ namespace {
 const shared::mathmachine::MathMachineRow kRow =
     shared::mathmachine::rowOf<data::MathMachineExtendedData, common::CommonData, menu::Menu>(
         {.unit = 13,
-          .tutorialSlot = 2,
-          .suction = shared::mathmachine::Suction::AfterFlight,
-          .tutorialPause = 6,
-          .copyStart = shared::mathmachine::CopyStart::WhenRun});
+         .tutorialSlot = 2,
+         .suction = shared::mathmachine::Suction::AfterFlight,
+         .tutorialPause = 6,
+         .copyStart = shared::mathmachine::CopyStart::WhenRun});
 
 }  // namespace
 

@@ -13,7 +13,8 @@ using D = MathMachineData;
 
 /// Unit 10's blackboard, slot 1 first: patterns, sizes and order.
 constexpr std::array<Concept, 7> kCatalogue{{
-    {&D::animation_btn_video04, &D::video_mm_sht01_patterns_abab, &D::video_mm_sht01_patterns_abab_es, &D::audio_mvo_mtm2_patt},
+    {&D::animation_btn_video04, &D::video_mm_sht01_patterns_abab, &D::video_mm_sht01_patterns_abab_es,
+     &D::audio_mvo_mtm2_patt},
     {&D::animation_btn_video01, &D::video_mm_sht02_size_pattern, nullptr, &D::audio_mvo_mtm2_sizepatt},
     {&D::animation_btn_video05, &D::video_mm_sht03_color_pattern, nullptr, &D::audio_mvo_mtm2_colpatt},
     {&D::animation_btn_video02, &D::video_mm_sht04_bigger_smaller, nullptr, &D::audio_mvo_mtm2_bgsm},

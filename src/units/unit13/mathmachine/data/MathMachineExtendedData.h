@@ -17,7 +17,8 @@ constexpr std::array<Concept, 7> kCatalogue{{
     {&D::animation_btn_video02, &D::video_mm_sht02_first_last, nullptr, &D::audio_mvo_mtm2_firstlast},
     {&D::animation_btn_video03, &D::video_mm_sht03_before_after, nullptr, &D::audio_mvo_mtm2_beforeafter},
     {&D::animation_btn_video04, &D::video_mm_sht04_more_less, nullptr, &D::audio_mvo_mtm2_moreless},
-    {&D::animation_btn_video05, &D::video_mm_sht05_greater_than, &D::video_mm_sht05_greater_than_es, &D::audio_mvo_mtm2_greaterthan},
+    {&D::animation_btn_video05, &D::video_mm_sht05_greater_than, &D::video_mm_sht05_greater_than_es,
+     &D::audio_mvo_mtm2_greaterthan},
     {&D::animation_btn_video06, &D::video_mm_sht06_fewer, &D::video_mm_sht06_fewer_es, &D::audio_mvo_mtm2_fewer},
     {&D::animation_btn_video07, &D::video_mm_sht07_same_and_different, nullptr, &D::audio_mvo_mtm2_same_and_different},
 }};
