@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "app/drive/Png.h"
@@ -17,7 +16,6 @@
 #include "velbric/assets/AudioType.h"
 #include "velbric/assets/Sequence.h"
 #include "velbric/assets/SequenceState.h"
-#include "velbric/core/NodeClass.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/Button.h"
@@ -26,7 +24,6 @@
 namespace {
 
 using velbric::assets::AudioType;
-using velbric::core::NodeClass;
 using velbric::core::NodeGroup;
 
 /// Opens the tables of the bindings to the test.
@@ -56,37 +53,8 @@ struct UnitRow {
     std::string_view edition;  // the tags of the sticker tabs tell the edition
 };
 
-/// The unit's own story maker node classes, which the scene files name.
-constexpr std::array<std::string_view, 12> kStoryMakerClasses{
-    "units.unit0.storymaker::LayeredButton", "units.unit0.storymaker.dock::BackgroundsTab",
-    "units.unit0.storymaker.dock::Dock",     "units.unit0.storymaker.dock::DrawTab",
-    "units.unit0.storymaker.dock::MicTab",   "units.unit0.storymaker.dock::StickersTab",
-    "units.unit1.storymaker::LayeredButton", "units.unit1.storymaker.dock::PlacesTab",
-    "units.unit1.storymaker.dock::Dock",     "units.unit1.storymaker.dock::DrawTab",
-    "units.unit1.storymaker.dock::MicTab",   "units.unit1.storymaker.dock::StickersTab",
-};
-
-/// Stands in for one of those classes while the unit does not have it yet: a plain group under the
-/// class's name, which is all that reading and copying the trees needs.
-template <std::size_t I>
-class StandIn : public NodeGroup {
-    VELBRIC_NODE(StandIn, kStoryMakerClasses[I])
-};
-
-template <std::size_t... I>
-void standIn(std::index_sequence<I...> /*classes*/)
-{
-    ((NodeClass::known(kStoryMakerClasses[I]) ? void() : NodeClass::add<StandIn<I>>()), ...);
-}
-
 class StoryMakerDataTest : public kit_testing::KitStage {
 protected:
-    void SetUp() override
-    {
-        KitStage::SetUp();
-        standIn(std::make_index_sequence<kStoryMakerClasses.size()>());
-    }
-
     /// The tables' sizes and the positions that the unit's bindings fix.
     template <class Data, std::size_t A, std::size_t S, std::size_t T>
     void checkTables(const UnitRow& row, const std::array<At, A>& animations, const std::array<At, S>& audios,
@@ -171,7 +139,19 @@ protected:
         auto editor = data->layout_editor();
         auto dock = base::cast<NodeGroup>(editor->getNodeByTag(data->tag_dock()));
         ASSERT_TRUE(dock);
-        EXPECT_EQ(dock->className(), "units.unit" + std::to_string(row.unit) + ".storymaker.dock::Dock");
+        // The nodes are of the unit's own classes, under the names the file gives them.
+        const std::string unit = "units.unit" + std::to_string(row.unit) + ".storymaker";
+        EXPECT_EQ(dock->className(), unit + ".dock::Dock");
+        EXPECT_EQ(dock->getNodeByTag("tab_mic")->className(), unit + ".dock::MicTab");
+        EXPECT_EQ(dock->getNodeByTag("tab_draw")->className(), unit + ".dock::DrawTab");
+        EXPECT_EQ(dock->getNodeByTag(row.edition == "a" ? "tab_backgrounds" : "tab_places")->className(),
+                  unit + (row.edition == "a" ? ".dock::BackgroundsTab" : ".dock::PlacesTab"));
+        EXPECT_EQ(dock->getNodeByTag(row.edition == "a" ? "tab_props" : "tab_things")->className(),
+                  unit + ".dock::StickersTab");
+        for (const auto& button : data->layout_makestory()->getNodesByTag(data->tag_makestory_button())) {
+            ASSERT_TRUE(button->parent());
+            EXPECT_EQ(button->parent()->className(), unit + "::LayeredButton");
+        }
         auto countdown = base::cast<velbric::ui::AnimationNode>(editor->getNodeByTag(data->tag_countdown()));
         ASSERT_TRUE(countdown);
         EXPECT_GE(countdown->animation()->frameCount(), 3);
@@ -261,6 +241,7 @@ TEST_F(StoryMakerDataTest, UnitZeroHoldsEditionAAtThePositionsOfItsBindings)
     EXPECT_EQ(data->audio_mvo_sm_color_red()->type(), AudioType::VOICE);
     EXPECT_EQ(data->audio_sfx_pencil_button()->type(), AudioType::FX);
     auto dock = data->layout_editor()->getNodeByTag(data->tag_dock());
+    EXPECT_TRUE(base::cast<units::unit0::storymaker::dock::Dock>(dock));
     auto dockGroup = base::cast<NodeGroup>(dock);
     ASSERT_TRUE(dockGroup);
     for (std::string_view tab : {"tab_characters", "tab_props", "tab_backgrounds"}) {
