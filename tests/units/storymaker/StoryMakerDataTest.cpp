@@ -391,7 +391,20 @@ TEST_F(StoryMakerDataTest, ScreensShowTheirPicturesWhereTheScenesLookForThem)
     editor = data->layout_editor();
     dock = base::cast<NodeGroup>(editor->getNodeByTag(data->tag_dock()));
     showOnly("tab_characters");
-    (void)shoot(editor, "editor_strip");
+    for (auto& arrow : dock->getNodesByTag("tab_scroll_left")) {
+        base::cast<velbric::ui::SequenceNode>(arrow)->setState(Data::SEQUENCE_TAB_SCROLL_LEFT_STATE_NORMAL);
+    }
+    for (auto& arrow : dock->getNodesByTag("tab_scroll_right")) {
+        base::cast<velbric::ui::SequenceNode>(arrow)->setState(Data::SEQUENCE_TAB_SCROLL_RIGHT_STATE_TAPPED);
+    }
+    // Mippo halfway up: his head shows above the dock, his feet not yet.
+    mippo = base::cast<velbric::ui::SequenceNode>(editor->getNodeByTag(data->tag_mippo()));
+    mippo->setVisible(true);
+    mippo->setState(Data::SEQUENCE_MIPPO_STATE_LISTENING_UP);
+    auto strip = shoot(editor, "editor_strip");
+    EXPECT_TRUE(near(at(strip, 16, 722), 0x1fa39b)) << std::hex << at(strip, 16, 722);      // the left arrow
+    EXPECT_TRUE(near(at(strip, 1006, 726), 0x4fc3b0)) << std::hex << at(strip, 1006, 726);  // the right one, tapped
+    EXPECT_FALSE(near(at(strip, 930, 450), 0xff8a70)) << std::hex << at(strip, 930, 450);   // not up yet
     data->dispose();
 }
 
