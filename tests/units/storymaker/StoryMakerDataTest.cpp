@@ -405,6 +405,13 @@ TEST_F(StoryMakerDataTest, ScreensShowTheirPicturesWhereTheScenesLookForThem)
     EXPECT_TRUE(near(at(strip, 16, 722), 0x1fa39b)) << std::hex << at(strip, 16, 722);      // the left arrow
     EXPECT_TRUE(near(at(strip, 1006, 726), 0x4fc3b0)) << std::hex << at(strip, 1006, 726);  // the right one, tapped
     EXPECT_FALSE(near(at(strip, 930, 450), 0xff8a70)) << std::hex << at(strip, 930, 450);   // not up yet
+    editor = data->layout_editor();
+    mippo = base::cast<velbric::ui::SequenceNode>(editor->getNodeByTag(data->tag_mippo()));
+    mippo->setVisible(true);
+    mippo->setState(Data::SEQUENCE_MIPPO_STATE_LISTENING_UP);
+    scene->addNode(editor);
+    run(0.35);  // part of the way up
+    (void)shoot(base::make<NodeGroup>(), "editor_rising");
     data->dispose();
 }
 
