@@ -11,6 +11,19 @@
 #include "units/support/KitStage.h"
 #include "units/unit0/storymaker/data/StoryMakerData.h"
 #include "units/unit1/storymaker/data/StoryMakerData.h"
+#include "units/unit10/storymaker/data/StoryMakerData.h"
+#include "units/unit11/storymaker/data/StoryMakerData.h"
+#include "units/unit12/storymaker/data/StoryMakerData.h"
+#include "units/unit13/storymaker/data/StoryMakerData.h"
+#include "units/unit14/storymaker/data/StoryMakerData.h"
+#include "units/unit2/storymaker/data/StoryMakerData.h"
+#include "units/unit3/storymaker/data/StoryMakerData.h"
+#include "units/unit4/storymaker/data/StoryMakerData.h"
+#include "units/unit5/storymaker/data/StoryMakerData.h"
+#include "units/unit6/storymaker/data/StoryMakerData.h"
+#include "units/unit7/storymaker/data/StoryMakerData.h"
+#include "units/unit8/storymaker/data/StoryMakerData.h"
+#include "units/unit9/storymaker/data/StoryMakerData.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioType.h"
@@ -314,6 +327,58 @@ TEST_F(StoryMakerDataTest, UnitOneHoldsEditionBAtThePositionsOfItsBindings)
         EXPECT_TRUE(dockGroup->getNodeByTag(std::string(tab) + "_button")) << tab;
     }
     data->dispose();
+}
+
+/// Every unit's file holds the tables of its bindings, and the entries that the scenes reach by name in
+/// every unit stand where the unit's constants say.
+TEST_F(StoryMakerDataTest, EveryUnitsFileMatchesItsBindings)
+{
+    auto check = [&]<class Data>(int unit, std::size_t atlases, std::size_t animations, std::size_t audios) {
+        SCOPED_TRACE("unit " + std::to_string(unit));
+        auto data = base::make<Open<Data>>();
+        EXPECT_EQ(data->_tags.size(), 44u);
+        EXPECT_EQ(data->_atlases.size(), atlases);
+        EXPECT_EQ(data->_animations.size(), animations);
+        EXPECT_EQ(data->_audios.size(), audios);
+        EXPECT_EQ(data->_references.size(), 9u);
+        EXPECT_EQ(data->_layouts.size(), 4u);
+        EXPECT_EQ(data->tag_mippo(), Data::TAG_MIPPO);
+        EXPECT_EQ(data->tag_tab_scroll_viewport(), Data::TAG_TAB_SCROLL_VIEWPORT);
+        EXPECT_EQ(data->_atlases.at(Data::ATLAS_MIPPO)->id(), "mippo");
+        EXPECT_EQ(data->_animations.at(Data::ANIMATION_MIPPO_LISTENING)->id(), "mippo_listening");
+        EXPECT_EQ(data->_animations.at(Data::ANIMATION_MICDOCK_COUNTDOWN)->id(), "micdock_countdown");
+        EXPECT_EQ(data->_audios.at(Data::AUDIO_MUSIC_STORYMAKER)->id(), "music_storymaker");
+        EXPECT_EQ(data->_audios.at(Data::AUDIO_VO_SM_WHATWOULD)->id(), "vo_sm_whatwould");
+        EXPECT_EQ(data->_audios.at(Data::AUDIO_VO_SM_STARTER_6B)->tag(), "starter_06");
+        EXPECT_EQ(data->reference_starter_06()->tag(), "starter_06");
+        EXPECT_EQ(data->layout_editor()->getNodesByTag("tab_scroll_viewport").size(), 3u);
+        data->dispose();
+    };
+    check.template operator()<units::unit0::storymaker::data::StoryMakerData>(0, 5, 162, 139);
+    check.template operator()<units::unit1::storymaker::data::StoryMakerData>(1, 4, 130, 102);
+    check.template operator()<units::unit2::storymaker::data::StoryMakerData>(2, 5, 151, 124);
+    check.template operator()<units::unit3::storymaker::data::StoryMakerData>(3, 5, 130, 185);
+    check.template operator()<units::unit4::storymaker::data::StoryMakerData>(4, 4, 166, 127);
+    check.template operator()<units::unit5::storymaker::data::StoryMakerData>(5, 6, 126, 124);
+    check.template operator()<units::unit6::storymaker::data::StoryMakerData>(6, 5, 144, 134);
+    check.template operator()<units::unit7::storymaker::data::StoryMakerData>(7, 5, 173, 157);
+    check.template operator()<units::unit8::storymaker::data::StoryMakerData>(8, 4, 116, 95);
+    check.template operator()<units::unit9::storymaker::data::StoryMakerData>(9, 4, 120, 109);
+    check.template operator()<units::unit10::storymaker::data::StoryMakerData>(10, 4, 146, 98);
+    check.template operator()<units::unit11::storymaker::data::StoryMakerData>(11, 4, 144, 104);
+    check.template operator()<units::unit12::storymaker::data::StoryMakerData>(12, 4, 137, 126);
+    check.template operator()<units::unit13::storymaker::data::StoryMakerData>(13, 4, 138, 87);
+    check.template operator()<units::unit14::storymaker::data::StoryMakerData>(14, 4, 130, 87);
+    // Units 8 and 10 to 13 keep their tags in byte order, the other units of edition B after the gallery's.
+    auto sorted = base::make<Open<units::unit8::storymaker::data::StoryMakerData>>();
+    EXPECT_EQ(sorted->_tags.at(5), "mippo");
+    sorted->dispose();
+    auto kept = base::make<Open<units::unit9::storymaker::data::StoryMakerData>>();
+    EXPECT_EQ(kept->_tags.at(8), "mippo");
+    kept->dispose();
+    EXPECT_EQ(units::unit9::storymaker::data::StoryMakerData::ATLAS_MIPPO, 2);
+    EXPECT_EQ(units::unit9::storymaker::data::StoryMakerData::AUDIO_VO_SM3_CHOOSESTORY, 51);
+    EXPECT_EQ(units::unit10::storymaker::data::StoryMakerData::ANIMATION_STICKER_PLACE_02_CLOUD_01, 84);
 }
 
 /// The screens drawn as a child sees them: the pictures are loaded and stand where the trees put
