@@ -526,6 +526,32 @@ TEST_F(Compile, AnOrderPlacesEveryEntryOfATableWhereverItIsDefined)
     }
 }
 
+TEST_F(Compile, AClassNamedAfterASharedOneIsDefinedAndKnownBeforeTheFileIsRead)
+{
+    write("named/named.yaml", R"(scene: tests.named::NamedData
+register:
+  - {class: "tests.named.dock::Dock", from: tests.shared::Dock}
+  - tests.other::Panel
+layouts:
+  main: {group: main, typed: false, children: [{group: dock, class: "tests.named.dock::Dock"}]}
+)");
+    compile(true);
+    std::ifstream in(_generated / "tests/named/NamedData.h");
+    std::string h((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto* expected : {
+             "class Dock : public ::tests::shared::Dock {",                 // on the shared class once it exists,
+             "class Dock : public velbric::core::NodeGroup {",              // on a group until then
+             "VELBRIC_NODE(Dock, \"tests.named.dock::Dock\")",              // under the file's name
+             "velbric::core::NodeClass::add<tests::named::dock::Dock>();",  // known before the read
+             "#if __has_include(\"tests/other/Panel.h\")",                  // a class of its own: once it exists
+         }) {
+        EXPECT_NE(h.find(expected), std::string::npos) << expected;
+    }
+    EXPECT_LT(h.find("registerNodeClasses(), SCENE_FILE"), h.find("registerLinkage<tests::named::dock::Dock>"));
+    write("named/named.yaml", "scene: tests.named::NamedData\nregister: [{class: Dock, from: tests.shared::Dock}]\n");
+    EXPECT_NE(compileError().find("expected a registered class as package::Class"), std::string::npos);
+}
+
 TEST_F(Compile, AFailedBuildLeavesNoSceneFile)
 {
     compile();

@@ -5,19 +5,30 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "app/drive/Png.h"
 #include "units/support/KitStage.h"
 #include "units/unit0/storymaker/data/StoryMakerData.h"
 #include "units/unit1/storymaker/data/StoryMakerData.h"
+#include "units/unit10/storymaker/data/StoryMakerData.h"
+#include "units/unit11/storymaker/data/StoryMakerData.h"
+#include "units/unit12/storymaker/data/StoryMakerData.h"
+#include "units/unit13/storymaker/data/StoryMakerData.h"
+#include "units/unit14/storymaker/data/StoryMakerData.h"
+#include "units/unit2/storymaker/data/StoryMakerData.h"
+#include "units/unit3/storymaker/data/StoryMakerData.h"
+#include "units/unit4/storymaker/data/StoryMakerData.h"
+#include "units/unit5/storymaker/data/StoryMakerData.h"
+#include "units/unit6/storymaker/data/StoryMakerData.h"
+#include "units/unit7/storymaker/data/StoryMakerData.h"
+#include "units/unit8/storymaker/data/StoryMakerData.h"
+#include "units/unit9/storymaker/data/StoryMakerData.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/assets/Sequence.h"
 #include "velbric/assets/SequenceState.h"
-#include "velbric/core/NodeClass.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/Button.h"
@@ -26,7 +37,6 @@
 namespace {
 
 using velbric::assets::AudioType;
-using velbric::core::NodeClass;
 using velbric::core::NodeGroup;
 
 /// Opens the tables of the bindings to the test.
@@ -56,37 +66,8 @@ struct UnitRow {
     std::string_view edition;  // the tags of the sticker tabs tell the edition
 };
 
-/// The unit's own story maker node classes, which the scene files name.
-constexpr std::array<std::string_view, 12> kStoryMakerClasses{
-    "units.unit0.storymaker::LayeredButton", "units.unit0.storymaker.dock::BackgroundsTab",
-    "units.unit0.storymaker.dock::Dock",     "units.unit0.storymaker.dock::DrawTab",
-    "units.unit0.storymaker.dock::MicTab",   "units.unit0.storymaker.dock::StickersTab",
-    "units.unit1.storymaker::LayeredButton", "units.unit1.storymaker.dock::PlacesTab",
-    "units.unit1.storymaker.dock::Dock",     "units.unit1.storymaker.dock::DrawTab",
-    "units.unit1.storymaker.dock::MicTab",   "units.unit1.storymaker.dock::StickersTab",
-};
-
-/// Stands in for one of those classes while the unit does not have it yet: a plain group under the
-/// class's name, which is all that reading and copying the trees needs.
-template <std::size_t I>
-class StandIn : public NodeGroup {
-    VELBRIC_NODE(StandIn, kStoryMakerClasses[I])
-};
-
-template <std::size_t... I>
-void standIn(std::index_sequence<I...> /*classes*/)
-{
-    ((NodeClass::known(kStoryMakerClasses[I]) ? void() : NodeClass::add<StandIn<I>>()), ...);
-}
-
 class StoryMakerDataTest : public kit_testing::KitStage {
 protected:
-    void SetUp() override
-    {
-        KitStage::SetUp();
-        standIn(std::make_index_sequence<kStoryMakerClasses.size()>());
-    }
-
     /// The tables' sizes and the positions that the unit's bindings fix.
     template <class Data, std::size_t A, std::size_t S, std::size_t T>
     void checkTables(const UnitRow& row, const std::array<At, A>& animations, const std::array<At, S>& audios,
@@ -171,7 +152,19 @@ protected:
         auto editor = data->layout_editor();
         auto dock = base::cast<NodeGroup>(editor->getNodeByTag(data->tag_dock()));
         ASSERT_TRUE(dock);
-        EXPECT_EQ(dock->className(), "units.unit" + std::to_string(row.unit) + ".storymaker.dock::Dock");
+        // The nodes are of the unit's own classes, under the names the file gives them.
+        const std::string unit = "units.unit" + std::to_string(row.unit) + ".storymaker";
+        EXPECT_EQ(dock->className(), unit + ".dock::Dock");
+        EXPECT_EQ(dock->getNodeByTag("tab_mic")->className(), unit + ".dock::MicTab");
+        EXPECT_EQ(dock->getNodeByTag("tab_draw")->className(), unit + ".dock::DrawTab");
+        EXPECT_EQ(dock->getNodeByTag(row.edition == "a" ? "tab_backgrounds" : "tab_places")->className(),
+                  unit + (row.edition == "a" ? ".dock::BackgroundsTab" : ".dock::PlacesTab"));
+        EXPECT_EQ(dock->getNodeByTag(row.edition == "a" ? "tab_props" : "tab_things")->className(),
+                  unit + ".dock::StickersTab");
+        for (const auto& button : data->layout_makestory()->getNodesByTag(data->tag_makestory_button())) {
+            ASSERT_TRUE(button->parent());
+            EXPECT_EQ(button->parent()->className(), unit + "::LayeredButton");
+        }
         auto countdown = base::cast<velbric::ui::AnimationNode>(editor->getNodeByTag(data->tag_countdown()));
         ASSERT_TRUE(countdown);
         EXPECT_GE(countdown->animation()->frameCount(), 3);
@@ -261,6 +254,7 @@ TEST_F(StoryMakerDataTest, UnitZeroHoldsEditionAAtThePositionsOfItsBindings)
     EXPECT_EQ(data->audio_mvo_sm_color_red()->type(), AudioType::VOICE);
     EXPECT_EQ(data->audio_sfx_pencil_button()->type(), AudioType::FX);
     auto dock = data->layout_editor()->getNodeByTag(data->tag_dock());
+    EXPECT_TRUE(base::cast<units::unit0::storymaker::dock::Dock>(dock));
     auto dockGroup = base::cast<NodeGroup>(dock);
     ASSERT_TRUE(dockGroup);
     for (std::string_view tab : {"tab_characters", "tab_props", "tab_backgrounds"}) {
@@ -333,6 +327,58 @@ TEST_F(StoryMakerDataTest, UnitOneHoldsEditionBAtThePositionsOfItsBindings)
         EXPECT_TRUE(dockGroup->getNodeByTag(std::string(tab) + "_button")) << tab;
     }
     data->dispose();
+}
+
+/// Every unit's file holds the tables of its bindings, and the entries that the scenes reach by name in
+/// every unit stand where the unit's constants say.
+TEST_F(StoryMakerDataTest, EveryUnitsFileMatchesItsBindings)
+{
+    auto check = [&]<class Data>(int unit, std::size_t atlases, std::size_t animations, std::size_t audios) {
+        SCOPED_TRACE("unit " + std::to_string(unit));
+        auto data = base::make<Open<Data>>();
+        EXPECT_EQ(data->_tags.size(), 44u);
+        EXPECT_EQ(data->_atlases.size(), atlases);
+        EXPECT_EQ(data->_animations.size(), animations);
+        EXPECT_EQ(data->_audios.size(), audios);
+        EXPECT_EQ(data->_references.size(), 9u);
+        EXPECT_EQ(data->_layouts.size(), 4u);
+        EXPECT_EQ(data->tag_mippo(), Data::TAG_MIPPO);
+        EXPECT_EQ(data->tag_tab_scroll_viewport(), Data::TAG_TAB_SCROLL_VIEWPORT);
+        EXPECT_EQ(data->_atlases.at(Data::ATLAS_MIPPO)->id(), "mippo");
+        EXPECT_EQ(data->_animations.at(Data::ANIMATION_MIPPO_LISTENING)->id(), "mippo_listening");
+        EXPECT_EQ(data->_animations.at(Data::ANIMATION_MICDOCK_COUNTDOWN)->id(), "micdock_countdown");
+        EXPECT_EQ(data->_audios.at(Data::AUDIO_MUSIC_STORYMAKER)->id(), "music_storymaker");
+        EXPECT_EQ(data->_audios.at(Data::AUDIO_VO_SM_WHATWOULD)->id(), "vo_sm_whatwould");
+        EXPECT_EQ(data->_audios.at(Data::AUDIO_VO_SM_STARTER_6B)->tag(), "starter_06");
+        EXPECT_EQ(data->reference_starter_06()->tag(), "starter_06");
+        EXPECT_EQ(data->layout_editor()->getNodesByTag("tab_scroll_viewport").size(), 3u);
+        data->dispose();
+    };
+    check.template operator()<units::unit0::storymaker::data::StoryMakerData>(0, 5, 162, 139);
+    check.template operator()<units::unit1::storymaker::data::StoryMakerData>(1, 4, 130, 102);
+    check.template operator()<units::unit2::storymaker::data::StoryMakerData>(2, 5, 151, 124);
+    check.template operator()<units::unit3::storymaker::data::StoryMakerData>(3, 5, 130, 185);
+    check.template operator()<units::unit4::storymaker::data::StoryMakerData>(4, 4, 166, 127);
+    check.template operator()<units::unit5::storymaker::data::StoryMakerData>(5, 6, 126, 124);
+    check.template operator()<units::unit6::storymaker::data::StoryMakerData>(6, 5, 144, 134);
+    check.template operator()<units::unit7::storymaker::data::StoryMakerData>(7, 5, 173, 157);
+    check.template operator()<units::unit8::storymaker::data::StoryMakerData>(8, 4, 116, 95);
+    check.template operator()<units::unit9::storymaker::data::StoryMakerData>(9, 4, 120, 109);
+    check.template operator()<units::unit10::storymaker::data::StoryMakerData>(10, 4, 146, 98);
+    check.template operator()<units::unit11::storymaker::data::StoryMakerData>(11, 4, 144, 104);
+    check.template operator()<units::unit12::storymaker::data::StoryMakerData>(12, 4, 137, 126);
+    check.template operator()<units::unit13::storymaker::data::StoryMakerData>(13, 4, 138, 87);
+    check.template operator()<units::unit14::storymaker::data::StoryMakerData>(14, 4, 130, 87);
+    // Units 8 and 10 to 13 keep their tags in byte order, the other units of edition B after the gallery's.
+    auto sorted = base::make<Open<units::unit8::storymaker::data::StoryMakerData>>();
+    EXPECT_EQ(sorted->_tags.at(5), "mippo");
+    sorted->dispose();
+    auto kept = base::make<Open<units::unit9::storymaker::data::StoryMakerData>>();
+    EXPECT_EQ(kept->_tags.at(8), "mippo");
+    kept->dispose();
+    EXPECT_EQ(units::unit9::storymaker::data::StoryMakerData::ATLAS_MIPPO, 2);
+    EXPECT_EQ(units::unit9::storymaker::data::StoryMakerData::AUDIO_VO_SM3_CHOOSESTORY, 51);
+    EXPECT_EQ(units::unit10::storymaker::data::StoryMakerData::ANIMATION_STICKER_PLACE_02_CLOUD_01, 84);
 }
 
 /// The screens drawn as a child sees them: the pictures are loaded and stand where the trees put
@@ -410,7 +456,27 @@ TEST_F(StoryMakerDataTest, ScreensShowTheirPicturesWhereTheScenesLookForThem)
     editor = data->layout_editor();
     dock = base::cast<NodeGroup>(editor->getNodeByTag(data->tag_dock()));
     showOnly("tab_characters");
-    (void)shoot(editor, "editor_strip");
+    for (auto& arrow : dock->getNodesByTag("tab_scroll_left")) {
+        base::cast<velbric::ui::SequenceNode>(arrow)->setState(Data::SEQUENCE_TAB_SCROLL_LEFT_STATE_NORMAL);
+    }
+    for (auto& arrow : dock->getNodesByTag("tab_scroll_right")) {
+        base::cast<velbric::ui::SequenceNode>(arrow)->setState(Data::SEQUENCE_TAB_SCROLL_RIGHT_STATE_TAPPED);
+    }
+    // Mippo halfway up: his head shows above the dock, his feet not yet.
+    mippo = base::cast<velbric::ui::SequenceNode>(editor->getNodeByTag(data->tag_mippo()));
+    mippo->setVisible(true);
+    mippo->setState(Data::SEQUENCE_MIPPO_STATE_LISTENING_UP);
+    auto strip = shoot(editor, "editor_strip");
+    EXPECT_TRUE(near(at(strip, 16, 722), 0x1fa39b)) << std::hex << at(strip, 16, 722);      // the left arrow
+    EXPECT_TRUE(near(at(strip, 1006, 726), 0x4fc3b0)) << std::hex << at(strip, 1006, 726);  // the right one, tapped
+    EXPECT_FALSE(near(at(strip, 930, 450), 0xff8a70)) << std::hex << at(strip, 930, 450);   // not up yet
+    editor = data->layout_editor();
+    mippo = base::cast<velbric::ui::SequenceNode>(editor->getNodeByTag(data->tag_mippo()));
+    mippo->setVisible(true);
+    mippo->setState(Data::SEQUENCE_MIPPO_STATE_LISTENING_UP);
+    scene->addNode(editor);
+    run(0.35);  // part of the way up
+    (void)shoot(base::make<NodeGroup>(), "editor_rising");
     data->dispose();
 }
 

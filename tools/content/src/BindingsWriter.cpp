@@ -317,8 +317,10 @@ std::string BindingsWriter::header(const Scene& scene)
     auto& layoutsNs = names.layoutsNs;
     auto groups = groupsOf(scene);
 
-    std::set<std::string> includes{"velbric/core/SceneData.h", "velbric/core/NodeReference.h", "velbric/assets/Asset.h",
-                                   "velbric/assets/TextureAtlas.h", "velbric/assets/Font.h"};
+    std::set<std::string> includes{"velbric/core/SceneData.h", "velbric/core/NodeReference.h",
+                                   "velbric/assets/Asset.h",   "velbric/core/NodeClass.h",
+                                   "velbric/core/NodeGroup.h", "velbric/assets/TextureAtlas.h",
+                                   "velbric/assets/Font.h"};
     includes.insert(layoutsHeaderPath(scene));
     // A base class of the application's stands between the bindings and SceneData and takes the
     // same constructor arguments (several units' bindings then share one typed face).
@@ -339,8 +341,26 @@ std::string BindingsWriter::header(const Scene& scene)
     // The application's node classes that the file names are registered once their headers exist,
     // so that a scene file and its bindings can come before the classes that fill its screens.
     for (auto& r : scene.registers) {
-        auto h = headerOf(cppQualified(r));
+        auto it = scene.registerBases.find(r);
+        auto h = headerOf(cppQualified(it != scene.registerBases.end() ? it->second : r));
         o << "#if __has_include(\"" << h << "\")\n#include \"" << h << "\"\n#endif\n";
+    }
+    // The classes that the scene names after shared ones: each stands on its shared class, or on a
+    // plain group until that class exists.
+    for (auto& [name, from] : scene.registerBases) {
+        auto sep = name.find("::");
+        auto classNs = cppQualified(name.substr(0, sep));
+        auto cls = name.substr(sep + 2);
+        o << "\nnamespace " << classNs << " {\n\n"
+          << "/// The scene file's name for " << from << ".\n"
+          << "#if __has_include(\"" << headerOf(cppQualified(from)) << "\")\n"
+          << "class " << cls << " : public ::" << cppQualified(from) << " {\n"
+          << "#else\n"
+          << "class " << cls << " : public velbric::core::NodeGroup {  // until the shared class exists\n"
+          << "#endif\n"
+          << "    VELBRIC_NODE(" << cls << ", \"" << name << "\")\n"
+          << "};\n\n"
+          << "}  // namespace " << classNs << "\n";
     }
     o << "\nnamespace " << ns << " {\n\n";
     o << "/// Typed access to " << scene.sceneFile() << ". Owned by the scene that shows it.\n"
@@ -384,18 +404,37 @@ std::string BindingsWriter::header(const Scene& scene)
     constants("REFERENCE_", scene.references);
     constants("LAYOUT_", scene.layouts);
 
-    // The layout classes are registered before the base constructor reads the file.
+    // The layout classes and the application's classes are known by name before the base constructor
+    // reads the file.
+    o << "\n    /// Makes the application's node classes that the file names known by their names.\n"
+      << "    static void registerNodeClasses()\n    {\n";
+    for (auto& r : scene.registers) {
+        const bool own = scene.registerBases.contains(r);
+        if (!own) {
+            o << "#if __has_include(\"" << headerOf(cppQualified(r)) << "\")\n";
+        }
+        o << "        velbric::core::NodeClass::add<" << cppQualified(r) << ">();\n";
+        if (!own) {
+            o << "#endif\n";
+        }
+    }
+    o << "    }\n";
     o << "\n    explicit " << cls << "(std::optional<std::string> locale = std::nullopt, bool load = true)\n"
       << "        : " << base << "((" << layoutsNs
-      << "::registerClasses(), SCENE_FILE), std::move(locale), load, CLASS_NAME)\n"
+      << "::registerClasses(), registerNodeClasses(), SCENE_FILE), std::move(locale), load, CLASS_NAME)\n"
       << "    {\n";
     for (auto& g : groups) {
         o << "        registerLinkage<" << layoutsNs << "::" << cppName(g.stored) << ">();\n";
     }
     for (auto& r : scene.registers) {
-        o << "#if __has_include(\"" << headerOf(cppQualified(r)) << "\")\n"
-          << "        registerLinkage<" << cppQualified(r) << ">();\n"
-          << "#endif\n";
+        const bool own = scene.registerBases.contains(r);
+        if (!own) {
+            o << "#if __has_include(\"" << headerOf(cppQualified(r)) << "\")\n";
+        }
+        o << "        registerLinkage<" << cppQualified(r) << ">();\n";
+        if (!own) {
+            o << "#endif\n";
+        }
     }
     o << "        registerLinkage<velbric::core::Node>();\n"
       << "        registerLinkage<velbric::core::NodeGroup>();\n"

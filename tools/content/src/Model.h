@@ -153,6 +153,9 @@ struct Scene {
     std::string bindings;    // qualified bindings class ("kidora.menu::MenuData"); empty: no scene file
     std::vector<std::string> locales{"en", "es"};
     std::vector<std::string> registers;  // extra application classes the bindings register
+    // A registered class that the bindings define themselves: the scene's own name for a class of
+    // shared code ("units.unit3.storymaker.dock::Dock" -> "units.shared.storymaker.dock::Dock").
+    std::map<std::string, std::string> registerBases;
     std::string base;  // an application class between the bindings and SceneData ("pkg::Class"); empty: none
     std::vector<StringEntry> strings;
     std::vector<std::string> tags;

@@ -250,8 +250,24 @@ public:
             }
         }
         if (auto r = doc["register"]) {
+            static const std::regex form(R"(^[a-z][a-z0-9_]*(\.[a-z][a-z0-9_]*)*::[A-Za-z][A-Za-z0-9_]*$)");
             for (auto x : r) {
-                _scene.registers.push_back(text(x, c));
+                std::string name;
+                if (x.IsMap()) {  // {class: the scene's name, from: the shared class it stands on}
+                    checkKeys(x, c, {"class", "from"}, "a registered class");
+                    name = text(x["class"], c);
+                    auto from = text(x["from"], c);
+                    if (!std::regex_match(from, form)) {
+                        fail(c, x["from"], "expected the shared class as package::Class");
+                    }
+                    _scene.registerBases[name] = from;
+                } else {
+                    name = text(x, c);
+                }
+                if (!std::regex_match(name, form)) {
+                    fail(c, x, "expected a registered class as package::Class");
+                }
+                _scene.registers.push_back(name);
             }
         }
         readTables(doc, c);
