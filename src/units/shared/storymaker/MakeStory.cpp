@@ -46,9 +46,9 @@ LayeredButton* MakeStory::layered(std::size_t index) const
 void MakeStory::onAddedToStage()
 {
     commonKit().loadResources();
-    addCornerButtons(Corner::Back);
     auto layout = base::cast<velbric::core::NodeGroup>(_data->getLayoutById("makestory"));
     addNode(layout);
+    addCornerButtons(Corner::Back);  // Above the layout, whose scenery fills the whole page.
     // The last button of the layout is the blank page's: collected last child first.
     for (const base::Ref<velbric::core::Node>& node : layout->getNodesByTag("makestory_button", true, true)) {
         if (auto button = base::cast<velbric::ui::Button>(node)) {

@@ -71,8 +71,8 @@ std::vector<base::Ref<Story>> MyStories::thumbnails() const
 void MyStories::onAddedToStage()
 {
     commonKit().loadResources();
-    addCornerButtons(Corner::Back);
     addNode(_data->getLayoutById("mystories"));
+    addCornerButtons(Corner::Back);  // Above the layout, whose scenery fills the whole page.
     _viewport = base::make<velbric::core::NodeGroup>();
     addNode(_viewport);
     _export = byTag<velbric::ui::Button>("export");
