@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <chrono>
@@ -49,10 +50,7 @@ public:
         EngineTest::TearDown();
     }
 
-    void start()
-    {
-        driver = std::make_unique<app::drive::Driver>(app::drive::DriveOptions{.storage = storage.string()});
-    }
+    void start() { driver = std::make_unique<app::drive::Driver>(app::drive::DriveOptions{.storage = storage.string()}); }
 
     nlohmann::ordered_json run(const std::string& line)
     {
@@ -164,6 +162,11 @@ TEST_F(StoryMakerTest, UnitZeroMakesAStoryThatTheGallerySharesPrintsAndShowsAfte
     ASSERT_EQ(library->pictures().size(), 1u);
     EXPECT_EQ(library->pictures()[0].width, 1024);
     EXPECT_EQ(library->pictures()[0].height, 768);
+    if (const char* dir = std::getenv("KIDORA_SHOTS")) {
+        const std::vector<std::uint8_t> png = platform::encodePng(library->pictures()[0]);
+        std::ofstream(std::string(dir) + "/sm_u0_shared.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
 
     ASSERT_TRUE(gallery->printToggle()->visible());
     run("tap @print");
