@@ -36,7 +36,8 @@ StoryRecord heavyStory(const data::StoryMakerExtendedData& catalogue, int seed)
     for (int k = 0; k < 300; ++k) {
         StrokeRecord stroke{.paint = static_cast<std::uint8_t>((k + seed) % 9), .width = 14};
         for (int p = 0; p < 60; ++p) {
-            stroke.points.push_back({static_cast<float>((k * 37 + p * 11) % 1024), static_cast<float>((k * 53 + p * 7) % 768)});
+            stroke.points.push_back(
+                {static_cast<float>((k * 37 + p * 11) % 1024), static_cast<float>((k * 53 + p * 7) % 768)});
         }
         r.strokes.push_back(std::move(stroke));
     }
