@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <chrono>
@@ -49,10 +50,7 @@ public:
         EngineTest::TearDown();
     }
 
-    void start()
-    {
-        driver = std::make_unique<app::drive::Driver>(app::drive::DriveOptions{.storage = storage.string()});
-    }
+    void start() { driver = std::make_unique<app::drive::Driver>(app::drive::DriveOptions{.storage = storage.string()}); }
 
     nlohmann::ordered_json run(const std::string& line)
     {
@@ -206,12 +204,18 @@ TEST_F(StoryMakerTest, UnitOnesNineteenthStoryRemovesTheLeastRecentlySavedWithIt
     }
     std::ofstream(folder(1) / "story_3") << "not a story";  // A damaged one shows empty.
     start();
+    // A desktop with no printer: the gallery offers sharing only.
+    dynamic_cast<platform::headless::SimulatedPrinter&>(*platform::printer()).setPlugged(false);
     openStoryMaker(1);
     run("tap @mystories");
     waitFor("units.unit1.storymaker::MyStories");
     auto* gallery = current<MyStories>();
     ASSERT_NE(gallery, nullptr);
+    EXPECT_TRUE(gallery->shareToggle()->visible());
+    EXPECT_FALSE(gallery->printToggle()->visible());
     EXPECT_EQ(gallery->thumbnails().size(), 18u);
+    const auto damaged = std::ranges::count_if(gallery->thumbnails(), [](const auto& page) { return page->damaged(); });
+    EXPECT_EQ(damaged, 1);  // story_3 shows as an empty page; the others as saved.
     EXPECT_EQ(gallery->pageCount(), 3);
     run("wait 2");
     shot("sm_u1_gallery_swipe_hint");
