@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <chrono>
@@ -49,10 +50,7 @@ public:
         EngineTest::TearDown();
     }
 
-    void start()
-    {
-        driver = std::make_unique<app::drive::Driver>(app::drive::DriveOptions{.storage = storage.string()});
-    }
+    void start() { driver = std::make_unique<app::drive::Driver>(app::drive::DriveOptions{.storage = storage.string()}); }
 
     nlohmann::ordered_json run(const std::string& line)
     {
@@ -128,8 +126,6 @@ TEST_F(StoryMakerTest, UnitZeroMakesAStoryThatTheGallerySharesPrintsAndShowsAfte
     auto* make = current<MakeStory>();
     ASSERT_NE(make, nullptr);
     ASSERT_EQ(make->starterButtons().size(), 6u);
-    const StoryMakerRow& row = make->row();
-    const StoryMakerRow::Catalogue catalogue = make->catalogue();
     tapNode(*make->starterButtons()[1]);
     // The new story is on disk as soon as the tap is handled, before the editor takes over.
     ASSERT_EQ(storyNames(0), std::vector<std::string>{"story_1"});
@@ -137,8 +133,10 @@ TEST_F(StoryMakerTest, UnitZeroMakesAStoryThatTheGallerySharesPrintsAndShowsAfte
     ASSERT_TRUE(written.has_value());
     EXPECT_TRUE(written->starterLine.has_value());
     EXPECT_FALSE(written->pieces.empty());  // The starter's pieces at their places.
-    // The editor is played in its own tests; here the way back from it is a new landing scene.
-    velbric::core::Game::instance()->setScene(row.landing(catalogue));
+    // The editor (played in its own tests) opens on it; its back button leads to a new landing scene.
+    waitFor("units.unit0.storymaker::Editor", 30);
+    shot("sm_u0_editor");
+    run("key back");
     waitFor("units.unit0.storymaker::StoryMaker");
 
     run("tap @mystories");
