@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -50,7 +49,10 @@ public:
         EngineTest::TearDown();
     }
 
-    void start() { driver = std::make_unique<app::drive::Driver>(app::drive::DriveOptions{.storage = storage.string()}); }
+    void start()
+    {
+        driver = std::make_unique<app::drive::Driver>(app::drive::DriveOptions{.storage = storage.string()});
+    }
 
     nlohmann::ordered_json run(const std::string& line)
     {
