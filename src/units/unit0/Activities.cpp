@@ -2,6 +2,7 @@
 
 #include "units/unit0/Unit.h"
 #include "units/unit0/game/Game.h"
+#include "units/unit0/storymaker/StoryMaker.h"
 #include "units/unit0/wordmachine/WordMachine.h"
 
 namespace units::unit0 {
@@ -16,8 +17,9 @@ constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
     {.tag = "wordmachine",
      .line = &Unit::MenuData::audio_vo_mm_button_wm,
      .make = &shared::menu::make<wordmachine::WordMachine>},
-    // units::unit0::storymaker::StoryMaker: not built yet
-    {.tag = "storymaker", .line = &Unit::MenuData::audio_vo_mm_button_storymaker},
+    {.tag = "storymaker",
+     .line = &Unit::MenuData::audio_vo_mm_button_storymaker,
+     .make = &shared::menu::make<storymaker::StoryMaker>},
 };
 
 }  // namespace

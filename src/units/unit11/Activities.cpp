@@ -2,6 +2,7 @@
 
 #include "units/unit11/Unit.h"
 #include "units/unit11/mathmachine/MathMachine.h"
+#include "units/unit11/storymaker/StoryMaker.h"
 
 namespace units::unit11 {
 
@@ -16,8 +17,9 @@ constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
     {.tag = "mathmachine",
      .line = &Unit::MenuData::audio_vo_mm_button_mathmachine,
      .make = &shared::menu::make<mathmachine::MathMachine>},
-    // units::unit11::storymaker::StoryMaker: not built yet
-    {.tag = "storymaker", .line = &Unit::MenuData::audio_vo_mm_button_storymaker},
+    {.tag = "storymaker",
+     .line = &Unit::MenuData::audio_vo_mm_button_storymaker,
+     .make = &shared::menu::make<storymaker::StoryMaker>},
     // units::unit11::game2::Game: not built yet
     {.tag = "extra", .line = &Unit::MenuData::audio_vo_mm_button_game_2},
     // units::unit11::fakevideo::FakeVideo: not built yet

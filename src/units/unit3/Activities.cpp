@@ -1,6 +1,7 @@
 #include <span>
 
 #include "units/unit3/Unit.h"
+#include "units/unit3/storymaker/StoryMaker.h"
 #include "units/unit3/wordmachine/WordMachine.h"
 
 namespace units::unit3 {
@@ -16,8 +17,9 @@ constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
     {.tag = "wordmachine",
      .line = &Unit::MenuData::audio_vo_mm_button_wm,
      .make = &shared::menu::make<wordmachine::WordMachine>},
-    // units::unit3::storymaker::StoryMaker: not built yet
-    {.tag = "storymaker", .line = &Unit::MenuData::audio_vo_mm_button_storymaker},
+    {.tag = "storymaker",
+     .line = &Unit::MenuData::audio_vo_mm_button_storymaker,
+     .make = &shared::menu::make<storymaker::StoryMaker>},
     // units::unit3::song::Song (built with true): not built yet
     {.tag = "song", .line = &Unit::MenuData::audio_vo_mm_button_song},
 };

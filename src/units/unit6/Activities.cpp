@@ -2,6 +2,7 @@
 
 #include "units/unit6/Unit.h"
 #include "units/unit6/game/Game.h"
+#include "units/unit6/storymaker/StoryMaker.h"
 #include "units/unit6/wordmachine/WordMachine.h"
 
 namespace units::unit6 {
@@ -16,8 +17,9 @@ constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
     {.tag = "wordmachine",
      .line = &Unit::MenuData::audio_vo_mm_button_wm,
      .make = &shared::menu::make<wordmachine::WordMachine>},
-    // units::unit6::storymaker::StoryMaker: not built yet
-    {.tag = "storymaker", .line = &Unit::MenuData::audio_vo_mm_button_storymaker},
+    {.tag = "storymaker",
+     .line = &Unit::MenuData::audio_vo_mm_button_storymaker,
+     .make = &shared::menu::make<storymaker::StoryMaker>},
     // units::unit6::journal::Journal: not built yet
     {.tag = "song", .line = &Unit::MenuData::audio_vo_mm_button_song},
 };

@@ -2,6 +2,7 @@
 
 #include "units/unit8/Unit.h"
 #include "units/unit8/mathmachine/MathMachine.h"
+#include "units/unit8/storymaker/StoryMaker.h"
 
 namespace units::unit8 {
 
@@ -16,8 +17,9 @@ constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
     {.tag = "mathmachine",
      .line = &Unit::MenuData::audio_vo_mm_button_mathmachine,
      .make = &shared::menu::make<mathmachine::MathMachine>},
-    // units::unit8::storymaker::StoryMaker: not built yet
-    {.tag = "storymaker", .line = &Unit::MenuData::audio_vo_mm_button_storymaker},
+    {.tag = "storymaker",
+     .line = &Unit::MenuData::audio_vo_mm_button_storymaker,
+     .make = &shared::menu::make<storymaker::StoryMaker>},
     // units::unit8::game2::Game_2: not built yet
     {.tag = "extra", .line = &Unit::MenuData::audio_vo_mm_button_extra},
 };

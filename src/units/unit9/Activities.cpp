@@ -2,6 +2,7 @@
 
 #include "units/unit9/Unit.h"
 #include "units/unit9/mathmachine/MathMachine.h"
+#include "units/unit9/storymaker/StoryMaker.h"
 
 namespace units::unit9 {
 
@@ -16,8 +17,9 @@ constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
     {.tag = "mathmachine",
      .line = &Unit::MenuData::audio_vo_mm_button_mathmachine,
      .make = &shared::menu::make<mathmachine::MathMachine>},
-    // units::unit9::storymaker::StoryMaker: not built yet
-    {.tag = "storymaker", .line = &Unit::MenuData::audio_vo_mm_button_storymaker},
+    {.tag = "storymaker",
+     .line = &Unit::MenuData::audio_vo_mm_button_storymaker,
+     .make = &shared::menu::make<storymaker::StoryMaker>},
     // units::unit9::journal::Journal: not built yet
     {.tag = "extra", .line = &Unit::MenuData::audio_vo_mm_button_extra},
 };

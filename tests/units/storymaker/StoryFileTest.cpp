@@ -1,10 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/Error.h"
@@ -202,6 +208,61 @@ TEST_F(StoryFileTest, TheNextFileNeverExists)
     StoryListing broken = listStories(folder.string(), "story_");
     EXPECT_TRUE(broken.stories.empty());
     EXPECT_FALSE(fs::exists(broken.nextFile));
+}
+
+StoryRecord bigger()
+{
+    StoryRecord b;
+    b.pieces = {{.sticker = "prop_02", .x = 1, .y = 2}};
+    b.strokes.resize(2000, StrokeRecord{.paint = 1, .width = 14, .points = std::vector<render::Point>(50, {3, 4})});
+    return b;
+}
+
+/// Not a test of its own: the saver that the next test starts as a separate program and kills.
+TEST_F(StoryFileTest, SaverLoop)
+{
+    const char* path = std::getenv("KIDORA_STORY_SAVER");
+    if (path == nullptr) {
+        GTEST_SKIP() << "run by KillingTheProgramDuringASaveLeavesTheOldStoryOrTheNew";
+    }
+    const StoryRecord a = sample();
+    const StoryRecord b = bigger();
+    for (int i = 0;; ++i) {
+        StoryFile::write(path, i % 2 == 0 ? b : a);
+    }
+}
+
+TEST_F(StoryFileTest, KillingTheProgramDuringASaveLeavesTheOldStoryOrTheNew)
+{
+    const std::string path = (folder / "story_9").string();
+    StoryFile::write(path, sample());
+    std::string self = fs::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=StoryFileTest.SaverLoop";
+    std::string env = "KIDORA_STORY_SAVER=" + path;
+    char* argv[] = {self.data(), filter.data(), nullptr};
+    char* envp[] = {env.data(), nullptr};
+    for (int round = 0; round < 6; ++round) {
+        pid_t child = 0;
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        const int spawned = ::posix_spawn(&child, self.c_str(), &quiet, nullptr, argv, envp);
+        posix_spawn_file_actions_destroy(&quiet);
+        ASSERT_EQ(spawned, 0);
+        // Long enough for the program to start and save many times, cut at a different moment each round.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300 + round * 71));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const auto back = StoryFile::read(path);
+        ASSERT_TRUE(back.has_value()) << round;
+        if (back->strokes.size() == 2000) {
+            expectSame(*back, bigger());
+        } else {
+            expectSame(*back, sample());
+        }
+        // The listing never shows the temporary file, whatever it holds.
+        EXPECT_EQ(names(listStories(folder.string(), "story_").stories), std::vector<std::string>{"story_9"});
+    }
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ protected:
 private:
     void load(const StoryRecord& record);
     void addPieces(const data::Place& place, int at);
+    [[nodiscard]] bool isDockSticker(const StickerNode& node) const;
 
     std::string _file;
     base::Ref<data::StoryMakerExtendedData> _catalogue;

@@ -7,6 +7,7 @@
 
 #include "base/Ref.h"
 #include "units/shared/UnitScene.h"
+#include "units/shared/storymaker/data/CatalogueTable.h"
 
 namespace kidora {
 class KidoraScene;
@@ -19,13 +20,14 @@ namespace units::shared::storymaker {
 
 namespace data {
 class StoryMakerExtendedData;
-}
+}  // namespace data
 
-/// The two editions of the story maker. A (units 0, 2 to 7): characters, props and backgrounds,
-/// the corner buttons from the common layouts "home_and_help" and "back_and_help". B (units 1, 8
-/// to 14): friends, things and places, the corner buttons from the common references "home",
-/// "back" and "help", and starter pictures clipped to the page on their buttons.
-enum class Edition : std::uint8_t { A, B };
+/// The two editions of the story maker (the catalogue's). A (units 0, 2 to 7): characters, props
+/// and backgrounds, the corner buttons from the common layouts "home_and_help" and
+/// "back_and_help". B (units 1, 8 to 14): friends, things and places, the corner buttons from the
+/// common references "home", "back" and "help", and starter pictures clipped to the page on their
+/// buttons.
+using Edition = data::Edition;
 
 /// The unit's saved stories: full paths of story files, the most recently saved first.
 using StoryList = std::vector<std::string>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "base/Ref.h"
 #include "kidora/KidoraScene.h"
 #include "units/shared/storymaker/StoryMakerRow.h"
@@ -35,9 +37,11 @@ StoryMakerRow rowOf(int unit, Edition edition, std::string_view folder, std::str
     row.myStories = [](StoryMakerRow::Catalogue catalogue, const StoryList& stories, const std::string& file) {
         return Scene(base::make<MyStories>(std::move(catalogue), stories, file));
     };
-    row.editor = [](StoryMakerRow::Catalogue catalogue, const std::string& file) {
-        return Scene(base::make<Editor>(std::move(catalogue), file));
-    };
+    if constexpr (!std::is_void_v<Editor>) {
+        row.editor = [](StoryMakerRow::Catalogue catalogue, const std::string& file) {
+            return Scene(base::make<Editor>(std::move(catalogue), file));
+        };
+    }
     return row;
 }
 

@@ -1,0 +1,39 @@
+#include "units/unit1/storymaker/StoryMaker.h"
+
+#include "units/shared/storymaker/StoryMakerRows.h"
+#include "units/unit1/common/CommonData.h"
+#include "units/unit1/menu/Menu.h"
+#include "units/unit1/storymaker/Editor.h"
+#include "units/unit1/storymaker/MakeStory.h"
+#include "units/unit1/storymaker/MyStories.h"
+#include "units/unit1/storymaker/data/StoryMakerExtendedData.h"
+
+namespace units::unit1::storymaker {
+
+const shared::storymaker::StoryMakerRow& row()
+{
+    static const shared::storymaker::StoryMakerRow kRow =
+        shared::storymaker::rowOf<data::StoryMakerExtendedData, common::CommonData, menu::Menu>(
+            1, shared::storymaker::Edition::B, "unit1.storymaker", "story_",
+            shared::storymaker::Scenes<StoryMaker, MakeStory, MyStories, Editor>{});
+    return kRow;
+}
+
+StoryMaker::StoryMaker(Catalogue data)
+    : shared::storymaker::StoryMaker(units::unit1::storymaker::row(), std::move(data))
+{
+}
+
+MakeStory::MakeStory(Catalogue data, shared::storymaker::StoryList stories, std::string storyFile)
+    : shared::storymaker::MakeStory(units::unit1::storymaker::row(), std::move(data), std::move(stories),
+                                    std::move(storyFile))
+{
+}
+
+MyStories::MyStories(Catalogue data, shared::storymaker::StoryList stories, std::string storyFile)
+    : shared::storymaker::MyStories(units::unit1::storymaker::row(), std::move(data), std::move(stories),
+                                    std::move(storyFile))
+{
+}
+
+}  // namespace units::unit1::storymaker

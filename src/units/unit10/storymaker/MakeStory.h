@@ -1,0 +1,15 @@
+#pragma once
+
+#include "units/shared/storymaker/MakeStory.h"
+
+namespace units::unit10::storymaker {
+
+/// Unit 10's make-a-story scene: the shared scene with unit 10's row. Owned by the game while current.
+class MakeStory : public shared::storymaker::MakeStory {
+    VELBRIC_NODE(MakeStory, "units.unit10.storymaker::MakeStory")
+public:
+    explicit MakeStory(Catalogue data = nullptr, shared::storymaker::StoryList stories = {},
+                       std::string storyFile = {});
+};
+
+}  // namespace units::unit10::storymaker

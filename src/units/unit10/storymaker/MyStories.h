@@ -1,0 +1,15 @@
+#pragma once
+
+#include "units/shared/storymaker/MyStories.h"
+
+namespace units::unit10::storymaker {
+
+/// Unit 10's story gallery: the shared gallery with unit 10's row. Owned by the game while current.
+class MyStories : public shared::storymaker::MyStories {
+    VELBRIC_NODE(MyStories, "units.unit10.storymaker::MyStories")
+public:
+    explicit MyStories(Catalogue data = nullptr, shared::storymaker::StoryList stories = {},
+                       std::string storyFile = {});
+};
+
+}  // namespace units::unit10::storymaker

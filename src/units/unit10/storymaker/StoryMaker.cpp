@@ -1,0 +1,39 @@
+#include "units/unit10/storymaker/StoryMaker.h"
+
+#include "units/shared/storymaker/StoryMakerRows.h"
+#include "units/unit10/common/CommonData.h"
+#include "units/unit10/menu/Menu.h"
+#include "units/unit10/storymaker/Editor.h"
+#include "units/unit10/storymaker/MakeStory.h"
+#include "units/unit10/storymaker/MyStories.h"
+#include "units/unit10/storymaker/data/StoryMakerExtendedData.h"
+
+namespace units::unit10::storymaker {
+
+const shared::storymaker::StoryMakerRow& row()
+{
+    static const shared::storymaker::StoryMakerRow kRow =
+        shared::storymaker::rowOf<data::StoryMakerExtendedData, common::CommonData, menu::Menu>(
+            10, shared::storymaker::Edition::B, "units10.storymaker", "unit10.story_",
+            shared::storymaker::Scenes<StoryMaker, MakeStory, MyStories, Editor>{});
+    return kRow;
+}
+
+StoryMaker::StoryMaker(Catalogue data)
+    : shared::storymaker::StoryMaker(units::unit10::storymaker::row(), std::move(data))
+{
+}
+
+MakeStory::MakeStory(Catalogue data, shared::storymaker::StoryList stories, std::string storyFile)
+    : shared::storymaker::MakeStory(units::unit10::storymaker::row(), std::move(data), std::move(stories),
+                                    std::move(storyFile))
+{
+}
+
+MyStories::MyStories(Catalogue data, shared::storymaker::StoryList stories, std::string storyFile)
+    : shared::storymaker::MyStories(units::unit10::storymaker::row(), std::move(data), std::move(stories),
+                                    std::move(storyFile))
+{
+}
+
+}  // namespace units::unit10::storymaker

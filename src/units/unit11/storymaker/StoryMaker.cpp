@@ -1,0 +1,39 @@
+#include "units/unit11/storymaker/StoryMaker.h"
+
+#include "units/shared/storymaker/StoryMakerRows.h"
+#include "units/unit11/common/CommonData.h"
+#include "units/unit11/menu/Menu.h"
+#include "units/unit11/storymaker/Editor.h"
+#include "units/unit11/storymaker/MakeStory.h"
+#include "units/unit11/storymaker/MyStories.h"
+#include "units/unit11/storymaker/data/StoryMakerExtendedData.h"
+
+namespace units::unit11::storymaker {
+
+const shared::storymaker::StoryMakerRow& row()
+{
+    static const shared::storymaker::StoryMakerRow kRow =
+        shared::storymaker::rowOf<data::StoryMakerExtendedData, common::CommonData, menu::Menu>(
+            11, shared::storymaker::Edition::B, "unit11.storymaker", "story_",
+            shared::storymaker::Scenes<StoryMaker, MakeStory, MyStories, Editor>{});
+    return kRow;
+}
+
+StoryMaker::StoryMaker(Catalogue data)
+    : shared::storymaker::StoryMaker(units::unit11::storymaker::row(), std::move(data))
+{
+}
+
+MakeStory::MakeStory(Catalogue data, shared::storymaker::StoryList stories, std::string storyFile)
+    : shared::storymaker::MakeStory(units::unit11::storymaker::row(), std::move(data), std::move(stories),
+                                    std::move(storyFile))
+{
+}
+
+MyStories::MyStories(Catalogue data, shared::storymaker::StoryList stories, std::string storyFile)
+    : shared::storymaker::MyStories(units::unit11::storymaker::row(), std::move(data), std::move(stories),
+                                    std::move(storyFile))
+{
+}
+
+}  // namespace units::unit11::storymaker

@@ -1,0 +1,39 @@
+#include "units/unit2/storymaker/StoryMaker.h"
+
+#include "units/shared/storymaker/StoryMakerRows.h"
+#include "units/unit2/common/CommonData.h"
+#include "units/unit2/menu/Menu.h"
+#include "units/unit2/storymaker/Editor.h"
+#include "units/unit2/storymaker/MakeStory.h"
+#include "units/unit2/storymaker/MyStories.h"
+#include "units/unit2/storymaker/data/StoryMakerExtendedData.h"
+
+namespace units::unit2::storymaker {
+
+const shared::storymaker::StoryMakerRow& row()
+{
+    static const shared::storymaker::StoryMakerRow kRow =
+        shared::storymaker::rowOf<data::StoryMakerExtendedData, common::CommonData, menu::Menu>(
+            2, shared::storymaker::Edition::A, "unit2.storymaker", "story_",
+            shared::storymaker::Scenes<StoryMaker, MakeStory, MyStories, Editor>{});
+    return kRow;
+}
+
+StoryMaker::StoryMaker(Catalogue data)
+    : shared::storymaker::StoryMaker(units::unit2::storymaker::row(), std::move(data))
+{
+}
+
+MakeStory::MakeStory(Catalogue data, shared::storymaker::StoryList stories, std::string storyFile)
+    : shared::storymaker::MakeStory(units::unit2::storymaker::row(), std::move(data), std::move(stories),
+                                    std::move(storyFile))
+{
+}
+
+MyStories::MyStories(Catalogue data, shared::storymaker::StoryList stories, std::string storyFile)
+    : shared::storymaker::MyStories(units::unit2::storymaker::row(), std::move(data), std::move(stories),
+                                    std::move(storyFile))
+{
+}
+
+}  // namespace units::unit2::storymaker

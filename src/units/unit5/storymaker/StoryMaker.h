@@ -1,0 +1,17 @@
+#pragma once
+
+#include "units/shared/storymaker/StoryMaker.h"
+
+namespace units::unit5::storymaker {
+
+/// Unit 5's row of the story maker, made once.
+const shared::storymaker::StoryMakerRow& row();
+
+/// Unit 5's story maker landing scene: the shared landing scene with unit 5's row. Owned by the game while current.
+class StoryMaker : public shared::storymaker::StoryMaker {
+    VELBRIC_NODE(StoryMaker, "units.unit5.storymaker::StoryMaker")
+public:
+    explicit StoryMaker(Catalogue data = nullptr);
+};
+
+}  // namespace units::unit5::storymaker

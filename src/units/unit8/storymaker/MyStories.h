@@ -1,0 +1,15 @@
+#pragma once
+
+#include "units/shared/storymaker/MyStories.h"
+
+namespace units::unit8::storymaker {
+
+/// Unit 8's story gallery: the shared gallery with unit 8's row. Owned by the game while current.
+class MyStories : public shared::storymaker::MyStories {
+    VELBRIC_NODE(MyStories, "units.unit8.storymaker::MyStories")
+public:
+    explicit MyStories(Catalogue data = nullptr, shared::storymaker::StoryList stories = {},
+                       std::string storyFile = {});
+};
+
+}  // namespace units::unit8::storymaker
