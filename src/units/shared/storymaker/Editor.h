@@ -1,0 +1,229 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/Ref.h"
+#include "platform/Signal.h"
+#include "units/shared/UnitScene.h"
+#include "units/shared/common/Script.h"
+#include "units/shared/storymaker/Story.h"
+#include "units/shared/storymaker/StoryMakerRow.h"
+#include "units/shared/storymaker/dock/Dock.h"
+#include "units/shared/storymaker/dock/DrawTab.h"
+#include "velbric/animator/Animator.h"
+#include "velbric/assets/Audio.h"
+#include "velbric/assets/AudioListener.h"
+#include "velbric/assets/SequenceListener.h"
+#include "velbric/display/Geometry.h"
+#include "velbric/media/MicRecorder.h"
+#include "velbric/ui/ActionListener.h"
+#include "velbric/ui/AnimationNode.h"
+#include "velbric/ui/Button.h"
+#include "velbric/ui/SequenceNode.h"
+
+namespace units::shared::storymaker {
+
+/// What the editor of one unit remembers for the whole run: which first-time tutorials are still
+/// due. Never saved; a test resets it.
+struct EditorMemory {
+    bool tutorialIntro = true;
+    bool tutorialPlaces = true;
+    bool tutorialDrawing = true;
+    bool tutorialRecording = true;
+
+    /// The memory of unit `unit` (0 to 14) for this run.
+    static EditorMemory& of(int unit);
+    /// Forgets every unit's memory, as at the start of a run.
+    static void resetAll();
+};
+
+/// The story editor: one story page under the editor layout (the dock with its five tabs, the
+/// 3-2-1 countdown and Mippo, who listens while the child records and claps afterwards), with the
+/// back and help buttons above. It routes every touch (help, drawing, dragging stickers and
+/// places), records and plays the child's voice, runs the tutorials and idle hints, and saves the
+/// story when it is disposed or the application goes to the background. The make-a-story scene
+/// and the gallery make one per visit and switch to it; the game owns it. Each unit names it with
+/// its own thin class.
+class Editor : public UnitScene,
+               public velbric::ui::ActionListener,
+               public velbric::assets::AudioListener,
+               public velbric::assets::SequenceListener {
+public:
+    using Catalogue = StoryMakerRow::Catalogue;
+
+    // Flicking a dragged sticker away.
+    static constexpr double DELETE_TIMESTAMP = 0.05;
+    static constexpr float DELETE_DISTANCE2 = 900;
+    static constexpr float DELETE_FADE_DISTANCE = 500;
+    static constexpr float DELETE_FADE_SPEED = 1000;
+    /// Seconds of a drag before its steps count as a flick.
+    static constexpr double kFlickDelay = 1;
+    static constexpr float kPlacePreviewScale = 0.75f;
+    /// The longest recording, seconds.
+    static constexpr double RECORD_TIME = 30;
+    static constexpr double kIdleTime = 60;
+    /// Milliseconds that the help window stays open.
+    static constexpr int kHelpWindow = 10000;
+    /// Where the dock stands out of sight during a playback, and its speed in design units a second.
+    static constexpr float kDockDownY = 200;
+    static constexpr float kDockSpeed = 800;
+
+    static constexpr std::int32_t TUTORIAL_NONE = 0;
+    static constexpr std::int32_t TUTORIAL_INTRO = 10;
+    static constexpr std::int32_t TUTORIAL_INTRO_SKIP = 11;
+    static constexpr std::int32_t TUTORIAL_FRIENDS = 20;
+    static constexpr std::int32_t TUTORIAL_THINGS = 21;
+    static constexpr std::int32_t TUTORIAL_FRIENDS_SCENE = 22;
+    static constexpr std::int32_t TUTORIAL_THINGS_SCENE = 23;
+    static constexpr std::int32_t TUTORIAL_PLACES = 30;
+    static constexpr std::int32_t TUTORIAL_DRAWING = 40;
+    static constexpr std::int32_t TUTORIAL_RECORDING = 50;
+    static constexpr std::int32_t TUTORIAL_TRY = 60;
+
+    /// The lead character's states.
+    static constexpr std::int32_t MIPPO_LISTENING_UP = 0;
+    static constexpr std::int32_t MIPPO_LISTENING = 1;
+    static constexpr std::int32_t MIPPO_LISTENING_DOWN = 2;
+    static constexpr std::int32_t MIPPO_CLAPPING_UP = 3;
+    static constexpr std::int32_t MIPPO_CLAPPING = 4;
+    static constexpr std::int32_t MIPPO_CLAPPING_DOWN = 5;
+
+    Editor(const StoryMakerRow& row, Catalogue data, std::string file);
+    ~Editor() override;
+
+    // Dragging (the tabs pull copies through it).
+
+    /// Starts a drag of `node` (a page sticker, or a copy pulled out of the dock), or with none
+    /// goes on with the drag under way, up to and including the touch's end.
+    void updateDrag(const velbric::core::TouchEvent& event, base::Ref<velbric::core::Node> node = nullptr);
+
+    // Recording (the recording tab calls these).
+
+    void micRecord();
+    /// Ends whatever runs: ready line, countdown, recording or playback; `user` for the child's
+    /// stop and the time limit (beep and applause), not for a tab change, deactivation or leaving.
+    void micStop(bool user);
+    void micPlay();
+
+    /// The dock calls it after every change of the selected tab.
+    void onTabSelected(dock::Tab& tab, dock::Tab& previous);
+    /// Whether the help window is open: a help tap less than 10 s ago that no touch has closed.
+    [[nodiscard]] bool helpWindowOpen() const;
+    [[nodiscard]] std::int32_t helpTime() const { return _helpTime; }
+
+    // What tests and the driver read.
+    [[nodiscard]] const StoryMakerRow& row() const { return _row; }
+    [[nodiscard]] Story* story() const { return _story.get(); }
+    [[nodiscard]] dock::Dock* dock() const { return _dock.get(); }
+    [[nodiscard]] std::int32_t tutorial() const { return _tutorial; }
+    [[nodiscard]] velbric::core::NodeGroup* tutorialLayer() const { return _tutorialLayer.get(); }
+    [[nodiscard]] velbric::core::NodeGroup& dragLayer() const { return *_dragLayer; }
+    [[nodiscard]] velbric::media::MicRecorder* micRecorder() const { return _micRecorder.get(); }
+    [[nodiscard]] bool micAllowed() const { return _micAllowed; }
+    [[nodiscard]] double recordTime() const { return _recordTime; }
+    [[nodiscard]] velbric::ui::SequenceNode* mippo() const { return _mippo.get(); }
+    [[nodiscard]] velbric::ui::AnimationNode* countdown() const { return _countdown.get(); }
+
+    void update(double elapsed) override;
+    void onDeactivated() override;
+    void onTouchEvent(velbric::core::TouchEvent& event) override;
+    void onActionEvent(const velbric::ui::ActionEvent& event) override;
+    void onAudioEvent(const velbric::assets::AudioEvent& event) override;
+    void onSequenceEvent(const velbric::assets::SequenceEvent& event) override;
+
+protected:
+    void onAddedToStage() override;
+    void onFadedIn() override;
+    void onDispose() override;
+
+private:
+    // Sounds and nodes.
+    [[nodiscard]] velbric::core::SceneData& scene() const;
+    /// The sound of edition A's id `a`, or edition B's `b` (the same id when empty).
+    [[nodiscard]] velbric::assets::Audio& sound(std::string_view a, std::string_view b = {}) const;
+    [[nodiscard]] bool editionB() const { return _row.edition == Edition::B; }
+    [[nodiscard]] std::string_view firstKindTag() const;
+    [[nodiscard]] std::string_view secondKindTag() const;
+    void showCornerButtons(bool back, bool help);
+    [[nodiscard]] std::int32_t nowMs() const;
+
+    // Opening and the end of a playback.
+    void onMicPlayFinish(bool withEvent);
+    /// The first arrival in editing of the run starts the intro; every other one no tutorial.
+    void startEditing();
+    void onMicrophoneAllowedAccess();
+    void startIdleTimer();
+    void resetMicTab();
+    [[nodiscard]] bool recordingExists() const;
+    void mippoLeave();
+    void stopCountdown();
+
+    // Touches.
+    bool routeHelp(const velbric::core::TouchEvent& event);
+    void routeDrawing(const velbric::core::TouchEvent& event);
+    void routeDragging(const velbric::core::TouchEvent& event);
+    void dropDragged(velbric::core::Node& node);
+    void flick(velbric::core::Node& node);
+
+    // Tutorials.
+    void setTutorial(std::int32_t tutorial);
+    void setTimeout();
+    void runScript(std::int32_t tutorial);
+    void startTabTutorial(std::int32_t tutorial, bool EditorMemory::*flag);
+    void startRecordingPrompts();
+    [[nodiscard]] std::int32_t helpTutorialOfSelectedTab() const;
+    void leave();
+
+    const StoryMakerRow& _row;
+    Catalogue _data;
+    std::string _file;
+    base::Ref<Story> _story;
+    base::Ref<velbric::core::NodeGroup> _layout;
+    base::Ref<dock::Dock> _dock;
+    base::Ref<dock::DrawTab> _drawTab;
+    base::Ref<velbric::ui::AnimationNode> _countdown;
+    base::Ref<velbric::ui::SequenceNode> _mippo;
+    bool _mippoClappingRecord = false;
+    base::Ref<velbric::ui::Button> _back;
+    base::Ref<velbric::ui::Button> _help;
+    base::Ref<velbric::core::NodeGroup> _dragLayer;
+
+    base::Ref<velbric::core::Node> _dragNode;
+    double _dragTimestamp = 0;
+    bool _dragSampled = false;
+    velbric::display::Point _dragDeleteInc{};
+    double _dragDeleteTimestamp = 0;
+
+    base::Ref<velbric::media::MicRecorder> _micRecorder;
+    platform::Signal<const std::string&>::Id _allowedListener = 0;
+    platform::Signal<const std::string&>::Id _finishListener = 0;
+    bool _micAllowed = false;
+    double _recordTime = -1;
+    std::int32_t _ready = 0;
+    bool _recorded = false;
+    bool _musicFadingOut = false;
+    base::Ref<velbric::assets::Audio> _openingLine;
+
+    bool _drawing = false;
+    bool _drawed = false;
+    velbric::display::Point _drawPoint0{};
+    velbric::display::Point _drawPoint1{};
+
+    std::int32_t _tutorial = TUTORIAL_NONE;
+    base::Ref<velbric::core::NodeGroup> _tutorialLayer;
+    base::Ref<velbric::ui::AnimationNode> _tutorialHand;
+    base::Ref<common::Script> _tutorialScript;
+    base::Ref<velbric::animator::Animator> _tutorialAnimator;
+    base::Ref<velbric::animator::Animator> _timeout;
+    bool _timeoutTry = true;
+    bool _timeoutPlaces = true;
+    bool _timeoutDrawing = true;
+    bool _timeoutRecording = true;
+    std::int32_t _helpTime = 0;
+    bool _leaving = false;
+};
+
+}  // namespace units::shared::storymaker

@@ -1,0 +1,498 @@
+// The story editor played by touches on the real content of one unit of each edition: the
+// opening, the intro tutorial, stickers pulled, moved, mirrored, dropped on the dock and flicked,
+// drawing and erasing, a change of place, recording and its playback at the next opening.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/drive/Driver.h"
+#include "support/Testing.h"
+#include "units/shared/storymaker/Drawing.h"
+#include "units/shared/storymaker/Editor.h"
+#include "units/shared/storymaker/StickerNode.h"
+#include "units/shared/storymaker/Story.h"
+#include "units/shared/storymaker/StoryFile.h"
+#include "units/shared/storymaker/StoryMakerRow.h"
+#include "units/shared/storymaker/data/StoryMakerExtendedData.h"
+#include "units/shared/storymaker/data/StoryStarter.h"
+#include "units/shared/storymaker/dock/Dock.h"
+#include "units/shared/storymaker/dock/DrawTab.h"
+#include "units/shared/storymaker/dock/MicTab.h"
+#include "units/shared/storymaker/dock/StickersTab.h"
+#include "units/unit0/storymaker/Editor.h"
+#include "units/unit1/storymaker/Editor.h"
+#include "velbric/assets/Audio.h"
+#include "velbric/core/Game.h"
+#include "velbric/core/GameLauncher.h"
+#include "velbric/media/MicRecorder.h"
+#include "velbric/ui/Button.h"
+#include "velbric/ui/SequenceNode.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace units::shared::storymaker;
+using velbric::core::Game;
+
+/// The real engine on the simulated device (its microphone feeds a tone) with a unit's built
+/// content in its storage, and an editor opened on a story that a starter began.
+class EditorTest : public testing_support::EngineTest {
+public:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        EditorMemory::resetAll();
+        storage = fs::temp_directory_path() / ("kidora-editor-" + std::to_string(::getpid()));
+        fs::remove_all(storage);
+        fs::create_directories(storage);
+    }
+    void TearDown() override
+    {
+        catalogue = nullptr;
+        driver.reset();
+        fs::remove_all(storage);
+        EngineTest::TearDown();
+    }
+
+    /// Installs unit `unit`'s built content and starts the program on it.
+    void install(int unit)
+    {
+        const fs::path built = fs::path(KIDORA_CONTENT_DIR) / ("unit" + std::to_string(unit));
+        fs::copy(built, storage / ("unit" + std::to_string(unit)), fs::copy_options::recursive);
+        driver = std::make_unique<app::drive::Driver>(app::drive::DriveOptions{.storage = storage.string()},
+                                                      velbric::core::gameClass<Game>());
+        ASSERT_TRUE(driver->program().started());
+    }
+
+    /// Writes a new story begun from starter `index` (0: the blank page), as make-a-story does.
+    void begin(const StoryMakerRow& row, std::size_t index, bool withLine = true)
+    {
+        if (!catalogue) {
+            catalogue = row.catalogue();
+            catalogue->loadResources();
+        }
+        file = storyFolder(row) + "/" + std::string(row.prefix) + "1";
+        auto page = base::make<Story>(file, catalogue, true);
+        const auto& starter = catalogue->storyStarters().at(index);
+        if (withLine) {
+            page->setStoryStarter(starter->audio());
+        }
+        page->setPlace(base::make<data::Place>(starter->stickers()));
+        page->save();
+        page->dispose();
+    }
+
+    /// Opens the unit's editor on the story and runs `seconds` of its entrance.
+    template <class UnitEditor>
+    UnitEditor& open(double seconds = 1.7)
+    {
+        auto editor = base::make<UnitEditor>(catalogue, file);
+        Game::instance()->setScene(editor);
+        run("wait " + std::to_string(seconds));
+        return *editor;
+    }
+
+    nlohmann::ordered_json run(const std::string& line)
+    {
+        auto answer = driver->command(line);
+        EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
+        return answer;
+    }
+    void shot(const std::string& name)
+    {
+        if (const char* dir = std::getenv("KIDORA_SHOTS")) {
+            run("shot " + std::string(dir) + "/" + name + ".png");
+        }
+    }
+    /// Runs the program a tenth of a second at a time until `done` holds, for at most `seconds`.
+    template <class F>
+    bool waitFor(F&& done, double seconds = 20)
+    {
+        for (double t = 0; t < seconds; t += 0.1) {
+            if (done()) {
+                return true;
+            }
+            run("wait 0.1");
+        }
+        return done();
+    }
+    /// A finger down at one point, moved through the others a frame apart, then lifted.
+    void stroke(std::initializer_list<std::pair<float, float>> points)
+    {
+        bool first = true;
+        for (auto [x, y] : points) {
+            run((first ? "down 0 " : "move 0 ") + std::to_string(x) + " " + std::to_string(y));
+            first = false;
+        }
+        run("up 0");
+    }
+    /// Whether a sound whose id holds `part` started among a `log` answer's events.
+    [[nodiscard]] static bool heard(const nlohmann::ordered_json& log, const std::string& part)
+    {
+        for (const auto& e : log["events"]) {
+            if (e["kind"] == "audio" && e["id"].get<std::string>().find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    /// Every sticker on the page.
+    [[nodiscard]] static int stickers(const Editor& editor)
+    {
+        return static_cast<int>(editor.story()->pieces().getNodesByClass<StickerNode>(false).size());
+    }
+    /// Where a dock thumbnail stands on the stage, design units.
+    [[nodiscard]] static std::pair<float, float> centreOf(const Editor& editor, const velbric::core::Node& node)
+    {
+        const auto b = node.getBounds(&editor);
+        return {b.x + b.width / 2, b.y + b.height / 2};
+    }
+
+    template <class UnitEditor>
+    void drawEraseAndChangePlace(int unit, const StoryMakerRow& row, const std::string& edition);
+
+    fs::path storage;
+    std::unique_ptr<app::drive::Driver> driver;
+    StoryMakerRow::Catalogue catalogue;
+    std::string file;
+};
+
+TEST_F(EditorTest, ABlankStorySpeaksOnceThenTheDockRisesAndTheIntroActsTheEditorOut)
+{
+    install(0);
+    const StoryMakerRow& row = units::unit0::storymaker::row();
+    begin(row, 0);
+    auto& editor = open<units::unit0::storymaker::Editor>();
+    // The starter's line plays with only the back button showing.
+    ASSERT_NE(editor.story(), nullptr);
+    EXPECT_FALSE(editor.dock()->visible());
+    EXPECT_TRUE(editor.getNodeByTag("common_back")->visible());
+    EXPECT_FALSE(editor.getNodeByTag("common_help")->visible());
+    EXPECT_EQ(editor.story()->storyStarter(), nullptr);  // The blank page's line is said once.
+    shot("editor_a_opening");
+
+    ASSERT_TRUE(waitFor([&] { return editor.tutorial() == Editor::TUTORIAL_INTRO; }));
+    EXPECT_TRUE(editor.dock()->visible());
+    run("wait 0.3");
+    EXPECT_EQ(editor.dock()->y(), 0);
+    EXPECT_TRUE(editor.getNodeByTag("common_help")->visible());
+    EXPECT_FALSE(editor.getNodeByTag("common_back")->visible());
+    run("wait 1.7");
+    shot("editor_a_intro");
+    // The intro taps the second sticker tab, then the places tab, and ends on the first.
+    run("wait 8.3");
+    EXPECT_EQ(editor.dock()->selectedIndex(), dock::Dock::SECOND_STICKERS);
+    run("wait 1");
+    EXPECT_EQ(editor.dock()->selectedIndex(), dock::Dock::PLACES);
+    shot("editor_a_intro_places");
+    run("wait 3");
+    EXPECT_EQ(editor.tutorial(), Editor::TUTORIAL_NONE);
+    EXPECT_EQ(editor.tutorialLayer(), nullptr);
+    EXPECT_EQ(editor.dock()->selectedIndex(), dock::Dock::FIRST_STICKERS);
+    EXPECT_TRUE(editor.getNodeByTag("common_back")->visible());
+
+    // Reopened in the same run: no line, no intro, the dock at once.
+    run("tap @common_back");
+    run("wait 1.5");
+    auto& again = open<units::unit0::storymaker::Editor>();
+    EXPECT_TRUE(again.dock()->visible());
+    EXPECT_EQ(again.tutorial(), Editor::TUTORIAL_NONE);
+}
+
+TEST_F(EditorTest, APreparedStorySpeaksAtEveryOpeningAndGoingToTheBackgroundEndsTheOpeningAndSaves)
+{
+    install(0);
+    const StoryMakerRow& row = units::unit0::storymaker::row();
+    EditorMemory::of(0).tutorialIntro = false;
+    begin(row, 1);
+    fs::remove(file);  // Saved again only by the editor.
+    begin(row, 1);
+    auto& editor = open<units::unit0::storymaker::Editor>();
+    ASSERT_NE(editor.story()->storyStarter(), nullptr);  // Kept: said at every opening.
+    EXPECT_FALSE(editor.dock()->visible());
+    EXPECT_FALSE(editor.story()->touchable());
+    shot("editor_a_prepared_opening");
+    const auto written = fs::last_write_time(file);
+
+    run("background");
+    EXPECT_TRUE(editor.dock()->visible());
+    EXPECT_TRUE(editor.story()->touchable());
+    EXPECT_TRUE(editor.getNodeByTag("common_help")->visible());
+    EXPECT_GE(fs::last_write_time(file), written);
+    const auto saved = StoryFile::read(file);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->starterLine.has_value());
+    run("foreground");
+    run("wait 1");
+    shot("editor_a_prepared_editing");
+}
+
+TEST_F(EditorTest, StickersArePulledMovedMirroredDroppedOnTheDockAndFlickedAway)
+{
+    install(0);
+    const StoryMakerRow& row = units::unit0::storymaker::row();
+    EditorMemory::of(0).tutorialIntro = false;
+    begin(row, 0, false);
+    auto& editor = open<units::unit0::storymaker::Editor>();
+    ASSERT_TRUE(editor.dock()->visible());
+    const int before = stickers(editor);
+
+    auto& strip = dynamic_cast<dock::StickersTab&>(editor.dock()->getSelectedTab());
+    ASSERT_FALSE(strip.stickers().empty());
+    auto [tx, ty] = centreOf(editor, *strip.stickers().front());
+    ASSERT_NE(strip.stickers().front()->sticker()->word(), nullptr);
+    run("log");
+    // A press previews the thumbnail: a larger copy above the strip wiggles and says its word.
+    run("down 0 " + std::to_string(tx) + " " + std::to_string(ty));
+    run("wait 0.3");
+    ASSERT_NE(strip.rollover(), nullptr);
+    EXPECT_TRUE(strip.rollover()->running());
+    shot("editor_a_preview");
+    EXPECT_TRUE(heard(run("log"), strip.stickers().front()->sticker()->word()->id()));
+    run("up 0");
+    run("wait 0.3");
+    EXPECT_FALSE(strip.rollover()->running());
+    EXPECT_EQ(stickers(editor), before);
+    // Pulled up out of the strip, carried into the page, and let go: it joins the page.
+    stroke({{tx, ty}, {tx, ty - 30}, {tx + 100, ty - 200}, {tx + 200, 350}, {tx + 201, 350}});
+    EXPECT_EQ(stickers(editor), before + 1);
+    EXPECT_TRUE(strip.stickers().front()->touchable());  // The thumbnail stays in the strip.
+    auto placed = editor.story()->pieces().getNodesByClass<StickerNode>(false).back();
+    EXPECT_EQ(placed->x(), std::trunc(placed->x()));
+    shot("editor_a_sticker_placed");
+
+    // Dragged to the left it faces left; dropped on the dock it goes.
+    const float px = placed->x();
+    const float py = placed->y() - 40;
+    stroke({{px, py}, {px - 40, py}, {px - 80, py}});
+    EXPECT_LT(placed->scaleX(), 0);
+    stroke({{px - 80, py}, {px - 80, py + 150}, {px - 80, 740}});
+    EXPECT_EQ(stickers(editor), before);
+
+    // Another one, flicked after its first second: it flies off, and Back at once saves it not.
+    stroke({{tx, ty}, {tx, ty - 30}, {tx + 200, 300}});
+    ASSERT_EQ(stickers(editor), before + 1);
+    placed = editor.story()->pieces().getNodesByClass<StickerNode>(false).back();
+    run("down 0 " + std::to_string(placed->x()) + " " + std::to_string(placed->y() - 40));
+    run("wait 1.1");
+    run("move 0 " + std::to_string(placed->x() + 10) + " " + std::to_string(placed->y() - 40));
+    run("move 0 " + std::to_string(placed->x() + 50) + " " + std::to_string(placed->y() - 40));
+    run("up 0");
+    EXPECT_EQ(stickers(editor), before);
+    run("tap @common_back");
+    run("wait 1");
+    const auto saved = StoryFile::read(file);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(static_cast<int>(saved->pieces.size()), before);
+}
+
+TEST_F(EditorTest, HelpExplainsWhatIsTouchedNextAndIdleHintsComeOncePerVisit)
+{
+    install(0);
+    const StoryMakerRow& row = units::unit0::storymaker::row();
+    EditorMemory::of(0).tutorialIntro = false;
+    begin(row, 0, false);
+    auto& editor = open<units::unit0::storymaker::Editor>();
+
+    run("tap 958 64");  // Help: the window opens.
+    EXPECT_TRUE(editor.helpWindowOpen());
+    run("tap 500 725");  // On the dock, with the first sticker tab: its tutorial, and no drag.
+    EXPECT_FALSE(editor.helpWindowOpen());
+    EXPECT_EQ(editor.tutorial(), Editor::TUTORIAL_FRIENDS);
+    EXPECT_EQ(editor.dragLayer().nodeCount(), 0);
+    shot("editor_a_help_dock");
+    ASSERT_TRUE(waitFor([&] { return editor.tutorial() == Editor::TUTORIAL_NONE; }));
+
+    // A second help tap within the window closes it again.
+    run("tap 958 64");
+    run("tap 958 64");
+    EXPECT_FALSE(editor.helpWindowOpen());
+    EXPECT_EQ(editor.tutorial(), Editor::TUTORIAL_NONE);
+
+    // Sixty seconds without a touch on a sticker tab: the invitation to record or draw, once.
+    run("wait 59");
+    EXPECT_EQ(editor.tutorial(), Editor::TUTORIAL_NONE);
+    run("wait 1.5");
+    EXPECT_EQ(editor.tutorial(), Editor::TUTORIAL_TRY);
+    shot("editor_a_idle_try");
+    run("wait 4");
+    EXPECT_EQ(editor.tutorial(), Editor::TUTORIAL_NONE);
+    run("wait 125");
+    EXPECT_EQ(editor.tutorial(), Editor::TUTORIAL_NONE);
+}
+
+/// Draws, erases and changes the place by touches in the editor of unit `unit` (its class
+/// `UnitEditor`); `edition` tells the screenshots apart.
+template <class UnitEditor>
+void EditorTest::drawEraseAndChangePlace(int unit, const StoryMakerRow& row, const std::string& edition)
+{
+    EditorMemory::of(unit).tutorialIntro = false;
+    EditorMemory::of(unit).tutorialDrawing = false;
+    EditorMemory::of(unit).tutorialPlaces = false;
+    begin(row, 0, false);
+    auto& editor = open<UnitEditor>();
+    ASSERT_TRUE(editor.dock()->visible());
+
+    run("tap 970 635");  // The drawing tab.
+    ASSERT_EQ(editor.dock()->selectedIndex(), dock::Dock::DRAW);
+    run("log");
+    run("tap 653 714");  // The red pencil: it says its colour.
+    EXPECT_EQ(editor.dock()->drawTab().getColor(), Paint::Red);
+    EXPECT_TRUE(heard(run("log"), "color_red"));
+    stroke({{300, 300}, {350, 320}, {420, 330}, {500, 300}});
+    ASSERT_EQ(editor.story()->drawing().strokes().size(), 1u);
+    EXPECT_EQ(editor.story()->drawing().strokes().front().paint, Paint::Red);
+    // Where a touch may begin a stroke: above the dock, or in its middle up to y 670.
+    stroke({{400, 680}, {410, 640}});
+    EXPECT_EQ(editor.story()->drawing().strokes().size(), 1u);
+    stroke({{400, 612}, {410, 580}});  // Above the pencils, in the dock's middle.
+    stroke({{100, 590}, {120, 560}});
+    EXPECT_EQ(editor.story()->drawing().strokes().size(), 3u);
+    run("tap 860 712");  // The eraser.
+    stroke({{350, 280}, {350, 360}});
+    EXPECT_EQ(editor.story()->drawing().strokes().back().paint, Paint::Eraser);
+    shot("editor_" + edition + "_drawing");
+
+    // A place pulled from the places tab: the drawing stays.
+    run("tap 270 635");
+    ASSERT_EQ(editor.dock()->selectedIndex(), dock::Dock::PLACES);
+    stroke({{400, 722}, {400, 690}, {450, 500}, {512, 420}});
+    EXPECT_TRUE(editor.story()->placeId().has_value());
+    EXPECT_EQ(editor.story()->drawing().strokes().size(), 4u);
+    shot("editor_" + edition + "_place");
+}
+
+TEST_F(EditorTest, DrawingStaysAboveThePiecesTheEraserClearsItAndAChangeOfPlaceKeepsEverythingA)
+{
+    install(0);
+    drawEraseAndChangePlace<units::unit0::storymaker::Editor>(0, units::unit0::storymaker::row(), "a");
+}
+
+TEST_F(EditorTest, DrawingStaysAboveThePiecesTheEraserClearsItAndAChangeOfPlaceKeepsEverythingB)
+{
+    install(1);
+    drawEraseAndChangePlace<units::unit1::storymaker::Editor>(1, units::unit1::storymaker::row(), "b");
+}
+
+TEST_F(EditorTest, ARecordingIsMadeAfterTheCountdownKeptWhenBackCutsTheNextAndPlayedAtTheNextOpening)
+{
+    install(0);
+    const StoryMakerRow& row = units::unit0::storymaker::row();
+    EditorMemory::of(0).tutorialIntro = false;
+    EditorMemory::of(0).tutorialRecording = false;
+    begin(row, 0, false);
+    auto& editor = open<units::unit0::storymaker::Editor>();
+    ASSERT_NE(editor.micRecorder(), nullptr);
+    EXPECT_TRUE(editor.micAllowed());
+
+    run("tap 860 635");  // The recording tab.
+    dock::MicTab& mic = editor.dock()->micTab();
+    EXPECT_TRUE(mic.rec().enabled());
+    EXPECT_FALSE(mic.play().enabled());
+    run("tap 260 710");  // Record: the ready line, then 3, 2, 1.
+    EXPECT_TRUE(mic.stop().enabled());
+    EXPECT_TRUE(editor.mippo()->visible());
+    run("wait 4");
+    shot("editor_a_countdown");
+    run("wait 5");
+    EXPECT_GE(editor.recordTime(), 0);
+    shot("editor_a_recording");
+    run("wait 2");
+    run("tap 730 710");  // Stop.
+    EXPECT_LT(editor.recordTime(), 0);
+    const std::string recording = recordingOf(file);
+    ASSERT_TRUE(fs::exists(recording));
+    const auto size = fs::file_size(recording);
+    EXPECT_GT(size, 1000u);
+    run("wait 0.5");
+    shot("editor_a_clapping");
+    run("wait 3.5");  // Mippo claps, then asks to play it.
+    EXPECT_TRUE(mic.play().enabled());
+
+    // A second take cut by Back during its countdown: the first recording stays.
+    run("tap 260 710");
+    run("wait 4.5");
+    ASSERT_TRUE(editor.countdown()->visible());
+    run("tap @common_back");
+    run("wait 2");
+    EXPECT_EQ(fs::file_size(recording), size);
+
+    // The next opening plays the recording by itself: the dock waits below.
+    auto& again = open<units::unit0::storymaker::Editor>(2);
+    EXPECT_FALSE(again.dock()->visible());
+    shot("editor_a_reopened_playing");
+    run("wait 15");
+    EXPECT_TRUE(again.dock()->visible());
+}
+
+TEST_F(EditorTest, TheFirstSelectionsOfThePlacesDrawingAndRecordingTabsFollowTheirLinesWithTheirTutorials)
+{
+    install(0);
+    const StoryMakerRow& row = units::unit0::storymaker::row();
+    EditorMemory::of(0).tutorialIntro = false;
+    begin(row, 0, false);
+    auto& editor = open<units::unit0::storymaker::Editor>();
+    struct Case {
+        float x;
+        std::int32_t tutorial;
+        const char* name;
+    };
+    for (const Case& c : {Case{270, Editor::TUTORIAL_PLACES, "places"}, Case{970, Editor::TUTORIAL_DRAWING, "drawing"},
+                          Case{860, Editor::TUTORIAL_RECORDING, "recording"}}) {
+        run("tap " + std::to_string(c.x) + " 635");
+        EXPECT_EQ(editor.tutorial(), Editor::TUTORIAL_NONE) << c.name;  // Its line first.
+        ASSERT_TRUE(waitFor([&] { return editor.tutorial() == c.tutorial; }, 8)) << c.name;
+        run("wait 2.5");
+        shot(std::string("editor_a_tutorial_") + c.name);
+        ASSERT_TRUE(waitFor([&] { return editor.tutorial() == Editor::TUTORIAL_NONE; }, 10)) << c.name;
+    }
+    // Once a run: the places tab again speaks its line and shows no tutorial.
+    run("tap 50 635");
+    run("tap 270 635");
+    run("wait 8");
+    EXPECT_EQ(editor.tutorial(), Editor::TUTORIAL_NONE);
+    EXPECT_FALSE(EditorMemory::of(0).tutorialPlaces);
+}
+
+TEST_F(EditorTest, AToddlersFastTouchesAnywhereCatchNoError)
+{
+    install(0);
+    const StoryMakerRow& row = units::unit0::storymaker::row();
+    begin(row, 2);
+    auto& editor = open<units::unit0::storymaker::Editor>();
+    // Taps and drags all over the screen, the tab buttons and the dock's controls included, with
+    // the intro, the help window, recording and playing mixed in; any error caught fails the test.
+    std::uint32_t seed = 7;
+    const auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>((seed >> 8) % static_cast<std::uint32_t>(range));
+    };
+    for (int i = 0; i < 400 && editor.onStage(); ++i) {
+        const float x = next(1024);
+        const float y = next(100) < 60 ? 600 + next(168) : next(768);
+        if (next(3) == 0) {
+            run("drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(next(1024)) + " " +
+                std::to_string(next(768)) + " 0.2");
+        } else if (next(40) == 0) {
+            run("tap 958 64");
+        } else if (next(60) == 0) {
+            run("background");
+            run("foreground");
+        } else {
+            run("tap " + std::to_string(x) + " " + std::to_string(y));
+        }
+        if (next(10) == 0) {
+            run("wait 1");
+        }
+        if (x < 120 && y < 110) {
+            break;  // The back button: the visit ends.
+        }
+    }
+    run("wait 2");
+}
+
+}  // namespace
