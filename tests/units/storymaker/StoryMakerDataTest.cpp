@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/drive/Png.h"
+#include "base/Error.h"
 #include "units/support/KitStage.h"
 #include "units/unit0/storymaker/data/StoryMakerData.h"
 #include "units/unit1/storymaker/data/StoryMakerData.h"
@@ -478,6 +479,19 @@ TEST_F(StoryMakerDataTest, ScreensShowTheirPicturesWhereTheScenesLookForThem)
     run(0.35);  // part of the way up
     (void)shoot(base::make<NodeGroup>(), "editor_rising");
     data->dispose();
+}
+
+TEST_F(StoryMakerDataTest, UnloadedOrDisposedBindingsRefuseTheirAccessors)
+{
+    auto data = base::make<units::unit1::storymaker::data::StoryMakerData>(std::nullopt, false);
+    EXPECT_FALSE(data->loaded());
+    EXPECT_THROW((void)data->tag_mippo(), base::Error);
+    EXPECT_THROW((void)data->layout_editor(), base::Error);
+    data->load();
+    EXPECT_EQ(data->tag_mippo(), "mippo");
+    EXPECT_TRUE(base::cast<NodeGroup>(data->layout_editor()->getNodeByTag(data->tag_dock())));
+    data->dispose();
+    EXPECT_THROW((void)data->audio_vo_sm_whatwould(), base::Error);
 }
 
 TEST_F(StoryMakerDataTest, SpanishBindingsSpeakSpanish)
