@@ -535,19 +535,30 @@ register:
 layouts:
   main: {group: main, typed: false, children: [{group: dock, class: "tests.named.dock::Dock"}]}
 )");
-    compile(true);
-    std::ifstream in(_generated / "tests/named/NamedData.h");
-    std::string h((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto header = [&] {
+        compile(true);
+        std::ifstream in(_generated / "tests/named/NamedData.h");
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    // Before the program has the shared class, the scene's class is a plain group; a class of the
+    // program's own is neither included nor registered.
+    auto before = header();
     for (auto* expected : {
-             "class Dock : public ::tests::shared::Dock {",                 // on the shared class once it exists,
-             "class Dock : public velbric::core::NodeGroup {",              // on a group until then
+             "class Dock : public velbric::core::NodeGroup {",
              "VELBRIC_NODE(Dock, \"tests.named.dock::Dock\")",              // under the file's name
              "velbric::core::NodeClass::add<tests::named::dock::Dock>();",  // known before the read
-             "#if __has_include(\"tests/other/Panel.h\")",                  // a class of its own: once it exists
          }) {
-        EXPECT_NE(h.find(expected), std::string::npos) << expected;
+        EXPECT_NE(before.find(expected), std::string::npos) << expected;
     }
-    EXPECT_LT(h.find("registerNodeClasses(), SCENE_FILE"), h.find("registerLinkage<tests::named::dock::Dock>"));
+    EXPECT_EQ(before.find("tests/other/Panel.h"), std::string::npos);
+    EXPECT_LT(before.find("registerNodeClasses(), SCENE_FILE"),
+              before.find("registerLinkage<tests::named::dock::Dock>"));
+    // Once the sources hold the shared class, the bindings stand on it, in the header itself.
+    std::filesystem::create_directories(_root / "src/tests/shared");
+    std::ofstream(_root / "src/tests/shared/Dock.h") << "#pragma once\n";
+    auto after = header();
+    EXPECT_NE(after.find("#include \"tests/shared/Dock.h\""), std::string::npos);
+    EXPECT_NE(after.find("class Dock : public ::tests::shared::Dock {"), std::string::npos);
     write("named/named.yaml", "scene: tests.named::NamedData\nregister: [{class: Dock, from: tests.shared::Dock}]\n");
     EXPECT_NE(compileError().find("expected a registered class as package::Class"), std::string::npos);
 }

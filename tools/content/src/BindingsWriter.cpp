@@ -1,6 +1,7 @@
 #include "BindingsWriter.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -93,6 +94,14 @@ std::string headerOf(const std::string& cppType)
         h.replace(p, 2, "/");
     }
     return h + ".h";
+}
+
+/// Whether the program's sources hold an application header. Decided when the bindings are written,
+/// not by the compiler's __has_include: a compiler cache would not see a header that appears later,
+/// while a changed bindings header is seen by everything.
+bool sourceHas(const Scene& scene, const std::string& header)
+{
+    return !scene.sourceRoot.empty() && std::filesystem::exists(std::filesystem::path(scene.sourceRoot) / header);
 }
 
 struct GroupClass {
@@ -233,8 +242,8 @@ std::string BindingsWriter::layoutsHeader(const Scene& scene)
         o << "#include \"" << i << "\"\n";
     }
     for (auto& h : namedClasses) {
-        if (!includes.contains(h)) {
-            o << "#if __has_include(\"" << h << "\")\n#include \"" << h << "\"\n#endif\n";
+        if (!includes.contains(h) && sourceHas(scene, h)) {
+            o << "#include \"" << h << "\"\n";
         }
     }
     writeIncludes(o, kNodeClasses);
@@ -343,7 +352,9 @@ std::string BindingsWriter::header(const Scene& scene)
     for (auto& r : scene.registers) {
         auto it = scene.registerBases.find(r);
         auto h = headerOf(cppQualified(it != scene.registerBases.end() ? it->second : r));
-        o << "#if __has_include(\"" << h << "\")\n#include \"" << h << "\"\n#endif\n";
+        if (sourceHas(scene, h)) {
+            o << "#include \"" << h << "\"\n";
+        }
     }
     // The classes that the scene names after shared ones: each stands on its shared class, or on a
     // plain group until that class exists.
@@ -353,11 +364,9 @@ std::string BindingsWriter::header(const Scene& scene)
         auto cls = name.substr(sep + 2);
         o << "\nnamespace " << classNs << " {\n\n"
           << "/// The scene file's name for " << from << ".\n"
-          << "#if __has_include(\"" << headerOf(cppQualified(from)) << "\")\n"
-          << "class " << cls << " : public ::" << cppQualified(from) << " {\n"
-          << "#else\n"
-          << "class " << cls << " : public velbric::core::NodeGroup {  // until the shared class exists\n"
-          << "#endif\n"
+          << (sourceHas(scene, headerOf(cppQualified(from)))
+                  ? "class " + cls + " : public ::" + cppQualified(from) + " {\n"
+                  : "class " + cls + " : public velbric::core::NodeGroup {  // until the shared class exists\n")
           << "    VELBRIC_NODE(" << cls << ", \"" << name << "\")\n"
           << "};\n\n"
           << "}  // namespace " << classNs << "\n";
@@ -409,13 +418,8 @@ std::string BindingsWriter::header(const Scene& scene)
     o << "\n    /// Makes the application's node classes that the file names known by their names.\n"
       << "    static void registerNodeClasses()\n    {\n";
     for (auto& r : scene.registers) {
-        const bool own = scene.registerBases.contains(r);
-        if (!own) {
-            o << "#if __has_include(\"" << headerOf(cppQualified(r)) << "\")\n";
-        }
-        o << "        velbric::core::NodeClass::add<" << cppQualified(r) << ">();\n";
-        if (!own) {
-            o << "#endif\n";
+        if (scene.registerBases.contains(r) || sourceHas(scene, headerOf(cppQualified(r)))) {
+            o << "        velbric::core::NodeClass::add<" << cppQualified(r) << ">();\n";
         }
     }
     o << "    }\n";
@@ -427,13 +431,8 @@ std::string BindingsWriter::header(const Scene& scene)
         o << "        registerLinkage<" << layoutsNs << "::" << cppName(g.stored) << ">();\n";
     }
     for (auto& r : scene.registers) {
-        const bool own = scene.registerBases.contains(r);
-        if (!own) {
-            o << "#if __has_include(\"" << headerOf(cppQualified(r)) << "\")\n";
-        }
-        o << "        registerLinkage<" << cppQualified(r) << ">();\n";
-        if (!own) {
-            o << "#endif\n";
+        if (scene.registerBases.contains(r) || sourceHas(scene, headerOf(cppQualified(r)))) {
+            o << "        registerLinkage<" << cppQualified(r) << ">();\n";
         }
     }
     o << "        registerLinkage<velbric::core::Node>();\n"

@@ -148,6 +148,7 @@ struct TreeEntry : Entry {
 struct Scene {
     std::string sourceFile;  // the YAML file
     std::string folder;      // relative folder under the data root ("menu", "unit3/menu")
+    std::string sourceRoot;  // the program's sources beside the data root: which application headers exist
     std::string unit;        // "unit3" for a unit's scene, empty for the application's own
     std::string name;        // file stem: the scene file is <folder>/<name>.dat
     std::string bindings;    // qualified bindings class ("kidora.menu::MenuData"); empty: no scene file

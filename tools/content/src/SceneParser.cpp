@@ -1154,6 +1154,7 @@ Scene SceneParser::parse(const fs::path& dataRoot, const fs::path& file)
     scene.sourceFile = fs::relative(file, fs::current_path()).string();
     auto rel = fs::relative(file, dataRoot);
     scene.folder = rel.parent_path().generic_string();
+    scene.sourceRoot = (fs::absolute(dataRoot).lexically_normal().parent_path() / "src").string();
     scene.name = file.stem().string();
     static const std::regex unit("^(unit[0-9]+)(/.*)?$");
     std::smatch m;
