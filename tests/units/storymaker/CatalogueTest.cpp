@@ -31,7 +31,6 @@
 #include "velbric/assets/AudioType.h"
 #include "velbric/assets/TextureAtlasFrame.h"
 #include "velbric/assets/TextureAtlasRegion.h"
-#include "velbric/core/NodeClass.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/ui/AnimationNode.h"
 
@@ -118,56 +117,7 @@ std::string failure(const std::function<void()>& f)
     return "no failure";
 }
 
-/// The story maker's own node classes that a unit's scene file names, after the unit's package.
-constexpr std::array<std::string_view, 7> kNodeClasses{"::LayeredButton",   ".dock::BackgroundsTab", ".dock::PlacesTab",
-                                                       ".dock::Dock",       ".dock::DrawTab",        ".dock::MicTab",
-                                                       ".dock::StickersTab"};
-
-std::string nodeClassName(std::size_t unit, std::size_t kind)
-{
-    return "units.unit" + std::to_string(unit) + ".storymaker" + std::string(kNodeClasses[kind]);
-}
-
-/// Stands in for one of those classes while the unit does not have it yet: a plain group under the
-/// class's name, which is all that reading the file and the starters needs.
-class StandIn : public velbric::core::NodeGroup {
-public:
-    explicit StandIn(std::string name = {}) : _name(std::move(name)) {}
-    [[nodiscard]] std::string_view className() const override { return _name; }
-
-protected:
-    [[nodiscard]] base::Ref<velbric::core::Node> makeEmpty() const override { return base::make<StandIn>(_name); }
-
-private:
-    std::string _name;
-};
-
-template <std::size_t I>
-base::Ref<velbric::core::Node> makeStandIn()
-{
-    return base::make<StandIn>(nodeClassName(I / kNodeClasses.size(), I % kNodeClasses.size()));
-}
-
-template <std::size_t... I>
-void standIn(std::index_sequence<I...> /*classes*/)
-{
-    auto add = [](std::size_t i, velbric::core::NodeClass::Factory factory) {
-        auto name = nodeClassName(i / kNodeClasses.size(), i % kNodeClasses.size());
-        if (!velbric::core::NodeClass::known(name)) {
-            velbric::core::NodeClass::add(name, factory);
-        }
-    };
-    (add(I, &makeStandIn<I>), ...);
-}
-
-class CatalogueTest : public kit_testing::KitStage {
-protected:
-    void SetUp() override
-    {
-        KitStage::SetUp();
-        standIn(std::make_index_sequence<15 * kNodeClasses.size()>());
-    }
-};
+class CatalogueTest : public kit_testing::KitStage {};
 
 // Every unit's catalogue builds in both languages and holds what its story maker shows: the tutorials'
 // entries, every picture of the file that names a sticker, a word or an effect for what speaks, starters
