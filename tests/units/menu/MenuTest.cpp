@@ -116,15 +116,18 @@ TEST_F(MenuTest, PlainFormNeverStartsTheSameIdleFilmTwiceInARow)
 TEST_F(MenuTest, AButtonWhoseActivityIsNotBuiltIsDimmedAndTakesNoTouches)
 {
     UnitMenu& m = open(false);
+    std::string unbuilt;
     for (const auto& activity : m.content().activities) {
         if (activity.make == nullptr) {
             auto button = visible(activity.tag);
             ASSERT_TRUE(button) << activity.tag;
             EXPECT_FALSE(button->touchable()) << activity.tag;
             EXPECT_LT(button->alpha(), 1.0F) << activity.tag;
+            unbuilt = std::string(activity.tag);
         }
     }
-    tapTag("storymaker");
+    ASSERT_FALSE(unbuilt.empty()) << "the unit has an activity still to build";
+    tapTag(unbuilt);
     run(4);
     EXPECT_EQ(game->scene(), &m);
     EXPECT_EQ(m.next(), nullptr);
