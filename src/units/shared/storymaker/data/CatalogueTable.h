@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -37,6 +39,17 @@ struct StickerRow {
     std::int32_t offsetX = 0;
     std::int32_t offsetY = 0;
 };
+
+/// The nine generic effects that every edition B unit's scene file carries.
+inline constexpr std::array<std::string_view, 9> kGenericEffects{
+    "sfx_sm_generic_1", "sfx_sm_generic_2", "sfx_sm_generic_3", "sfx_sm_generic_4", "sfx_sm_generic_5",
+    "sfx_sm_generic_6", "sfx_sm_generic_7", "sfx_sm_generic_8", "sfx_sm_generic_9"};
+
+/// The generic effects in turn: the one of the sticker at `position` (from 1) of its list.
+constexpr std::string_view genericEffect(int position)
+{
+    return kGenericEffects[static_cast<std::size_t>((position - 1) % 9)];
+}
 
 /// One place of a unit after the blank one, in the catalogue's order. Its pieces are the sticker
 /// rows that name it, from back to front in table order; `toFront` and `toBack` then move pieces

@@ -10,19 +10,10 @@ namespace {
 
 using shared::storymaker::data::CatalogueTable;
 using shared::storymaker::data::Edition;
+using shared::storymaker::data::genericEffect;
 using shared::storymaker::data::PlaceRow;
 using shared::storymaker::data::StarterTouch;
 using shared::storymaker::data::StickerRow;
-
-constexpr std::array<std::string_view, 9> kGeneric{"sfx_sm_generic_1", "sfx_sm_generic_2", "sfx_sm_generic_3",
-                                                   "sfx_sm_generic_4", "sfx_sm_generic_5", "sfx_sm_generic_6",
-                                                   "sfx_sm_generic_7", "sfx_sm_generic_8", "sfx_sm_generic_9"};
-
-/// The generic effects in turn: the sticker at `position` (from 1) of its list.
-constexpr std::string_view generic(int position)
-{
-    return kGeneric[static_cast<std::size_t>((position - 1) % 9)];
-}
 
 // The movement words that friends share.
 constexpr std::string_view kHopping = "mvo_wm2_hopping";
@@ -35,46 +26,46 @@ constexpr std::array kStickers{
     // Friends: the sixteen who move say their movement, the other seven make a sound.
     StickerRow{.id = "sticker_friend_01_mq_hopping", .vo = kHopping},
     StickerRow{.id = "sticker_friend_02_mq_clapping", .vo = kClapping},
-    StickerRow{.id = "sticker_friend_03_mq_style_guide", .sfx = generic(1)},
+    StickerRow{.id = "sticker_friend_03_mq_style_guide", .sfx = genericEffect(1)},
     StickerRow{.id = "sticker_friend_04_mq_running", .vo = "mvo_wm2_running"},
     StickerRow{.id = "sticker_friend_05_mq_marching", .vo = kMarching},
     StickerRow{.id = "sticker_friend_06_mq_dancing", .vo = kDancing},
-    StickerRow{.id = "sticker_friend_07_bommi_style_guide", .sfx = generic(2)},
+    StickerRow{.id = "sticker_friend_07_bommi_style_guide", .sfx = genericEffect(2)},
     StickerRow{.id = "sticker_friend_08_bommi_dancing", .vo = kDancing},
     StickerRow{.id = "sticker_friend_09_bommi_crawling", .vo = "mvo_wm2_crawling"},
     StickerRow{.id = "sticker_friend_10_bommi_marching", .vo = kMarching},
     StickerRow{.id = "sticker_friend_11_bommi_catching", .vo = "mvo_wm2_catching"},
-    StickerRow{.id = "sticker_friend_12_drakko_style_guide", .sfx = generic(3)},
+    StickerRow{.id = "sticker_friend_12_drakko_style_guide", .sfx = genericEffect(3)},
     StickerRow{.id = "sticker_friend_13_drakko_dancing", .vo = kDancing},
     StickerRow{.id = "sticker_friend_14_drakko_style_kicking", .vo = kKicking},
-    StickerRow{.id = "sticker_friend_15_drakko_skateboard", .sfx = generic(4)},
+    StickerRow{.id = "sticker_friend_15_drakko_skateboard", .sfx = genericEffect(4)},
     StickerRow{.id = "sticker_friend_16_drakko_hopping", .vo = kHopping},
-    StickerRow{.id = "sticker_friend_17_bb_flying", .sfx = generic(5)},
+    StickerRow{.id = "sticker_friend_17_bb_flying", .sfx = genericEffect(5)},
     StickerRow{.id = "sticker_friend_18_bb_marching", .vo = kMarching},
     StickerRow{.id = "sticker_friend_19_rufa_walking", .vo = "mvo_wm2_walking"},
     StickerRow{.id = "sticker_friend_20_okki_kicking", .vo = kKicking},
     StickerRow{.id = "sticker_friend_21_okki_clapping", .vo = kClapping},
-    StickerRow{.id = "sticker_friend_22_green_alien", .sfx = generic(6)},
-    StickerRow{.id = "sticker_friend_23_pink_alien", .sfx = generic(7)},
+    StickerRow{.id = "sticker_friend_22_green_alien", .sfx = genericEffect(6)},
+    StickerRow{.id = "sticker_friend_23_pink_alien", .sfx = genericEffect(7)},
 
     // Things: the generic effects in turn, from the first thing on.
-    StickerRow{.id = "sticker_thing_01_red_mat_gym", .sfx = generic(1)},
-    StickerRow{.id = "sticker_thing_02_tube", .sfx = generic(2)},
-    StickerRow{.id = "sticker_thing_03_radio", .sfx = generic(3)},
-    StickerRow{.id = "sticker_thing_04_playground", .sfx = generic(4)},
-    StickerRow{.id = "sticker_thing_05_red_ball", .sfx = generic(5)},
-    StickerRow{.id = "sticker_thing_08_tree", .sfx = generic(6)},
-    StickerRow{.id = "sticker_thing_09_jump_rope", .sfx = generic(7)},
-    StickerRow{.id = "sticker_thing_10_tennis_raquet", .sfx = generic(8)},
-    StickerRow{.id = "sticker_thing_11_tennis_ball", .sfx = generic(9)},
-    StickerRow{.id = "sticker_thing_12_basketball", .sfx = generic(10)},
-    StickerRow{.id = "sticker_thing_13_baseball_bat", .sfx = generic(11)},
-    StickerRow{.id = "sticker_thing_14_baseball_glove", .sfx = generic(12)},
-    StickerRow{.id = "sticker_thing_15_red_weights", .sfx = generic(13)},
-    StickerRow{.id = "sticker_thing_16_skateboard", .sfx = generic(14)},
-    StickerRow{.id = "sticker_thing_17_seesaw", .sfx = generic(15)},
-    StickerRow{.id = "sticker_thing_18_barbells", .sfx = generic(16)},
-    StickerRow{.id = "sticker_thing_19_ring_on_ground", .sfx = generic(17)},
+    StickerRow{.id = "sticker_thing_01_red_mat_gym", .sfx = genericEffect(1)},
+    StickerRow{.id = "sticker_thing_02_tube", .sfx = genericEffect(2)},
+    StickerRow{.id = "sticker_thing_03_radio", .sfx = genericEffect(3)},
+    StickerRow{.id = "sticker_thing_04_playground", .sfx = genericEffect(4)},
+    StickerRow{.id = "sticker_thing_05_red_ball", .sfx = genericEffect(5)},
+    StickerRow{.id = "sticker_thing_08_tree", .sfx = genericEffect(6)},
+    StickerRow{.id = "sticker_thing_09_jump_rope", .sfx = genericEffect(7)},
+    StickerRow{.id = "sticker_thing_10_tennis_raquet", .sfx = genericEffect(8)},
+    StickerRow{.id = "sticker_thing_11_tennis_ball", .sfx = genericEffect(9)},
+    StickerRow{.id = "sticker_thing_12_basketball", .sfx = genericEffect(10)},
+    StickerRow{.id = "sticker_thing_13_baseball_bat", .sfx = genericEffect(11)},
+    StickerRow{.id = "sticker_thing_14_baseball_glove", .sfx = genericEffect(12)},
+    StickerRow{.id = "sticker_thing_15_red_weights", .sfx = genericEffect(13)},
+    StickerRow{.id = "sticker_thing_16_skateboard", .sfx = genericEffect(14)},
+    StickerRow{.id = "sticker_thing_17_seesaw", .sfx = genericEffect(15)},
+    StickerRow{.id = "sticker_thing_18_barbells", .sfx = genericEffect(16)},
+    StickerRow{.id = "sticker_thing_19_ring_on_ground", .sfx = genericEffect(17)},
 
     // The playground.
     StickerRow{.id = "sticker_place_02_flower01"},

@@ -10,19 +10,10 @@ namespace {
 
 using shared::storymaker::data::CatalogueTable;
 using shared::storymaker::data::Edition;
+using shared::storymaker::data::genericEffect;
 using shared::storymaker::data::PlaceRow;
 using shared::storymaker::data::StarterTouch;
 using shared::storymaker::data::StickerRow;
-
-constexpr std::array<std::string_view, 9> kGeneric{"sfx_sm_generic_1", "sfx_sm_generic_2", "sfx_sm_generic_3",
-                                                   "sfx_sm_generic_4", "sfx_sm_generic_5", "sfx_sm_generic_6",
-                                                   "sfx_sm_generic_7", "sfx_sm_generic_8", "sfx_sm_generic_9"};
-
-/// The generic effects in turn: the sticker at `position` (from 1) of its list.
-constexpr std::string_view generic(int position)
-{
-    return kGeneric[static_cast<std::size_t>((position - 1) % 9)];
-}
 
 /// A large piece of scenery that carries its place: never mirrored, never picked up.
 constexpr StickerRow fixed(std::string_view id)
@@ -32,26 +23,26 @@ constexpr StickerRow fixed(std::string_view id)
 
 constexpr std::array kStickers{
     // Friends: the generic effects in turn.
-    StickerRow{.id = "sticker_friend_01_mq_waving", .sfx = generic(1)},
-    StickerRow{.id = "sticker_friend_02_mq_dancing", .sfx = generic(2)},
-    StickerRow{.id = "sticker_friend_03_mq_captain", .sfx = generic(3)},
-    StickerRow{.id = "sticker_friend_04_mq_blowing_horn", .sfx = generic(4)},
-    StickerRow{.id = "sticker_friend_05_mq_sitting", .sfx = generic(5)},
-    StickerRow{.id = "sticker_friend_06_bommi_holding_flowers", .sfx = generic(6)},
-    StickerRow{.id = "sticker_friend_07_bommi_dancing", .sfx = generic(7)},
-    StickerRow{.id = "sticker_friend_08_bommi_waving", .sfx = generic(8)},
-    StickerRow{.id = "sticker_friend_09_okki_captain", .sfx = generic(9)},
-    StickerRow{.id = "sticker_friend_10_okki_dancing", .sfx = generic(10)},
-    StickerRow{.id = "sticker_friend_11_okki_waving", .sfx = generic(11)},
-    StickerRow{.id = "sticker_friend_12_drakko_playing_drums", .sfx = generic(12)},
-    StickerRow{.id = "sticker_friend_13_drakko_dancing", .sfx = generic(13)},
-    StickerRow{.id = "sticker_friend_14_drakko_looking_happy", .sfx = generic(14)},
-    StickerRow{.id = "sticker_friend_15_drakko_watering_can", .sfx = generic(15)},
-    StickerRow{.id = "sticker_friend_16_bb_excited", .sfx = generic(16)},
-    StickerRow{.id = "sticker_friend_17_green_alien", .sfx = generic(17)},
-    StickerRow{.id = "sticker_friend_18_blue_alien", .sfx = generic(18)},
-    StickerRow{.id = "sticker_friend_19_caterpillar_butterfly", .sfx = generic(19)},
-    StickerRow{.id = "sticker_friend_22_bb_dock", .sfx = generic(20)},
+    StickerRow{.id = "sticker_friend_01_mq_waving", .sfx = genericEffect(1)},
+    StickerRow{.id = "sticker_friend_02_mq_dancing", .sfx = genericEffect(2)},
+    StickerRow{.id = "sticker_friend_03_mq_captain", .sfx = genericEffect(3)},
+    StickerRow{.id = "sticker_friend_04_mq_blowing_horn", .sfx = genericEffect(4)},
+    StickerRow{.id = "sticker_friend_05_mq_sitting", .sfx = genericEffect(5)},
+    StickerRow{.id = "sticker_friend_06_bommi_holding_flowers", .sfx = genericEffect(6)},
+    StickerRow{.id = "sticker_friend_07_bommi_dancing", .sfx = genericEffect(7)},
+    StickerRow{.id = "sticker_friend_08_bommi_waving", .sfx = genericEffect(8)},
+    StickerRow{.id = "sticker_friend_09_okki_captain", .sfx = genericEffect(9)},
+    StickerRow{.id = "sticker_friend_10_okki_dancing", .sfx = genericEffect(10)},
+    StickerRow{.id = "sticker_friend_11_okki_waving", .sfx = genericEffect(11)},
+    StickerRow{.id = "sticker_friend_12_drakko_playing_drums", .sfx = genericEffect(12)},
+    StickerRow{.id = "sticker_friend_13_drakko_dancing", .sfx = genericEffect(13)},
+    StickerRow{.id = "sticker_friend_14_drakko_looking_happy", .sfx = genericEffect(14)},
+    StickerRow{.id = "sticker_friend_15_drakko_watering_can", .sfx = genericEffect(15)},
+    StickerRow{.id = "sticker_friend_16_bb_excited", .sfx = genericEffect(16)},
+    StickerRow{.id = "sticker_friend_17_green_alien", .sfx = genericEffect(17)},
+    StickerRow{.id = "sticker_friend_18_blue_alien", .sfx = genericEffect(18)},
+    StickerRow{.id = "sticker_friend_19_caterpillar_butterfly", .sfx = genericEffect(19)},
+    StickerRow{.id = "sticker_friend_22_bb_dock", .sfx = genericEffect(20)},
 
     // Things: each says its name.
     StickerRow{.id = "sticker_thing_01_yellow_toy_boat", .vo = "mvo_sm22_boat"},

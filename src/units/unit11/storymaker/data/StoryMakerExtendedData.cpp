@@ -10,19 +10,10 @@ namespace {
 
 using shared::storymaker::data::CatalogueTable;
 using shared::storymaker::data::Edition;
+using shared::storymaker::data::genericEffect;
 using shared::storymaker::data::PlaceRow;
 using shared::storymaker::data::StarterTouch;
 using shared::storymaker::data::StickerRow;
-
-constexpr std::array<std::string_view, 9> kGeneric{"sfx_sm_generic_1", "sfx_sm_generic_2", "sfx_sm_generic_3",
-                                                   "sfx_sm_generic_4", "sfx_sm_generic_5", "sfx_sm_generic_6",
-                                                   "sfx_sm_generic_7", "sfx_sm_generic_8", "sfx_sm_generic_9"};
-
-/// The generic effects in turn: the sticker at `position` (from 1) of its list.
-constexpr std::string_view generic(int position)
-{
-    return kGeneric[static_cast<std::size_t>((position - 1) % 9)];
-}
 
 /// A backdrop that carries its place: never mirrored, never picked up.
 constexpr StickerRow fixed(std::string_view id)
@@ -32,51 +23,51 @@ constexpr StickerRow fixed(std::string_view id)
 
 constexpr std::array kStickers{
     // Friends: the generic effects in turn.
-    StickerRow{.id = "sticker_friend_01_mq_jumping__high", .sfx = generic(1)},
-    StickerRow{.id = "sticker_friend_02_mq_sitting_road", .sfx = generic(2)},
-    StickerRow{.id = "sticker_friend_03_mq_waving", .sfx = generic(3)},
-    StickerRow{.id = "sticker_friend_04_mq_dancing", .sfx = generic(4)},
-    StickerRow{.id = "sticker_friend_05_bommi_xylophone", .sfx = generic(5)},
-    StickerRow{.id = "sticker_friend_06_bommi_dancing", .sfx = generic(6)},
-    StickerRow{.id = "sticker_friend_07_bommi_sitting", .sfx = generic(7)},
-    StickerRow{.id = "sticker_friend_08_okki_playing_instrument", .sfx = generic(8)},
-    StickerRow{.id = "sticker_friend_09_okki_dancing", .sfx = generic(9)},
-    StickerRow{.id = "sticker_friend_10_okki_sitting_ground", .sfx = generic(10)},
-    StickerRow{.id = "sticker_friend_11_drakko_clown_outfit", .sfx = generic(11)},
-    StickerRow{.id = "sticker_friend_12_drakko_playing_drum", .sfx = generic(12)},
-    StickerRow{.id = "sticker_friend_13_drakko_dancing", .sfx = generic(13)},
-    StickerRow{.id = "sticker_friend_14_drakko_jumping__high", .sfx = generic(14)},
-    StickerRow{.id = "sticker_friend_15_drakko_jumping_sitting", .sfx = generic(15)},
-    StickerRow{.id = "sticker_friend_16_bb_ringing_bell", .sfx = generic(16)},
-    StickerRow{.id = "sticker_friend_17_rufa_happy", .sfx = generic(17)},
-    StickerRow{.id = "sticker_friend_18_caterpillar_eating_watermelon", .sfx = generic(18)},
-    StickerRow{.id = "sticker_friend_19_green_alien", .sfx = generic(19)},
+    StickerRow{.id = "sticker_friend_01_mq_jumping__high", .sfx = genericEffect(1)},
+    StickerRow{.id = "sticker_friend_02_mq_sitting_road", .sfx = genericEffect(2)},
+    StickerRow{.id = "sticker_friend_03_mq_waving", .sfx = genericEffect(3)},
+    StickerRow{.id = "sticker_friend_04_mq_dancing", .sfx = genericEffect(4)},
+    StickerRow{.id = "sticker_friend_05_bommi_xylophone", .sfx = genericEffect(5)},
+    StickerRow{.id = "sticker_friend_06_bommi_dancing", .sfx = genericEffect(6)},
+    StickerRow{.id = "sticker_friend_07_bommi_sitting", .sfx = genericEffect(7)},
+    StickerRow{.id = "sticker_friend_08_okki_playing_instrument", .sfx = genericEffect(8)},
+    StickerRow{.id = "sticker_friend_09_okki_dancing", .sfx = genericEffect(9)},
+    StickerRow{.id = "sticker_friend_10_okki_sitting_ground", .sfx = genericEffect(10)},
+    StickerRow{.id = "sticker_friend_11_drakko_clown_outfit", .sfx = genericEffect(11)},
+    StickerRow{.id = "sticker_friend_12_drakko_playing_drum", .sfx = genericEffect(12)},
+    StickerRow{.id = "sticker_friend_13_drakko_dancing", .sfx = genericEffect(13)},
+    StickerRow{.id = "sticker_friend_14_drakko_jumping__high", .sfx = genericEffect(14)},
+    StickerRow{.id = "sticker_friend_15_drakko_jumping_sitting", .sfx = genericEffect(15)},
+    StickerRow{.id = "sticker_friend_16_bb_ringing_bell", .sfx = genericEffect(16)},
+    StickerRow{.id = "sticker_friend_17_rufa_happy", .sfx = genericEffect(17)},
+    StickerRow{.id = "sticker_friend_18_caterpillar_eating_watermelon", .sfx = genericEffect(18)},
+    StickerRow{.id = "sticker_friend_19_green_alien", .sfx = genericEffect(19)},
 
     // Things: each says its name and makes the generic effects in turn, but for the plate and cup,
     // which starts the count again.
-    StickerRow{.id = "sticker_thing_01_red_ant", .sfx = generic(1), .vo = "mvo_sm22_ant"},
-    StickerRow{.id = "sticker_thing_02_black_ant", .sfx = generic(2), .vo = "mvo_sm22_ant"},
-    StickerRow{.id = "sticker_thing_03_mippo_hat_01", .sfx = generic(3), .vo = "mvo_sm22_hat"},
-    StickerRow{.id = "sticker_thing_04_mippo_hat_02", .sfx = generic(4), .vo = "mvo_sm22_hat"},
-    StickerRow{.id = "sticker_thing_05_party_hat", .sfx = generic(5), .vo = "mvo_sm22_hat"},
-    StickerRow{.id = "sticker_thing_06_toy_airplane", .sfx = generic(6), .vo = "mvo_sm22_airplane"},
-    StickerRow{.id = "sticker_thing_07_tennis_ball", .sfx = generic(7), .vo = "mvo_sm22_ball"},
-    StickerRow{.id = "sticker_thing_08_teddy_bear", .sfx = generic(8), .vo = "mvo_sm22_teddybear"},
-    StickerRow{.id = "sticker_thing_09_one_whole_watermelon", .sfx = generic(9), .vo = "mvo_sm22_watermelon"},
-    StickerRow{.id = "sticker_thing_10_watermelon_slice", .sfx = generic(10), .vo = "mvo_sm22_watermelon"},
-    StickerRow{.id = "sticker_thing_11_banana", .sfx = generic(11), .vo = "mvo_sm22_banana"},
-    StickerRow{.id = "sticker_thing_12_cheese", .sfx = generic(12), .vo = "mvo_sm22_cheese"},
-    StickerRow{.id = "sticker_thing_13_plate_and_cup_together", .sfx = generic(1), .vo = "mvo_sm22_plateandcup"},
-    StickerRow{.id = "sticker_thing_14_guitar", .sfx = generic(14), .vo = "mvo_sm22_guitar"},
-    StickerRow{.id = "sticker_thing_15_trumpet", .sfx = generic(15), .vo = "mvo_sm22_trumpet"},
-    StickerRow{.id = "sticker_thing_16_drum", .sfx = generic(16), .vo = "mvo_sm22_drum"},
-    StickerRow{.id = "sticker_thing_17_large_box", .sfx = generic(17), .vo = "mvo_sm22_box"},
-    StickerRow{.id = "sticker_thing_18_medium_sized_box", .sfx = generic(18), .vo = "mvo_sm22_box"},
-    StickerRow{.id = "sticker_thing_19_red_flower", .sfx = generic(19), .vo = "mvo_sm22_flower"},
-    StickerRow{.id = "sticker_thing_20_blue_flower", .sfx = generic(20), .vo = "mvo_sm22_flower"},
-    StickerRow{.id = "sticker_thing_21_sandwich", .sfx = generic(21), .vo = "mvo_sm22_sandwich"},
-    StickerRow{.id = "sticker_thing_22_tea_kettle", .sfx = generic(22), .vo = "mvo_sm22_teakettle"},
-    StickerRow{.id = "sticker_thing_23_picninc_basket", .sfx = generic(23), .vo = "mvo_sm22_picnicbasket"},
+    StickerRow{.id = "sticker_thing_01_red_ant", .sfx = genericEffect(1), .vo = "mvo_sm22_ant"},
+    StickerRow{.id = "sticker_thing_02_black_ant", .sfx = genericEffect(2), .vo = "mvo_sm22_ant"},
+    StickerRow{.id = "sticker_thing_03_mippo_hat_01", .sfx = genericEffect(3), .vo = "mvo_sm22_hat"},
+    StickerRow{.id = "sticker_thing_04_mippo_hat_02", .sfx = genericEffect(4), .vo = "mvo_sm22_hat"},
+    StickerRow{.id = "sticker_thing_05_party_hat", .sfx = genericEffect(5), .vo = "mvo_sm22_hat"},
+    StickerRow{.id = "sticker_thing_06_toy_airplane", .sfx = genericEffect(6), .vo = "mvo_sm22_airplane"},
+    StickerRow{.id = "sticker_thing_07_tennis_ball", .sfx = genericEffect(7), .vo = "mvo_sm22_ball"},
+    StickerRow{.id = "sticker_thing_08_teddy_bear", .sfx = genericEffect(8), .vo = "mvo_sm22_teddybear"},
+    StickerRow{.id = "sticker_thing_09_one_whole_watermelon", .sfx = genericEffect(9), .vo = "mvo_sm22_watermelon"},
+    StickerRow{.id = "sticker_thing_10_watermelon_slice", .sfx = genericEffect(10), .vo = "mvo_sm22_watermelon"},
+    StickerRow{.id = "sticker_thing_11_banana", .sfx = genericEffect(11), .vo = "mvo_sm22_banana"},
+    StickerRow{.id = "sticker_thing_12_cheese", .sfx = genericEffect(12), .vo = "mvo_sm22_cheese"},
+    StickerRow{.id = "sticker_thing_13_plate_and_cup_together", .sfx = genericEffect(1), .vo = "mvo_sm22_plateandcup"},
+    StickerRow{.id = "sticker_thing_14_guitar", .sfx = genericEffect(14), .vo = "mvo_sm22_guitar"},
+    StickerRow{.id = "sticker_thing_15_trumpet", .sfx = genericEffect(15), .vo = "mvo_sm22_trumpet"},
+    StickerRow{.id = "sticker_thing_16_drum", .sfx = genericEffect(16), .vo = "mvo_sm22_drum"},
+    StickerRow{.id = "sticker_thing_17_large_box", .sfx = genericEffect(17), .vo = "mvo_sm22_box"},
+    StickerRow{.id = "sticker_thing_18_medium_sized_box", .sfx = genericEffect(18), .vo = "mvo_sm22_box"},
+    StickerRow{.id = "sticker_thing_19_red_flower", .sfx = genericEffect(19), .vo = "mvo_sm22_flower"},
+    StickerRow{.id = "sticker_thing_20_blue_flower", .sfx = genericEffect(20), .vo = "mvo_sm22_flower"},
+    StickerRow{.id = "sticker_thing_21_sandwich", .sfx = genericEffect(21), .vo = "mvo_sm22_sandwich"},
+    StickerRow{.id = "sticker_thing_22_tea_kettle", .sfx = genericEffect(22), .vo = "mvo_sm22_teakettle"},
+    StickerRow{.id = "sticker_thing_23_picninc_basket", .sfx = genericEffect(23), .vo = "mvo_sm22_picnicbasket"},
 
     // The picnic.
     StickerRow{.id = "sticker_place_02_blanket"},

@@ -10,19 +10,10 @@ namespace {
 
 using shared::storymaker::data::CatalogueTable;
 using shared::storymaker::data::Edition;
+using shared::storymaker::data::genericEffect;
 using shared::storymaker::data::PlaceRow;
 using shared::storymaker::data::StarterTouch;
 using shared::storymaker::data::StickerRow;
-
-constexpr std::array<std::string_view, 9> kGeneric{"sfx_sm_generic_1", "sfx_sm_generic_2", "sfx_sm_generic_3",
-                                                   "sfx_sm_generic_4", "sfx_sm_generic_5", "sfx_sm_generic_6",
-                                                   "sfx_sm_generic_7", "sfx_sm_generic_8", "sfx_sm_generic_9"};
-
-/// The generic effects in turn: the sticker at `position` (from 1) of its list.
-constexpr std::string_view generic(int position)
-{
-    return kGeneric[static_cast<std::size_t>((position - 1) % 9)];
-}
 
 constexpr std::string_view kCoasterCar = "vo_sm22_rollercoastercar";
 
@@ -51,25 +42,25 @@ constexpr std::array kStickers{
     StickerRow{.id = "sticker_friend_21_bb_standing_in_line", .sfx = "sfx_babybird"},
 
     // Things: the narrator names each, with the generic effects in turn.
-    StickerRow{.id = "sticker_thing_01_teddy_bear", .sfx = generic(1), .vo = "vo_sm22_teddybear"},
-    StickerRow{.id = "sticker_thing_02_giant_teddy_bear", .sfx = generic(2), .vo = "vo_sm22_giantteddybear"},
-    StickerRow{.id = "sticker_thing_03_ball", .sfx = generic(3), .vo = "vo_sm22_ball"},
-    StickerRow{.id = "sticker_thing_04_circus_ball", .sfx = generic(4), .vo = "vo_sm22_circusball"},
-    StickerRow{.id = "sticker_thing_05_toy_airplane", .sfx = generic(5), .vo = "vo_sm22_toyairplane"},
-    StickerRow{.id = "sticker_thing_06_popcorn", .sfx = generic(6), .vo = "vo_sm22_popcorn"},
-    StickerRow{.id = "sticker_thing_07_ice_cream", .sfx = generic(7), .vo = "vo_sm22_icecream"},
-    StickerRow{.id = "sticker_thing_08_caramel_apple", .sfx = generic(8), .vo = "vo_sm22_caramelapple"},
-    StickerRow{.id = "sticker_thing_09_circus_pedestal", .sfx = generic(9), .vo = "vo_sm22_circuspedestal"},
-    StickerRow{.id = "sticker_thing_10_balance_beam", .sfx = generic(10), .vo = "vo_sm22_balancebar"},
-    StickerRow{.id = "sticker_thing_11_roller_coaster_car", .sfx = generic(11), .vo = kCoasterCar},
-    StickerRow{.id = "sticker_thing_12_drakko_balloon", .sfx = generic(12), .vo = "vo_sm22_balloondrakko"},
-    StickerRow{.id = "sticker_thing_13_mq_balloon", .sfx = generic(13), .vo = "vo_sm22_balloonmippo"},
-    StickerRow{.id = "sticker_thing_14_balloon", .sfx = generic(14), .vo = "vo_sm22_balloom"},
-    StickerRow{.id = "sticker_thing_15_ticket", .sfx = generic(15), .vo = "vo_sm22_ticket"},
-    StickerRow{.id = "sticker_thing_16_cotton_candy", .sfx = generic(16), .vo = "vo_sm22_cottoncandy"},
-    StickerRow{.id = "sticker_thing_17_snack_cart", .sfx = generic(17), .vo = "vo_sm22_snackcart"},
-    StickerRow{.id = "sticker_thing_18_ferris_wheel_car", .sfx = generic(18), .vo = "vo_sm22_ferriswheel"},
-    StickerRow{.id = "sticker_thing_20_roller_coaster_car", .sfx = generic(19), .vo = kCoasterCar},
+    StickerRow{.id = "sticker_thing_01_teddy_bear", .sfx = genericEffect(1), .vo = "vo_sm22_teddybear"},
+    StickerRow{.id = "sticker_thing_02_giant_teddy_bear", .sfx = genericEffect(2), .vo = "vo_sm22_giantteddybear"},
+    StickerRow{.id = "sticker_thing_03_ball", .sfx = genericEffect(3), .vo = "vo_sm22_ball"},
+    StickerRow{.id = "sticker_thing_04_circus_ball", .sfx = genericEffect(4), .vo = "vo_sm22_circusball"},
+    StickerRow{.id = "sticker_thing_05_toy_airplane", .sfx = genericEffect(5), .vo = "vo_sm22_toyairplane"},
+    StickerRow{.id = "sticker_thing_06_popcorn", .sfx = genericEffect(6), .vo = "vo_sm22_popcorn"},
+    StickerRow{.id = "sticker_thing_07_ice_cream", .sfx = genericEffect(7), .vo = "vo_sm22_icecream"},
+    StickerRow{.id = "sticker_thing_08_caramel_apple", .sfx = genericEffect(8), .vo = "vo_sm22_caramelapple"},
+    StickerRow{.id = "sticker_thing_09_circus_pedestal", .sfx = genericEffect(9), .vo = "vo_sm22_circuspedestal"},
+    StickerRow{.id = "sticker_thing_10_balance_beam", .sfx = genericEffect(10), .vo = "vo_sm22_balancebar"},
+    StickerRow{.id = "sticker_thing_11_roller_coaster_car", .sfx = genericEffect(11), .vo = kCoasterCar},
+    StickerRow{.id = "sticker_thing_12_drakko_balloon", .sfx = genericEffect(12), .vo = "vo_sm22_balloondrakko"},
+    StickerRow{.id = "sticker_thing_13_mq_balloon", .sfx = genericEffect(13), .vo = "vo_sm22_balloonmippo"},
+    StickerRow{.id = "sticker_thing_14_balloon", .sfx = genericEffect(14), .vo = "vo_sm22_balloom"},
+    StickerRow{.id = "sticker_thing_15_ticket", .sfx = genericEffect(15), .vo = "vo_sm22_ticket"},
+    StickerRow{.id = "sticker_thing_16_cotton_candy", .sfx = genericEffect(16), .vo = "vo_sm22_cottoncandy"},
+    StickerRow{.id = "sticker_thing_17_snack_cart", .sfx = genericEffect(17), .vo = "vo_sm22_snackcart"},
+    StickerRow{.id = "sticker_thing_18_ferris_wheel_car", .sfx = genericEffect(18), .vo = "vo_sm22_ferriswheel"},
+    StickerRow{.id = "sticker_thing_20_roller_coaster_car", .sfx = genericEffect(19), .vo = kCoasterCar},
 
     // The snack cart.
     StickerRow{.id = "sticker_place_02_16_cotton_candy"},

@@ -10,65 +10,56 @@ namespace {
 
 using shared::storymaker::data::CatalogueTable;
 using shared::storymaker::data::Edition;
+using shared::storymaker::data::genericEffect;
 using shared::storymaker::data::PlaceRow;
 using shared::storymaker::data::StarterTouch;
 using shared::storymaker::data::StickerRow;
 
-constexpr std::array<std::string_view, 9> kGeneric{"sfx_sm_generic_1", "sfx_sm_generic_2", "sfx_sm_generic_3",
-                                                   "sfx_sm_generic_4", "sfx_sm_generic_5", "sfx_sm_generic_6",
-                                                   "sfx_sm_generic_7", "sfx_sm_generic_8", "sfx_sm_generic_9"};
-
-/// The generic effects in turn: the sticker at `position` (from 1) of its list.
-constexpr std::string_view generic(int position)
-{
-    return kGeneric[static_cast<std::size_t>((position - 1) % 9)];
-}
-
 constexpr std::array kStickers{
     // Friends: the generic effects in turn.
-    StickerRow{.id = "sticker_friend_01_mq_waving", .sfx = generic(1)},
-    StickerRow{.id = "sticker_friend_02_mq_clown", .sfx = generic(2)},
-    StickerRow{.id = "sticker_friend_03_mq_cowboy", .sfx = generic(3)},
-    StickerRow{.id = "sticker_friend_04_supermippo", .sfx = generic(4)},
-    StickerRow{.id = "sticker_friend_05_bommi_standing", .sfx = generic(5)},
-    StickerRow{.id = "sticker_friend_06_bommi_clown", .sfx = generic(6)},
-    StickerRow{.id = "sticker_friend_07_bommi_cowgirl", .sfx = generic(7)},
-    StickerRow{.id = "sticker_friend_08_super_bommi", .sfx = generic(8)},
-    StickerRow{.id = "sticker_friend_09_drakko_facing", .sfx = generic(9)},
-    StickerRow{.id = "sticker_friend_10_drakko_clown", .sfx = generic(10)},
-    StickerRow{.id = "sticker_friend_11_skateboarding_drakko", .sfx = generic(11)},
-    StickerRow{.id = "sticker_friend_12_okki_sitting", .sfx = generic(12)},
-    StickerRow{.id = "sticker_friend_13_clown_baby_bird", .sfx = generic(13)},
-    StickerRow{.id = "sticker_friend_14_cowboy_bb", .sfx = generic(14)},
-    StickerRow{.id = "sticker_friend_15_caterpillar", .sfx = generic(15)},
-    StickerRow{.id = "sticker_friend_16_dozy_finch", .sfx = generic(16)},
-    StickerRow{.id = "sticker_friend_17_rufa_sitting", .sfx = generic(17)},
-    StickerRow{.id = "sticker_friend_18_red_allien", .sfx = generic(18)},
-    StickerRow{.id = "sticker_friend_19_blue_allien", .sfx = generic(19)},
-    StickerRow{.id = "sticker_friend_20_green_allien", .sfx = generic(20)},
+    StickerRow{.id = "sticker_friend_01_mq_waving", .sfx = genericEffect(1)},
+    StickerRow{.id = "sticker_friend_02_mq_clown", .sfx = genericEffect(2)},
+    StickerRow{.id = "sticker_friend_03_mq_cowboy", .sfx = genericEffect(3)},
+    StickerRow{.id = "sticker_friend_04_supermippo", .sfx = genericEffect(4)},
+    StickerRow{.id = "sticker_friend_05_bommi_standing", .sfx = genericEffect(5)},
+    StickerRow{.id = "sticker_friend_06_bommi_clown", .sfx = genericEffect(6)},
+    StickerRow{.id = "sticker_friend_07_bommi_cowgirl", .sfx = genericEffect(7)},
+    StickerRow{.id = "sticker_friend_08_super_bommi", .sfx = genericEffect(8)},
+    StickerRow{.id = "sticker_friend_09_drakko_facing", .sfx = genericEffect(9)},
+    StickerRow{.id = "sticker_friend_10_drakko_clown", .sfx = genericEffect(10)},
+    StickerRow{.id = "sticker_friend_11_skateboarding_drakko", .sfx = genericEffect(11)},
+    StickerRow{.id = "sticker_friend_12_okki_sitting", .sfx = genericEffect(12)},
+    StickerRow{.id = "sticker_friend_13_clown_baby_bird", .sfx = genericEffect(13)},
+    StickerRow{.id = "sticker_friend_14_cowboy_bb", .sfx = genericEffect(14)},
+    StickerRow{.id = "sticker_friend_15_caterpillar", .sfx = genericEffect(15)},
+    StickerRow{.id = "sticker_friend_16_dozy_finch", .sfx = genericEffect(16)},
+    StickerRow{.id = "sticker_friend_17_rufa_sitting", .sfx = genericEffect(17)},
+    StickerRow{.id = "sticker_friend_18_red_allien", .sfx = genericEffect(18)},
+    StickerRow{.id = "sticker_friend_19_blue_allien", .sfx = genericEffect(19)},
+    StickerRow{.id = "sticker_friend_20_green_allien", .sfx = genericEffect(20)},
 
     // Things: the generic effects in turn, from the first thing on.
-    StickerRow{.id = "sticker_thing_01_lasso", .sfx = generic(1)},
-    StickerRow{.id = "sticker_thing_02_ballon_okki", .sfx = generic(2)},
-    StickerRow{.id = "sticker_thing_03_ballon_drakko", .sfx = generic(3)},
-    StickerRow{.id = "sticker_thing_04_ballon_mq", .sfx = generic(4)},
-    StickerRow{.id = "sticker_thing_05_rectangular_block", .sfx = generic(5)},
-    StickerRow{.id = "sticker_thing_06_airplane_toy", .sfx = generic(6)},
-    StickerRow{.id = "sticker_thing_07_train_toy", .sfx = generic(7)},
-    StickerRow{.id = "sticker_thing_08_cool_guitar", .sfx = generic(8)},
-    StickerRow{.id = "sticker_thing_09_red_present", .sfx = generic(9)},
-    StickerRow{.id = "sticker_thing_10_blue_present", .sfx = generic(10)},
-    StickerRow{.id = "sticker_thing_11_red_party_hat", .sfx = generic(11)},
-    StickerRow{.id = "sticker_thing_12_blue_party_hat", .sfx = generic(12)},
-    StickerRow{.id = "sticker_thing_13_blue_fedora", .sfx = generic(13)},
-    StickerRow{.id = "sticker_thing_14_blue_police_officer_hat", .sfx = generic(14)},
-    StickerRow{.id = "sticker_thing_15_red_firefighter_hat", .sfx = generic(15)},
-    StickerRow{.id = "sticker_thing_16_pink_cowboy_hat", .sfx = generic(16)},
-    StickerRow{.id = "sticker_thing_17_brown_cowboy_hat", .sfx = generic(17)},
-    StickerRow{.id = "sticker_thing_18_watermelon_slice", .sfx = generic(18)},
-    StickerRow{.id = "sticker_thing_19_apple", .sfx = generic(19)},
-    StickerRow{.id = "sticker_thing_20_carrot", .sfx = generic(20)},
-    StickerRow{.id = "sticker_thing_21_sandwich", .sfx = generic(21)},
+    StickerRow{.id = "sticker_thing_01_lasso", .sfx = genericEffect(1)},
+    StickerRow{.id = "sticker_thing_02_ballon_okki", .sfx = genericEffect(2)},
+    StickerRow{.id = "sticker_thing_03_ballon_drakko", .sfx = genericEffect(3)},
+    StickerRow{.id = "sticker_thing_04_ballon_mq", .sfx = genericEffect(4)},
+    StickerRow{.id = "sticker_thing_05_rectangular_block", .sfx = genericEffect(5)},
+    StickerRow{.id = "sticker_thing_06_airplane_toy", .sfx = genericEffect(6)},
+    StickerRow{.id = "sticker_thing_07_train_toy", .sfx = genericEffect(7)},
+    StickerRow{.id = "sticker_thing_08_cool_guitar", .sfx = genericEffect(8)},
+    StickerRow{.id = "sticker_thing_09_red_present", .sfx = genericEffect(9)},
+    StickerRow{.id = "sticker_thing_10_blue_present", .sfx = genericEffect(10)},
+    StickerRow{.id = "sticker_thing_11_red_party_hat", .sfx = genericEffect(11)},
+    StickerRow{.id = "sticker_thing_12_blue_party_hat", .sfx = genericEffect(12)},
+    StickerRow{.id = "sticker_thing_13_blue_fedora", .sfx = genericEffect(13)},
+    StickerRow{.id = "sticker_thing_14_blue_police_officer_hat", .sfx = genericEffect(14)},
+    StickerRow{.id = "sticker_thing_15_red_firefighter_hat", .sfx = genericEffect(15)},
+    StickerRow{.id = "sticker_thing_16_pink_cowboy_hat", .sfx = genericEffect(16)},
+    StickerRow{.id = "sticker_thing_17_brown_cowboy_hat", .sfx = genericEffect(17)},
+    StickerRow{.id = "sticker_thing_18_watermelon_slice", .sfx = genericEffect(18)},
+    StickerRow{.id = "sticker_thing_19_apple", .sfx = genericEffect(19)},
+    StickerRow{.id = "sticker_thing_20_carrot", .sfx = genericEffect(20)},
+    StickerRow{.id = "sticker_thing_21_sandwich", .sfx = genericEffect(21)},
 
     // The corral.
     StickerRow{.id = "sticker_place_02_corral_01"},

@@ -10,19 +10,10 @@ namespace {
 
 using shared::storymaker::data::CatalogueTable;
 using shared::storymaker::data::Edition;
+using shared::storymaker::data::genericEffect;
 using shared::storymaker::data::PlaceRow;
 using shared::storymaker::data::StarterTouch;
 using shared::storymaker::data::StickerRow;
-
-constexpr std::array<std::string_view, 9> kGeneric{"sfx_sm_generic_1", "sfx_sm_generic_2", "sfx_sm_generic_3",
-                                                   "sfx_sm_generic_4", "sfx_sm_generic_5", "sfx_sm_generic_6",
-                                                   "sfx_sm_generic_7", "sfx_sm_generic_8", "sfx_sm_generic_9"};
-
-/// The generic effects in turn: the sticker at `position` (from 1) of its list.
-constexpr std::string_view generic(int position)
-{
-    return kGeneric[static_cast<std::size_t>((position - 1) % 9)];
-}
 
 /// A beach backdrop that carries its place: never mirrored, never picked up.
 constexpr StickerRow fixed(std::string_view id)
@@ -32,45 +23,45 @@ constexpr StickerRow fixed(std::string_view id)
 
 constexpr std::array kStickers{
     // Friends: the generic effects in turn.
-    StickerRow{.id = "sticker_friend_01_mq_sitting_beach", .sfx = generic(1)},
-    StickerRow{.id = "sticker_friend_02_mq_facing", .sfx = generic(2)},
-    StickerRow{.id = "sticker_friend_03_mq_looking_up_pointing", .sfx = generic(3)},
-    StickerRow{.id = "sticker_friend_04_mq_looking_happy", .sfx = generic(4)},
-    StickerRow{.id = "sticker_friend_05_bommi_looking_up_pointing", .sfx = generic(5)},
-    StickerRow{.id = "sticker_friend_06_bommi_sitting_beach", .sfx = generic(6)},
-    StickerRow{.id = "sticker_friend_07_bommi_facing", .sfx = generic(7)},
-    StickerRow{.id = "sticker_friend_08_bommi_beach", .sfx = generic(8)},
-    StickerRow{.id = "sticker_friend_09_drakko_beach", .sfx = generic(9)},
-    StickerRow{.id = "sticker_friend_10_drakko_sad", .sfx = generic(10)},
-    StickerRow{.id = "sticker_friend_11_drakko_happy", .sfx = generic(11)},
-    StickerRow{.id = "sticker_friend_12_drakko_frustrated", .sfx = generic(12)},
-    StickerRow{.id = "sticker_friend_13_okki_beach", .sfx = generic(13)},
-    StickerRow{.id = "sticker_friend_14_okki_happy", .sfx = generic(14)},
-    StickerRow{.id = "sticker_friend_15_bb_excited", .sfx = generic(15)},
-    StickerRow{.id = "sticker_friend_16_caterpillar_butterfly", .sfx = generic(16)},
-    StickerRow{.id = "sticker_friend_17_rufa_sitting", .sfx = generic(17)},
-    StickerRow{.id = "sticker_friend_18_dozy_finch", .sfx = generic(18)},
-    StickerRow{.id = "sticker_friend_19_blue_allien", .sfx = generic(19)},
-    StickerRow{.id = "sticker_friend_20_green_allien", .sfx = generic(20)},
+    StickerRow{.id = "sticker_friend_01_mq_sitting_beach", .sfx = genericEffect(1)},
+    StickerRow{.id = "sticker_friend_02_mq_facing", .sfx = genericEffect(2)},
+    StickerRow{.id = "sticker_friend_03_mq_looking_up_pointing", .sfx = genericEffect(3)},
+    StickerRow{.id = "sticker_friend_04_mq_looking_happy", .sfx = genericEffect(4)},
+    StickerRow{.id = "sticker_friend_05_bommi_looking_up_pointing", .sfx = genericEffect(5)},
+    StickerRow{.id = "sticker_friend_06_bommi_sitting_beach", .sfx = genericEffect(6)},
+    StickerRow{.id = "sticker_friend_07_bommi_facing", .sfx = genericEffect(7)},
+    StickerRow{.id = "sticker_friend_08_bommi_beach", .sfx = genericEffect(8)},
+    StickerRow{.id = "sticker_friend_09_drakko_beach", .sfx = genericEffect(9)},
+    StickerRow{.id = "sticker_friend_10_drakko_sad", .sfx = genericEffect(10)},
+    StickerRow{.id = "sticker_friend_11_drakko_happy", .sfx = genericEffect(11)},
+    StickerRow{.id = "sticker_friend_12_drakko_frustrated", .sfx = genericEffect(12)},
+    StickerRow{.id = "sticker_friend_13_okki_beach", .sfx = genericEffect(13)},
+    StickerRow{.id = "sticker_friend_14_okki_happy", .sfx = genericEffect(14)},
+    StickerRow{.id = "sticker_friend_15_bb_excited", .sfx = genericEffect(15)},
+    StickerRow{.id = "sticker_friend_16_caterpillar_butterfly", .sfx = genericEffect(16)},
+    StickerRow{.id = "sticker_friend_17_rufa_sitting", .sfx = genericEffect(17)},
+    StickerRow{.id = "sticker_friend_18_dozy_finch", .sfx = genericEffect(18)},
+    StickerRow{.id = "sticker_friend_19_blue_allien", .sfx = genericEffect(19)},
+    StickerRow{.id = "sticker_friend_20_green_allien", .sfx = genericEffect(20)},
 
     // Things: the generic effects in turn, from the first thing on.
-    StickerRow{.id = "sticker_thing_01_ice_cream_scoops", .sfx = generic(1)},
-    StickerRow{.id = "sticker_thing_02_cherry", .sfx = generic(2)},
-    StickerRow{.id = "sticker_thing_03_party_hat", .sfx = generic(3)},
-    StickerRow{.id = "sticker_thing_04_apple", .sfx = generic(4)},
-    StickerRow{.id = "sticker_thing_05_bin_apples", .sfx = generic(5)},
-    StickerRow{.id = "sticker_thing_06_beach_bucket_blue", .sfx = generic(6)},
-    StickerRow{.id = "sticker_thing_07_beach_bucket_red", .sfx = generic(7)},
-    StickerRow{.id = "sticker_thing_08_beach_bucket_purple", .sfx = generic(8)},
-    StickerRow{.id = "sticker_thing_09_beach_shovel_orange", .sfx = generic(9)},
-    StickerRow{.id = "sticker_thing_10_sandcastle", .sfx = generic(10)},
-    StickerRow{.id = "sticker_thing_11_flag", .sfx = generic(11)},
-    StickerRow{.id = "sticker_thing_12_block_blue", .sfx = generic(12)},
-    StickerRow{.id = "sticker_thing_13_block_red_square", .sfx = generic(13)},
-    StickerRow{.id = "sticker_thing_14_beach_blanket", .sfx = generic(14)},
-    StickerRow{.id = "sticker_thing_15_present", .sfx = generic(15)},
-    StickerRow{.id = "sticker_thing_16_ballons", .sfx = generic(16)},
-    StickerRow{.id = "sticker_thing_17_seashell", .sfx = generic(17)},
+    StickerRow{.id = "sticker_thing_01_ice_cream_scoops", .sfx = genericEffect(1)},
+    StickerRow{.id = "sticker_thing_02_cherry", .sfx = genericEffect(2)},
+    StickerRow{.id = "sticker_thing_03_party_hat", .sfx = genericEffect(3)},
+    StickerRow{.id = "sticker_thing_04_apple", .sfx = genericEffect(4)},
+    StickerRow{.id = "sticker_thing_05_bin_apples", .sfx = genericEffect(5)},
+    StickerRow{.id = "sticker_thing_06_beach_bucket_blue", .sfx = genericEffect(6)},
+    StickerRow{.id = "sticker_thing_07_beach_bucket_red", .sfx = genericEffect(7)},
+    StickerRow{.id = "sticker_thing_08_beach_bucket_purple", .sfx = genericEffect(8)},
+    StickerRow{.id = "sticker_thing_09_beach_shovel_orange", .sfx = genericEffect(9)},
+    StickerRow{.id = "sticker_thing_10_sandcastle", .sfx = genericEffect(10)},
+    StickerRow{.id = "sticker_thing_11_flag", .sfx = genericEffect(11)},
+    StickerRow{.id = "sticker_thing_12_block_blue", .sfx = genericEffect(12)},
+    StickerRow{.id = "sticker_thing_13_block_red_square", .sfx = genericEffect(13)},
+    StickerRow{.id = "sticker_thing_14_beach_blanket", .sfx = genericEffect(14)},
+    StickerRow{.id = "sticker_thing_15_present", .sfx = genericEffect(15)},
+    StickerRow{.id = "sticker_thing_16_ballons", .sfx = genericEffect(16)},
+    StickerRow{.id = "sticker_thing_17_seashell", .sfx = genericEffect(17)},
 
     // The party.
     StickerRow{.id = "sticker_place_02_party_garland_kit"},

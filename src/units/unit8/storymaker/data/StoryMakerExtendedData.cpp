@@ -10,19 +10,10 @@ namespace {
 
 using shared::storymaker::data::CatalogueTable;
 using shared::storymaker::data::Edition;
+using shared::storymaker::data::genericEffect;
 using shared::storymaker::data::PlaceRow;
 using shared::storymaker::data::StarterTouch;
 using shared::storymaker::data::StickerRow;
-
-constexpr std::array<std::string_view, 9> kGeneric{"sfx_sm_generic_1", "sfx_sm_generic_2", "sfx_sm_generic_3",
-                                                   "sfx_sm_generic_4", "sfx_sm_generic_5", "sfx_sm_generic_6",
-                                                   "sfx_sm_generic_7", "sfx_sm_generic_8", "sfx_sm_generic_9"};
-
-/// The generic effects in turn: the sticker at `position` (from 1) of its list.
-constexpr std::string_view generic(int position)
-{
-    return kGeneric[static_cast<std::size_t>((position - 1) % 9)];
-}
 
 /// A backdrop or ground that carries its place: never mirrored, never picked up.
 constexpr StickerRow fixed(std::string_view id)
@@ -32,22 +23,22 @@ constexpr StickerRow fixed(std::string_view id)
 
 constexpr std::array kStickers{
     // Friends: the generic effects in turn.
-    StickerRow{.id = "sticker_friend_01_mippo", .sfx = generic(1)},
-    StickerRow{.id = "sticker_friend_02_supermippo", .sfx = generic(2)},
-    StickerRow{.id = "sticker_friend_03_mippo_walking", .sfx = generic(3)},
-    StickerRow{.id = "sticker_friend_04_mippo_partying", .sfx = generic(4)},
-    StickerRow{.id = "sticker_friend_05_bommi_walking", .sfx = generic(5)},
-    StickerRow{.id = "sticker_friend_06_bommi_partying", .sfx = generic(6)},
-    StickerRow{.id = "sticker_friend_07_okki_captain", .sfx = generic(7)},
-    StickerRow{.id = "sticker_friend_08_okki_crossinguard", .sfx = generic(8)},
-    StickerRow{.id = "sticker_friend_09_okki_partying", .sfx = generic(9)},
-    StickerRow{.id = "sticker_friend_10_drakko_sailor_hat", .sfx = generic(10)},
-    StickerRow{.id = "sticker_friend_11_drakko_walking", .sfx = generic(11)},
-    StickerRow{.id = "sticker_friend_12_drakko_partying", .sfx = generic(12)},
-    StickerRow{.id = "sticker_friend_13_babybird_excited", .sfx = generic(13)},
-    StickerRow{.id = "sticker_friend_14_rufa_walking", .sfx = generic(14)},
-    StickerRow{.id = "sticker_friend_15_caterpillar_butterfly", .sfx = generic(15)},
-    StickerRow{.id = "sticker_friend_16_dozy_finch", .sfx = generic(16)},
+    StickerRow{.id = "sticker_friend_01_mippo", .sfx = genericEffect(1)},
+    StickerRow{.id = "sticker_friend_02_supermippo", .sfx = genericEffect(2)},
+    StickerRow{.id = "sticker_friend_03_mippo_walking", .sfx = genericEffect(3)},
+    StickerRow{.id = "sticker_friend_04_mippo_partying", .sfx = genericEffect(4)},
+    StickerRow{.id = "sticker_friend_05_bommi_walking", .sfx = genericEffect(5)},
+    StickerRow{.id = "sticker_friend_06_bommi_partying", .sfx = genericEffect(6)},
+    StickerRow{.id = "sticker_friend_07_okki_captain", .sfx = genericEffect(7)},
+    StickerRow{.id = "sticker_friend_08_okki_crossinguard", .sfx = genericEffect(8)},
+    StickerRow{.id = "sticker_friend_09_okki_partying", .sfx = genericEffect(9)},
+    StickerRow{.id = "sticker_friend_10_drakko_sailor_hat", .sfx = genericEffect(10)},
+    StickerRow{.id = "sticker_friend_11_drakko_walking", .sfx = genericEffect(11)},
+    StickerRow{.id = "sticker_friend_12_drakko_partying", .sfx = genericEffect(12)},
+    StickerRow{.id = "sticker_friend_13_babybird_excited", .sfx = genericEffect(13)},
+    StickerRow{.id = "sticker_friend_14_rufa_walking", .sfx = genericEffect(14)},
+    StickerRow{.id = "sticker_friend_15_caterpillar_butterfly", .sfx = genericEffect(15)},
+    StickerRow{.id = "sticker_friend_16_dozy_finch", .sfx = genericEffect(16)},
 
     // Things: each shape says its name.
     StickerRow{.id = "sticker_thing_01_triangle_45", .vo = "mvo_sm22_tri"},
