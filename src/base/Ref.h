@@ -33,7 +33,8 @@ public:
 
     Ref& operator=(const Ref& other) noexcept
     {
-        Ref(other).swap(*this);
+        Ref copy(other);
+        swap(copy);
         return *this;
     }
     Ref& operator=(Ref&& other) noexcept
