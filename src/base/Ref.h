@@ -33,8 +33,7 @@ public:
 
     Ref& operator=(const Ref& other) noexcept
     {
-        Ref copy(other);
-        swap(copy);
+        Ref(other).swap(*this);
         return *this;
     }
     Ref& operator=(Ref&& other) noexcept

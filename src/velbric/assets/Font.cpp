@@ -37,7 +37,7 @@ void Font::read()
         throw base::RangeError("Font.read()", "Last character before the first",
                                std::to_string(_minChar) + " to " + std::to_string(_maxChar));
     }
-    const auto count = static_cast<std::size_t>(_maxChar - _minChar + 1);
+    const auto count = static_cast<std::size_t>(_maxChar) - _minChar + 1;
     fs.requireRecords(count, 2, "advances");
     _advances.resize(count);
     for (auto& advance : _advances) {

@@ -13,6 +13,7 @@ namespace {
 std::vector<std::string> allProfiles()
 {
     std::vector<std::string> names;
+    names.reserve(std::size(platform::kGlProfiles));
     for (const auto& profile : platform::kGlProfiles) {
         names.emplace_back(profile.name);
     }

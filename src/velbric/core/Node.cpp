@@ -4,6 +4,7 @@
 #include <cctype>
 #include <limits>
 #include <numbers>
+#include <utility>
 #include <typeinfo>
 
 #include "base/Error.h"
@@ -202,7 +203,7 @@ void Node::setFilter(base::Ref<filters::Filter> filter)
 
 void Node::setTouchListener(ListenerRef<TouchListener> listener)
 {
-    _touchListener = listener;
+    _touchListener = std::move(listener);
     updateTouchSubscription();
 }
 
@@ -328,7 +329,8 @@ display::Matrix Node::getTransformationMatrix(const Node* targetSpace) const
 base::Ref<Node> Node::duplicate() const
 {
     base::Ref<Node> copy = makeEmpty();
-    if (typeid(*copy) != typeid(*this)) {
+    const Node& made = *copy;
+    if (typeid(made) != typeid(*this)) {
         throw base::Error("Node.duplicate()", "class does not declare VELBRIC_NODE", std::string(className()));
     }
     const std::size_t hash = _id.find('#');

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "base/Error.h"
 #include "render/Stage.h"
@@ -47,7 +48,7 @@ Node& NodeGroup::addNodeAt(base::Ref<Node> node, int index)
     }
     Node& added = *node;
     added._parent = this;
-    _children.insert(_children.begin() + index, node);
+    _children.insert(_children.begin() + index, std::move(node));
     if (getGpu() != nullptr) {
         added._createGpu();
         getGpu()->addChildAt(base::Ref<render::DisplayObject>(added._gpu), index);

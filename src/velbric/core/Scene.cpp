@@ -53,7 +53,7 @@ float Scene::scale() const
     if (g == nullptr) {
         throw base::NullReference("Scene.scale()", "the scene has no game");
     }
-    return g->viewport().scale();
+    return static_cast<float>(g->viewport().scale());
 }
 
 void Scene::onBack()

@@ -148,12 +148,11 @@ float addRotation(float a, float b)
 
 }  // namespace
 
-SceneData::SceneData(std::string file, std::optional<std::string> locale, bool load, std::string_view className)
+SceneData::SceneData(const std::string& file, std::optional<std::string> locale, bool load, std::string_view className)
 {
     namespace fs = std::filesystem;
     const std::string name(className);
     std::string folder = io::Folders::application();
-    std::string relative = file;
     if (name.rfind("units", 0) == 0) {
         const auto firstDot = name.find('.');
         const auto secondDot = name.find_first_of(".:", firstDot + 1);
@@ -163,10 +162,10 @@ SceneData::SceneData(std::string file, std::optional<std::string> locale, bool l
             folder = (fs::path(io::Folders::storage()) / unit).string();
         }
     }
-    _file = (fs::path(folder) / relative).lexically_normal().string();
+    _file = (fs::path(folder) / file).lexically_normal().string();
     // Every path the file names must stay inside the data folder that holds it.
     _dataRoot = (fs::path(folder) / "data").lexically_normal().string();
-    if (relative.rfind("data/", 0) != 0) {
+    if (file.rfind("data/", 0) != 0) {
         _dataRoot = io::IOUtil::folderOf(_file);
     }
     if (locale) {
@@ -896,7 +895,7 @@ void SceneData::unloadResources()
     }
 }
 
-void SceneData::setListener(ListenerRef<SceneDataListener> listener)
+void SceneData::setListener(const ListenerRef<SceneDataListener>& listener)
 {
     if (listener.get() == _listener.get()) {
         return;

@@ -28,7 +28,7 @@ render::Texture& Image::nullTexture()
     return **texture;
 }
 
-Image::Image(base::Ref<render::Texture> texture) : render::Image(texture ? texture : base::ref(&nullTexture()))
+Image::Image(const base::Ref<render::Texture>& texture) : render::Image(texture ? texture : base::ref(&nullTexture()))
 {
     setVisible(texture != nullptr);
 }

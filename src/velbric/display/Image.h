@@ -23,7 +23,7 @@ public:
     static render::Texture& pixelTexture();
     static render::Texture& nullTexture();
 
-    explicit Image(base::Ref<render::Texture> texture = nullptr);
+    explicit Image(const base::Ref<render::Texture>& texture = nullptr);
 
     /// None shows the empty texture and hides the image; a texture shows it at its natural size.
     void setTexture(base::Ref<render::Texture> texture) override;

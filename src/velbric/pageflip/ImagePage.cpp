@@ -92,8 +92,8 @@ void ImagePage::setLocationSoft(render::MeshBatch& batch, float startX, float st
 
     std::vector<render::Vertex>& front = _flat->mutableVertices();
     std::vector<render::Vertex>& back = _rolled->mutableVertices();
-    front.resize(kSide * kSide);
-    back.resize(kSide * kSide);
+    front.resize(static_cast<std::size_t>(kSide) * kSide);
+    back.resize(static_cast<std::size_t>(kSide) * kSide);
     // Each vertex's distance past the fold (negative on the flat side).
     float past[kSide * kSide];
     for (int j = 0; j < kSide; ++j) {

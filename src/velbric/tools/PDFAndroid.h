@@ -20,7 +20,7 @@ public:
     /// Opens `file` in a new view, `width` x `height` being the screen in pixels.
     void readPDF(const std::string& file, double width, double height);
     /// Closes the view, if one is open.
-    void ClosePDf();
+    void ClosePDf();  // NOLINT(readability-identifier-naming): the extension's published name
     [[nodiscard]] bool open() const noexcept { return static_cast<bool>(_view); }
 
 private:
