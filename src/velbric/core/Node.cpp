@@ -4,8 +4,8 @@
 #include <cctype>
 #include <limits>
 #include <numbers>
-#include <utility>
 #include <typeinfo>
+#include <utility>
 
 #include "base/Error.h"
 #include "render/Bitmap.h"

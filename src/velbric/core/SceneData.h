@@ -54,8 +54,8 @@ public:
     /// `file` is a path under "data/" as the bindings name it; `locale` none means the game's.
     /// `className` is the bindings class's qualified name: unit bindings ("units.unit<N>...")
     /// read their file from "unit<N>/data/" in private storage.
-    explicit SceneData(const std::string& file, std::optional<std::string> locale = std::nullopt,
-                       bool load = true, std::string_view className = "velbric.core::SceneData");
+    explicit SceneData(const std::string& file, std::optional<std::string> locale = std::nullopt, bool load = true,
+                       std::string_view className = "velbric.core::SceneData");
     ~SceneData() override;
 
     /// Reads the file unless it was read already (also after a failed read).
