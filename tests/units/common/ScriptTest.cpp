@@ -406,6 +406,10 @@ TEST(ScriptAim, TheHandAimsAtTheCentreOrAtTheAlignedPointInWholeUnits)
         EXPECT_EQ(x, c.x);
         EXPECT_EQ(y, c.y);
     }
+    // A centre between pixels: exact, or cut to whole units, then moved by the offsets.
+    const velbric::display::Rectangle between{.x = 10.5f, .y = 20.25f, .width = 20, .height = 41};
+    EXPECT_EQ(Script::aim(between, Script::kCentre, 0, 0), std::make_pair(20.5, 40.75));
+    EXPECT_EQ(Script::aim(between, Script::kCentre, 3, -2, Script::Aim::WholeUnits), std::make_pair(23.0, 38.0));
 }
 
 TEST_F(ScriptTest, OnlyATouchThatBeginsCallsTheTouchHook)

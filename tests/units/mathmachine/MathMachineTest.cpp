@@ -13,6 +13,7 @@
 #include "units/shared/mathmachine/MathMachineRow.h"
 #include "units/unit8/mathmachine/MathMachine.h"
 #include "units/unit8/menu/Menu.h"
+#include "velbric/assets/Audio.h"
 #include "velbric/assets/Video.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/Scene.h"
@@ -39,7 +40,8 @@ public:
         storage = fs::temp_directory_path() / ("kidora-mathmachine-" + std::to_string(::getpid()));
         fs::remove_all(storage);
         fs::create_directories(storage);
-        driver = std::make_unique<app::drive::Driver>(app::drive::DriveOptions{.storage = storage.string()});
+        driver = std::make_unique<app::drive::Driver>(
+            app::drive::DriveOptions{.storage = storage.string(), .width = screenWidth(), .height = screenHeight()});
         run("open 8");
     }
     void TearDown() override
@@ -51,6 +53,10 @@ public:
         fs::remove_all(storage);
         EngineTest::TearDown();
     }
+
+    /// The simulated screen, in pixels (the stage stays 1024 x 768 design units).
+    virtual int screenWidth() const { return 1024; }
+    virtual int screenHeight() const { return 768; }
 
     nlohmann::ordered_json run(const std::string& line)
     {
@@ -196,61 +202,110 @@ TEST_F(MathMachineTest, TutorialRunsToItsEndThenPlacesStaySpanishPlaysItsOwnVide
     shot("mm_unit8_return");
 }
 
-/// Sends the pictures `first` to `last` that have a video in `language` into the machine, one
-/// after another, and lets each video play to its end; with `andReturn` the return video too.
-/// Split in parts so that each part stays short.
-void playVideos(MathMachineTest& t, const std::string& language, int first, int last, bool andReturn)
-{
-    MathMachineMemory::of(8).showTutorial = false;
-    auto& m = t.enter();
-    if (language != m.language()) {
-        ASSERT_TRUE(t.waitFor([&] { return m.overlay()->locale_top_center()->visible(); }, 3));
-        t.tapNode(*m.overlay()->locale_top_center());
-        ASSERT_EQ(m.language(), language);
-    }
-    for (int n = first; n <= last; ++n) {
-        const auto& record = m.videosData()[static_cast<std::size_t>(n - 1)];
-        if (language == "es" && !record.hasSpanishVideo()) {
-            continue;
+/// Every video of each unit's table, reached by touch and played to its end: each picture's
+/// video in English, then each Spanish one, then the return video. A video is let run for a
+/// moment, then moved to just before its end, so that a unit costs seconds and not the minutes
+/// of all its clips.
+class MathMachineVideos : public MathMachineTest, public testing::WithParamInterface<int> {
+public:
+    // A small screen: what is checked here is the videos' run, not their picture.
+    int screenWidth() const override { return 256; }
+    int screenHeight() const override { return 192; }
+
+    /// Lets the current video run out from just before its end; true once it has finished.
+    bool runsOut(MathMachine& m)
+    {
+        auto* video = m.currentVideo();
+        if (video == nullptr || !waitFor([&] { return video->time() > 0.2; }, 3)) {
+            return false;
         }
-        t.swallow(m, n);
-        EXPECT_TRUE(t.playedToEnd(m)) << m.currentVideo()->id() << " did not play to its end";
-        EXPECT_TRUE(t.boardReady(m)) << "the board did not come back after " << m.currentVideo()->id();
+        video->seek(video->duration() - 0.4);
+        return waitFor(
+            [&] { return !video->playing() && video->duration() > 0 && video->time() >= video->duration() - 0.1; }, 5);
     }
-    if (andReturn) {
-        t.swallow(m, 2);
-        ASSERT_TRUE(t.waitFor([&] { return m.layout()->touchable(); }, 2));
-        t.tapNode(*m.menuButton());
-        ASSERT_TRUE(t.waitFor([&] { return m.currentVideo() == &m.returnVideo(); }, 2));
-        EXPECT_TRUE(t.playedToEnd(m, 20));
+    /// One visit in `language`: every picture that has a video in it, one after another.
+    void playEvery(int unit, const std::string& language)
+    {
+        auto& m = enter();
+        if (language != m.language()) {
+            ASSERT_TRUE(boardReady(m));
+            ASSERT_TRUE(waitFor([&] { return m.overlay()->locale_top_center()->visible(); }, 2));
+            tapNode(*m.overlay()->locale_top_center());
+            ASSERT_EQ(m.language(), language);
+        }
+        for (int n = 1; n <= static_cast<int>(m.videosData().size()); ++n) {
+            const auto& record = m.videosData()[static_cast<std::size_t>(n - 1)];
+            if (language == "es" && !record.hasSpanishVideo()) {
+                continue;
+            }
+            swallow(m, n);
+            const std::string id = m.currentVideo()->id();
+            EXPECT_TRUE(runsOut(m)) << "unit " << unit << ": " << id << " did not play to its end";
+            EXPECT_TRUE(boardReady(m)) << "unit " << unit << ": the board did not come back after " << id;
+            ++played;
+        }
     }
+
+    int played = 0;
+};
+
+TEST_P(MathMachineVideos, EveryVideoIsReachedByTouchAndPlaysToItsEnd)
+{
+    const int unit = GetParam();
+    MathMachineMemory::of(unit).showTutorial = false;
+    run("open " + std::to_string(unit));
+    playEvery(unit, "es");
+    home();
+    playEvery(unit, "en");
+    auto& m = *machine();
+    // The return video: the menu button over a playing picture's video brings the board back.
+    swallow(m, 1);
+    ASSERT_TRUE(waitFor([&] { return m.layout()->touchable(); }, 2));
+    tapNode(*m.menuButton());
+    ASSERT_TRUE(waitFor([&] { return m.currentVideo() == &m.returnVideo(); }, 2));
+    EXPECT_TRUE(runsOut(m)) << "unit " << unit << ": the return video did not play to its end";
+    int clips = 0;
+    for (const auto& record : m.videosData()) {
+        clips += record.hasSpanishVideo() ? 2 : 1;
+    }
+    EXPECT_EQ(played, clips);
 }
 
-// Every video of unit 8's table, reached by touch and played to its end: the 11 English ones, the
-// 7 Spanish ones and the return video.
-TEST_F(MathMachineTest, EnglishShapeVideosOneToFourPlayToTheirEnd)
-{
-    playVideos(*this, "en", 1, 4, false);
-}
+INSTANTIATE_TEST_SUITE_P(EveryUnit, MathMachineVideos, testing::Range(8, 15),
+                         [](const testing::TestParamInfo<int>& info) { return "Unit" + std::to_string(info.param); });
 
-TEST_F(MathMachineTest, EnglishShapeVideosFiveToSevenPlayToTheirEnd)
+TEST_F(MathMachineTest, OnASecondVisitTheHintsPromptSevenSecondsAfterTheBoardMovesAndATouchCountsAgain)
 {
-    playVideos(*this, "en", 5, 7, false);
-}
+    auto* m = &enter();
+    ASSERT_TRUE(m->tutorialRunning());
+    home();
+    // A plain second visit: no tutorial; the hints start with the board's slide-in.
+    m = &enter();
+    ASSERT_FALSE(m->tutorialRunning());
+    ASSERT_TRUE(m->hintsRunning());
+    const auto prompt = base::cast<velbric::assets::Audio>(m->sceneData()->getAudioById("vo_mtm4_taponapicture"));
+    ASSERT_NE(prompt, nullptr);
+    auto blinking = [&] {
+        for (int n = 1; n <= static_cast<int>(m->videosData().size()); ++n) {
+            if (m->slot(n)->alpha() < 1) {
+                return true;
+            }
+        }
+        return false;
+    };
+    run("wait 6.7");
+    EXPECT_FALSE(prompt->playing());
+    EXPECT_FALSE(blinking());
+    EXPECT_TRUE(waitFor([&] { return prompt->playing(); }, 0.6)) << "no prompt 7 s after the board came in";
+    EXPECT_TRUE(waitFor(blinking, 1)) << "the pictures did not blink with the prompt";
 
-TEST_F(MathMachineTest, EnglishPlaceAndLineVideosAndTheReturnVideoPlayToTheirEnd)
-{
-    playVideos(*this, "en", 8, 11, true);
-}
-
-TEST_F(MathMachineTest, SpanishShapeVideosOneToFourPlayToTheirEnd)
-{
-    playVideos(*this, "es", 1, 4, false);
-}
-
-TEST_F(MathMachineTest, SpanishShapeVideosFiveToSevenAndTheReturnVideoPlayToTheirEnd)
-{
-    playVideos(*this, "es", 5, 11, true);
+    // A tap on a picture stops the hints; the count starts again when the touch ends.
+    ASSERT_TRUE(boardReady(*m));
+    tapNode(*m->slot(1));
+    EXPECT_FALSE(prompt->playing());
+    run("wait 6.5");
+    EXPECT_FALSE(prompt->playing());
+    EXPECT_TRUE(waitFor([&] { return prompt->playing(); }, 0.8)) << "no prompt 7 s after the touch";
 }
 
 TEST_F(MathMachineTest, APictureSwallowedWhileTheBoardComesHomeStillPlaysAndHomeStopsEverythingAtOnce)

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/drive/Driver.h"
@@ -53,8 +54,9 @@ public:
     {
         const fs::path built = fs::path(KIDORA_CONTENT_DIR) / ("unit" + std::to_string(unit));
         fs::copy(built, storage / ("unit" + std::to_string(unit)), fs::copy_options::recursive);
-        driver = std::make_unique<app::drive::Driver>(app::drive::DriveOptions{.storage = storage.string()},
-                                                      velbric::core::gameClass<velbric::core::Game>());
+        driver = std::make_unique<app::drive::Driver>(
+            app::drive::DriveOptions{.storage = storage.string(), .width = screen.first, .height = screen.second},
+            velbric::core::gameClass<velbric::core::Game>());
         EXPECT_TRUE(driver->program().started());
         EXPECT_NE(velbric::core::Game::instance()->gpuStage(), nullptr);
         auto scene = base::make<Machine>();
@@ -115,6 +117,8 @@ public:
 
     fs::path storage;
     std::unique_ptr<app::drive::Driver> driver;
+    /// The simulated screen, in pixels (the stage stays 1024 x 768 design units).
+    std::pair<int, int> screen{1024, 768};
 };
 
 TEST_F(WordMachineTest, UnitFivePlaysAWordAtOnceRefusesNextAndWrapsAfterTheLastPick)
@@ -332,50 +336,73 @@ TEST_F(WordMachineTest, TheTutorialComesOnTheFirstTwoVisitsThatEndAWordAndNotOnT
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 
-/// Every word of a unit's table is reached from its index picture, and the last one plays to its end.
+/// Every word of a unit's table is reached from its index picture and plays to its end, after
+/// which the machine rests on its idle clip. Each word runs for a moment and is then moved to just
+/// before its end, so that a unit costs seconds and not the minutes of all its clips.
 template <class Machine>
-void pickEveryWord(WordMachineTest& test, int unit, std::size_t words)
+void playEveryWord(WordMachineTest& test, int unit, std::size_t words)
 {
+    // Unit 0's backpack instructions, which come at a time of its first words and hold them, have
+    // a test of their own: here they are over already.
+    auto& memory = WordMachineMemory::of(unit);
+    memory.instructionsIndex = 2;
+    memory.wm5 = true;
     auto& machine = test.template open<Machine>(unit);
     ASSERT_EQ(machine.words().size(), words);
     test.run("wait 0.6");
     for (std::size_t i = 0; i < words; ++i) {
+        SCOPED_TRACE("unit " + std::to_string(unit) + " word " + std::to_string(i + 1));
         test.run("tap @button_menu");
         test.run("wait 0.7");
         char path[48];
         std::snprintf(path, sizeof path, "main.menu.video%02zu", i + 1);
         test.run(std::string("tap ") + path);
-        test.run("wait 1");
-        ASSERT_NE(machine.currentVideo(), nullptr) << "unit " << unit << " word " << i + 1;
-        EXPECT_EQ(machine.currentVideo(), machine.words()[i].get()) << "unit " << unit << " word " << i + 1;
-        EXPECT_GT(machine.currentVideo()->time(), 0.1) << "unit " << unit << " word " << i + 1;
+        auto* word = machine.words()[i].get();
+        for (int k = 0; k < 20 && !(machine.currentVideo() == word && word->time() > 0.1); ++k) {
+            test.run("wait 0.1");
+        }
+        ASSERT_EQ(machine.currentVideo(), word);
+        EXPECT_GT(word->time(), 0.1);
+        word->seek(word->duration() - 0.4);
+        bool resting = false;
+        for (int k = 0; k < 30 && !resting; ++k) {
+            test.run("wait 0.1");
+            auto* now = machine.currentVideo();
+            resting = now != word && now != nullptr && now->tag() == "video_idle_base";
+        }
+        EXPECT_TRUE(resting) << word->id() << " did not play to its end";
     }
-    test.waitForIdle(machine);
     EXPECT_EQ(test.driver->exitStatus(), 0);
 }
 
-TEST_F(WordMachineTest, EveryWordOfUnitsZeroToSevenIsReachedFromTheIndex)
+struct EveryWordCase {
+    void (*play)(WordMachineTest&, int, std::size_t);
+    int unit;
+    std::size_t words;
+};
+
+class WordMachineWords : public WordMachineTest, public testing::WithParamInterface<EveryWordCase> {
+public:
+    // A small screen: what is checked here is the clips' run, not their picture.
+    WordMachineWords() { screen = {256, 192}; }
+};
+
+TEST_P(WordMachineWords, EveryWordIsReachedFromTheIndexAndPlaysToItsEnd)
 {
-    struct Case {
-        void (*pick)(WordMachineTest&, int, std::size_t);
-        int unit;
-        std::size_t words;
-    };
-    const Case cases[] = {
-        {pickEveryWord<units::unit0::wordmachine::WordMachine>, 0, 20},
-        {pickEveryWord<units::unit1::wordmachine::WordMachine>, 1, 19},
-        {pickEveryWord<units::unit2::wordmachine::WordMachine>, 2, 17},
-        {pickEveryWord<units::unit3::wordmachine::WordMachine>, 3, 18},
-        {pickEveryWord<units::unit4::wordmachine::WordMachine>, 4, 15},
-        {pickEveryWord<units::unit5::wordmachine::WordMachine>, 5, 14},
-        {pickEveryWord<units::unit6::wordmachine::WordMachine>, 6, 20},
-        {pickEveryWord<units::unit7::wordmachine::WordMachine>, 7, 20},
-    };
-    for (const Case& c : cases) {
-        c.pick(*this, c.unit, c.words);
-        driver.reset();
-        WordMachineMemory::resetAll();
-    }
+    GetParam().play(*this, GetParam().unit, GetParam().words);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryUnit, WordMachineWords,
+                         testing::Values(EveryWordCase{playEveryWord<units::unit0::wordmachine::WordMachine>, 0, 20},
+                                         EveryWordCase{playEveryWord<units::unit1::wordmachine::WordMachine>, 1, 19},
+                                         EveryWordCase{playEveryWord<units::unit2::wordmachine::WordMachine>, 2, 17},
+                                         EveryWordCase{playEveryWord<units::unit3::wordmachine::WordMachine>, 3, 18},
+                                         EveryWordCase{playEveryWord<units::unit4::wordmachine::WordMachine>, 4, 15},
+                                         EveryWordCase{playEveryWord<units::unit5::wordmachine::WordMachine>, 5, 14},
+                                         EveryWordCase{playEveryWord<units::unit6::wordmachine::WordMachine>, 6, 20},
+                                         EveryWordCase{playEveryWord<units::unit7::wordmachine::WordMachine>, 7, 20}),
+                         [](const testing::TestParamInfo<EveryWordCase>& info) {
+                             return "Unit" + std::to_string(info.param.unit);
+                         });
 
 }  // namespace

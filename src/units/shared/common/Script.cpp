@@ -473,7 +473,7 @@ void Script::glideOnto(const base::Weak<Node>& node, const base::Weak<Node>& tar
     auto n = node.lock();
     auto t = target.lock();
     if (n && t) {
-        const auto [x, y] = aim(t->getBounds(n->parent()), align, offsetX, offsetY);
+        const auto [x, y] = aim(t->getBounds(n->parent()), align, offsetX, offsetY, _aim);
         glideTo(node, x, y, duration);
     }
 }
@@ -504,11 +504,16 @@ void Script::checkNode(std::string_view where, const NodeRef& node)
 }
 
 std::pair<double, double> Script::aim(const velbric::display::Rectangle& b, std::int32_t align, int offsetX,
-                                      int offsetY)
+                                      int offsetY, Aim how)
 {
     using velbric::core::Align;
     if (align == kCentre) {
-        return {b.x + b.width / 2.0 + offsetX, b.y + b.height / 2.0 + offsetY};
+        const double x = b.x + b.width / 2.0;
+        const double y = b.y + b.height / 2.0;
+        if (how == Aim::WholeUnits) {
+            return {std::trunc(x) + offsetX, std::trunc(y) + offsetY};
+        }
+        return {x + offsetX, y + offsetY};
     }
     auto along = [](double start, double size, bool centre, bool far) {
         double p = std::trunc(start);

@@ -71,6 +71,9 @@ public:
     static constexpr double kGlowBlur = 30;
     /// Where the hand and `moveTo` aim on a target's bounds: the centre.
     static constexpr std::int32_t kCentre = velbric::core::Align::HCENTER | velbric::core::Align::VCENTER;
+    /// How the centre of a target is taken: exactly, or cut to whole units (as some units' hands
+    /// were laid out to land).
+    enum class Aim : std::uint8_t { Exact, WholeUnits };
 
     /// A script whose callbacks belong to `owner` (none: to the script itself), driving the hand
     /// and the mode of `layout` (none: the hand and layout steps place nothing).
@@ -78,6 +81,13 @@ public:
     ~Script() override;
 
     [[nodiscard]] const base::Ref<CommonLayout>& commonLayout() const { return _layout; }
+    /// How the hand and `moveTo` take a target's centre from now on (exactly by default).
+    Script& setAim(Aim aim)
+    {
+        _aim = aim;
+        return *this;
+    }
+    [[nodiscard]] Aim aimMode() const { return _aim; }
     /// True while the timeline runs.
     [[nodiscard]] bool playing() const;
     /// The current end of the timeline, seconds: where the next step starts.
@@ -201,10 +211,11 @@ public:
     /// The step animations made so far (kept until `reset`).
     [[nodiscard]] std::size_t animatorCount() const { return _animators.size(); }
 
-    /// The point of `bounds` that `align` names, moved by the offsets: the exact centre for the
-    /// default alignment, otherwise whole units from the near edge, the centre or the far edge.
+    /// The point of `bounds` that `align` names, moved by the offsets: for the default alignment
+    /// the centre (exact, or cut to whole units by `how`), otherwise whole units from the near
+    /// edge, the centre or the far edge.
     [[nodiscard]] static std::pair<double, double> aim(const velbric::display::Rectangle& bounds, std::int32_t align,
-                                                       int offsetX, int offsetY);
+                                                       int offsetX, int offsetY, Aim how = Aim::Exact);
 
 protected:
     void onDispose() override;
@@ -246,6 +257,7 @@ private:
     base::Ref<velbric::animator::Animator> _animator;
     std::vector<base::Ref<velbric::animator::AbstractAnimator>> _animators;
     double _asyncDuration = -1;
+    Aim _aim = Aim::Exact;
     base::Task _onSkip;
     base::Task _onTouch;
 };

@@ -554,7 +554,7 @@ void MathMachine::putCopy(const Ref<AnimationNode>& copy, std::pair<int, int> at
 void MathMachine::buildTutorial()
 {
     _tutorial = make<Script>(this, _commonLayout);
-    auto& s = *_tutorial;
+    auto& s = _tutorial->setAim(_row.handAim);
     const auto& first = slot(1);
     const auto& shown = slot(_row.tutorialSlot);
     _dragClone = flyingCopy(*shown);
@@ -639,7 +639,7 @@ void MathMachine::buildIdle()
 {
     dropIdle();
     _idle = make<Script>(this, _commonLayout);
-    auto& s = *_idle;
+    auto& s = _idle->setAim(_row.handAim);
     const int count = static_cast<int>(_videosData->size());
     if (count == 0) {
         return;

@@ -14,6 +14,7 @@ const shared::mathmachine::MathMachineRow kRow =
         {.unit = 12,
          .tutorialSlot = 2,
          .copyStart = shared::mathmachine::CopyStart::WhenRun,
+         .handAim = shared::common::Script::Aim::WholeUnits,
          .leaving = shared::mathmachine::Leaving::KeepVideo});
 
 }  // namespace
