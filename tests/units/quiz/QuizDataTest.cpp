@@ -100,7 +100,7 @@ protected:
         EXPECT_EQ(data->getAudioById("vo_ft_score_00").get(), data->audio_vo_ft_score_00().get());
         EXPECT_EQ(data->getAudioById("vo_ft_score_50").get(), data->audio_vo_ft_score_50().get());
         EXPECT_EQ(data->audio_music_game().get(), data->audio_music_game().get());
-        EXPECT_NE(data->animation_tile_background().get(), data->animation_tile_background().get());
+        EXPECT_NE(data->animation_success_star().get(), data->animation_success_star().get());
         auto first = data->layout_game();
         auto second = data->layout_game();
         first->getNodeByTag("tile")->setVisible(true);
@@ -115,7 +115,7 @@ TEST_F(QuizDataTest, UnitZeroHoldsItsEntriesAtThePositionsOfItsBindings)
 {
     using Data = units::unit0::game::GameData;
     const std::array tags{
-        At{0, 0, "ambulance"},  At{0, 3, "button1"}, At{0, 11, "easel"},       At{0, 33, "star_indicator"},
+        At{0, 0, "ambulance"},   At{0, 3, "button1"},      At{0, 11, "easel"},      At{0, 33, "star_indicator"},
         At{0, 38, "tallyscore"}, At{0, 43, "timer_arrow"}, At{0, 52, "workgloves"},
     };
     const std::array atlases{
@@ -163,8 +163,8 @@ TEST_F(QuizDataTest, UnitZeroHoldsItsEntriesAtThePositionsOfItsBindings)
         At{Data::AUDIO_VO_FT_SOMETHINGELSE, 294, "vo_ft_somethingelse"},
         At{Data::AUDIO_VO_FT_YOUREDOINGGREATWANTTOTRYLEVEL2, 323, "vo_ft_youredoinggreatwanttotrylevel2"},
     };
-    checkTables<Data>(0, {.tags = 53, .atlases = 3, .animations = 115, .videos = 12, .audios = 324}, tags,
-                      atlases, animations, videos, sounds);
+    checkTables<Data>(0, {.tags = 53, .atlases = 3, .animations = 115, .videos = 12, .audios = 324}, tags, atlases,
+                      animations, videos, sounds);
     EXPECT_EQ(std::string(Data::VIDEO_PARAMEDIC_SECTION_INTRO), "intro");
 }
 
@@ -183,7 +183,7 @@ TEST_F(QuizDataTest, UnitSixHoldsItsEntriesAtThePositionsOfItsBindings)
         At{Data::ANIMATION_BTN_COOPERATIVE_MODE, 0, "btn_cooperative_mode"},
         At{Data::ANIMATION_COUNTER_STAR_ON, 9, "counter_star_on"},
         At{Data::ANIMATION_EASEL_AIRPLANE, 10, "easel_airplane"},
-        At{Data::ANIMATION_EASEL_LOUD, 58, "easel_loud"},
+        At{Data::ANIMATION_EASEL_LOUD, 67, "easel_loud"},
         At{Data::ANIMATION_EASEL_WATERMELON_COFFEE, 101, "easel_watermelon_coffee"},
         At{Data::ANIMATION_GRID_SQUARE, 102, "grid_square"},
         At{Data::ANIMATION_TAP_GHOST, 111, "tap_ghost"},
@@ -201,7 +201,7 @@ TEST_F(QuizDataTest, UnitSixHoldsItsEntriesAtThePositionsOfItsBindings)
     const std::array sounds{
         At{Data::AUDIO_CLICK_AUDIO, 0, "click_audio"},
         At{Data::AUDIO_MVO_SG13_BITTERCOFFEE, 7, "mvo_sg13_bittercoffee"},
-        At{Data::AUDIO_MVO_SG13_STARS, 60, "mvo_sg13_stars"},
+        At{Data::AUDIO_MVO_SG13_STARS, 51, "mvo_sg13_stars"},
         At{Data::AUDIO_MVO_SG13_TONGUE, 61, "mvo_sg13_tongue"},
         At{Data::AUDIO_SFX_PARPADEO_ESTRELLA, 68, "sfx_parpadeo_estrella"},
         At{Data::AUDIO_SFX_MIPPO_CELEBRATE, 69, "sfx_mippo_celebrate"},
@@ -218,8 +218,8 @@ TEST_F(QuizDataTest, UnitSixHoldsItsEntriesAtThePositionsOfItsBindings)
         At{Data::AUDIO_VO_SG30_HURRAYYOUHELPED, 387, "vo_sg30_hurrayyouhelped"},
         At{Data::AUDIO_VO_SG9_FINDASMANY, 413, "vo_sg9_findasmany"},
     };
-    checkTables<Data>(6, {.tags = 73, .atlases = 2, .animations = 176, .videos = 7, .audios = 414}, tags,
-                      atlases, animations, videos, sounds);
+    checkTables<Data>(6, {.tags = 73, .atlases = 2, .animations = 176, .videos = 7, .audios = 414}, tags, atlases,
+                      animations, videos, sounds);
 }
 
 }  // namespace
