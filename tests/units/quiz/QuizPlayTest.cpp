@@ -64,7 +64,7 @@ TEST_F(QuizLevels, UnitZeroLevelOneRunsTheTutorialThenTwentyFiveFindsBuildAWallA
     ASSERT_TRUE(waitFor([&] { return tallyShown(quiz()); }, 10));
     wait(7);
     EXPECT_EQ(tallyCount(quiz()), 25);
-    auto wall = base::cast<velbric::core::NodeGroup>(quiz().scene().getNodeByTag("tally_wall"));
+    auto wall = base::cast<velbric::core::NodeGroup>(quiz().scene().getNodeById("tally_wall", true));
     ASSERT_TRUE(wall);
     EXPECT_EQ(wall->nodeCount(), 25);
     shot("u0_level1_tally");

@@ -267,7 +267,7 @@ void Quiz::startGame()
     starBar->setTag("star_bar");
     _nodeGame->addNode(starBar);
     scene().addNode(_videoNode);
-    if (auto frame = _nodeGame->getNodeByTag("video_frame")) {
+    if (auto frame = _nodeGame->getNodeById("video_frame", true)) {
         _videoFrame = frame->duplicate();
         _videoFrame->setVisible(true);
         _videoFrame->setTouchable(false);
@@ -1010,11 +1010,6 @@ void Quiz::showEasel(std::string_view id)
         return;
     }
     _easelNode->removeNodes(true);
-    if (auto board = scene().getNodeByTag("easel_stand")) {
-        auto stand = board->duplicate();
-        stand->setVisible(true);
-        _easelNode->addNode(stand);
-    }
     auto tree = base::cast<NodeGroup>(scene().getNodeByTag("easel"));
     Node* node = tree.get();
     std::string text(id);

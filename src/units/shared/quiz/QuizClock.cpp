@@ -29,7 +29,6 @@ QuizClock::QuizClock(Quiz& quiz, double seconds, int level1Finds)
     };
     _clock.onEnd = [this] {
         runner(kFinal);
-        _quiz.say(_quiz.unit.lines.timeUp);
         _quiz.endLevel();
     };
     place(0);

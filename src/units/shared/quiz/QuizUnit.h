@@ -33,7 +33,7 @@ struct QuizLines {
     std::string_view wrongSquare, hereIsSquare, hereAreSquares, letMeHelp;
     std::array<std::string_view, 3> mini;  ///< level 1, other levels, two players
     // Clock and tally.
-    std::string_view watchOut, timeUp;
+    std::string_view watchOut;
     std::array<std::string_view, 2> level1Over;
     std::array<std::string_view, 2> tallyHowMany;  ///< solo, team
     std::string_view tryLevel2;                    ///< empty: none

@@ -40,10 +40,7 @@ void TallyScreen::show()
     tally->setVisible(true);
     tally->setAlpha(0);
     tween::to(tally, 0.5, {.alpha = 1});
-    auto wall = base::cast<NodeGroup>(tally->getNodeByTag("tally_wall"));
-    if (!wall && tally->nodeCount() > 1) {
-        wall = base::cast<NodeGroup>(base::ref(&tally->getNodeAt(1)));
-    }
+    auto wall = base::cast<NodeGroup>(tally->getNodeById("tally_wall"));
     auto tiles = base::cast<NodeGroup>(_quiz.scene().getNodeByTag("tile"));
     auto background = _quiz.scene().getNodeByTag("tile_background");
     const auto count = static_cast<int>(_quiz.found.size());

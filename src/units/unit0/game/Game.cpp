@@ -46,7 +46,6 @@ const shared::quiz::QuizUnit& Game::quizUnit()
                 .mini = {"vo_ft_tutmini_lev1_eachcorrectanswer", "vo_ft_tutmini_lev2_lev3_findasmany",
                          "vo_ft_tutmini_twoplayer_workasateam"},
                 .watchOut = "vo_ft_watchout",
-                .timeUp = "vo_ft_gameover_home",
                 .level1Over = {"vo_ft_gameover_ohdear", "vo_ft_gameover_bridges"},
                 .tallyHowMany = {"vo_ft_tally_howmanyanswers", "vo_ft_tally_howmanyanswersbothofyou"},
                 .tryLevel2 = "vo_ft_youredoinggreatwanttotrylevel2",
