@@ -35,7 +35,7 @@ Rgb colour(const std::string& hex)
 
 class Pages {
 public:
-    Pages(cairo_t* cr, const Guide& guide) : _cr(cr), _guide(guide), _accent(colour(guide.accent)) { startPage(); }
+    Pages(cairo_t* cr, const Guide& guide) : _cr(cr), _accent(colour(guide.accent)) { startPage(); }
 
     /// Draws `b`; a title or heading goes to a new page with what follows it (`next`) when the
     /// two do not fit below, so that no heading stands alone at the bottom of a page.
@@ -250,7 +250,6 @@ private:
     }
 
     cairo_t* _cr;
-    const Guide& _guide;
     Rgb _accent;
     double _y = 0;
     int _page = 0;
