@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <unistd.h>
 
 #include "SourceStamp.h"
 
@@ -46,7 +46,10 @@ protected:
         return SourceStamp::current(options, SourceStamp::complete(options, SourceStamp::inputs(options)));
     }
     /// Moves a file's time on, as an edit that keeps its size does.
-    static void touch(const fs::path& path) { fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(2)); }
+    static void touch(const fs::path& path)
+    {
+        fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(2));
+    }
 
     content::CompileOptions options;
     fs::path _root;
