@@ -26,16 +26,16 @@ public:
 private:
     void prepare(bool bt709, bool fullRange);
 
-    // The colour terms in 1/1024ths of a level: light by Y, and by U and V once blended (16 times
-    // their value, as the four weights of a blend add up to 16).
-    static constexpr int kBlendScale = 16;
-    static constexpr int kBlended = 255 * kBlendScale + 1;
-    std::array<std::int32_t, 256> _light{};
-    std::vector<std::int32_t> _redByV, _greenByU, _greenByV, _blueByU;
+    // The colour terms in fixed point (1/16384ths of a level): light by Y, and each colour's
+    // share of U and V, which come blended at 16 times their value (the four weights of a blend
+    // add up to 16).
+    std::int32_t _lightScale = 0, _lightOffset = 0;
+    std::int32_t _redByV = 0, _greenByU = 0, _greenByV = 0, _blueByU = 0;
     bool _prepared = false;
     bool _bt709 = false;
     bool _fullRange = false;
-    std::vector<std::uint16_t> _chroma;  // One row of U and V blended between chroma rows.
+    std::vector<std::uint16_t> _rowU, _rowV;     // U and V blended between two chroma rows.
+    std::vector<std::int16_t> _pixelU, _pixelV;  // Then between columns, one a pixel, less 128.
 };
 
 }  // namespace platform
