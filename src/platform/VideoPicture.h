@@ -15,8 +15,8 @@ struct VideoInfo {
     bool hasSound = false;
 };
 
-/// How a stream hands over its pictures: planar 4:2:0 for a shader to convert (everything that
-/// draws video), or RGBA, converted on the decoding worker, where the pixels are needed on the CPU.
+/// How a stream hands over its pictures: planar 4:2:0 for a shader to convert, or RGBA, converted
+/// on the decoding worker (where drawing is done in software, or the pixels are needed on the CPU).
 enum class PictureFormat : std::uint8_t { Yuv420, Rgba };
 
 /// One decoded picture: planar 4:2:0 (Y at full size, U and V at half size, rounded up), rows
@@ -32,6 +32,8 @@ struct VideoPicture {
     bool fullRange = false;
     /// The picture as RGBA rows, for streams asked for RGBA (then the planes stay empty).
     std::vector<std::uint8_t> rgba;
+    /// Whether the picture holds no pixels in either form.
+    [[nodiscard]] bool empty() const noexcept { return planes[0].empty() && rgba.empty(); }
     [[nodiscard]] int planeWidth(int plane) const { return plane == 0 ? width : (width + 1) / 2; }
     [[nodiscard]] int planeHeight(int plane) const { return plane == 0 ? height : (height + 1) / 2; }
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Error.h"
+#include "platform/GlProfiles.h"
 #include "render/Painter.h"
 
 namespace render {
@@ -40,10 +41,18 @@ struct Coefficients {
 constexpr Coefficients kBt601{1.402f, -0.344136f, -0.714136f, 1.772f};
 constexpr Coefficients kBt709{1.5748f, -0.187324f, -0.468124f, 1.8556f};
 
+TextureOptions opaque(TextureOptions options)
+{
+    options.premultipliedAlpha = true;  // Pictures are opaque: both forms are the same.
+    return options;
+}
+
 }  // namespace
 
 YuvTexture::YuvTexture(int width, int height, TextureOptions options)
-    : ConcreteTexture(width, height, options, planeBytes(width, height)), _shownWidth(width), _shownHeight(height)
+    : ConcreteTexture(width, height, opaque(options), planeBytes(width, height)),
+      _shownWidth(width),
+      _shownHeight(height)
 {
 }
 
@@ -133,9 +142,69 @@ void YuvTexture::uploadPlanes(int width, int height, std::span<const std::uint8_
         return;
     }
     _pendingWidth = 0;  // This picture replaces one waiting.
+    _rgb = false;
     ensurePlanes();
     send(width, height, y, u, v);
     Painter::markChanged();
+}
+
+void YuvTexture::uploadRgb(int width, int height, std::span<const std::uint8_t> rgba)
+{
+    if (disposed()) {
+        throw base::Error("YuvTexture.uploadRgb()", "Texture is disposed");
+    }
+    if (width <= 0 || height <= 0) {
+        throw base::ArgumentError("YuvTexture.uploadRgb()", "Invalid picture size",
+                                  std::to_string(width) + " x " + std::to_string(height));
+    }
+    const auto row = static_cast<std::size_t>(width) * 4;
+    if (rgba.size() < row * static_cast<std::size_t>(height)) {
+        throw base::ArgumentError("YuvTexture.uploadRgb()", "Too few pixels for the picture");
+    }
+    const int w = std::min(width, nativeWidth());
+    const int h = std::min(height, nativeHeight());
+    const auto cut = static_cast<std::size_t>(w) * 4;
+    if (w == width) {
+        uploadRegion(0, 0, w, h, rgba);
+    } else {
+        for (int y = 0; y < h; ++y) {
+            uploadRegion(0, y, w, 1, rgba.subspan(static_cast<std::size_t>(y) * row, cut));
+        }
+    }
+    // A picture smaller than the texture repeats its last row and column once beyond it, so that
+    // a smoothed edge blends with itself, not with the unused rest of the texture.
+    const int rows = h < nativeHeight() ? h + 1 : h;
+    if (h < nativeHeight()) {
+        uploadRegion(0, h, w, 1, rgba.subspan(static_cast<std::size_t>(h - 1) * row, cut));
+    }
+    if (w < nativeWidth()) {
+        _edge.resize(static_cast<std::size_t>(rows) * 4);
+        for (int y = 0; y < rows; ++y) {
+            const std::uint8_t* last = rgba.data() + static_cast<std::size_t>(std::min(y, h - 1)) * row + cut - 4;
+            std::copy_n(last, 4, _edge.begin() + static_cast<std::ptrdiff_t>(y) * 4);
+        }
+        uploadRegion(w, 0, 1, rows, _edge);
+    }
+    _rgb = true;
+    _shownWidth = width;
+    _shownHeight = height;
+    _pendingWidth = 0;
+}
+
+platform::PictureFormat YuvTexture::pictureFormat()
+{
+    static std::uint64_t askedUnder = 0;
+    static bool software = false;
+    const std::uint64_t generation = Painter::currentGeneration();
+    if (generation == 0) {
+        return platform::PictureFormat::Yuv420;
+    }
+    if (generation != askedUnder) {
+        askedUnder = generation;
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        software = renderer != nullptr && platform::isSoftwareRenderer(renderer);
+    }
+    return software ? platform::PictureFormat::Rgba : platform::PictureFormat::Yuv420;
 }
 
 void YuvTexture::send(int width, int height, std::span<const std::uint8_t> y, std::span<const std::uint8_t> u,

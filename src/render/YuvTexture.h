@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/VideoPicture.h"
 #include "render/Texture.h"
 
 namespace render {
@@ -22,6 +23,10 @@ struct YuvColors {
 /// Pictures may be smaller than the texture and go into its top-left corner (a video in a
 /// power-of-two texture). Uploads reuse the GL textures and, once the first picture is on the GPU,
 /// allocate nothing. Owned like any texture, by whoever shows the picture.
+///
+/// On software GL, running the conversion for every pixel of every frame drawn costs more than
+/// the rest of the frame; there the decoder converts each picture once, and `uploadRgb` puts it
+/// into one RGBA texture that draws as a plain picture (`pictureFormat()` says which to ask for).
 class YuvTexture : public ConcreteTexture, public TextureShading {
 public:
     /// `width` x `height` is the Y plane's size in pixels.
@@ -33,12 +38,19 @@ public:
     /// Kept until a GPU context is current when there is none.
     void uploadPlanes(int width, int height, std::span<const std::uint8_t> y, std::span<const std::uint8_t> u,
                       std::span<const std::uint8_t> v, YuvColors colors = {});
+    /// Replaces the picture with one already converted: opaque RGBA rows, tightly packed, cut to
+    /// the texture's size. From then on the texture draws without its fragment program, until
+    /// planes come again. Needs the GPU context.
+    void uploadRgb(int width, int height, std::span<const std::uint8_t> rgba);
+    /// The pictures to ask a stream for under the current painter: RGBA on software GL, where
+    /// converting once per picture is cheaper than once per frame drawn, planes elsewhere.
+    [[nodiscard]] static platform::PictureFormat pictureFormat();
     [[nodiscard]] YuvColors colors() const noexcept { return _colors; }
     [[nodiscard]] static int chromaSize(int size) noexcept { return (size + 1) / 2; }
     /// The GPU memory of a picture's three planes, in bytes.
     [[nodiscard]] static std::int64_t planeBytes(int width, int height) noexcept;
 
-    [[nodiscard]] TextureShading* shading() noexcept override { return this; }
+    [[nodiscard]] TextureShading* shading() noexcept override { return _rgb ? nullptr : this; }
     [[nodiscard]] const char* fragmentSource() const noexcept override;
     void bind(unsigned program, bool smooth) override;
 
@@ -53,7 +65,9 @@ private:
     std::array<unsigned, 3> _planes{};
     std::uint64_t _planeGeneration = 0;  // The painter under which `_planes` were made.
     YuvColors _colors;
-    int _shownWidth;  // Of the last picture; the whole texture before the first.
+    bool _rgb = false;                // The last picture came converted, in the RGBA texture.
+    std::vector<std::uint8_t> _edge;  // A column of the picture's right edge, repeated.
+    int _shownWidth;                  // Of the last picture; the whole texture before the first.
     int _shownHeight;
     // A picture waiting for a context.
     std::array<std::vector<std::uint8_t>, 3> _pending;

@@ -4,6 +4,7 @@
 
 #include "GlFixture.h"
 #include "base/Error.h"
+#include "platform/PictureConverter.h"
 #include "render/Bitmap.h"
 #include "render/Container.h"
 #include "render/Mesh.h"
@@ -148,6 +149,80 @@ TEST_F(TextureTest, PlanarPicturesConvertToRgbAsTheirColoursSay)
     EXPECT_THROW(planes->uploadPlanes(4, 2, std::vector<std::uint8_t>(7), std::vector<std::uint8_t>(2),
                                       std::vector<std::uint8_t>(2)),
                  base::ArgumentError);
+}
+
+TEST_F(TextureTest, PicturesConvertedOnceShowThePixelsOfTheirPlanes)
+{
+    // A 7 x 5 picture (odd: chroma covers one pixel more) with hard light edges, in the corner of
+    // an 8 x 8 texture. Converted once on the CPU it must draw as its planes do: to a level at its
+    // own size, with colours that jump from sample to sample; and three times as large, where the
+    // smoothed edge meets the texture's unused rest, with colours that change gently (there the
+    // colour blends between converted pixels, not between samples: a hard colour edge would be
+    // softened differently, and colours that overshoot are cut at another step).
+    constexpr int kW = 7;
+    constexpr int kH = 5;
+    struct Case {
+        bool hardColours;
+        float scale;
+        render::YuvColors colors;
+    };
+    constexpr Case kCases[] = {
+        {true, 1, {render::YuvMatrix::Bt601, false}},
+        {true, 1, {render::YuvMatrix::Bt709, true}},
+        {false, 3, {render::YuvMatrix::Bt601, false}},
+        {false, 3, {render::YuvMatrix::Bt709, true}},
+    };
+    std::vector<std::uint8_t> y(kW * kH), u(4 * 3), v(4 * 3);
+    for (std::size_t i = 0; i < y.size(); ++i) {
+        y[i] = static_cast<std::uint8_t>(i % 3 == 0 ? 200 : 60 + 4 * i);
+    }
+    auto planes = make<render::YuvTexture>(8, 8);
+    auto converted = make<render::YuvTexture>(8, 8);
+    auto planesImage = make<Image>(Texture::fromTexture(planes, {0, 0, kW, kH}));
+    auto convertedImage = make<Image>(Texture::fromTexture(converted, {0, 0, kW, kH}));
+    platform::PictureConverter converter;
+    std::vector<std::uint8_t> rgba(kW * kH * 4);
+    for (const Case& c : kCases) {
+        for (std::size_t i = 0; i < u.size(); ++i) {
+            u[i] = static_cast<std::uint8_t>(c.hardColours ? (i % 2 == 0 ? 16 : 240) : 120 + 2 * i);
+            v[i] = static_cast<std::uint8_t>(c.hardColours ? 255 - 20 * i : 136 - 2 * i);
+        }
+        planes->uploadPlanes(kW, kH, y, u, v, c.colors);
+        converter.convert({{y.data(), u.data(), v.data()}, {kW, 4, 4}}, kW, kH,
+                          c.colors.matrix == render::YuvMatrix::Bt709, c.colors.fullRange, rgba.data());
+        converted->uploadRgb(kW, kH, rgba);
+        EXPECT_EQ(planes->shading(), planes.get());
+        EXPECT_EQ(converted->shading(), nullptr);
+        const int w = static_cast<int>(kW * c.scale);
+        const int h = static_cast<int>(kH * c.scale);
+        auto canvas = make<RenderTexture>(w, h);
+        for (auto* image : {planesImage.get(), convertedImage.get()}) {
+            image->setScaleX(c.scale);
+            image->setScaleY(c.scale);
+        }
+        canvas->clear();
+        canvas->draw(*planesImage);
+        auto expected = canvas->readPixels();
+        canvas->clear();
+        canvas->draw(*convertedImage);
+        auto shown = canvas->readPixels();
+        int wrong = 0;
+        for (int py = 0; py < h; ++py) {
+            for (int px = 0; px < w; ++px) {
+                const std::uint32_t a = expected->getPixel32(px, py);
+                const std::uint32_t b = shown->getPixel32(px, py);
+                if (!render_test::near(a, b, c.scale == 1 ? 1 : 3) && wrong++ == 0) {
+                    ADD_FAILURE() << "scale " << c.scale << " at " << px << ", " << py << ": " << render_test::hex(a)
+                                  << " against " << render_test::hex(b);
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+    // New planes bring the fragment program back.
+    converted->uploadPlanes(kW, kH, y, u, v);
+    EXPECT_EQ(converted->shading(), converted.get());
+    EXPECT_THROW(converted->uploadRgb(kW, kH, std::vector<std::uint8_t>(kW * kH * 4 - 1)), base::ArgumentError);
 }
 
 TEST_F(TextureTest, SmallTexturesSurviveANewContext)

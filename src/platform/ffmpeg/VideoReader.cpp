@@ -76,36 +76,56 @@ void VideoReader::convert(const AVFrame* frame, VideoPicture& out)
 {
     out.width = frame->width;
     out.height = frame->height;
-    if (_format == PictureFormat::Rgba) {
-        _sws =
-            sws_getCachedContext(_sws, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                                 frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-        if (_sws == nullptr) {
-            _input->fail(kWhere, "Cannot convert");
-        }
-        out.rgba.resize(static_cast<std::size_t>(frame->width) * frame->height * 4);
-        std::uint8_t* to[1] = {out.rgba.data()};
-        const int stride[1] = {frame->width * 4};
-        sws_scale(_sws, frame->data, frame->linesize, 0, frame->height, to, stride);
-        return;
-    }
     // Streams that do not name their colours follow the habit: BT.709 from 720 lines up.
     out.bt709 =
         frame->colorspace == AVCOL_SPC_BT709 || (frame->colorspace == AVCOL_SPC_UNSPECIFIED && frame->height >= 720);
     out.fullRange = frame->color_range == AVCOL_RANGE_JPEG || frame->format == AV_PIX_FMT_YUVJ420P;
+    const bool planar = frame->format == AV_PIX_FMT_YUV420P || frame->format == AV_PIX_FMT_YUVJ420P;
+    if (_format == PictureFormat::Rgba) {
+        PictureConverter::Planes planes;
+        if (planar) {
+            for (std::size_t p = 0; p < 3; ++p) {
+                planes.data[p] = frame->data[p];
+                planes.strides[p] = frame->linesize[p];
+            }
+        } else {
+            toPlanes(frame, _scratch);
+            for (std::size_t p = 0; p < 3; ++p) {
+                planes.data[p] = _scratch.planes[p].data();
+                planes.strides[p] = _scratch.planeWidth(static_cast<int>(p));
+            }
+        }
+        for (auto& plane : out.planes) {
+            plane.clear();
+        }
+        out.rgba.resize(static_cast<std::size_t>(frame->width) * frame->height * 4);
+        _converter.convert(planes, frame->width, frame->height, out.bt709, out.fullRange, out.rgba.data());
+        return;
+    }
+    out.rgba.clear();
+    if (!planar) {
+        toPlanes(frame, out);
+        return;
+    }
+    for (int p = 0; p < 3; ++p) {
+        auto& plane = out.planes[static_cast<std::size_t>(p)];
+        plane.resize(static_cast<std::size_t>(out.planeWidth(p)) * out.planeHeight(p));
+        av_image_copy_plane(plane.data(), out.planeWidth(p), frame->data[p], frame->linesize[p], out.planeWidth(p),
+                            out.planeHeight(p));
+    }
+}
+
+void VideoReader::toPlanes(const AVFrame* frame, VideoPicture& out)
+{
+    out.width = frame->width;
+    out.height = frame->height;
     std::uint8_t* planes[3];
     int strides[3];
     for (int p = 0; p < 3; ++p) {
-        out.planes[p].resize(static_cast<std::size_t>(out.planeWidth(p)) * out.planeHeight(p));
-        planes[p] = out.planes[p].data();
+        auto& plane = out.planes[static_cast<std::size_t>(p)];
+        plane.resize(static_cast<std::size_t>(out.planeWidth(p)) * out.planeHeight(p));
+        planes[p] = plane.data();
         strides[p] = out.planeWidth(p);
-    }
-    if (frame->format == AV_PIX_FMT_YUV420P || frame->format == AV_PIX_FMT_YUVJ420P) {
-        for (int p = 0; p < 3; ++p) {
-            av_image_copy_plane(planes[p], strides[p], frame->data[p], frame->linesize[p], out.planeWidth(p),
-                                out.planeHeight(p));
-        }
-        return;
     }
     _sws =
         sws_getCachedContext(_sws, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), frame->width,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PictureConverter.h"
 #include "platform/VideoPicture.h"
 
 struct AVCodecContext;
@@ -34,6 +35,8 @@ public:
 
 private:
     void convert(const AVFrame* frame, VideoPicture& out);
+    /// Planar 4:2:0 from a picture of another layout.
+    void toPlanes(const AVFrame* frame, VideoPicture& out);
 
     std::unique_ptr<Input> _input;
     std::unique_ptr<AudioDecoder> _sound;
@@ -48,6 +51,8 @@ private:
     double _skipBefore = -1;
     bool _eof = false;
     VideoInfo _info;
+    PictureConverter _converter;  // RGBA pictures only.
+    VideoPicture _scratch;        // The planes of a picture of another layout, before RGBA.
 };
 
 }  // namespace platform::ffmpeg

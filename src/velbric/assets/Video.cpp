@@ -32,6 +32,10 @@ const VideoLocale& localeOf(const VideoLocales& locales, std::string_view locale
 
 void uploadPicture(render::YuvTexture& texture, const platform::VideoPicture& picture)
 {
+    if (!picture.rgba.empty()) {
+        texture.uploadRgb(picture.width, picture.height, picture.rgba);
+        return;
+    }
     texture.uploadPlanes(picture.width, picture.height, picture.planes[0], picture.planes[1], picture.planes[2],
                          {picture.bt709 ? render::YuvMatrix::Bt709 : render::YuvMatrix::Bt601, picture.fullRange});
 }
@@ -44,7 +48,7 @@ void NativeVideo::attach(base::Ref<platform::VideoStream> stream)
 {
     _stream = std::move(stream);
     if (_stream) {
-        _stream->setPictureFormat(platform::PictureFormat::Yuv420);
+        _stream->setPictureFormat(render::YuvTexture::pictureFormat());
     }
     _shown = 0;
 }
@@ -52,7 +56,7 @@ void NativeVideo::attach(base::Ref<platform::VideoStream> stream)
 void NativeVideo::refresh()
 {
     const platform::VideoPicture* picture = _stream ? _stream->picture() : nullptr;
-    if (picture == nullptr || picture->planes[0].empty() || _stream->pictureSerial() == _shown) {
+    if (picture == nullptr || picture->empty() || _stream->pictureSerial() == _shown) {
         return;
     }
     _shown = _stream->pictureSerial();

@@ -56,7 +56,7 @@ void VideoTexture::makeTextures()
 
 void VideoTexture::_attachNetStream(platform::VideoStream& stream)
 {
-    stream.setPictureFormat(platform::PictureFormat::Yuv420);
+    stream.setPictureFormat(render::YuvTexture::pictureFormat());
     if (core::Capabilities::dESkTOP()) {
         Video::_attachNetStream(stream);
     }
@@ -111,7 +111,7 @@ void VideoTexture::upload()
 {
     platform::VideoStream* s = stream();
     const platform::VideoPicture* picture = s != nullptr ? s->picture() : nullptr;
-    if (picture == nullptr || picture->planes[0].empty() || s->pictureSerial() == _uploaded) {
+    if (picture == nullptr || picture->empty() || s->pictureSerial() == _uploaded) {
         return;
     }
     _uploaded = s->pictureSerial();

@@ -45,7 +45,7 @@ void StageVideo::attachNetStream(base::Ref<platform::VideoStream> stream)
     _stream = std::move(stream);
     _shown = 0;
     if (_stream) {
-        _stream->setPictureFormat(platform::PictureFormat::Yuv420);
+        _stream->setPictureFormat(render::YuvTexture::pictureFormat());
     }
     // No picture of another stream stays on the surface while the new one starts.
     _image->setVisible(false);
@@ -60,7 +60,7 @@ void StageVideo::attachNetStream(base::Ref<platform::VideoStream> stream)
 void StageVideo::refresh()
 {
     const platform::VideoPicture* picture = _stream ? _stream->picture() : nullptr;
-    if (picture == nullptr || picture->planes[0].empty() || picture->width <= 0 || picture->height <= 0 ||
+    if (picture == nullptr || picture->empty() || picture->width <= 0 || picture->height <= 0 ||
         _stream->pictureSerial() == _shown) {
         return;
     }

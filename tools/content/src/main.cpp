@@ -17,6 +17,7 @@
 #include "PictureRenderer.h"
 #include "SceneParser.h"
 #include "Sheet.h"
+#include "SourceStamp.h"
 
 int main(int argc, char** argv)
 {
@@ -85,8 +86,14 @@ int main(int argc, char** argv)
         }
         options.progress = [](const std::string& what) { std::cout << "kidora-content: " << what << std::endl; };
         auto start = std::chrono::steady_clock::now();
+        const std::string read = content::SourceStamp::inputs(options);
+        if (content::SourceStamp::current(options, content::SourceStamp::complete(options, read))) {
+            std::cout << "kidora-content: nothing changed\n";
+            return 0;
+        }
         content::Compiler compiler(options);
         auto report = compiler.run();
+        content::SourceStamp::keep(options, content::SourceStamp::complete(options, read));
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         std::cout << "kidora-content: " << report.scenes << " scenes, " << report.built << " built, "
                   << report.unchanged << " unchanged, " << report.bindingsWritten << " bindings written, "
