@@ -630,61 +630,61 @@ videos:
     auto states = readScene(_out / "data/film/film.dat", true).sequenceStates.at("song");
     EXPECT_EQ(states.at("stop"), 1u);
     EXPECT_EQ(states.at("play"), 8u);
+}
 
-    TEST_F(Compile, AVideoPropOfNoIconIsNoProp)
-    {
-        write("film/backdrop.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48"><rect width="64" )"
-                                   R"(height="48" fill="#ffffff"/></svg>)");
-        write("film/bar.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="8"><rect width="40" )"
-                              R"(height="8" fill="#ff0000"/></svg>)");
-        const auto film = [&](const std::string& more) {
-            write("film/film.yaml",
-                  "scene: tests.film::FilmData\nlocales: [en]\nvideos:\n  clip: {width: 64, height: 48, "
-                  "fps: 5, duration: 0.6, backdrop: film/backdrop.svg, props: [{svg: film/bar.svg, "
-                  "x: 32, y: 24, size: 8, pop: 0}" +
-                      more + "]}\n");
-            compile();
-            return content::readFile(_out / "data/film/clip.mp4");
-        };
-        const auto plain = film("");
-        // A shared source's empty slot for a thing: the clip is the one written without it.
-        EXPECT_EQ(film(R"(, {icon: "", x: 10, y: 10, size: 8, from: 0.2})"), plain);
-        const auto scene = content::SceneParser::parse(_data, _data / "film/film.yaml");
-        ASSERT_EQ(scene.videos.size(), 1u);
-        EXPECT_EQ(scene.videos[0].request["props"].size(), 1u);
-    }
-
-    TEST_F(Compile, UnitScenesGoIntoTheirArchive)
-    {
-        write("unit3/menu/menu.yaml",
-              "scene: units.unit3.menu::MenuData\nanimations:\n  dot: {shape: circle, size: 8}\n");
-        auto report = compile();
-        EXPECT_EQ(report.archives, 1);
-        EXPECT_TRUE(fs::exists(_out / "unit3/data/menu/menu.dat"));
-        auto zip = content::readFile(_out / "data/unit3.zip");
-        std::string bytes(zip.begin(), zip.end());
-        EXPECT_NE(bytes.find("data/menu/menu.dat"), std::string::npos);
-        fs::remove_all(_out);
+TEST_F(Compile, AVideoPropOfNoIconIsNoProp)
+{
+    write("film/backdrop.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48"><rect width="64" )"
+                               R"(height="48" fill="#ffffff"/></svg>)");
+    write("film/bar.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="8"><rect width="40" )"
+                          R"(height="8" fill="#ff0000"/></svg>)");
+    const auto film = [&](const std::string& more) {
+        write("film/film.yaml",
+              "scene: tests.film::FilmData\nlocales: [en]\nvideos:\n  clip: {width: 64, height: 48, "
+              "fps: 5, duration: 0.6, backdrop: film/backdrop.svg, props: [{svg: film/bar.svg, "
+              "x: 32, y: 24, size: 8, pop: 0}" +
+                  more + "]}\n");
         compile();
-        EXPECT_EQ(content::readFile(_out / "data/unit3.zip"), zip);  // the same bytes on every build
-        // A unit whose sources are all gone takes its archive along.
-        fs::remove_all(_data / "unit3");
-        compile();
-        EXPECT_FALSE(fs::exists(_out / "data/unit3.zip"));
-        EXPECT_FALSE(fs::exists(_out / "unit3"));
-    }
+        return content::readFile(_out / "data/film/clip.mp4");
+    };
+    const auto plain = film("");
+    // A shared source's empty slot for a thing: the clip is the one written without it.
+    EXPECT_EQ(film(R"(, {icon: "", x: 10, y: 10, size: 8, from: 0.2})"), plain);
+    const auto scene = content::SceneParser::parse(_data, _data / "film/film.yaml");
+    ASSERT_EQ(scene.videos.size(), 1u);
+    EXPECT_EQ(scene.videos[0].request["props"].size(), 1u);
+}
 
-    TEST_F(Compile, SortedTablesFollowTheBytesOfTheirIds)
-    {
-        write("sorted/sorted.yaml", R"(scene: tests.sorted::SortedData
+TEST_F(Compile, UnitScenesGoIntoTheirArchive)
+{
+    write("unit3/menu/menu.yaml", "scene: units.unit3.menu::MenuData\nanimations:\n  dot: {shape: circle, size: 8}\n");
+    auto report = compile();
+    EXPECT_EQ(report.archives, 1);
+    EXPECT_TRUE(fs::exists(_out / "unit3/data/menu/menu.dat"));
+    auto zip = content::readFile(_out / "data/unit3.zip");
+    std::string bytes(zip.begin(), zip.end());
+    EXPECT_NE(bytes.find("data/menu/menu.dat"), std::string::npos);
+    fs::remove_all(_out);
+    compile();
+    EXPECT_EQ(content::readFile(_out / "data/unit3.zip"), zip);  // the same bytes on every build
+    // A unit whose sources are all gone takes its archive along.
+    fs::remove_all(_data / "unit3");
+    compile();
+    EXPECT_FALSE(fs::exists(_out / "data/unit3.zip"));
+    EXPECT_FALSE(fs::exists(_out / "unit3"));
+}
+
+TEST_F(Compile, SortedTablesFollowTheBytesOfTheirIds)
+{
+    write("sorted/sorted.yaml", R"(scene: tests.sorted::SortedData
 audios:
   .sort: true
   vo_mm_button_activity: {alias: vo_mm2_erasepages}
   vo_mm2_erasepages: {effect: pop}
 )");
-        auto error = compileError();  // an alias must follow what it aliases, in the order written
-        EXPECT_NE(error.find("sorted.yaml:4: unknown sound 'vo_mm2_erasepages' to alias"), std::string::npos) << error;
-        write("sorted/sorted.yaml", R"(scene: tests.sorted::SortedData
+    auto error = compileError();  // an alias must follow what it aliases, in the order written
+    EXPECT_NE(error.find("sorted.yaml:4: unknown sound 'vo_mm2_erasepages' to alias"), std::string::npos) << error;
+    write("sorted/sorted.yaml", R"(scene: tests.sorted::SortedData
 animations:
   .sort: true
   b: {shape: rect, size: 4}
@@ -692,178 +692,174 @@ animations:
   a: {shape: rect, size: 4}
   a2: {shape: rect, size: 4}
 )");
-        compile(true);
-        std::ifstream in(_generated / "tests/sorted/SortedData.h");
-        std::string h((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        // A name before every longer one that begins with it, a digit before the underscore.
-        for (auto* expected : {"ANIMATION_A = 0;", "ANIMATION_A2 = 1;", "ANIMATION_A_B = 2;", "ANIMATION_B = 3;"}) {
-            EXPECT_NE(h.find(expected), std::string::npos) << expected;
-        }
+    compile(true);
+    std::ifstream in(_generated / "tests/sorted/SortedData.h");
+    std::string h((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A name before every longer one that begins with it, a digit before the underscore.
+    for (auto* expected : {"ANIMATION_A = 0;", "ANIMATION_A2 = 1;", "ANIMATION_A_B = 2;", "ANIMATION_B = 3;"}) {
+        EXPECT_NE(h.find(expected), std::string::npos) << expected;
     }
+}
 
-    TEST_F(Compile, AnOrderPlacesEveryEntryOfATableWhereverItIsDefined)
-    {
-        write("ordered/_part.yaml", R"(animations:
+TEST_F(Compile, AnOrderPlacesEveryEntryOfATableWhereverItIsDefined)
+{
+    write("ordered/_part.yaml", R"(animations:
   piece_2: {shape: rect, size: 4}
   piece_1: {shape: rect, size: 4}
 )");
-        auto scene = [&](const std::string& order) {
-            write("ordered/ordered.yaml",
-                  "scene: tests.ordered::OrderedData\ninclude: [_part.yaml]\nanimations:\n"
-                  "  frame: {shape: rect, size: 4}\n  .order: " +
-                      order + "\n");
-        };
-        scene("[\"piece_{1..2}\", frame]");
-        compile(true);
-        std::ifstream in(_generated / "tests/ordered/OrderedData.h");
-        std::string h((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (auto* expected : {"ANIMATION_PIECE_1 = 0;", "ANIMATION_PIECE_2 = 1;", "ANIMATION_FRAME = 2;"}) {
-            EXPECT_NE(h.find(expected), std::string::npos) << expected;
-        }
-        // Every entry named once, and every name an entry: a catalogue that lacks or adds one is told.
-        const std::pair<const char*, const char*> faults[] = {
-            {"[piece_1, frame]", "_part.yaml:2: 'piece_2' is missing from the order of the animations"},
-            {"[piece_1, piece_2, frame, piece_3]", "names 'piece_3', which no entry defines"},
-            {"[piece_1, piece_2, frame, piece_1]", "'piece_1' is named twice in the order of the animations"},
-        };
-        for (auto& [order, message] : faults) {
-            scene(order);
-            auto error = compileError();
-            EXPECT_NE(error.find(message), std::string::npos) << order << ": " << error;
-        }
+    auto scene = [&](const std::string& order) {
+        write("ordered/ordered.yaml",
+              "scene: tests.ordered::OrderedData\ninclude: [_part.yaml]\nanimations:\n"
+              "  frame: {shape: rect, size: 4}\n  .order: " +
+                  order + "\n");
+    };
+    scene("[\"piece_{1..2}\", frame]");
+    compile(true);
+    std::ifstream in(_generated / "tests/ordered/OrderedData.h");
+    std::string h((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto* expected : {"ANIMATION_PIECE_1 = 0;", "ANIMATION_PIECE_2 = 1;", "ANIMATION_FRAME = 2;"}) {
+        EXPECT_NE(h.find(expected), std::string::npos) << expected;
     }
+    // Every entry named once, and every name an entry: a catalogue that lacks or adds one is told.
+    const std::pair<const char*, const char*> faults[] = {
+        {"[piece_1, frame]", "_part.yaml:2: 'piece_2' is missing from the order of the animations"},
+        {"[piece_1, piece_2, frame, piece_3]", "names 'piece_3', which no entry defines"},
+        {"[piece_1, piece_2, frame, piece_1]", "'piece_1' is named twice in the order of the animations"},
+    };
+    for (auto& [order, message] : faults) {
+        scene(order);
+        auto error = compileError();
+        EXPECT_NE(error.find(message), std::string::npos) << order << ": " << error;
+    }
+}
 
-    TEST_F(Compile, AClassNamedAfterASharedOneIsDefinedAndKnownBeforeTheFileIsRead)
-    {
-        write("named/named.yaml", R"(scene: tests.named::NamedData
+TEST_F(Compile, AClassNamedAfterASharedOneIsDefinedAndKnownBeforeTheFileIsRead)
+{
+    write("named/named.yaml", R"(scene: tests.named::NamedData
 register:
   - {class: "tests.named.dock::Dock", from: tests.shared::Dock}
   - tests.other::Panel
 layouts:
   main: {group: main, typed: false, children: [{group: dock, class: "tests.named.dock::Dock"}]}
 )");
-        auto header = [&] {
-            compile(true);
-            std::ifstream in(_generated / "tests/named/NamedData.h");
-            return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        };
-        // Before the program has the shared class, the scene's class is a plain group; a class of the
-        // program's own is neither included nor registered.
-        auto before = header();
-        for (auto* expected : {
-                 "class Dock : public velbric::core::NodeGroup {",
-                 "VELBRIC_NODE(Dock, \"tests.named.dock::Dock\")",              // under the file's name
-                 "velbric::core::NodeClass::add<tests::named::dock::Dock>();",  // known before the read
-             }) {
-            EXPECT_NE(before.find(expected), std::string::npos) << expected;
-        }
-        EXPECT_EQ(before.find("tests/other/Panel.h"), std::string::npos);
-        EXPECT_LT(before.find("registerNodeClasses(), SCENE_FILE"),
-                  before.find("registerLinkage<tests::named::dock::Dock>"));
-        // Once the sources hold the shared class, the bindings stand on it, in the header itself.
-        std::filesystem::create_directories(_root / "src/tests/shared");
-        std::ofstream(_root / "src/tests/shared/Dock.h") << "#pragma once\n";
-        auto after = header();
-        EXPECT_NE(after.find("#include \"tests/shared/Dock.h\""), std::string::npos);
-        EXPECT_NE(after.find("class Dock : public ::tests::shared::Dock {"), std::string::npos);
-        write("named/named.yaml",
-              "scene: tests.named::NamedData\nregister: [{class: Dock, from: tests.shared::Dock}]\n");
-        EXPECT_NE(compileError().find("expected a registered class as package::Class"), std::string::npos);
-    }
-
-    TEST_F(Compile, AFailedBuildLeavesNoSceneFile)
-    {
-        compile();
-        ASSERT_TRUE(fs::exists(_out / "data/sample/sample.dat"));
-        // The fonts and atlases are written before the labels are checked against them.
-        write("sample/sample.yaml",
-              std::regex_replace(kScene, std::regex("width: 400, lines: 1"), "width: 40, lines: 1"));
-        EXPECT_NE(compileError().find("sample.yaml:"), std::string::npos);
-        EXPECT_FALSE(fs::exists(_out / "data/sample/sample.dat"));
-        write("sample/sample.yaml", kScene);
-        EXPECT_EQ(compile().built, 1);
-        EXPECT_TRUE(fs::exists(_out / "data/sample/sample.dat"));
-    }
-
-    TEST_F(Compile, ARemovedSceneTakesItsBuiltFilesAlong)
-    {
-        compile();
-        EXPECT_TRUE(fs::exists(_out / "data/sample/sample.dat"));
-        fs::remove_all(_data / "sample");
-        compile();
-        EXPECT_FALSE(fs::exists(_out / "data/sample/sample.dat"));
-        EXPECT_FALSE(fs::exists(_out / "data/sample/sample_atlas.atl"));
-    }
-
-    struct BadInput {
-        const char* name;
-        const char* source;
-        const char* expected;  // "<line>: <text>" after the file name
+    auto header = [&] {
+        compile(true);
+        std::ifstream in(_generated / "tests/named/NamedData.h");
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     };
-
-    class BadInputs : public ContentTest, public ::testing::WithParamInterface<BadInput> {};
-
-    TEST_P(BadInputs, FailWithFileLineAndWhatWasExpected)
-    {
-        write("bad/bad.yaml", GetParam().source);
-        auto error = compileError();
-        EXPECT_NE(error.find(std::string("bad.yaml:") + GetParam().expected), std::string::npos) << error;
+    // Before the program has the shared class, the scene's class is a plain group; a class of the
+    // program's own is neither included nor registered.
+    auto before = header();
+    for (auto* expected : {
+             "class Dock : public velbric::core::NodeGroup {",
+             "VELBRIC_NODE(Dock, \"tests.named.dock::Dock\")",              // under the file's name
+             "velbric::core::NodeClass::add<tests::named::dock::Dock>();",  // known before the read
+         }) {
+        EXPECT_NE(before.find(expected), std::string::npos) << expected;
     }
+    EXPECT_EQ(before.find("tests/other/Panel.h"), std::string::npos);
+    EXPECT_LT(before.find("registerNodeClasses(), SCENE_FILE"),
+              before.find("registerLinkage<tests::named::dock::Dock>"));
+    // Once the sources hold the shared class, the bindings stand on it, in the header itself.
+    std::filesystem::create_directories(_root / "src/tests/shared");
+    std::ofstream(_root / "src/tests/shared/Dock.h") << "#pragma once\n";
+    auto after = header();
+    EXPECT_NE(after.find("#include \"tests/shared/Dock.h\""), std::string::npos);
+    EXPECT_NE(after.find("class Dock : public ::tests::shared::Dock {"), std::string::npos);
+    write("named/named.yaml", "scene: tests.named::NamedData\nregister: [{class: Dock, from: tests.shared::Dock}]\n");
+    EXPECT_NE(compileError().find("expected a registered class as package::Class"), std::string::npos);
+}
 
-    INSTANTIATE_TEST_SUITE_P(
-        Sources, BadInputs,
-        ::testing::Values(
-            BadInput{"unknown_icon", "animations:\n  x: {icon: no-such-thing-at-all, size: 10}\n",
-                     "2: unknown icon 'no-such-thing-at-all'"},
-            BadInput{"missing_translation", "strings:\n  hi: {en: Hi}\n", "2: missing es wording for the string 'hi'"},
-            BadInput{"missing_line_wording", "audios:\n  vo: {en: Hi, speaker: mippo}\n",
-                     "2: missing es wording for the line 'vo'"},
-            BadInput{"dangling_animation",
-                     "scene: a.b::C\nlayouts:\n  main:\n    group: main\n    children:\n      - {image: ghost}\n",
-                     "6: unknown animation 'ghost'"},
-            BadInput{"dangling_sequence_state",
-                     "animations:\n  a: {shape: rect, size: 4}\nsequences:\n  s: {states: "
-                     "{go: [a, b]}}\n",
-                     "4: unknown animation 'b' in state 'go' of sequence 's'"},
-            BadInput{"unlisted_tag", "tags: [one]\nanimations:\n  a: {shape: rect, size: 4, tag: two}\n",
-                     "3: unknown tag 'two'"},
-            BadInput{"duplicate_id", "animations:\n  a: {shape: rect, size: 4}\n  \"{a,b}\": {shape: rect, size: 4}\n",
-                     "3: duplicate id 'a' among the animations"},
-            BadInput{
-                "overrunning_label",
-                "scene: a.b::C\nstrings:\n  t: {en: one two three four five six, es: uno dos tres cuatro cinco seis}\n"
-                "fonts:\n  f: {size: 20}\nlayouts:\n  main: {label: main, text: t, font: f, width: 120, lines: 2}\n",
-                "7: the en text of label 'main' takes"},
-            BadInput{"letter_outside_font",
-                     "scene: a.b::C\nstrings:\n  t: {all: \"→\"}\nfonts:\n  f: {size: 20}\nlayouts:\n"
-                     "  main: {label: main, text: t, font: f}\n",
-                     "7: font 'f' has no letter U+2192"},
-            BadInput{"words_in_a_shared_atlas",
-                     "atlases:\n  a: {}\nanimations:\n  w: {text: {en: Yes, es: Sí}, size: [200, 60]}\n",
-                     "4: picture 'w' has words that differ by locale"},
-            BadInput{"words_overrun_picture",
-                     "atlases:\n  a: {locale: true}\nanimations:\n  w: {text: {en: A long "
-                     "sentence here, es: Sí}, size: [40, 20]}\n",
-                     "4: the en words \"A long sentence here\""},
-            BadInput{"picture_without_size", "animations:\n  a: {shape: rect}\n", "2: picture 'a' needs a size"},
-            BadInput{"bad_colour", "animations:\n  a: {shape: rect, size: 4, fill: red}\n",
-                     "2: expected a colour as #rrggbb"},
-            BadInput{"unknown_key", "animations:\n  a: {shape: rect, size: 4, colour: \"#ffffff\"}\n",
-                     "2: unknown key 'colour' in a picture"},
-            BadInput{"unknown_parameter", "animations:\n  a: {shape: rect, size: \"${big}\"}\n",
-                     "2: unknown parameter 'big'"},
-            BadInput{"missing_include", "include: [nothing.yaml]\n", "1: included file not found: nothing.yaml"},
-            BadInput{"unknown_font_family", "fonts:\n  f: {family: Comic}\n", "2: unknown font family 'Comic'"},
-            BadInput{
-                "state_lasting_no_sound",
-                "animations:\n  a: {shape: rect, size: 4}\nsequences:\n  s: {states: {go: {repeat: a, lasts: vo}}}\n",
-                "4: unknown sound 'vo' for state 'go' of sequence 's'"},
-            BadInput{"section_lasting_no_sound", "videos:\n  v: {sections: {a: {lasts: vo_none + 1}}}\n",
-                     "2: video 'v', time 'vo_none + 1': unknown sound 'vo_none'"},
-            BadInput{"unknown_cast_layer", "animations:\n  a: {size: 40, layers: [{cast: zebra}]}\n",
-                     "2: unknown cast member 'zebra': expected one of"},
-            BadInput{"not_yaml", "animations: [a: {\n", "2: not valid YAML"}),
-        [](const auto& info) { return std::string(info.param.name); });
+TEST_F(Compile, AFailedBuildLeavesNoSceneFile)
+{
+    compile();
+    ASSERT_TRUE(fs::exists(_out / "data/sample/sample.dat"));
+    // The fonts and atlases are written before the labels are checked against them.
+    write("sample/sample.yaml", std::regex_replace(kScene, std::regex("width: 400, lines: 1"), "width: 40, lines: 1"));
+    EXPECT_NE(compileError().find("sample.yaml:"), std::string::npos);
+    EXPECT_FALSE(fs::exists(_out / "data/sample/sample.dat"));
+    write("sample/sample.yaml", kScene);
+    EXPECT_EQ(compile().built, 1);
+    EXPECT_TRUE(fs::exists(_out / "data/sample/sample.dat"));
+}
+
+TEST_F(Compile, ARemovedSceneTakesItsBuiltFilesAlong)
+{
+    compile();
+    EXPECT_TRUE(fs::exists(_out / "data/sample/sample.dat"));
+    fs::remove_all(_data / "sample");
+    compile();
+    EXPECT_FALSE(fs::exists(_out / "data/sample/sample.dat"));
+    EXPECT_FALSE(fs::exists(_out / "data/sample/sample_atlas.atl"));
+}
+
+struct BadInput {
+    const char* name;
+    const char* source;
+    const char* expected;  // "<line>: <text>" after the file name
+};
+
+class BadInputs : public ContentTest, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(BadInputs, FailWithFileLineAndWhatWasExpected)
+{
+    write("bad/bad.yaml", GetParam().source);
+    auto error = compileError();
+    EXPECT_NE(error.find(std::string("bad.yaml:") + GetParam().expected), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, BadInputs,
+    ::testing::Values(
+        BadInput{"unknown_icon", "animations:\n  x: {icon: no-such-thing-at-all, size: 10}\n",
+                 "2: unknown icon 'no-such-thing-at-all'"},
+        BadInput{"missing_translation", "strings:\n  hi: {en: Hi}\n", "2: missing es wording for the string 'hi'"},
+        BadInput{"missing_line_wording", "audios:\n  vo: {en: Hi, speaker: mippo}\n",
+                 "2: missing es wording for the line 'vo'"},
+        BadInput{"dangling_animation",
+                 "scene: a.b::C\nlayouts:\n  main:\n    group: main\n    children:\n      - {image: ghost}\n",
+                 "6: unknown animation 'ghost'"},
+        BadInput{"dangling_sequence_state",
+                 "animations:\n  a: {shape: rect, size: 4}\nsequences:\n  s: {states: "
+                 "{go: [a, b]}}\n",
+                 "4: unknown animation 'b' in state 'go' of sequence 's'"},
+        BadInput{"unlisted_tag", "tags: [one]\nanimations:\n  a: {shape: rect, size: 4, tag: two}\n",
+                 "3: unknown tag 'two'"},
+        BadInput{"duplicate_id", "animations:\n  a: {shape: rect, size: 4}\n  \"{a,b}\": {shape: rect, size: 4}\n",
+                 "3: duplicate id 'a' among the animations"},
+        BadInput{"overrunning_label",
+                 "scene: a.b::C\nstrings:\n  t: {en: one two three four five six, es: uno dos tres cuatro cinco seis}\n"
+                 "fonts:\n  f: {size: 20}\nlayouts:\n  main: {label: main, text: t, font: f, width: 120, lines: 2}\n",
+                 "7: the en text of label 'main' takes"},
+        BadInput{"letter_outside_font",
+                 "scene: a.b::C\nstrings:\n  t: {all: \"→\"}\nfonts:\n  f: {size: 20}\nlayouts:\n"
+                 "  main: {label: main, text: t, font: f}\n",
+                 "7: font 'f' has no letter U+2192"},
+        BadInput{"words_in_a_shared_atlas",
+                 "atlases:\n  a: {}\nanimations:\n  w: {text: {en: Yes, es: Sí}, size: [200, 60]}\n",
+                 "4: picture 'w' has words that differ by locale"},
+        BadInput{"words_overrun_picture",
+                 "atlases:\n  a: {locale: true}\nanimations:\n  w: {text: {en: A long "
+                 "sentence here, es: Sí}, size: [40, 20]}\n",
+                 "4: the en words \"A long sentence here\""},
+        BadInput{"picture_without_size", "animations:\n  a: {shape: rect}\n", "2: picture 'a' needs a size"},
+        BadInput{"bad_colour", "animations:\n  a: {shape: rect, size: 4, fill: red}\n",
+                 "2: expected a colour as #rrggbb"},
+        BadInput{"unknown_key", "animations:\n  a: {shape: rect, size: 4, colour: \"#ffffff\"}\n",
+                 "2: unknown key 'colour' in a picture"},
+        BadInput{"unknown_parameter", "animations:\n  a: {shape: rect, size: \"${big}\"}\n",
+                 "2: unknown parameter 'big'"},
+        BadInput{"missing_include", "include: [nothing.yaml]\n", "1: included file not found: nothing.yaml"},
+        BadInput{"unknown_font_family", "fonts:\n  f: {family: Comic}\n", "2: unknown font family 'Comic'"},
+        BadInput{"state_lasting_no_sound",
+                 "animations:\n  a: {shape: rect, size: 4}\nsequences:\n  s: {states: {go: {repeat: a, lasts: vo}}}\n",
+                 "4: unknown sound 'vo' for state 'go' of sequence 's'"},
+        BadInput{"section_lasting_no_sound", "videos:\n  v: {sections: {a: {lasts: vo_none + 1}}}\n",
+                 "2: video 'v', time 'vo_none + 1': unknown sound 'vo_none'"},
+        BadInput{"unknown_cast_layer", "animations:\n  a: {size: 40, layers: [{cast: zebra}]}\n",
+                 "2: unknown cast member 'zebra': expected one of"},
+        BadInput{"not_yaml", "animations: [a: {\n", "2: not valid YAML"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace content_test
