@@ -141,7 +141,7 @@ void AlertLayer::draw()
 
     const std::vector<std::string> captions = buttons();
     const int count = static_cast<int>(captions.size());
-    const float row = count * kButtonWidth + (count - 1) * kButtonGap;
+    const float row = static_cast<float>(count) * kButtonWidth + static_cast<float>(count - 1) * kButtonGap;
     float x = (kPanelWidth - row) / 2;
     const float y = kPanelHeight - kButtonHeight - 30;
     for (int i = 0; i < count; ++i) {

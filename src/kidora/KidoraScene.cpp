@@ -62,8 +62,8 @@ void KidoraScene::placeFadeImage()
     const auto& viewport = g->viewport();
     const double scale = viewport.scale();
     const bool current = g->scene() == this;
-    const double left = current ? g->sceneLayerGpu().x() : viewport.getBoundsCenter().x;
-    const double top = current ? g->sceneLayerGpu().y() : viewport.getBoundsCenter().y;
+    const double left = current ? static_cast<double>(g->sceneLayerGpu().x()) : viewport.getBoundsCenter().x;
+    const double top = current ? static_cast<double>(g->sceneLayerGpu().y()) : viewport.getBoundsCenter().y;
     // One design unit of margin on every side absorbs the rounding of the layer's offset.
     _fadeImage->setPosition(static_cast<float>(-left / scale - 1), static_cast<float>(-top / scale - 1));
     _fadeImage->setScaleX(static_cast<float>(std::ceil(viewport.width() / scale) + 2));
@@ -106,11 +106,11 @@ void KidoraScene::arrived()
     }
 }
 
-void KidoraScene::switchTo(base::Ref<KidoraScene> next)
+void KidoraScene::switchTo(const base::Ref<KidoraScene>& next)
 {
     removeFadeImage();
     if (velbric::core::Game* g = game()) {
-        g->setScene(std::move(next));
+        g->setScene(next);
     }
 }
 

@@ -79,7 +79,7 @@ protected:
 private:
     void placeFadeImage();
     void arrived();
-    void switchTo(base::Ref<KidoraScene> next);
+    void switchTo(const base::Ref<KidoraScene>& next);
     base::Ref<velbric::ui::ImageNode> _fadeImage;
 };
 

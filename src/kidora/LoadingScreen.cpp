@@ -38,7 +38,7 @@ LoadingScreen::LoadingScreen(velbric::core::Game& game, base::Ref<velbric::asset
     build(std::move(picture));
 }
 
-void LoadingScreen::build(base::Ref<velbric::assets::Animation> picture)
+void LoadingScreen::build(const base::Ref<velbric::assets::Animation>& picture)
 {
     const auto& viewport = _game.viewport();
     const auto& stage = viewport.getBoundsCenter();

@@ -59,7 +59,7 @@ protected:
     void onDispose() override;
 
 private:
-    void build(base::Ref<velbric::assets::Animation> picture);
+    void build(const base::Ref<velbric::assets::Animation>& picture);
     void progress(double fraction);
     void finish();
     void removePreloader();

@@ -17,7 +17,7 @@ SplashScene::SplashScene(render::Texture* /*splash*/) : Scene(base::make<SplashD
     addNode(_picture);
     // The catalogue follows after one second of the scene's own time (a skipped first step
     // counts nothing), straight, without a white fade: it opens on this same picture.
-    animator().addScript(Kidora::SPLASH_TIME, this, [this] {
+    animator().addScript(Kidora::SPLASH_TIME, this, [] {
         if (Kidora* kidora = Kidora::instance()) {
             kidora->showCatalogue(true);
         }

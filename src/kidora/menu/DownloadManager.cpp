@@ -32,7 +32,7 @@ constexpr float kBarEmpty = -215;    // The progress bar's x, empty; full is kBa
 constexpr float kBarRun = 218;
 constexpr float kIconFill = 97;        // The icon's fill at full length.
 constexpr double kCompleteLine = 0.5;  // "Download complete!" follows the 100 % line after this.
-constexpr std::uint64_t kMegabyte = 1024 * 1024;
+constexpr std::uint64_t kMegabyte = std::uint64_t{1024} * 1024;
 constexpr std::uint32_t kStatusColor = 0x8CC63F;
 constexpr float kMaskWidth = 220;  // The rounded progress bar: its ends are half circles.
 constexpr float kMaskHeight = 68;
@@ -307,7 +307,8 @@ void DownloadManager::progress(int unit)
     }
     const UnitInstaller::Progress p = installer->progress(unit);
     // Without an announced length the bar waits at its start.
-    const double fraction = p.total == 0 ? 0.0 : std::min(1.0, static_cast<double>(p.received) / p.total);
+    const double fraction =
+        p.total == 0 ? 0.0 : std::min(1.0, static_cast<double>(p.received) / static_cast<double>(p.total));
     parent->icon(unit).bar_loading()->mini_bar_loading()->setScaleX(static_cast<float>(fraction * kIconFill));
     if (parent->shownUnit() != unit) {
         return;

@@ -165,9 +165,9 @@ void Menu::changeScreen(int page, bool opened)
     _screenBlocked = true;
     _main->setTouchable(false);
     const float w = pageWidth();
-    tween::to(_main->screens(), kPageMove, {.x = page * w}).ease(tween::ease::backOut()).onComplete(this, [this, page] {
-        unblockScreen(page);
-    });
+    tween::to(_main->screens(), kPageMove, {.x = static_cast<float>(page) * w})
+        .ease(tween::ease::backOut())
+        .onComplete(this, [this, page] { unblockScreen(page); });
     auto fadeArrows = [this](bool show) {
         for (velbric::core::Node* arrow : {static_cast<velbric::core::Node*>(_main->button_left().get()),
                                            static_cast<velbric::core::Node*>(_main->button_right().get())}) {
@@ -229,14 +229,14 @@ void Menu::onBack()
     platform::device().stop(0);
 }
 
-void Menu::openScene(base::Ref<velbric::core::Scene> next)
+void Menu::openScene(const base::Ref<velbric::core::Scene>& next)
 {
     if (base::Ref<KidoraScene> scene = base::cast<KidoraScene>(next)) {
         gotoScene(scene);
         return;
     }
     setTouchable(false);
-    game()->setScene(std::move(next));
+    game()->setScene(next);
 }
 
 void Menu::onDispose()

@@ -58,7 +58,7 @@ public:
     /// Asks the device for the camera, microphone and storage permissions.
     void requestPermissions();
     /// Leaves the catalogue for `next` (a unit's menu) behind the white fade.
-    void openScene(base::Ref<velbric::core::Scene> next);
+    void openScene(const base::Ref<velbric::core::Scene>& next);
 
     void onTouchEvent(velbric::core::TouchEvent& event) override;
     /// The Back key ends the application, whatever is open.

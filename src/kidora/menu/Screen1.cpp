@@ -220,8 +220,10 @@ void Screen1::buildGrid()
     const float dy = model->y() - bounds.y;
     for (int i = 0; i < static_cast<int>(_appsData.size()); ++i) {
         base::Ref<Icon> icon = i == 0 ? model : model->duplicateAs<Icon>();
-        icon->setPosition(dx + static_cast<float>(i % kGridColumns) * (wI + kGridGapX),
-                          dy + static_cast<float>(i / kGridColumns) * (hI + kGridGapY));
+        const int column = i % kGridColumns;
+        const int row = i / kGridColumns;
+        icon->setPosition(dx + static_cast<float>(column) * (wI + kGridGapX),
+                          dy + static_cast<float>(row) * (hI + kGridGapY));
         const AppData& app = _appsData[static_cast<std::size_t>(i)];
         icon->image()->seekAndStop(static_cast<std::int32_t>(app.iconFrame()));
         icon->setTag(std::to_string(i));

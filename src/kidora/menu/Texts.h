@@ -9,6 +9,8 @@ namespace kidora::menu {
 /// change them). Made where a text is needed, with no arguments; this is where the launcher's
 /// table of texts grows. Texts that carry markup use the text fields' small HTML (`<br/>`, `<b>`,
 /// `<font size='N'>`, `<font color='#rrggbb'>`); none holds a placeholder.
+// The texts are named after their ids in the launcher's table of texts.
+// NOLINTBEGIN(readability-identifier-naming)
 class Texts {
 public:
     Texts();
@@ -74,5 +76,6 @@ private:
     }
     bool _spanish;
 };
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace kidora::menu
