@@ -54,6 +54,8 @@ public:
     [[nodiscard]] const base::Ref<velbric::ui::Button>& home() const { return button(Home); }
     [[nodiscard]] const base::Ref<velbric::ui::Button>& back() const { return button(Back); }
     [[nodiscard]] const base::Ref<velbric::ui::Button>& help() const { return button(Help); }
+    // Named after the children's ids in the scene files.
+    // NOLINTBEGIN(readability-identifier-naming)
     [[nodiscard]] const base::Ref<velbric::ui::Button>& skip_top_left() const { return button(SkipTopLeft); }
     [[nodiscard]] const base::Ref<velbric::ui::Button>& skip_top_center() const { return button(SkipTopCenter); }
     [[nodiscard]] const base::Ref<velbric::ui::Button>& skip_top_right() const { return button(SkipTopRight); }
@@ -67,6 +69,7 @@ public:
     {
         return button(LocaleBottomRight);
     }
+    // NOLINTEND(readability-identifier-naming)
     [[nodiscard]] const base::Ref<velbric::ui::Button>& properties() const { return button(Properties); }
 
     /// Shows the children whose bit is set in `mode` and hides the others, and marks the four

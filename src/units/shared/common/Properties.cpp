@@ -41,7 +41,7 @@ render::TextFormat format(float size, render::Color color, bool bold, render::Te
 }
 
 /// A text field sized to its text, taking no touches.
-base::Ref<render::TextField> fitted(const std::string& text, render::TextFormat f)
+base::Ref<render::TextField> fitted(const std::string& text, const render::TextFormat& f)
 {
     auto field = base::make<render::TextField>(2000, f.size * 2, text, f);
     field->setWordWrap(false);

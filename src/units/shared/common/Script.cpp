@@ -306,7 +306,8 @@ Script& Script::handMove(int x, int y, double duration, bool click)
                  click);
 }
 
-Script& Script::handTarget(NodeRef target, double duration, bool click, std::int32_t align, int offsetX, int offsetY)
+Script& Script::handTarget(const NodeRef& target, double duration, bool click, std::int32_t align, int offsetX,
+                           int offsetY)
 {
     if (!needsLayout("handTarget")) {
         return *this;
@@ -360,7 +361,7 @@ Script& Script::handInverted(bool inverted)
 
 // Sound.
 
-Script& Script::audio(AudioRef clip)
+Script& Script::audio(const AudioRef& clip)
 {
     if (!clip) {
         throw base::NullReference("Script.audio()", "clip is null");
@@ -371,7 +372,7 @@ Script& Script::audio(AudioRef clip)
     return *this;
 }
 
-Script& Script::audioSequence(double gap, std::vector<AudioRef> clips)
+Script& Script::audioSequence(double gap, const std::vector<AudioRef>& clips)
 {
     auto sequence = base::make<Animator>();
     for (auto& clip : clips) {
@@ -398,7 +399,7 @@ Script& Script::audioSequence(double gap, std::vector<AudioRef> clips)
 
 // Nodes.
 
-Script& Script::setPosition(NodeRef node, int x, int y)
+Script& Script::setPosition(const NodeRef& node, int x, int y)
 {
     call([node = base::Weak<Node>(node), x, y] {
         if (auto n = node.lock()) {
@@ -413,7 +414,7 @@ Script& Script::setRotation(NodeRef node, double degrees)
     return setProperty(std::move(node), "rotation", degrees);
 }
 
-Script& Script::setScale(NodeRef node, double factor)
+Script& Script::setScale(const NodeRef& node, double factor)
 {
     setProperty(node, "scaleX", factor);
     return setProperty(node, "scaleY", factor);
@@ -424,7 +425,7 @@ Script& Script::setAlpha(NodeRef node, double alpha)
     return setProperty(std::move(node), "alpha", alpha);
 }
 
-Script& Script::setProperty(NodeRef node, std::string_view name, double value)
+Script& Script::setProperty(const NodeRef& node, std::string_view name, double value)
 {
     checkNode("Script.setProperty()", node);
     const tween::Attribute* attribute = node->attributes().find(name);
@@ -439,7 +440,7 @@ Script& Script::setProperty(NodeRef node, std::string_view name, double value)
     return *this;
 }
 
-Script& Script::move(NodeRef node, int x, int y, double duration)
+Script& Script::move(const NodeRef& node, int x, int y, double duration)
 {
     checkNode("Script.move()", node);
     call([this, node = base::Weak<Node>(node), x, y, duration] { glideTo(node, x, y, duration); });
@@ -447,7 +448,8 @@ Script& Script::move(NodeRef node, int x, int y, double duration)
     return *this;
 }
 
-Script& Script::moveTo(NodeRef node, NodeRef target, double duration, std::int32_t align, int offsetX, int offsetY)
+Script& Script::moveTo(const NodeRef& node, const NodeRef& target, double duration, std::int32_t align, int offsetX,
+                       int offsetY)
 {
     checkNode("Script.moveTo()", node);
     checkNode("Script.moveTo()", target);
@@ -488,7 +490,8 @@ void Script::animate(const base::Weak<Node>& node, const std::function<void(Node
     }
 }
 
-Script& Script::animation(std::string_view where, NodeRef node, std::function<void(NodeAnimator&)> keys, double length)
+Script& Script::animation(std::string_view where, const NodeRef& node, std::function<void(NodeAnimator&)> keys,
+                          double length)
 {
     checkNode(where, node);
     call([this, node = base::Weak<Node>(node), keys = std::move(keys)] { animate(node, keys); });
@@ -569,7 +572,7 @@ Script& Script::blinkAlpha(NodeRef node, int count)
         (kBlinkShown + kBlinkHidden) * count - kBlinkShown);
 }
 
-Script& Script::glow(NodeRef node, std::uint32_t color, int count)
+Script& Script::glow(const NodeRef& node, std::uint32_t color, int count)
 {
     checkNode("Script.glow()", node);
     call([this, node = base::Weak<Node>(node), color, count] {

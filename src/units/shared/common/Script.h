@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -136,7 +137,7 @@ public:
     /// The hand glides to (x, y) in `duration`; with `click` it taps on arrival.
     Script& handMove(int x, int y, double duration, bool click = false);
     /// The hand glides onto `target`'s bounds (the point `align` names, moved by the offsets).
-    Script& handTarget(NodeRef target, double duration = 0, bool click = false, std::int32_t align = kCentre,
+    Script& handTarget(const NodeRef& target, double duration = 0, bool click = false, std::int32_t align = kCentre,
                        int offsetX = 0, int offsetY = 0);
     /// `handTarget` on the overlay's help button.
     Script& handHelp(double duration = 0, bool click = false);
@@ -149,24 +150,24 @@ public:
     // Sound.
 
     /// Plays the clip from its start; lasts the clip's length.
-    Script& audio(AudioRef clip);
+    Script& audio(const AudioRef& clip);
     /// Plays the clips one after another, `gap` seconds apart.
-    Script& audioSequence(double gap, std::vector<AudioRef> clips);
+    Script& audioSequence(double gap, const std::vector<AudioRef>& clips);
     template <class... A>
-    Script& audioSequence(double gap, A&&... clips)
+    requires(std::constructible_from<AudioRef, A>&&...) Script& audioSequence(double gap, A&&... clips)
     {
         return audioSequence(gap, std::vector<AudioRef>{AudioRef(std::forward<A>(clips))...});
     }
 
     // Nodes; the set steps take no time.
 
-    Script& setPosition(NodeRef node, int x, int y);
+    Script& setPosition(const NodeRef& node, int x, int y);
     Script& setRotation(NodeRef node, double degrees);
-    Script& setScale(NodeRef node, double factor);
+    Script& setScale(const NodeRef& node, double factor);
     Script& setAlpha(NodeRef node, double alpha);
     /// Sets the node's standard property `name` (x, y, rotation, scaleX, scaleY, alpha, visible,
     /// touchable) when the step runs.
-    Script& setProperty(NodeRef node, std::string_view name, double value);
+    Script& setProperty(const NodeRef& node, std::string_view name, double value);
     template <class... N>
     Script& setVisible(const N&... nodes)
     {
@@ -193,10 +194,10 @@ public:
     }
 
     /// The node glides in a straight line from where it is to (x, y) (at once for 0 s).
-    Script& move(NodeRef node, int x, int y, double duration);
+    Script& move(const NodeRef& node, int x, int y, double duration);
     /// The node glides onto `target`'s bounds, measured in the node's parent when the step runs.
-    Script& moveTo(NodeRef node, NodeRef target, double duration, std::int32_t align = kCentre, int offsetX = 0,
-                   int offsetY = 0);
+    Script& moveTo(const NodeRef& node, const NodeRef& target, double duration, std::int32_t align = kCentre,
+                   int offsetX = 0, int offsetY = 0);
     /// Both scale factors change to `factor` over `duration` (0 s changes nothing).
     Script& scale(NodeRef node, double factor, double duration);
     Script& fadeIn(NodeRef node, double duration = kFade);
@@ -206,7 +207,7 @@ public:
     /// The same through alpha 0 and 1; ends at alpha 1.
     Script& blinkAlpha(NodeRef node, int count = 3);
     /// A glow of `color` round the node pulses `count` times (1 s each), then goes.
-    Script& glow(NodeRef node, std::uint32_t color = kGlowColor, int count = 1);
+    Script& glow(const NodeRef& node, std::uint32_t color = kGlowColor, int count = 1);
 
     /// The step animations made so far (kept until `reset`).
     [[nodiscard]] std::size_t animatorCount() const { return _animators.size(); }
@@ -235,7 +236,7 @@ private:
     using Keys = std::function<void(velbric::core::NodeAnimator&)>;
     /// A step that starts, when it runs, a fresh animator of `node` with the keys that `keys`
     /// gives it; lasts `length`.
-    Script& animation(std::string_view where, NodeRef node, Keys keys, double length);
+    Script& animation(std::string_view where, const NodeRef& node, Keys keys, double length);
     /// Starts a fresh animator of the node (if it is still there) with the keys `keys` gives it.
     void animate(const base::Weak<velbric::core::Node>& node, const Keys& keys);
     /// A straight glide from where the node stands to (x, y), or onto the target's bounds.

@@ -104,9 +104,9 @@ protected:
         }
         c.backButton = [&k] { return base::Ref<velbric::ui::Button>(k.reference_back()); };
         c.homeButton = [&k] { return base::Ref<velbric::ui::Button>(k.reference_home()); };
-        c.backControl = [&k, back = Unit::kMenu.back]() -> base::Ref<velbric::core::Node> {
+        c.backControl = [&k]() -> base::Ref<velbric::core::Node> {
             if constexpr (requires { k.layout_back(); }) {
-                if (back == BackControl::Layout) {
+                if (Unit::kMenu.back == BackControl::Layout) {
                     return base::Ref<velbric::core::Node>(k.layout_back());
                 }
             }
