@@ -632,6 +632,7 @@ std::vector<std::string> castNames()
 std::vector<std::string> faces()
 {
     std::vector<std::string> names;
+    names.reserve(std::size(kFaces));
     for (const Face& f : kFaces) {
         names.emplace_back(f.name);
     }

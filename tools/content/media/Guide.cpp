@@ -33,7 +33,7 @@ Rgb colour(const std::string& hex)
 
 class Pages {
 public:
-    Pages(cairo_t* cr, const Guide& guide) : _cr(cr), _guide(guide), _accent(colour(guide.accent)) { startPage(); }
+    Pages(cairo_t* cr, const Guide& guide) : _cr(cr), _accent(colour(guide.accent)) { startPage(); }
 
     void block(const GuideBlock& b, const RenderOptions& options)
     {
@@ -198,7 +198,6 @@ private:
     }
 
     cairo_t* _cr;
-    const Guide& _guide;
     Rgb _accent;
     double _y = 0;
     int _page = 0;

@@ -167,7 +167,7 @@ VideoEncoder::VideoEncoder(const std::filesystem::path& file, int width, int hei
 
 VideoEncoder::~VideoEncoder() = default;
 
-void VideoEncoder::setSound(Sound sound)
+void VideoEncoder::setSound(const Sound& sound)
 {
     _state->sound = convert(sound, kRate, 1);
 }

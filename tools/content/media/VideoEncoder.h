@@ -22,7 +22,7 @@ public:
     void addFrame(const std::uint8_t* bgra, int stride, bool same, bool key);
 
     /// The whole sound track at `kRate` (written mono, alongside the pictures). Call before the first frame.
-    void setSound(Sound sound);
+    void setSound(const Sound& sound);
 
     /// Flushes both encoders and closes the file.
     void finish();

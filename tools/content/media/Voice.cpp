@@ -13,8 +13,9 @@
 extern "C" {
 #include <espeak-ng/speak_lib.h>
 #include <flite/flite.h>
-cst_voice* register_cmu_us_slt(const char* voxdir);
-cst_voice* register_cmu_us_rms(const char* voxdir);
+// The voice library's own entry points.
+cst_voice* register_cmu_us_slt(const char* voxdir);  // NOLINT(readability-identifier-naming)
+cst_voice* register_cmu_us_rms(const char* voxdir);  // NOLINT(readability-identifier-naming)
 }
 
 namespace content::media {
@@ -164,6 +165,7 @@ const char* languageCode(Language language)
 std::vector<std::string> speakers()
 {
     std::vector<std::string> names;
+    names.reserve(std::size(kSpeakers));
     for (const Speaker& s : kSpeakers) {
         names.emplace_back(s.name);
     }

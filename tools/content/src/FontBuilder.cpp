@@ -81,7 +81,7 @@ BuiltFont FontBuilder::build(const FontEntry& font, const FontFaces& faces, cons
     size_t start = desc2.size() - frames * 8;
     for (size_t i = 0; i < frames; ++i) {
         auto* p = &desc2[start + i * 8 + 4];
-        for (int k = 0; k < 2; ++k) {
+        for (std::size_t k = 0; k < 2; ++k) {
             auto v = static_cast<std::int16_t>((p[k * 2] << 8) | p[k * 2 + 1]);
             v = static_cast<std::int16_t>(v - pad);
             p[k * 2] = static_cast<std::uint8_t>((static_cast<std::uint16_t>(v) >> 8) & 0xFF);

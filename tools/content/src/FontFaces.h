@@ -10,7 +10,7 @@
 
 #include "Diagnostic.h"
 
-typedef struct _PangoFontMap PangoFontMap;
+typedef struct _PangoFontMap PangoFontMap;  // NOLINT(bugprone-reserved-identifier): the library's own name
 
 namespace content {
 

@@ -21,7 +21,7 @@ namespace {
 void setColor(cairo_t* cr, const std::string& hex, const Where& where)
 {
     auto rgb = SceneParser::parseColor(hex, where);
-    double a = hex.size() == 9 ? std::stoul(hex.substr(7, 2), nullptr, 16) / 255.0 : 1.0;
+    double a = hex.size() == 9 ? static_cast<double>(std::stoul(hex.substr(7, 2), nullptr, 16)) / 255.0 : 1.0;
     cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, a);
 }
 

@@ -1126,8 +1126,8 @@ void Reader::finish()
             i = indexOf(_scene.fonts, p.id);
         }
         if (i < 0) {
-            throw ContentError(p.where, "unknown " + p.kind + " '" + p.id + "': expected an id of the " + p.kind +
-                                            (p.kind == "reference" ? "s" : "s") + " table");
+            throw ContentError(p.where,
+                               "unknown " + p.kind + " '" + p.id + "': expected an id of the " + p.kind + "s table");
         }
     }
     // Tags: a listed table is complete; without one, tags are collected in order of first use.
