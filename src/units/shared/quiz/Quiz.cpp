@@ -509,7 +509,7 @@ void Quiz::hit(Node& tile)
         // The picture's word, once per question half.
         auto tree = base::cast<NodeGroup>(scene().getNodeByTag("tile"));
         Node* node = tree.get();
-        std::string id = tile.tag();
+        const std::string& id = tile.tag();
         std::size_t start = 0;
         while (node != nullptr && start <= id.size()) {
             const std::size_t dash = id.find('-', start);

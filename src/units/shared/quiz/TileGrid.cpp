@@ -178,8 +178,10 @@ void TileGrid::startFill(int extraTotal, bool keepTiles)
     order = MathUtil::randomizeArray(order);
     for (int i = 0; i < n; ++i) {
         const int cell = order[static_cast<std::size_t>(i)];
-        const float x = kTileWidth * static_cast<float>(cell % columns()) + kOffset;
-        const float y = kTileHeight * static_cast<float>(cell / columns()) + static_cast<float>(behaviour.tileY);
+        const int column = cell % columns();
+        const int row = cell / columns();
+        const float x = kTileWidth * static_cast<float>(column) + kOffset;
+        const float y = kTileHeight * static_cast<float>(row) + static_cast<float>(behaviour.tileY);
         _tiles->addNode(createTile(i < k, x, y, false, keepTiles));
     }
     _grid->addNode(_tiles);
@@ -193,7 +195,7 @@ void TileGrid::startFill(int extraTotal, bool keepTiles)
     }
 }
 
-std::string TileGrid::canonical(std::string id, bool drawVariant) const
+std::string TileGrid::canonical(const std::string& id, bool drawVariant) const
 {
     std::vector<int> parts = numbers(id);
     if (parts.size() == 3 && parts[1] == 0) {
@@ -222,6 +224,7 @@ std::string TileGrid::drawWrong()
     for (int attempt = 0; attempt < 10000; ++attempt) {
         if (_wrongQueue.empty()) {
             std::vector<int> groups;
+            groups.reserve(static_cast<std::size_t>(tree->nodeCount()));
             for (int i = 0; i < tree->nodeCount(); ++i) {
                 groups.push_back(i);
             }

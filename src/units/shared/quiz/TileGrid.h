@@ -82,7 +82,7 @@ private:
     base::Ref<velbric::core::Node> createTile(bool correct, float x, float y, bool fall, bool keep);
     std::string drawWrong();
     std::string drawCorrect();
-    std::string canonical(std::string id, bool drawVariant) const;
+    std::string canonical(const std::string& id, bool drawVariant) const;
     [[nodiscard]] base::Ref<velbric::core::Node> picture(const std::string& id, const char* tree) const;
     void createStarBar(int slots);
     void endStar(const base::Ref<velbric::core::Node>& star, int slot, bool byHand);

@@ -39,7 +39,6 @@ using velbric::assets::Audio;
 using velbric::assets::Video;
 using velbric::assets::VideoEvent;
 using velbric::assets::VideoManager;
-using velbric::assets::VideoTexture;
 using velbric::core::Game;
 using velbric::core::Node;
 using velbric::core::NodeGroup;

@@ -62,9 +62,9 @@ std::string_view StoryMakerExtendedData::eraseSound(Edition edition)
     return edition == Edition::A ? "sfx_places_01_erase" : "sfx_common_places_erase";
 }
 
-StoryMakerExtendedData::StoryMakerExtendedData(std::string file, std::optional<std::string> locale, bool load,
+StoryMakerExtendedData::StoryMakerExtendedData(const std::string& file, std::optional<std::string> locale, bool load,
                                                std::string_view className)
-    : SceneData(std::move(file), std::move(locale), load, className)
+    : SceneData(file, std::move(locale), load, className)
 {
 }
 

@@ -30,7 +30,8 @@ namespace units::shared::storymaker::data {
 class StoryMakerExtendedData : public velbric::core::SceneData {
 public:
     /// As `SceneData`'s: the generated bindings pass their file and class name.
-    StoryMakerExtendedData(std::string file, std::optional<std::string> locale, bool load, std::string_view className);
+    StoryMakerExtendedData(const std::string& file, std::optional<std::string> locale, bool load,
+                           std::string_view className);
 
     [[nodiscard]] Edition edition() const noexcept { return _edition; }
 
