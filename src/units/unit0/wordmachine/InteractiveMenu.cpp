@@ -41,7 +41,7 @@ constexpr std::array<std::array<Slot, 4>, 4> kThings{{
 
 InteractiveMenu::InteractiveMenu(velbric::core::SceneData& data, Ref<velbric::assets::Animation> background,
                                  Ref<data::Interactive> interactive, bool help, bool intro,
-                                 Ref<velbric::core::Node> hat, shared::wordmachine::WordMachineMemory& memory)
+                                 const Ref<velbric::core::Node>& hat, shared::wordmachine::WordMachineMemory& memory)
     : _interactive(std::move(interactive)), _help(help), _intro(intro), _hat(hat), _memory(&memory)
 {
     // The panel's own lines, held: they are stopped when the panel leaves, also as the scene goes.

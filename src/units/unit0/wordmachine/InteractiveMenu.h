@@ -35,8 +35,8 @@ public:
 
     InteractiveMenu() = default;
     InteractiveMenu(velbric::core::SceneData& data, base::Ref<velbric::assets::Animation> background,
-                    base::Ref<data::Interactive> interactive, bool help, bool intro, base::Ref<velbric::core::Node> hat,
-                    shared::wordmachine::WordMachineMemory& memory);
+                    base::Ref<data::Interactive> interactive, bool help, bool intro,
+                    const base::Ref<velbric::core::Node>& hat, shared::wordmachine::WordMachineMemory& memory);
 
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;

@@ -15,7 +15,6 @@
 namespace units::unit0::wordmachine {
 
 using base::make;
-using base::Ref;
 using velbric::animator::Animator;
 using velbric::animator::AnimatorEvent;
 using velbric::animator::Keyframe;

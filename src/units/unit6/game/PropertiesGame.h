@@ -19,6 +19,8 @@ public:
 
     PropertiesGame();
 
+    // The accessors keep the game's own names for its tunables.
+    // NOLINTBEGIN(readability-identifier-naming)
     [[nodiscard]] std::int32_t max_score_level_1() const { return _max_score_in_level_1; }
     void setMax_score_level_1(std::int32_t value) { _max_score_in_level_1 = value; }
     /// The clock of level 2 (level 3 has its own).
@@ -29,6 +31,7 @@ public:
     /// The clock of the two-player game.
     [[nodiscard]] std::int32_t seconds_level_4() const { return _seconds_level_4; }
     void setSeconds_level_4(std::int32_t value) { _seconds_level_4 = value; }
+    // NOLINTEND(readability-identifier-naming)
 };
 
 }  // namespace units::unit6::game
