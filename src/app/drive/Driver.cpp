@@ -39,7 +39,7 @@ using json = nlohmann::ordered_json;
 /// A command that cannot run as given.
 class CommandError : public base::Error {
 public:
-    explicit CommandError(const std::string& text) : base::Error(text) {}
+    explicit CommandError(std::string text) : base::Error(text) {}
 };
 
 std::vector<std::string_view> split(std::string_view line)
