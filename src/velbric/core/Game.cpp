@@ -195,7 +195,7 @@ void Game::initSteps(const Viewport& viewport, platform::ContextProxy& proxy, Gp
     _frameListener = proxy.frames().add(base::Bound<void()>(this, [this] { _frame(); }));
 }
 
-void Game::setScene(const base::Ref<Scene>& scene)
+void Game::setScene(base::Ref<Scene> scene)
 {
     if (scene.get() == _scene.get()) {
         return;

@@ -60,7 +60,7 @@ public:
 
     [[nodiscard]] Scene* scene() const { return _scene.get(); }
     /// Switches scenes: the old one is detached and, by its remove action, stopped and disposed.
-    void setScene(const base::Ref<Scene>& scene);
+    void setScene(base::Ref<Scene> scene);
 
     [[nodiscard]] const std::vector<std::string>& locales() const { return _locales; }
     [[nodiscard]] const std::string& locale() const { return _locale; }
