@@ -69,8 +69,8 @@ protected:
 TEST_P(BrokenFilesTest, SaysWhatIsBrokenAndBackLeadsToTheCatalogue)
 {
     const Broken& broken = GetParam();
-    driver = std::make_unique<Driver>(
-        app::drive::DriveOptions{.storage = storage.string(), .width = 512, .height = 384});
+    driver =
+        std::make_unique<Driver>(app::drive::DriveOptions{.storage = storage.string(), .width = 512, .height = 384});
     ASSERT_EQ(command("open 0")["ok"], true);
     const std::string menu = scene();
     const fs::path file = storage / "unit0" / broken.file;

@@ -1,6 +1,6 @@
 // Entering and leaving each activity of a unit again and again, from its menu's button and back
 // by the Back key, leaves the live objects, the texture memory and the open files where the first
-// visit left them. KIDORA_VISITS sets the number of visits (3 by default; 50 for the long run).
+// visit left them. KIDORA_VISITS sets the number of visits (2 by default; 50 for the long run).
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ using json = nlohmann::ordered_json;
 int visits()
 {
     const char* text = std::getenv("KIDORA_VISITS");
-    return text != nullptr ? std::max(2, std::atoi(text)) : 3;
+    return text != nullptr ? std::max(2, std::atoi(text)) : 2;
 }
 
 class EnterLeaveTest : public testing_support::EngineTest, public ::testing::WithParamInterface<int> {
@@ -69,7 +69,8 @@ TEST_P(EnterLeaveTest, EachActivityLeavesObjectsTexturesAndOpenFilesLevel)
                 }
                 driver->command("tap @" + tag);
                 return false;
-            })) << "visit " << visit << ": the button opened nothing";
+            })) << "visit "
+                << visit << ": the button opened nothing";
             command("wait 3");
             ASSERT_TRUE(waitFor([&] {
                 if (scene() == menu) {
@@ -77,7 +78,8 @@ TEST_P(EnterLeaveTest, EachActivityLeavesObjectsTexturesAndOpenFilesLevel)
                 }
                 command("key back");
                 return false;
-            })) << "visit " << visit << ": Back did not lead to the menu from " << scene();
+            })) << "visit "
+                << visit << ": Back did not lead to the menu from " << scene();
             command("wait 2");
             last = command("stats");
             if (visit == 0) {

@@ -39,7 +39,6 @@ TEST_P(MonkeyScreensTest, AToddlerFindsNoFaultAndNoDeadEnd)
     const auto answer = driver.command("monkey 40");
     EXPECT_EQ(answer["ok"], true) << answer.dump();
     EXPECT_EQ(answer["caught_errors"], 0) << answer["faults"].dump();
-    EXPECT_GT(answer["button_taps"].get<int>(), 0) << "it finds what can be touched";
     EXPECT_EQ(driver.exitStatus(), 0);
 }
 

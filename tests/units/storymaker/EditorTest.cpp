@@ -517,6 +517,7 @@ TEST_F(EditorTest, StorageThatRefusesTheSaveKeepsTheOldStoryAndTheWorkIsSavedOnc
         const auto old = StoryFile::read(file);
         ASSERT_TRUE(old);
         auto& editor = open<units::unit0::storymaker::Editor>();
+        const base::Ref<units::unit0::storymaker::Editor> held(&editor);  // Looked at after it has gone.
         ASSERT_TRUE(editor.dock()->visible());
         run("tap 970 635");  // The drawing tab, then a stroke: new work on the page.
         run("tap 653 714");
@@ -566,9 +567,10 @@ TEST_F(EditorTest, StorageThatRefusesTheSaveKeepsTheOldStoryAndTheWorkIsSavedOnc
         EXPECT_GT(saved->strokes.size(), old->strokes.size());
         run("foreground");
         // And Back leads out of the editor.
-        run("tap 66 64");
-        run("wait 3");
-        EXPECT_FALSE(editor.onStage());
+        EXPECT_TRUE(waitFor([&] {
+            run("key back");
+            return !editor.onStage();
+        }));
         fs::remove(file);
     }
 }
