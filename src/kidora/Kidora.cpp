@@ -1,6 +1,7 @@
 #include "kidora/Kidora.h"
 
 #include "base/Error.h"
+#include "base/Log.h"
 #include "kidora/AlertLayer.h"
 #include "kidora/KidoraScene.h"
 #include "kidora/LoadingScreen.h"
@@ -8,8 +9,10 @@
 #include "kidora/common/CommonMainData.h"
 #include "kidora/menu/DevicePermissions.h"
 #include "kidora/menu/Menu.h"
+#include "kidora/menu/Screen1.h"
 #include "kidora/menu/Texts.h"
 #include "kidora/menu/UnitInstaller.h"
+#include "platform/Journal.h"
 #include "velbric/Debug.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/AudioManager.h"
@@ -76,6 +79,23 @@ void Kidora::init(render::Texture* splash)
 void Kidora::showCatalogue(bool showSplashScreen)
 {
     setScene(base::make<menu::Menu>(showSplashScreen));
+}
+
+void Kidora::showOpenFailed()
+{
+    platform::journal::note("alert", std::to_string(menu::Screen1::kOpenFailedAlert));
+    velbric::tools::Alerts::show({.id = menu::Screen1::kOpenFailedAlert,
+                                  .title = "ERROR",
+                                  .message = menu::Texts().open_error(),
+                                  .button = "OK"},
+                                 base::Task(this, [] {}));
+}
+
+void Kidora::leaveForCatalogue(std::string_view why)
+{
+    base::log::warning(std::string(why) + " - back to the catalogue");
+    showCatalogue(false);
+    showOpenFailed();
 }
 
 void Kidora::loadResourcesAsynchronously(velbric::core::SceneData& data, base::Ref<velbric::assets::Animation> picture,

@@ -65,6 +65,12 @@ public:
     /// Makes the catalogue the current scene at once, without a fade (the splash opens it so);
     /// `showSplashScreen` is true only at start-up.
     void showCatalogue(bool showSplashScreen);
+    /// Tells the child's grown-up that a unit could not be opened and has to be downloaded again
+    /// (alert 336), over the current scene.
+    void showOpenFailed();
+    /// For a unit's scene that cannot be shown after all (a file of the unit lost or cut short):
+    /// says why on standard error, and shows the catalogue with `showOpenFailed`.
+    void leaveForCatalogue(std::string_view why);
 
     /// Shows the loading screen above the current scene and loads the resources of `data` (the
     /// current scene's), one asset per 10 ms tick behind five progress dots, sounds last; then

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/Log.h"
+#include "kidora/Kidora.h"
 #include "velbric/Debug.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeAnimator.h"
@@ -109,8 +111,20 @@ void KidoraScene::arrived()
 void KidoraScene::switchTo(const base::Ref<KidoraScene>& next)
 {
     removeFadeImage();
-    if (velbric::core::Game* g = game()) {
-        g->setScene(next);
+    velbric::core::Game* g = game();
+    if (g == nullptr) {
+        return;
+    }
+    const std::string name(next ? next->className() : std::string_view());
+    try {
+        g->setScene(next);  // This scene may be disposed from here on.
+    } catch (const std::exception& e) {
+        // A scene that cannot start (a file of its unit lost or cut short) would stand on the
+        // screen showing nothing and taking no touch.
+        base::log::caught("KidoraScene.switchTo", e);
+        if (Kidora* kidora = Kidora::instance(); kidora != nullptr && kidora->hasInstaller()) {
+            kidora->leaveForCatalogue(name + " could not start");
+        }
     }
 }
 

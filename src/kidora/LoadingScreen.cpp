@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kidora/Kidora.h"
 #include "kidora/KidoraScene.h"
 #include "kidora/LoadingData.h"
 #include "render/Stage.h"
@@ -176,6 +177,13 @@ void LoadingScreen::removePreloader()
         }
     }
     _dots = {};
+    if (const std::string unread = unreadPictures(); !unread.empty()) {
+        // Without its pictures the scene could show nothing and take no touch: the child goes
+        // back to the catalogue, which says that the unit has to be downloaded again.
+        leaveForCatalogue(std::string(_game.scene() != nullptr ? _game.scene()->className() : "A scene") +
+                          " cannot be shown: its pictures could not be read - " + unread);
+        return;
+    }
     // The scene builds itself on a white screen, then comes out of it.
     if (auto* scene = dynamic_cast<KidoraScene*>(_game.scene())) {
         scene->onLoadComplete();
@@ -192,6 +200,38 @@ void LoadingScreen::removePreloader()
         dispose();
         done();
     });
+}
+
+std::string LoadingScreen::unreadPictures() const
+{
+    std::string unread;
+    const velbric::core::SceneData* data = _loading.peek();
+    if (data == nullptr) {
+        return unread;
+    }
+    for (const auto& atlas : data->getAtlases()) {
+        const bool listed =
+            std::any_of(_assets.begin(), _assets.end(), [&](const auto& a) { return a.get() == atlas.get(); });
+        const bool loaded = !_hasAssets || listed != _ignore;
+        if (loaded && !atlas->loaded()) {
+            unread += (unread.empty() ? "" : ", ") + atlas->file();
+        }
+    }
+    return unread;
+}
+
+void LoadingScreen::leaveForCatalogue(const std::string& why)
+{
+    if (_white) {
+        tween::killTweensOf(_white);
+    }
+    _stage = Stage::Done;
+    base::Task done = std::move(_onDone);
+    dispose();
+    done();
+    if (Kidora* kidora = Kidora::instance()) {
+        kidora->leaveForCatalogue(why);
+    }
 }
 
 void LoadingScreen::onDispose()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "base/Bound.h"
@@ -65,6 +66,10 @@ private:
     void progress(double fraction);
     void finish();
     void removePreloader();
+    /// The files of the atlases that the load was to read and could not, joined by commas.
+    [[nodiscard]] std::string unreadPictures() const;
+    /// Ends the loading screen and leaves for the catalogue, saying `why`.
+    void leaveForCatalogue(const std::string& why);
     void attach(velbric::core::NodeGroup& group);
 
     velbric::core::Game& _game;

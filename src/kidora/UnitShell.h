@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "base/Ref.h"
 
@@ -22,6 +23,8 @@ struct UnitShell {
     /// Makes the scene that the unit menu's button `tag` opens, or an empty Ref when the unit
     /// has no such activity (yet).
     base::Ref<velbric::core::Scene> (*activity)(std::string_view tag) = nullptr;
+    /// The tags of the activities that `activity` makes in this build, in the table's order.
+    std::vector<std::string_view> (*activities)() = nullptr;
 };
 
 }  // namespace kidora

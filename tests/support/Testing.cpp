@@ -24,14 +24,6 @@ namespace {
 
 }  // namespace
 
-// Test programs keep every shared library that they open loaded until they exit. GL and sound
-// drivers unload themselves when their last user goes, and the leak checker would then report
-// what they still held as lost in an unknown module; loaded, it is reachable through them.
-extern "C" int dlclose(void* /*handle*/)
-{
-    return 0;
-}
-
 namespace testing_support {
 
 void EngineTest::SetUp()

@@ -35,6 +35,18 @@ namespace app::drive {
 namespace {
 
 using json = nlohmann::ordered_json;
+namespace fs = std::filesystem;
+
+/// The file descriptors the process holds open.
+long openFiles()
+{
+    std::error_code error;
+    long count = 0;
+    for (fs::directory_iterator it("/proc/self/fd", error), end; !error && it != end; it.increment(error)) {
+        ++count;
+    }
+    return count - 1;  // the listing's own
+}
 
 /// A command that cannot run as given.
 class CommandError : public base::Error {
@@ -418,6 +430,7 @@ void Driver::stats(const Args& args, json& answer)
     const double p99 = TimedApplication::percentile(_timed->take(), 0.99);
     answer["objects"] = base::Object::liveCount();
     answer["texture_bytes"] = render::Texture::totalBytes();
+    answer["open_files"] = openFiles();
     const auto* game = _program->game();
     answer["draw_calls"] = game != nullptr && game->painter() != nullptr ? game->painter()->frameDrawCalls() : 0;
     answer["update_ms_p99"] = p99;
@@ -495,6 +508,13 @@ void Driver::open(const Args& args, json& answer)
     }
     install(unit);
     answer["unit"] = unit;
+    if (tag.empty() && row->activities != nullptr) {
+        json tags = json::array();
+        for (const std::string_view t : row->activities()) {
+            tags.push_back(t);
+        }
+        answer["activities"] = std::move(tags);
+    }
     base::Ref<velbric::core::Scene> next;
     try {
         next = tag.empty() ? row->menu(true) : row->activity(tag);

@@ -431,10 +431,7 @@ void Screen1::play(int unit)
         base::log::info("unit " + std::to_string(unit) + " cannot be opened: " + e.what());
     }
     if (!next) {
-        platform::journal::note("alert", std::to_string(kOpenFailedAlert));
-        velbric::tools::Alerts::show(
-            {.id = kOpenFailedAlert, .title = "ERROR", .message = _texts.open_error(), .button = "OK"},
-            base::Task(this, [] {}));
+        menu().host().showOpenFailed();
         return;
     }
     menu().openScene(next);

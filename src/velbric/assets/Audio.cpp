@@ -235,7 +235,7 @@ void Audio::start(double position, double fade)
     const base::Ref<Audio> self(this);
     platform::Sound* sound = output();
     std::unique_ptr<platform::SoundSource> stream;
-    bool audible = sound != nullptr;
+    bool audible = sound != nullptr && !_data->broken;
     if (audible) {
         try {
             if (_streaming) {
@@ -455,6 +455,7 @@ void Audio::loadResources()
         }
         _data->checked = true;
     } catch (const std::exception& e) {
+        _data->broken = true;
         throw base::Error(where("loadResources"), id(), file() + ": " + e.what());
     }
 }
@@ -464,6 +465,7 @@ void Audio::unloadResources()
     stop();
     _data->sound = nullptr;
     _data->checked = false;
+    _data->broken = false;
 }
 
 void Audio::onDispose()

@@ -31,6 +31,7 @@ using AudioLocales = std::map<std::string, AudioLocale, std::less<>>;
 struct AudioData {
     base::Ref<platform::SoundData> sound;  ///< Null until the first play, and once released.
     bool checked = false;                  ///< The file has been found to hold a sound.
+    bool broken = false;                   ///< The file was found to hold none: reported once, silent.
 };
 
 /// One sound of a scene file: a clip per locale, typed as effect, music or voice, played from

@@ -873,8 +873,11 @@ void SceneData::loadResources(bool loadAtlas, bool loadFonts, bool loadVideos, b
         }
     }
     if (loadAudios) {
+        // A sound that cannot be read is reported and plays as silence of its length, as a film
+        // that cannot be read is ended: the scene can still be shown and played.
         for (const auto& audio : _audios) {
-            audio->loadResources();
+            base::log::guarded("SceneData.loadResources(): " + audio->toString() + " - " + _file,
+                               [&] { audio->loadResources(); });
         }
     }
 }

@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
+#include "support/LockedPath.h"
 #include "units/support/MenuStage.h"
 #include "units/unit4/menu/Menu.h"
 #include "velbric/assets/AudioManager.h"
@@ -83,12 +85,32 @@ TEST_F(MenuSettingsTest, TheJournalEraseConfirmsOnlyWhatIsGone)
     const auto journal = storage / "unit4.journal";
     std::filesystem::create_directories(journal / "page_1");
     std::ofstream(journal / "page_1" / "photo.png") << "pixels";
+    std::ofstream(journal / "page_1" / "words.txt") << "words";
     start();
     game->setScene(base::make<units::unit4::menu::Menu>());
     run(1.5);
     Menu& m = *menu();
     tapTag("options");
     run(2.1);
+
+    {
+        // A page that cannot be deleted: the erase fails, and nothing says it worked.
+        testing_support::LockedPath page(journal / "page_1" / "photo.png");
+        if (!page.held()) {
+            GTEST_SKIP() << "this file system cannot keep a file from being deleted";
+        }
+        tapTag("journal_trash");
+        ASSERT_TRUE(visible("journal_popup"));
+        testing::internal::CaptureStderr();
+        tapTag("journal_confirm");
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(std::filesystem::exists(journal / "page_1" / "photo.png"));
+        EXPECT_FALSE(m.content().eraseConfirmation->playing());
+        EXPECT_NE(said.find("The journal could not be erased: " + journal.string()), std::string::npos) << said;
+        EXPECT_FALSE(visible("journal_popup"));
+        EXPECT_TRUE(m.touchable());
+    }
+
     tapTag("journal_trash");
     ASSERT_TRUE(visible("journal_popup"));
     tapTag("journal_confirm");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 using menu_testing::MenuStage;
 using units::shared::menu::Menu;
 using UnitMenu = units::unit0::menu::Menu;
+using units::shared::menu::ActivityButton;
 
 /// Unit 0's menu, played by touches on its real content.
 class MenuTest : public MenuStage {
@@ -318,6 +320,74 @@ TEST_F(MenuTest, TheIdleCountPausesOnlyTheFilmAndATouchResumesIt)
     tap(600, 700);
     EXPECT_FALSE(m.video()->paused());
     EXPECT_NEAR(m.idleTime(), Menu::MAX_IDLE_TIME, 0.1);
+}
+
+TEST_F(MenuTest, LinesThatCannotPlayLeaveTheMenuGoingOn)
+{
+    // Every spoken line of the menu is damaged before the menu loads: an empty file, or one cut
+    // short inside its first page. Each is reported; the menu must still answer every button.
+    struct Damage {
+        const char* name;
+        std::uintmax_t keep;
+    };
+    for (const Damage damage : {Damage{"empty", 0}, Damage{"cut short", 64}}) {
+        SCOPED_TRACE(damage.name);
+        for (const auto& entry : fs::directory_iterator(storage / "unit0" / "data" / "menu")) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("vo_") && entry.path().extension() == ".ogg") {
+                fs::resize_file(entry.path(), std::min(damage.keep, fs::file_size(entry.path())));
+            }
+        }
+        std::vector<std::string> errors;
+        base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
+
+        UnitMenu& m = open(true);
+        ASSERT_TRUE(m.revealed());
+        EXPECT_TRUE(m.touchable());
+        toGrownups();
+        EXPECT_EQ(m.side(), Menu::Side::Grownups);
+        // Each waits as long as its line would have lasted, in silence, then goes on.
+        tapTag("home");
+        run(m.content().homeGuideLine->duration() + 0.2);
+        EXPECT_TRUE(m.viewer()->shown()) << "the guide opens without its line";
+        m.onBack();
+        run(0.7);
+        tapTag("credits");
+        run(m.content().creditsLine->duration() + 0.2);
+        EXPECT_NE(m.credits(), nullptr) << "the credits open without their line";
+        m.onBack();
+        step();
+        tapTag("link");
+        run(m.content().linkLine->duration() + 0.2);
+        EXPECT_NE(m.gate(), nullptr) << "the gate opens without its line";
+        m.onBack();
+        run(1.7);
+        m.onBack();
+        run(2.3);
+        ASSERT_EQ(m.side(), Menu::Side::Main);
+
+        const ActivityButton* built = nullptr;
+        for (const auto& activity : m.content().activities) {
+            if (activity.make != nullptr && built == nullptr) {
+                built = &activity;
+            }
+        }
+        ASSERT_NE(built, nullptr);
+        tapTag(built->tag);
+        run(built->line->duration() + 2);
+        EXPECT_NE(game->scene(), &m) << built->tag << " is reached without its line";
+
+        ASSERT_FALSE(errors.empty());
+        for (const std::string& e : errors) {
+            EXPECT_NE(e.find(".ogg"), std::string::npos) << e;
+        }
+        base::log::setErrorHook([](std::string_view text) { ADD_FAILURE() << "caught error: " << std::string(text); });
+        // The next round starts from fresh copies of the lines.
+        fs::remove_all(storage / "unit0");
+        install(0);
+        game->setScene(base::make<UnitMenu>(false));
+        run(1);
+    }
 }
 
 TEST_F(MenuTest, AFilmThatNeverRunsStillRevealsTheMenu)

@@ -2,14 +2,20 @@
 // opening, the intro tutorial, stickers pulled, moved, mirrored, dropped on the dock and flicked,
 // drawing and erasing, a change of place, recording and its playback at the next opening.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/drive/Driver.h"
+#include "base/Log.h"
+#include "support/LockedPath.h"
 #include "support/Testing.h"
 #include "units/shared/storymaker/Drawing.h"
 #include "units/shared/storymaker/Editor.h"
@@ -469,6 +475,80 @@ TEST_F(EditorTest, AToddlersFastTouchesAnywhereCatchNoError)
         }
     }
     run("wait 2");
+}
+
+TEST_F(EditorTest, StorageThatRefusesTheSaveKeepsTheOldStoryAndTheWorkIsSavedOnceItTakesItAgain)
+{
+    install(0);
+    const StoryMakerRow& row = units::unit0::storymaker::row();
+    EditorMemory::of(0).tutorialIntro = false;
+    EditorMemory::of(0).tutorialDrawing = false;
+    struct Refusal {
+        const char* name;
+        bool full;  // else read-only
+    };
+    for (const Refusal refusal : {Refusal{"read-only", false}, Refusal{"full", true}}) {
+        SCOPED_TRACE(refusal.name);
+        begin(row, 0, false);
+        const auto old = StoryFile::read(file);
+        ASSERT_TRUE(old);
+        auto& editor = open<units::unit0::storymaker::Editor>();
+        const base::Ref<units::unit0::storymaker::Editor> held(&editor);  // Looked at after it has gone.
+        ASSERT_TRUE(editor.dock()->visible());
+        run("tap 970 635");  // The drawing tab, then a stroke: new work on the page.
+        run("tap 653 714");
+        stroke({{300, 300}, {350, 320}, {420, 330}});
+        ASSERT_FALSE(editor.story()->drawing().strokes().empty());
+
+        std::vector<std::string> errors;
+        base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
+        {
+            // Full: no file may grow past a few bytes. Read-only: the folder takes no new file.
+            std::optional<testing_support::LockedPath> locked;
+            rlimit before{};
+            ::getrlimit(RLIMIT_FSIZE, &before);
+            const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+            if (refusal.full) {
+                rlimit small = before;
+                small.rlim_cur = 16;
+                ::setrlimit(RLIMIT_FSIZE, &small);
+            } else {
+                locked.emplace(fs::path(file).parent_path());
+                if (!locked->held()) {
+                    GTEST_SKIP() << "this file system cannot be made read-only here";
+                }
+            }
+            run("background");  // The editor saves.
+            ::setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, previous);
+            const auto kept = StoryFile::read(file);
+            ASSERT_TRUE(kept) << "the old story is whole";
+            EXPECT_EQ(kept->strokes.size(), old->strokes.size());
+            EXPECT_EQ(kept->pieces.size(), old->pieces.size());
+        }
+        // One line on standard error (caught errors are written there) says what and where.
+        ASSERT_EQ(errors.size(), 1U);
+        EXPECT_NE(errors[0].find("StoryFile.write(): Cannot"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(fs::path(file).parent_path().string()), std::string::npos) << errors[0];
+        base::log::setErrorHook([](std::string_view text) { ADD_FAILURE() << "caught error: " << std::string(text); });
+        for (const auto& entry : fs::directory_iterator(fs::path(file).parent_path())) {
+            EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path();
+        }
+
+        // The storage takes it again: the work of the visit is still there to be saved.
+        run("foreground");
+        run("background");
+        const auto saved = StoryFile::read(file);
+        ASSERT_TRUE(saved);
+        EXPECT_GT(saved->strokes.size(), old->strokes.size());
+        run("foreground");
+        // And Back leads out of the editor.
+        EXPECT_TRUE(waitFor([&] {
+            run("key back");
+            return !editor.onStage();
+        }));
+        fs::remove(file);
+    }
 }
 
 }  // namespace

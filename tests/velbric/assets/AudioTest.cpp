@@ -228,7 +228,8 @@ TEST_F(AudioTest, SoundsThatCannotBeHeardStillTakeTheirTimeAndFinish)
     run(0.6);
     EXPECT_EQ(std::count(journal->lines.begin(), journal->lines.end(), "30 a FINISH"), 40);
 
-    // A file that cannot be decoded: reported, then silence of its declared length.
+    // A file that cannot be decoded: reported once, at load or else at its first play, then
+    // silence of its declared length at every play.
     journal->lines.clear();
     const std::string broken = media.path("broken.ogg");
     std::ofstream(broken) << "not a sound";
@@ -238,10 +239,16 @@ TEST_F(AudioTest, SoundsThatCannotBeHeardStillTakeTheirTimeAndFinish)
     std::vector<std::string> errors;
     base::log::setErrorHook([&](std::string_view text) { errors.emplace_back(text); });
     bad->play();
-    ASSERT_EQ(errors.size(), 1U);
-    EXPECT_NE(errors[0].find("Audio.loadResources(): bad - " + broken), std::string::npos) << errors[0];
+    EXPECT_TRUE(errors.empty()) << "reported at load already";
     run(1.1);
     EXPECT_EQ(journal->lines, (std::vector<std::string>{"36 bad PLAY", "96 bad FINISH"}));
+    auto unloaded =
+        make<Audio>("unloaded", "", velbric::assets::AudioLocales{{"en", {broken, 1.0}}}, "en", AudioType::VOICE);
+    unloaded->play();
+    unloaded->stop();
+    unloaded->play();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("Audio.loadResources(): unloaded - " + broken), std::string::npos) << errors[0];
 }
 
 TEST_F(AudioTest, SequencesPlayInOrderWithTheirSilences)

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "base/Ref.h"
 #include "kidora/UnitShell.h"
@@ -133,9 +134,24 @@ base::Ref<velbric::core::Scene> openActivity(std::string_view tag)
 }
 
 template <class Unit>
+std::vector<std::string_view> builtActivities()
+{
+    std::vector<std::string_view> tags;
+    for (const Activity<typename Unit::MenuData>& a : Unit::activities()) {
+        if (a.make != nullptr) {
+            tags.push_back(a.tag);
+        }
+    }
+    return tags;
+}
+
+template <class Unit>
 constexpr kidora::UnitShell shell()
 {
-    return kidora::UnitShell{.number = Unit::kMenu.unit, .menu = &openMenu<Unit>, .activity = &openActivity<Unit>};
+    return kidora::UnitShell{.number = Unit::kMenu.unit,
+                             .menu = &openMenu<Unit>,
+                             .activity = &openActivity<Unit>,
+                             .activities = &builtActivities<Unit>};
 }
 
 }  // namespace units::shared::menu

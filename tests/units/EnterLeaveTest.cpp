@@ -1,0 +1,99 @@
+// Entering and leaving each activity of a unit again and again, from its menu's button and back
+// by the Back key, leaves the live objects, the texture memory and the open files where the first
+// visit left them. KIDORA_VISITS sets the number of visits (2 by default; 50 for the long run).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/drive/Driver.h"
+#include "support/Testing.h"
+
+namespace {
+
+using app::drive::Driver;
+using json = nlohmann::ordered_json;
+
+int visits()
+{
+    const char* text = std::getenv("KIDORA_VISITS");
+    return text != nullptr ? std::max(2, std::atoi(text)) : 2;
+}
+
+class EnterLeaveTest : public testing_support::EngineTest, public ::testing::WithParamInterface<int> {
+protected:
+    json command(const std::string& line)
+    {
+        json answer = driver->command(line);
+        EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
+        return answer;
+    }
+    [[nodiscard]] std::string scene() { return command("wait 0")["scene"].get<std::string>(); }
+    /// Waits up to `limit` simulated seconds for `reached` to hold, half a second at a time.
+    template <class F>
+    bool waitFor(F reached, double limit = 20)
+    {
+        for (double t = 0; t < limit; t += 0.5) {
+            if (reached()) {
+                return true;
+            }
+            command("wait 0.5");
+        }
+        return reached();
+    }
+
+    std::unique_ptr<Driver> driver;
+};
+
+TEST_P(EnterLeaveTest, EachActivityLeavesObjectsTexturesAndOpenFilesLevel)
+{
+    const int unit = GetParam();
+    // A small screen: the flow is the same at every size, and drawing is most of a frame's cost.
+    driver = std::make_unique<Driver>(app::drive::DriveOptions{.width = 512, .height = 384});
+    const json opened = command("open " + std::to_string(unit));
+    const std::string menu = opened["scene"].get<std::string>();
+    ASSERT_TRUE(opened.contains("activities"));
+    for (const auto& entry : opened["activities"]) {
+        const std::string tag = entry.get<std::string>();
+        SCOPED_TRACE("unit " + std::to_string(unit) + " " + tag);
+        json first;
+        json last;
+        for (int visit = 0; visit < visits(); ++visit) {
+            // The menu takes touches once its film has started; the button speaks, then opens.
+            ASSERT_TRUE(waitFor([&] {
+                if (scene() != menu) {
+                    return true;
+                }
+                driver->command("tap @" + tag);
+                return false;
+            })) << "visit "
+                << visit << ": the button opened nothing";
+            command("wait 3");
+            ASSERT_TRUE(waitFor([&] {
+                if (scene() == menu) {
+                    return true;
+                }
+                command("key back");
+                return false;
+            })) << "visit "
+                << visit << ": Back did not lead to the menu from " << scene();
+            command("wait 2");
+            last = command("stats");
+            if (visit == 0) {
+                first = last;  // The first visit fills what is kept for the run (fonts, shaders, memories).
+            }
+        }
+        for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
+            EXPECT_EQ(last[figure], first[figure]) << figure << " after " << visits() << " visits";
+        }
+    }
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllUnits, EnterLeaveTest, ::testing::Range(0, 15),
+                         [](const auto& info) { return "unit" + std::to_string(info.param); });
+
+}  // namespace
