@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <mutex>
 #include <regex>
+#include <set>
+#include <utility>
 
 #include "AtlasBuilder.h"
 #include "BindingsWriter.h"
@@ -446,6 +449,82 @@ TEST_F(Compile, VideoPropsPopAndSpinAsTheirEntriesSay)
     const auto still = film("pop: 0");
     EXPECT_NE(film("pop: 0, spin: 1"), still) << "a spinning prop turns";
     EXPECT_NE(film("pop: 0.4"), still) << "a prop that pops grows in";
+}
+
+/// Stands in for the video renderer: notes which films it is asked to render and asks the real
+/// one which files a film reads.
+class CountingVideo : public content::MediaRenderer {
+public:
+    explicit CountingVideo(const content::MediaRenderer& real) : _real(real) {}
+    std::string kind() const override { return "video"; }
+    std::string version() const override { return "counting-1"; }
+    content::MediaResult render(const content::MediaRequest& r) const override
+    {
+        std::lock_guard lock(_mutex);
+        _rendered.insert(r.id);
+        content::MediaResult out;
+        out.file.assign(r.id.begin(), r.id.end());
+        out.extension = ".mp4";
+        out.seconds = 1, out.width = 64, out.height = 48, out.fps = 5;
+        return out;
+    }
+    std::vector<fs::path> reads(const content::MediaRequest& r) const override { return _real.reads(r); }
+    std::set<std::string> take() const
+    {
+        std::lock_guard lock(_mutex);
+        return std::exchange(_rendered, {});
+    }
+
+private:
+    const content::MediaRenderer& _real;
+    mutable std::mutex _mutex;
+    mutable std::set<std::string> _rendered;
+};
+
+TEST_F(Compile, EditingAFileAFilmNamesRendersThatFilmAgainAndNothingElse)
+{
+    auto& registry = content::MediaRegistry::instance();
+    auto counting = std::make_unique<CountingVideo>(registry.get("video", {}));
+    auto* films = counting.get();
+    auto real = registry.replace(std::move(counting));  // still alive: the counting one asks it
+    ASSERT_TRUE(real);
+    const auto svg = [](const char* colour) {
+        return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" )") +
+               "height=\"8\" fill=\"" + colour + "\"/></svg>";
+    };
+    for (auto* name : {"film/sky.svg", "film/ball.svg", "film/kite.svg", "film/cup.svg"}) {
+        write(name, svg("#ffffff"));
+    }
+    write("film/film.yaml", R"(scene: tests.film::FilmData
+locales: [en]
+videos:
+  ball: {backdrop: film/sky.svg, props: [{svg: film/ball.svg}]}
+  kite: {backdrop: film/sky.svg, props: [{svg: film/kite.svg}]}
+  tea: {backdrop: sky_hills, actors: [{name: m, cast: mippo, holds: film/cup.svg}], lines: [{id: vo_tea, at: 0, actor: m, en: Tea!}]}
+)");
+    compile();
+    EXPECT_EQ(films->take(), (std::set<std::string>{"ball", "kite", "tea"}));
+    EXPECT_EQ(compile().built, 0);
+    EXPECT_TRUE(films->take().empty());
+
+    struct Edit {
+        const char* file;
+        std::string bytes;
+        std::set<std::string> rendered;
+    };
+    const Edit edits[] = {
+        {"film/ball.svg", svg("#ff0000"), {"ball"}},           // a prop
+        {"film/sky.svg", svg("#88ccff"), {"ball", "kite"}},    // a backdrop two films share
+        {"film/cup.svg", svg("#00ff00"), {"tea"}},             // what an actor holds
+        {"recordings/en/vo_tea.ogg", "a recording", {"tea"}},  // a line spoken by a person
+        {"film/sky.svg", svg("#ffffff"), {}},                  // back as it was: the cache has both
+    };
+    for (const auto& edit : edits) {
+        write(edit.file, edit.bytes);
+        EXPECT_EQ(compile().built, 1) << edit.file << ": the scene sees the change";
+        EXPECT_EQ(films->take(), edit.rendered) << edit.file;
+    }
+    registry.replace(std::move(real));
 }
 
 TEST_F(Compile, UnitScenesGoIntoTheirArchive)

@@ -35,6 +35,27 @@ Bytes imageBytes(const Image& image)
     return w.take();
 }
 
+/// An actor that holds `{icon: ""}` holds nothing: a shared source gives every actor the key and
+/// lets the includer name the thing or leave it empty. Dropped before the entry is hashed, so an
+/// actor without a thing renders and caches as one written without the key.
+nlohmann::ordered_json withoutEmptyHolds(nlohmann::ordered_json entry)
+{
+    if (entry.contains("actors") && entry["actors"].is_array()) {
+        for (auto& actor : entry["actors"]) {
+            if (actor.is_object() && actor.contains("holds") && actor["holds"].is_object() &&
+                actor["holds"].contains("icon") && actor["holds"]["icon"] == "") {
+                actor.erase("holds");
+            }
+        }
+    }
+    return entry;
+}
+
+const char* mediaKind(const AudioEntry& a)
+{
+    return a.type == AudioEntry::Type::Voice ? "voice" : a.type == AudioEntry::Type::Music ? "music" : "effect";
+}
+
 Image bytesImage(const Bytes& b)
 {
     auto rd = [&](size_t o) { return static_cast<int>((b[o] << 24) | (b[o + 1] << 16) | (b[o + 2] << 8) | b[o + 3]); };
@@ -182,40 +203,62 @@ std::string Compiler::inputHash(const Scene& scene) const
     for (auto& f : files) {
         h.add(f).add(readFile(f));
     }
+    // What the media entries read besides their source (backdrops, props, cast drawings, held
+    // things, guide pictures, recordings of a film's lines, the tune library).
     for (auto& a : scene.audios) {
+        for (auto& l : a.type == AudioEntry::Type::Voice ? scene.locales : std::vector{scene.locales.front()}) {
+            h.add(readsDigest(mediaKind(a), a.id, l, a.request, a.where));
+        }
+    }
+    for (auto& v : scene.videos) {
         for (auto& l : scene.locales) {
-            for (auto* ext : {".ogg", ".wav", ".flac", ".mp3", ".m4a"}) {
-                auto rec = _options.data / "recordings" / l / (a.id + ext);
-                std::error_code ec;
-                if (fs::exists(rec, ec)) {
-                    h.add(rec.string()).add(readFile(rec));
-                }
+            h.add(readsDigest("video", v.id, l, withoutEmptyHolds(v.request), v.where));
+        }
+    }
+    for (auto& f : scene.files) {
+        if (!f.request.is_null()) {
+            for (auto& l : scene.locales) {
+                h.add(readsDigest("pdf", f.id, l, f.request, f.where));
             }
+        }
+    }
+    for (auto& a : scene.animations) {
+        if (!a.castRequest.is_null()) {
+            h.add(readsDigest("cast", a.id, scene.locales.front(), a.castRequest, a.where));
         }
     }
     h.add(IconLibrary(_options.materials).version());
     return h.hex();
 }
 
-namespace {
-
-/// An actor that holds `{icon: ""}` holds nothing: a shared source gives every actor the key and
-/// lets the includer name the thing or leave it empty. Dropped before the entry is hashed, so an
-/// actor without a thing renders and caches as one written without the key.
-nlohmann::ordered_json withoutEmptyHolds(nlohmann::ordered_json entry)
+std::string Compiler::readsDigest(const std::string& kind, const std::string& id, const std::string& locale,
+                                  const nlohmann::ordered_json& entry, const Where& where) const
 {
-    if (entry.contains("actors") && entry["actors"].is_array()) {
-        for (auto& actor : entry["actors"]) {
-            if (actor.is_object() && actor.contains("holds") && actor["holds"].is_object() &&
-                actor["holds"].contains("icon") && actor["holds"]["icon"] == "") {
-                actor.erase("holds");
-            }
+    auto& media = MediaRegistry::instance();
+    if (!media.has(kind)) {
+        return "";  // the build reports the kind nobody renders
+    }
+    MediaRequest request{kind,
+                         id,
+                         locale,
+                         entry,
+                         fs::path(where.file).parent_path().string(),
+                         where,
+                         _options.data.string(),
+                         _cache.folder().string()};
+    Hasher h;
+    for (auto& file : media.get(kind, where).reads(request)) {
+        auto name = file.lexically_relative(_options.data);
+        h.add(name.empty() || name.native().starts_with("..") ? file.generic_string() : name.generic_string());
+        std::error_code ec;
+        if (fs::is_regular_file(file, ec)) {
+            h.add("=").add(readFile(file));
+        } else {
+            h.add("missing");
         }
     }
-    return entry;
+    return h.hex();
 }
-
-}  // namespace
 
 /// A video's props, its actors' held things and a cast picture's held or worn thing may name a
 /// library icon (`icon: hammer`, `holds: {icon: hammer}`, `wears: {icon: billed-cap}`) instead of an
@@ -437,7 +480,13 @@ void Compiler::buildScene(const Scene& scene)
                       const nlohmann::ordered_json& written, const Where& where) {
         const auto entry = kind == "video" ? withoutEmptyHolds(written) : written;
         auto& renderer = media.get(kind, where);
-        auto key = "m" + Hasher().add(kind).add(renderer.version()).add(locale).add(entry.dump()).hex();
+        auto key = "m" + Hasher()
+                             .add(kind)
+                             .add(renderer.version())
+                             .add(locale)
+                             .add(entry.dump())
+                             .add(readsDigest(kind, id, locale, entry, where))
+                             .hex();
         if (auto hit = _cache.get(key)) {
             return bytesMedia(*hit);
         }
@@ -485,9 +534,7 @@ void Compiler::buildScene(const Scene& scene)
         auto& j = mediaJobs[i];
         if (j.table == 0) {
             auto& a = scene.audios[j.index];  // a recording of the line replaces it inside the voice renderer
-            const char* kind = a.type == AudioEntry::Type::Voice   ? "voice"
-                               : a.type == AudioEntry::Type::Music ? "music"
-                                                                   : "effect";
+            const char* kind = mediaKind(a);
             // A line that overruns its `within` is the voice renderer's error, reported at its entry.
             j.result = render(kind, a.id, j.locale, a.request, a.where);
         } else if (j.table == 1) {

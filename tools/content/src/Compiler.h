@@ -62,6 +62,10 @@ public:
 
 private:
     std::string inputHash(const Scene& scene) const;
+    /// The files a media entry reads, by their names below the data folder and their bytes: the
+    /// same in every checkout, so that a shared cache serves them all.
+    std::string readsDigest(const std::string& kind, const std::string& id, const std::string& locale,
+                            const nlohmann::ordered_json& entry, const Where& where) const;
     void writeArchive(const std::string& unit);
     void writeArchiveIndex(const std::set<std::string>& units);
 

@@ -167,6 +167,41 @@ m::CastPose poseOf(const json& e)
     return p;
 }
 
+using Paths = std::vector<std::filesystem::path>;
+
+/// A file an entry names: below the data folder unless absolute (a library icon written to the cache).
+std::filesystem::path dataFile(const MediaRequest& r, const std::string& name)
+{
+    return std::filesystem::path(name).is_absolute() ? std::filesystem::path(name)
+                                                     : std::filesystem::path(r.dataDir) / name;
+}
+
+/// The recording that replaces the synthesised line `id` in the request's locale, if there is one.
+void addRecording(Paths& out, const MediaRequest& r, const std::string& id)
+{
+    for (const char* ext : {".ogg", ".wav", ".flac", ".mp3", ".m4a", ".opus"}) {
+        auto file = std::filesystem::path(r.dataDir) / "recordings" / r.locale / (id + ext);
+        std::error_code ec;
+        if (!id.empty() && std::filesystem::exists(file, ec)) {
+            out.push_back(file);
+            return;
+        }
+    }
+}
+
+/// A figure's drawing and the things it holds or wears.
+void addFigure(Paths& out, const MediaRequest& r, const json& figure)
+{
+    if (auto cast = str(figure, "cast"); !cast.empty()) {
+        out.push_back(std::filesystem::path(r.dataDir) / "cast" / (cast + ".svg"));
+    }
+    for (const char* key : {"holds", "wears"}) {
+        if (auto thing = str(figure, key); !thing.empty()) {
+            out.push_back(dataFile(r, thing));
+        }
+    }
+}
+
 class Voice : public MediaRenderer {
 public:
     std::string kind() const override { return "voice"; }
@@ -183,6 +218,12 @@ public:
             auto f = m::renderVoice(line, options(r));
             return fromFile(f.file, f.duration);
         });
+    }
+    Paths reads(const MediaRequest& r) const override
+    {
+        Paths out;
+        addRecording(out, r, r.id);
+        return out;
     }
 };
 
@@ -222,6 +263,13 @@ public:
             auto f = m::renderTune(tuneOf(r.id, entry), options(r));
             return fromFile(f.file, f.duration);
         });
+    }
+    Paths reads(const MediaRequest& r) const override
+    {
+        if (r.entry.contains("tracks")) {
+            return {};
+        }
+        return {std::filesystem::path(r.dataDir) / "music" / "tunes.yaml"};
     }
 };
 
@@ -283,6 +331,12 @@ public:
             }
             return out;
         });
+    }
+    Paths reads(const MediaRequest& r) const override
+    {
+        Paths out;
+        addFigure(out, r, r.entry);
+        return out;
     }
 };
 
@@ -376,6 +430,26 @@ public:
             return out;
         });
     }
+    Paths reads(const MediaRequest& r) const override
+    {
+        Paths out;
+        const auto backdrop = str(r.entry, "backdrop", "sky_hills");
+        out.push_back(backdrop.ends_with(".svg")
+                          ? dataFile(r, backdrop)
+                          : std::filesystem::path(r.dataDir) / "kit" / "backdrops" / (backdrop + ".svg"));
+        for (auto& p : r.entry.value("props", json::array())) {
+            if (auto svg = str(p, "svg"); !svg.empty()) {
+                out.push_back(dataFile(r, svg));
+            }
+        }
+        for (auto& a : r.entry.value("actors", json::array())) {
+            addFigure(out, r, a);
+        }
+        for (auto& l : r.entry.value("lines", json::array())) {
+            addRecording(out, r, str(l, "id", r.id));
+        }
+        return out;
+    }
 };
 
 class Guide : public MediaRenderer {
@@ -412,6 +486,20 @@ public:
             auto f = m::renderGuide(g, options(r));
             return fromFile(f.file, 0);
         });
+    }
+    Paths reads(const MediaRequest& r) const override
+    {
+        Paths out;
+        for (auto& b : r.entry.at("pdf").value("blocks", json::array())) {
+            auto picture = str(b, "picture");
+            if (picture.starts_with("cast:")) {
+                out.push_back(std::filesystem::path(r.dataDir) / "cast" /
+                              (picture.substr(5, picture.find(':', 5) - 5) + ".svg"));
+            } else if (!picture.empty()) {
+                out.push_back(dataFile(r, picture));
+            }
+        }
+        return out;
     }
 };
 

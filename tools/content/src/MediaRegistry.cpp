@@ -4,6 +4,11 @@
 
 namespace content {
 
+std::vector<std::filesystem::path> MediaRenderer::reads(const MediaRequest&) const
+{
+    return {};
+}
+
 MediaRegistry& MediaRegistry::instance()
 {
     static MediaRegistry registry;

@@ -5,6 +5,7 @@
 // locale, and stores what comes back. MediaBridge.cpp registers the renderers of media/ here;
 // tests register their own. Renderers may be called from several threads at once.
 
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -53,6 +54,11 @@ public:
     virtual std::string version() const = 0;
     /// Renders, or throws ContentError with the request's place and what was expected.
     virtual MediaResult render(const MediaRequest& request) const = 0;
+    /// The source files a request reads besides its entry: drawings, recordings, a tune library.
+    /// Their bytes are part of its cache key and of its scene's inputs, so that editing one renders
+    /// again what uses it and nothing else. A file that is only read when present (a recording)
+    /// is listed when it exists.
+    virtual std::vector<std::filesystem::path> reads(const MediaRequest& request) const;
 };
 
 /// The renderers known to this program, one per kind.
