@@ -66,7 +66,15 @@ RenderCache::RenderCache(const RenderOptions& options, const std::string& kind, 
 
 bool RenderCache::hit() const
 {
-    return std::filesystem::exists(_file) && std::filesystem::exists(_facts);
+    if (!std::filesystem::exists(_file) || !std::filesystem::exists(_facts)) {
+        return false;
+    }
+    // A hit renews both files, so that pruning the cache keeps what builds still use.
+    std::error_code ec;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(_file, now, ec);
+    std::filesystem::last_write_time(_facts, now, ec);
+    return true;
 }
 
 nlohmann::json RenderCache::facts() const

@@ -4,6 +4,7 @@
 //   kidora-content build  --data DIR --out DIR --generated DIR [--materials DIR] [--cache DIR]
 //   kidora-content bindings --data DIR --generated DIR
 //   kidora-content sheet SCENE.yaml OUT.png [--data DIR] [--materials DIR]
+//   kidora-content prune [--cache DIR] [--unused-days N]
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -40,6 +41,11 @@ int main(int argc, char** argv)
     sheet->add_option("out", png, "the PNG to write")->required();
     sheet->add_option("--data", sheetData, "the content sources (default: the scene's data folder)");
     sheet->add_option("--materials", sheetMaterials, "the installed icon sets and faces");
+    double unusedDays = 14;
+    auto* prune = app.add_subcommand("prune", "drop cached renders that no build has used for a while");
+    prune->add_option("--cache", cache, "the media cache (default: $KIDORA_CONTENT_CACHE or the user's cache)");
+    prune->add_option("--unused-days", unusedDays, "drop what went unused for this many days (default: 14)")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -64,6 +70,13 @@ int main(int argc, char** argv)
             content::PictureRenderer pictures(icons, faces);
             content::Sheet::write(scene, pictures, faces, data, png);
             std::cout << "wrote " << png << "\n";
+            return 0;
+        }
+        if (*prune) {
+            content::Cache store(cache.empty() ? content::Cache::defaultFolder() : std::filesystem::path(cache));
+            auto pruned = store.prune(std::chrono::seconds(static_cast<long long>(unusedDays * 86400)));
+            std::cout << "kidora-content: removed " << pruned.files << " files, " << pruned.bytes / (1024 * 1024)
+                      << " MiB, from " << store.folder().string() << "\n";
             return 0;
         }
         options.bindingsOnly = static_cast<bool>(*bindings);
