@@ -37,18 +37,18 @@ TEST_F(CachePrune, DropsOnlyItsOwnEntriesThatWentUnused)
 {
     content::Cache cache(_folder);
     const fs::path dropped[] = {
-        file("m0/m0123abcd", 30 * 24h),                              // a media entry
-        file("pa/pa99ff", 30 * 24h),                                 // a picture entry
-        file("m0/m0456.tmp77-1", 30 * 24h),                          // an interrupted write
-        file("media/video/0123456789abcdef0123456789abcdef.mp4", 30 * 24h),  // a render
-        file("media/video/0123456789abcdef0123456789abcdef.json", 30 * 24h), // and its facts
+        file("m0/m0123abcd", 30 * 24h),                                       // a media entry
+        file("pa/pa99ff", 30 * 24h),                                          // a picture entry
+        file("m0/m0456.tmp77-1", 30 * 24h),                                   // an interrupted write
+        file("media/video/0123456789abcdef0123456789abcdef.mp4", 30 * 24h),   // a render
+        file("media/video/0123456789abcdef0123456789abcdef.json", 30 * 24h),  // and its facts
     };
     const fs::path kept[] = {
-        file("m1/m1fresh0", 1h),                        // used lately
-        file("m0/m0789", 30 * 24h),                     // old, but a build asks for it below
-        file("icons/hammer.svg", 30 * 24h),             // not an entry of this cache
-        file("notes.txt", 30 * 24h),                    // nor this
-        file("m0/readme", 30 * 24h),                    // nor this, though in an entry folder
+        file("m1/m1fresh0", 1h),                                                 // used lately
+        file("m0/m0789", 30 * 24h),                                              // old, but a build asks for it below
+        file("icons/hammer.svg", 30 * 24h),                                      // not an entry of this cache
+        file("notes.txt", 30 * 24h),                                             // nor this
+        file("m0/readme", 30 * 24h),                                             // nor this, though in an entry folder
         file("media/video/sub/0123456789abcdef0123456789abcdef.mp4", 30 * 24h),  // too deep
     };
     EXPECT_TRUE(cache.get("m0789"));  // a hit renews the entry
