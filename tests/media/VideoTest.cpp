@@ -205,6 +205,25 @@ TEST_F(VideoTest, AFixedSeedRendersTheSameBytesAndBadDescriptionsAreErrors)
     EXPECT_THROW(renderVideo(dancer, options), MediaError);
 }
 
+TEST_F(VideoTest, ASilentLineMovesTheMouthAndAddsNoSound)
+{
+    Video quiet = twoFriends();
+    quiet.duration = 3;
+    quiet.sections.clear();
+    quiet.actors[1].cues.clear();  // Bommi stays off stage
+    quiet.lines = {quiet.lines[0]};
+    Video spoken = quiet, silent = quiet;
+    quiet.lines.clear();
+    silent.lines[0].silent = true;
+    RenderedVideo said = renderVideo(spoken, options), mimed = renderVideo(silent, options),
+                  still = renderVideo(quiet, options);
+    Decoded a = decodePictures(said.file), b = decodePictures(mimed.file), c = decodePictures(still.file);
+    EXPECT_EQ(a.brightness, b.brightness) << "the same mouth moves with or without the sound";
+    EXPECT_NE(b.brightness, c.brightness) << "the mouth moves";
+    EXPECT_GT(loudness(readSound(said.file, kRate, 1)), -30);
+    EXPECT_LT(loudness(readSound(mimed.file, kRate, 1)), -60) << "the program plays the line itself";
+}
+
 TEST_F(VideoTest, ATurningPropLeavesTheActorsWhereTheyStand)
 {
     Video plain = twoFriends();

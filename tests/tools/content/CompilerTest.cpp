@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <regex>
 #include <set>
@@ -70,6 +71,7 @@ struct SceneFile {
         float speed;
     };
     std::vector<Animation> animations;
+    std::map<std::string, std::map<std::string, size_t>> sequenceStates;  // pictures in each state
     std::vector<std::string> fonts;
     struct Node {
         std::string cls, id;
@@ -119,7 +121,8 @@ SceneFile::Node readNode(Reader& r)
     return n;
 }
 
-SceneFile readScene(const fs::path& file)
+/// The scene file; `upToSequences` stops after the sequences, for scenes with other tables.
+SceneFile readScene(const fs::path& file, bool upToSequences = false)
 {
     Reader r(content::inflateRaw(content::readFile(file)));
     SceneFile s;
@@ -152,13 +155,18 @@ SceneFile readScene(const fs::path& file)
         a.atlas = static_cast<int>(r.u16()), a.list = static_cast<int>(r.u16());
         a.pivotX = r.i16(), a.pivotY = r.i16(), a.speed = r.f32();
     }
-    for (unsigned n = r.u16(), i = 0; i < n; ++i) {  // sequences
-        r.str(), r.i16();
-        for (unsigned states = r.u16(), k = 0; k < states; ++k) {
-            r.str();
-            r.skip(2 * r.u16());
+    for (unsigned n = r.u16(), i = 0; i < n; ++i) {
+        auto& states = s.sequenceStates[r.str()];
+        r.i16();
+        for (unsigned count = r.u16(), k = 0; k < count; ++k) {
+            auto& pictures = states[r.str()];
+            pictures = r.u16();
+            r.skip(2 * pictures);
         }
         r.f32();
+    }
+    if (upToSequences) {
+        return s;
     }
     for (unsigned n = r.u16(), i = 0; i < n; ++i) {
         s.fonts.push_back(r.str());
@@ -444,11 +452,36 @@ TEST_F(Compile, VideoPropsPopAndSpinAsTheirEntriesSay)
               "x: 32, y: 24, size: 8, " +
                   prop + "}]}\n");
         compile();
-        return content::readFile(_out / "data/film/clip_en.mp4");
+        return content::readFile(_out / "data/film/clip.mp4");  // one locale: one file
     };
     const auto still = film("pop: 0");
     EXPECT_NE(film("pop: 0, spin: 1"), still) << "a spinning prop turns";
     EXPECT_NE(film("pop: 0.4"), still) << "a prop that pops grows in";
+}
+
+TEST_F(Compile, AFilmWithoutWordsIsStoredOnceForEveryLocale)
+{
+    write("film/backdrop.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48"><rect width="64" )"
+                               R"(height="48" fill="#88ccff"/></svg>)");
+    write("film/film.yaml", R"(scene: tests.film::FilmData
+videos:
+  plain: {width: 64, height: 48, fps: 5, duration: 0.6, backdrop: film/backdrop.svg}
+  worded: {width: 64, height: 48, fps: 5, duration: 0.6, backdrop: film/backdrop.svg,
+           captions: [{text: {en: Hi, es: Hola}, x: 32, y: 24, size: 14}]}
+)");
+    compile();
+    const auto folder = _out / "data/film";
+    EXPECT_TRUE(fs::exists(folder / "plain.mp4"));
+    EXPECT_FALSE(fs::exists(folder / "plain_en.mp4"));
+    EXPECT_FALSE(fs::exists(folder / "plain_es.mp4"));
+    ASSERT_TRUE(fs::exists(folder / "worded_en.mp4"));
+    EXPECT_NE(content::readFile(folder / "worded_en.mp4"), content::readFile(folder / "worded_es.mp4"));
+    const auto scene = content::readFile(folder / "film.dat");
+    const auto text = [&] {
+        auto inflated = content::inflateRaw(scene);
+        return std::string(inflated.begin(), inflated.end());
+    }();
+    EXPECT_NE(text.find("plain.mp4"), std::string::npos) << "the scene file names the shared file";
 }
 
 /// Stands in for the video renderer: notes which films it is asked to render and asks the real
@@ -525,6 +558,78 @@ videos:
         EXPECT_EQ(films->take(), edit.rendered) << edit.file;
     }
     registry.replace(std::move(real));
+}
+
+/// Stands in for the video renderer: keeps what it was asked for in each locale.
+class RecordingVideo : public content::MediaRenderer {
+public:
+    std::string kind() const override { return "video"; }
+    std::string version() const override { return "recording-1"; }
+    content::MediaResult render(const content::MediaRequest& r) const override
+    {
+        std::lock_guard lock(_mutex);
+        _asked[r.locale] = r.entry;
+        content::MediaResult out;
+        out.file = {1, 2, 3};
+        out.extension = ".mp4";
+        return out;
+    }
+    nlohmann::ordered_json asked(const std::string& locale) const
+    {
+        std::lock_guard lock(_mutex);
+        return _asked.at(locale);
+    }
+
+private:
+    mutable std::mutex _mutex;
+    mutable std::map<std::string, nlohmann::ordered_json> _asked;
+};
+
+TEST_F(Compile, SectionsAndStatesLastAsLongAsTheirSoundInEachLocale)
+{
+    auto& registry = content::MediaRegistry::instance();
+    auto voice = registry.replace(std::make_unique<FakeVoice>());  // 0.1 s a byte
+    auto recording = std::make_unique<RecordingVideo>();
+    auto* films = recording.get();
+    auto video = registry.replace(std::move(recording));
+    write("film/film.yaml", R"(scene: tests.film::FilmData
+audios:
+  vo_intro: {en: Hello!, es: ¡Hola a todos!, speaker: mippo}
+  vo_song: {en: La la la la la la la la!, es: La la!, speaker: mippo}
+animations:
+  hop: {size: 10, frames: [{shape: circle}, {shape: rect}, {shape: circle}, {shape: rect}]}
+sequences:
+  song: {states: {stop: [hop], play: {repeat: hop, lasts: vo_song}}}
+videos:
+  intro:
+    sections: {animacion: {lasts: vo_intro}, loop: {lasts: 2}, late: [animacion.end + 3, 9]}
+    actors: [{name: m, cast: mippo, cues: [{at: animacion.end - 0.5, motion: wave}, {at: loop.start, motion: point}]}]
+    lines: [{at: 1.25, en: Look!, es: ¡Mira!}]
+)");
+    compile();
+    registry.replace(std::move(voice));
+    auto kept = registry.replace(std::move(video));  // keeps what it was asked
+
+    // "Hello!" takes 0.6 s and "¡Hola a todos!" (15 bytes) 1.5 s.
+    const struct {
+        const char* locale;
+        nlohmann::ordered_json sections, cues;
+    } expected[] = {
+        {"en", {{"animacion", {"0", "0.6"}}, {"loop", {"0.6", "2.6"}}, {"late", {"3.6", "9"}}}, {"0.1", "0.6"}},
+        {"es", {{"animacion", {"0", "1.5"}}, {"loop", {"1.5", "3.5"}}, {"late", {"4.5", "9"}}}, {"1", "1.5"}},
+    };
+    for (const auto& e : expected) {
+        auto asked = films->asked(e.locale);
+        EXPECT_EQ(asked["sections"], e.sections) << e.locale;
+        EXPECT_EQ(asked["actors"][0]["cues"][0]["at"], e.cues[0]) << e.locale;
+        EXPECT_EQ(asked["actors"][0]["cues"][1]["at"], e.cues[1]) << e.locale;
+        EXPECT_EQ(asked["lines"][0]["at"], "1.25") << "a plain number stays as written";
+    }
+    // The song takes 2.5 s in English, its longest locale: four frames at twelve a second is a
+    // third of a second a hop, so eight hops cover it.
+    auto states = readScene(_out / "data/film/film.dat", true).sequenceStates.at("song");
+    EXPECT_EQ(states.at("stop"), 1u);
+    EXPECT_EQ(states.at("play"), 8u);
 }
 
 TEST_F(Compile, UnitScenesGoIntoTheirArchive)
@@ -723,6 +828,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "2: unknown parameter 'big'"},
         BadInput{"missing_include", "include: [nothing.yaml]\n", "1: included file not found: nothing.yaml"},
         BadInput{"unknown_font_family", "fonts:\n  f: {family: Comic}\n", "2: unknown font family 'Comic'"},
+        BadInput{"state_lasting_no_sound",
+                 "animations:\n  a: {shape: rect, size: 4}\nsequences:\n  s: {states: {go: {repeat: a, lasts: vo}}}\n",
+                 "4: unknown sound 'vo' for state 'go' of sequence 's'"},
+        BadInput{"section_lasting_no_sound", "videos:\n  v: {sections: {a: {lasts: vo_none + 1}}}\n",
+                 "2: video 'v', time 'vo_none + 1': unknown sound 'vo_none'"},
+        BadInput{"unknown_cast_layer", "animations:\n  a: {size: 40, layers: [{cast: zebra}]}\n",
+                 "2: unknown cast member 'zebra': expected one of"},
         BadInput{"not_yaml", "animations: [a: {\n", "2: not valid YAML"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -20,6 +20,7 @@
 #include "units/unit8/menu/Menu.h"
 #include "units/unit9/menu/Menu.h"
 #include "velbric/ui/Label.h"
+#include "velbric/ui/SequenceNode.h"
 
 namespace {
 
@@ -67,6 +68,28 @@ TEST_P(MenuUnitsTest, PlaysItsMenuByTouches)
     EXPECT_TRUE(m.content().introLine->playing());
     ASSERT_TRUE(visible(m.row().machineTag));
     shot(name + "_main");
+
+    // The intro's first section ends with its line, to the frame, and a jingle's picture hops
+    // for at least as long as the jingle.
+    const auto& sections = m.content().intro->sections();
+    ASSERT_FALSE(sections.empty());
+    EXPECT_EQ(sections.front()->name(), "animacion");
+    EXPECT_NEAR(sections.front()->end(), m.content().introLine->duration(), 0.5 / 25 + 1e-3);
+    if (m.row().fourth == units::shared::menu::FourthButton::Jingle) {
+        auto* song = dynamic_cast<velbric::ui::SequenceNode*>(visible("song").get());
+        ASSERT_NE(song, nullptr);
+        double hopping = -1;
+        for (const auto& state : song->sequence()->states()) {
+            if (state->id() == "play") {
+                hopping = 0;
+                for (const auto& picture : state->animations()) {
+                    hopping += picture->frameCount() * velbric::assets::Animation::FRAME_TIME / picture->speed();
+                }
+            }
+        }
+        ASSERT_NE(m.content().fourthLine, nullptr);
+        EXPECT_GE(hopping, m.content().fourthLine->duration());
+    }
 
     tapTag("options");
     run(2.1);

@@ -197,6 +197,7 @@ struct VideoLine {
     double at = 0;
     std::string actor;
     VoiceLine voice;
+    bool silent = false;  ///< moves the mouth but adds no sound: the application plays the line beside the video
 };
 
 /// A sound effect at a time.

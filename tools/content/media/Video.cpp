@@ -352,6 +352,9 @@ nlohmann::json describe(const Video& v, const RenderOptions& options)
     }
     for (const VideoLine& l : v.lines) {
         lines.push_back({l.at, l.actor, l.voice.id, l.voice.text, languageCode(l.voice.language), l.voice.speaker});
+        if (l.silent) {  // only then, so that the keys of spoken lines stay as they were
+            lines.back().push_back("silent");
+        }
     }
     for (const VideoEffect& e : v.effects) {
         effects.push_back({e.at, e.effect.kind, e.effect.pitch, e.effect.length, e.effect.volume});
@@ -482,7 +485,9 @@ RenderedVideo renderVideo(const Video& video, const RenderOptions& options)
         mixInto(track, playEffect(e.effect, options.seed), e.at);
     }
     for (const SpokenLine& l : lines) {
-        mixInto(track, l.sound, l.start);
+        if (!l.line->silent) {
+            mixInto(track, l.sound, l.start);
+        }
     }
     track.samples.resize(static_cast<std::size_t>(std::llround(static_cast<double>(frameCount) / video.fps * kRate)) *
                          2);

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -54,6 +58,218 @@ nlohmann::ordered_json withoutEmptyHolds(nlohmann::ordered_json entry)
 const char* mediaKind(const AudioEntry& a)
 {
     return a.type == AudioEntry::Type::Voice ? "voice" : a.type == AudioEntry::Type::Music ? "music" : "effect";
+}
+
+/// The seconds of each sound of a scene in one locale, once rendered.
+using Lengths = std::map<std::string, double>;
+
+/// A plain number, as the sources write one ("8.54", "-2").
+std::optional<double> plainNumber(const nlohmann::ordered_json& v)
+{
+    if (v.is_number()) {
+        return v.get<double>();
+    }
+    if (!v.is_string()) {
+        return std::nullopt;
+    }
+    const auto& text = v.get_ref<const std::string&>();
+    try {
+        size_t used = 0;
+        double d = std::stod(text, &used);
+        if (used == text.size()) {
+            return d;
+        }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+/// The times of a video that follow its sounds. A time is a number or a sum of terms such as
+/// "vo_intro + 0.5" or "loop.start - 1": a number, a sound's length in the locale, or the start
+/// or end of a section written before it.
+class FilmTimes {
+public:
+    FilmTimes(const Lengths& lengths, const std::string& video, const Where& where)
+        : _lengths(lengths), _video(video), _where(where)
+    {
+    }
+
+    double of(const nlohmann::ordered_json& v) const
+    {
+        if (auto d = plainNumber(v)) {
+            return *d;
+        }
+        if (!v.is_string()) {
+            fail(v.dump(), "expected a time: a number, a sound id or section.start / section.end");
+        }
+        const auto& text = v.get_ref<const std::string&>();
+        double total = 0;
+        double sign = 1;
+        size_t at = 0;
+        while (at <= text.size()) {
+            auto next = text.find_first_of("+-", at);
+            auto term = text.substr(at, next == std::string::npos ? std::string::npos : next - at);
+            term.erase(0, term.find_first_not_of(' '));
+            term.erase(term.find_last_not_of(' ') + 1);
+            total += sign * termOf(term, text);
+            if (next == std::string::npos) {
+                break;
+            }
+            sign = text[next] == '-' ? -1 : 1;
+            at = next + 1;
+        }
+        return total;
+    }
+
+    void section(const std::string& name, double start, double end) { _sections[name] = {start, end}; }
+
+private:
+    double termOf(const std::string& term, const std::string& text) const
+    {
+        if (auto d = plainNumber(term)) {
+            return *d;
+        }
+        for (const char* part : {".start", ".end"}) {
+            if (term.ends_with(part)) {
+                auto it = _sections.find(term.substr(0, term.size() - std::strlen(part)));
+                if (it == _sections.end()) {
+                    fail(text, "unknown section '" + term.substr(0, term.size() - std::strlen(part)) +
+                                   "': expected a section written before this time");
+                }
+                return part[1] == 's' ? it->second.first : it->second.second;
+            }
+        }
+        auto it = _lengths.find(term);
+        if (it == _lengths.end()) {
+            fail(text, "unknown sound '" + term +
+                           "': expected a number, a sound of this scene or section.start / "
+                           "section.end");
+        }
+        return it->second;
+    }
+
+    [[noreturn]] void fail(const std::string& text, const std::string& what) const
+    {
+        throw ContentError(_where, "video '" + _video + "', time '" + text + "': " + what);
+    }
+
+    const Lengths& _lengths;
+    std::string _video;
+    Where _where;
+    std::map<std::string, std::pair<double, double>> _sections;
+};
+
+std::string secondsText(double seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", seconds);
+    return text;
+}
+
+/// The video entry with its times worked out for one locale: a section written `{lasts: vo_intro}`
+/// (or `{from: TIME, lasts: TIME}`) follows the one before it and lasts as long as that sound
+/// there; cues, lines, effects, props and captions may name such times. Plain numbers stay as
+/// written, so an entry without such times is handed on unchanged.
+nlohmann::ordered_json withFilmTimes(nlohmann::ordered_json entry, const Lengths& lengths, const std::string& id,
+                                     const Where& where)
+{
+    FilmTimes times(lengths, id, where);
+    auto resolve = [&](nlohmann::ordered_json& v) {
+        if (!plainNumber(v)) {
+            v = secondsText(times.of(v));
+        }
+    };
+    if (entry.contains("sections") && entry["sections"].is_object()) {
+        double previous = 0;
+        for (auto& [name, span] : entry["sections"].items()) {
+            double start = 0, end = 0;
+            if (span.is_object()) {
+                if (!span.contains("lasts")) {
+                    throw ContentError(where, "video '" + id + "', section '" + name +
+                                                  "': expected [start, end] or {lasts: sound or seconds}");
+                }
+                start = span.contains("from") ? times.of(span["from"]) : previous;
+                end = start + times.of(span["lasts"]);
+                span = nlohmann::ordered_json::array({secondsText(start), secondsText(end)});
+            } else if (span.is_array() && span.size() == 2) {
+                resolve(span[0]), resolve(span[1]);
+                start = times.of(span[0]), end = times.of(span[1]);
+            } else {
+                throw ContentError(where, "video '" + id + "', section '" + name +
+                                              "': expected [start, end] or {lasts: sound or seconds}");
+            }
+            times.section(name, start, end);
+            previous = end;
+        }
+    }
+    if (entry.contains("duration")) {
+        resolve(entry["duration"]);
+    }
+    auto each = [&](const char* list, std::initializer_list<const char*> keys) {
+        if (!entry.contains(list) || !entry[list].is_array()) {
+            return;
+        }
+        for (auto& item : entry[list]) {
+            for (const char* key : keys) {
+                if (item.is_object() && item.contains(key)) {
+                    resolve(item[key]);
+                }
+            }
+        }
+    };
+    each("lines", {"at"});
+    each("effects", {"at"});
+    each("props", {"from", "until"});
+    each("captions", {"from", "until"});
+    if (entry.contains("actors") && entry["actors"].is_array()) {
+        for (auto& actor : entry["actors"]) {
+            if (actor.is_object() && actor.contains("cues") && actor["cues"].is_array()) {
+                for (auto& cue : actor["cues"]) {
+                    if (cue.is_object() && cue.contains("at")) {
+                        resolve(cue["at"]);
+                    }
+                }
+            }
+        }
+    }
+    return entry;
+}
+
+/// The scene with every state written `{repeat: picture, lasts: sound}` filled: the picture as
+/// many times as it takes to play for as long as the sound in its longest locale, at the engine's
+/// twelve frames a second and the picture's and sequence's speeds.
+Scene withLastingStates(const Scene& scene, const std::map<std::string, Lengths>& lengths,
+                        const std::vector<MediaResult>& casts)
+{
+    bool any = false;
+    for (auto& s : scene.sequences) {
+        for (auto& st : s.states) {
+            any = any || !st.repeat.empty();
+        }
+    }
+    if (!any) {
+        return scene;
+    }
+    Scene out = scene;
+    for (auto& s : out.sequences) {
+        for (auto& st : s.states) {
+            if (st.repeat.empty()) {
+                continue;
+            }
+            double longest = 0;
+            for (auto& [locale, sounds] : lengths) {
+                longest = std::max(longest, sounds.at(st.lasts));
+            }
+            auto a = static_cast<size_t>(indexOf(scene.animations, st.repeat));
+            auto& anim = scene.animations[a];
+            auto frames = anim.castRequest.is_null() ? anim.frames.size() : casts[a].frames.size();
+            double once = static_cast<double>(std::max<size_t>(1, frames)) / 12.0 /
+                          std::max(1e-6, static_cast<double>(anim.speed) * static_cast<double>(s.speed));
+            auto times = std::max(1, static_cast<int>(std::ceil(longest / once - 1e-9)));
+            st.animations.assign(static_cast<size_t>(times), st.repeat);
+        }
+    }
+    return out;
 }
 
 Image bytesImage(const Bytes& b)
@@ -183,6 +399,11 @@ std::string Compiler::inputHash(const Scene& scene) const
                 if (l.kind == Layer::Kind::Svg) {
                     files.insert(l.source);
                 }
+                if (l.kind == Layer::Kind::Cast) {
+                    for (auto& file : PictureRenderer::castFiles(l, _options.data)) {
+                        files.insert(file);
+                    }
+                }
             }
         }
     }
@@ -310,7 +531,7 @@ void Compiler::buildScene(const Scene& scene)
     auto outDir = outputFolder(scene);
     IconLibrary icons(_options.materials);
     FontFaces faces(_options.materials);
-    PictureRenderer pictures(icons, faces);
+    PictureRenderer pictures(icons, faces, _options.data);
     auto& media = MediaRegistry::instance();
     std::vector<std::string> written;
     auto emit = [&](const std::string& name, const Bytes& bytes) {
@@ -530,7 +751,14 @@ void Compiler::buildScene(const Scene& scene)
             }
         }
     }
-    parallel(mediaJobs.size(), _options.jobs, [&](size_t i) {
+    // Sounds and documents first: a video's sections and a sequence's state may follow a sound's
+    // length, in each locale.
+    std::vector<size_t> firstPhase, videoPhase;
+    for (size_t i = 0; i < mediaJobs.size(); ++i) {
+        (mediaJobs[i].table == 1 ? videoPhase : firstPhase).push_back(i);
+    }
+    std::map<std::string, Lengths> lengths;  // by locale
+    auto renderJob = [&](size_t i) {
         auto& j = mediaJobs[i];
         if (j.table == 0) {
             auto& a = scene.audios[j.index];  // a recording of the line replaces it inside the voice renderer
@@ -538,13 +766,27 @@ void Compiler::buildScene(const Scene& scene)
             // A line that overruns its `within` is the voice renderer's error, reported at its entry.
             j.result = render(kind, a.id, j.locale, a.request, a.where);
         } else if (j.table == 1) {
-            j.result = render("video", scene.videos[j.index].id, j.locale, scene.videos[j.index].request,
-                              scene.videos[j.index].where);
+            auto& v = scene.videos[j.index];
+            j.result =
+                render("video", v.id, j.locale, withFilmTimes(v.request, lengths.at(j.locale), v.id, v.where), v.where);
         } else {
             j.result = render("pdf", scene.files[j.index].id, j.locale, scene.files[j.index].request,
                               scene.files[j.index].where);
         }
-    });
+    };
+    parallel(firstPhase.size(), _options.jobs, [&](size_t i) { renderJob(firstPhase[i]); });
+    for (auto& l : scene.locales) {
+        lengths[l];  // every locale is there before the videos read the table from several threads
+        for (auto& j : mediaJobs) {
+            if (j.table == 0) {
+                auto& a = scene.audios[j.index];
+                if (a.type != AudioEntry::Type::Voice || j.locale == l) {
+                    lengths[l][a.id] = j.result.seconds;
+                }
+            }
+        }
+    }
+    parallel(videoPhase.size(), _options.jobs, [&](size_t i) { renderJob(videoPhase[i]); });
     for (auto& j : mediaJobs) {
         if (j.table == 0) {
             auto& a = scene.audios[j.index];
@@ -557,8 +799,15 @@ void Compiler::buildScene(const Scene& scene)
             }
         } else if (j.table == 1) {
             auto& v = scene.videos[j.index];
-            auto name = v.id + "_" + j.locale + j.result.extension;
-            emit(name, j.result.file);
+            // A film without words is the same in every locale: one file serves them all.
+            bool same = true;
+            for (auto& other : mediaJobs) {
+                same = same && (other.table != 1 || other.index != j.index || other.result.file == j.result.file);
+            }
+            auto name = v.id + (same ? "" : "_" + j.locale) + j.result.extension;
+            if (!same || j.locale == scene.locales.front()) {
+                emit(name, j.result.file);
+            }
             auto& b = built.videos[j.index];
             b.files[j.locale] = name;
             auto& m = b.meta[j.locale];
@@ -606,7 +855,7 @@ void Compiler::buildScene(const Scene& scene)
     }
 
     if (scene.hasSceneFile()) {
-        emit(scene.name + ".dat", SceneWriter::compressed(scene, built));
+        emit(scene.name + ".dat", SceneWriter::compressed(withLastingStates(scene, lengths, casts), built));
     }
     // What this build wrote; files of an earlier build that it no longer writes are removed.
     auto state = _options.out / ".state" / (scene.folder + ".json");

@@ -413,6 +413,7 @@ public:
                 line.voice.language = language(r.locale);
                 line.voice.speaker = str(l, "speaker", line.actor.empty() ? "narrator" : line.actor);
                 line.voice.within = num(l, "within", 0);
+                line.silent = str(l, "silent", "false") == "true";
                 v.lines.push_back(line);
             }
             for (auto& fx : e.value("effects", json::array())) {
@@ -455,7 +456,7 @@ public:
 class Guide : public MediaRenderer {
 public:
     std::string kind() const override { return "pdf"; }
-    std::string version() const override { return "pdf-bridge-1"; }
+    std::string version() const override { return "pdf-bridge-2"; }
     MediaResult render(const MediaRequest& r) const override
     {
         return guarded(r, [&] {

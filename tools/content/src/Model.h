@@ -72,6 +72,9 @@ struct SequenceEntry : Entry {
         std::string name;
         std::vector<std::string> animations;
         Where where;
+        // `{repeat: animation, lasts: sound}`: the animation repeated for as long as the sound
+        // plays in its longest locale; `animations` is filled once the sound is measured.
+        std::string repeat, lasts;
     };
     std::vector<State> states;
     float speed = 1;

@@ -7,6 +7,8 @@
 #include <regex>
 #include <set>
 
+#include "media/Media.h"
+
 namespace content {
 
 namespace fs = std::filesystem;
@@ -459,6 +461,21 @@ private:
         }
         if (auto v = n["cast"]) {
             l.kind = Layer::Kind::Cast, l.source = text(v, c), ++kinds;
+            auto members = media::castNames();
+            if (std::find(members.begin(), members.end(), l.source) == members.end()) {
+                std::string names;
+                for (auto& m : members) {
+                    names += (names.empty() ? "" : ", ") + m;
+                }
+                fail(c, v, "unknown cast member '" + l.source + "': expected one of " + names);
+            }
+            l.cast = nlohmann::ordered_json::object();
+            for (const char* key :
+                 {"motion", "face", "tint", "look", "holds", "wears", "holds_size", "mirrored", "time", "height"}) {
+                if (auto p = n[key]) {
+                    l.cast[key] = text(p, c);
+                }
+            }
         }
         if (kinds != 1) {
             fail(c, n, "expected exactly one of icon, svg, shape, text or cast in a layer");
@@ -698,6 +715,12 @@ private:
                     for (auto x : kv.second) {
                         st.animations.push_back(text(x, cc));
                     }
+                } else if (kv.second.IsMap()) {
+                    checkKeys(kv.second, cc, {"repeat", "lasts"}, "a state that lasts as long as a sound");
+                    if (!kv.second["repeat"] || !kv.second["lasts"]) {
+                        fail(cc, kv.second, "expected {repeat: animation, lasts: sound}");
+                    }
+                    st.repeat = text(kv.second["repeat"], cc), st.lasts = text(kv.second["lasts"], cc);
                 } else {
                     st.animations.push_back(text(kv.second, cc));
                 }
@@ -1100,8 +1123,45 @@ void Reader::finish()
                                             a.atlas + "' is not per locale: expected locale: true on the atlas");
         }
     }
+    // A film's line may say a voice line of the scene (`say: vo_intro`): it takes that line's
+    // wording, speaker and recording, so that its mouth follows the very sound the program plays.
+    for (auto& v : _scene.videos) {
+        if (!v.request.contains("lines") || !v.request["lines"].is_array()) {
+            continue;
+        }
+        for (auto& line : v.request["lines"]) {
+            if (!line.is_object() || !line.contains("say")) {
+                continue;
+            }
+            auto said = line["say"].is_string() ? line["say"].get<std::string>() : "";
+            auto i = indexOf(_scene.audios, said);
+            if (i < 0 || _scene.audios[static_cast<size_t>(i)].type != AudioEntry::Type::Voice) {
+                throw ContentError(
+                    v.where, "video '" + v.id + "' says '" + said + "': expected the id of a voice line of this scene");
+            }
+            auto& voice = _scene.audios[static_cast<size_t>(i)].request;
+            for (auto& l : _scene.locales) {
+                line[l] = voice[l];
+            }
+            if (!line.contains("speaker")) {
+                line["speaker"] = voice["speaker"];
+            }
+            line["id"] = said;
+            line.erase("say");
+        }
+    }
     for (auto& s : _scene.sequences) {
         for (auto& st : s.states) {
+            if (!st.repeat.empty()) {
+                if (indexOf(_scene.animations, st.repeat) < 0) {
+                    throw ContentError(st.where, "unknown animation '" + st.repeat + "' in state '" + st.name +
+                                                     "' of sequence '" + s.id + "'");
+                }
+                if (indexOf(_scene.audios, st.lasts) < 0) {
+                    throw ContentError(st.where, "unknown sound '" + st.lasts + "' for state '" + st.name +
+                                                     "' of sequence '" + s.id + "' to last: expected a sound id");
+                }
+            }
             for (auto& an : st.animations) {
                 if (indexOf(_scene.animations, an) < 0) {
                     throw ContentError(st.where, "unknown animation '" + an + "' in state '" + st.name +
