@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "MediaTesting.h"
@@ -43,11 +45,45 @@ TEST_F(VoiceTest, SpeakersSoundApartAndRepeatRendersComeFromTheCache)
     b.speaker = "chick";
     RenderedFile fa = renderVoice(a, options), fb = renderVoice(b, options);
     EXPECT_NE(fa.file, fb.file);
-    auto stamp = std::filesystem::last_write_time(fa.file);
+    // A hit renews the entry's time (for pruning) but writes nothing: the file is the same one.
+    auto inode = [](const std::filesystem::path& f) {
+        struct stat st {};
+        ::stat(f.c_str(), &st);
+        return st.st_ino;
+    };
+    const auto before = inode(fa.file);
     RenderedFile again = renderVoice(a, options);
     EXPECT_EQ(again.file, fa.file);
-    EXPECT_EQ(std::filesystem::last_write_time(again.file), stamp);
+    EXPECT_EQ(inode(again.file), before);
     EXPECT_DOUBLE_EQ(again.duration, fa.duration);
+}
+
+TEST_F(VoiceTest, ALineSoundsTheSameWhateverWasSpokenBeforeIt)
+{
+    auto bytes = [](const std::filesystem::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (Language language : {Language::En, Language::Es}) {
+        VoiceLine line{.id = "vo_hi",
+                       .text = language == Language::En ? "Hi, I'm Mippo! Tap a picture to play!"
+                                                        : "¡Hola, soy Mippo! ¡Toca un dibujo para jugar!",
+                       .language = language,
+                       .speaker = "mippo"};
+        const std::string first = bytes(renderVoice(line, options).file);
+        // Other speakers and sentences in between, as a build of many scenes on several threads has them.
+        for (const char* other : {"bommi", "chick", "martian", "dozy", "narrator"}) {
+            VoiceLine between = line;
+            between.speaker = other;
+            between.text = language == Language::En ? "What a long and windy day, isn't it?"
+                                                    : "¿Qué día tan largo y ventoso, verdad?";
+            renderVoice(between, options);
+        }
+        std::filesystem::remove_all(options.cacheDir);
+        const std::string again = bytes(renderVoice(line, options).file);
+        EXPECT_TRUE(again == first) << languageCode(language) << ": " << first.size() << " bytes, then "
+                                    << again.size();
+    }
 }
 
 TEST_F(VoiceTest, ErrorsNameTheLine)

@@ -1,7 +1,13 @@
 // Voice lines: English through flite, Spanish through espeak-ng, or a recording of ours when one exists.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string_view>
@@ -68,9 +74,22 @@ std::mutex& synthLock()
     return lock;
 }
 
+/// The English synthesiser draws the noise of unvoiced sounds from the C library's generator.
+/// Seeded from the line itself under the synthesis lock, a line sounds the same whatever was
+/// spoken before it and on whichever thread.
+void seedFor(const Speaker& who, const std::string& text)
+{
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : std::string(who.name) + '|' + text) {
+        h = (h ^ c) * 16777619u;
+    }
+    std::srand(h);
+}
+
 Sound speakEnglish(const Speaker& who, const std::string& text)
 {
     std::lock_guard guard(synthLock());
+    seedFor(who, text);
     static cst_voice* slt = nullptr;
     static cst_voice* rms = nullptr;
     if (slt == nullptr) {
@@ -107,20 +126,16 @@ int collect(short* wav, int count, espeak_EVENT*)
     return 0;
 }
 
-Sound speakSpanish(const Speaker& who, const std::string& text)
+/// Speaks `text` with a synthesiser started for it alone, in the calling process: writes the rate
+/// and then the samples to `out`. The synthesiser keeps the waves of one line running into the
+/// next, so that a line said after others would sound a little different each time.
+int speakSpanishInto(int out, const Speaker& who, const std::string& text)
 {
-    std::lock_guard guard(synthLock());
-    static int rate = 0;
-    if (rate == 0) {
-        rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
-        if (rate <= 0) {
-            throw MediaError("The Spanish voice could not start");
-        }
-        espeak_SetSynthCallback(collect);
+    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+    if (rate <= 0 || espeak_SetVoiceByName(who.espeakVoice) != EE_OK) {
+        return 2;
     }
-    if (espeak_SetVoiceByName(who.espeakVoice) != EE_OK) {
-        throw MediaError(std::string("The Spanish voice is missing - ") + who.espeakVoice);
-    }
+    espeak_SetSynthCallback(collect);
     // Spoken slower by the shift, so that playing it faster for a smaller voice keeps the pace.
     espeak_SetParameter(espeakRATE, static_cast<int>(std::lround(who.espeakRate / who.esShift)), 0);
     espeak_SetParameter(espeakPITCH, who.espeakPitch, 0);
@@ -132,11 +147,68 @@ Sound speakSpanish(const Speaker& who, const std::string& text)
     espeak_Synchronize();
     espeakBuffer = nullptr;
     if (err != EE_OK) {
+        return 3;
+    }
+    auto write = [&](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const char*>(data);
+        while (size > 0) {
+            ssize_t n = ::write(out, bytes, size);
+            if (n <= 0) {
+                return false;
+            }
+            bytes += n, size -= static_cast<std::size_t>(n);
+        }
+        return true;
+    };
+    return write(&rate, sizeof rate) && write(buffer.data(), buffer.size() * sizeof(short)) ? 0 : 4;
+}
+
+Sound speakSpanish(const Speaker& who, const std::string& text)
+{
+    std::lock_guard guard(synthLock());
+    int pipe[2];
+    if (::pipe(pipe) != 0) {
+        throw MediaError("The Spanish voice could not start");
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(pipe[0]), ::close(pipe[1]);
+        throw MediaError("The Spanish voice could not start");
+    }
+    if (child == 0) {
+        ::close(pipe[0]);
+        ::_exit(speakSpanishInto(pipe[1], who, text));
+    }
+    ::close(pipe[1]);
+    std::string bytes;
+    char chunk[65536];
+    for (ssize_t n; (n = ::read(pipe[0], chunk, sizeof chunk)) != 0;) {
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            break;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(pipe[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) {
+        throw MediaError(std::string("The Spanish voice is missing - ") + who.espeakVoice);
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || bytes.size() < sizeof(int)) {
         throw MediaError("The Spanish voice could not speak - " + text);
     }
+    int rate = 0;
+    std::memcpy(&rate, bytes.data(), sizeof rate);
     Sound s{.rate = rate, .channels = 1, .samples = {}};
-    s.samples.reserve(buffer.size());
-    for (short v : buffer) {
+    const std::size_t count = (bytes.size() - sizeof rate) / sizeof(short);
+    s.samples.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        short v = 0;
+        std::memcpy(&v, bytes.data() + sizeof rate + i * sizeof(short), sizeof v);
         s.samples.push_back(static_cast<float>(v / 32768.0));
     }
     return s;
