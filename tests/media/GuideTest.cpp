@@ -1,3 +1,5 @@
+#include <poppler.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -62,6 +64,55 @@ TEST_F(GuideTest, BothLanguagesMakePagesThatFlowOnAndRepeatByteForByte)
         EXPECT_GE(longer.duration, 2);
         EXPECT_EQ(pageCount(bytes(longer.file)), static_cast<int>(longer.duration));
     }
+}
+
+/// The text of each page.
+std::vector<std::string> pageTexts(const std::filesystem::path& pdf)
+{
+    std::vector<std::string> out;
+    GError* error = nullptr;
+    const std::string uri = "file://" + std::filesystem::absolute(pdf).string();
+    PopplerDocument* document = poppler_document_new_from_file(uri.c_str(), nullptr, &error);
+    if (document == nullptr) {
+        ADD_FAILURE() << (error != nullptr ? error->message : "no document");
+        g_clear_error(&error);
+        return out;
+    }
+    for (int i = 0; i < poppler_document_get_n_pages(document); ++i) {
+        PopplerPage* page = poppler_document_get_page(document, i);
+        char* text = poppler_page_get_text(page);
+        out.emplace_back(text != nullptr ? text : "");
+        g_free(text);
+        g_object_unref(page);
+    }
+    g_object_unref(document);
+    return out;
+}
+
+TEST_F(GuideTest, AHeadingGoesOverToTheNextPageWithWhatFollowsIt)
+{
+    // Longer and longer paragraphs bring the heading down to every place near the foot of the page.
+    int movedOver = 0;
+    for (int words = 120; words < 200; words += 6) {
+        Guide guide{.id = "orphans", .language = Language::En};
+        std::string filler;
+        for (int i = 0; i < words; ++i) {
+            filler += "playing ";
+        }
+        guide.blocks = {{GuideBlock::Kind::Paragraph, filler, ""},
+                        {GuideBlock::Kind::Paragraph, filler, ""},
+                        {GuideBlock::Kind::Heading, "Things to try", ""},
+                        {GuideBlock::Kind::Paragraph, "Sing the song together at bath time.", ""}};
+        auto pages = pageTexts(renderGuide(guide, options).file);
+        ASSERT_FALSE(pages.empty());
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            if (pages[p].find("Things to try") != std::string::npos) {
+                EXPECT_NE(pages[p].find("Sing the song"), std::string::npos) << words << " words: page " << p + 1;
+                movedOver += p > 0 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(movedOver, 0) << "some heading reached the foot of the first page";
 }
 
 TEST_F(GuideTest, BadMarkupColoursAndPicturesAreErrors)

@@ -17,6 +17,8 @@ namespace {
 
 constexpr double kWidth = 595.28, kHeight = 841.89;  // A4 in points
 constexpr double kMargin = 56, kBand = 18, kFooter = 40;
+constexpr double kBottom = kHeight - kFooter - 8;  // where the last line of a page ends
+constexpr double kFigure = 140;                    // a cast member's height
 
 struct Rgb {
     double r, g, b;
@@ -35,8 +37,18 @@ class Pages {
 public:
     Pages(cairo_t* cr, const Guide& guide) : _cr(cr), _guide(guide), _accent(colour(guide.accent)) { startPage(); }
 
-    void block(const GuideBlock& b, const RenderOptions& options)
+    /// Draws `b`; a title or heading goes to a new page with what follows it (`next`) when the
+    /// two do not fit below, so that no heading stands alone at the bottom of a page.
+    void block(const GuideBlock& b, const GuideBlock* next, const RenderOptions& options)
     {
+        bool heading = b.kind == GuideBlock::Kind::Heading || b.kind == GuideBlock::Kind::Title;
+        if (heading && next != nullptr && next->kind != GuideBlock::Kind::PageBreak && _y > kMargin) {
+            double air = b.kind == GuideBlock::Kind::Heading ? 10 : 0;
+            double kept = air + height(b) + height(*next) - after(*next);
+            if (_y + kept > kBottom) {
+                newPage();
+            }
+        }
         // Air above a heading, and between a list and what follows it.
         bool list = b.kind == GuideBlock::Kind::Bullet;
         if (b.kind == GuideBlock::Kind::Heading && _y > kMargin) {
@@ -45,25 +57,12 @@ public:
             _y += 6;
         }
         _afterList = list;
-        switch (b.kind) {
-            case GuideBlock::Kind::Title:
-                text(b.text, "Andika Bold", 26, true, 0, 14);
-                break;
-            case GuideBlock::Kind::Heading:
-                text(b.text, "Andika Bold", 16, true, 0, 6);
-                break;
-            case GuideBlock::Kind::Paragraph:
-                text(b.text, "Andika", 11.5, false, 0, 8);
-                break;
-            case GuideBlock::Kind::Bullet:
-                text(b.text, "Andika", 11.5, false, 18, 5);
-                break;
-            case GuideBlock::Kind::Picture:
-                picture(b.picture, options);
-                break;
-            case GuideBlock::Kind::PageBreak:
-                newPage();
-                break;
+        if (b.kind == GuideBlock::Kind::Picture) {
+            picture(b.picture, options);
+        } else if (b.kind == GuideBlock::Kind::PageBreak) {
+            newPage();
+        } else {
+            text(b);
         }
     }
 
@@ -106,14 +105,35 @@ private:
         startPage();
     }
 
-    void text(const std::string& markup, const char* family, double size, bool accent, double indent, double after)
+    /// How a text block is set: face, size, colour, indent and the space after it.
+    struct Style {
+        const char* family;
+        double size;
+        bool accent;
+        double indent, after;
+    };
+    static Style style(GuideBlock::Kind kind)
+    {
+        switch (kind) {
+            case GuideBlock::Kind::Title:
+                return {"Andika Bold", 26, true, 0, 14};
+            case GuideBlock::Kind::Heading:
+                return {"Andika Bold", 16, true, 0, 6};
+            case GuideBlock::Kind::Bullet:
+                return {"Andika", 11.5, false, 18, 5};
+            default:
+                return {"Andika", 11.5, false, 0, 8};
+        }
+    }
+
+    PangoLayout* layout(const std::string& markup, const Style& st) const
     {
         PangoLayout* layout = pango_cairo_create_layout(_cr);
-        PangoFontDescription* font = pango_font_description_from_string(family);
-        pango_font_description_set_size(font, static_cast<int>(size * PANGO_SCALE));
+        PangoFontDescription* font = pango_font_description_from_string(st.family);
+        pango_font_description_set_size(font, static_cast<int>(st.size * PANGO_SCALE));
         pango_layout_set_font_description(layout, font);
         pango_font_description_free(font);
-        double width = kWidth - 2 * kMargin - indent;
+        double width = kWidth - 2 * kMargin - st.indent;
         pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
         GError* error = nullptr;
@@ -124,9 +144,42 @@ private:
             throw MediaError("A guide's text is not valid markup - " + why);
         }
         pango_layout_set_markup(layout, markup.c_str(), -1);
+        return layout;
+    }
+
+    /// The space a block takes, with the space after it.
+    double height(const GuideBlock& b) const
+    {
+        switch (b.kind) {
+            case GuideBlock::Kind::PageBreak:
+                return 0;
+            case GuideBlock::Kind::Picture:
+                return b.picture.starts_with("cast:") ? kFigure * 1.2 + 8 : 170 + 12;
+            default: {
+                PangoLayout* l = layout(b.text, style(b.kind));
+                int w = 0, h = 0;
+                pango_layout_get_pixel_size(l, &w, &h);
+                g_object_unref(l);
+                return h + style(b.kind).after;
+            }
+        }
+    }
+    static double after(const GuideBlock& b)
+    {
+        return b.kind == GuideBlock::Kind::Picture     ? (b.picture.starts_with("cast:") ? 8 : 12)
+               : b.kind == GuideBlock::Kind::PageBreak ? 0
+                                                       : style(b.kind).after;
+    }
+
+    void text(const GuideBlock& b)
+    {
+        const Style st = style(b.kind);
+        const double size = st.size, indent = st.indent, after = st.after;
+        const bool accent = st.accent;
+        PangoLayout* layout = this->layout(b.text, st);
         int w = 0, h = 0;
         pango_layout_get_pixel_size(layout, &w, &h);
-        if (_y + h > kHeight - kFooter - 8 && _y > kMargin) {
+        if (_y + h > kBottom && _y > kMargin) {
             newPage();
         }
         if (accent) {
@@ -165,7 +218,7 @@ private:
         rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h);
         double boxH = 170, boxW = std::min(kWidth - 2 * kMargin, boxH * w / std::max(1.0, h));
         boxH = boxW * h / std::max(1.0, w);
-        if (_y + boxH > kHeight - kFooter - 8 && _y > kMargin) {
+        if (_y + boxH > kBottom && _y > kMargin) {
             newPage();
         }
         RsvgRectangle box{(kWidth - boxW) / 2, _y, boxW, boxH};
@@ -189,8 +242,7 @@ private:
             pose.face = part;
         }
         pose.time = 0.3;
-        constexpr double kFigure = 140;
-        if (_y + kFigure * 1.2 > kHeight - kFooter - 8 && _y > kMargin) {
+        if (_y + kFigure * 1.2 > kBottom && _y > kMargin) {
             newPage();
         }
         drawCast(_cr, pose, kFigure, kWidth / 2, _y + kFigure * 1.1, options);
@@ -223,7 +275,10 @@ RenderedFile renderGuide(const Guide& guide, const RenderOptions& options)
         blocks.push_back(j);
     }
     RenderCache cache(options, "guide",
-                      {{"language", languageCode(guide.language)}, {"accent", guide.accent}, {"blocks", blocks}},
+                      {{"language", languageCode(guide.language)},
+                       {"accent", guide.accent},
+                       {"blocks", blocks},
+                       {"layout", 2}},  // 2: a heading keeps with what follows it
                       ".pdf");
     if (!cache.hit()) {
         cairo_surface_t* surface = cairo_pdf_surface_create(cache.scratch().c_str(), kWidth, kHeight);
@@ -235,8 +290,8 @@ RenderedFile renderGuide(const Guide& guide, const RenderOptions& options)
         int pages = 0;
         try {
             Pages writer(cr, guide);
-            for (const GuideBlock& b : guide.blocks) {
-                writer.block(b, options);
+            for (std::size_t i = 0; i < guide.blocks.size(); ++i) {
+                writer.block(guide.blocks[i], i + 1 < guide.blocks.size() ? &guide.blocks[i + 1] : nullptr, options);
             }
             pages = writer.finish();
         } catch (...) {
