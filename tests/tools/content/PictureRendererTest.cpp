@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -81,6 +82,60 @@ TEST_F(Pictures, SvgLayersTakeTheirFillAndStandWhereTheyArePlaced)
     a.layers.push_back(layer(true));
     b.layers.push_back(layer(false));
     EXPECT_NE(_pictures.key(a, 60, 40, "en"), _pictures.key(b, 60, 40, "en"));
+}
+
+// The noto package keeps drawings of itself outside its view box: placed in a corner of a larger
+// picture, it draws in its box and nowhere else.
+TEST_F(Pictures, AnIconLayerDrawsOnlyInsideItsBox)
+{
+    content::Layer icon;
+    icon.kind = content::Layer::Kind::Icon;
+    icon.source = "noto:package";
+    icon.x = 180, icon.y = 180, icon.width = 100, icon.height = 100, icon.placed = true;
+    content::Frame frame;
+    frame.layers.push_back(icon);
+    auto image = _pictures.render(frame, 300, 300, "en");
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            bool in = x >= 180 && x < 280 && y >= 180 && y < 280;
+            (in ? inside : outside) += image.alpha(x, y) > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inside, 3000);
+    EXPECT_EQ(outside, 0);
+}
+
+// A cast member as a layer stands in its box, on the box's floor, and draws nothing outside it.
+TEST_F(Pictures, ACastMemberStandsInItsLayersBox)
+{
+    content::PictureRenderer pictures{_icons, _faces, fs::current_path() / "data"};
+    content::Layer member;
+    member.kind = content::Layer::Kind::Cast;
+    member.source = "mippo";
+    member.cast = {{"motion", "wave"}, {"face", "happy"}};
+    member.x = 100, member.y = 40, member.width = 120, member.height = 150, member.placed = true;
+    content::Frame frame;
+    frame.layers.push_back(member);
+    auto image = pictures.render(frame, 300, 220, "en");
+    int inside = 0, outside = 0, lowest = 0;
+    for (int y = 0; y < 220; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            if (image.alpha(x, y) == 0) {
+                continue;
+            }
+            bool in = x >= 100 && x < 220 && y >= 40 && y < 190;
+            (in ? inside : outside) += 1;
+            lowest = std::max(lowest, y);
+        }
+    }
+    EXPECT_GT(inside, 4000);
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(lowest, 175) << "the feet stand near the floor of the box";
+    // Another face is another picture.
+    auto sad = frame;
+    sad.layers[0].cast["face"] = "sad";
+    EXPECT_NE(pictures.key(frame, 300, 220, "en"), pictures.key(sad, 300, 220, "en"));
 }
 
 }  // namespace

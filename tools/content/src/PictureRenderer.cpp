@@ -13,6 +13,7 @@
 #include "Bytes.h"
 #include "FontFaces.h"
 #include "SceneParser.h"
+#include "media/Cast.h"
 
 namespace content {
 
@@ -81,7 +82,51 @@ std::string slurp(const std::string& file)
     return ss.str();
 }
 
+struct Box {
+    double x, y, width, height;
+};
+
+/// Where a layer draws on a canvas: its box, the whole canvas, or a sized box centred.
+Box layerBox(const Layer& l, int width, int height)
+{
+    Box b{l.x, l.y, l.width > 0 ? l.width : width, l.height > 0 ? l.height : height};
+    if (l.width > 0 && !l.placed) {  // a sized layer without a place is centred
+        b.x = (width - b.width) / 2, b.y = (height - b.height) / 2;
+    }
+    return b;
+}
+
+/// Some library icons keep drawings outside their view box, which the whole canvas hides but a
+/// layer's box does not: such a layer is clipped to its box.
+bool clipsIcon(const Layer& l, int width, int height)
+{
+    auto b = layerBox(l, width, height);
+    return l.kind == Layer::Kind::Icon && (b.x != 0 || b.y != 0 || b.width != width || b.height != height);
+}
+
+std::string castText(const Layer& l, const char* key, const std::string& fallback = "")
+{
+    return l.cast.contains(key) && l.cast[key].is_string() ? l.cast[key].get<std::string>() : fallback;
+}
+
+double castNumber(const Layer& l, const char* key, double fallback)
+{
+    auto text = castText(l, key);
+    return text.empty() ? fallback : std::stod(text);
+}
+
 }  // namespace
+
+std::vector<std::string> PictureRenderer::castFiles(const Layer& l, const std::filesystem::path& data)
+{
+    std::vector<std::string> files{(data / "cast" / (l.source + ".svg")).string()};
+    for (const char* key : {"holds", "wears"}) {
+        if (auto thing = castText(l, key); !thing.empty()) {
+            files.push_back((data / thing).string());
+        }
+    }
+    return files;
+}
 
 void PictureRenderer::svgSize(const std::string& file, const Where& where, int& width, int& height)
 {
@@ -112,8 +157,17 @@ std::string PictureRenderer::key(const Frame& frame, int width, int height, cons
         if (l.kind == Layer::Kind::Svg) {
             h.add(slurp(l.source));
         }
+        if (l.kind == Layer::Kind::Cast) {
+            h.add("cast-layer-1").add(l.cast.dump());
+            for (auto& file : castFiles(l, _data)) {
+                h.add(slurp(file));
+            }
+        }
         if (l.kind == Layer::Kind::Icon) {
             h.add(_icons.version());
+            if (clipsIcon(l, width, height)) {
+                h.add("clipped");  // only these pictures changed when icons were clipped to their box
+            }
         }
     }
     return h.hex();
@@ -131,16 +185,16 @@ Image PictureRenderer::render(const Frame& frame, int width, int height, const s
     cairo_surface_t* surface = surfaceOwner.get();
     cairo_t* cr = crOwner.get();
     for (auto& l : frame.layers) {
-        double lw = l.width > 0 ? l.width : width, lh = l.height > 0 ? l.height : height;
-        double lx = l.x, ly = l.y;
-        if (l.width > 0 && !l.placed) {  // a sized layer without a place is centred
-            lx = (width - lw) / 2, ly = (height - lh) / 2;
-        }
+        const auto [lx, ly, lw, lh] = layerBox(l, width, height);
         cairo_save(cr);
         switch (l.kind) {
             case Layer::Kind::Icon: {
                 const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
                     openSvgData(_icons.svg(l.source, l.where), l.where), &g_object_unref);
+                if (clipsIcon(l, width, height)) {
+                    cairo_rectangle(cr, lx, ly, lw, lh);
+                    cairo_clip(cr);
+                }
                 drawSvg(cr, handle.get(), lx, ly, lw, lh, l.where);
                 break;
             }
@@ -212,8 +266,35 @@ Image PictureRenderer::render(const Frame& frame, int width, int height, const s
                 pango_cairo_show_layout(cr, layout);
                 break;
             }
-            case Layer::Kind::Cast:
-                throw ContentError(l.where, "a cast member is drawn by the cast renderer, not as a layer");
+            case Layer::Kind::Cast: {
+                // The member stands on the bottom of its box, centred, as tall as fits with room for its motion.
+                media::CastPose pose;
+                pose.cast = l.source;
+                pose.motion = castText(l, "motion", "idle");
+                pose.face = castText(l, "face", "happy");
+                pose.tint = castText(l, "tint");
+                pose.look = castText(l, "look");
+                pose.mirrored = castText(l, "mirrored") == "true";
+                try {
+                    pose.time = castNumber(l, "time", 0);
+                    pose.heldSize = castNumber(l, "holds_size", 1);
+                    const double tall = castNumber(l, "height", std::min(lh / 1.25, lw / 1.1));
+                    if (auto held = castText(l, "holds"); !held.empty()) {
+                        pose.held = (_data / held).string();
+                    }
+                    if (auto hat = castText(l, "wears"); !hat.empty()) {
+                        pose.hat = (_data / hat).string();
+                    }
+                    media::RenderOptions options;
+                    options.dataDir = _data;
+                    cairo_rectangle(cr, lx, ly, lw, lh);
+                    cairo_clip(cr);
+                    media::drawCast(cr, pose, tall, lx + lw / 2, ly + lh - std::ceil(tall * 0.05), options);
+                } catch (const std::exception& e) {
+                    throw ContentError(l.where, std::string("cannot draw the cast member: ") + e.what());
+                }
+                break;
+            }
         }
         cairo_restore(cr);
     }

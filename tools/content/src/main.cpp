@@ -67,7 +67,7 @@ int main(int argc, char** argv)
             auto scene = content::SceneParser::parse(data, file);
             content::IconLibrary icons(sheetMaterials);
             content::FontFaces faces(sheetMaterials);
-            content::PictureRenderer pictures(icons, faces);
+            content::PictureRenderer pictures(icons, faces, data);
             content::Sheet::write(scene, pictures, faces, data, png);
             std::cout << "wrote " << png << "\n";
             return 0;
