@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Bump when the writers change what they write: every scene is then built again.
-constexpr const char* kToolVersion = "kidora-content-2";
+constexpr const char* kToolVersion = "kidora-content-3";
 
 Bytes imageBytes(const Image& image)
 {
