@@ -448,6 +448,29 @@ TEST_F(Compile, VideoPropsPopAndSpinAsTheirEntriesSay)
     EXPECT_NE(film("pop: 0.4"), still) << "a prop that pops grows in";
 }
 
+TEST_F(Compile, AVideoPropOfNoIconIsNoProp)
+{
+    write("film/backdrop.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48"><rect width="64" )"
+                               R"(height="48" fill="#ffffff"/></svg>)");
+    write("film/bar.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="8"><rect width="40" )"
+                          R"(height="8" fill="#ff0000"/></svg>)");
+    const auto film = [&](const std::string& more) {
+        write("film/film.yaml",
+              "scene: tests.film::FilmData\nlocales: [en]\nvideos:\n  clip: {width: 64, height: 48, "
+              "fps: 5, duration: 0.6, backdrop: film/backdrop.svg, props: [{svg: film/bar.svg, "
+              "x: 32, y: 24, size: 8, pop: 0}" +
+                  more + "]}\n");
+        compile();
+        return content::readFile(_out / "data/film/clip_en.mp4");
+    };
+    const auto plain = film("");
+    // A shared source's empty slot for a thing: the clip is the one written without it.
+    EXPECT_EQ(film(R"(, {icon: "", x: 10, y: 10, size: 8, from: 0.2})"), plain);
+    const auto scene = content::SceneParser::parse(_data, _data / "film/film.yaml");
+    ASSERT_EQ(scene.videos.size(), 1u);
+    EXPECT_EQ(scene.videos[0].request["props"].size(), 1u);
+}
+
 TEST_F(Compile, UnitScenesGoIntoTheirArchive)
 {
     write("unit3/menu/menu.yaml", "scene: units.unit3.menu::MenuData\nanimations:\n  dot: {shape: circle, size: 8}\n");

@@ -733,7 +733,7 @@ private:
             if (n["texture"]) {
                 v.texture = flag(n["texture"], cc);
             }
-            v.request = toJson(n, cc);
+            v.request = withoutEmptyProps(toJson(n, cc));
             _scene.videos.push_back(std::move(v));
         });
         entries(doc["audios"], c, "audios", [&](auto& id, const YAML::Node& n, const Context& cc, auto& w) {
@@ -836,6 +836,24 @@ private:
         };
         trees("references", _scene.references);
         trees("layouts", _scene.layouts);
+    }
+
+    /// A prop of `icon: ""` is no prop: a shared source gives every clip the slot of a thing and
+    /// lets the includer name one or leave it empty. Dropped here, so that a clip without it
+    /// renders and caches as one written without the slot.
+    static nlohmann::ordered_json withoutEmptyProps(nlohmann::ordered_json entry)
+    {
+        if (entry.contains("props") && entry["props"].is_array()) {
+            auto& props = entry["props"];
+            for (auto it = props.begin(); it != props.end();) {
+                if (it->is_object() && it->contains("icon") && (*it)["icon"] == "") {
+                    it = props.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        return entry;
     }
 
     nlohmann::ordered_json toJson(const YAML::Node& n, const Context& c)
