@@ -124,6 +124,11 @@ void ConcreteTexture::onDispose()
 
 void ConcreteTexture::ensureCreated()
 {
+    create(nullptr);
+}
+
+void ConcreteTexture::create(const std::uint8_t* level0)
+{
     const std::uint64_t generation = Painter::currentGeneration();
     if ((_name != 0 && _generation == generation) || disposed()) {
         return;
@@ -132,6 +137,9 @@ void ConcreteTexture::ensureCreated()
     if (_pending.empty() && !_kept.empty()) {
         _pending.assign(1, _kept);
     }
+    if (level0 == nullptr && !_pending.empty() && !_pending[0].empty()) {
+        level0 = _pending[0].data();
+    }
     _generation = generation;
     glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D, _name);
@@ -139,14 +147,14 @@ void ConcreteTexture::ensureCreated()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Level 0 always exists, transparent until something is uploaded.
-    const bool haveLevel0 = !_pending.empty() && !_pending[0].empty();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _nativeWidth, _nativeHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 haveLevel0 ? _pending[0].data() : nullptr);
-    if (!haveLevel0) {
-        std::vector<std::uint8_t> zero(static_cast<std::size_t>(_nativeWidth) * _nativeHeight * 4, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _nativeWidth, _nativeHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, zero.data());
+    std::vector<std::uint8_t> zero;
+    if (level0 == nullptr) {
+        zero.assign(static_cast<std::size_t>(_nativeWidth) * _nativeHeight * 4, 0);
+        level0 = zero.data();
     }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _nativeWidth, _nativeHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, level0);
     for (std::size_t level = 1; level < _pending.size(); ++level) {
         if (!_pending[level].empty()) {
             const int l = static_cast<int>(level);
@@ -194,17 +202,23 @@ void ConcreteTexture::upload(std::span<const std::uint8_t> rgba, int level)
         }
         return;
     }
+    const bool fresh = _name == 0 || _generation != Painter::currentGeneration();
+    // GL keeps its own copy of the pixels. Only a picture that is replaced again and again (a
+    // camera's, a changing text) keeps its premultiplied buffer for the next time; the pages of
+    // an atlas, uploaded once, would otherwise hold a second copy of themselves for their life.
+    std::vector<std::uint8_t> once;
+    std::vector<std::uint8_t>& buffer = !fresh && level == 0 ? _scratch : once;
     const std::uint8_t* pixels = rgba.data();
     if (!_options.premultipliedAlpha) {
-        premultiply(rgba, _scratch);
-        pixels = _scratch.data();
+        premultiply(rgba, buffer);
+        pixels = buffer.data();
     }
-    const bool fresh = _name == 0 || _generation != Painter::currentGeneration();
-    ensureCreated();
-    if (fresh && level == 0 && !_kept.empty()) {
+    if (fresh && level == 0) {
+        create(pixels);  // Made from these very pixels, not first from transparent ones.
         Painter::markChanged();
-        return;  // Just made from these very pixels.
+        return;
     }
+    ensureCreated();
     glBindTexture(GL_TEXTURE_2D, _name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);

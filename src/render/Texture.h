@@ -107,13 +107,16 @@ protected:
 
 private:
     friend class RenderTexture;
+    /// Makes the GL texture with `level0` as its pixels (premultiplied), or the pending ones, or
+    /// transparent ones.
+    void create(const std::uint8_t* level0);
     int _nativeWidth;
     int _nativeHeight;
     TextureOptions _options;
     unsigned _name = 0;
     std::int64_t _bytes = 0;
     std::vector<std::vector<std::uint8_t>> _pending;  // Levels waiting for a context, premultiplied.
-    std::vector<std::uint8_t> _scratch;               // Reused by uploads, so a video frame allocates nothing.
+    std::vector<std::uint8_t> _scratch;               // Reused by repeated uploads, so a frame allocates nothing.
     std::vector<std::uint8_t> _kept;                  // Level 0 of a small texture, for a new context.
     std::uint64_t _generation = 0;                    // The painter under which `_name` was made.
 };
