@@ -6,10 +6,12 @@
 #include "app/Options.h"
 #include "app/Program.h"
 #include "base/Log.h"
+#include "base/Memory.h"
 #include "platform/sdl/SdlDevice.h"
 
 int main(int argc, char** argv)
 {
+    base::tuneAllocator();
     int status = 0;
     const auto options = app::parseOptions(argc, argv, status);
     if (!options) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/Error.h"
 #include "base/Log.h"
+#include "base/Memory.h"
 #include "render/Painter.h"
 #include "render/Stage.h"
 #include "render/TouchProcessor.h"
@@ -216,6 +218,7 @@ void Game::setScene(const base::Ref<Scene>& scene)
         if ((action & Scene::ONREMOVE_DISPOSE) != 0) {
             tween::killAll();
             old->dispose();
+            _sceneDisposed = true;
         }
     }
     if (scene) {
@@ -524,6 +527,11 @@ void Game::_frame()
     }
     // Memory of what was released during the frame is freed now, between frames.
     base::ReleasePool::drain();
+    if (std::exchange(_sceneDisposed, false)) {
+        // A scene's pictures and sounds go back to the system, not to the allocator's free lists,
+        // where they would stay resident until the next scene happened to reuse them.
+        base::returnFreedMemory();
+    }
 }
 
 void Game::onDispose()

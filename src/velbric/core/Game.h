@@ -166,6 +166,7 @@ private:
     bool _multitouch = false;
     bool _activated = false;
     bool _running = false;
+    bool _sceneDisposed = false;  // In this frame: its memory is returned after the frame.
     bool _gpuVisible = true;
     int _debugMode = 0;
     double _lastFrameTime = 0;
