@@ -28,6 +28,9 @@ Painter* gCurrent = nullptr;
 std::uint64_t gGenerations = 0;
 
 constexpr std::size_t kMaxVertices = 65535;
+// Waiting batches and meshes at most, so that finding a mesh's batch stays cheap.
+constexpr std::size_t kMaxBatches = 64;
+constexpr std::size_t kMaxCovers = 512;
 
 const char* const kColorFragment = R"(
 precision mediump float;
@@ -67,8 +70,10 @@ Painter::Impl::Impl(Painter& o)
 {
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
-    vertices.reserve(8192);
-    indices.reserve(12288);
+    batches.resize(4);
+    batches[0].vertices.reserve(8192);
+    batches[0].indices.reserve(12288);
+    covers.reserve(kMaxCovers);
     states.reserve(64);
     targets.reserve(8);
     masks.reserve(16);
@@ -166,25 +171,94 @@ void Painter::Impl::add(const Mesh& mesh)
     const BlendMode blend = s.blendMode == BlendMode::Auto ? BlendMode::Normal : s.blendMode;
     const auto& src = mesh.vertices();
     const auto& idx = mesh.indices();
-    if (!indices.empty() && (base != batchTexture || mesh.textureSmoothing() != batchSmoothing || blend != batchBlend ||
-                             vertices.size() + src.size() > kMaxVertices)) {
-        flush();
-    }
-    if (src.size() > kMaxVertices) {
+    if (src.size() > kMaxVertices || idx.empty()) {
         return;
     }
-    batchTexture = base;
-    batchSmoothing = mesh.textureSmoothing();
-    batchBlend = blend;
-
     const Matrix& m = s.matrix;
+    const bool affine = m.isAffine();
+
+    // The box the mesh covers on the target; unbounded when a point lies behind the eye.
+    constexpr float kHuge = 1e30f;
+    Cover cover{kHuge, kHuge, -kHuge, -kHuge, 0};
+    for (const Vertex& v : src) {
+        float x = m.a * v.x + m.c * v.y + m.tx;
+        float y = m.b * v.x + m.d * v.y + m.ty;
+        if (!affine) {
+            const float w = m.u * v.x + m.v * v.y + m.w;
+            if (!(w > 0)) {
+                cover = {-kHuge, -kHuge, kHuge, kHuge, 0};
+                break;
+            }
+            x /= w;
+            y /= w;
+        }
+        cover.left = std::min(cover.left, x);
+        cover.top = std::min(cover.top, y);
+        cover.right = std::max(cover.right, x);
+        cover.bottom = std::max(cover.bottom, y);
+    }
+
+    // A mesh wholly outside the target (a page beside the screen, waiting to slide in) touches
+    // no pixel of it.
+    const Target& t = targets.back();
+    if (cover.right < 0 || cover.bottom < 0 || cover.left > static_cast<float>(t.pixelWidth) / t.scale ||
+        cover.top > static_cast<float>(t.pixelHeight) / t.scale) {
+        return;
+    }
+
+    const auto joins = [&](const Batch& b) {
+        return b.texture == base && b.smoothing == mesh.textureSmoothing() && b.blend == blend &&
+               b.vertices.size() + src.size() <= kMaxVertices;
+    };
+    // A mesh joins the last batch of its kind, even an earlier one, when nothing waiting after
+    // that batch overlaps it: it is then drawn before those meshes, which cannot change a pixel.
+    // A pixel-wide margin keeps meshes that merely touch in their order.
+    std::size_t target = batchCount;
+    if (batchCount > 0 && joins(batches[batchCount - 1])) {
+        target = batchCount - 1;
+    } else if (reorder && covers.size() < kMaxCovers) {
+        for (std::size_t i = batchCount; i-- > 0;) {
+            if (batches[i].texture == base && batches[i].smoothing == mesh.textureSmoothing() &&
+                batches[i].blend == blend) {
+                if (joins(batches[i])) {
+                    target = i;
+                }
+                break;
+            }
+        }
+        for (const Cover& c : covers) {
+            if (target == batchCount) {
+                break;
+            }
+            if (c.batch > target && c.left < cover.right + 1 && cover.left < c.right + 1 && c.top < cover.bottom + 1 &&
+                cover.top < c.bottom + 1) {
+                target = batchCount;
+            }
+        }
+    }
+    if (target == batchCount && (batchCount == kMaxBatches || covers.size() >= kMaxCovers)) {
+        flush();
+        target = 0;
+    }
+    if (target == batchCount) {
+        if (batches.size() == batchCount) {
+            batches.emplace_back();
+        }
+        Batch& fresh = batches[batchCount++];
+        fresh.texture = base;
+        fresh.smoothing = mesh.textureSmoothing();
+        fresh.blend = blend;
+    }
+    cover.batch = target;
+    covers.push_back(cover);
+
+    Batch& batch = batches[target];
     const Rect uv = texture != nullptr ? texture->uvRegion() : Rect{0, 0, 1, 1};
     const bool identityUv = uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1;
-    const bool affine = m.isAffine();
     const auto alpha = static_cast<int>(std::lround(s.alpha * 255.0f));
-    const auto offset = static_cast<std::uint16_t>(vertices.size());
+    const auto offset = static_cast<std::uint16_t>(batch.vertices.size());
     for (const Vertex& v : src) {
-        BatchVertex& o = vertices.emplace_back();
+        BatchVertex& o = batch.vertices.emplace_back();
         o.x = m.a * v.x + m.c * v.y + m.tx;
         o.y = m.b * v.x + m.d * v.y + m.ty;
         o.w = affine ? 1.0f : m.u * v.x + m.v * v.y + m.w;
@@ -202,17 +276,28 @@ void Painter::Impl::add(const Mesh& mesh)
         o.a = static_cast<std::uint8_t>(a);
     }
     for (std::uint16_t i : idx) {
-        indices.push_back(static_cast<std::uint16_t>(i + offset));
+        batch.indices.push_back(static_cast<std::uint16_t>(i + offset));
     }
 }
 
 void Painter::Impl::flush()
 {
-    if (indices.empty()) {
+    for (std::size_t i = 0; i < batchCount; ++i) {
+        drawBatch(batches[i]);
+    }
+    batchCount = 0;
+    covers.clear();
+}
+
+void Painter::Impl::drawBatch(Batch& batch)
+{
+    if (batch.indices.empty()) {
         return;
     }
     const auto started = std::chrono::steady_clock::now();
     const Target& t = targets.back();
+    ConcreteTexture* batchTexture = batch.texture;
+    const TextureSmoothing batchSmoothing = batch.smoothing;
     TextureShading* shading = !maskMode && batchTexture != nullptr ? batchTexture->shading() : nullptr;
     const detail::Program& program =
         shading != nullptr ? shadingProgram(shading->fragmentSource())
@@ -233,14 +318,14 @@ void Painter::Impl::flush()
     if (maskMode) {
         glUniform1f(program.uniform("u_textured"), batchTexture != nullptr ? 1.0f : 0.0f);
     } else {
-        applyBlend(batchBlend);
+        applyBlend(batch.blend);
     }
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(BatchVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(BatchVertex)),
+                 batch.vertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
-                 indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size() * sizeof(std::uint16_t)),
+                 batch.indices.data(), GL_STREAM_DRAW);
     constexpr auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
@@ -248,11 +333,11 @@ void Painter::Impl::flush()
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(BatchVertex, x)));
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, bufferOffset(offsetof(BatchVertex, r)));
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(BatchVertex, u)));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls;
     ++owner._totalDrawCalls;
-    vertices.clear();
-    indices.clear();
+    batch.vertices.clear();
+    batch.indices.clear();
     submitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
@@ -523,6 +608,17 @@ void Painter::drawObject(DisplayObject& object)
     const BlendMode blend = object.blendMode() == BlendMode::Auto ? s.blendMode : object.blendMode();
     im.drawWith(object, Matrix::product(s.matrix, object.transformationMatrix()), s.alpha * object.alpha(), blend,
                 true);
+}
+
+void Painter::setReordering(bool on) noexcept
+{
+    _impl->flush();
+    _impl->reorder = on;
+}
+
+bool Painter::reordering() const noexcept
+{
+    return _impl->reorder;
 }
 
 void Painter::batchMesh(const Mesh& mesh)

@@ -25,7 +25,8 @@ struct RenderState {
 };
 
 /// The GPU side of the display tree: draws a stage or any subtree into the screen or a render
-/// texture, batching meshes that share a base texture, blend mode and smoothing into one draw call.
+/// texture, batching meshes that share a base texture, blend mode and smoothing into one draw call
+/// (also across meshes of other textures that they do not overlap).
 /// One painter exists per GL context, made once the context is current (GL ES 2.0 shaders, so every
 /// context profile and software GL serve). It is the current painter from construction on.
 class Painter {
@@ -63,6 +64,11 @@ public:
     /// the painter was made.
     [[nodiscard]] int frameDrawCalls() const noexcept { return _frameDrawCalls; }
     [[nodiscard]] std::int64_t totalDrawCalls() const noexcept { return _totalDrawCalls; }
+    /// Whether a mesh may join an earlier batch of its texture, smoothing and blend mode when
+    /// nothing drawn since overlaps it (on). Off, meshes are batched only in tree order: the same
+    /// pixels, with more draw calls.
+    void setReordering(bool on) noexcept;
+    [[nodiscard]] bool reordering() const noexcept;
 
     // For display objects' `render` and for filters.
 

@@ -130,6 +130,94 @@ TEST_F(PainterTest, OneAtlasIsOneDrawCall)
     EXPECT_TRUE(painter().needsRedraw(*stage));
 }
 
+/// A one-colour texture of its own (another base texture for each call).
+Ref<Texture> plain(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255)
+{
+    std::vector<std::uint8_t> px(2 * 2 * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        px[i] = r, px[i + 1] = g, px[i + 2] = b, px[i + 3] = a;
+    }
+    return Texture::fromPixels(2, 2, px);
+}
+
+Ref<Image> picture(const Ref<Texture>& texture, float x, float y, float size)
+{
+    auto image = make<Image>(texture);
+    image->setScale(size / texture->width());
+    image->setPosition(x, y);
+    return image;
+}
+
+TEST_F(PainterTest, MeshesJoinAnEarlierBatchOnlyWhenNothingBetweenOverlapsThem)
+{
+    auto stage = make<render::Stage>(kWidth, kHeight);
+    auto page = atlas();
+    const auto red = Texture::fromTexture(page, {0, 0, 2, 2});
+    const auto green = Texture::fromTexture(page, {2, 0, 2, 2});
+    stage->addChild(picture(red, 0, 0, 10));
+    stage->addChild(picture(plain(0, 0, 255), 20, 0, 10));
+    stage->addChild(picture(green, 40, 0, 10));  // Clear of the blue square: joins the red one.
+    painter().renderStage(*stage);
+    EXPECT_EQ(painter().frameDrawCalls(), 2);
+
+    // Over the blue square, the atlas must wait for it: three calls, and green on top.
+    stage->addChild(picture(green, 25, 5, 10));
+    painter().renderStage(*stage);
+    EXPECT_EQ(painter().frameDrawCalls(), 3);
+    auto pixels = painter().readBackBuffer(0, 0, kWidth, kHeight);
+    EXPECT_PIXEL(*pixels, 22, 2, 0xFF0000FFu);
+    EXPECT_PIXEL(*pixels, 27, 7, 0xFF00FF00u);
+    EXPECT_PIXEL(*pixels, 2, 2, 0xFFFF0000u);
+}
+
+TEST_F(PainterTest, ReorderedBatchesDrawTheSamePixelsAsTreeOrder)
+{
+    // Cards as a catalogue lays them out: a ground from one atlas, a badge from another atlas,
+    // a label of its own texture over the badge's corner; one card overlaps its neighbour, one
+    // turns, and the badges blend in three ways.
+    auto stage = make<render::Stage>(kWidth, kHeight);
+    auto page = atlas();
+    const auto ground = Texture::fromTexture(page, {2, 2, 2, 2});
+    const auto badge = Texture::fromTexture(atlas(), {0, 0, 2, 2});
+    for (int i = 0; i < 16; ++i) {
+        auto card = make<Container>();
+        card->setPosition(static_cast<float>(i % 4) * 16 - (i == 6 ? 6.0f : 0.0f), static_cast<float>(i / 4) * 16);
+        card->addChild(picture(ground, 0, 0, 14));
+        auto mark = picture(badge, 8, 4, 5);
+        if (i % 3 == 1) {
+            mark->setBlendMode(BlendMode::Add);
+        } else if (i % 7 == 2) {
+            mark->setBlendMode(BlendMode::Multiply);
+        }
+        if (i == 9) {
+            card->setRotation(0.4f);
+        }
+        mark->setAlpha(i % 2 == 0 ? 0.6f : 1.0f);
+        card->addChild(mark);
+        card->addChild(picture(plain(static_cast<std::uint8_t>(i * 16), 200, 40, 180), 2, 3, 8));
+        stage->addChild(card);
+    }
+
+    painter().setReordering(false);
+    painter().renderStage(*stage);
+    const int treeOrderCalls = painter().frameDrawCalls();
+    auto expected = painter().readBackBuffer(0, 0, kWidth, kHeight);
+    painter().setReordering(true);
+    painter().renderStage(*stage);
+    const int reorderedCalls = painter().frameDrawCalls();
+    auto drawn = painter().readBackBuffer(0, 0, kWidth, kHeight);
+
+    EXPECT_EQ(treeOrderCalls, 48);
+    EXPECT_LE(reorderedCalls, 28);  // The 16 labels, a ground, three kinds of badge, a few more.
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            differing += drawn->getPixel32(x, y) != expected->getPixel32(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(PainterTest, MasksNestByScissorAndStencil)
 {
     auto target = make<RenderTexture>(40, 40);

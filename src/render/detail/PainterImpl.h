@@ -35,10 +35,26 @@ struct Painter::Impl {
         int previous[4];
     };
 
+    /// Meshes of one texture, smoothing and blend mode, drawn with one call.
+    struct Batch {
+        ConcreteTexture* texture = nullptr;
+        TextureSmoothing smoothing{};
+        BlendMode blend = BlendMode::Normal;
+        std::vector<BatchVertex> vertices;
+        std::vector<std::uint16_t> indices;
+    };
+    /// The box a waiting mesh covers on the target, and the batch it went into.
+    struct Cover {
+        float left, top, right, bottom;
+        std::size_t batch;
+    };
+
     explicit Impl(Painter& owner);
     ~Impl();
 
+    /// Draws every waiting batch, in order.
     void flush();
+    void drawBatch(Batch& batch);
     void add(const class Mesh& mesh);
     void applyBlend(BlendMode mode);
     void bindTarget(const Target& t);
@@ -66,11 +82,12 @@ struct Painter::Impl {
     std::vector<std::pair<const char*, std::unique_ptr<detail::Program>>> shadingPrograms;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
-    std::vector<BatchVertex> vertices;
-    std::vector<std::uint16_t> indices;
-    ConcreteTexture* batchTexture = nullptr;
-    TextureSmoothing batchSmoothing{};
-    BlendMode batchBlend = BlendMode::Normal;
+    /// The batches waiting to be drawn, in drawing order; the first `batchCount` are in use (the
+    /// others keep their memory for the next frame).
+    std::vector<Batch> batches;
+    std::size_t batchCount = 0;
+    std::vector<Cover> covers;  // Of every waiting mesh.
+    bool reorder = true;
     bool maskMode = false;
     std::vector<RenderState> states;
     std::vector<Target> targets;
