@@ -68,6 +68,9 @@ struct ContextInfo {
     bool created = false;
     std::string driverInfo;  ///< Contains "Software" on a software rasteriser.
     std::string error;
+    /// The display's driver is a software rasteriser whatever the profile (the driver is chosen
+    /// for the display, not for a context), so no other profile would find hardware.
+    bool softwareOnly = false;
 };
 
 /// RGBA pixels, 8 bits a channel, rows from the top.

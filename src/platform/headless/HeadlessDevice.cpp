@@ -61,6 +61,7 @@ public:
         ContextInfo info = _window->requestContext(profile);
         if (info.created && offer != GpuOffer::Real) {
             info.driverInfo = offer == GpuOffer::Software ? "Software (simulated)" : "Hardware (simulated)";
+            info.softwareOnly = false;  // The simulated GPU answers each profile its own way.
             _window->setDriverInfo(info.driverInfo);
         }
         return info;

@@ -108,7 +108,10 @@ ContextInfo GlDisplay::requestContext(std::string_view profile)
     SDL_GL_SetSwapInterval(0);  // The device paces the loop itself, whatever the monitor does.
     _gl = gl;
     _profile = std::string(profile);
-    _context = {.created = true, .driverInfo = describeDriver(glText(GL_RENDERER), glText(GL_VERSION))};
+    const std::string renderer = glText(GL_RENDERER);
+    _context = {.created = true,
+                .driverInfo = describeDriver(renderer, glText(GL_VERSION)),
+                .softwareOnly = isSoftwareRenderer(renderer)};
     return _context;
 }
 

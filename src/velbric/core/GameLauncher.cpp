@@ -123,6 +123,11 @@ void GameLauncher::onContext(const platform::ContextInfo& info)
             endProbe();
             return;
         }
+        if (info.softwareOnly && _profiles.size() > 1) {
+            // Every profile between would run in software too: go straight to the last one,
+            // where the probe ends, rather than open a context for each.
+            _profiles.erase(_profiles.begin(), _profiles.end() - 1);
+        }
         if (_softwareFallback.empty()) {
             _softwareFallback = _profile;
         }

@@ -157,6 +157,17 @@ TEST_F(StartUpTest, SoftwareOnlyTakesTheLastProfile)
     EXPECT_FALSE(probe.device.stopped());
 }
 
+TEST_F(StartUpTest, ADisplayWithOnlySoftwareGoesStraightToTheLastProfile)
+{
+    Probe probe({});  // Every profile gets the real driver, a software rasteriser on this machine.
+    auto launcher = probe.launch();
+    probe.device.wait(probe.runtime, 1.0);
+    ASSERT_NE(probe.device.display().context().driverInfo.find("Software"), std::string::npos);
+    EXPECT_EQ(probe.asked, (std::vector<std::string>{"standardExtended", "baselineConstrained"}));
+    EXPECT_EQ(launcher->profile(), "baselineConstrained");
+    EXPECT_EQ(launcher->state(), GameLauncher::State::HandedOver);
+}
+
 TEST_F(StartUpTest, LastProfileFailingFallsBackToTheSoftwareContextPassedOver)
 {
     Probe probe({GpuOffer::None, GpuOffer::Software, GpuOffer::None, GpuOffer::None, GpuOffer::None, GpuOffer::None,
