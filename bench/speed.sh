@@ -62,5 +62,7 @@ for r in rows:
     ]
     if load >= 0:
         checks.append((load < 400, f"load {load:.0f} ms (< 400)"))
-    print(f"{s:24} " + "  ".join(f"{mark(ok)} {text}" for ok, text in checks))
+    print(f"{s:24} " + "  ".join(f"{mark(ok)} {text}" for ok, text in checks) +
+          f"  (heap {r['heap_in_use_mib']:.0f} MiB held, {r['heap_free_mib']:.0f} freed but kept; "
+          f"textures {r['texture_mib']:.0f} MiB)")
 PY

@@ -18,12 +18,15 @@
 #include "SpeedProbe.h"
 #include "app/Options.h"
 #include "app/Program.h"
+#include "app/TimedApplication.h"
 #include "base/Log.h"
+#include "base/Memory.h"
 #include "kidora/Kidora.h"
 #include "kidora/UnitShell.h"
 #include "kidora/menu/UnitInstaller.h"
 #include "platform/sdl/SdlDevice.h"
 #include "render/Painter.h"
+#include "render/Texture.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/Scene.h"
 
@@ -31,31 +34,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr double kMiB = 1024.0 * 1024.0;
+
 /// The buttons a unit menu may have; a unit's table says which open a scene in this build.
 constexpr std::string_view kMenuTags[] = {"activity", "game", "wordmachine", "mathmachine", "storymaker", "song"};
 
-/// Times the application's own work of every frame: the step and the drawing it submits.
-class Timed final : public platform::Application {
-public:
-    explicit Timed(platform::Application& inner) : _inner(inner) {}
-    void onEvent(const platform::Event& event) override { _inner.onEvent(event); }
-    bool onFrame() override
-    {
-        const auto start = std::chrono::steady_clock::now();
-        _drew = _inner.onFrame();
-        samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        return _drew;
-    }
-    [[nodiscard]] bool drew() const { return _drew; }
-    std::vector<double> samples;
-
-private:
-    platform::Application& _inner;
-    bool _drew = false;
-};
-
 class Bench {
 public:
+    /// Seconds that a scene may take to load before the bench goes on without it.
+    static constexpr double kLoadLimit = 15;
+    /// Steps of a loading screen's fades at the least (0.8 s of white at 60 a second).
+    static constexpr std::size_t kFadeSteps = 48;
+
     Bench(platform::sdl::SdlDevice& device, app::Program& program)
         : _device(device), _program(program), _timed(program.runtime())
     {
@@ -67,7 +57,10 @@ public:
     {
         bench::Pacer pacer;
         while (pacer.elapsed() < seconds && !_device.stopped() && !done()) {
+            const auto start = std::chrono::steady_clock::now();
             _device.step(_timed);
+            _steps.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             noteDrawCalls();
             pacer.waitNextFrame();
         }
@@ -89,29 +82,33 @@ public:
     void measure(const std::string& screen, double seconds, double loadMs = -1)
     {
         frames(3);
-        _timed.samples.clear();
+        _timed.clear();
+        _steps.clear();
         const bench::CpuClock cpu;
         bench::Pacer wall;
         frames(seconds);
-        std::vector<double> work = _timed.samples;
-        std::sort(work.begin(), work.end());
-        const double p99 =
-            work.empty() ? 0
-                         : work[std::max<std::size_t>(static_cast<std::size_t>(std::ceil(0.99 * work.size())), 1) - 1];
+        _steadyStep = median(_steps);
+        const double p99 = app::TimedApplication::percentile(_timed.take(), 0.99);
+        const bench::Heap heap = bench::heap();
         std::printf(
             "{\"screen\": \"%s\", \"scene\": \"%s\", \"load_work_ms\": %.1f, \"cpu_percent\": %.1f, "
-            "\"rss_mib\": %.1f, \"frame_work_p99_ms\": %.2f, \"draw_calls_max\": %d}\n",
+            "\"rss_mib\": %.1f, \"heap_in_use_mib\": %.1f, \"heap_free_mib\": %.1f, \"texture_mib\": %.1f, "
+            "\"frame_work_p99_ms\": %.2f, \"draw_calls_max\": %d}\n",
             screen.c_str(), _program.sceneName().c_str(), loadMs, cpu.ms() / (wall.elapsed() * 10),
-            bench::residentMiB(), p99, _maxDrawCalls);
+            bench::residentMiB(), heap.inUse, heap.free, static_cast<double>(render::Texture::totalBytes()) / kMiB, p99,
+            _maxDrawCalls);
         std::fflush(stdout);
     }
 
-    /// Shows `make`'s scene and returns the work of loading it: making it, and the frames until
-    /// it is current and has drawn, less the frames' steady cost.
+    /// Shows `make`'s scene and returns the work of loading it: making it, and every step (timers,
+    /// the loader's ticks, the frame and its drawing) until it is current, the loading screen is
+    /// gone and it has drawn, less the cost of a step that does no loading. A loading screen's
+    /// fades draw every frame at much the same cost, the median of the steps, so the work above
+    /// it is the loading's; without one, the last screen's steady step is the cost.
     template <class Make>
     double open(Make make)
     {
-        const double steady = median();
+        const double steady = _steadyStep;
         const auto start = std::chrono::steady_clock::now();
         base::Ref<velbric::core::Scene> next = make();
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -123,10 +120,14 @@ public:
         _maxDrawCalls = 0;
         _program.game()->setScene(next);
         next = nullptr;
-        _timed.samples.clear();
-        frames(5, [&] { return _program.sceneName() == name && _timed.drew() && _timed.samples.size() > 1; });
-        for (const double s : _timed.samples) {
-            ms += std::max(0.0, s - steady);
+        _steps.clear();
+        const auto* kidora = kidora::Kidora::instance();
+        frames(kLoadLimit, [&] {
+            return _program.sceneName() == name && !kidora->loading() && _timed.drew() && _steps.size() > 1;
+        });
+        const double base = _steps.size() >= kFadeSteps ? median(_steps) : steady;
+        for (const double step : _steps) {
+            ms += std::max(0.0, step - base);
         }
         return ms;
     }
@@ -151,9 +152,8 @@ private:
             _maxDrawCalls = std::max(_maxDrawCalls, game->painter()->frameDrawCalls());
         }
     }
-    [[nodiscard]] double median() const
+    [[nodiscard]] static double median(std::vector<double> s)
     {
-        std::vector<double> s = _timed.samples;
         if (s.empty()) {
             return 0;
         }
@@ -163,8 +163,10 @@ private:
 
     platform::sdl::SdlDevice& _device;
     app::Program& _program;
-    Timed _timed;
+    app::TimedApplication _timed;
     int _maxDrawCalls = 0;
+    std::vector<double> _steps;  // Milliseconds of each whole step.
+    double _steadyStep = 0;      // The median step of the last screen measured.
 };
 
 std::vector<int> parseUnits(const char* list)
@@ -182,6 +184,7 @@ std::vector<int> parseUnits(const char* list)
 
 int main(int argc, char** argv)
 {
+    base::tuneAllocator();  // As the program's main does.
     std::vector<int> units;
     double seconds = 10;
     for (int i = 1; i + 1 < argc; i += 2) {

@@ -3,6 +3,7 @@
 // What the speed bench's two programs measure of themselves, the same way: time since their
 // launch, resident memory, CPU time of every thread, and a 60 Hz pace.
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -38,6 +39,19 @@ inline double residentMiB()
         }
     }
     return 0;
+}
+
+/// The C allocator's figures, MiB: what the program holds, and what is freed but kept.
+struct Heap {
+    double inUse = 0;
+    double free = 0;
+};
+inline Heap heap()
+{
+    const struct mallinfo2 info = mallinfo2();
+    constexpr double kMiB = 1024.0 * 1024.0;
+    return {.inUse = static_cast<double>(info.uordblks + info.hblkhd) / kMiB,
+            .free = static_cast<double>(info.fordblks) / kMiB};
 }
 
 /// CPU time of the whole process (all its threads) since construction.

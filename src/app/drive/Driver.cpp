@@ -96,28 +96,6 @@ void expect(const std::vector<std::string_view>& args, std::size_t count, const 
 
 }  // namespace
 
-/// Hands everything to the runtime, timing each frame's update and drawing.
-class Driver::Timed final : public platform::Application {
-public:
-    Timed(platform::Application& inner, std::vector<double>& samples) : _inner(inner), _samples(samples) {}
-    void onEvent(const platform::Event& event) override { _inner.onEvent(event); }
-    bool onFrame() override
-    {
-        const auto start = std::chrono::steady_clock::now();
-        const bool drew = _inner.onFrame();
-        _samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        _drew = drew;
-        return drew;
-    }
-    /// Whether the last step drew its frame (a still one is not drawn again).
-    [[nodiscard]] bool drew() const { return _drew; }
-
-private:
-    platform::Application& _inner;
-    std::vector<double>& _samples;
-    bool _drew = false;
-};
-
 struct Driver::Command {
     std::string_view name;
     void (Driver::*run)(const Args&, json&);
@@ -173,7 +151,7 @@ Driver::Driver(const DriveOptions& options, std::optional<velbric::core::GameCla
     programOptions.storage = _device.storage().storageFolder();
     programOptions.contentServer = options.contentServer.empty() ? defaultContentServer() : options.contentServer;
     _program = std::make_unique<Program>(_device, programOptions, std::move(game));
-    _timed = std::make_unique<Timed>(_program->runtime(), _frameMs);
+    _timed = std::make_unique<TimedApplication>(_program->runtime());
     // Start-up runs on timers: let it hand over before the first command.
     const auto limit = static_cast<int>(kStartUpLimit * platform::Device::kStepRate);
     for (int i = 0; i < limit && !_program->started() && !_device.stopped(); ++i) {
@@ -437,14 +415,7 @@ void Driver::shot(const Args& args, json& answer)
 void Driver::stats(const Args& args, json& answer)
 {
     expect(args, 0, "stats");
-    std::vector<double> ms = std::move(_frameMs);
-    _frameMs.clear();
-    double p99 = 0;
-    if (!ms.empty()) {
-        std::sort(ms.begin(), ms.end());
-        const auto rank = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(ms.size())));
-        p99 = ms[std::max<std::size_t>(rank, 1) - 1];
-    }
+    const double p99 = TimedApplication::percentile(_timed->take(), 0.99);
     answer["objects"] = base::Object::liveCount();
     answer["texture_bytes"] = render::Texture::totalBytes();
     const auto* game = _program->game();

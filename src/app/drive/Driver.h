@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "app/TimedApplication.h"
 #include "platform/headless/HeadlessDevice.h"
 
 namespace velbric::core {
@@ -70,7 +71,6 @@ public:
 private:
     using Args = std::vector<std::string_view>;
     struct Command;
-    class Timed;
     static const std::vector<Command>& commands();
 
     void wait(const Args& args, nlohmann::ordered_json& answer);
@@ -105,10 +105,9 @@ private:
 
     platform::headless::HeadlessDevice _device;
     std::unique_ptr<Program> _program;
-    std::unique_ptr<Timed> _timed;
+    std::unique_ptr<TimedApplication> _timed;
     std::map<int, std::pair<float, float>> _down;  // Touches held down, at their design points.
     nlohmann::ordered_json _events = nlohmann::ordered_json::array();
-    std::vector<double> _frameMs;
     std::uint64_t _seed = 1;
     int _monkeys = 0;                  // Monkey runs so far.
     std::vector<std::string> _opened;  // The arguments of the last `open`, and the scene it reached.
