@@ -51,6 +51,13 @@ constexpr std::string_view genericEffect(int position)
     return kGenericEffects[static_cast<std::size_t>((position - 1) % 9)];
 }
 
+/// A piece of scenery that carries its place (a backdrop, a ground, a sea): never mirrored,
+/// never picked up.
+constexpr StickerRow fixed(std::string_view id)
+{
+    return StickerRow{.id = id, .flippable = false, .touchable = false};
+}
+
 /// One place of a unit after the blank one, in the catalogue's order. Its pieces are the sticker
 /// rows that name it, from back to front in table order; `toFront` and `toBack` then move pieces
 /// (ids separated by spaces, applied in order: of two pieces brought to the front the second ends

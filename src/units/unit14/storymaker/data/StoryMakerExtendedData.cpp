@@ -10,16 +10,11 @@ namespace {
 
 using shared::storymaker::data::CatalogueTable;
 using shared::storymaker::data::Edition;
+using shared::storymaker::data::fixed;
 using shared::storymaker::data::genericEffect;
 using shared::storymaker::data::PlaceRow;
 using shared::storymaker::data::StarterTouch;
 using shared::storymaker::data::StickerRow;
-
-/// A beach backdrop that carries its place: never mirrored, never picked up.
-constexpr StickerRow fixed(std::string_view id)
-{
-    return StickerRow{.id = id, .flippable = false, .touchable = false};
-}
 
 constexpr std::array kStickers{
     // Friends: the generic effects in turn.
