@@ -53,6 +53,7 @@ void LoadingScreen::build(base::Ref<velbric::assets::Animation> picture)
     auto design = base::make<velbric::core::NodeGroup>();
     design->setScale(scale);
     design->setPosition(static_cast<float>(stage.x), static_cast<float>(stage.y));
+    _picture = picture;
     if (picture) {
         picture->loadResources();
         auto image = base::make<velbric::ui::AnimationNode>(picture);
@@ -209,6 +210,7 @@ void LoadingScreen::onDispose()
         root->dispose();
     }
     _ground = nullptr;
+    _picture = nullptr;
     _overlay = nullptr;
     _white = nullptr;
     _dots = {};

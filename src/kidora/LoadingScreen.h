@@ -52,6 +52,8 @@ public:
 
     [[nodiscard]] Stage stage() const { return _stage; }
     [[nodiscard]] int litDots() const;
+    /// The caller's picture that the screen shows; none while it shows the dancing party.
+    [[nodiscard]] velbric::assets::Animation* picture() const { return _picture.get(); }
     /// Everything the screen shows, on the game's root while it is up.
     [[nodiscard]] velbric::core::NodeGroup& root() const { return *_root; }
 
@@ -66,6 +68,7 @@ private:
     void attach(velbric::core::NodeGroup& group);
 
     velbric::core::Game& _game;
+    base::Ref<velbric::assets::Animation> _picture;
     Stage _stage = Stage::FadingIn;
     base::Ref<LoadingData> _data;
     base::Ref<velbric::core::NodeGroup> _root;     // On the game's root: the three below.

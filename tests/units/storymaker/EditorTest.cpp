@@ -23,6 +23,7 @@
 #include "units/shared/storymaker/dock/DrawTab.h"
 #include "units/shared/storymaker/dock/MicTab.h"
 #include "units/shared/storymaker/dock/StickersTab.h"
+#include "units/storymaker/Touches.h"
 #include "units/unit0/storymaker/Editor.h"
 #include "units/unit1/storymaker/Editor.h"
 #include "velbric/assets/Audio.h"
@@ -96,12 +97,7 @@ public:
         return *editor;
     }
 
-    nlohmann::ordered_json run(const std::string& line)
-    {
-        auto answer = driver->command(line);
-        EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
-        return answer;
-    }
+    nlohmann::ordered_json run(const std::string& line) { return storymaker_testing::run(*driver, line); }
     void shot(const std::string& name)
     {
         if (const char* dir = std::getenv("KIDORA_SHOTS")) {
@@ -120,26 +116,7 @@ public:
         }
         return done();
     }
-    /// A finger down at one point, moved through the others a frame apart, then lifted.
-    void stroke(std::initializer_list<std::pair<float, float>> points)
-    {
-        bool first = true;
-        for (auto [x, y] : points) {
-            run((first ? "down 0 " : "move 0 ") + std::to_string(x) + " " + std::to_string(y));
-            first = false;
-        }
-        run("up 0");
-    }
-    /// Whether a sound whose id holds `part` started among a `log` answer's events.
-    [[nodiscard]] static bool heard(const nlohmann::ordered_json& log, const std::string& part)
-    {
-        for (const auto& e : log["events"]) {
-            if (e["kind"] == "audio" && e["id"].get<std::string>().find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
+    void stroke(std::initializer_list<std::pair<float, float>> points) { storymaker_testing::stroke(*driver, points); }
     /// Every sticker on the page.
     [[nodiscard]] static int stickers(const Editor& editor)
     {
@@ -148,8 +125,7 @@ public:
     /// Where a dock thumbnail stands on the stage, design units.
     [[nodiscard]] static std::pair<float, float> centreOf(const Editor& editor, const velbric::core::Node& node)
     {
-        const auto b = node.getBounds(&editor);
-        return {b.x + b.width / 2, b.y + b.height / 2};
+        return storymaker_testing::centreOf(node, editor);
     }
 
     template <class UnitEditor>
@@ -252,7 +228,7 @@ TEST_F(EditorTest, StickersArePulledMovedMirroredDroppedOnTheDockAndFlickedAway)
     ASSERT_NE(strip.rollover(), nullptr);
     EXPECT_TRUE(strip.rollover()->running());
     shot("editor_a_preview");
-    EXPECT_TRUE(heard(run("log"), strip.stickers().front()->sticker()->word()->id()));
+    EXPECT_TRUE(storymaker_testing::heard(run("log"), strip.stickers().front()->sticker()->word()->id()));
     run("up 0");
     run("wait 0.3");
     EXPECT_FALSE(strip.rollover()->running());
@@ -342,7 +318,7 @@ void EditorTest::drawEraseAndChangePlace(int unit, const StoryMakerRow& row, con
     run("log");
     run("tap 653 714");  // The red pencil: it says its colour.
     EXPECT_EQ(editor.dock()->drawTab().getColor(), Paint::Red);
-    EXPECT_TRUE(heard(run("log"), "color_red"));
+    EXPECT_TRUE(storymaker_testing::heard(run("log"), "color_red"));
     stroke({{300, 300}, {350, 320}, {420, 330}, {500, 300}});
     ASSERT_EQ(editor.story()->drawing().strokes().size(), 1u);
     EXPECT_EQ(editor.story()->drawing().strokes().front().paint, Paint::Red);

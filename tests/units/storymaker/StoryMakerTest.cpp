@@ -1,27 +1,45 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/drive/Driver.h"
 #include "kidora/Kidora.h"
 #include "kidora/KidoraScene.h"
+#include "kidora/LoadingScreen.h"
+#include "platform/Media.h"
 #include "platform/PhotoLibrary.h"
 #include "platform/Printer.h"
 #include "platform/headless/SimulatedPhotoLibrary.h"
 #include "platform/headless/SimulatedPrinter.h"
+#include "platform/headless/SimulatedSound.h"
 #include "support/Testing.h"
+#include "units/shared/storymaker/Drawing.h"
+#include "units/shared/storymaker/Editor.h"
 #include "units/shared/storymaker/MakeStory.h"
 #include "units/shared/storymaker/MyStories.h"
+#include "units/shared/storymaker/StickerNode.h"
 #include "units/shared/storymaker/Story.h"
 #include "units/shared/storymaker/StoryFile.h"
 #include "units/shared/storymaker/StoryMaker.h"
+#include "units/shared/storymaker/data/Place.h"
+#include "units/shared/storymaker/data/Sticker.h"
+#include "units/shared/storymaker/data/StoryMakerExtendedData.h"
+#include "units/shared/storymaker/dock/Dock.h"
+#include "units/shared/storymaker/dock/DrawTab.h"
+#include "units/shared/storymaker/dock/MicTab.h"
+#include "units/shared/storymaker/dock/StickersTab.h"
+#include "units/storymaker/Touches.h"
+#include "velbric/assets/Animation.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/Scene.h"
 #include "velbric/ui/Button.h"
@@ -38,6 +56,7 @@ public:
     void SetUp() override
     {
         EngineTest::SetUp();
+        EditorMemory::resetAll();
         storage = fs::temp_directory_path() / ("kidora-storymaker-" + std::to_string(::getpid()));
         fs::remove_all(storage);
         fs::create_directories(storage);
@@ -49,17 +68,16 @@ public:
         EngineTest::TearDown();
     }
 
-    void start()
+    /// Starts the program; `small` draws at a quarter of the pixels (the touches are the same),
+    /// unless screenshots are asked for.
+    void start(bool small = false)
     {
-        driver = std::make_unique<app::drive::Driver>(app::drive::DriveOptions{.storage = storage.string()});
+        const bool full = !small || std::getenv("KIDORA_SHOTS") != nullptr;
+        driver = std::make_unique<app::drive::Driver>(app::drive::DriveOptions{
+            .storage = storage.string(), .width = full ? 1024 : 512, .height = full ? 768 : 384});
     }
 
-    nlohmann::ordered_json run(const std::string& line)
-    {
-        auto answer = driver->command(line);
-        EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
-        return answer;
-    }
+    nlohmann::ordered_json run(const std::string& line) { return storymaker_testing::run(*driver, line); }
     [[nodiscard]] static velbric::core::Scene& scene() { return *velbric::core::Game::instance()->scene(); }
     [[nodiscard]] static std::string sceneName() { return std::string(scene().className()); }
     template <class T>
@@ -111,6 +129,25 @@ public:
         run("open " + std::to_string(unit) + " storymaker");
         waitFor("units.unit" + std::to_string(unit) + ".storymaker::StoryMaker", 30);
     }
+
+    /// Runs the program until `done` holds, a tenth of a second at a time, for at most `seconds`.
+    template <class F>
+    bool waitUntil(F&& done, double seconds = 20)
+    {
+        for (double t = 0; t < seconds && !done(); t += 0.1) {
+            run("wait 0.1");
+        }
+        return done();
+    }
+    /// The program ends and starts again over the same storage, forgetting what a run remembers.
+    void restart(bool small)
+    {
+        driver.reset();
+        EditorMemory::resetAll();
+        start(small);
+    }
+
+    void playJourney(int unit);
 
     fs::path storage;
     std::unique_ptr<app::drive::Driver> driver;
@@ -242,6 +279,302 @@ TEST_F(StoryMakerTest, UnitOnesNineteenthStoryRemovesTheLeastRecentlySavedWithIt
     EXPECT_TRUE(fs::exists(folder(1) / "story_19"));
     EXPECT_TRUE(fs::exists(folder(1) / "story_8.mic"));
     EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+/// One child's whole visit of unit `unit`'s story maker, by touches: a prepared starter, every
+/// first-time tutorial, a change of place, stickers added, moved, mirrored and flicked away,
+/// drawing and erasing, a recording, Back; then a new run of the program over the same storage
+/// finds the story in the gallery, reopens it to hear the recording, shares its picture and
+/// prints it.
+void StoryMakerTest::playJourney(int unit)
+{
+    using storymaker_testing::centreOf;
+    using storymaker_testing::heard;
+    const std::string scenes = "units.unit" + std::to_string(unit) + ".storymaker::";
+    const std::string name = "journey_u" + std::to_string(unit) + "_";
+    const auto stroke = [this](std::initializer_list<std::pair<float, float>> points) {
+        storymaker_testing::stroke(*driver, points);
+    };
+    // A drag that rests a moment before the finger lifts: a put-down, not a flick.
+    const auto slide = [this](std::initializer_list<std::pair<float, float>> points) {
+        bool first = true;
+        for (auto [x, y] : points) {
+            run((first ? "down 0 " : "move 0 ") + std::to_string(x) + " " + std::to_string(y));
+            first = false;
+        }
+        run("wait 0.2");
+        run("up 0");
+    };
+
+    start(true);
+    run("open " + std::to_string(unit) + " storymaker");
+    // The first entry loads behind the unit's own loading picture, which ships with the program.
+    const kidora::LoadingScreen* loading = kidora::Kidora::instance()->loadingScreen();
+    ASSERT_NE(loading, nullptr);
+    ASSERT_NE(loading->picture(), nullptr);
+    EXPECT_EQ(loading->picture()->id(), StoryMaker::loadingPictureId(unit));
+    run("wait 1");
+    shot(name + "00_loading");
+    waitFor(scenes + "StoryMaker", 30);
+    shot(name + "01_landing");
+    run("tap @makestory");
+    waitFor(scenes + "MakeStory");
+    shot(name + "02_makestory");
+    auto* make = current<MakeStory>();
+    ASSERT_NE(make, nullptr);
+    const auto catalogue = make->catalogue();
+    tapNode(*make->starterButtons().at(1));
+    waitFor(scenes + "Editor", 30);
+    auto* editor = current<Editor>();
+    ASSERT_NE(editor, nullptr);
+    Story& page = *editor->story();
+    const auto pageStickers = [&page] {
+        std::vector<base::Ref<StickerNode>> out;
+        for (const auto& node : page.pieces().getNodesByClass<StickerNode>(false)) {
+            out.push_back(base::cast<StickerNode>(node));
+        }
+        return out;
+    };
+    std::set<std::string> inDock;
+    for (const auto* list : {&catalogue->characters(), &catalogue->props()}) {
+        for (const auto& sticker : *list) {
+            inDock.insert(sticker->id());
+        }
+    }
+    const auto dockStickers = [&] {
+        std::vector<std::string> ids;
+        for (const auto& node : pageStickers()) {
+            if (inDock.contains(node->idSticker())) {
+                ids.push_back(node->idSticker());
+            }
+        }
+        std::ranges::sort(ids);
+        return ids;
+    };
+    const std::vector<std::string> starterCast = dockStickers();
+    ASSERT_FALSE(starterCast.empty()) << "a prepared starter brings characters";
+    shot(name + "03_starter_line");
+
+    // The starter's line, then the dock rises and the intro acts the editor out.
+    ASSERT_TRUE(waitUntil([&] { return editor->tutorial() == Editor::TUTORIAL_INTRO; }, 30));
+    run("wait 3");
+    shot(name + "04_intro");
+    ASSERT_TRUE(waitUntil([&] { return editor->tutorial() == Editor::TUTORIAL_NONE; }, 30));
+    ASSERT_TRUE(editor->dock()->visible());
+    EXPECT_EQ(editor->dock()->selectedIndex(), dock::Dock::FIRST_STICKERS);
+
+    // Help, then a touch on the sticker strip: that strip's tutorial.
+    run("tap @common_help");
+    EXPECT_TRUE(editor->helpWindowOpen());
+    run("tap 500 725");
+    EXPECT_EQ(editor->tutorial(), Editor::TUTORIAL_FRIENDS);
+    run("wait 2");
+    shot(name + "05_help_stickers");
+    ASSERT_TRUE(waitUntil([&] { return editor->tutorial() == Editor::TUTORIAL_NONE; }, 30));
+
+    // The places tab: its line, its tutorial, then a place pulled onto the page. The starter's
+    // characters stay on the new place.
+    run("tap 270 635");
+    ASSERT_EQ(editor->dock()->selectedIndex(), dock::Dock::PLACES);
+    ASSERT_TRUE(waitUntil([&] { return editor->tutorial() == Editor::TUTORIAL_PLACES; }, 10));
+    run("wait 2");
+    shot(name + "06_places_tutorial");
+    ASSERT_TRUE(waitUntil([&] { return editor->tutorial() == Editor::TUTORIAL_NONE; }, 30));
+    const auto placeBefore = page.place();
+    stroke({{400, 722}, {400, 690}, {450, 500}, {512, 420}});
+    ASSERT_NE(page.place(), placeBefore);
+    ASSERT_TRUE(page.placeId().has_value());
+    const int placeId = *page.placeId();
+    EXPECT_EQ(dockStickers(), starterCast);
+    std::set<std::string> scenery;
+    for (const auto& piece : page.place()->pieces()) {
+        scenery.insert(piece->id());
+    }
+    for (const auto& node : pageStickers()) {
+        EXPECT_TRUE(inDock.contains(node->idSticker()) || scenery.contains(node->idSticker()))
+            << node->idSticker() << " of the starter's place stays";
+    }
+    run("wait 1");
+    shot(name + "07_place_changed");
+
+    // Stickers: one pulled in and left, one moved to the right and back to the left, where it
+    // faces left, and one flicked away.
+    run("tap 50 635");
+    ASSERT_EQ(editor->dock()->selectedIndex(), dock::Dock::FIRST_STICKERS);
+    auto& strip = dynamic_cast<dock::StickersTab&>(editor->dock()->getSelectedTab());
+    ASSERT_GE(strip.stickers().size(), 2u);
+    const std::size_t before = pageStickers().size();
+    auto [tx, ty] = centreOf(*strip.stickers()[0], *editor);
+    run("log");
+    stroke({{tx, ty}, {tx, ty - 30}, {tx + 100, ty - 200}, {200, 330}, {201, 330}});
+    ASSERT_EQ(pageStickers().size(), before + 1);
+    const auto& first = *strip.stickers()[0]->sticker();
+    if (const auto& said = first.word() ? first.word() : first.sound()) {
+        EXPECT_TRUE(heard(run("log"), said->id())) << "a placed sticker says what it is";
+    }
+    std::tie(tx, ty) = centreOf(*strip.stickers()[1], *editor);
+    stroke({{tx, ty}, {tx, ty - 30}, {tx + 100, ty - 200}, {600, 300}, {601, 300}});
+    EXPECT_NEAR(pageStickers().back()->x(), 601, 2) << "a pulled sticker follows the finger";
+    ASSERT_EQ(pageStickers().size(), before + 2);
+    base::Ref<StickerNode> moved = pageStickers().back();
+    const auto grip = centreOf(*moved, *editor);
+    const float placedX = moved->x();
+    slide({{grip.first, grip.second}, {grip.first + 40, grip.second}, {grip.first + 120, grip.second}});
+    EXPECT_GT(moved->scaleX(), 0);
+    EXPECT_NEAR(moved->x(), placedX + 120, 2);
+    const float movedX = moved->x();
+    slide({{grip.first + 120, grip.second}, {grip.first + 60, grip.second}, {grip.first - 60, grip.second}});
+    EXPECT_LT(moved->scaleX(), 0) << "dragged to the left, it faces left";
+    EXPECT_NEAR(moved->x(), movedX - 180, 2);
+    shot(name + "08_stickers");
+    std::tie(tx, ty) = centreOf(*strip.stickers()[0], *editor);
+    stroke({{tx, ty}, {tx, ty - 30}, {tx + 200, 250}, {tx + 201, 250}});
+    ASSERT_EQ(pageStickers().size(), before + 3);
+    const auto flicked = pageStickers().back();
+    const auto f = centreOf(*flicked, *editor);
+    run("down 0 " + std::to_string(f.first) + " " + std::to_string(f.second));
+    run("wait 1.1");
+    run("move 0 " + std::to_string(f.first + 10) + " " + std::to_string(f.second));
+    run("move 0 " + std::to_string(f.first + 60) + " " + std::to_string(f.second));
+    run("up 0");
+    EXPECT_EQ(pageStickers().size(), before + 2) << "flicked away";
+    run("wait 1");
+
+    // Drawing: its tutorial, a red line, and the eraser through it.
+    run("tap 970 635");
+    ASSERT_EQ(editor->dock()->selectedIndex(), dock::Dock::DRAW);
+    ASSERT_TRUE(waitUntil([&] { return editor->tutorial() == Editor::TUTORIAL_DRAWING; }, 10));
+    ASSERT_TRUE(waitUntil([&] { return editor->tutorial() == Editor::TUTORIAL_NONE; }, 30));
+    run("log");
+    run("tap 653 714");
+    EXPECT_EQ(editor->dock()->drawTab().getColor(), Paint::Red);
+    EXPECT_TRUE(heard(run("log"), "color_red"));
+    stroke({{300, 420}, {380, 440}, {460, 450}, {560, 430}, {640, 420}});
+    run("tap 860 712");
+    stroke({{460, 380}, {460, 520}});
+    ASSERT_EQ(page.drawing().strokes().size(), 2u);
+    EXPECT_EQ(page.drawing().strokes().back().paint, Paint::Eraser);
+    shot(name + "09_drawn");
+
+    // Recording: its tutorial, then 3, 2, 1, two seconds of the child's voice, stop, applause.
+    run("tap 860 635");
+    ASSERT_EQ(editor->dock()->selectedIndex(), dock::Dock::MIC);
+    ASSERT_TRUE(waitUntil([&] { return editor->tutorial() == Editor::TUTORIAL_RECORDING; }, 10));
+    ASSERT_TRUE(waitUntil([&] { return editor->tutorial() == Editor::TUTORIAL_NONE; }, 30));
+    run("tap 260 710");
+    ASSERT_TRUE(waitUntil([&] { return editor->recordTime() >= 0; }, 15));
+    run("wait 2");
+    shot(name + "10_recording");
+    run("tap 730 710");
+    EXPECT_LT(editor->recordTime(), 0);
+    run("wait 0.5");
+    shot(name + "11_clapping");
+    ASSERT_TRUE(waitUntil([&] { return editor->dock()->micTab().play().enabled(); }, 10));
+    const std::string file = page.file();
+    const std::size_t onPage = pageStickers().size();
+    ASSERT_TRUE(fs::exists(recordingOf(file)));
+
+    // Back: the story is saved as it stands.
+    run("tap @common_back");
+    waitFor(scenes + "StoryMaker");
+    const auto saved = StoryFile::read(file);
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_TRUE(saved->placeId.has_value());
+    EXPECT_EQ(std::stoi(*saved->placeId), placeId);
+    EXPECT_EQ(saved->pieces.size(), onPage);
+    EXPECT_EQ(saved->strokes.size(), 2u);
+
+    // A new run of the program: the story waits in the gallery, drawn as it was left.
+    restart(true);
+    openStoryMaker(unit);
+    run("tap @mystories");
+    waitFor(scenes + "MyStories");
+    auto* gallery = current<MyStories>();
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_EQ(gallery->thumbnails().size(), 1u);
+    auto thumbnail = gallery->thumbnails().front();
+    EXPECT_EQ(thumbnail->file(), file);
+    EXPECT_EQ(thumbnail->drawing().strokes().size(), 2u);
+    EXPECT_EQ(thumbnail->placeId(), placeId);
+    run("wait 2");
+    shot(name + "12_gallery");
+
+    // Reopened: the starter's line, then the recording is heard, then the dock rises.
+    auto& sound = dynamic_cast<platform::headless::SimulatedSound&>(platform::media().sound());
+    sound.setCapture(true);
+    (void)sound.takeOutput();
+    tapNode(thumbnail->parent()->parent()->getNodeAt(3));
+    waitFor(scenes + "Editor", 30);
+    editor = current<Editor>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->dock()->visible());
+    double loudest = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            loudest = std::max(loudest, storymaker_testing::toneLevel(sound.takeOutput(), 440));
+            return editor->dock()->visible();
+        },
+        60));
+    sound.setCapture(false);
+    EXPECT_GT(loudest, 0.3) << "the simulated microphone's 440 Hz tone at half level comes back";
+    EXPECT_EQ(editor->story()->pieces().getNodesByClass<StickerNode>(false).size(), saved->pieces.size());
+    EXPECT_EQ(editor->story()->drawing().strokes().size(), 2u);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto back = editor->getNodeByTag("common_back");
+            return back && back->visible() && editor->touchable();
+        },
+        40));
+    shot(name + "13_reopened");
+    run("tap @common_back");
+    waitFor(scenes + "StoryMaker");
+
+    // Shared as a 1024 x 768 picture with the red line in it, then printed.
+    run("tap @mystories");
+    waitFor(scenes + "MyStories");
+    gallery = current<MyStories>();
+    ASSERT_NE(gallery, nullptr);
+    thumbnail = gallery->thumbnails().front();
+    auto* library = dynamic_cast<platform::headless::SimulatedPhotoLibrary*>(platform::photoLibrary());
+    auto* printer = dynamic_cast<platform::headless::SimulatedPrinter*>(platform::printer());
+    ASSERT_NE(library, nullptr);
+    ASSERT_NE(printer, nullptr);
+    run("tap @export");
+    tapNode(thumbnail->parent()->parent()->getNodeAt(3));
+    EXPECT_EQ(sceneName(), scenes + "MyStories");
+    ASSERT_EQ(library->pictures().size(), 1u);
+    const auto& picture = library->pictures()[0];
+    ASSERT_EQ(picture.width, 1024);
+    ASSERT_EQ(picture.height, 768);
+    const auto pixel = [&picture](int x, int y) {
+        const std::size_t at = (static_cast<std::size_t>(y) * 1024 + static_cast<std::size_t>(x)) * 4;
+        return std::array<int, 3>{picture.rgba[at], picture.rgba[at + 1], picture.rgba[at + 2]};
+    };
+    const auto red = pixel(380, 440);
+    EXPECT_GT(red[0], 180);
+    EXPECT_LT(red[1], 110);
+    EXPECT_LT(red[2], 110);
+    if (const char* dir = std::getenv("KIDORA_SHOTS")) {
+        const std::vector<std::uint8_t> png = platform::encodePng(picture);
+        std::ofstream(std::string(dir) + "/" + name + "14_shared.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    run("tap @print");
+    tapNode(thumbnail->parent()->parent()->getNodeAt(3));
+    ASSERT_EQ(printer->jobs().size(), 1u);
+    EXPECT_EQ(printer->jobs()[0].picture.width, 1024);
+    EXPECT_EQ(printer->jobs()[0].picture.height, 768);
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(StoryMakerTest, AVisitOfUnitZeroFromTheStarterToThePrintedPage)
+{
+    playJourney(0);
+}
+
+TEST_F(StoryMakerTest, AVisitOfUnitEightFromTheStarterToThePrintedPage)
+{
+    playJourney(8);
 }
 
 }  // namespace

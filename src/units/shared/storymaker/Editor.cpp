@@ -307,13 +307,17 @@ bool Editor::routeHelp(const velbric::core::TouchEvent& event)
         strip->stopRollover();
     }
     if (_dock->visible() && _dock->touchable()) {
-        // On the dock: what the dock's hit test finds there, or what the touch began on (a
-        // thumbnail that its strip has just made untouchable for the rest of the touch).
+        // On the dock: what the dock's hit test finds there, what the touch began on (a
+        // thumbnail that its strip has just made untouchable for the rest of the touch), or the
+        // tray between two thumbnails, where nothing takes touches.
         bool onDock = false;
         for (Node* node = touch.node(); node != nullptr && !onDock; node = node->parent()) {
             onDock = node == _dock.get();
         }
-        if (onDock || _dock->hitTest(touch.getLocation(*_dock)) != nullptr) {
+        const velbric::display::Rectangle tray = _dock->getSelectedTab().getBounds(this);
+        const bool onTray = touch.globalX() >= tray.x && touch.globalX() < tray.x + tray.width &&
+                            touch.globalY() >= tray.y && touch.globalY() < tray.y + tray.height;
+        if (onDock || onTray || _dock->hitTest(touch.getLocation(*_dock)) != nullptr) {
             setTutorial(helpTutorialOfSelectedTab());
             return true;
         }
@@ -383,9 +387,10 @@ void Editor::routeDragging(const velbric::core::TouchEvent& event)
         if (sticker != nullptr && sticker->touchable() && sticker->sticker() && sticker->parent() != nullptr &&
             (sticker->sticker()->tag() == firstKindTag() || sticker->sticker()->tag() == secondKindTag())) {
             updateDrag(event, base::Ref<Node>(sticker));
+            _dragOfPage = true;
         }
-    } else if (_dragNode) {
-        updateDrag(event);
+    } else if (_dragNode && _dragOfPage) {
+        updateDrag(event);  // A copy pulled out of the dock is moved by its tab alone.
     }
 }
 
@@ -397,6 +402,7 @@ void Editor::updateDrag(const velbric::core::TouchEvent& event, base::Ref<Node> 
     const velbric::core::Touch& touch = event.touch();
     if (node) {
         _dragNode = node;
+        _dragOfPage = false;
         if (node->parent() == nullptr) {
             _dragLayer->addNode(node);
             if (dynamic_cast<StickerNode*>(node.get()) != nullptr) {

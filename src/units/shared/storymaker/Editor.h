@@ -192,6 +192,9 @@ private:
     base::Ref<velbric::core::NodeGroup> _dragLayer;
 
     base::Ref<velbric::core::Node> _dragNode;
+    /// Whether the drag under way is of a page sticker, which the scene's touches move (a copy
+    /// pulled out of the dock is moved by its tab).
+    bool _dragOfPage = false;
     double _dragTimestamp = 0;
     bool _dragSampled = false;
     velbric::display::Point _dragDeleteInc{};

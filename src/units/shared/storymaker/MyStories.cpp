@@ -329,7 +329,7 @@ void MyStories::onActionEvent(const velbric::ui::ActionEvent& event)
 
 void MyStories::shareOrPrint(Story& story)
 {
-    base::Ref<render::Bitmap> bitmap = story.renderToBitmapData();
+    base::Ref<render::Bitmap> bitmap = story.picture();
     if (!bitmap) {
         return;  // Nothing can draw (no GL context): nothing to save or print.
     }

@@ -5,10 +5,13 @@
 
 #include "base/Error.h"
 #include "base/Log.h"
+#include "render/Bitmap.h"
+#include "render/Painter.h"
 #include "units/shared/storymaker/Drawing.h"
 #include "units/shared/storymaker/StickerNode.h"
 #include "units/shared/storymaker/data/StoryMakerExtendedData.h"
 #include "velbric/assets/Audio.h"
+#include "velbric/display/Sprite.h"
 
 namespace units::shared::storymaker {
 
@@ -63,7 +66,9 @@ void Story::load(const StoryRecord& record)
         node->setScaleX(p.scaleX);
         node->setTouchable(p.touchable);
         _pieces->addNode(node);
-        if (p.ofPlace && _place) {
+        if (p.ofPlace) {
+            // Also the scenery of a starter's place, which is no place of the catalogue: a change
+            // of place must take it away, or the new place would lie hidden behind it.
             _placePieces.emplace_back(node.get());
         }
     }
@@ -214,6 +219,16 @@ void Story::onDispose()
     _place = nullptr;
     _catalogue = nullptr;
     NodeGroup::onDispose();
+}
+
+base::Ref<render::Bitmap> Story::picture() const
+{
+    render::Painter* painter = render::Painter::current();
+    if (getGpu() == nullptr || stage() == nullptr || painter == nullptr) {
+        return {};
+    }
+    return painter->drawToBitmap(*getGpu(), static_cast<int>(Drawing::kPageWidth),
+                                 static_cast<int>(Drawing::kPageHeight), 0xFFFFFFFF);
 }
 
 }  // namespace units::shared::storymaker

@@ -9,6 +9,10 @@
 #include "units/shared/storymaker/StoryFile.h"
 #include "velbric/core/NodeGroup.h"
 
+namespace render {
+class Bitmap;
+}
+
 namespace velbric::assets {
 class Audio;
 }
@@ -78,6 +82,10 @@ public:
 
     /// The page as it stands, as the file would hold it.
     [[nodiscard]] StoryRecord record() const;
+    /// The whole page at full size on white, 1024 x 768, whatever the page's own scale and the
+    /// screen's size (the engine's node picture is cut to the screen, which loses the right and
+    /// bottom of the page on a screen smaller than the page). None while the page is not on stage.
+    [[nodiscard]] base::Ref<render::Bitmap> picture() const;
     /// Writes the page to its file (see `StoryFile::write`), whether or not it is on stage.
     /// Throws `base::Error` on a page that is only shown, or when writing fails.
     void save();

@@ -1,8 +1,10 @@
 #include "units/shared/storymaker/StoryMaker.h"
 
 #include "kidora/Kidora.h"
+#include "kidora/StoryLoadingData.h"
 #include "units/shared/storymaker/data/StoryMakerExtendedData.h"
 #include "velbric/animator/AnimatorManager.h"
+#include "velbric/assets/Animation.h"
 #include "velbric/assets/AnimationManager.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
@@ -37,8 +39,10 @@ void StoryMaker::onAddedToStage()
         music->play(-1);
         music->setVolume(kMusicVolume);
         _greet = true;
-        kidora::Kidora::instance()->loadResourcesAsynchronously(*_data,
-                                                                _row.loadingPicture ? _row.loadingPicture() : nullptr);
+        _loadingPictures = base::make<kidora::StoryLoadingData>();
+        auto picture =
+            base::cast<velbric::assets::Animation>(_loadingPictures->getAnimationById(loadingPictureId(_row.unit)));
+        kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, std::move(picture));
         return;  // The loading screen calls onLoadComplete.
     }
     velbric::assets::AnimationManager::stop();
@@ -46,6 +50,11 @@ void StoryMaker::onAddedToStage()
     velbric::assets::AudioManager::stop(AudioType::FX | AudioType::VOICE);
     audio("music_storymaker")->play(-1, false);  // Music the editor stopped while recording starts again.
     onLoadComplete();
+}
+
+std::string StoryMaker::loadingPictureId(int unit)
+{
+    return "storymaker_" + std::to_string(unit);
 }
 
 void StoryMaker::onLoadComplete()
@@ -114,6 +123,10 @@ void StoryMaker::onAudioEvent(const AudioEvent& event)
 void StoryMaker::onDispose()
 {
     StoryScene::onDispose();
+    if (_loadingPictures) {
+        _loadingPictures->dispose();  // The loading screen has long gone: the scene took touches first.
+        _loadingPictures = nullptr;
+    }
     if (_disposeData && _data) {
         velbric::assets::AnimationManager::stop();
         velbric::animator::AnimatorManager::stop();

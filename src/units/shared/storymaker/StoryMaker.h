@@ -4,6 +4,7 @@
 
 #include "base/Ref.h"
 #include "units/shared/storymaker/StoryScene.h"
+#include "velbric/core/SceneData.h"
 
 namespace units::shared::storymaker {
 
@@ -13,8 +14,9 @@ namespace units::shared::storymaker {
 /// other scene of the activity comes back to a new landing scene with the catalogue. On every
 /// entry it lists the unit's stories and names the next story file, and hands both to
 /// make-a-story or the gallery. Only its home button ends the visit: then the catalogue is
-/// released and every sound stops. Owned by the game while current; each unit names its own
-/// subclass.
+/// released and every sound stops. The loading screen of the first entry shows the unit's own
+/// picture, which ships with the program (the unit's content is not loaded yet). Owned by the game while current; each
+/// unit names its own subclass.
 class StoryMaker : public StoryScene {
 public:
     StoryMaker(const StoryMakerRow& row, Catalogue data);
@@ -28,6 +30,8 @@ public:
     [[nodiscard]] const std::string& storyFile() const { return _storyFile; }
     /// Whether this entry began the visit (and so greets the child).
     [[nodiscard]] bool firstEntry() const { return _firstEntry; }
+    /// The id of unit `unit`'s loading picture among the program's loading pictures.
+    [[nodiscard]] static std::string loadingPictureId(int unit);
 
 protected:
     void onAddedToStage() override;
@@ -40,6 +44,8 @@ private:
     bool _greet = false;
     StoryList _stories;
     std::string _storyFile;
+    /// The program's loading pictures, kept while the loading screen may show the unit's.
+    base::Ref<velbric::core::SceneData> _loadingPictures;
 };
 
 }  // namespace units::shared::storymaker

@@ -12,9 +12,6 @@
 namespace kidora {
 class KidoraScene;
 }
-namespace velbric::assets {
-class Animation;
-}
 
 namespace units::shared::storymaker {
 
@@ -53,8 +50,6 @@ struct StoryMakerRow {
     UnitScene::CommonFactory common = nullptr;
     /// A new unit menu without its introduction, as the landing scene's home button leaves to.
     Scene (*menu)() = nullptr;
-    /// The unit's loading picture for the first entry of a visit; none gives the launcher's own.
-    base::Ref<velbric::assets::Animation> (*loadingPicture)() = nullptr;
 
     // The unit's thin scene classes.
     Scene (*landing)(Catalogue catalogue) = nullptr;
