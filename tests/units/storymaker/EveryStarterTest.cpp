@@ -79,8 +79,8 @@ public:
     {
         EngineTest::SetUp();
         const int unit = GetParam().unit;
-        storage = fs::temp_directory_path() /
-                  ("kidora-starters-" + std::to_string(::getpid()) + "-" + std::to_string(unit));
+        storage =
+            fs::temp_directory_path() / ("kidora-starters-" + std::to_string(::getpid()) + "-" + std::to_string(unit));
         fs::remove_all(storage);
         fs::create_directories(storage);
         // Read where it was built: the story maker only reads its unit's content.
