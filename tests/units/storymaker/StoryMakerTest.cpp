@@ -313,7 +313,7 @@ void StoryMakerTest::playJourney(int unit)
     ASSERT_NE(loading, nullptr);
     ASSERT_NE(loading->picture(), nullptr);
     EXPECT_EQ(loading->picture()->id(), StoryMaker::loadingPictureId(unit));
-    run("wait 1");
+    run("wait 0.5");
     shot(name + "00_loading");
     waitFor(scenes + "StoryMaker", 30);
     shot(name + "01_landing");
