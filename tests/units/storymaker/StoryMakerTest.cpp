@@ -68,13 +68,13 @@ public:
         EngineTest::TearDown();
     }
 
-    /// Starts the program; `small` draws at a quarter of the pixels (the touches are the same),
+    /// Starts the program; `small` draws a quarter of the width and height (the touches are the same),
     /// unless screenshots are asked for.
     void start(bool small = false)
     {
         const bool full = !small || std::getenv("KIDORA_SHOTS") != nullptr;
         driver = std::make_unique<app::drive::Driver>(app::drive::DriveOptions{
-            .storage = storage.string(), .width = full ? 1024 : 512, .height = full ? 768 : 384});
+            .storage = storage.string(), .width = full ? 1024 : 256, .height = full ? 768 : 192});
     }
 
     nlohmann::ordered_json run(const std::string& line) { return storymaker_testing::run(*driver, line); }
