@@ -88,7 +88,6 @@ public:
         _aim = aim;
         return *this;
     }
-    [[nodiscard]] Aim aimMode() const { return _aim; }
     /// True while the timeline runs.
     [[nodiscard]] bool playing() const;
     /// The current end of the timeline, seconds: where the next step starts.

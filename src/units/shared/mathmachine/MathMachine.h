@@ -66,7 +66,6 @@ public:
     [[nodiscard]] const base::Ref<velbric::ui::AnimationNode>& slot(int n) const;
     [[nodiscard]] bool tutorialRunning() const { return _tutorial != nullptr; }
     [[nodiscard]] bool hintsRunning() const { return _idle != nullptr && _idle->playing(); }
-    [[nodiscard]] bool hasHints() const { return _idle != nullptr; }
     [[nodiscard]] const std::string& language() const { return memory().locale; }
     /// The machine's return video, played after the board has come back over a concept video.
     [[nodiscard]] velbric::assets::VideoTexture& returnVideo() const;

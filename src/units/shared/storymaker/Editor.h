@@ -112,7 +112,6 @@ public:
     void onTabSelected(dock::Tab& tab, dock::Tab& previous);
     /// Whether the help window is open: a help tap less than 10 s ago that no touch has closed.
     [[nodiscard]] bool helpWindowOpen() const;
-    [[nodiscard]] std::int32_t helpTime() const { return _helpTime; }
 
     // What tests and the driver read.
     [[nodiscard]] const StoryMakerRow& row() const { return _row; }

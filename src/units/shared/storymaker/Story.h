@@ -65,8 +65,6 @@ public:
     /// The place's number: its own id read as a number ("02" is 2) when it has one, else its
     /// position in the catalogue's places; none for a starter's place or no place.
     [[nodiscard]] std::optional<int> placeId() const;
-    [[nodiscard]] std::optional<int> getPlaceId() const { return placeId(); }
-    [[nodiscard]] std::optional<int> getBackgroundId() const { return placeId(); }
 
     /// Takes a sticker dropped from the editor's drag layer onto the page, in front of every
     /// piece, at the same coordinates and facing (drag layer and page share the scene's origin).

@@ -31,8 +31,7 @@ StoryMaker::StoryMaker(const StoryMakerRow& row, Catalogue data) : StoryScene(ro
 void StoryMaker::onAddedToStage()
 {
     commonKit().loadResources();
-    _firstEntry = !_data;
-    if (_firstEntry) {
+    if (!_data) {  // The first entry: the catalogue is still to load.
         _data = _row.catalogue();
         base::Ref<velbric::assets::Audio> music = audio("music_storymaker");
         music->loadResources();

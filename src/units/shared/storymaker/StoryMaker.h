@@ -29,7 +29,6 @@ public:
     [[nodiscard]] const StoryList& stories() const { return _stories; }
     [[nodiscard]] const std::string& storyFile() const { return _storyFile; }
     /// Whether this entry began the visit (and so greets the child).
-    [[nodiscard]] bool firstEntry() const { return _firstEntry; }
     /// The id of unit `unit`'s loading picture among the program's loading pictures.
     [[nodiscard]] static std::string loadingPictureId(int unit);
 
@@ -39,7 +38,6 @@ protected:
     void onDispose() override;
 
 private:
-    bool _firstEntry = false;
     bool _disposeData = false;
     bool _greet = false;
     StoryList _stories;

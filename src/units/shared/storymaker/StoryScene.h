@@ -42,8 +42,6 @@ public:
 
     [[nodiscard]] const StoryMakerRow& row() const { return _row; }
     [[nodiscard]] const Catalogue& catalogue() const { return _data; }
-    /// Whether the help timer is still to fire.
-    [[nodiscard]] bool helpPending() const { return static_cast<bool>(_timeout); }
     /// Whether the scene has begun to leave (no touch does anything from then on).
     [[nodiscard]] bool leaving() const { return _leaving; }
 

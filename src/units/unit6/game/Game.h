@@ -19,9 +19,6 @@ public:
     /// This unit's row: its lines, its round tables and where it behaves differently.
     [[nodiscard]] static const shared::quiz::QuizUnit& quizUnit();
 
-    /// The quiz's tunables, made with the scene: the level 1 limit and the clocks.
-    [[nodiscard]] PropertiesGame& propertiesGame() const { return *_propertiesGame; }
-
 protected:
     void onDispose() override;
 

@@ -22,15 +22,11 @@ public:
     // The accessors keep the game's own names for its tunables.
     // NOLINTBEGIN(readability-identifier-naming)
     [[nodiscard]] std::int32_t max_score_level_1() const { return _max_score_in_level_1; }
-    void setMax_score_level_1(std::int32_t value) { _max_score_in_level_1 = value; }
     /// The clock of level 2 (level 3 has its own).
     [[nodiscard]] std::int32_t timer_level_2_and_3() const { return _seconds_level_2; }
-    void setTimer_level_2_and_3(std::int32_t value) { _seconds_level_2 = value; }
     [[nodiscard]] std::int32_t seconds_level_3() const { return _seconds_level_3; }
-    void setSeconds_level_3(std::int32_t value) { _seconds_level_3 = value; }
     /// The clock of the two-player game.
     [[nodiscard]] std::int32_t seconds_level_4() const { return _seconds_level_4; }
-    void setSeconds_level_4(std::int32_t value) { _seconds_level_4 = value; }
     // NOLINTEND(readability-identifier-naming)
 };
 

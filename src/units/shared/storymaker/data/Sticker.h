@@ -45,7 +45,6 @@ public:
     void setScaleX(float scaleX) { _scaleX = scaleX; }
     /// Whether a drag turns the sticker to face the way it moves.
     [[nodiscard]] bool flippable() const noexcept { return _flippable; }
-    void setFlippable(bool flippable) { _flippable = flippable; }
     /// Whether the child can pick the sticker up on the page.
     [[nodiscard]] bool touchable() const noexcept { return _touchable; }
     void setTouchable(bool touchable) { _touchable = touchable; }

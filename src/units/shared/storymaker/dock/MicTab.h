@@ -32,7 +32,6 @@ public:
     void reset(bool canRecord, bool canStop, bool canPlay);
     /// Shows the left `fraction` (0 to 1) of the meter; hides it for 0 or less.
     void setLevel(double fraction);
-    [[nodiscard]] const velbric::display::Rectangle& levelBounds() const { return _levelBounds; }
 
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
 

@@ -20,8 +20,8 @@ float PlacesTab::buildThumbnails()
     const velbric::display::Rectangle& w = window();
     const float h = w.height;
     const float s = (h - THUMBNAIL_MARGIN_V) / 670;
-    _thumbnailWidth = static_cast<int>(std::trunc(1024 * s + THUMBNAIL_MARGIN_H));
-    const int t = _thumbnailWidth;
+    // The pitch of the thumbnails, whole units.
+    const int t = static_cast<int>(std::trunc(1024 * s + THUMBNAIL_MARGIN_H));
     const auto& records = data().places();
     int i = 0;
     for (const auto& record : records) {

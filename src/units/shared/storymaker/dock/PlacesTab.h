@@ -15,7 +15,6 @@ class PlacesTab : public StripTab {
     VELBRIC_NODE(PlacesTab, "units.shared.storymaker.dock::PlacesTab")
 public:
     static constexpr float THUMBNAIL_MARGIN_H = 10;
-    static constexpr float THUMBNAIL_MARGIN_V = 4;
     /// The part of a place a thumbnail shows, in page units, and the frame's colour.
     static constexpr float kShownWidth = 1020;
     static constexpr float kShownHeight = 640;
@@ -24,8 +23,6 @@ public:
     PlacesTab() = default;
 
     [[nodiscard]] const std::vector<base::Ref<PlaceNode>>& places() const { return _places; }
-    /// The pitch of the thumbnails, whole units.
-    [[nodiscard]] int thumbnailWidth() const { return _thumbnailWidth; }
 
 protected:
     float buildThumbnails() override;
@@ -37,7 +34,6 @@ private:
     [[nodiscard]] PlaceNode* placeOf(const velbric::core::Node& thumbnail) const;
 
     std::vector<base::Ref<PlaceNode>> _places;
-    int _thumbnailWidth = 0;
 };
 
 /// Edition A's name of the places strip, which scene files of that edition name.

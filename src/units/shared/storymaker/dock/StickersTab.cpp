@@ -34,7 +34,6 @@ float StickersTab::buildThumbnails()
         thumbnail->setPosition(left + width / 2, w.height - THUMBNAIL_MARGIN_V);
         thumbnail->setScale(k);
         right = std::trunc(left + width);
-        _thumbnailsX.push_back(static_cast<int>(right));
         _stickers.push_back(thumbnail);
     }
     return right;

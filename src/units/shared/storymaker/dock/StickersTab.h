@@ -16,13 +16,10 @@ class StickersTab : public StripTab {
     VELBRIC_NODE(StickersTab, "units.shared.storymaker.dock::StickersTab")
 public:
     static constexpr float THUMBNAIL_MARGIN_H = 15;
-    static constexpr float THUMBNAIL_MARGIN_V = 4;
 
     StickersTab() = default;
 
     [[nodiscard]] const std::vector<base::Ref<StickerNode>>& stickers() const { return _stickers; }
-    /// The right edge of each thumbnail in the strip, whole units.
-    [[nodiscard]] const std::vector<int>& thumbnailsX() const { return _thumbnailsX; }
 
 protected:
     float buildThumbnails() override;
@@ -32,7 +29,6 @@ protected:
 
 private:
     std::vector<base::Ref<StickerNode>> _stickers;
-    std::vector<int> _thumbnailsX;
 };
 
 }  // namespace units::shared::storymaker::dock

@@ -26,6 +26,8 @@ public:
     /// Design units a press must travel sideways to scroll, or up or down to pull a copy.
     static constexpr float kScrollDistance = 50;
     static constexpr float kPullDistance = 25;
+    /// The gap between a thumbnail and the window's top and bottom edges, design units.
+    static constexpr float THUMBNAIL_MARGIN_V = 4;
 
     void setData(Editor& editor, data::StoryMakerExtendedData& data) override;
     void update(double elapsed) override;
@@ -34,8 +36,6 @@ public:
 
     [[nodiscard]] velbric::core::NodeGroup& container() const { return *_container; }
     [[nodiscard]] velbric::core::NodeGroup& rolloverContainer() const { return *_rolloverContainer; }
-    [[nodiscard]] float containerScrollLimit() const { return _containerScrollLimit; }
-    [[nodiscard]] std::int32_t dragMode() const { return _dragMode; }
     [[nodiscard]] Rollover* rollover() const { return _rollover.get(); }
     /// The strip's window in the tab's space.
     [[nodiscard]] const velbric::display::Rectangle& window() const { return _window; }
