@@ -18,8 +18,6 @@ public:
     static constexpr const char* kExtensionId = "com.velbric.ane.permissions";
 
     DevicePermissions();
-    /// Whether the device handed in a kit.
-    [[nodiscard]] bool connected() const { return static_cast<bool>(_context); }
 
 protected:
     void onDispose() override;
