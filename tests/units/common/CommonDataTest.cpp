@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "support/SceneTables.h"
 #include "units/support/KitStage.h"
 #include "units/unit0/common/Kit.h"
 #include "units/unit1/common/Kit.h"
@@ -39,15 +40,7 @@ constexpr FormRow kOverlay{
 constexpr FormRow kCombined{
     .form = Form::Combined, .tags = 13, .animations = 15, .references = 7, .layouts = 9, .skipTag = 12};
 
-/// Opens the tables of the bindings to the test.
-template <class Data>
-struct Open : Data {
-    using Data::_animations;
-    using Data::_audios;
-    using Data::_layouts;
-    using Data::_references;
-    using Data::_tags;
-};
+using testing_support::OpenTables;
 
 class CommonDataTest : public kit_testing::KitStage {
 protected:
@@ -55,7 +48,7 @@ protected:
     void check(int unit, const FormRow& row)
     {
         SCOPED_TRACE("unit " + std::to_string(unit));
-        auto data = base::make<Open<Data>>();
+        auto data = base::make<OpenTables<Data>>();
         EXPECT_EQ(data->file(),
                   std::string(KIDORA_CONTENT_DIR) + "/unit" + std::to_string(unit) + "/data/common/common.dat");
         EXPECT_EQ(data->_tags.size(), row.tags);

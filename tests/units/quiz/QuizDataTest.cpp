@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/SceneTables.h"
 #include "units/support/KitStage.h"
 #include "units/unit0/game/GameData.h"
 #include "units/unit6/game/GameData.h"
@@ -20,27 +21,10 @@ namespace {
 
 using velbric::core::NodeGroup;
 
-/// Opens the tables of the bindings to the test.
-template <class Data>
-struct Open : Data {
-    using Data::_animations;
-    using Data::_atlases;
-    using Data::_audios;
-    using Data::_fonts;
-    using Data::_layouts;
-    using Data::_sequences;
-    using Data::_strings;
-    using Data::_tags;
-    using Data::_videos;
-};
-
-/// An entry at a fixed position of its table: the generated constant, the position the scene file
-/// gives it, and its id (a tag's text).
-struct At {
-    std::int32_t constant;
-    std::int32_t position;
-    std::string_view id;
-};
+using testing_support::At;
+using testing_support::expectAt;
+using testing_support::expectTagsAt;
+using testing_support::OpenTables;
 
 /// The sizes of one quiz scene file's tables.
 struct Sizes {
@@ -55,7 +39,7 @@ protected:
                      const std::array<At, S>& audios)
     {
         SCOPED_TRACE("unit " + std::to_string(unit));
-        auto data = base::make<Open<Data>>();
+        auto data = base::make<OpenTables<Data>>();
         EXPECT_EQ(data->file(),
                   std::string(KIDORA_CONTENT_DIR) + "/unit" + std::to_string(unit) + "/data/game/game.dat");
         EXPECT_EQ(data->_strings.size(), 1u);
@@ -67,19 +51,11 @@ protected:
         EXPECT_EQ(data->_videos.size(), sizes.videos);
         EXPECT_EQ(data->_audios.size(), sizes.audios);
         EXPECT_EQ(data->_layouts.size(), 2u);
-        for (const auto& t : tags) {
-            EXPECT_EQ(data->_tags.at(static_cast<std::size_t>(t.position)), t.id);
-        }
-        const auto check = [](const auto& table, const auto& entries) {
-            for (const auto& a : entries) {
-                EXPECT_EQ(a.constant, a.position) << a.id;
-                EXPECT_EQ(table.at(static_cast<std::size_t>(a.position))->id(), a.id) << "at " << a.position;
-            }
-        };
-        check(data->_atlases, atlases);
-        check(data->_animations, animations);
-        check(data->_videos, videos);
-        check(data->_audios, audios);
+        expectTagsAt(data->_tags, tags);
+        expectAt(data->_atlases, atlases);
+        expectAt(data->_animations, animations);
+        expectAt(data->_videos, videos);
+        expectAt(data->_audios, audios);
         EXPECT_EQ(Data::FONT_SCORE, 0);
         EXPECT_EQ(Data::FONT_TALLYSCORE, 1);
         EXPECT_EQ(Data::LAYOUT_GAME, 0);

@@ -9,6 +9,7 @@
 
 #include "app/drive/Png.h"
 #include "base/Error.h"
+#include "support/SceneTables.h"
 #include "units/support/KitStage.h"
 #include "units/unit0/storymaker/data/StoryMakerData.h"
 #include "units/unit1/storymaker/data/StoryMakerData.h"
@@ -40,25 +41,10 @@ namespace {
 using velbric::assets::AudioType;
 using velbric::core::NodeGroup;
 
-/// Opens the tables of the bindings to the test.
-template <class Data>
-struct Open : Data {
-    using Data::_animations;
-    using Data::_atlases;
-    using Data::_audios;
-    using Data::_layouts;
-    using Data::_references;
-    using Data::_sequences;
-    using Data::_tags;
-};
-
-/// An entry that the unit's table holds at a fixed position: the generated constant, the position
-/// the file must give it, and its id.
-struct At {
-    std::int32_t constant;
-    std::int32_t position;
-    std::string_view id;
-};
+using testing_support::At;
+using testing_support::expectAt;
+using testing_support::expectTagsAt;
+using testing_support::OpenTables;
 
 /// What one unit's scene file holds, table by table.
 struct UnitRow {
@@ -75,7 +61,7 @@ protected:
                      const std::array<At, T>& tags)
     {
         SCOPED_TRACE("unit " + std::to_string(row.unit));
-        auto data = base::make<Open<Data>>();
+        auto data = base::make<OpenTables<Data>>();
         EXPECT_EQ(data->file(), std::string(KIDORA_CONTENT_DIR) + "/unit" + std::to_string(row.unit) +
                                     "/data/storymaker/storymaker.dat");
         EXPECT_EQ(data->_tags.size(), 44u);
@@ -85,17 +71,9 @@ protected:
         EXPECT_EQ(data->_audios.size(), row.audios);
         EXPECT_EQ(data->_references.size(), 9u);
         EXPECT_EQ(data->_layouts.size(), 4u);
-        for (const auto& a : animations) {
-            EXPECT_EQ(a.constant, a.position) << a.id;
-            EXPECT_EQ(data->_animations.at(static_cast<std::size_t>(a.position))->id(), a.id);
-        }
-        for (const auto& a : audios) {
-            EXPECT_EQ(a.constant, a.position) << a.id;
-            EXPECT_EQ(data->_audios.at(static_cast<std::size_t>(a.position))->id(), a.id);
-        }
-        for (const auto& t : tags) {
-            EXPECT_EQ(data->_tags.at(static_cast<std::size_t>(t.position)), t.id);
-        }
+        expectAt(data->_animations, animations);
+        expectAt(data->_audios, audios);
+        expectTagsAt(data->_tags, tags);
         // The states that the editor and the strips set by number.
         EXPECT_EQ(Data::SEQUENCE_MIPPO, 0);
         EXPECT_EQ(Data::SEQUENCE_TAB_SCROLL_LEFT, 1);
@@ -336,7 +314,7 @@ TEST_F(StoryMakerDataTest, EveryUnitsFileMatchesItsBindings)
 {
     auto check = [&]<class Data>(int unit, std::size_t atlases, std::size_t animations, std::size_t audios) {
         SCOPED_TRACE("unit " + std::to_string(unit));
-        auto data = base::make<Open<Data>>();
+        auto data = base::make<OpenTables<Data>>();
         EXPECT_EQ(data->_tags.size(), 44u);
         EXPECT_EQ(data->_atlases.size(), atlases);
         EXPECT_EQ(data->_animations.size(), animations);
@@ -371,10 +349,10 @@ TEST_F(StoryMakerDataTest, EveryUnitsFileMatchesItsBindings)
     check.template operator()<units::unit13::storymaker::data::StoryMakerData>(13, 4, 138, 87);
     check.template operator()<units::unit14::storymaker::data::StoryMakerData>(14, 4, 130, 87);
     // Units 8 and 10 to 13 keep their tags in byte order, the other units of edition B after the gallery's.
-    auto sorted = base::make<Open<units::unit8::storymaker::data::StoryMakerData>>();
+    auto sorted = base::make<OpenTables<units::unit8::storymaker::data::StoryMakerData>>();
     EXPECT_EQ(sorted->_tags.at(5), "mippo");
     sorted->dispose();
-    auto kept = base::make<Open<units::unit9::storymaker::data::StoryMakerData>>();
+    auto kept = base::make<OpenTables<units::unit9::storymaker::data::StoryMakerData>>();
     EXPECT_EQ(kept->_tags.at(8), "mippo");
     kept->dispose();
     EXPECT_EQ(units::unit9::storymaker::data::StoryMakerData::ATLAS_MIPPO, 2);
