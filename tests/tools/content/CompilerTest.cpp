@@ -733,6 +733,28 @@ TEST_F(Compile, AnOrderPlacesEveryEntryOfATableWhereverItIsDefined)
     }
 }
 
+TEST_F(Compile, AnIncludeWithFoldersIsNamedFromTheRootOfTheData)
+{
+    // One shared source, which includes a file beside it, read by scenes at two depths.
+    write("shared/parts/_piece.yaml", "include: [_frame.yaml]\nanimations:\n  piece: {shape: rect, size: 4}\n");
+    write("shared/parts/_frame.yaml", "animations:\n  frame: {shape: rect, size: 4}\n");
+    write("near/near.yaml", "scene: tests.near::NearData\ninclude: [shared/parts/_piece.yaml]\n");
+    write("unit3/far/far.yaml", "scene: tests.far::FarData\ninclude: [{file: shared/parts/_piece.yaml}]\n");
+    compile(true);
+    for (const char* header : {"tests/near/NearData.h", "tests/far/FarData.h"}) {
+        std::ifstream in(_generated / header);
+        std::string h((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(h.find("ANIMATION_FRAME = 0;"), std::string::npos) << header;
+        EXPECT_NE(h.find("ANIMATION_PIECE = 1;"), std::string::npos) << header;
+    }
+    // A name of the includer's own folder is not looked for beside it.
+    write("near/shared/parts/_piece.yaml", "animations:\n  other: {shape: rect, size: 4}\n");
+    compile(true);
+    std::ifstream in(_generated / "tests/near/NearData.h");
+    std::string h((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(h.find("ANIMATION_OTHER"), std::string::npos);
+}
+
 TEST_F(Compile, AClassNamedAfterASharedOneIsDefinedAndKnownBeforeTheFileIsRead)
 {
     write("named/named.yaml", R"(scene: tests.named::NamedData
@@ -850,6 +872,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"unknown_parameter", "animations:\n  a: {shape: rect, size: \"${big}\"}\n",
                  "2: unknown parameter 'big'"},
         BadInput{"missing_include", "include: [nothing.yaml]\n", "1: included file not found: nothing.yaml"},
+        BadInput{"missing_shared_include", "include: [shared/nothing.yaml]\n",
+                 "1: included file not found: shared/nothing.yaml"},
+        BadInput{
+            "include_above_the_data", "include: [../shared/_kit.yaml]\n",
+            "1: expected a file named from the root of the data, such as shared/menu/_menu.yaml: ../shared/_kit.yaml"},
         BadInput{"unknown_font_family", "fonts:\n  f: {family: Comic}\n", "2: unknown font family 'Comic'"},
         BadInput{"state_lasting_no_sound",
                  "animations:\n  a: {shape: rect, size: 4}\nsequences:\n  s: {states: {go: {repeat: a, lasts: vo}}}\n",

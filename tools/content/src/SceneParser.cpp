@@ -244,7 +244,7 @@ public:
                 } else {
                     rel = text(item, c);
                 }
-                auto target = file.parent_path() / rel;
+                auto target = includedFile(file, rel, c, item);
                 if (!fs::exists(target)) {
                     fail(c, item, "included file not found: " + rel);
                 }
@@ -279,6 +279,21 @@ public:
     void finish();
 
 private:
+    /// A bare file name is read beside the including file; a name with folders is read from the
+    /// root of the data (`shared/menu/_menu.yaml`), so that a shared source has one name in every
+    /// scene file.
+    fs::path includedFile(const fs::path& file, const std::string& rel, const Context& c, const YAML::Node& item) const
+    {
+        const fs::path name(rel);
+        if (!name.has_parent_path()) {
+            return file.parent_path() / name;
+        }
+        if (name.is_absolute() || std::find(name.begin(), name.end(), fs::path("..")) != name.end()) {
+            fail(c, item, "expected a file named from the root of the data, such as shared/menu/_menu.yaml: " + rel);
+        }
+        return _root / name;
+    }
+
     template <typename Fn>
     void entries(const YAML::Node& table, const Context& c, const std::string& kind, Fn&& fn)
     {
