@@ -131,7 +131,7 @@ std::vector<std::uint8_t> voiceLine(int n)
     le16(16);
     w.bytes({'d', 'a', 't', 'a'});
     le32(samples * 2);
-    w.b.resize(w.b.size() + samples * 2, static_cast<std::uint8_t>(n));
+    w.b.resize(w.b.size() + std::size_t{samples} * 2, static_cast<std::uint8_t>(n));
     return w.b;
 }
 
@@ -216,7 +216,7 @@ double ms(Clock::duration d)
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void BM_LoadLargeScene(benchmark::State& state)
+void loadLargeScene(benchmark::State& state)
 {
     static Fixture fixture;
     velbric::io::Folders::set(fixture.root.string(), fixture.root.string());
@@ -292,7 +292,7 @@ void BM_LoadLargeScene(benchmark::State& state)
 }
 // Argument 0: the engine's own audio (checked at load, decoded at first play). Argument 1: an
 // audio maker that only reads each file's header.
-BENCHMARK(BM_LoadLargeScene)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(loadLargeScene)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -79,7 +79,7 @@ private:
 constexpr int kCount = 1000;
 constexpr double kLong = 1e9;  // Keys far away, so that nothing ends during the run.
 
-void BM_AnimatorStep(benchmark::State& state)
+void animatorStep(benchmark::State& state)
 {
     std::vector<base::Ref<Sprite>> sprites;
     std::vector<base::Ref<Animator>> animators;
@@ -104,9 +104,9 @@ void BM_AnimatorStep(benchmark::State& state)
     AnimatorManager::stop();
     state.SetItemsProcessed(state.iterations() * kCount);
 }
-BENCHMARK(BM_AnimatorStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(animatorStep)->Unit(benchmark::kMicrosecond);
 
-void BM_TweenStep(benchmark::State& state)
+void tweenStep(benchmark::State& state)
 {
     tween::Juggler juggler;
     std::vector<base::Ref<Sprite>> sprites;
@@ -117,7 +117,7 @@ void BM_TweenStep(benchmark::State& state)
     measure(state, [&] { juggler.advance(1.0 / 60); });
     state.SetItemsProcessed(state.iterations() * kCount);
 }
-BENCHMARK(BM_TweenStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(tweenStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -50,7 +50,7 @@ fs::path makeArchive(std::size_t bytes)
     const fs::path blob = dir / "video.mp4";
     {
         std::ofstream out(blob, std::ios::binary);
-        std::string chunk(1024 * 1024, '\0');
+        std::string chunk(std::size_t{1024} * 1024, '\0');
         for (std::size_t i = 0; i < chunk.size(); ++i) {
             chunk[i] = static_cast<char>((i * 2654435761U) >> 24);
         }
@@ -58,7 +58,7 @@ fs::path makeArchive(std::size_t bytes)
             out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         }
     }
-    const fs::path archive = dir / "unit3.zip";
+    fs::path archive = dir / "unit3.zip";
     int error = 0;
     zip_t* z = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     zip_dir_add(z, "unit3/data", ZIP_FL_ENC_UTF_8);
@@ -70,7 +70,7 @@ fs::path makeArchive(std::size_t bytes)
     return archive;
 }
 
-void CatalogueDownload300MB(benchmark::State& state)
+void catalogueDownload300MB(benchmark::State& state)
 {
     const fs::path archive = makeArchive(kArchiveBytes);
     const std::size_t size = fs::file_size(archive);
@@ -79,7 +79,7 @@ void CatalogueDownload300MB(benchmark::State& state)
         auto in = std::make_shared<std::ifstream>(archive, std::ios::binary);
         res.set_content_provider(size, "application/zip",
                                  [in](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                     std::string buffer(std::min<std::size_t>(length, 256 * 1024), '\0');
+                                     std::string buffer(std::min<std::size_t>(length, std::size_t{256} * 1024), '\0');
                                      in->seekg(static_cast<std::streamoff>(offset));
                                      in->read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
                                      sink.write(buffer.data(), static_cast<std::size_t>(in->gcount()));
@@ -154,7 +154,7 @@ void CatalogueDownload300MB(benchmark::State& state)
     fs::remove_all(archive.parent_path());
 }
 
-BENCHMARK(CatalogueDownload300MB)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(catalogueDownload300MB)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -61,7 +61,7 @@ double frameMs(render::Painter& painter, int strokes, int frames)
     return ms / frames;
 }
 
-void BM_DrawingFrameDoesNotGrowWithStrokes(benchmark::State& state)
+void drawingFrameDoesNotGrowWithStrokes(benchmark::State& state)
 {
     render::OffscreenContext context(kWidth, kHeight);
     if (!context.ok()) {
@@ -82,7 +82,7 @@ void BM_DrawingFrameDoesNotGrowWithStrokes(benchmark::State& state)
         state.SkipWithError("a frame's cost grew with the number of strokes");
     }
 }
-BENCHMARK(BM_DrawingFrameDoesNotGrowWithStrokes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(drawingFrameDoesNotGrowWithStrokes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

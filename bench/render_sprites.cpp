@@ -20,7 +20,7 @@ constexpr int kSprites = 2000;
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
-void BM_MovingSpritesOfOneAtlas(benchmark::State& state)
+void movingSpritesOfOneAtlas(benchmark::State& state)
 {
     render::OffscreenContext context(kWidth, kHeight);
     if (!context.ok()) {
@@ -29,7 +29,7 @@ void BM_MovingSpritesOfOneAtlas(benchmark::State& state)
     }
     render::Painter painter;
     auto stage = base::make<render::Stage>(kWidth, kHeight);
-    std::vector<std::uint8_t> pixels(256 * 256 * 4, 255);
+    std::vector<std::uint8_t> pixels(std::size_t{256} * 256 * 4, 255);
     auto page = render::Texture::fromPixels(256, 256, pixels);
     std::vector<base::Ref<render::Image>> sprites;
     for (int i = 0; i < kSprites; ++i) {
@@ -76,7 +76,7 @@ void BM_MovingSpritesOfOneAtlas(benchmark::State& state)
         state.SkipWithError("update and batching took more than 1 ms a frame");
     }
 }
-BENCHMARK(BM_MovingSpritesOfOneAtlas)->Unit(benchmark::kMillisecond);
+BENCHMARK(movingSpritesOfOneAtlas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -27,7 +27,7 @@ base::Ref<platform::SoundData> tone(double seconds)
     return base::make<platform::SoundData>(std::move(samples));
 }
 
-void SoundStartsWithinAFrame(benchmark::State& state)
+void soundStartsWithinAFrame(benchmark::State& state)
 {
     platform::SteadyClock clock;
     platform::sdl::SdlSound sound(clock);
@@ -58,7 +58,7 @@ void SoundStartsWithinAFrame(benchmark::State& state)
 /// A three-second line as the content compiler writes voices: Ogg Vorbis.
 std::string voiceLine()
 {
-    const auto path = (std::filesystem::temp_directory_path() / "kidora-bench-line.ogg").string();
+    auto path = (std::filesystem::temp_directory_path() / "kidora-bench-line.ogg").string();
     if (!std::filesystem::exists(path)) {
         const std::string command =
             "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i "
@@ -71,7 +71,7 @@ std::string voiceLine()
     return path;
 }
 
-void LineStartsWithinAFrameAtItsFirstPlay(benchmark::State& state)
+void lineStartsWithinAFrameAtItsFirstPlay(benchmark::State& state)
 {
     platform::SteadyClock clock;
     platform::sdl::SdlSound sound(clock);
@@ -105,6 +105,6 @@ void LineStartsWithinAFrameAtItsFirstPlay(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(LineStartsWithinAFrameAtItsFirstPlay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
-BENCHMARK(SoundStartsWithinAFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(lineStartsWithinAFrameAtItsFirstPlay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(soundStartsWithinAFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK_MAIN();

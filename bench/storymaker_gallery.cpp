@@ -31,7 +31,10 @@ StoryRecord heavyStory(const data::StoryMakerExtendedData& catalogue, int seed)
     const auto& stickers = catalogue.stickers();
     for (int i = 0; i < 12 && !stickers.empty(); ++i) {
         const auto& s = stickers[static_cast<std::size_t>(seed * 7 + i) % stickers.size()];
-        r.pieces.push_back({.sticker = s->id(), .x = 80.0f + 70.0f * i, .y = 300.0f + 20.0f * (i % 5), .scaleX = 1});
+        r.pieces.push_back({.sticker = s->id(),
+                            .x = 80.0f + 70.0f * static_cast<float>(i),
+                            .y = 300.0f + 20.0f * static_cast<float>(i % 5),
+                            .scaleX = 1});
     }
     for (int k = 0; k < 300; ++k) {
         StrokeRecord stroke{.paint = static_cast<std::uint8_t>((k + seed) % 9), .width = 14};

@@ -65,7 +65,9 @@ private:
     {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+        auto ms = [](const timeval& t) {
+            return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+        };
         return ms(usage.ru_utime) + ms(usage.ru_stime);
     }
     double _start;
