@@ -36,6 +36,8 @@ mkdir -p "$out"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/leaks.supp"
+# Software GL starts a thread per core for each program unless told otherwise.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 
 # The screens: "catalogue", "N" for a unit's menu, "N TAG" for an activity, as the units' tables
 # list them in this build.
@@ -53,8 +55,10 @@ echo "${#screens[@]} screens x $(wc -w <<<"$seeds") seeds x $minutes min" | tee 
 languages=(en es)
 devices=(desktop android ios)
 play() {
-    local screen=$1 seed=$2 index=$3
-    local name=${screen// /-} language=${languages[$((index % 2))]} device=${devices[$((index % 3))]}
+    local screen=$1 seed=$2 index=$3 round=$4
+    # Each seed's round moves every screen on to the next language and device profile.
+    local name=${screen// /-} language=${languages[$(((index + round) % 2))]}
+    local device=${devices[$(((index + round) % 3))]}
     local commands="monkey $((minutes * 60))"
     [ "$screen" = catalogue ] || commands="open $screen"$'\n'"$commands"
     local start=$SECONDS
@@ -79,15 +83,17 @@ EOF
     echo "$screen seed=$seed $language $device exit=$status wall=$((SECONDS - start))s $result" >>"$out/summary.txt"
 }
 
-index=0
+round=0
 for seed in $seeds; do
+    index=0
     for screen in "${screens[@]}"; do
         while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
             wait -n
         done
-        play "$screen" "$seed" "$index" &
+        play "$screen" "$seed" "$index" "$round" &
         index=$((index + 1))
     done
+    round=$((round + 1))
 done
 wait
 cat "$out/summary.txt"
