@@ -17,20 +17,17 @@
 #include "velbric/core/NodeClass.h"
 #include "velbric/core/SceneDataEvent.h"
 #include "velbric/core/SceneRecords.h"
+#include "velbric/core/SceneResourceLoader.h"
 #include "velbric/core/TouchListener.h"
 
 namespace platform {
 class Timers;
-}
-namespace velbric::io {
-class DataInput;
 }
 
 namespace velbric::core {
 
 class Node;
 class NodeGroup;
-class NodeReference;
 
 /// The contents of one scene file: strings per locale, tags, and tables of atlases, animations,
 /// sequences, fonts, videos, audios, plain files, reusable node trees (references) and the node
@@ -41,9 +38,9 @@ class NodeReference;
 /// Generated bindings classes derive from it, one per scene file, and index its tables. It owns
 /// every entry of its tables; the scene that shows it owns it.
 ///
-/// Scene files come from downloads: the reader checks every count against the data, every index
-/// against its table, caps nesting and copying, refuses references that contain themselves and
-/// resolves no path outside the data folder. Its errors name the file.
+/// It finds the file and holds and hands out the tables; its `SceneFileReader` fills them from
+/// the file (scene files come from downloads: the reader checks them) and its
+/// `SceneResourceLoader` loads and releases the assets' resources.
 class SceneData : public base::Object {
 public:
     /// Deepest nesting of node records (and of the trees that copies of references build).
@@ -146,7 +143,7 @@ public:
     void loadResourcesAsynchronously(const std::vector<AssetRef>* assets = nullptr, bool ignore = true);
     void unloadResources();
 
-    [[nodiscard]] SceneDataListener* listener() const { return _listener.get(); }
+    [[nodiscard]] SceneDataListener* listener() const;
     void setListener(const ListenerRef<SceneDataListener>& listener);
 
     /// Switches the strings, audios and videos to another locale of the file.
@@ -227,17 +224,10 @@ protected:
     std::unordered_map<std::string, NodeRef> _layoutsIndexer;
 
 private:
-    void read(io::DataInput& in);
+    /// The reader fills the tables above and reads the file's place and locale below.
+    friend class SceneFileReader;
+
     void release();
-    [[nodiscard]] std::string readFilePath(io::DataInput& in);
-    [[nodiscard]] std::string resolvePath(std::string_view path);
-    [[nodiscard]] std::string readTag(io::DataInput& in);
-    NodeRef readNode(io::DataInput& in, bool resolve, int depth);
-    NodeRef processReference(const NodeReference& placeholder, std::vector<int>& chain, int depth);
-    void processReferences(NodeGroup& group, std::vector<int>& chain, int depth);
-    void countNodes(std::int64_t count);
-    void dispatch(int type);
-    void tick();
     [[nodiscard]] AssetRef videoTexture(AssetRef video) const;
 
     std::string _file;
@@ -246,15 +236,7 @@ private:
     bool _loaded = false;
     std::string _packageName;
     std::map<std::string, NodeClass::Factory, std::less<>> _linkages;
-    std::int64_t _nodesMade = 0;
-
-    ListenerRef<SceneDataListener> _listener;
-    std::optional<SceneDataEvent> _event;
-    std::vector<AssetRef> _elementsToLoad;
-    std::vector<AssetRef> _audiosToLoad;
-    std::size_t _totalElementsToLoad = 0;
-    std::size_t _elementsLoaded = 0;
-    double _progress = 0;
+    SceneResourceLoader _resources{*this};
 };
 
 }  // namespace velbric::core

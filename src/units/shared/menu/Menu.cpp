@@ -1,13 +1,8 @@
 #include "units/shared/menu/Menu.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "base/Error.h"
 #include "base/Log.h"
 #include "kidora/Kidora.h"
-#include "platform/Browser.h"
-#include "platform/Device.h"
 #include "render/Mesh.h"
 #include "units/shared/menu/MenuMemory.h"
 #include "velbric/assets/AudioManager.h"
@@ -36,13 +31,9 @@ using velbric::animator::Keyframe;
 using velbric::assets::AudioManager;
 using velbric::assets::AudioType;
 using velbric::assets::VideoEvent;
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kAnimacion = "animacion";
-constexpr const char* kLoopIndicar = "loop_indicar";
-constexpr const char* kLoopOpciones = "loop_opciones";
 constexpr float kTermsY = 745;
 constexpr float kTermsX = 20;
 constexpr int kTermsHitWidth = 140;
@@ -50,7 +41,6 @@ constexpr int kTermsHitHeight = 20;
 constexpr float kReturnX = 15;
 constexpr float kReturnY = 15;
 constexpr double kIntroLineFade = 1;
-constexpr double kDocumentMusicFade = 1;
 constexpr float kDimmedAlpha = 0.35F;
 
 kidora::KidoraConfig& config()
@@ -74,7 +64,14 @@ base::Ref<velbric::animator::Animator> after(double seconds, const base::Object*
 }  // namespace
 
 Menu::Menu(const MenuRow& row, bool intro, base::Ref<velbric::core::SceneData> data, CommonFactory makeCommon)
-    : UnitScene(makeCommon, std::move(data), false, ONREMOVE_STOP_DISPOSE), _row(row), _intro(intro)
+    : UnitScene(makeCommon, std::move(data), false, ONREMOVE_STOP_DISPOSE),
+      _row(row),
+      _intro(intro),
+      _film(*this),
+      _flip(*this, [this] { replayIntro(); }),
+      _overlays(*this, _film),
+      _journal(*this),
+      _flash(*this)
 {
     // The white cover of the intro replay, hidden until then.
     _fade = base::make<velbric::ui::GpuDisplayObjectNode>(base::make<render::Quad>(1024, 768, 0xFFFFFF));
@@ -97,8 +94,7 @@ base::Ref<velbric::core::Node> Menu::tagged(std::string_view tag) const
 void Menu::assemble()
 {
     setVisible(true);
-    _videoNode = base::make<velbric::core::NodeGroup>();
-    addNode(_videoNode);
+    addNode(base::ref(&_film.layer()));
     addNode(_fade);
 
     commonKit().loadResources();
@@ -107,14 +103,15 @@ void Menu::assemble()
 
     _menu = _content.menuLayout();
     addNode(_menu);
-    _mainSide = tagged("main_rotation");
+    auto mainSide = tagged("main_rotation");
     _optionsSide = base::cast<velbric::core::NodeGroup>(tagged("options_rotation"));
-    if (!_mainSide || !_optionsSide) {
+    if (!mainSide || !_optionsSide) {
         throw base::Error("Menu.onAddedToStage()", "Menu layout without its two sides", sceneData()->file());
     }
+    _flip.setSides(mainSide, _optionsSide);
     _optionsSide->setRotation(180);
     _optionsSide->setVisible(false);
-    _machine = tagged(_row.machineTag);
+    _flash.setButton(tagged(_row.machineTag));
 
     if (auto locale = base::cast<velbric::ui::Button>(tagged("locale"))) {
         if (_row.language == LanguageButton::Shown) {
@@ -175,13 +172,9 @@ void Menu::assemble()
             }
         }
     }
-    _journalPopup = tagged("journal_popup");
-    if (_journalPopup) {
-        _journalPopup->setVisible(false);
-    }
+    _journal.setPopup(tagged("journal_popup"));
 
-    _viewer = base::make<DocumentViewer>(_content.backControl());
-    addNode(_viewer->overlay());
+    _overlays.attach(*_menu);
     setButtonsListener(this);
     addFadeImage();
 
@@ -203,7 +196,7 @@ void Menu::assemble()
     }
 
     setTouchListener(this);
-    _timeout = MAX_IDLE_TIME;
+    _film.restartIdle();
 
     _returnButton = makeReturnButton();
     if (_row.returnOnClick) {
@@ -220,8 +213,7 @@ void Menu::assemble()
 void Menu::startFirstVideo()
 {
     if (_intro) {
-        _video = _content.intro;
-        playSection(kAnimacion, *_video, 0);
+        playSection(ANIMACION, *_content.intro, 0);
         return;
     }
     const auto& idle = _content.idleVideos;
@@ -235,22 +227,12 @@ void Menu::startFirstVideo()
         index = (index + 1) % count;
     }
     MenuMemory::setLastIdleVideo(_row.unit, index);
-    _video = idle[static_cast<std::size_t>(index)];
-    playSection(std::nullopt, *_video, -1);
+    playSection(std::nullopt, *idle[static_cast<std::size_t>(index)], -1);
 }
 
 void Menu::playSection(std::optional<std::string> section, velbric::assets::VideoTexture& video, std::int32_t loops)
 {
-    video.setListener(this);
-    if (video.file() != _actualVideo) {
-        _actualVideo = video.file();
-        _videoNode->removeNodes(true);
-        velbric::assets::VideoManager::stop();
-    }
-    video.playSection(std::move(section), loops);
-    auto node = base::make<velbric::ui::TextureNode>();
-    video.setContainer(node.get());
-    _videoNode->addNode(node);
+    _film.play(std::move(section), video, loops);
 }
 
 void Menu::startReveal()
@@ -263,7 +245,7 @@ void Menu::startReveal()
         _revealTimer->stop();
         _revealTimer = nullptr;
     }
-    _pending = after(REVEAL_DELAY, this, [this] { kidora::KidoraScene::onAddedToStage(); });
+    later(REVEAL_DELAY, [this] { kidora::KidoraScene::onAddedToStage(); });
 }
 
 void Menu::onFadedIn()
@@ -277,6 +259,11 @@ void Menu::onFadedIn()
     if (config().audio()) {
         startMusic(0);
     }
+}
+
+void Menu::later(double seconds, std::function<void()> fn)
+{
+    _pending = after(seconds, this, std::move(fn));
 }
 
 void Menu::startMusic(double fade)
@@ -299,79 +286,45 @@ void Menu::onVideoEvent(const VideoEvent& event)
     }
     if (type == VideoEvent::NS_METADATA && _content.introLine && !_content.introLine->playing()) {
         _content.introLine->play(0, false);
-    } else if (type == VideoEvent::SECTION_END && event.section() && event.section()->name() == kAnimacion) {
+    } else if (type == VideoEvent::SECTION_END && event.section() && event.section()->name() == ANIMACION) {
         if (_row.introLineFades && _content.introLine) {
             _content.introLine->stop(kIntroLineFade);
         }
         const bool mainShown = _optionsSide->rotation() != 0;
-        playSection(mainShown ? kLoopIndicar : kLoopOpciones, *_content.intro, -1);
+        playSection(mainShown ? LOOP_INDICAR : LOOP_OPCIONES, *_content.intro, -1);
     }
 }
 
 void Menu::onActivated()
 {
-    if (_faded || !_video) {
+    velbric::assets::VideoTexture* film = _film.current();
+    if (_faded || film == nullptr) {
         return;
     }
-    _video->stop(true);
-    if (_video == _content.intro) {
-        playSection(kAnimacion, *_video, 0);
+    film->stop(true);
+    if (film == _content.intro.get()) {
+        playSection(ANIMACION, *film, 0);
     } else {
-        playSection(std::nullopt, *_video, -1);
+        playSection(std::nullopt, *film, -1);
     }
 }
 
 void Menu::update(double elapsed)
 {
-    if (_credits) {
-        _credits->update(elapsed);
+    if (auto* credits = _overlays.credits()) {
+        credits->update(elapsed);
     }
-    if (_timeout > 0) {
-        _timeout -= elapsed;
-        if (_timeout <= 0 && _video && !_video->paused()) {
-            _video->pause(true);
-            _idlePaused = true;
-        }
-    }
-}
-
-void Menu::restartIdle()
-{
-    _timeout = MAX_IDLE_TIME;
-    if (_idlePaused && _video) {
-        _video->pause(false);
-    }
-    _idlePaused = false;
+    _film.update(elapsed);
 }
 
 void Menu::playWordMachineFlash()
 {
-    stopWordMachineFlash();
-    if (!_machine) {
-        return;
-    }
-    auto& animator = _machine->animator();
-    for (velbric::animator::Property* p : {&animator.scaleX(), &animator.scaleY()}) {
-        p->addKeyframe(0, 1, Keyframe::CONSTANT);
-        p->addKeyframe(2.0, 1, Keyframe::CONSTANT);
-        p->addKeyframe(2.2, 0.75);
-        p->addKeyframe(2.5, 1);
-        p->addKeyframe(2.7, 0.75);
-        p->addKeyframe(3.0, 1);
-        p->addKeyframe(3.2, 0.85);
-        p->addKeyframe(3.5, 1);
-    }
-    animator.addScript(30, this, [this] { playWordMachineFlash(); });
-    animator.play();
+    _flash.play();
 }
 
 void Menu::stopWordMachineFlash()
 {
-    if (!_machine) {
-        return;
-    }
-    _machine->animator().reset();
-    _machine->setScale(1);
+    _flash.stop();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -383,16 +336,10 @@ void Menu::onActionEvent(const velbric::ui::ActionEvent& event)
     if (button == nullptr || _leaving) {
         return;
     }
-    restartIdle();
+    _film.restartIdle();
     const std::string& tag = button->tag();
-    if (_gate) {
-        // The gate is modal: only its own buttons, and a back press, reach it.
-        if (tag == TAG_COMMON_BACK || tag == TAG_OPTIONS) {
-            closeGate();
-        } else if (int slot = _gate->slotOf(button); slot != 0) {
-            setTouchable(false);
-            _gate->choose(slot, this, [this](bool right) { answered(right); });
-        }
+    if (_overlays.gate() != nullptr) {
+        _overlays.gateClicked(tag, *button);
         return;
     }
     if (_row.returnOnClick && button == _returnButton.get()) {
@@ -402,23 +349,23 @@ void Menu::onActionEvent(const velbric::ui::ActionEvent& event)
     if (const ActivityButton* activity = activityOf(tag)) {
         choose(*activity);
     } else if (tag == "privacy") {
-        openDocument(_content.privacyFile.get());
+        _overlays.openDocument(_content.privacyFile.get());
     } else if (tag == TAG_TERMS_OF_USE) {
-        openDocument(_content.termsFile.get());
+        _overlays.openDocument(_content.termsFile.get());
     } else if (tag == _content.homeGuideTag) {
-        openGuide(_content.homeGuideLine.get(), _content.homeGuideFile.get());
+        _overlays.openGuide(_content.homeGuideLine.get(), _content.homeGuideFile.get());
     } else if (tag == _content.schoolGuideTag) {
-        openGuide(_content.schoolGuideLine.get(), _content.schoolGuideFile.get());
+        _overlays.openGuide(_content.schoolGuideLine.get(), _content.schoolGuideFile.get());
     } else if (tag == "audio") {
         switchAudio(button->selected());
     } else if (tag == "locale") {
         switchLanguage(button->selected());
     } else if (tag == "journal_trash" || tag == "journal_confirm" || tag == "journal_cancel") {
-        journal(tag);
+        _journal.press(tag);
     } else if (tag == _content.linkTag) {
         linkClicked();
     } else if (tag == "credits") {
-        openCredits();
+        _overlays.openCredits();
     } else if (tag == TAG_OPTIONS || tag == TAG_COMMON_BACK) {
         backDispatch(tag == TAG_OPTIONS);
     }
@@ -434,14 +381,14 @@ void Menu::onTouchEvent(velbric::core::TouchEvent& event)
         }
         return;
     }
-    if (_fourth && node == _fourth.get() && touch.isBegan() && !_gate) {
+    if (_fourth && node == _fourth.get() && touch.isBegan() && _overlays.gate() == nullptr) {
         _fourth->setState(1, 1);
         if (_content.fourthLine) {
             _content.fourthLine->play();
         }
     }
     if (touch.isEnded() && touchable()) {
-        restartIdle();
+        _film.restartIdle();
     }
 }
 
@@ -462,9 +409,9 @@ void Menu::onBack()
     if (!touchable() || _leaving) {
         return;
     }
-    if (_gate || _viewer->shown() || _credits || _side == Side::Grownups) {
+    if (_overlays.anyOpen() || side() == Side::Grownups) {
         backDispatch(false);
-    } else if (_side == Side::Main) {
+    } else if (side() == Side::Main) {
         leaveForCatalogue();
     }
 }
@@ -525,7 +472,7 @@ void Menu::onAudioEvent(const velbric::assets::AudioEvent& event)
 void Menu::lineEnded(const velbric::assets::Audio* line)
 {
     if (line != nullptr && line == _content.linkLine.get()) {
-        openGate();
+        _overlays.openGate();
     } else if (_next && !_leaving) {
         gotoScene(_next);
     }
@@ -548,15 +495,15 @@ void Menu::gotoScene(base::Ref<kidora::KidoraScene> next)
         if (_pending) {
             _pending->stop();
         }
-        if (_video) {
-            _video->setListener(nullptr);
-            _video->pause(true);
+        if (auto* film = _film.current()) {
+            film->setListener(nullptr);
+            film->pause(true);
         }
         if (_content.music) {
             _content.music->stop(MUSIC_FADE_OUT);
         }
-        if (_viewer && _viewer->shown()) {
-            _viewer->close(false);
+        if (auto* viewer = _overlays.viewer(); viewer != nullptr && viewer->shown()) {
+            viewer->close(false);
         }
     }
     kidora::KidoraScene::gotoScene(std::move(next));
@@ -567,87 +514,14 @@ void Menu::gotoScene(base::Ref<kidora::KidoraScene> next)
 
 void Menu::backDispatch(bool options)
 {
-    if (_gate) {
-        closeGate();
-    } else if (_viewer->shown()) {
-        closeDocument();
-    } else if (_credits) {
-        closeCredits();
-    } else if (options && _side == Side::Main) {
-        flipOut();
-    } else if (!options && _side == Side::Grownups) {
-        flipBack();
+    if (_overlays.closeTop()) {
+        return;
     }
-}
-
-void Menu::flipOut()
-{
-    _side = Side::TurningOut;
-    auto& main = _mainSide->animator();
-    main.reset();
-    main.rotation().addKeyframe(0, 0).addKeyframe(FLIP_TIME, -180);
-    main.play();
-    _returnButton->setVisible(false);
-    auto& options = _optionsSide->animator();
-    options.reset();
-    options.rotation().addKeyframe(0, 180).addKeyframe(FLIP_TIME, 0);
-    options.play();
-    auto& scene = animator();
-    scene.reset();
-    scene.touchable().addKeyframe(0, false, Keyframe::CONSTANT).addKeyframe(FLIP_TIME, true, Keyframe::CONSTANT);
-    scene.addFinishScript(this, [this] { _side = Side::Grownups; });
-    scene.play();
-    if (_row.flipSilences == FlipSilences::Always) {
-        AudioManager::stop(AudioType::VOICE);
+    if (options && side() == Side::Main) {
+        _flip.out();
+    } else if (!options && side() == Side::Grownups) {
+        _flip.back();
     }
-    stopWordMachineFlash();
-    if (_video == _content.intro) {
-        AudioManager::stop(AudioType::VOICE);
-        playSection(kLoopOpciones, *_content.intro, -1);
-    }
-    if (_content.grownupsLine) {
-        _content.grownupsLine->play();
-    }
-}
-
-void Menu::flipBack()
-{
-    _side = Side::TurningBack;
-    auto& main = _mainSide->animator();
-    main.reset();
-    main.rotation()
-        .addKeyframe(0, -180)
-        .addKeyframe(0.2, -180, Keyframe::CONSTANT)
-        .addKeyframe(0.2 + FLIP_TIME, 0, Keyframe::SMOOTH);
-    main.addFinishScript(this, [this] {
-        _returnButton->setVisible(true);
-        _side = Side::Main;
-    });
-    main.play();
-    auto& options = _optionsSide->animator();
-    options.reset();
-    options.rotation().addKeyframe(0, 0).addKeyframe(FLIP_TIME, 180);
-    options.play();
-    auto& scene = animator();
-    scene.reset();
-    scene.touchable().addKeyframe(0, false, Keyframe::CONSTANT).addKeyframe(FLIP_TIME, true, Keyframe::CONSTANT);
-    if (_intro) {
-        replayIntro();
-    } else {
-        scene.addFinishScript(this, [this] {
-            playWordMachineFlash();
-            if (_video == _content.intro) {
-                auto section = _video->section();
-                if (!section || section->name() != kAnimacion) {
-                    playSection(kLoopIndicar, *_content.intro, -1);
-                }
-            }
-            if (game() != nullptr) {
-                game()->skipNextFrame();
-            }
-        });
-    }
-    scene.play();
 }
 
 void Menu::replayIntro()
@@ -661,12 +535,11 @@ void Menu::replayIntro()
         .addKeyframe(1.2, 1, Keyframe::CONSTANT)
         .addKeyframe(2.2, 0, Keyframe::LINEAR);
     cover.addScript(1.2, this, [this] {
-        if (_video) {
-            _video->setListener(nullptr);
-            _video->stop(true);
+        if (auto* film = _film.current()) {
+            film->setListener(nullptr);
+            film->stop(true);
         }
-        _video = _content.intro;
-        playSection(kAnimacion, *_video, 0);
+        playSection(ANIMACION, *_content.intro, 0);
         if (_content.introLine) {
             _content.introLine->playDelayed(0.2, 0, false);
         }
@@ -721,177 +594,17 @@ void Menu::followLocale()
     _termsOfUse->setText(english ? std::string("Terms of use") : std::string("Condiciones de uso"));
 }
 
-void Menu::journal(std::string_view tag)
-{
-    if (!_journalPopup || _row.journalFolder.empty()) {
-        return;
-    }
-    if (tag == "journal_trash") {
-        _journalPopup->setVisible(true);
-        if (_content.eraseQuestion) {
-            _content.eraseQuestion->play();
-        }
-        return;
-    }
-    if (_content.eraseQuestion) {
-        _content.eraseQuestion->stop();
-    }
-    if (tag == "journal_cancel") {
-        _journalPopup->setVisible(false);
-        return;
-    }
-    const fs::path folder = fs::path(platform::device().storage().storageFolder()) / std::string(_row.journalFolder);
-    std::error_code error;
-    fs::remove_all(folder, error);
-    if (fs::exists(folder)) {
-        // Nothing is confirmed that did not happen: the pages are still there.
-        base::log::warning("The journal could not be erased: " + folder.string());
-        _journalPopup->setVisible(false);
-        return;
-    }
-    setTouchable(false);
-    double seconds = 0;
-    if (_content.eraseConfirmation) {
-        _content.eraseConfirmation->play();
-        seconds = _content.eraseConfirmation->duration();
-    }
-    _pending = after(seconds, this, [this] {
-        _journalPopup->setVisible(false);
-        setTouchable(true);
-    });
-}
-
 // ---------------------------------------------------------------------------------------------
-// Documents, credits and the gate
-
-void Menu::pauseForOverlay()
-{
-    if (_video && !_video->paused()) {
-        _video->pause(true);
-    }
-    _overlayPaused = true;
-    _idlePaused = false;
-}
-
-void Menu::resumeFromOverlay()
-{
-    _overlayPaused = false;
-    if (_video) {
-        _video->pause(false);
-    }
-}
-
-void Menu::openGuide(velbric::assets::Audio* line, velbric::assets::Asset* file)
-{
-    setTouchable(false);
-    double seconds = 0;
-    if (line != nullptr && base::log::guarded("Menu.openGuide()", [&] { line->play(); })) {
-        seconds = line->duration();
-    }
-    _pending = after(seconds, this, [this, file] { openDocument(file); });
-}
-
-void Menu::openDocument(velbric::assets::Asset* file)
-{
-    setTouchable(true);
-    pauseForOverlay();
-    if (_content.music) {
-        _content.music->stop(kDocumentMusicFade);
-    }
-    const bool opened = base::log::guarded("Menu.openPDF()", [&] {
-        if (file == nullptr) {
-            throw base::NullReference("Menu.openPDF()", "No document");
-        }
-        _viewer->open(file->file());
-    });
-    if (!opened) {
-        closeDocument();
-    }
-}
-
-void Menu::closeDocument()
-{
-    _viewer->close(_row.overlayFades);
-    resumeFromOverlay();
-    startMusic(kDocumentMusicFade);
-}
-
-void Menu::openCredits()
-{
-    setTouchable(false);
-    double seconds = 0;
-    if (_content.creditsLine && base::log::guarded("Menu.openCredits()", [&] { _content.creditsLine->play(); })) {
-        seconds = _content.creditsLine->duration();
-    }
-    _credits = base::make<Credits>(_content, _row.creditsColour);
-    if (auto back = _credits->back()) {
-        back->setActionListener(this);
-    }
-    _pending = after(seconds, this, [this] {
-        setTouchable(true);
-        pauseForOverlay();
-        _menu->setVisible(false);
-        _videoNode->setVisible(false);
-        addNodeAt(_credits, 0);
-    });
-}
-
-void Menu::closeCredits()
-{
-    _menu->setVisible(true);
-    _videoNode->setVisible(true);
-    _credits->removeFromParent(true);
-    _credits = nullptr;
-    resumeFromOverlay();
-}
+// The partner link and the way out
 
 void Menu::linkClicked()
 {
     if (!_content.linkLine) {
-        openGate();
+        _overlays.openGate();
         return;
     }
     setTouchable(false);
     speak(*_content.linkLine);
-}
-
-void Menu::openGate()
-{
-    setTouchable(true);
-    if (_gate) {
-        return;  // one gate at a time
-    }
-    _gate = base::make<ParentalGate>(_content.parentalLayout(), _content.backButton());
-    for (const auto& button : _gate->answerButtons()) {
-        button->setActionListener(this);
-    }
-    if (auto back = _gate->layout()->byTag<velbric::ui::Button>(TAG_COMMON_BACK)) {
-        back->setActionListener(this);
-    }
-    addNode(_gate->layout());
-}
-
-void Menu::closeGate()
-{
-    if (_gate) {
-        _gate->close();
-        _gate = nullptr;
-    }
-}
-
-void Menu::answered(bool right)
-{
-    setTouchable(true);
-    closeGate();
-    if (!right) {
-        return;
-    }
-    const std::string& url = MenuMemory::partnerUrl();
-    if (url.empty()) {
-        openDocument(_content.homeGuideFile.get());
-    } else {
-        base::log::guarded("Menu.openPartner()", [&] { platform::openInBrowser(url); });
-    }
 }
 
 base::Ref<kidora::KidoraScene> Menu::makeCatalogue()
@@ -921,11 +634,7 @@ void Menu::onDispose()
 {
     _pending = nullptr;
     _revealTimer = nullptr;
-    if (_viewer) {
-        _viewer->dispose();
-    }
-    _gate = nullptr;
-    _credits = nullptr;
+    _overlays.release();
     _next = nullptr;
     _content = MenuContent();
     UnitScene::onDispose();

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/Ref.h"
 #include "units/shared/UnitScene.h"
-#include "units/shared/menu/Credits.h"
-#include "units/shared/menu/DocumentViewer.h"
+#include "units/shared/menu/JournalErase.h"
+#include "units/shared/menu/MachineFlash.h"
 #include "units/shared/menu/MenuContent.h"
+#include "units/shared/menu/MenuFilm.h"
+#include "units/shared/menu/MenuOverlays.h"
 #include "units/shared/menu/MenuRow.h"
-#include "units/shared/menu/ParentalGate.h"
+#include "units/shared/menu/SideFlip.h"
 #include "velbric/animator/Animator.h"
 #include "velbric/assets/AudioEvent.h"
 #include "velbric/assets/AudioListener.h"
@@ -32,6 +35,11 @@ namespace units::shared::menu {
 /// for all 15 units: what differs is the unit's row, its scene files and its activity table,
 /// which the unit's `UnitMenu` hands in. The game owns the current menu; the menu owns its
 /// bindings (its scene data), its common kit and everything it shows.
+///
+/// The menu builds its screen, picks its films, routes touches and clicks, and opens the
+/// activities and the way home; its parts do the rest: the film layer (`MenuFilm`), the turn of
+/// the sides (`SideFlip`), the overlays (`MenuOverlays`), the journal erase (`JournalErase`) and
+/// the machine button's squeeze (`MachineFlash`).
 class Menu : public UnitScene,
              public velbric::ui::ActionListener,
              public velbric::assets::AudioListener,
@@ -48,19 +56,23 @@ public:
     static constexpr const char* TAG_TERMS_OF_USE = "terms_of_use";
     static constexpr const char* TAG_COMMON_BACK = "common_back";
     static constexpr const char* TAG_OPTIONS = "options";
+    /// The intro film's sections: the film itself, then its loops pointing at the main side and
+    /// at the grown-ups' side.
+    static constexpr const char* ANIMACION = "animacion";
+    static constexpr const char* LOOP_INDICAR = "loop_indicar";
+    static constexpr const char* LOOP_OPCIONES = "loop_opciones";
 
-    /// Whether the menu's sides stand still or turn.
-    enum class Side : std::uint8_t { Main, TurningOut, Grownups, TurningBack };
+    using Side = SideFlip::Side;
 
     [[nodiscard]] const MenuRow& row() const noexcept { return _row; }
     [[nodiscard]] bool intro() const noexcept { return _intro; }
     [[nodiscard]] bool revealed() const noexcept { return _faded; }
-    [[nodiscard]] Side side() const noexcept { return _side; }
-    [[nodiscard]] velbric::assets::VideoTexture* video() const noexcept { return _video.get(); }
-    [[nodiscard]] double idleTime() const noexcept { return _timeout; }
-    [[nodiscard]] Credits* credits() const noexcept { return _credits.get(); }
-    [[nodiscard]] ParentalGate* gate() const noexcept { return _gate.get(); }
-    [[nodiscard]] DocumentViewer* viewer() const noexcept { return _viewer.get(); }
+    [[nodiscard]] Side side() const noexcept { return _flip.side(); }
+    [[nodiscard]] velbric::assets::VideoTexture* video() const noexcept { return _film.current(); }
+    [[nodiscard]] double idleTime() const noexcept { return _film.idleTime(); }
+    [[nodiscard]] Credits* credits() const noexcept { return _overlays.credits(); }
+    [[nodiscard]] ParentalGate* gate() const noexcept { return _overlays.gate(); }
+    [[nodiscard]] DocumentViewer* viewer() const noexcept { return _overlays.viewer(); }
     [[nodiscard]] kidora::KidoraScene* next() const noexcept { return _next.get(); }
     [[nodiscard]] velbric::ui::Button* returnButton() const noexcept { return _returnButton.get(); }
     [[nodiscard]] const MenuContent& content() const noexcept { return _content; }
@@ -73,6 +85,13 @@ public:
 
     /// Every switch out of the menu: silences it, closes a document, then the white fade.
     void gotoScene(base::Ref<kidora::KidoraScene> next);
+
+    /// Runs `fn` after `seconds` on the frame clock, unless the menu leaves or is disposed first.
+    /// One such delay waits at a time (a guide's or the credits' opening, the erase's
+    /// confirmation, the reveal): a new one takes its place.
+    void later(double seconds, std::function<void()> fn);
+    /// The unit's music at its volume, faded in over `fade` seconds.
+    void startMusic(double fade);
 
     void update(double elapsed) override;
     void onActivated() override;
@@ -105,7 +124,6 @@ private:
     void assemble();
     void startFirstVideo();
     void startReveal();
-    void restartIdle();
     [[nodiscard]] base::Ref<velbric::core::Node> tagged(std::string_view tag) const;
 
     // Activities and the way home.
@@ -118,56 +136,32 @@ private:
 
     // Grown-ups' side.
     void backDispatch(bool options);
-    void flipOut();
-    void flipBack();
     void replayIntro();
     void switchAudio(bool on);
     void switchLanguage(bool spanish);
     void followLocale();
-    void journal(std::string_view tag);
-    void startMusic(double fade);
-
-    // Documents, credits, gate.
-    void openGuide(velbric::assets::Audio* line, velbric::assets::Asset* file);
-    void openDocument(velbric::assets::Asset* file);
-    void closeDocument();
-    void openCredits();
-    void closeCredits();
     void linkClicked();
-    void openGate();
-    void closeGate();
-    void answered(bool right);
-    void pauseForOverlay();
-    void resumeFromOverlay();
 
     const MenuRow& _row;
     MenuContent _content;
     bool _intro = false;
     bool _faded = false;
     bool _leaving = false;
-    Side _side = Side::Main;
-    base::Ref<velbric::assets::VideoTexture> _video;
-    std::string _actualVideo;
-    base::Ref<velbric::core::NodeGroup> _videoNode;
+    MenuFilm _film;
+    SideFlip _flip;
+    MenuOverlays _overlays;
+    JournalErase _journal;
+    MachineFlash _flash;
     base::Ref<velbric::core::Node> _fade;
     base::Ref<velbric::core::NodeGroup> _menu;
-    base::Ref<velbric::core::Node> _mainSide;
     base::Ref<velbric::core::NodeGroup> _optionsSide;
-    base::Ref<velbric::core::Node> _machine;
     base::Ref<velbric::ui::Button> _returnButton;
-    double _timeout = 0;
-    bool _idlePaused = false;
-    bool _overlayPaused = false;
     base::Ref<velbric::ui::Label> _termsOfUse;
     base::Ref<velbric::assets::Font> _termsFont;
     base::Ref<velbric::ui::Button> _termsOfUseButton;
     base::Ref<velbric::ui::SequenceNode> _fourth;
-    base::Ref<velbric::core::Node> _journalPopup;
     base::Ref<kidora::KidoraScene> _next;
-    base::Ref<Credits> _credits;
-    base::Ref<ParentalGate> _gate;
-    base::Ref<DocumentViewer> _viewer;
-    base::Ref<velbric::animator::Animator> _pending;  ///< a delayed guide or credits opening
+    base::Ref<velbric::animator::Animator> _pending;  ///< see `later`
     base::Ref<velbric::animator::Animator> _revealTimer;
 };
 

@@ -10,7 +10,12 @@
 #include "base/Ref.h"
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/VoiceRotation.h"
+#include "units/shared/quiz/IdlePrompts.h"
+#include "units/shared/quiz/LevelScreen.h"
+#include "units/shared/quiz/Presenter.h"
 #include "units/shared/quiz/QuizUnit.h"
+#include "units/shared/quiz/TapFeedback.h"
+#include "units/shared/quiz/Tutorial.h"
 #include "velbric/assets/AudioListener.h"
 #include "velbric/assets/VideoListener.h"
 #include "velbric/core/TouchListener.h"
@@ -32,7 +37,6 @@ class Button;
 
 namespace units::shared::game {
 class GameClock;
-class LevelSelection;
 }  // namespace units::shared::game
 
 namespace units::shared::quiz {
@@ -49,8 +53,10 @@ class TallyScreen;
 ///
 /// Owned by the unit's quiz scene, which hands it its scene file (`data`, whose layouts
 /// "levelselector", "game" and "buttons" it shows) and forwards its frame steps, activation
-/// and stage entry. It listens to its buttons, tiles, lines and videos itself. Its companions
-/// (grid, round flow, clock, tally) are made anew at every start of a level.
+/// and stage entry. It holds the state of a level, shows the level selection, starts and clears
+/// a level, and routes what it listens to (its buttons, tiles, lines and videos) to its
+/// companions: the grid, round flow, clock and tally, made anew at every start of a level, and
+/// the presenter, tap feedback, idle prompts and tutorial, which live as long as the quiz.
 class Quiz : public base::Object,
              public velbric::ui::ActionListener,
              public velbric::core::TouchListener,
@@ -61,6 +67,9 @@ public:
     Quiz(velbric::core::Scene& scene, velbric::core::SceneData& data, velbric::core::SceneData& common,
          const QuizUnit& unit);
     ~Quiz() override;
+
+    /// The quiz's name in the run record of its unit.
+    static constexpr const char* kGame = "quiz";
 
     // From the scene.
     void onAddedToStage();
@@ -132,6 +141,8 @@ public:
     QuizClock* clock() const { return _clock.get(); }
 
     // Operations for the companions.
+    /// Every button of `group` that listens to nobody yet reports to the quiz.
+    void giveButtons(velbric::core::NodeGroup& group);
     void setBlockGrid() { gridBlocked = true; }
     void setUnBlockGrid();
     void playSection(std::string_view section, velbric::assets::VideoTexture* video = nullptr, int loops = 0);
@@ -153,50 +164,31 @@ public:
     void endLevel();
 
 private:
-    void showLevelSelection();
-    void pickLevel(int choice);
     void startGame();
     void removeAll(bool gotoLevelIntro = true, bool gotoMenu = false);
     void blinkHelpButton();
     void finishTutorial();
-    void hit(velbric::core::Node& tile);
-    void miss(velbric::core::Node& tile);
-    void missLadder(velbric::core::Node& tile);
-    void tutorialMiss(velbric::core::Node& tile);
-    void idleQuestion();
-    void resetGrid();
-    void tutorialTimeOut();
-    void flashArrow();
     void onLineEnded(velbric::assets::Audio& audio);
     bool isLine(const velbric::assets::Audio& audio, std::string_view id) const;
-    void chooseTutorial();
 
     base::Weak<velbric::core::Scene> _scene;
     base::Weak<velbric::core::SceneData> _data;
     base::Weak<velbric::core::SceneData> _common;
-    base::Ref<velbric::core::NodeGroup> _levelSelector;
     base::Ref<velbric::core::NodeGroup> _nodeGame;
-    base::Ref<velbric::core::NodeGroup> _easelNode;
-    base::Ref<velbric::core::NodeGroup> _videoNode;
-    base::Ref<velbric::core::Node> _videoFrame;
     base::Ref<velbric::core::Node> _backButton;
     base::Ref<velbric::core::Node> _helpButton;
     base::Ref<velbric::core::Node> _skipButton;
     base::Ref<velbric::ui::Button> _areaHelp;
-    base::Ref<game::LevelSelection> _selection;
     std::unique_ptr<TileGrid> _grid;
     std::unique_ptr<RoundFlow> _rounds;
     std::unique_ptr<QuizClock> _clock;
     std::unique_ptr<TallyScreen> _tally;
-    game::VoiceRotation _levelPrompts, _hintsMany, _hintsOne;
-    std::string _actualVideo;
-    int _countSectionIdle = 0;
-    int _idleTimes = 0;
-    game::Delays::Id _idleTimer = 0;
-    game::Delays::Id _timeOut = 0;
-    game::Delays::Id _secondTimeOut = 0;
+    Presenter _presenter;
+    TapFeedback _answers;
+    IdlePrompts _idle;
+    Tutorial _tutorial;
+    LevelScreen _levels;
     bool _introPlayed = false;
-    bool _levelSelection = false;
 };
 
 }  // namespace units::shared::quiz

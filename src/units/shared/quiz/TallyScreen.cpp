@@ -4,6 +4,7 @@
 
 #include "tween/Juggler.h"
 #include "units/shared/game/RunRecord.h"
+#include "units/shared/quiz/PicturePath.h"
 #include "units/shared/quiz/Quiz.h"
 #include "units/shared/quiz/TileGrid.h"
 #include "velbric/assets/Audio.h"
@@ -52,15 +53,7 @@ void TallyScreen::show()
             back->setPosition(-TileGrid::kOffset, -TileGrid::kOffset);
             icon->addNode(back);
         }
-        Node* node = tiles.get();
-        std::string id = _quiz.found[static_cast<std::size_t>(i)];
-        std::size_t start = 0;
-        while (node != nullptr && start <= id.size()) {
-            const std::size_t dash = id.find('-', start);
-            auto* group = dynamic_cast<NodeGroup*>(node);
-            node = group != nullptr ? &group->getNodeAt(std::stoi(id.substr(start, dash - start))) : nullptr;
-            start = dash == std::string::npos ? id.size() + 1 : dash + 1;
-        }
+        Node* node = pictureAt(tiles.get(), _quiz.found[static_cast<std::size_t>(i)]);
         if (node != nullptr) {
             auto pic = node->duplicate();
             pic->setVisible(true);

@@ -6,11 +6,13 @@
 #include <string_view>
 
 #include "base/Ref.h"
-#include "platform/Signal.h"
 #include "units/shared/UnitScene.h"
 #include "units/shared/common/Script.h"
+#include "units/shared/storymaker/EditorMemory.h"
+#include "units/shared/storymaker/StickerDrag.h"
 #include "units/shared/storymaker/Story.h"
 #include "units/shared/storymaker/StoryMakerRow.h"
+#include "units/shared/storymaker/VoiceRecording.h"
 #include "units/shared/storymaker/dock/Dock.h"
 #include "units/shared/storymaker/dock/DrawTab.h"
 #include "velbric/animator/Animator.h"
@@ -26,25 +28,12 @@
 
 namespace units::shared::storymaker {
 
-/// What the editor of one unit remembers for the whole run: which first-time tutorials are still
-/// due. Never saved; a test resets it.
-struct EditorMemory {
-    bool tutorialIntro = true;
-    bool tutorialPlaces = true;
-    bool tutorialDrawing = true;
-    bool tutorialRecording = true;
-
-    /// The memory of unit `unit` (0 to 14) for this run.
-    static EditorMemory& of(int unit);
-    /// Forgets every unit's memory, as at the start of a run.
-    static void resetAll();
-};
-
 /// The story editor: one story page under the editor layout (the dock with its five tabs, the
 /// 3-2-1 countdown and Mippo, who listens while the child records and claps afterwards), with the
 /// back and help buttons above. It routes every touch (help, drawing, dragging stickers and
-/// places), records and plays the child's voice, runs the tutorials and idle hints, and saves the
-/// story when it is disposed or the application goes to the background. The make-a-story scene
+/// places), runs the tutorials and idle hints, and saves the story when it is disposed or the
+/// application goes to the background; the drags are its `StickerDrag`'s and the child's voice
+/// its `VoiceRecording`'s. The make-a-story scene
 /// and the gallery make one per visit and switch to it; the game owns it. Each unit names it with
 /// its own thin class.
 class Editor : public UnitScene,
@@ -54,22 +43,9 @@ class Editor : public UnitScene,
 public:
     using Catalogue = StoryMakerRow::Catalogue;
 
-    // Flicking a dragged sticker away.
-    static constexpr double DELETE_TIMESTAMP = 0.05;
-    static constexpr float DELETE_DISTANCE2 = 900;
-    static constexpr float DELETE_FADE_DISTANCE = 500;
-    static constexpr float DELETE_FADE_SPEED = 1000;
-    /// Seconds of a drag before its steps count as a flick.
-    static constexpr double kFlickDelay = 1;
-    static constexpr float kPlacePreviewScale = 0.75f;
-    /// The longest recording, seconds.
-    static constexpr double RECORD_TIME = 30;
     static constexpr double kIdleTime = 60;
     /// Milliseconds that the help window stays open.
     static constexpr int kHelpWindow = 10000;
-    /// Where the dock stands out of sight during a playback, and its speed in design units a second.
-    static constexpr float kDockDownY = 200;
-    static constexpr float kDockSpeed = 800;
 
     static constexpr std::int32_t TUTORIAL_NONE = 0;
     static constexpr std::int32_t TUTORIAL_INTRO = 10;
@@ -82,14 +58,6 @@ public:
     static constexpr std::int32_t TUTORIAL_DRAWING = 40;
     static constexpr std::int32_t TUTORIAL_RECORDING = 50;
     static constexpr std::int32_t TUTORIAL_TRY = 60;
-
-    /// The lead character's states.
-    static constexpr std::int32_t MIPPO_LISTENING_UP = 0;
-    static constexpr std::int32_t MIPPO_LISTENING = 1;
-    static constexpr std::int32_t MIPPO_LISTENING_DOWN = 2;
-    static constexpr std::int32_t MIPPO_CLAPPING_UP = 3;
-    static constexpr std::int32_t MIPPO_CLAPPING = 4;
-    static constexpr std::int32_t MIPPO_CLAPPING_DOWN = 5;
 
     Editor(const StoryMakerRow& row, Catalogue data, std::string file);
     ~Editor() override;
@@ -119,12 +87,18 @@ public:
     [[nodiscard]] dock::Dock* dock() const { return _dock.get(); }
     [[nodiscard]] std::int32_t tutorial() const { return _tutorial; }
     [[nodiscard]] velbric::core::NodeGroup* tutorialLayer() const { return _tutorialLayer.get(); }
-    [[nodiscard]] velbric::core::NodeGroup& dragLayer() const { return *_dragLayer; }
-    [[nodiscard]] velbric::media::MicRecorder* micRecorder() const { return _micRecorder.get(); }
-    [[nodiscard]] bool micAllowed() const { return _micAllowed; }
-    [[nodiscard]] double recordTime() const { return _recordTime; }
-    [[nodiscard]] velbric::ui::SequenceNode* mippo() const { return _mippo.get(); }
-    [[nodiscard]] velbric::ui::AnimationNode* countdown() const { return _countdown.get(); }
+    [[nodiscard]] velbric::core::NodeGroup& dragLayer() const { return _drag.layer(); }
+    [[nodiscard]] velbric::media::MicRecorder* micRecorder() const { return _recording.recorder(); }
+    [[nodiscard]] bool micAllowed() const { return _recording.allowed(); }
+    [[nodiscard]] double recordTime() const { return _recording.recordTime(); }
+    [[nodiscard]] velbric::ui::SequenceNode* mippo() const { return _recording.mippo(); }
+    [[nodiscard]] velbric::ui::AnimationNode* countdown() const { return _recording.countdown(); }
+    /// From the back button's press, or the disposal, on: nothing new starts.
+    [[nodiscard]] bool leaving() const { return _leaving; }
+
+    // For the editor's parts.
+    /// The sound of edition A's id `a`, or edition B's `b` (the same id when empty).
+    [[nodiscard]] velbric::assets::Audio& sound(std::string_view a, std::string_view b = {}) const;
 
     void update(double elapsed) override;
     void onDeactivated() override;
@@ -141,31 +115,21 @@ protected:
 private:
     // Sounds and nodes.
     [[nodiscard]] velbric::core::SceneData& scene() const;
-    /// The sound of edition A's id `a`, or edition B's `b` (the same id when empty).
-    [[nodiscard]] velbric::assets::Audio& sound(std::string_view a, std::string_view b = {}) const;
     [[nodiscard]] bool editionB() const { return _row.edition == Edition::B; }
     [[nodiscard]] std::string_view firstKindTag() const;
     [[nodiscard]] std::string_view secondKindTag() const;
     void showCornerButtons(bool back, bool help);
     [[nodiscard]] std::int32_t nowMs() const;
 
-    // Opening and the end of a playback.
-    void onMicPlayFinish(bool withEvent);
+    // Opening.
     /// The first arrival in editing of the run starts the intro; every other one no tutorial.
     void startEditing();
-    void onMicrophoneAllowedAccess();
     void startIdleTimer();
-    void resetMicTab();
-    [[nodiscard]] bool recordingExists() const;
-    void mippoLeave();
-    void stopCountdown();
 
     // Touches.
     bool routeHelp(const velbric::core::TouchEvent& event);
     void routeDrawing(const velbric::core::TouchEvent& event);
     void routeDragging(const velbric::core::TouchEvent& event);
-    void dropDragged(velbric::core::Node& node);
-    void flick(velbric::core::Node& node);
 
     // Tutorials.
     void setTutorial(std::int32_t tutorial);
@@ -183,30 +147,10 @@ private:
     base::Ref<velbric::core::NodeGroup> _layout;
     base::Ref<dock::Dock> _dock;
     base::Ref<dock::DrawTab> _drawTab;
-    base::Ref<velbric::ui::AnimationNode> _countdown;
-    base::Ref<velbric::ui::SequenceNode> _mippo;
-    bool _mippoClappingRecord = false;
     base::Ref<velbric::ui::Button> _back;
     base::Ref<velbric::ui::Button> _help;
-    base::Ref<velbric::core::NodeGroup> _dragLayer;
-
-    base::Ref<velbric::core::Node> _dragNode;
-    /// Whether the drag under way is of a page sticker, which the scene's touches move (a copy
-    /// pulled out of the dock is moved by its tab).
-    bool _dragOfPage = false;
-    double _dragTimestamp = 0;
-    bool _dragSampled = false;
-    velbric::display::Point _dragDeleteInc{};
-    double _dragDeleteTimestamp = 0;
-
-    base::Ref<velbric::media::MicRecorder> _micRecorder;
-    platform::Signal<const std::string&>::Id _allowedListener = 0;
-    platform::Signal<const std::string&>::Id _finishListener = 0;
-    bool _micAllowed = false;
-    double _recordTime = -1;
-    std::int32_t _ready = 0;
-    bool _recorded = false;
-    bool _musicFadingOut = false;
+    StickerDrag _drag;
+    VoiceRecording _recording;
     base::Ref<velbric::assets::Audio> _openingLine;
 
     bool _drawing = false;

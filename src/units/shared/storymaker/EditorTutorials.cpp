@@ -220,9 +220,9 @@ void Editor::runScript(std::int32_t tutorial)
             if (places.size() > entry) {
                 auto group = base::make<NodeGroup>();
                 auto place = base::make<PlaceNode>(places.at(entry));
-                place->setScale(kPlacePreviewScale);
-                const float w = 1024 * kPlacePreviewScale;
-                const float h = 768 * kPlacePreviewScale;
+                place->setScale(StickerDrag::kPlacePreviewScale);
+                const float w = 1024 * StickerDrag::kPlacePreviewScale;
+                const float h = 768 * StickerDrag::kPlacePreviewScale;
                 place->setPosition(editionB() ? -w / 2 - 200 : -w / 2, editionB() ? -h - 150 : -h);
                 group->addNode(place);
                 demonstrate(group);
@@ -290,7 +290,7 @@ void Editor::setTimeout()
                 }
                 break;
             case dock::Dock::MIC:
-                if (_timeoutRecording && !_recorded) {
+                if (_timeoutRecording && !_recording.recorded()) {
                     setTutorial(TUTORIAL_RECORDING);
                     _timeoutRecording = false;
                 }
