@@ -3,15 +3,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <vector>
 
+#include "base/Error.h"
+#include "base/Log.h"
 #include "platform/Device.h"
-#include "velbric/Debug.h"
 
 namespace kidora {
 
@@ -44,7 +47,8 @@ void KidoraConfig::load()
         }
         _audio = bytes[2 + length] != 0;
     } catch (const std::exception& error) {
-        velbric::Debug::error("KidoraConfig.load(): ", &error);
+        base::log::warning("KidoraConfig.load(): The settings cannot be read - " + _path + ": " + error.what() +
+                           "; the defaults are used");
         std::filesystem::remove(_path, ec);
     }
     if (_locale != "en" && _locale != "es") {
@@ -67,16 +71,25 @@ void KidoraConfig::save()
 
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0) {
-            throw std::runtime_error("cannot create " + temporary);
+            throw std::runtime_error(std::string("cannot create ") + temporary + ": " + std::strerror(errno));
         }
-        const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-        const bool synced = written && ::fsync(fd) == 0;
-        if (::close(fd) != 0 || !synced) {
-            throw std::runtime_error("cannot write " + temporary);
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        std::string why;
+        if (written != static_cast<ssize_t>(bytes.size())) {
+            why = written < 0 ? std::strerror(errno) : "the storage took only a part";
+        } else if (::fsync(fd) != 0) {
+            why = std::strerror(errno);
+        }
+        if (::close(fd) != 0 && why.empty()) {
+            why = std::strerror(errno);
+        }
+        if (!why.empty()) {
+            throw std::runtime_error("cannot write " + temporary + ": " + why);
         }
         std::filesystem::rename(temporary, _path);
     } catch (const std::exception& error) {
-        velbric::Debug::error("KidoraConfig.save(): ", &error);
+        base::log::error(
+            base::Error("KidoraConfig.save()", "Cannot save the settings", _path + ": " + error.what()).what());
         std::error_code ec;
         std::filesystem::remove(temporary, ec);
     }

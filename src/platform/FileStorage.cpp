@@ -39,14 +39,18 @@ bool writeSafely(const fs::path& path, const std::string& text)
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n <= 0) {
-            ::close(fd);
-            return false;
+            break;
         }
         done += static_cast<std::size_t>(n);
     }
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced && ::rename(temporary.c_str(), path.c_str()) == 0;
+    const bool synced = done == text.size() && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (synced && closed && ::rename(temporary.c_str(), path.c_str()) == 0) {
+        return true;
+    }
+    std::error_code ec;
+    fs::remove(temporary, ec);  // A part of the new file is no use to anyone.
+    return false;
 }
 
 }  // namespace

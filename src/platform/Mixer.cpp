@@ -29,7 +29,7 @@ void Mixer::stop(std::uint64_t voice)
             dropped = std::move(it->source);
             _voices.erase(it);
         }
-        std::erase(_completed, voice);
+        std::erase_if(_completed, [&](const Completed& c) { return c.voice == voice; });
     }
 }
 
@@ -107,7 +107,7 @@ void Mixer::mixLocked(float* out, std::size_t frames)
         }
         it->played += got;
         if (got < frames || it->source->atEnd()) {
-            _completed.push_back(it->id);
+            _completed.push_back({.voice = it->id, .played = it->played});
             _ended.push_back(std::move(*it));
             it = _voices.erase(it);
         } else {
@@ -137,10 +137,10 @@ std::uint64_t Mixer::mixedFrames() const
     return _mixed;
 }
 
-std::vector<std::uint64_t> Mixer::takeCompleted()
+std::vector<Mixer::Completed> Mixer::takeCompleted()
 {
     std::vector<Voice> ended;
-    std::vector<std::uint64_t> completed;
+    std::vector<Completed> completed;
     {
         std::lock_guard guard(_lock);
         ended.swap(_ended);

@@ -35,8 +35,13 @@ public:
     void mixUntil(std::uint64_t frame, std::vector<float>* capture);
     [[nodiscard]] std::uint64_t mixedFrames() const;
 
+    /// A voice that played to its end, and the frames it played in all.
+    struct Completed {
+        std::uint64_t voice = 0;
+        std::uint64_t played = 0;
+    };
     /// The voices that played to their end since the last call, in the order they ended.
-    std::vector<std::uint64_t> takeCompleted();
+    std::vector<Completed> takeCompleted();
 
 private:
     struct Voice {
@@ -52,7 +57,7 @@ private:
     mutable std::mutex _lock;
     std::vector<Voice> _voices;
     std::vector<Voice> _ended;  // Freed on the application's thread.
-    std::vector<std::uint64_t> _completed;
+    std::vector<Completed> _completed;
     std::vector<float> _scratch;
     std::uint64_t _nextId = 1;
     std::uint64_t _mixed = 0;

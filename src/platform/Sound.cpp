@@ -103,14 +103,16 @@ base::Ref<SoundChannel> Sound::play(std::unique_ptr<SoundSource> source, double 
 
 void Sound::deliverCompletions()
 {
-    for (std::uint64_t voice : _mixer->takeCompleted()) {
-        auto found = channels().find(voice);
+    for (const Mixer::Completed& completed : _mixer->takeCompleted()) {
+        auto found = channels().find(completed.voice);
         if (found == channels().end()) {
             continue;
         }
         base::Ref<SoundChannel> channel = found->second.lock();
         channels().erase(found);
         if (channel) {
+            // The mixer forgets the voice now: its position stays where it ended.
+            channel->_played = std::max(channel->_played, completed.played);
             base::Task task = std::move(channel->_onComplete);
             channel->_onComplete.reset();
             base::log::guarded("Sound.complete()", [&] { task(); });

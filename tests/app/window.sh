@@ -61,6 +61,26 @@ for size in 1024x768 1280x800 800x600; do
     check "SIGTERM ends the $size run with status 0 (was $status)" test "$status" -eq 0
 done
 
+# No sound device (and so no microphone): the program runs all the same, silent, and says so once.
+SDL_AUDIODRIVER=absent "$kidora" --size 800x600 >"$work/silent.log" 2>&1 &
+pid=$!
+window=""
+for _ in $(seq 300); do
+    window=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1) && [ -n "$window" ] && break
+    sleep 0.05
+done
+sleep 3 # Past the splash, onto the catalogue and its music.
+xdotool mousemove --window "$window" 400 300 click 1 2>/dev/null || true
+check "no sound device: a window" test -n "$window"
+check "no sound device: still running" kill -0 "$pid"
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+check "no sound device: SIGTERM ends it with status 0 (was $status)" test "$status" -eq 0
+check "no sound device: says so once" test "$(grep -c 'No sound device' "$work/silent.log")" -eq 1
+check "no microphone either: says so once" test "$(grep -c 'No microphone' "$work/silent.log")" -eq 1
+check "no sound device: no error" test "$(grep -c 'error' "$work/silent.log")" -eq 0
+
 status=0
 env -u DISPLAY -u SDL_VIDEODRIVER "$kidora" >"$work/none.log" 2>&1 || status=$?
 check "no display: exit status $status" test "$status" -ne 0

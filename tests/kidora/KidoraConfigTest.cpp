@@ -2,9 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "base/Log.h"
 #include "kidora/KidoraConfig.h"
+#include "support/RefusingStorage.h"
 #include "support/Testing.h"
 
 namespace {
@@ -112,18 +117,41 @@ TEST_F(KidoraConfigTest, NoFileKeepsTheDefaults)
     EXPECT_TRUE(config.audio());
 }
 
-TEST_F(KidoraConfigTest, AFailedSaveLeavesTheOldFileWhole)
+TEST_F(KidoraConfigTest, AFailedSaveSaysSoAndLeavesTheOldFileWhole)
 {
+    using testing_support::RefusingStorage;
     KidoraConfig config(_folder.string());
     config.setLocale("es");
     config.save();
     const std::string before = read();
-    // The temporary file cannot be made: a folder stands in its place.
-    fs::create_directories(file().string() + ".tmp");
-    config.setLocale("en");
-    config.save();
-    EXPECT_EQ(read(), before);
-    fs::remove_all(file().string() + ".tmp");
+    enum class Refusal : std::uint8_t { FolderInTheWay, ReadOnly, Full };
+    for (const Refusal refusal : {Refusal::FolderInTheWay, Refusal::ReadOnly, Refusal::Full}) {
+        SCOPED_TRACE(static_cast<int>(refusal));
+        std::vector<std::string> errors;
+        base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
+        {
+            std::unique_ptr<RefusingStorage> refusing;
+            if (refusal == Refusal::FolderInTheWay) {
+                fs::create_directories(file().string() + ".tmp");  // The temporary file cannot be made.
+            } else {
+                refusing = std::make_unique<RefusingStorage>(
+                    refusal == Refusal::Full ? RefusingStorage::Kind::Full : RefusingStorage::Kind::ReadOnly, _folder);
+                if (!refusing->held()) {
+                    GTEST_SKIP() << "this file system cannot be made read-only here";
+                }
+            }
+            config.setLocale("en");
+            config.save();
+        }
+        fs::remove_all(file().string() + ".tmp");
+        EXPECT_EQ(read(), before);
+        ASSERT_EQ(errors.size(), 1U) << "one line on standard error";
+        EXPECT_NE(errors[0].find("KidoraConfig.save(): Cannot save the settings - " + file().string()),
+                  std::string::npos)
+            << errors[0];
+        EXPECT_EQ(std::distance(fs::directory_iterator(_folder), fs::directory_iterator()), 1) << "nothing left over";
+    }
+    base::log::setErrorHook(nullptr);
 
     // Any text is written unchanged; only reading turns it into "en".
     config.setLocale("fr");

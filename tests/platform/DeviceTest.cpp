@@ -13,6 +13,7 @@
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/sdl/SdlDevice.h"
+#include "support/RefusingStorage.h"
 #include "support/Testing.h"
 
 namespace {
@@ -284,6 +285,23 @@ TEST_F(DeviceTest, SharedStoreOutlivesTheDeviceAndSurvivesDamage)
     {
         platform::FileStorage store("/", folder.string(), (folder / "tmp").string());
         EXPECT_EQ(store.sharedValue("permission"), "denied");
+    }
+    // Storage that refuses the write: the call says so, and the old store stays, with no part of
+    // the new one left beside it.
+    for (const auto refusal :
+         {testing_support::RefusingStorage::Kind::ReadOnly, testing_support::RefusingStorage::Kind::Full}) {
+        SCOPED_TRACE(testing_support::RefusingStorage::name(refusal));
+        platform::FileStorage store("/", folder.string(), (folder / "tmp").string());
+        {
+            const testing_support::RefusingStorage refusing(refusal, folder);
+            if (!refusing.held()) {
+                GTEST_SKIP() << "this file system cannot be made read-only here";
+            }
+            EXPECT_THROW(store.setSharedValue("permission", "granted after a long while"), base::Error);
+        }
+        EXPECT_EQ(platform::FileStorage("/", folder.string(), (folder / "tmp").string()).sharedValue("permission"),
+                  "denied");
+        EXPECT_FALSE(std::filesystem::exists(folder / (std::string(platform::FileStorage::kSharedFile) + ".new")));
     }
     std::ofstream(folder / platform::FileStorage::kSharedFile) << "{\"permission\": ";
     base::log::setErrorHook(nullptr);  // A warning, not a caught error; keep the output quiet.

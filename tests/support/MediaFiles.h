@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +49,32 @@ public:
     {
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    /// Where the sound of an Ogg file begins: the offset of its first page with a granule
+    /// position, after the pages of its headers. Cutting the file beyond it leaves a file that
+    /// opens and plays until the cut. The file's size when it holds no such page.
+    static std::uintmax_t oggSoundStart(const std::string& file)
+    {
+        const std::vector<std::uint8_t> bytes = read(file);
+        static constexpr std::uint8_t kCapture[] = {'O', 'g', 'g', 'S'};
+        std::size_t at = 0;
+        while (at + 27 <= bytes.size() && std::equal(kCapture, kCapture + 4, bytes.begin() + static_cast<long>(at))) {
+            std::uint64_t granule = 0;
+            for (std::size_t i = 8; i-- > 0;) {
+                granule = (granule << 8U) | bytes[at + 6 + i];  // Little-endian, at byte 6 of the page.
+            }
+            if (granule != 0) {
+                return at;
+            }
+            const std::size_t segments = bytes[at + 26];
+            std::size_t size = 27 + segments;
+            for (std::size_t i = 0; i < segments && at + 27 + i < bytes.size(); ++i) {
+                size += bytes[at + 27 + i];
+            }
+            at += size;
+        }
+        return bytes.size();
     }
 
 private:

@@ -1,17 +1,38 @@
 // A unit whose files were lost or cut short (a download that broke off, a card pulled out, a
 // disk that failed) is still something a child can leave: what went wrong is said on standard
 // error, naming the file, and Back leads to the unit's menu and on to the catalogue.
+//
+// The rows come from the units' tables: every unit, its menu and every activity its table builds,
+// and in each the scene file, an atlas, an atlas page, the music and the films, each missing and
+// each cut short. The full table is long; by default each unit plays one row, the activity and
+// the damage turning from unit to unit so that every kind is met. KIDORA_BROKEN_FILES=all plays
+// every row.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/Units.h"
 #include "app/drive/Driver.h"
 #include "base/Log.h"
+#include "kidora/Kidora.h"
+#include "kidora/menu/Menu.h"
+#include "kidora/menu/Screen1.h"
+#include "support/MediaFiles.h"
 #include "support/Testing.h"
+#include "units/shared/menu/MenuMemory.h"
+#include "velbric/core/Game.h"
+#include "velbric/ui/AnimationNode.h"
+#include "velbric/ui/Button.h"
 
 namespace {
 
@@ -19,48 +40,180 @@ namespace fs = std::filesystem;
 using app::drive::Driver;
 using json = nlohmann::ordered_json;
 
-// Cut short: a third of the file is left; cut in its header: only its first 64 bytes.
-enum class Damage : std::uint8_t { Missing, CutShort, CutInItsHeader };
+enum class Target : std::uint8_t { SceneFile, Atlas, AtlasPage, Music, Films };
+enum class Damage : std::uint8_t { Missing, CutShort };
+constexpr Target kTargets[] = {Target::SceneFile, Target::Atlas, Target::AtlasPage, Target::Music, Target::Films};
+constexpr Damage kDamages[] = {Damage::Missing, Damage::CutShort};
+constexpr std::string_view kMenu = "menu";
 
 struct Broken {
-    const char* name;
-    const char* tag;   // the menu button that opens the activity
-    const char* file;  // below the unit's folder: every file whose path begins so
+    int unit;
+    std::string activity;  // A menu button's tag, or "menu".
+    Target target;
     Damage damage;
 };
 
-// Unit 0: its quiz ("game") and its word machine, each with a scene file, atlases, sounds and films.
-constexpr Broken kBroken[] = {
-    {"SceneFileMissing", "game", "data/game/game.dat", Damage::Missing},
-    {"SceneFileCutShort", "game", "data/game/game.dat", Damage::CutShort},
-    {"AtlasMissing", "game", "data/game/game__game.atl", Damage::Missing},
-    {"AtlasPageCutShort", "game", "data/game/game__game_0.pag", Damage::CutShort},
-    {"MusicCutInItsHeader", "game", "data/game/music_game.ogg", Damage::CutInItsHeader},
-    {"SoundMissing", "game", "data/game/click_audio.ogg", Damage::Missing},
-    // The menu's films, played when the child comes back from the quiz.
-    {"FilmsMissing", "game", "data/menu/anim_bg", Damage::Missing},
-    {"FilmsCutShort", "game", "data/menu/anim_bg", Damage::CutShort},
-    {"WordMachineSceneFileCutShort", "wordmachine", "data/wordmachine/wordmachine.dat", Damage::CutShort},
-};
+std::string nameOf(const Broken& b)
+{
+    static constexpr const char* kTargetNames[] = {"SceneFile", "Atlas", "AtlasPage", "Music", "Films"};
+    return "unit" + std::to_string(b.unit) + "_" + b.activity + "_" + kTargetNames[static_cast<int>(b.target)] +
+           (b.damage == Damage::Missing ? "Missing" : "CutShort");
+}
+
+void PrintTo(const Broken& b, std::ostream* os)
+{
+    *os << nameOf(b);
+}
+
+/// The built folder of one activity of a unit: named after its tag, as the menu's is "menu".
+fs::path builtFolder(int unit, std::string_view activity)
+{
+    return fs::path(KIDORA_CONTENT_DIR) / ("unit" + std::to_string(unit)) / "data" / activity;
+}
+
+/// The files of `folder` that `target` names, for the English side: the scene file, the first
+/// atlas (its description or its first page), the music, or every film.
+std::vector<std::string> targetsIn(const fs::path& folder, Target target)
+{
+    std::vector<std::string> names;
+    if (fs::is_directory(folder)) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::ranges::sort(names);
+    std::erase_if(names, [](const std::string& n) { return n.find("_es.") != std::string::npos; });
+    const auto all = [&](std::string_view suffix, std::string_view prefix = {}) {
+        std::vector<std::string> found;
+        std::ranges::copy_if(names, std::back_inserter(found),
+                             [&](const std::string& n) { return n.starts_with(prefix) && n.ends_with(suffix); });
+        return found;
+    };
+    switch (target) {
+        case Target::SceneFile:
+            return all(".dat");
+        case Target::Atlas:
+        case Target::AtlasPage: {
+            const auto atlases = all(".atl");
+            if (atlases.empty()) {
+                return {};
+            }
+            const std::string atlas = atlases.front();
+            if (target == Target::Atlas) {
+                return {atlas};
+            }
+            return all("_0.pag", atlas.substr(0, atlas.size() - 4));
+        }
+        case Target::Music: {
+            auto music = all(".ogg", "music_");
+            music.resize(std::min<std::size_t>(music.size(), 1));
+            return music;
+        }
+        case Target::Films:
+            return all(".mp4");
+    }
+    return {};
+}
+
+/// Every row of the table, from the units' tables and what their activities built.
+std::vector<Broken> everyRow()
+{
+    std::vector<Broken> rows;
+    for (const kidora::UnitShell& unit : app::units()) {
+        std::vector<std::string> activities;
+        if (unit.activities != nullptr) {
+            for (const std::string_view tag : unit.activities()) {
+                activities.emplace_back(tag);
+            }
+        }
+        activities.emplace_back(kMenu);
+        for (const std::string& activity : activities) {
+            for (const Target target : kTargets) {
+                if (targetsIn(builtFolder(unit.number, activity), target).empty()) {
+                    continue;  // This activity has no such file (a story maker shows no films).
+                }
+                for (const Damage damage : kDamages) {
+                    rows.push_back({unit.number, activity, target, damage});
+                }
+            }
+        }
+    }
+    return rows;
+}
+
+/// The rows to play: all of them, or one a unit, the activity, the file and the damage turning
+/// with the unit's number.
+std::vector<Broken> rowsToPlay()
+{
+    std::vector<Broken> rows = everyRow();
+    const char* which = std::getenv("KIDORA_BROKEN_FILES");
+    if (which != nullptr && std::string_view(which) == "all") {
+        return rows;
+    }
+    std::vector<Broken> sample;
+    for (const kidora::UnitShell& unit : app::units()) {
+        std::vector<Broken> own;
+        std::ranges::copy_if(rows, std::back_inserter(own), [&](const Broken& b) { return b.unit == unit.number; });
+        if (own.empty()) {
+            continue;
+        }
+        std::vector<std::string> activities;
+        for (const Broken& b : own) {
+            if (std::ranges::find(activities, b.activity) == activities.end()) {
+                activities.push_back(b.activity);
+            }
+        }
+        const std::string& activity = activities[static_cast<std::size_t>(unit.number) % activities.size()];
+        std::erase_if(own, [&](const Broken& b) { return b.activity != activity; });
+        sample.push_back(own[static_cast<std::size_t>(unit.number) % own.size()]);
+    }
+    return sample;
+}
+
+void damage(const fs::path& file, Damage damage)
+{
+    if (damage == Damage::Missing) {
+        fs::remove(file);
+    } else {
+        // A sound keeps its headers and a moment of sound, so that it opens, plays and ends early.
+        const std::uintmax_t size = fs::file_size(file);
+        const std::uintmax_t sound = testing_support::MediaFolder::oggSoundStart(file.string());
+        fs::resize_file(file, file.extension() == ".ogg" && sound < size ? std::min(size, sound + 2048) : size / 3);
+    }
+}
 
 class BrokenFilesTest : public testing_support::EngineTest, public ::testing::WithParamInterface<Broken> {
 protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        storage = fs::temp_directory_path() /
-                  ("kidora-broken-" + std::to_string(::getpid()) + "-" + std::string(GetParam().name));
+        units::shared::menu::MenuMemory::reset();
+        storage =
+            fs::temp_directory_path() / ("kidora-broken-" + std::to_string(::getpid()) + "-" + nameOf(GetParam()));
         fs::remove_all(storage);
         fs::create_directories(storage);
     }
     void TearDown() override
     {
+        base::log::setErrorHook(nullptr);
         driver = nullptr;
         fs::remove_all(storage);
         EngineTest::TearDown();
     }
     json command(const std::string& line) { return driver->command(line); }
     [[nodiscard]] std::string scene() { return command("wait 0")["scene"].get<std::string>(); }
+    [[nodiscard]] kidora::menu::Menu* catalogue() const
+    {
+        return dynamic_cast<kidora::menu::Menu*>(driver->program().game()->scene());
+    }
+    void tapNode(const velbric::core::Node& node)
+    {
+        const auto& layer = driver->program().game()->sceneLayerGpu();
+        const auto b = node.getBounds();
+        const float x = (b.x + b.width / 2 - layer.x()) / layer.scaleX();
+        const float y = (b.y + b.height / 2 - layer.y()) / layer.scaleY();
+        command("tap " + std::to_string(x) + " " + std::to_string(y));
+    }
 
     fs::path storage;
     std::unique_ptr<Driver> driver;
@@ -71,56 +224,77 @@ TEST_P(BrokenFilesTest, SaysWhatIsBrokenAndBackLeadsToTheCatalogue)
     const Broken& broken = GetParam();
     driver =
         std::make_unique<Driver>(app::drive::DriveOptions{.storage = storage.string(), .width = 512, .height = 384});
-    ASSERT_EQ(command("open 0")["ok"], true);
+    const std::string catalogueScene = "kidora.menu::Menu";
+    ASSERT_EQ(command("open " + std::to_string(broken.unit))["ok"], true);
     const std::string menu = scene();
-    const fs::path file = storage / "unit0" / broken.file;
-    int damaged = 0;
-    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
-        if (!entry.path().filename().string().starts_with(file.filename().string())) {
-            continue;
+    const bool ofTheMenu = broken.activity == kMenu;
+    if (ofTheMenu) {
+        // The menu's files are read when the catalogue opens the unit: go back to it first.
+        command("wait 3");
+        for (int i = 0; i < 10 && scene() != catalogueScene; ++i) {
+            command("key back");
+            command("wait 3");
         }
-        ++damaged;
-        if (broken.damage == Damage::Missing) {
-            fs::remove(entry.path());
-        } else {
-            fs::resize_file(entry.path(), broken.damage == Damage::CutShort ? entry.file_size() / 3 : 64);
-        }
+        ASSERT_EQ(scene(), catalogueScene);
     }
-    ASSERT_GT(damaged, 0) << file;
+    const fs::path folder = storage / ("unit" + std::to_string(broken.unit)) / "data" / broken.activity;
+    const std::vector<std::string> files = targetsIn(folder, broken.target);
+    ASSERT_FALSE(files.empty()) << folder;
+    for (const std::string& file : files) {
+        damage(folder / file, broken.damage);
+    }
+    const auto namesADamagedFile = [&](std::string_view text) {
+        return std::ranges::any_of(files, [&](const std::string& f) { return text.find(f) != std::string_view::npos; });
+    };
 
     std::vector<std::string> errors;
     base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
     testing::internal::CaptureStderr();
-    // The button speaks its line, then opens what it can.
-    for (int i = 0; i < 20 && scene() == menu; ++i) {
-        command(std::string("tap @") + broken.tag);
-        command("wait 1");
+    if (ofTheMenu) {
+        tapNode(*catalogue()->screen1()->icon(broken.unit).image());
+        command("wait 1.7");
+        tapNode(*catalogue()->screen1()->screen().general_description()->play()->play_button());
+        command("wait 8");
+    } else {
+        // The button speaks its line, then opens what it can.
+        for (int i = 0; i < 20 && scene() == menu; ++i) {
+            command("tap @" + broken.activity);
+            command("wait 1");
+        }
+        command("wait 6");
+        if (broken.target == Target::Films && scene() != menu) {
+            // An activity shows its films as the child plays: a toddler's touches, seeded, until
+            // one of them is met (the first caught error ends the run).
+            command("monkey 60");
+        }
     }
-    command("wait 6");
     // Back leads to the unit's menu; a scene that cannot show anything sends the child straight
     // on to the catalogue, which says that the unit has to be downloaded again.
-    const std::string catalogue = "kidora.menu::Menu";
-    for (int i = 0; i < 10 && scene() != menu && scene() != catalogue; ++i) {
+    for (int i = 0; i < 10 && scene() != menu && scene() != catalogueScene; ++i) {
         command("key back");
         command("wait 2");
     }
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find(file.filename().string()), std::string::npos) << "standard error names the file:\n" << said;
+    EXPECT_TRUE(namesADamagedFile(said)) << "standard error names the file:\n" << said;
     for (const std::string& e : errors) {
-        EXPECT_NE(e.find(file.filename().string()), std::string::npos) << "only the broken file is an error: " << e;
+        EXPECT_TRUE(namesADamagedFile(e)) << "only the broken file is an error: " << e;
     }
     base::log::setErrorHook(nullptr);
     if (scene() == menu) {
-        command("wait 3");
-        command("key back");
-        command("wait 3");
+        // From the menu's main side, Back leaves for the catalogue (the toddler may have left
+        // it on its grown-ups' side or in a popup, each closed by a Back of its own).
+        for (int i = 0; i < 4 && scene() == menu; ++i) {
+            command("wait 3");
+            command("key back");
+            command("wait 3");
+        }
     } else {
         EXPECT_EQ(command("answer 0")["alert"], 336) << "the catalogue says the unit cannot be opened";
     }
-    EXPECT_EQ(scene(), catalogue) << "Back leads to the catalogue";
+    EXPECT_EQ(scene(), catalogueScene) << "Back leads to the catalogue";
 }
 
-INSTANTIATE_TEST_SUITE_P(Unit0, BrokenFilesTest, ::testing::ValuesIn(kBroken),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Units, BrokenFilesTest, ::testing::ValuesIn(rowsToPlay()),
+                         [](const auto& info) { return nameOf(info.param); });
 
 }  // namespace

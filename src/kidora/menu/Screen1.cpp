@@ -428,7 +428,7 @@ void Screen1::play(int unit)
     try {
         next = row->menu(true);
     } catch (const std::exception& e) {
-        base::log::info("unit " + std::to_string(unit) + " cannot be opened: " + e.what());
+        base::log::warning("unit " + std::to_string(unit) + " cannot be opened: " + e.what());
     }
     if (!next) {
         menu().host().showOpenFailed();

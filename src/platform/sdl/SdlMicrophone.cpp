@@ -10,10 +10,11 @@ namespace platform::sdl {
 
 SdlMicrophone::SdlMicrophone()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return;
+    _available = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && SDL_GetNumAudioDevices(1) > 0;
+    if (!_available) {
+        // Said once, at start: what would record (a story's voice) shows its button dimmed.
+        base::log::info("No microphone, so nothing can be recorded");
     }
-    _available = SDL_GetNumAudioDevices(1) > 0;
 }
 
 SdlMicrophone::~SdlMicrophone()

@@ -17,12 +17,18 @@ void pull(void* user, std::uint8_t* stream, int bytes)
                                    static_cast<std::size_t>(bytes) / (2 * sizeof(float)));
 }
 
+/// Everything still plays, in silence: sounds take their time and end.
+void saySilent(const char* why)
+{
+    base::log::info(std::string("No sound device, so Kidora plays without sound (") + why + ")");
+}
+
 }  // namespace
 
 SdlSound::SdlSound(const Clock& clock) : Sound(std::make_shared<Mixer>()), _clock(clock), _origin(clock.now())
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        base::log::info(std::string("no sound device: ") + SDL_GetError());
+        saySilent(SDL_GetError());
         return;
     }
     SDL_AudioSpec want{};
@@ -35,7 +41,7 @@ SdlSound::SdlSound(const Clock& clock) : Sound(std::make_shared<Mixer>()), _cloc
     SDL_AudioSpec got{};
     _device = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
     if (_device == 0) {
-        base::log::info(std::string("no sound device: ") + SDL_GetError());
+        saySilent(SDL_GetError());
         return;
     }
     SDL_PauseAudioDevice(_device, 0);

@@ -1,5 +1,7 @@
 #include "velbric/assets/Audio.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <list>
 
@@ -15,6 +17,9 @@ namespace velbric::assets {
 namespace {
 
 constexpr const char* kFade = "fade";
+/// Seconds that a sound may end before the length its scene file gives: decoders may drop a few
+/// frames of padding at either end.
+constexpr double kCutTolerance = 0.1;
 
 platform::Sound* output()
 {
@@ -350,7 +355,7 @@ void Audio::updateVolume()
 
 void Audio::onComplete()
 {
-    if (!_playing) {
+    if (!_playing || endedEarly()) {
         return;
     }
     if (_loops < 0 || _loops > 1) {
@@ -361,6 +366,27 @@ void Audio::onComplete()
         return;
     }
     end(true);
+}
+
+bool Audio::endedEarly()
+{
+    if (!_channel) {
+        return false;
+    }
+    const double reached = _channel->position();
+    if (_duration - reached <= kCutTolerance) {
+        return false;
+    }
+    if (!_data->cut) {
+        _data->cut = true;
+        base::log::error(
+            base::Error(where("play"), id(),
+                        fmt::format("{}: the file ends at {:.2f} s of its {:.2f} s", file(), reached, _duration))
+                .what());
+    }
+    dropChannel();
+    startSilence(reached);
+    return true;
 }
 
 void Audio::end(bool finished)

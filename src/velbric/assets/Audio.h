@@ -32,6 +32,7 @@ struct AudioData {
     base::Ref<platform::SoundData> sound;  ///< Null until the first play, and once released.
     bool checked = false;                  ///< The file has been found to hold a sound.
     bool broken = false;                   ///< The file was found to hold none: reported once, silent.
+    bool cut = false;                      ///< The file ends before its length: reported once.
 };
 
 /// One sound of a scene file: a clip per locale, typed as effect, music or voice, played from
@@ -41,7 +42,8 @@ struct AudioData {
 ///
 /// Delays and fades run on one-shot animators, so they follow the frame step. A sound that cannot
 /// be heard (no device, every voice busy, a file that cannot be decoded) still takes its time and
-/// ends with FINISH, so nothing waits for it for ever.
+/// ends with FINISH, so nothing waits for it for ever. A file cut short plays what it holds and
+/// the rest of its length as silence.
 ///
 /// Loading only opens the file and reads its stream information, so a broken file is reported at
 /// load; the samples are decoded when the sound first plays and kept for the next plays. When the
@@ -118,6 +120,9 @@ private:
     void cancelDelay();
     void dropChannel();
     void onComplete();
+    /// True when the channel ended well before the length the scene file gives: the file was cut
+    /// short. Reports it once and runs the rest as silence.
+    bool endedEarly();
     /// The sound cannot be heard: run the rest of its length on the frame clock, then complete.
     void startSilence(double position);
     /// Decodes the sound for its first play (or its first since it was released).

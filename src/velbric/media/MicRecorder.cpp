@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -80,9 +81,10 @@ void MicRecorder::startRecorder(bool pause)
     _pause = pause;
     _playback.clear();
     closeFile(false);
+    _refused = false;
     _out = std::fopen(partialOf(_file).c_str(), "wb");
     if (_out == nullptr) {
-        base::log::warning("MicRecorder.startRecorder(): cannot write " + partialOf(_file));
+        refuse("startRecorder", std::strerror(errno));
     }
     _mic = prepare();
     if (_mic != nullptr) {
@@ -132,8 +134,8 @@ void MicRecorder::writeFrame()
 {
     const std::vector<std::uint8_t> frame = encodeFrame(_blocks.front());
     _blocks.pop_front();
-    if (std::fwrite(frame.data(), 1, frame.size(), _out) != frame.size()) {
-        base::log::warning("MicRecorder.saveFrame(): cannot write " + partialOf(_file));
+    if (!_refused && std::fwrite(frame.data(), 1, frame.size(), _out) != frame.size()) {
+        refuse("saveFrame", std::strerror(errno));
     }
 }
 
@@ -162,16 +164,33 @@ void MicRecorder::closeFile(bool complete)
     if (_out == nullptr) {
         return;
     }
-    std::fflush(_out);
-    ::fsync(::fileno(_out));
-    std::fclose(_out);
+    const bool flushed = std::fflush(_out) == 0 && ::fsync(::fileno(_out)) == 0;
+    const int flushError = errno;
+    const bool closed = std::fclose(_out) == 0;
     _out = nullptr;
-    std::error_code error;
-    if (complete) {
-        std::filesystem::rename(partialOf(_file), _file, error);
-    } else {
-        std::filesystem::remove(partialOf(_file), error);
+    if (complete && !_refused && !(flushed && closed)) {
+        refuse("clear", std::strerror(flushed ? errno : flushError));
     }
+    std::error_code error;
+    if (complete && !_refused) {
+        std::filesystem::rename(partialOf(_file), _file, error);
+        if (!error) {
+            return;
+        }
+        refuse("clear", error.message());
+    }
+    std::filesystem::remove(partialOf(_file), error);
+}
+
+void MicRecorder::refuse(std::string_view where, const std::string& why)
+{
+    if (_refused) {
+        return;
+    }
+    _refused = true;
+    base::log::error(base::Error("MicRecorder." + std::string(where) + "()", "Cannot keep the recording",
+                                 partialOf(_file) + ": " + why + "; the last recording stays")
+                         .what());
 }
 
 std::vector<float> MicRecorder::readFrames(const std::vector<std::uint8_t>& file, std::size_t maxSamples)

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Bound.h"
@@ -75,7 +76,11 @@ private:
     platform::Microphone* prepare();
     void deliver(const std::vector<float>& samples);
     void writeFrame();
+    /// Ends the file; `complete` puts it in place of the last recording, but only when every
+    /// byte of it was written: otherwise the last recording stays.
     void closeFile(bool complete);
+    /// Says once, on standard error, that the recording cannot be kept.
+    void refuse(std::string_view where, const std::string& why);
     void onPlaybackEnd();
     void send(const std::string& name);
 
@@ -87,6 +92,7 @@ private:
     std::deque<std::vector<float>> _blocks;  // Captured, not yet written, oldest first.
     std::vector<float> _playback;
     std::FILE* _out = nullptr;
+    bool _refused = false;  // The storage refused the recording under way: it is not kept.
     base::Ref<platform::SoundChannel> _channel;
     base::Ref<animator::Animator> _silentPlayback;
     platform::Signal<const std::string&> _events{"MicRecorder.event"};

@@ -2,20 +2,18 @@
 // opening, the intro tutorial, stickers pulled, moved, mirrored, dropped on the dock and flicked,
 // drawing and erasing, a change of place, recording and its playback at the next opening.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/drive/Driver.h"
 #include "base/Log.h"
-#include "support/LockedPath.h"
+#include "support/RefusingStorage.h"
 #include "support/Testing.h"
 #include "units/shared/storymaker/Drawing.h"
 #include "units/shared/storymaker/Editor.h"
@@ -65,13 +63,15 @@ public:
         EngineTest::TearDown();
     }
 
-    /// Installs unit `unit`'s built content and starts the program on it.
-    void install(int unit)
+    /// Installs unit `unit`'s built content and starts the program on it, on a device with a
+    /// camera and a microphone or with neither.
+    void install(int unit, bool microphone = true)
     {
         const fs::path built = fs::path(KIDORA_CONTENT_DIR) / ("unit" + std::to_string(unit));
         fs::copy(built, storage / ("unit" + std::to_string(unit)), fs::copy_options::recursive);
-        driver = std::make_unique<app::drive::Driver>(app::drive::DriveOptions{.storage = storage.string()},
-                                                      velbric::core::gameClass<Game>());
+        driver = std::make_unique<app::drive::Driver>(
+            app::drive::DriveOptions{.storage = storage.string(), .camera = microphone, .microphone = microphone},
+            velbric::core::gameClass<Game>());
         ASSERT_TRUE(driver->program().started());
     }
 
@@ -411,6 +411,51 @@ TEST_F(EditorTest, ARecordingIsMadeAfterTheCountdownKeptWhenBackCutsTheNextAndPl
     EXPECT_TRUE(again.dock()->visible());
 }
 
+TEST_F(EditorTest, WithoutAMicrophoneRecordingIsDimmedAndTheStoryAndItsLastRecordingAreKept)
+{
+    // A story recorded on another device, opened where there is neither microphone nor camera.
+    install(0, false);
+    const StoryMakerRow& row = units::unit0::storymaker::row();
+    EditorMemory::of(0).tutorialIntro = false;
+    EditorMemory::of(0).tutorialRecording = false;
+    EditorMemory::of(0).tutorialDrawing = false;
+    begin(row, 0, false);
+    const std::string recording = recordingOf(file);
+    {
+        const auto frame = velbric::media::MicRecorder::encodeFrame(std::vector<float>(4410, 0.25F));
+        std::ofstream(recording, std::ios::binary)
+            .write(reinterpret_cast<const char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
+    }
+    const auto recorded = fs::file_size(recording);
+    auto& editor = open<units::unit0::storymaker::Editor>();
+    const base::Ref<units::unit0::storymaker::Editor> held(&editor);
+    EXPECT_EQ(editor.micRecorder(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return editor.dock()->visible(); }, 5)) << "nothing waits for a microphone";
+
+    run("tap 860 635");  // The recording tab: its record button is dimmed and does nothing.
+    run("wait 1");
+    dock::MicTab& mic = editor.dock()->micTab();
+    EXPECT_FALSE(mic.rec().enabled());
+    run("tap 260 710");
+    run("wait 5");
+    EXPECT_LT(editor.recordTime(), 0);
+    shot("editor_a_no_microphone");
+
+    run("tap 970 635");  // The child goes on drawing.
+    run("tap 653 714");
+    stroke({{300, 300}, {350, 320}, {420, 330}});
+    ASSERT_FALSE(editor.story()->drawing().strokes().empty());
+    EXPECT_TRUE(waitFor([&] {
+        run("key back");
+        return !editor.onStage();
+    }));
+    const auto saved = StoryFile::read(file);
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->strokes.empty()) << "the drawing is kept";
+    EXPECT_EQ(fs::file_size(recording), recorded) << "the last recording is kept";
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
 TEST_F(EditorTest, TheFirstSelectionsOfThePlacesDrawingAndRecordingTabsFollowTheirLinesWithTheirTutorials)
 {
     install(0);
@@ -483,12 +528,9 @@ TEST_F(EditorTest, StorageThatRefusesTheSaveKeepsTheOldStoryAndTheWorkIsSavedOnc
     const StoryMakerRow& row = units::unit0::storymaker::row();
     EditorMemory::of(0).tutorialIntro = false;
     EditorMemory::of(0).tutorialDrawing = false;
-    struct Refusal {
-        const char* name;
-        bool full;  // else read-only
-    };
-    for (const Refusal refusal : {Refusal{"read-only", false}, Refusal{"full", true}}) {
-        SCOPED_TRACE(refusal.name);
+    using testing_support::RefusingStorage;
+    for (const RefusingStorage::Kind refusal : {RefusingStorage::Kind::ReadOnly, RefusingStorage::Kind::Full}) {
+        SCOPED_TRACE(RefusingStorage::name(refusal));
         begin(row, 0, false);
         const auto old = StoryFile::read(file);
         ASSERT_TRUE(old);
@@ -503,24 +545,12 @@ TEST_F(EditorTest, StorageThatRefusesTheSaveKeepsTheOldStoryAndTheWorkIsSavedOnc
         std::vector<std::string> errors;
         base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
         {
-            // Full: no file may grow past a few bytes. Read-only: the folder takes no new file.
-            std::optional<testing_support::LockedPath> locked;
-            rlimit before{};
-            ::getrlimit(RLIMIT_FSIZE, &before);
-            const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-            if (refusal.full) {
-                rlimit small = before;
-                small.rlim_cur = 16;
-                ::setrlimit(RLIMIT_FSIZE, &small);
-            } else {
-                locked.emplace(fs::path(file).parent_path());
-                if (!locked->held()) {
-                    GTEST_SKIP() << "this file system cannot be made read-only here";
-                }
+            RefusingStorage refusing(refusal, fs::path(file).parent_path());
+            if (!refusing.held()) {
+                GTEST_SKIP() << "this file system cannot be made read-only here";
             }
             run("background");  // The editor saves.
-            ::setrlimit(RLIMIT_FSIZE, &before);
-            std::signal(SIGXFSZ, previous);
+            refusing.release();
             const auto kept = StoryFile::read(file);
             ASSERT_TRUE(kept) << "the old story is whole";
             EXPECT_EQ(kept->strokes.size(), old->strokes.size());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -396,6 +397,40 @@ TEST_F(AudioTest, StreamedMusicPlaysLoopsAndReopensAtEachStart)
     EXPECT_NEAR(level(0.3), kTone, 0.01);
     run(0.75);
     EXPECT_EQ(journal->lines, (std::vector<std::string>{"0 music PLAY", "60 music FINISH"}));
+}
+
+TEST_F(AudioTest, AFileCutShortPlaysWhatItHoldsThenSilenceAndSaysSoOnce)
+{
+    // A download that broke off: the file holds about the first second of its two. Streamed
+    // (music) and decoded (lines) alike, what is left is heard, the rest of the length runs as
+    // silence, FINISH comes at the length the scene file gives, and standard error names the file.
+    for (const bool streaming : {true, false}) {
+        SCOPED_TRACE(streaming ? "streamed" : "decoded");
+        const std::string id = streaming ? "music" : "line";
+        const std::string file = media.tone(id + ".ogg", 2.0, 330, "-c:a libvorbis");
+        const auto sound = MediaFolder::oggSoundStart(file);
+        std::filesystem::resize_file(file, sound + (std::filesystem::file_size(file) - sound) / 2);
+        auto cut =
+            make<Audio>(id, "", velbric::assets::AudioLocales{{"en", {file, 2.0}}}, "en", AudioType::MUSIC, streaming);
+        cut->setListener(journal);
+        cut->loadResources();
+        std::vector<std::string> errors;
+        base::log::setErrorHook([&](std::string_view text) { errors.emplace_back(text); });
+        journal->lines.clear();
+        const int start = device.steps();
+        cut->play(2);
+        EXPECT_NEAR(level(0.4), kTone, 0.01) << "what the file holds is heard";
+        run(1.2);
+        EXPECT_LT(level(0.3), 0.001F) << "then silence";
+        ASSERT_EQ(errors.size(), 1U);
+        EXPECT_NE(errors[0].find("Audio.play(): " + id + " - " + file), std::string::npos) << errors[0];
+        EXPECT_TRUE(cut->playing()) << "it keeps its length";
+        run(2.2);
+        ASSERT_EQ(journal->lines.size(), 2U) << "PLAY, then one FINISH after both loops";
+        EXPECT_EQ(journal->lines[1], std::to_string(start + 240) + " " + id + " FINISH");
+        EXPECT_EQ(errors.size(), 1U) << "said once, not at every loop";
+        base::log::setErrorHook(nullptr);
+    }
 }
 
 class AudioWithoutDeviceTest : public testing_support::EngineTest {};

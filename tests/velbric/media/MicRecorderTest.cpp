@@ -4,14 +4,17 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
+#include "base/Log.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/SimulatedMicrophone.h"
 #include "platform/headless/SimulatedSound.h"
 #include "support/FrameLoop.h"
 #include "support/MediaFiles.h"
+#include "support/RefusingStorage.h"
 #include "support/Testing.h"
 #include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/AudioManager.h"
@@ -148,6 +151,45 @@ TEST_F(MicRecorderTest, ARecordingOfTheMicrophoneReadsBackSampleForSample)
     for (std::size_t i = 0; i < samples.size(); i += 101) {
         ASSERT_EQ(samples[i], SimulatedMicrophone::sample(offset + i)) << i;
     }
+}
+
+TEST_F(MicRecorderTest, StorageThatRefusesANewRecordingKeepsTheLastOneAndSaysSoOnce)
+{
+    using testing_support::RefusingStorage;
+    auto recorder = make<MicRecorder>(file);
+    recorders.push_back(recorder);
+    const auto record = [&](double seconds) {
+        recorder->startRecorder();
+        device->wait(loop, seconds);
+        recorder->stopRecorder();
+        recorder->clear();
+    };
+    const auto bytes = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    record(0.5);
+    const std::vector<std::uint8_t> last = bytes();
+    ASSERT_FALSE(last.empty());
+    for (const RefusingStorage::Kind refusal : {RefusingStorage::Kind::ReadOnly, RefusingStorage::Kind::Full}) {
+        SCOPED_TRACE(RefusingStorage::name(refusal));
+        std::vector<std::string> errors;
+        base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
+        {
+            RefusingStorage refusing(refusal, folder.path(""));
+            if (!refusing.held()) {
+                GTEST_SKIP() << "this file system cannot be made read-only here";
+            }
+            record(1.5);
+        }
+        EXPECT_EQ(bytes(), last) << "the last recording is whole";
+        EXPECT_FALSE(std::filesystem::exists(file + ".part")) << "no part of the new one is left";
+        ASSERT_EQ(errors.size(), 1U) << "one line on standard error";
+        EXPECT_NE(errors[0].find("Cannot keep the recording - " + file), std::string::npos) << errors[0];
+    }
+    base::log::setErrorHook(nullptr);
+    record(1.0);  // Storage that takes it again takes the next recording.
+    EXPECT_GT(MicRecorder::readFrames(bytes()).size(), MicRecorder::readFrames(last).size());
 }
 
 TEST_F(MicRecorderTest, PlaybackIsStereoAtItsOwnVolumeAndEndsWithAnEvent)
