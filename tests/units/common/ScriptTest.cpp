@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/Log.h"
 #include "units/support/KitStage.h"
 #include "units/unit8/common/Kit.h"
 #include "velbric/animator/AnimatorManager.h"
@@ -37,6 +39,12 @@ protected:
     void SetUp() override
     {
         KitStage::SetUp();
+        // The stand-in click is shorter than the lengths the lines are given, and says so when it ends.
+        base::log::setErrorHook([](std::string_view text) {
+            if (text.find("sfx_button.ogg: the file ends at") == std::string_view::npos) {
+                ADD_FAILURE() << "caught error: " << std::string(text);
+            }
+        });
         data = base::make<units::unit8::common::CommonData>();
         data->loadResources();
         layout = data->layout_all();
