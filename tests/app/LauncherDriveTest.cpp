@@ -244,8 +244,8 @@ TEST_F(LauncherDriveTest, AnAlertIsDrawnOverTheSceneAndAnsweredByATouchOnItsButt
     ASSERT_EQ(bounds.size(), 4U);
     const auto& stage = kidora->viewport().getBoundsCenter();
     const double scale = kidora->viewport().scale();
-    const double x = (bounds[0] + bounds[2] / 2 - stage.x) / scale;
-    const double y = (bounds[1] + bounds[3] / 2 - stage.y) / scale;
+    const double x = (bounds[0] + bounds[2] / 2 - static_cast<double>(stage.x)) / scale;
+    const double y = (bounds[1] + bounds[3] / 2 - static_cast<double>(stage.y)) / scale;
     EXPECT_EQ(driver.command("tap " + std::to_string(x) + " " + std::to_string(y))["ok"], true);
     EXPECT_EQ(answered, 1);
     ASSERT_TRUE(kidora->alerts().showing());

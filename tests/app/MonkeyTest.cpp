@@ -23,7 +23,7 @@ class MonkeyTest : public testing_support::EngineTest {};
 
 json monkey(Driver& driver, std::uint64_t seed = 0)
 {
-    const auto answer = driver.command("monkey 60");
+    auto answer = driver.command("monkey 60");
     EXPECT_EQ(answer["ok"], true) << "seed " << seed << ": " << answer.dump();
     EXPECT_EQ(answer["caught_errors"], 0) << "seed " << seed << ": " << answer["faults"].dump();
     EXPECT_GE(answer["seconds"].get<double>(), 60);

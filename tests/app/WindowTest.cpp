@@ -39,6 +39,7 @@ namespace fs = std::filesystem;
 pid_t spawn(std::vector<std::string> args)
 {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args) {
         argv.push_back(a.data());
     }
@@ -72,6 +73,7 @@ public:
         std::vector<std::string> args{"Xvfb",         "-displayfd", "3",   "-screen", "0",
                                       "1600x1000x24", "-nolisten",  "tcp", "-noreset"};
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (auto& a : args) {
             argv.push_back(a.data());
         }
@@ -250,7 +252,7 @@ TEST_F(WindowTest, RealWindowTakesRealClicksAndLetterboxesTheStage)
         const double scale = program.launcher().viewport().scale();
         const auto stage = program.launcher().viewport().getBoundsCenter();
         auto design = [&](const platform::TouchEvent& t) {
-            return std::pair{(t.x - stage.x) / scale, (t.y - stage.y) / scale};
+            return std::pair{(t.x - static_cast<float>(stage.x)) / scale, (t.y - static_cast<float>(stage.y)) / scale};
         };
         EXPECT_EQ(game.touches[0].phase, platform::TouchPhase::Began);
         EXPECT_EQ(game.touches[1].phase, platform::TouchPhase::Ended);

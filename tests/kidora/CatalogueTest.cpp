@@ -46,7 +46,9 @@ using kidora::menu::Menu;
 using kidora::menu::Screen1;
 using kidora::menu::UnitInstaller;
 using kidora::menu::UnitState;
-using platform::headless::HeadlessDevice;
+
+/// Sizes of archives and transfers.
+constexpr std::size_t kKiB = 1024;
 
 /// What a unit's menu stands for here: a scene that says which unit it is.
 class UnitMenuStandIn : public kidora::KidoraScene {
@@ -91,7 +93,7 @@ class Server {
 public:
     /// Serves `body` in pieces of `chunk` bytes; with `allowance`, never beyond the bytes that it
     /// allows, so that a test paces the transfer by its frames whatever the machine's speed.
-    explicit Server(std::string body, std::size_t chunk = 64 * 1024,
+    explicit Server(std::string body, std::size_t chunk = 64 * kKiB,
                     const std::atomic<std::size_t>* allowance = nullptr)
         : _body(std::move(body)), _chunk(chunk), _allowance(allowance)
     {
@@ -237,11 +239,11 @@ protected:
 TEST_F(CatalogueTest, DownloadPlayAndUninstallAgainstARealServer)
 {
     // The transfer goes on by 256 KiB a frame, so that the bar has steps to show on any machine.
-    constexpr std::size_t kPerFrame = 256 * 1024;
+    constexpr std::size_t kPerFrame = 256 * kKiB;
     std::atomic<std::size_t> allowance = kPerFrame;
     Server server(unitArchive(fs::temp_directory_path() / ("kidora-served-" + std::to_string(::getpid()) + ".zip"), 3,
-                              3 * 1024 * 1024),
-                  16 * 1024, &allowance);
+                              3 * kKiB * kKiB),
+                  16 * kKiB, &allowance);
     begin(server.address());
     shot("catalogue");
     EXPECT_FLOAT_EQ(main().alpha(), 1) << "the catalogue has faded in";
@@ -396,8 +398,8 @@ TEST_F(CatalogueTest, ChoosingAUnitDuringTheFadeInLeavesTheCatalogueFadingIn)
 TEST_F(CatalogueTest, ALateOkOnTheCancelQuestionKeepsTheFinishedInstall)
 {
     Server server(unitArchive(fs::temp_directory_path() / ("kidora-served-" + std::to_string(::getpid()) + ".zip"), 3,
-                              8 * 1024 * 1024),
-                  16 * 1024);
+                              8 * kKiB * kKiB),
+                  16 * kKiB);
     begin(server.address());
     tap(*page().icon(3).image());
     run(1.7);
@@ -419,8 +421,8 @@ TEST_F(CatalogueTest, ALateOkOnTheCancelQuestionKeepsTheFinishedInstall)
 TEST_F(CatalogueTest, OkOnTheCancelQuestionStopsTheDownloadAndCancelLetsItRun)
 {
     Server server(unitArchive(fs::temp_directory_path() / ("kidora-served-" + std::to_string(::getpid()) + ".zip"), 3,
-                              24 * 1024 * 1024),
-                  16 * 1024);
+                              24 * kKiB * kKiB),
+                  16 * kKiB);
     begin(server.address());
     tap(*page().icon(3).image());
     run(1.7);
@@ -452,7 +454,7 @@ TEST_F(CatalogueTest, OkOnTheCancelQuestionStopsTheDownloadAndCancelLetsItRun)
 TEST_F(CatalogueTest, TheCardShowsItsOwnUnitWhileAnotherUnpacks)
 {
     Server server(unitArchive(fs::temp_directory_path() / ("kidora-served-" + std::to_string(::getpid()) + ".zip"), 3,
-                              1024 * 1024));
+                              1024 * kKiB));
     begin(server.address());
     tap(*page().icon(3).image());
     run(1.7);

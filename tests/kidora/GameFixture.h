@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -64,7 +65,7 @@ protected:
         }
     }
     /// Steps until `seconds` of frames have passed.
-    void run(double seconds) { step(static_cast<int>(seconds * 60 + 0.5)); }
+    void run(double seconds) { step(static_cast<int>(std::lround(seconds * 60))); }
 
     /// What the device is beyond its screen and language (its profile, its other applications).
     platform::headless::HeadlessDevice::Options deviceOptions;

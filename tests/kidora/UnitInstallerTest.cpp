@@ -148,7 +148,7 @@ protected:
         std::ofstream(storage() / "unit5" / "keep.txt") << "five";
         std::ofstream(storage() / "unit3.storymaker") << "a story";
         fs::create_directories(_root / "work");
-        velbric::tools::Alerts::setShow([this](const velbric::tools::Alerts::Alert& alert, base::Task onClose) {
+        velbric::tools::Alerts::setShow([this](const velbric::tools::Alerts::Alert& alert, const base::Task& onClose) {
             _alerts.push_back(alert.id);
             onClose();
         });
@@ -229,7 +229,7 @@ protected:
 
 std::vector<Entry> goodUnit()
 {
-    std::string big(300 * 1024, '\0');
+    std::string big(std::size_t{300} * 1024, '\0');
     for (std::size_t i = 0; i < big.size(); ++i) {
         big[i] = static_cast<char>((i * 2654435761U) >> 13U);
     }

@@ -20,7 +20,8 @@ std::pair<long, long> coverage(const Image& image)
     long inked = 0, edge = 0;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            std::uint8_t alpha = image.pixels[static_cast<std::size_t>(y * image.stride + x * 4 + 3)];
+            std::uint8_t alpha =
+                image.pixels[static_cast<std::size_t>(y) * image.stride + static_cast<std::size_t>(x) * 4 + 3];
             if (alpha > 0) {
                 ++inked;
                 if (x == 0 || y == 0 || x == image.width - 1 || y == image.height - 1) {
@@ -73,11 +74,11 @@ TEST_F(CastTest, FacesLooksAndTintsChangeThePictureAndTheSamePoseGivesTheSameByt
 
 TEST_F(CastTest, UnknownNamesAreErrors)
 {
-    for (CastPose bad : {CastPose{.cast = "unicorn"}, CastPose{.cast = "mippo", .motion = "fly"},
-                         CastPose{.cast = "mippo", .face = "bored"}, CastPose{.cast = "okki", .tint = "violet"},
-                         CastPose{.cast = "person", .look = "9:short_brown:casual"},
-                         CastPose{.cast = "person", .look = "2:spiky_brown:casual"},
-                         CastPose{.cast = "person", .look = "2:short_brown:astronaut"}}) {
+    for (const CastPose& bad : {CastPose{.cast = "unicorn"}, CastPose{.cast = "mippo", .motion = "fly"},
+                                CastPose{.cast = "mippo", .face = "bored"}, CastPose{.cast = "okki", .tint = "violet"},
+                                CastPose{.cast = "person", .look = "9:short_brown:casual"},
+                                CastPose{.cast = "person", .look = "2:spiky_brown:casual"},
+                                CastPose{.cast = "person", .look = "2:short_brown:astronaut"}}) {
         EXPECT_THROW(renderCast(bad, 100, options), MediaError) << bad.cast << " " << bad.motion << " " << bad.face;
     }
 }

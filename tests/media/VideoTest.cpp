@@ -57,7 +57,8 @@ Decoded decodePictures(const std::filesystem::path& file)
                     sum += frame->data[0][y * frame->linesize[0] + x];
                 }
             }
-            out.brightness.push_back(sum / ((frame->height / 4) * (frame->width / 4)));
+            const int samples = (frame->height / 4) * (frame->width / 4);  // every fourth pixel both ways
+            out.brightness.push_back(sum / samples);
             // The standard deviation of brightness where the caption stands: a smooth sky or dark letters.
             double s1 = 0, s2 = 0, n = 0;
             for (int y = 100; y < 180; y += 2) {

@@ -107,9 +107,9 @@ TEST_F(VoiceTest, ErrorsNameTheLine)
 TEST_F(VoiceTest, ARecordingReplacesTheSynthesisedLine)
 {
     // A two-second tone with silence around it stands for a recording.
-    Sound tone{.rate = 22050, .channels = 1, .samples = std::vector<float>(22050 * 4, 0.0f)};
-    for (int i = 0; i < 22050 * 2; ++i) {
-        tone.samples[static_cast<std::size_t>(11025 + i)] = 0.3f * static_cast<float>(std::sin(i * 0.05));
+    Sound tone{.rate = 22050, .channels = 1, .samples = std::vector<float>(std::size_t{22050} * 4, 0.0f)};
+    for (std::size_t i = 0; i < std::size_t{22050} * 2; ++i) {
+        tone.samples[11025 + i] = 0.3f * static_cast<float>(std::sin(static_cast<double>(i) * 0.05));
     }
     std::filesystem::create_directories(options.dataDir / "recordings" / "es");
     writeOgg(tone, options.dataDir / "recordings" / "es" / "vo_hello.ogg");

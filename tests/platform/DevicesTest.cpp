@@ -63,7 +63,7 @@ TEST_F(DevicesTest, TheSimulatedCameraShowsAMovingTestPicture)
     const platform::Pixels first = *feed->latest();
     EXPECT_EQ(first.width, 320);
     EXPECT_EQ(first.rgba[0], 255) << "the bar starts on the left";
-    EXPECT_EQ(first.rgba[40 * 4], 230) << "then the red band";
+    EXPECT_EQ(first.rgba[std::size_t{40} * 4], 230) << "then the red band";
     clock.advance(0.5);
     const auto serial = feed->serial();
     const platform::Pixels later = *feed->latest();

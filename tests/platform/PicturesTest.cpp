@@ -87,13 +87,14 @@ TEST_F(PicturesTest, EncodesAPngThatHoldsThePixels)
     // The picture's rows come back out of the one data chunk, each after its filter byte.
     const std::size_t idat = 8 + 25;
     const std::uint32_t n = be32(png, idat);
-    std::vector<std::uint8_t> raw(3 * (5 * 4 + 1));
+    std::vector<std::uint8_t> raw(std::size_t{3} * (5 * 4 + 1));
     uLongf size = raw.size();
     ASSERT_EQ(uncompress(raw.data(), &size, png.data() + idat + 8, n), Z_OK);
     ASSERT_EQ(size, raw.size());
-    for (int y = 0; y < 3; ++y) {
-        EXPECT_EQ(raw[y * 21], 0);
-        EXPECT_TRUE(std::equal(raw.begin() + y * 21 + 1, raw.begin() + y * 21 + 21, p.rgba.begin() + y * 20));
+    for (std::ptrdiff_t y = 0; y < 3; ++y) {
+        const auto row = raw.begin() + y * 21;  // a filter byte, then the row's five pixels
+        EXPECT_EQ(*row, 0);
+        EXPECT_TRUE(std::equal(row + 1, row + 21, p.rgba.begin() + y * 20));
     }
     EXPECT_THROW((void)platform::encodePng(platform::Pixels{4, 4, {}}), std::exception);
 }

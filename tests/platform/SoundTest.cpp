@@ -140,7 +140,7 @@ TEST_F(SoundTest, StreamsSeekToTheExactSample)
     auto stream = sound.openStream(file);
     EXPECT_NEAR(stream->duration(), 2.0, 0.03);
     stream->seek(1.25);
-    std::vector<float> got(2 * 1000);
+    std::vector<float> got(std::size_t{2} * 1000);
     ASSERT_EQ(stream->read(got.data(), 1000), 1000U);
     const std::size_t at = 2 * static_cast<std::size_t>(1.25 * platform::kSampleRate);
     for (std::size_t i = 0; i < got.size(); i += 97) {

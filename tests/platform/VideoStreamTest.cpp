@@ -209,7 +209,8 @@ TEST_P(VideoStreamTest, PictureAndSoundStayWithin40Milliseconds)
     double loud = -1;
     for (std::size_t i = 0; i < heard.size(); i += 2) {
         if (std::abs(heard[i]) > 0.05F) {
-            loud = static_cast<double>(i / 2) / platform::kSampleRate;
+            const std::size_t frame = i / 2;  // two channels a frame
+            loud = static_cast<double>(frame) / platform::kSampleRate;
             break;
         }
     }

@@ -13,7 +13,6 @@
 namespace {
 
 using base::make;
-using base::Ref;
 using render::Container;
 using render::Matrix;
 using render::Point;

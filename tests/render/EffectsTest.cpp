@@ -109,7 +109,8 @@ TEST_F(EffectsTest, ACachedContainerLooksTheSameAndIsDrawnFromItsPicture)
     std::vector<base::Ref<render::Quad>> squares;
     for (int i = 0; i < 16; ++i) {  // A checkerboard of sixteen squares, some half transparent.
         auto square = make<render::Quad>(12.0f, 12.0f, (i % 3 == 0) ? 0xFF0000 : (i % 3 == 1) ? 0x00FF00 : 0x0000FF);
-        square->setPosition(static_cast<float>(4 + (i % 4) * 14), static_cast<float>(4 + (i / 4) * 14));
+        const int row = i / 4;
+        square->setPosition(static_cast<float>(4 + (i % 4) * 14), static_cast<float>(4 + row * 14));
         square->setAlpha(i % 2 == 0 ? 1.0f : 0.5f);
         group->addChild(square);
         squares.push_back(square);

@@ -25,9 +25,9 @@ class PainterTest : public render_test::GlTest {};
 /// A texture of four 2 x 2 cells: red, green / blue, white (the last at alpha 100).
 Ref<Texture> atlas()
 {
-    std::vector<std::uint8_t> px(4 * 4 * 4);
+    std::vector<std::uint8_t> px(std::size_t{4} * 4 * 4);
     auto set = [&](int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
-        std::uint8_t* p = px.data() + (y * 4 + x) * 4;
+        std::uint8_t* p = px.data() + static_cast<std::ptrdiff_t>(y * 4 + x) * 4;
         p[0] = r, p[1] = g, p[2] = b, p[3] = a;
     };
     for (int y = 0; y < 4; ++y) {
@@ -108,7 +108,8 @@ TEST_F(PainterTest, OneAtlasIsOneDrawCall)
     auto page = atlas();
     for (int i = 0; i < 200; ++i) {
         auto image = make<Image>(Texture::fromTexture(page, {static_cast<float>(i % 2) * 2, 0, 2, 2}));
-        image->setPosition(static_cast<float>(i % 30), static_cast<float>(i / 30));
+        const int row = i / 30;
+        image->setPosition(static_cast<float>(i % 30), static_cast<float>(row));
         image->setRotation(static_cast<float>(i) * 0.1f);
         image->setAlpha(i % 3 == 0 ? 0.5f : 1.0f);
         stage->addChild(image);
@@ -133,7 +134,7 @@ TEST_F(PainterTest, OneAtlasIsOneDrawCall)
 /// A one-colour texture of its own (another base texture for each call).
 Ref<Texture> plain(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255)
 {
-    std::vector<std::uint8_t> px(2 * 2 * 4);
+    std::vector<std::uint8_t> px(std::size_t{2} * 2 * 4);
     for (std::size_t i = 0; i < px.size(); i += 4) {
         px[i] = r, px[i + 1] = g, px[i + 2] = b, px[i + 3] = a;
     }
@@ -181,7 +182,8 @@ TEST_F(PainterTest, ReorderedBatchesDrawTheSamePixelsAsTreeOrder)
     const auto badge = Texture::fromTexture(atlas(), {0, 0, 2, 2});
     for (int i = 0; i < 16; ++i) {
         auto card = make<Container>();
-        card->setPosition(static_cast<float>(i % 4) * 16 - (i == 6 ? 6.0f : 0.0f), static_cast<float>(i / 4) * 16);
+        const int row = i / 4;
+        card->setPosition(static_cast<float>(i % 4) * 16 - (i == 6 ? 6.0f : 0.0f), static_cast<float>(row) * 16);
         card->addChild(picture(ground, 0, 0, 14));
         auto mark = picture(badge, 8, 4, 5);
         if (i % 3 == 1) {

@@ -25,7 +25,7 @@ TEST_F(TextureTest, AccountsForBytesAndRegions)
 {
     const auto before = Texture::totalBytes();
     const int liveBefore = Texture::liveTextures();
-    std::vector<std::uint8_t> px(64 * 32 * 4, 255);
+    std::vector<std::uint8_t> px(std::size_t{64} * 32 * 4, 255);
     auto page = Texture::fromPixels(64, 32, px);
     auto mipmapped = Texture::empty(16, 16, {.mipmaps = true});
     EXPECT_EQ(Texture::totalBytes() - before, 64 * 32 * 4 + 16 * 16 * 4 * 4 / 3);
@@ -60,7 +60,7 @@ TEST_F(TextureTest, BundledDrawsIntoARenderTextureAreOneDrawCall)
 {
     auto canvas = make<RenderTexture>(64, 64);
     canvas->clear();
-    std::vector<std::uint8_t> px(4 * 4 * 4, 255);
+    std::vector<std::uint8_t> px(std::size_t{4} * 4 * 4, 255);
     auto brush = make<Image>(Texture::fromPixels(4, 4, px));
     brush->setColor(0xFF0000);
     const auto calls = painter().totalDrawCalls();
@@ -87,7 +87,7 @@ TEST_F(TextureTest, VideoFramesGoIntoTheCornerOfTheirTexture)
     auto screen = make<Image>(picture);
     auto canvas = make<RenderTexture>(6, 3);
     for (std::uint8_t shade : {std::uint8_t{40}, std::uint8_t{200}}) {
-        std::vector<std::uint8_t> frame(6 * 3 * 4, shade);
+        std::vector<std::uint8_t> frame(std::size_t{6} * 3 * 4, shade);
         for (std::size_t i = 3; i < frame.size(); i += 4) {
             frame[i] = 255;
         }
@@ -101,7 +101,7 @@ TEST_F(TextureTest, VideoFramesGoIntoTheCornerOfTheirTexture)
         EXPECT_PIXEL(*pixels, 5, 2, grey);
     }
     EXPECT_THROW(static_cast<render::ConcreteTexture&>(frameTexture->base())
-                     .uploadRegion(4, 0, 6, 3, std::vector<std::uint8_t>(6 * 3 * 4)),
+                     .uploadRegion(4, 0, 6, 3, std::vector<std::uint8_t>(std::size_t{6} * 3 * 4)),
                  base::ArgumentError);
 }
 
@@ -132,7 +132,7 @@ TEST_F(TextureTest, PlanarPicturesConvertToRgbAsTheirColoursSay)
     both->addChild(plain);
     auto canvas = make<RenderTexture>(5, 2);
     for (const Case& c : kCases) {
-        const std::vector<std::uint8_t> y(4 * 2, c.y);
+        const std::vector<std::uint8_t> y(std::size_t{4} * 2, c.y);
         const std::vector<std::uint8_t> u(2, c.u);
         const std::vector<std::uint8_t> v(2, c.v);
         planes->uploadPlanes(4, 2, y, u, v, c.colors);
@@ -172,7 +172,7 @@ TEST_F(TextureTest, PicturesConvertedOnceShowThePixelsOfTheirPlanes)
         {false, 3, {render::YuvMatrix::Bt601, false}},
         {false, 3, {render::YuvMatrix::Bt709, true}},
     };
-    std::vector<std::uint8_t> y(kW * kH), u(4 * 3), v(4 * 3);
+    std::vector<std::uint8_t> y(std::size_t{kW} * kH), u(std::size_t{4} * 3), v(std::size_t{4} * 3);
     for (std::size_t i = 0; i < y.size(); ++i) {
         y[i] = static_cast<std::uint8_t>(i % 3 == 0 ? 200 : 60 + 4 * i);
     }
@@ -181,7 +181,7 @@ TEST_F(TextureTest, PicturesConvertedOnceShowThePixelsOfTheirPlanes)
     auto planesImage = make<Image>(Texture::fromTexture(planes, {0, 0, kW, kH}));
     auto convertedImage = make<Image>(Texture::fromTexture(converted, {0, 0, kW, kH}));
     platform::PictureConverter converter;
-    std::vector<std::uint8_t> rgba(kW * kH * 4);
+    std::vector<std::uint8_t> rgba(std::size_t{kW} * kH * 4);
     for (const Case& c : kCases) {
         for (std::size_t i = 0; i < u.size(); ++i) {
             u[i] = static_cast<std::uint8_t>(c.hardColours ? (i % 2 == 0 ? 16 : 240) : 120 + 2 * i);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "render/Container.h"
@@ -54,7 +55,7 @@ protected:
 
     void listen(DisplayObject& object, std::string name)
     {
-        object.addTouchHandler(owner.get(), [this, name](TouchEvent& e) {
+        object.addTouchHandler(owner.get(), [this, name = std::move(name)](TouchEvent& e) {
             for (const Touch* t : e.touches()) {
                 if (t->phase() != TouchPhase::Stationary) {
                     seen.push_back({name, t->phase(), t->globalX(), t->globalY(), t->previousGlobalX(),

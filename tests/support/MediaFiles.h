@@ -33,7 +33,7 @@ public:
     /// Runs ffmpeg with `args` (inputs and options) writing `name`; returns its path.
     std::string make(const std::string& name, const std::string& args) const
     {
-        const std::string out = path(name);
+        std::string out = path(name);
         const std::string command = "ffmpeg -nostdin -hide_banner -loglevel error -y " + args + " '" + out + "'";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         return out;

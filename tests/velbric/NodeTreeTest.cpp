@@ -149,6 +149,7 @@ TEST_F(NodeTreeTest, LookUps)
 
     const auto tags = [](const std::vector<Ref<Node>>& nodes) {
         std::vector<Node*> out;
+        out.reserve(nodes.size());
         for (const auto& n : nodes) {
             out.push_back(n.get());
         }

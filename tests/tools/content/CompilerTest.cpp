@@ -353,11 +353,11 @@ TEST_F(Compile, FontCoversSpanishLettersAndEmbedsItsGlyphAtlas)
     f.skip(5);
     ASSERT_EQ(f.u16(), 1u);
     EXPECT_EQ(f.str(), "sample_title_0.pag");
-    f.skip(8 * f.u16());
+    f.skip(std::size_t{8} * f.u16());
     ASSERT_EQ(f.u16(), 1u);
     f.str();
     EXPECT_EQ(f.u16(), glyphs);  // one frame per code with an advance
-    f.skip(8 * glyphs);
+    f.skip(std::size_t{8} * glyphs);
     EXPECT_TRUE(f.atEnd());
 }
 

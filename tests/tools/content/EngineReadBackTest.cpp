@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         ContentTest::SetUp();
-        _engine.SetUpEngine();
+        _engine.setUpEngine();
         write("pics/pics.yaml", R"(scene: tests.pics::PicsData
 atlases:
   atlas: {}
@@ -47,14 +47,14 @@ files:
     }
     void TearDown() override
     {
-        _engine.TearDownEngine();
+        _engine.tearDownEngine();
         ContentTest::TearDown();
     }
     std::string built(const std::string& file) const { return (_out / "data/pics" / file).string(); }
 
     struct Engine : testing_support::EngineTest {
-        void SetUpEngine() { SetUp(); }
-        void TearDownEngine() { TearDown(); }
+        void setUpEngine() { SetUp(); }
+        void tearDownEngine() { TearDown(); }
         void TestBody() override {}
     } _engine;
 };

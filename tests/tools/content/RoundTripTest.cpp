@@ -21,9 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using tests::roundtrip::RoundTripData;
-using velbric::core::AnimationRecord;
-using velbric::core::SceneRecordAsset;
-using velbric::core::SequenceRecord;
 
 class RoundTrip : public testing_support::EngineTest {
 protected:

@@ -15,7 +15,6 @@
 namespace {
 
 using units::shared::common::CommonLayout;
-using velbric::ui::Button;
 
 /// Counts the clicks it hears, by tag.
 class Clicks : public base::Object, public velbric::ui::ActionListener {

@@ -12,7 +12,6 @@
 
 namespace {
 
-using units::shared::common::Info;
 using units::shared::common::Properties;
 
 /// A game's tunables as the games declare them.

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Log.h"
@@ -68,7 +69,7 @@ protected:
     /// A callback that notes its name and the game time.
     Script::Action note(std::string name)
     {
-        return [this, name] { journal.push_back({name, now()}); };
+        return [this, name = std::move(name)] { journal.push_back({name, now()}); };
     }
     /// The time at which `name` first ran, -1 if it did not.
     [[nodiscard]] double at(const std::string& name) const

@@ -19,8 +19,6 @@
 
 namespace {
 
-using velbric::core::NodeGroup;
-
 using testing_support::At;
 using testing_support::expectAt;
 using testing_support::expectTagsAt;

@@ -101,6 +101,7 @@ std::pair<int, int> offsetOf(const UnitRow& row, std::string_view id)
 std::vector<std::string> ids(const std::vector<base::Ref<units::shared::storymaker::data::Sticker>>& stickers)
 {
     std::vector<std::string> out;
+    out.reserve(stickers.size());
     for (const auto& s : stickers) {
         out.push_back(s->id());
     }

@@ -162,7 +162,7 @@ TEST_P(EveryStarterTest, EveryStarterOpensAndEveryStickerIsPlaced)
             for (const auto& thumbnail : strip.stickers()) {
                 auto copy = base::make<StickerNode>(thumbnail->sticker(), true);
                 const auto n = static_cast<float>(placed.size());
-                copy->setPosition(100 + std::fmod(n * 97, 820), 200 + std::fmod(n * 41, 400));
+                copy->setPosition(100 + std::fmod(n * 97, 820.0f), 200 + std::fmod(n * 41, 400.0f));
                 editor.story()->addSticker(*copy);
                 copy->animate();
                 ids.insert(copy->idSticker());

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/Ref.h"
@@ -49,7 +51,7 @@ protected:
     {
         device = std::make_unique<platform::headless::HeadlessDevice>(
             platform::headless::HeadlessDevice::Options{.profile = profile,
-                                                        .language = language,
+                                                        .language = std::move(language),
                                                         .storageFolder = storage.string(),
                                                         .applicationFolder = KIDORA_CONTENT_DIR});
         runtime = std::make_unique<platform::Runtime>(*device);
@@ -81,7 +83,7 @@ protected:
             device->step(*runtime);
         }
     }
-    void run(double seconds) { step(static_cast<int>(seconds * 60 + 0.5)); }
+    void run(double seconds) { step(static_cast<int>(std::lround(seconds * 60))); }
     void touch(platform::TouchPhase phase, float x, float y)
     {
         device->post(platform::TouchEvent{.id = 1, .phase = phase, .x = x, .y = y});

@@ -89,13 +89,14 @@ TEST_F(VideoPictureTest, ColourBarsComeOutInTheirColoursWhateverTheStreamsMatrix
     testing_support::MediaFolder media;
     platform::headless::HeadlessDevice device(platform::headless::HeadlessDevice::Options{.gl = false});
     velbric::core::Capabilities::init("Linux");
+    const std::string bands = "-f lavfi -i \"" + bars + inputs + "hstack=inputs=8,scale=";
     for (const Encoding& e : kEncodings) {
         SCOPED_TRACE(e.name);
-        const std::string clip =
-            media.make(e.name, "-f lavfi -i \"" + bars + inputs + "hstack=inputs=8,scale=" + e.scale +
-                                   ",format=yuv420p\" -c:v libx264 -preset ultrafast "
-                                   "-qp 0 " +
-                                   e.colors);
+        std::string args = bands;
+        args += e.scale;
+        args += ",format=yuv420p\" -c:v libx264 -preset ultrafast -qp 0 ";
+        args += e.colors;
+        const std::string clip = media.make(e.name, args);
         auto video = make<velbric::assets::VideoTexture>(
             "v", "", velbric::assets::VideoLocales{{"en", {clip, 64, 64, 30, 1.0, std::nullopt}}}, "en");
         video->play(-1);

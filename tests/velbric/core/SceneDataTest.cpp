@@ -18,12 +18,9 @@
 namespace {
 
 using namespace test_files;
-using velbric::core::AnimationRecord;
 using velbric::core::NodeGroup;
 using velbric::core::SceneData;
 using velbric::core::SceneDataEvent;
-using velbric::core::SceneRecordAsset;
-using velbric::core::SequenceRecord;
 
 /// A copy's id is the copied id up to its "#" and a new number.
 std::string stem(const std::string& id)

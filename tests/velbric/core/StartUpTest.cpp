@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Log.h"
@@ -102,7 +103,7 @@ struct Probe {
                   .width = 1280,
                   .height = 800,
                   .offers =
-                      [this, offers](std::string_view name) {
+                      [this, offers = std::move(offers)](std::string_view name) {
                           asked.emplace_back(name);
                           askedAt.push_back(device.clock().now());
                           const std::size_t i = asked.size() - 1;
@@ -116,7 +117,7 @@ struct Probe {
         return base::make<GameLauncher>(
             runtime, 1024, 768,
             velbric::core::SplashPicture{
-                .width = 1024, .height = 768, .rgba = std::vector<std::uint8_t>(1024 * 768 * 4)},
+                .width = 1024, .height = 768, .rgba = std::vector<std::uint8_t>(std::size_t{1024} * 768 * 4)},
             velbric::core::gameClass<RecordingGame>(), std::vector<std::string>{"en"});
     }
     std::vector<std::string> asked;

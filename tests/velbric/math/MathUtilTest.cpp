@@ -51,6 +51,7 @@ TEST_F(MathUtilTest, RandomRangesFromTheSource)
     Script source({0, 0.34, 0.67, 0.999999});
     MathUtil::setSource(&source);
     std::vector<int> drawn;
+    drawn.reserve(4);
     for (int i = 0; i < 4; ++i) {
         drawn.push_back(MathUtil::random(1, 3));
     }

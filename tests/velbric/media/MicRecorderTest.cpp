@@ -139,8 +139,8 @@ TEST_F(MicRecorderTest, ARecordingOfTheMicrophoneReadsBackSampleForSample)
     std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::vector<float> samples = MicRecorder::readFrames(bytes);
-    ASSERT_GE(samples.size(), 2 * 44100 - 2 * SimulatedMicrophone::kBlock);
-    EXPECT_LE(samples.size(), 2 * 44100 + SimulatedMicrophone::kBlock);
+    ASSERT_GE(samples.size(), std::size_t{2} * 44100 - std::size_t{2} * SimulatedMicrophone::kBlock);
+    EXPECT_LE(samples.size(), std::size_t{2} * 44100 + SimulatedMicrophone::kBlock);
     EXPECT_EQ(samples.size() % SimulatedMicrophone::kBlock, 0U);
     // The blocks delivered while paused were dropped: the file starts where the pause ended.
     std::size_t offset = 0;
@@ -209,7 +209,7 @@ TEST_F(MicRecorderTest, PlaybackIsStereoAtItsOwnVolumeAndEndsWithAnEvent)
     device->wait(loop, 0.05);
     const std::vector<float> out = sound.takeOutput();
     ASSERT_GE(out.size(), 2000U);
-    EXPECT_FLOAT_EQ(out[2 * 100], 0.5F * tone[100]);
+    EXPECT_FLOAT_EQ(out[std::size_t{2} * 100], 0.5F * tone[100]);
     EXPECT_FLOAT_EQ(out[2 * 100 + 1], 0.5F * tone[100]);
     EXPECT_EQ(finished, 0);
     device->wait(loop, 0.1);

@@ -8,13 +8,11 @@
 #include "base/Ref.h"
 #include "platform/Device.h"
 #include "support/Testing.h"
-#include "velbric/math/MathUtil.h"
 #include "velbric/particles/DefinedParticleSystem.h"
 #include "velbric/particles/ParticleDefinition.h"
 
 namespace {
 
-using velbric::math::MathUtil;
 using velbric::particles::DefinedParticleSystem;
 using velbric::particles::ParticleDefinition;
 

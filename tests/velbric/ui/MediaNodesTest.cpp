@@ -48,7 +48,7 @@ protected:
         device.reset();
         device = std::make_unique<HeadlessDevice>(options);
         Capabilities::init(manufacturer);
-        velbric::tools::Alerts::setShow([this](const velbric::tools::Alerts::Alert& a, base::Task close) {
+        velbric::tools::Alerts::setShow([this](const velbric::tools::Alerts::Alert& a, const base::Task& close) {
             alerts.push_back(a);
             close();
         });
