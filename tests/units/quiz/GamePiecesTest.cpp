@@ -21,7 +21,7 @@ TEST_F(GamePieces, ARotationPlaysEveryLineOnceBeforeAnyRepeatsAndNeverTheSameTwi
     for (int count : {1, 2, 3, 5}) {
         VoiceRotation rotation;
         std::vector<int> drawn;
-        drawn.reserve(static_cast<std::size_t>(3 * count));
+        drawn.reserve(std::size_t{3} * static_cast<std::size_t>(count));
         for (int i = 0; i < 3 * count; ++i) {
             drawn.push_back(rotation.next(count));
         }
