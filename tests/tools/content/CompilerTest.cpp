@@ -841,7 +841,7 @@ videos:
     };
     const auto oneByOne = build(1, "one");
     ASSERT_EQ(oneByOne.count("data/s5/own_film_es.mp4"), 1u);
-    for (unsigned jobs : {3u, 8u}) {
+    for (unsigned jobs : {4u, 8u}) {
         EXPECT_TRUE(build(jobs, "side-" + std::to_string(jobs)) == oneByOne) << jobs << " jobs";
     }
 }

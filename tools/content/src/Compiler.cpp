@@ -1111,8 +1111,11 @@ void Compiler::buildScenes(const std::vector<Scene>& scenes)
             }
         }
     };
+    // Half as many scenes open at once as there are workers: a scene holds its pictures until its
+    // atlases are packed, and the big scenes have work enough for every core.
+    const size_t open = std::max(1u, _options.jobs / 2);
     std::vector<std::thread> threads;
-    for (size_t t = 1; t < std::min<size_t>(_options.jobs, scenes.size()); ++t) {
+    for (size_t t = 1; t < std::min(open, scenes.size()); ++t) {
         threads.emplace_back(builder);
     }
     builder();
