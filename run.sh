@@ -5,5 +5,17 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 [ -f build/build.ninja ] || cmake --preset default >/dev/null
-cmake --build --preset default --target kidora content
+# The content compiler first; then the content renders while the program compiles beside it,
+# rather than after it (a first build renders for minutes).
+cmake --build --preset default --target kidora-content content_materials
+root=$(pwd -P)  # as the content target names its folders, so that its check finds this build's stamp
+build/bin/kidora-content build --data "$root/data" --out "$root/build/content" --generated "$root/build/generated" \
+    --materials "$root/build/content/materials" &
+content=$!
+trap 'kill "$content" 2>/dev/null || true' EXIT
+cmake --build --preset default --target kidora
+wait "$content"
+trap - EXIT
+# Ends at its check that nothing changed, or builds what changed meanwhile.
+cmake --build --preset default --target content
 exec build/bin/kidora "$@"

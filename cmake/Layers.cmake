@@ -34,11 +34,13 @@ function(kidora_layer name dir)
     endif()
 endfunction()
 
-# kidora_test(NAME DIR DEPS... [SHARDS N]): one GoogleTest program from every .cpp below tests/DIR.
-# With SHARDS, the program runs as N tests that share its cases, so that long play-throughs run
-# side by side.
+# kidora_test(NAME DIR DEPS... [SHARDS N] [COST SECONDS]): one GoogleTest program from every .cpp
+# below tests/DIR. With SHARDS, the program runs as N tests that share its cases, so that long
+# play-throughs run side by side. COST is about how long the program (or one shard) takes: ctest
+# starts the longest first, so that the short ones fill the cores at the end rather than a long one
+# starting last.
 function(kidora_test name dir)
-    cmake_parse_arguments(PARSE_ARGV 2 opt "" "SHARDS" "")
+    cmake_parse_arguments(PARSE_ARGV 2 opt "" "SHARDS;COST" "")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
     if(NOT sources)
         return()
@@ -47,17 +49,22 @@ function(kidora_test name dir)
     target_link_libraries(${name} PRIVATE ${opt_UNPARSED_ARGUMENTS} kidora_testing GTest::gtest_main GTest::gmock)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     kidora_warnings(${name})
+    # Software GL draws on as many threads as the machine has cores in every process; the tests
+    # run side by side, so each keeps to two.
     set(environment
-        "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/leaks.supp")
+        "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=2;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/leaks.supp")
+    if(NOT opt_COST)
+        set(opt_COST 1)
+    endif()
     if(NOT opt_SHARDS)
         add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" COST ${opt_COST})
         return()
     endif()
     math(EXPR last "${opt_SHARDS} - 1")
     foreach(shard RANGE ${last})
         add_test(NAME ${name}_${shard} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-        set_tests_properties(${name}_${shard} PROPERTIES ENVIRONMENT
+        set_tests_properties(${name}_${shard} PROPERTIES COST ${opt_COST} ENVIRONMENT
             "${environment};GTEST_TOTAL_SHARDS=${opt_SHARDS};GTEST_SHARD_INDEX=${shard}")
     endforeach()
 endfunction()

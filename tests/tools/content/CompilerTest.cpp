@@ -5,6 +5,7 @@
 #include <mutex>
 #include <regex>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "AtlasBuilder.h"
@@ -790,6 +791,131 @@ layouts:
     EXPECT_NE(after.find("class Dock : public ::tests::shared::Dock {"), std::string::npos);
     write("named/named.yaml", "scene: tests.named::NamedData\nregister: [{class: Dock, from: tests.shared::Dock}]\n");
     EXPECT_NE(compileError().find("expected a registered class as package::Class"), std::string::npos);
+}
+
+/// A voice renderer that counts its renders, slowly enough that scenes asking for the same line
+/// ask while it renders.
+class CountingVoice : public content::MediaRenderer {
+public:
+    std::string kind() const override { return "voice"; }
+    std::string version() const override { return "counting-1"; }
+    content::MediaResult render(const content::MediaRequest& r) const override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::lock_guard lock(_mutex);
+        ++_renders[r.id + "_" + r.locale];
+        content::MediaResult out;
+        std::string words = r.entry.at(r.locale);
+        out.file.assign(words.begin(), words.end());
+        out.extension = ".ogg";
+        out.seconds = 0.1 * static_cast<double>(words.size());
+        return out;
+    }
+    std::map<std::string, int> renders() const
+    {
+        std::lock_guard lock(_mutex);
+        return _renders;
+    }
+
+private:
+    mutable std::mutex _mutex;
+    mutable std::map<std::string, int> _renders;
+};
+
+TEST_F(Compile, ScenesBuiltSideBySideWriteWhatOneAfterAnotherWrites)
+{
+    write("shared/backdrop.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48"><rect width="64" )"
+                                 R"(height="48" fill="#88ccff"/></svg>)");
+    // Six scenes that share pictures and a film, each with a picture and a caption of its own.
+    for (int n = 0; n < 6; ++n) {
+        const auto id = std::to_string(n);
+        write("s" + id + "/s" + id + ".yaml", "scene: tests.s" + id + "::S" + id + R"(Data
+include: [../_kit.yaml]
+animations:
+  apple: {icon: red-apple, size: 40, on: card}
+  own: {shape: circle, size: )" + std::to_string(20 + n) +
+                                                  R"(, fill: "#ff8800"}
+audios:
+  sfx: {effect: pop}
+videos:
+  film: {width: 64, height: 48, fps: 5, duration: 0.6, backdrop: shared/backdrop.svg}
+  own_film: {width: 64, height: 48, fps: 5, duration: )" +
+                                                  std::to_string(0.4 + 0.2 * n) +
+                                                  R"(, backdrop: shared/backdrop.svg,
+             captions: [{text: {en: Hi, es: Hola}, x: 32, y: 24, size: 14}]}
+)");
+    }
+    write("_kit.yaml", kKit);
+    auto tree = [&](const fs::path& out) {
+        std::map<std::string, Bytes> files;
+        for (auto& e : fs::recursive_directory_iterator(out)) {
+            if (e.is_regular_file() && e.path().filename() != ".sources-stamp") {
+                files[fs::relative(e.path(), out).generic_string()] = content::readFile(e.path());
+            }
+        }
+        return files;
+    };
+    auto build = [&](unsigned jobs, const std::string& name) {
+        auto o = options();
+        o.jobs = jobs, o.out = _root / name, o.cache = _root / (name + "-cache");
+        EXPECT_EQ(content::Compiler(o).run().built, 7);  // with the fixture's sample scene
+        return tree(o.out);
+    };
+    const auto oneByOne = build(1, "one");
+    ASSERT_EQ(oneByOne.count("data/s5/own_film_es.mp4"), 1u);
+    for (unsigned jobs : {4u, 8u}) {
+        EXPECT_TRUE(build(jobs, "side-" + std::to_string(jobs)) == oneByOne) << jobs << " jobs";
+    }
+}
+
+TEST_F(Compile, ScenesSideBySideRenderASharedLineOnceAndReportTheFirstFailingScene)
+{
+    auto& registry = content::MediaRegistry::instance();
+    auto counting = std::make_unique<CountingVoice>();
+    const auto* voice = counting.get();
+    auto previous = registry.replace(std::move(counting));
+    for (int n = 0; n < 8; ++n) {
+        const auto id = std::to_string(n);
+        write("s" + id + "/s" + id + ".yaml", "scene: tests.s" + id + "::S" + id + R"(Data
+audios:
+  vo_hello: {en: Hello!, es: ¡Hola!, speaker: mippo}
+  vo_own: {en: Scene )" + id + ", es: Escena " + id +
+                                                  R"(, speaker: mippo}
+)");
+    }
+    auto o = options();
+    o.jobs = 8;
+    EXPECT_EQ(content::Compiler(o).run().built, 9);  // with the fixture's sample scene
+    auto renders = voice->renders();
+    EXPECT_EQ(renders["vo_hello_en"], 1);
+    EXPECT_EQ(renders["vo_hello_es"], 1);
+    EXPECT_EQ(renders["vo_own_es"], 8);
+    // Two scenes fail; the one first in source order is reported, whatever finishes first. The
+    // later one looks like more work (it starts first) and fails sooner.
+    write("s2/s2.yaml", R"(scene: tests.s2::S2Data
+audios:
+  vo_x: {en: Far too long a line for its slot, es: Sí, speaker: mippo, within: 0.5}
+  vo_a: {en: One more line to say first, es: Una línea más, speaker: mippo}
+  vo_b: {en: And another line to say, es: Y otra línea, speaker: mippo}
+)");
+    std::string effects;
+    for (int n = 0; n < 30; ++n) {
+        effects += "  sfx_" + std::to_string(n) + ": {effect: pop, pitch: " + std::to_string(1 + n / 100.0) + "}\n";
+    }
+    write("s6/s6.yaml",
+          "scene: tests.s6::S6Data\naudios:\n  vo_x: {en: Si, es: Far too long a line for its slot, "
+          "speaker: mippo, within: 0.5}\n" +
+              effects);
+    registry.replace(std::move(previous));
+    for (int run = 0; run < 3; ++run) {
+        std::string error;
+        try {
+            content::Compiler(o).run();
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        EXPECT_NE(error.find("s2.yaml:3:"), std::string::npos) << error;
+    }
 }
 
 TEST_F(Compile, AFailedBuildLeavesNoSceneFile)

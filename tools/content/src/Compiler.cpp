@@ -55,6 +55,32 @@ nlohmann::ordered_json withoutEmptyHolds(nlohmann::ordered_json entry)
     return entry;
 }
 
+/// Adds one span to the build's timings (when they are kept) as it goes out of scope.
+class Timed {
+public:
+    Timed(BuildTimings* timings, std::string scene, std::string kind, std::string id, std::string locale = {})
+        : _timings(timings)
+    {
+        if (_timings != nullptr) {
+            _span = {std::move(scene), std::move(kind), std::move(id), std::move(locale), _timings->now(), 0, false};
+        }
+    }
+    ~Timed()
+    {
+        if (_timings != nullptr) {
+            _span.seconds = _timings->now() - _span.start;
+            _timings->add(std::move(_span));
+        }
+    }
+    Timed(const Timed&) = delete;
+    Timed& operator=(const Timed&) = delete;
+    void cached() { _span.cached = true; }
+
+private:
+    BuildTimings* _timings;
+    BuildTimings::Span _span;
+};
+
 const char* mediaKind(const AudioEntry& a)
 {
     return a.type == AudioEntry::Type::Voice ? "voice" : a.type == AudioEntry::Type::Music ? "music" : "effect";
@@ -322,13 +348,17 @@ void collectLabels(const NodeSpec& n, std::vector<const NodeSpec*>& out)
     }
 }
 
+unsigned workers(unsigned jobs)
+{
+    return jobs != 0 ? jobs : std::max(1u, std::thread::hardware_concurrency());
+}
+
 }  // namespace
 
-Compiler::Compiler(CompileOptions options) : _options(std::move(options)), _cache(_options.cache)
+Compiler::Compiler(CompileOptions options)
+    : _options(std::move(options)), _cache(_options.cache), _gate(workers(_options.jobs))
 {
-    if (_options.jobs == 0) {
-        _options.jobs = std::max(1u, std::thread::hardware_concurrency());
-    }
+    _options.jobs = workers(_options.jobs);
 }
 
 std::vector<fs::path> Compiler::sources(const fs::path& data)
@@ -347,7 +377,7 @@ std::vector<fs::path> Compiler::sources(const fs::path& data)
     return out;
 }
 
-void Compiler::parallel(size_t count, unsigned jobs, const std::function<void(size_t)>& fn)
+void Compiler::parallel(size_t count, long priority, const std::function<void(size_t)>& fn)
 {
     // Every item runs; the error reported is that of the first failing item, whatever the
     // threads' timing, so that a bad source gives the same message on every build.
@@ -355,29 +385,81 @@ void Compiler::parallel(size_t count, unsigned jobs, const std::function<void(si
     std::exception_ptr error;
     size_t errorIndex = count;
     std::mutex mutex;
-    auto worker = [&] {
-        for (size_t i; (i = next++) < count;) {
-            try {
-                fn(i);
-            } catch (...) {
-                std::lock_guard lock(mutex);
-                if (i < errorIndex) {
-                    error = std::current_exception(), errorIndex = i;
-                }
+    auto item = [&](size_t i) {
+        try {
+            fn(i);
+        } catch (...) {
+            std::lock_guard lock(mutex);
+            if (i < errorIndex) {
+                error = std::current_exception(), errorIndex = i;
+            }
+        }
+    };
+    // A helper takes a slot for each item, so that more urgent work of other scenes gets in between.
+    auto helper = [&] {
+        while (next < count) {
+            WorkGate::Slot slot(_gate, priority);
+            if (size_t i = next++; i < count) {
+                item(i);
             }
         }
     };
     std::vector<std::thread> threads;
-    for (unsigned t = 1; t < std::min<size_t>(jobs, count); ++t) {
-        threads.emplace_back(worker);
+    for (unsigned t = 1; t < std::min<size_t>(_options.jobs, count); ++t) {
+        threads.emplace_back(helper);
     }
-    worker();
-    for (auto& t : threads) {
-        t.join();
+    for (size_t i; (i = next++) < count;) {
+        item(i);
+    }
+    if (!threads.empty()) {
+        WorkGate::Yield waiting(_gate, priority);
+        for (auto& t : threads) {
+            t.join();
+        }
     }
     if (error) {
         std::rethrow_exception(error);
     }
+}
+
+Bytes Compiler::renderOnce(const std::string& key, long priority, bool& cached, const std::function<Bytes()>& make)
+{
+    std::promise<void> done;
+    std::shared_future<void> pending;
+    {
+        std::lock_guard lock(_rendering);
+        auto [at, first] = _renders.try_emplace(key);
+        if (first) {
+            at->second = done.get_future().share();
+        } else {
+            pending = at->second;
+        }
+    }
+    if (pending.valid()) {
+        {
+            WorkGate::Yield waiting(_gate, priority);
+            pending.wait();
+        }
+        if (auto hit = _cache.get(key)) {
+            cached = true;
+            return *hit;
+        }
+        // The other render failed: this one makes its own, and reports its own entry's error.
+        auto bytes = make();
+        _cache.put(key, bytes);
+        return bytes;
+    }
+    struct Done {
+        std::promise<void>& promise;
+        ~Done() { promise.set_value(); }
+    } signal{done};
+    if (auto hit = _cache.get(key)) {
+        cached = true;
+        return *hit;
+    }
+    auto bytes = make();
+    _cache.put(key, bytes);
+    return bytes;
 }
 
 fs::path Compiler::outputFolder(const Scene& scene) const
@@ -526,7 +608,7 @@ nlohmann::ordered_json withIconFiles(nlohmann::ordered_json entry, const IconLib
     return entry;
 }
 
-void Compiler::buildScene(const Scene& scene)
+void Compiler::buildScene(const Scene& scene, long priority)
 {
     auto outDir = outputFolder(scene);
     IconLibrary icons(_options.materials);
@@ -563,7 +645,7 @@ void Compiler::buildScene(const Scene& scene)
             }
         }
     }
-    parallel(jobs.size() + castIndex.size(), _options.jobs, [&](size_t i) {
+    parallel(jobs.size() + castIndex.size(), priority, [&](size_t i) {
         if (i >= jobs.size()) {
             auto a = castIndex[i - jobs.size()];
             auto& anim = scene.animations[a];
@@ -576,6 +658,7 @@ void Compiler::buildScene(const Scene& scene)
                              _options.data.string(),
                              _cache.folder().string()};
             auto& renderer = media.get("cast", anim.where);
+            Timed timed(_options.timings, scene.folder, "cast", anim.id);
             auto key = Hasher().add("cast").add(renderer.version()).add(anim.castRequest.dump()).hex();
             auto r = renderer.render(req);
             (void)key;
@@ -585,12 +668,14 @@ void Compiler::buildScene(const Scene& scene)
         auto& job = jobs[i];
         auto& anim = scene.animations[job.animation];
         auto& frame = anim.frames[job.frame];
+        Timed timed(_options.timings, scene.folder, "picture", anim.id + "#" + std::to_string(job.frame), job.locale);
         auto key = pictures.key(frame, anim.width, anim.height, job.locale);
-        if (auto hit = _cache.get("p" + key)) {
-            job.image = bytesImage(*hit);
-        } else {
-            job.image = pictures.render(frame, anim.width, anim.height, job.locale);
-            _cache.put("p" + key, imageBytes(job.image));
+        bool cached = false;
+        job.image = bytesImage(renderOnce("p" + key, priority, cached, [&] {
+            return imageBytes(pictures.render(frame, anim.width, anim.height, job.locale));
+        }));
+        if (cached) {
+            timed.cached();
         }
     });
 
@@ -630,6 +715,7 @@ void Compiler::buildScene(const Scene& scene)
             }
             auto stem = scene.name + "_" + atlas.id + (atlas.perLocale ? "_" + l : "");
             BuiltAtlas b;
+            Timed timed(_options.timings, scene.folder, "atlas", stem);
             try {
                 b = AtlasBuilder::build(lists, options, stem);
             } catch (const std::runtime_error& e) {
@@ -651,8 +737,9 @@ void Compiler::buildScene(const Scene& scene)
 
     // Fonts, then the labels that use them must fit their slots in every locale.
     std::vector<BuiltFont> fonts(scene.fonts.size());
-    parallel(scene.fonts.size(), _options.jobs, [&](size_t i) {
+    parallel(scene.fonts.size(), priority, [&](size_t i) {
         auto stem = fs::path(scene.fonts[i].file).stem().string();
+        Timed timed(_options.timings, scene.folder, "font", stem);
         fonts[i] = FontBuilder::build(scene.fonts[i], faces, stem);
     });
     for (size_t i = 0; i < scene.fonts.size(); ++i) {
@@ -701,6 +788,7 @@ void Compiler::buildScene(const Scene& scene)
                       const nlohmann::ordered_json& written, const Where& where) {
         const auto entry = kind == "video" ? withoutEmptyHolds(written) : written;
         auto& renderer = media.get(kind, where);
+        Timed timed(_options.timings, scene.folder, kind, id, locale);
         auto key = "m" + Hasher()
                              .add(kind)
                              .add(renderer.version())
@@ -708,20 +796,22 @@ void Compiler::buildScene(const Scene& scene)
                              .add(entry.dump())
                              .add(readsDigest(kind, id, locale, entry, where))
                              .hex();
-        if (auto hit = _cache.get(key)) {
-            return bytesMedia(*hit);
+        bool cached = false;
+        auto bytes = renderOnce(key, priority, cached, [&] {
+            MediaRequest req{kind,
+                             id,
+                             locale,
+                             kind == "video" ? withIconFiles(entry, icons, _cache.folder() / "icons", where) : entry,
+                             fs::path(where.file).parent_path().string(),
+                             where,
+                             _options.data.string(),
+                             _cache.folder().string()};
+            return mediaBytes(renderer.render(req));
+        });
+        if (cached) {
+            timed.cached();
         }
-        MediaRequest req{kind,
-                         id,
-                         locale,
-                         kind == "video" ? withIconFiles(entry, icons, _cache.folder() / "icons", where) : entry,
-                         fs::path(where.file).parent_path().string(),
-                         where,
-                         _options.data.string(),
-                         _cache.folder().string()};
-        auto result = renderer.render(req);
-        _cache.put(key, mediaBytes(result));
-        return result;
+        return bytesMedia(bytes);
     };
     built.audios.resize(scene.audios.size());
     built.videos.resize(scene.videos.size());
@@ -774,7 +864,7 @@ void Compiler::buildScene(const Scene& scene)
                               scene.files[j.index].where);
         }
     };
-    parallel(firstPhase.size(), _options.jobs, [&](size_t i) { renderJob(firstPhase[i]); });
+    parallel(firstPhase.size(), priority, [&](size_t i) { renderJob(firstPhase[i]); });
     for (auto& l : scene.locales) {
         lengths[l];  // every locale is there before the videos read the table from several threads
         for (auto& j : mediaJobs) {
@@ -786,7 +876,7 @@ void Compiler::buildScene(const Scene& scene)
             }
         }
     }
-    parallel(videoPhase.size(), _options.jobs, [&](size_t i) { renderJob(videoPhase[i]); });
+    parallel(videoPhase.size(), priority, [&](size_t i) { renderJob(videoPhase[i]); });
     for (auto& j : mediaJobs) {
         if (j.table == 0) {
             auto& a = scene.audios[j.index];
@@ -943,11 +1033,106 @@ void Compiler::writeArchive(const std::string& unit)
     fs::rename(temp, target);
 }
 
+double Compiler::estimatedWork(const Scene& scene)
+{
+    // Rough seconds of one core, from cold builds: a film is drawn and encoded frame by frame on
+    // one thread and outweighs everything else; then come lines, pictures and guides.
+    double work = 0;
+    for (auto& v : scene.videos) {
+        double seconds = 10;
+        if (auto d = v.request.find("duration"); d != v.request.end() && d->is_number()) {
+            seconds = d->get<double>();
+        }
+        work += static_cast<double>(scene.locales.size()) * (4 + seconds * 1.5);
+    }
+    for (auto& a : scene.audios) {
+        work += a.type == AudioEntry::Type::Voice   ? 0.4 * static_cast<double>(scene.locales.size())
+                : a.type == AudioEntry::Type::Music ? 2
+                                                    : 0.1;
+    }
+    for (auto& a : scene.animations) {
+        work += a.castRequest.is_null() ? 0.05 * static_cast<double>(a.frames.size()) : 1;
+    }
+    for (auto& f : scene.files) {
+        work += f.request.is_null() ? 0 : 2 * static_cast<double>(scene.locales.size());
+    }
+    return work;
+}
+
+void Compiler::buildScenes(const std::vector<Scene>& scenes)
+{
+    // Scenes build side by side, the one with the most work first: its films start at once and
+    // the small scenes fill the cores around them. Each scene's work goes in at its scene's
+    // rank, so that the gate serves the long scenes first.
+    std::vector<size_t> order(scenes.size());
+    std::vector<double> work(scenes.size());
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        order[i] = i, work[i] = estimatedWork(scenes[i]);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return work[a] > work[b]; });
+    // Of several failing scenes the one first in source order is reported, as a build of one
+    // scene after another would: after a failure no later scene starts, the earlier ones finish.
+    std::mutex mutex;
+    size_t next = 0, firstFailed = scenes.size();
+    std::exception_ptr error;
+    auto builder = [&] {
+        for (;;) {
+            size_t rank;
+            {
+                std::lock_guard lock(mutex);
+                while (next < order.size() && order[next] > firstFailed) {
+                    ++next;
+                }
+                if (next == order.size()) {
+                    return;
+                }
+                rank = next++;
+            }
+            const Scene& scene = scenes[order[rank]];
+            const auto priority = -static_cast<long>(rank);
+            WorkGate::Slot slot(_gate, priority);
+            if (_options.progress) {
+                std::lock_guard lock(mutex);
+                _options.progress("building " + scene.folder);
+            }
+            try {
+                Timed timed(_options.timings, scene.folder, "scene", scene.folder);
+                buildScene(scene, priority);
+            } catch (...) {
+                // A scene that failed half way keeps no scene file and no record of a build:
+                // nothing of it passes for finished, and the next build starts it afresh.
+                std::error_code ec;
+                fs::remove(outputFolder(scene) / (scene.name + ".dat"), ec);
+                fs::remove(_options.out / ".state" / (scene.folder + ".json"), ec);
+                std::lock_guard lock(mutex);
+                if (order[rank] < firstFailed) {
+                    firstFailed = order[rank], error = std::current_exception();
+                }
+            }
+        }
+    };
+    // Half as many scenes open at once as there are workers: a scene holds its pictures until its
+    // atlases are packed, and the big scenes have work enough for every core.
+    const size_t open = std::max(1u, _options.jobs / 2);
+    std::vector<std::thread> threads;
+    for (size_t t = 1; t < std::min(open, scenes.size()); ++t) {
+        threads.emplace_back(builder);
+    }
+    builder();
+    for (auto& t : threads) {
+        t.join();
+    }
+    if (error) {
+        std::rethrow_exception(error);
+    }
+}
+
 CompileReport Compiler::run()
 {
     CompileReport report;
     auto files = sources(_options.data);
     std::set<std::string> unitsChanged, unitsAll;
+    std::vector<Scene> stale;  // in the order of their sources
     for (auto& file : files) {
         auto scene = SceneParser::parse(_options.data, file);
         if (!_options.scenes.empty() &&
@@ -989,19 +1174,11 @@ CompileReport Compiler::run()
             ++report.unchanged;
             continue;
         }
-        if (_options.progress) {
-            _options.progress("building " + scene.folder);
-        }
-        try {
-            buildScene(scene);
-        } catch (...) {
-            // A scene that failed half way keeps no scene file and no record of a build: nothing
-            // of it passes for finished, and the next build starts it afresh.
-            fs::remove(outputFolder(scene) / (scene.name + ".dat"), ec);
-            fs::remove(state, ec);
-            throw;
-        }
-        ++report.built;
+        stale.push_back(std::move(scene));
+    }
+    buildScenes(stale);
+    report.built = static_cast<int>(stale.size());
+    for (auto& scene : stale) {
         if (!scene.unit.empty()) {
             unitsChanged.insert(scene.unit);
         }
@@ -1050,13 +1227,21 @@ CompileReport Compiler::run()
     // Archives packed before the index existed lack their unit's folder: packed again once.
     std::error_code indexed;
     const bool fresh = !fs::exists(_options.out / "data" / "units.json", indexed);
+    std::vector<std::string> packing;
     for (auto& unit : unitsAll) {
         std::error_code ec;
         if (fresh || unitsChanged.contains(unit) || !fs::exists(_options.out / "data" / (unit + ".zip"), ec)) {
-            writeArchive(unit);
-            ++report.archives;
+            packing.push_back(unit);
         }
     }
+    {
+        WorkGate::Slot slot(_gate, 0);
+        parallel(packing.size(), 0, [&](size_t i) {
+            Timed timed(_options.timings, packing[i], "archive", packing[i] + ".zip");
+            writeArchive(packing[i]);
+        });
+    }
+    report.archives = static_cast<int>(packing.size());
     writeArchiveIndex(unitsAll);
     return report;
 }

@@ -36,6 +36,8 @@ int main(int argc, char** argv)
     build->add_option("--materials", options.materials, "the installed icon sets and faces");
     build->add_option("--cache", cache, "the media cache (default: $KIDORA_CONTENT_CACHE or the user's cache)");
     build->add_option("-j,--jobs", options.jobs, "workers (default: every core)");
+    std::string timingsFile;
+    build->add_option("--timings", timingsFile, "write where the build's time went to this file (tab-separated)");
     std::string sceneFile, png, sheetData, sheetMaterials;
     auto* sheet = app.add_subcommand("sheet", "draw a scene's pictures with their ids");
     sheet->add_option("scene", sceneFile, "the scene source (.yaml)")->required();
@@ -91,8 +93,15 @@ int main(int argc, char** argv)
             std::cout << "kidora-content: nothing changed\n";
             return 0;
         }
+        content::BuildTimings timings;
+        if (!timingsFile.empty()) {
+            options.timings = &timings;
+        }
         content::Compiler compiler(options);
         auto report = compiler.run();
+        if (!timingsFile.empty()) {
+            timings.write(timingsFile);
+        }
         content::SourceStamp::keep(options, content::SourceStamp::complete(options, read));
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         std::cout << "kidora-content: " << report.scenes << " scenes, " << report.built << " built, "
