@@ -591,6 +591,18 @@ void Painter::renderStage(Stage& stage, bool clearFirst)
     im.drawnHeight = stage.stageHeight();
 }
 
+bool Painter::outsideTarget(const Rect& area) const noexcept
+{
+    const Impl& im = *_impl;
+    if (im.states.empty() || im.targets.empty() || !im.states.back().matrix.isAffine()) {
+        return false;
+    }
+    const Rect r = im.states.back().matrix.transformRect(area);
+    const Impl::Target& t = im.targets.back();
+    return r.x + r.width < 0 || r.y + r.height < 0 || r.x > static_cast<float>(t.pixelWidth) / t.scale ||
+           r.y > static_cast<float>(t.pixelHeight) / t.scale;
+}
+
 bool Painter::needsRedraw(const Stage& stage) const noexcept
 {
     const Impl& im = *_impl;

@@ -101,6 +101,10 @@ protected:
     /// For textures whose GPU memory is not one RGBA picture (the planes of a video): `bytes` is
     /// what they hold.
     ConcreteTexture(int nativeWidth, int nativeHeight, TextureOptions options, std::int64_t bytes);
+    /// Changes what the texture counts as held, when it makes or drops GPU memory of its own.
+    void setBytes(std::int64_t bytes) noexcept;
+    /// Whether its RGBA GL texture exists under the current painter.
+    [[nodiscard]] bool created() const noexcept;
     void onDispose() override;
     /// Makes the GL texture if it does not exist yet.
     void ensureCreated();
@@ -115,6 +119,7 @@ private:
     TextureOptions _options;
     unsigned _name = 0;
     std::int64_t _bytes = 0;
+    bool _counted = false;                            // In the number of live textures.
     std::vector<std::vector<std::uint8_t>> _pending;  // Levels waiting for a context, premultiplied.
     std::vector<std::uint8_t> _scratch;               // Reused by repeated uploads, so a frame allocates nothing.
     std::vector<std::uint8_t> _kept;                  // Level 0 of a small texture, for a new context.
