@@ -84,6 +84,8 @@ public:
     [[nodiscard]] bool mipmaps() const noexcept { return _options.mipmaps; }
     /// Its own fragment program, or none for the painter's RGBA one.
     [[nodiscard]] virtual TextureShading* shading() noexcept { return nullptr; }
+    /// Whether every pixel it shows is opaque (a video's pictures); false when it may not be.
+    [[nodiscard]] virtual bool opaque() const noexcept { return false; }
 
     /// Replaces mip level `level` (0 is the full picture) with RGBA pixels, rows from the top, of
     /// that level's size. Straight alpha unless the texture was made premultiplied.

@@ -41,7 +41,7 @@ struct Coefficients {
 constexpr Coefficients kBt601{1.402f, -0.344136f, -0.714136f, 1.772f};
 constexpr Coefficients kBt709{1.5748f, -0.187324f, -0.468124f, 1.8556f};
 
-TextureOptions opaque(TextureOptions options)
+TextureOptions asOpaque(TextureOptions options)
 {
     options.premultipliedAlpha = true;  // Pictures are opaque: both forms are the same.
     return options;
@@ -51,7 +51,7 @@ TextureOptions opaque(TextureOptions options)
 
 YuvTexture::YuvTexture(int width, int height, TextureOptions options)
     : ConcreteTexture(
-          width, height, opaque(options),
+          width, height, asOpaque(options),
           pictureFormat() == platform::PictureFormat::Rgba ? rgbaBytes(width, height) : planeBytes(width, height)),
       _shownWidth(width),
       _shownHeight(height)

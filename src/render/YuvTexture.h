@@ -52,6 +52,7 @@ public:
     [[nodiscard]] static std::int64_t rgbaBytes(int width, int height) noexcept;
 
     [[nodiscard]] TextureShading* shading() noexcept override { return _rgb ? nullptr : this; }
+    [[nodiscard]] bool opaque() const noexcept override { return true; }
     [[nodiscard]] const char* fragmentSource() const noexcept override;
     void bind(unsigned program, bool smooth) override;
 

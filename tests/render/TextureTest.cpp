@@ -122,6 +122,35 @@ TEST_F(TextureTest, VideoFramesGoIntoTheCornerOfTheirTexture)
                  base::ArgumentError);
 }
 
+TEST_F(TextureTest, AnOpaquePictureReplacesWhatIsBelowUnlessFaded)
+{
+    // A converted video picture is drawn without blending; faded or tinted with alpha, it blends.
+    auto video = make<render::YuvTexture>(4, 4);
+    const std::vector<std::uint8_t> rgba = [] {
+        std::vector<std::uint8_t> px(4 * 4 * 4);
+        for (std::size_t i = 0; i < px.size(); i += 4) {
+            px[i] = 0;
+            px[i + 1] = 0;
+            px[i + 2] = 255;
+            px[i + 3] = 255;
+        }
+        return px;
+    }();
+    video->uploadRgb(4, 4, rgba);
+    EXPECT_TRUE(video->opaque());
+    auto scene = make<render::Container>();
+    scene->addChild(make<render::Quad>(4, 4, 0xFF0000));
+    auto picture = make<Image>(video);
+    scene->addChild(picture);
+    auto canvas = make<RenderTexture>(4, 4);
+    for (const float alpha : {1.0f, 0.5f}) {
+        picture->setAlpha(alpha);
+        canvas->clear();
+        canvas->draw(*scene);
+        EXPECT_PIXEL(*canvas->readPixels(), 2, 2, alpha == 1 ? 0xFF0000FFu : 0xFF800080u);
+    }
+}
+
 TEST_F(TextureTest, PlanarPicturesConvertToRgbAsTheirColoursSay)
 {
     using render::YuvColors;

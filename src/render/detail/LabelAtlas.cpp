@@ -44,9 +44,8 @@ void giveBack(Sheet* sheet, int x, int y, int width)
 class LabelTexture : public SubTexture {
 public:
     LabelTexture(Sheet* sheet, int x, int y, int width, int height, float scale)
-        : SubTexture(sheet->texture,
-                     {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
-                      static_cast<float>(height)}),
+        : SubTexture(sheet->texture, {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                                      static_cast<float>(height)}),
           _sheet(sheet),
           _scale(scale)
     {
@@ -99,9 +98,9 @@ base::Ref<Texture> LabelAtlas::place(int width, int height, float scale, std::sp
         }
     }
     if (sheet == nullptr) {
-        auto made = std::make_unique<Sheet>(Sheet{
-            base::make<ConcreteTexture>(kPageWidth, kPageHeight, TextureOptions{.premultipliedAlpha = true}),
-            Page(kPageWidth, kPageHeight), generation});
+        auto made = std::make_unique<Sheet>(
+            Sheet{base::make<ConcreteTexture>(kPageWidth, kPageHeight, TextureOptions{.premultipliedAlpha = true}),
+                  Page(kPageWidth, kPageHeight), generation});
         made->places.take(w, h, x, y);
         sheet = made.get();
         sheets().push_back(std::move(made));
