@@ -65,7 +65,7 @@ TEST_F(LabelAtlasTest, ALabelShowsNothingOfItsNeighboursOnThePage)
 {
     // Red blocks cut by their boxes fill their places to the edge. A smaller blue block takes a
     // place among theirs, beside one and where another was: drawn between pixels, so that every
-    // edge is smoothed, it must show no red.
+    // edge is smoothed, it must show no red, and its edges fade as its own texture's would.
     render::TextFormat red = format(24);
     red.color = 0xFF0000;
     auto blocks = make<Container>();

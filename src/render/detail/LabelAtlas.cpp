@@ -105,12 +105,18 @@ base::Ref<Texture> LabelAtlas::place(int width, int height, float scale, std::sp
         sheet = made.get();
         sheets().push_back(std::move(made));
     }
-    // The place may hold an earlier raster: the border is written clear with the pixels.
-    std::vector<std::uint8_t> bordered(static_cast<std::size_t>(w) * h * 4, 0);
+    // The place may hold an earlier raster: the border is written with the pixels. It repeats
+    // their edge, so a smoothed edge samples what a texture of its own would give (clamped).
+    std::vector<std::uint8_t> bordered(static_cast<std::size_t>(w) * h * 4);
     const auto row = static_cast<std::size_t>(width) * 4;
-    for (int r = 0; r < height; ++r) {
-        std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(r * row), row,
-                    bordered.begin() + static_cast<std::ptrdiff_t>(((r + 1) * w + 1) * 4));
+    const auto out = static_cast<std::size_t>(w) * 4;
+    for (int r = 0; r < h; ++r) {
+        const int from = std::clamp(r - 1, 0, height - 1);
+        const auto* in = rgba.data() + static_cast<std::size_t>(from) * row;
+        std::uint8_t* line = bordered.data() + static_cast<std::size_t>(r) * out;
+        std::copy_n(in, 4, line);
+        std::copy_n(in, row, line + 4);
+        std::copy_n(in + row - 4, 4, line + 4 + row);
     }
     sheet->texture->uploadRegion(x, y, w, h, bordered);
     return base::make<LabelTexture>(sheet, x + 1, y + 1, width, height, scale);

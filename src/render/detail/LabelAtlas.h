@@ -11,7 +11,7 @@ namespace render::detail {
 
 /// Shared pages for small text rasters, so that the labels of a screen draw from one texture and
 /// batch together instead of costing a draw call each. A page is a transparent RGBA texture cut
-/// into shelves; each raster takes a place on a shelf with a transparent pixel around it, and
+/// into shelves; each raster takes a place on a shelf with a border of its own edge pixels, and
 /// gives it back when its texture is disposed (a place freed is taken again by a raster that
 /// fits, so screens shown again and again do not grow the pages). A page goes when its last
 /// raster does, and pages belong to the painter they were made under. One per process, on the
