@@ -57,7 +57,8 @@ for r in rows:
     checks = [
         (r["rss_mib"] <= rss_limit, f"{r['rss_mib']:.0f} MiB (<= {rss_limit:.0f})"),
         (cpu_ok, f"CPU {r['cpu_percent']:.1f}% (limit {cpu_limit})"),
-        (r["frame_work_p99_ms"] < 1, f"work p99 {r['frame_work_p99_ms']:.2f} ms (< 1)"),
+        (r["frame_work_p99_ms"] < 1, f"work p99 {r['frame_work_p99_ms']:.2f} ms (< 1; its CPU p99 "
+                                     f"{r['frame_cpu_p99_ms']:.2f})"),
         (r["draw_calls_max"] <= 30, f"{r['draw_calls_max']} draw calls (<= 30)"),
     ]
     if load >= 0:

@@ -1,8 +1,10 @@
 // The real program on the real device, measured screen by screen: the time to its first picture,
 // then for the catalogue, every unit menu and every activity of the units' tables, the work of
 // loading it, the CPU it takes while it plays, resident memory, the 99th percentile of our own
-// work in a frame and the most draw calls of a frame. One JSON line per measurement; the bench
-// script (bench/speed.sh) runs it under Xvfb beside the yardstick and compares.
+// work in a frame (by the wall clock, and by the main thread's CPU time, which leaves out waits on
+// the display and the time the system gave to other programs) and the most draw calls of a
+// frame. One JSON line per measurement; the bench script (bench/speed.sh) runs it under Xvfb
+// beside the yardstick and compares.
 //   bench_speed [--units 0,3] [--seconds S]   (KIDORA_BENCH_LAUNCH_NS: the launch time)
 
 #include <algorithm>
@@ -89,14 +91,15 @@ public:
         frames(seconds);
         _steadyStep = median(_steps);
         const double p99 = app::TimedApplication::percentile(_timed.take(), 0.99);
+        const double cpuP99 = app::TimedApplication::percentile(_timed.takeCpu(), 0.99);
         const bench::Heap heap = bench::heap();
         std::printf(
             "{\"screen\": \"%s\", \"scene\": \"%s\", \"load_work_ms\": %.1f, \"cpu_percent\": %.1f, "
             "\"rss_mib\": %.1f, \"heap_in_use_mib\": %.1f, \"heap_free_mib\": %.1f, \"texture_mib\": %.1f, "
-            "\"frame_work_p99_ms\": %.2f, \"draw_calls_max\": %d}\n",
+            "\"frame_work_p99_ms\": %.2f, \"frame_cpu_p99_ms\": %.2f, \"draw_calls_max\": %d}\n",
             screen.c_str(), _program.sceneName().c_str(), loadMs, cpu.ms() / (wall.elapsed() * 10),
             bench::residentMiB(), heap.inUse, heap.free, static_cast<double>(render::Texture::totalBytes()) / kMiB, p99,
-            _maxDrawCalls);
+            cpuP99, _maxDrawCalls);
         std::fflush(stdout);
     }
 

@@ -3,13 +3,27 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace app {
+
+namespace {
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
 
 bool TimedApplication::onFrame()
 {
     const auto start = std::chrono::steady_clock::now();
+    const double cpu = threadCpuMs();
     _drew = _inner.onFrame();
+    _cpuSamples.push_back(threadCpuMs() - cpu);
     _samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     return _drew;
 }
@@ -18,6 +32,13 @@ std::vector<double> TimedApplication::take()
 {
     std::vector<double> taken = std::move(_samples);
     _samples.clear();
+    return taken;
+}
+
+std::vector<double> TimedApplication::takeCpu()
+{
+    std::vector<double> taken = std::move(_cpuSamples);
+    _cpuSamples.clear();
     return taken;
 }
 

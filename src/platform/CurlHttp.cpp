@@ -121,11 +121,7 @@ void run(CurlHttp::Transfer& t, long stallSeconds)
 
 }  // namespace
 
-CurlHttp::CurlHttp(long stallSeconds) : _stallSeconds(stallSeconds)
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+CurlHttp::CurlHttp(long stallSeconds) : _stallSeconds(stallSeconds) {}
 
 CurlHttp::~CurlHttp()
 {
@@ -150,6 +146,10 @@ Http::Id CurlHttp::download(const std::string& url, const std::string& path, Han
         fail(*t, HttpFailure::Disk, "cannot open " + path);
         t->finished = true;
     } else {
+        // Set up with the first transfer, before any thread uses it: a program that downloads
+        // nothing keeps the TLS libraries' tables out of its memory.
+        static std::once_flag once;
+        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
         t->worker = std::thread(run, std::ref(*t), _stallSeconds);
     }
     const Id id = t->id;

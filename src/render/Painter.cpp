@@ -248,6 +248,7 @@ void Painter::Impl::add(const Mesh& mesh)
         fresh.texture = base;
         fresh.smoothing = mesh.textureSmoothing();
         fresh.blend = blend;
+        fresh.opaque = base == nullptr || base->opaque();
     }
     cover.batch = target;
     covers.push_back(cover);
@@ -270,6 +271,9 @@ void Painter::Impl::add(const Mesh& mesh)
             o.v = uv.y + v.v * uv.height;
         }
         const int a = v.a * alpha / 255;
+        if (a != 255) {
+            batch.opaque = false;
+        }
         o.r = static_cast<std::uint8_t>(v.r * a / 255);
         o.g = static_cast<std::uint8_t>(v.g * a / 255);
         o.b = static_cast<std::uint8_t>(v.b * a / 255);
@@ -317,7 +321,13 @@ void Painter::Impl::drawBatch(Batch& batch)
     }
     if (maskMode) {
         glUniform1f(program.uniform("u_textured"), batchTexture != nullptr ? 1.0f : 0.0f);
-    } else {
+    }
+    // Opaque pixels drawn normally replace what is below: the same pixels without reading them
+    // back, which a software renderer would do for every pixel of a full-screen video.
+    const bool replaces = !maskMode && batch.opaque && batch.blend == BlendMode::Normal;
+    if (replaces) {
+        glDisable(GL_BLEND);
+    } else if (!maskMode) {
         applyBlend(batch.blend);
     }
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -334,6 +344,9 @@ void Painter::Impl::drawBatch(Batch& batch)
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, bufferOffset(offsetof(BatchVertex, r)));
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(BatchVertex, u)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_SHORT, nullptr);
+    if (replaces) {
+        glEnable(GL_BLEND);
+    }
     ++drawCalls;
     ++owner._totalDrawCalls;
     batch.vertices.clear();
@@ -589,6 +602,18 @@ void Painter::renderStage(Stage& stage, bool clearFirst)
     im.drawnStamp = changeStamp();
     im.drawnWidth = stage.stageWidth();
     im.drawnHeight = stage.stageHeight();
+}
+
+bool Painter::outsideTarget(const Rect& area) const noexcept
+{
+    const Impl& im = *_impl;
+    if (im.states.empty() || im.targets.empty() || !im.states.back().matrix.isAffine()) {
+        return false;
+    }
+    const Rect r = im.states.back().matrix.transformRect(area);
+    const Impl::Target& t = im.targets.back();
+    return r.x + r.width < 0 || r.y + r.height < 0 || r.x > static_cast<float>(t.pixelWidth) / t.scale ||
+           r.y > static_cast<float>(t.pixelHeight) / t.scale;
 }
 
 bool Painter::needsRedraw(const Stage& stage) const noexcept

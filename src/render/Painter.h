@@ -60,6 +60,10 @@ public:
     /// Reads a rectangle of the back buffer (rows from the top).
     [[nodiscard]] base::Ref<Bitmap> readBackBuffer(int x, int y, int width, int height);
 
+    /// Whether `area`, in the space of the object drawing now, lies wholly outside the target (a
+    /// page beside the screen, waiting to slide in); false when it cannot tell (in perspective).
+    [[nodiscard]] bool outsideTarget(const Rect& area) const noexcept;
+
     /// Draw calls of the last finished frame (`renderStage` or a render-texture draw), and since
     /// the painter was made.
     [[nodiscard]] int frameDrawCalls() const noexcept { return _frameDrawCalls; }

@@ -379,20 +379,29 @@ void TextField::rasterise(float scale)
     pango_cairo_show_layout(cr, layout);
     g_object_unref(layout);
     cairo_destroy(cr);
-    detail::showSurface(surface, scale, _image);
+    if (!detail::showPainted(surface, scale, _image, _rasterOrigin)) {
+        _rasterOrigin = {};
+    }
     cairo_surface_destroy(surface);
 }
 
 void TextField::render(Painter& painter)
 {
+    if (painter.outsideTarget({0, 0, _boxWidth, _boxHeight})) {
+        return;  // Set when it comes into view: a text off screen holds no texture for nothing.
+    }
     const Matrix& m = painter.state().matrix;
     const float scale = std::clamp(std::ceil(std::sqrt(std::abs(m.a * m.d - m.b * m.c)) * 4.0f) / 4.0f, 0.25f, 4.0f);
     if (_dirty || scale != _rasterScale || _rasterGeneration != Painter::currentGeneration()) {
         rasterise(scale);
     }
-    if (_image && _image->texture()) {
-        painter.batchMesh(*_image);
+    if (!_image || !_image->texture()) {
+        return;
     }
+    painter.pushState();
+    painter.mutableState().matrix.prepend(Matrix::translation(_rasterOrigin.x, _rasterOrigin.y));
+    painter.batchMesh(*_image);
+    painter.popState();
 }
 
 void TextField::onDispose()

@@ -28,7 +28,8 @@ struct TextFormat {
 };
 
 /// A box of outline text, wrapped to its width, laid out and drawn by Pango and Cairo into a
-/// texture whenever the text, the format or its scale on screen changes. With `html`, the text may
+/// texture whenever the text, the format or its scale on screen changes. Only the painted part of
+/// the box is kept; small texts share label pages, so that a screen's labels draw together. With `html`, the text may
 /// hold `<br>`, `<b>`, `<i>`, `<u>` and `<font color="#rrggbb" size="n" face="family">`. Owned by its
 /// container.
 class TextField : public DisplayObject {
@@ -77,6 +78,7 @@ private:
     bool _dirty = true;
     float _rasterScale = 0;
     std::uint64_t _rasterGeneration = 0;  // The painter it was drawn for.
+    Point _rasterOrigin;                  // Where the painted part begins in the box.
     Rect _textBounds;
 };
 

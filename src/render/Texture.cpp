@@ -94,7 +94,21 @@ ConcreteTexture::ConcreteTexture(int nativeWidth, int nativeHeight, TextureOptio
     }
     _bytes = bytes;
     gTextureBytes += _bytes;
+    _counted = true;
     ++gTextures;
+}
+
+void ConcreteTexture::setBytes(std::int64_t bytes) noexcept
+{
+    if (_counted) {
+        gTextureBytes += bytes - _bytes;
+        _bytes = bytes;
+    }
+}
+
+bool ConcreteTexture::created() const noexcept
+{
+    return _name != 0 && _generation == Painter::currentGeneration();
 }
 
 ConcreteTexture::~ConcreteTexture()
@@ -114,9 +128,10 @@ void ConcreteTexture::onDispose()
     _pending.clear();
     _scratch.clear();
     _scratch.shrink_to_fit();
-    if (_bytes != 0) {
+    if (_counted) {
         gTextureBytes -= _bytes;
         _bytes = 0;
+        _counted = false;
         --gTextures;
     }
     Texture::onDispose();

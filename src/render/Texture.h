@@ -84,6 +84,8 @@ public:
     [[nodiscard]] bool mipmaps() const noexcept { return _options.mipmaps; }
     /// Its own fragment program, or none for the painter's RGBA one.
     [[nodiscard]] virtual TextureShading* shading() noexcept { return nullptr; }
+    /// Whether every pixel it shows is opaque (a video's pictures); false when it may not be.
+    [[nodiscard]] virtual bool opaque() const noexcept { return false; }
 
     /// Replaces mip level `level` (0 is the full picture) with RGBA pixels, rows from the top, of
     /// that level's size. Straight alpha unless the texture was made premultiplied.
@@ -101,6 +103,10 @@ protected:
     /// For textures whose GPU memory is not one RGBA picture (the planes of a video): `bytes` is
     /// what they hold.
     ConcreteTexture(int nativeWidth, int nativeHeight, TextureOptions options, std::int64_t bytes);
+    /// Changes what the texture counts as held, when it makes or drops GPU memory of its own.
+    void setBytes(std::int64_t bytes) noexcept;
+    /// Whether its RGBA GL texture exists under the current painter.
+    [[nodiscard]] bool created() const noexcept;
     void onDispose() override;
     /// Makes the GL texture if it does not exist yet.
     void ensureCreated();
@@ -115,6 +121,7 @@ private:
     TextureOptions _options;
     unsigned _name = 0;
     std::int64_t _bytes = 0;
+    bool _counted = false;                            // In the number of live textures.
     std::vector<std::vector<std::uint8_t>> _pending;  // Levels waiting for a context, premultiplied.
     std::vector<std::uint8_t> _scratch;               // Reused by repeated uploads, so a frame allocates nothing.
     std::vector<std::uint8_t> _kept;                  // Level 0 of a small texture, for a new context.

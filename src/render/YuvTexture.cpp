@@ -41,7 +41,7 @@ struct Coefficients {
 constexpr Coefficients kBt601{1.402f, -0.344136f, -0.714136f, 1.772f};
 constexpr Coefficients kBt709{1.5748f, -0.187324f, -0.468124f, 1.8556f};
 
-TextureOptions opaque(TextureOptions options)
+TextureOptions asOpaque(TextureOptions options)
 {
     options.premultipliedAlpha = true;  // Pictures are opaque: both forms are the same.
     return options;
@@ -50,10 +50,35 @@ TextureOptions opaque(TextureOptions options)
 }  // namespace
 
 YuvTexture::YuvTexture(int width, int height, TextureOptions options)
-    : ConcreteTexture(width, height, opaque(options), planeBytes(width, height)),
+    : ConcreteTexture(
+          width, height, asOpaque(options),
+          pictureFormat() == platform::PictureFormat::Rgba ? rgbaBytes(width, height) : planeBytes(width, height)),
       _shownWidth(width),
       _shownHeight(height)
 {
+}
+
+std::int64_t YuvTexture::rgbaBytes(int width, int height) noexcept
+{
+    return static_cast<std::int64_t>(width) * height * 4;
+}
+
+void YuvTexture::recount() noexcept
+{
+    const bool planes = _planes[0] != 0 && _planeGeneration == Painter::currentGeneration();
+    const bool rgba = created();
+    if (planes || rgba) {
+        setBytes((planes ? planeBytes(nativeWidth(), nativeHeight()) : 0) +
+                 (rgba ? rgbaBytes(nativeWidth(), nativeHeight()) : 0));
+    }
+}
+
+void YuvTexture::dropPlanes() noexcept
+{
+    if (_planes[0] != 0 && _planeGeneration == Painter::currentGeneration()) {
+        glDeleteTextures(3, _planes.data());
+    }
+    _planes = {};
 }
 
 std::int64_t YuvTexture::planeBytes(int width, int height) noexcept
@@ -72,10 +97,7 @@ YuvTexture::~YuvTexture()
 
 void YuvTexture::onDispose()
 {
-    if (_planes[0] != 0 && _planeGeneration == Painter::currentGeneration()) {
-        glDeleteTextures(3, _planes.data());
-    }
-    _planes = {};
+    dropPlanes();
     for (auto& plane : _pending) {
         plane.clear();
         plane.shrink_to_fit();
@@ -113,6 +135,7 @@ void YuvTexture::ensurePlanes()
         send(_pendingWidth, _pendingHeight, _pending[0], _pending[1], _pending[2]);
         _pendingWidth = 0;
     }
+    recount();
 }
 
 void YuvTexture::uploadPlanes(int width, int height, std::span<const std::uint8_t> y, std::span<const std::uint8_t> u,
@@ -189,6 +212,10 @@ void YuvTexture::uploadRgb(int width, int height, std::span<const std::uint8_t> 
     _shownWidth = width;
     _shownHeight = height;
     _pendingWidth = 0;
+    // Planes made before the first converted picture (a video drawn black while it starts) are
+    // not drawn again: their memory goes back.
+    dropPlanes();
+    recount();
 }
 
 platform::PictureFormat YuvTexture::pictureFormat()

@@ -47,10 +47,12 @@ public:
     [[nodiscard]] static platform::PictureFormat pictureFormat();
     [[nodiscard]] YuvColors colors() const noexcept { return _colors; }
     [[nodiscard]] static int chromaSize(int size) noexcept { return (size + 1) / 2; }
-    /// The GPU memory of a picture's three planes, in bytes.
+    /// The GPU memory of a picture's three planes, in bytes, and of one converted to RGBA.
     [[nodiscard]] static std::int64_t planeBytes(int width, int height) noexcept;
+    [[nodiscard]] static std::int64_t rgbaBytes(int width, int height) noexcept;
 
     [[nodiscard]] TextureShading* shading() noexcept override { return _rgb ? nullptr : this; }
+    [[nodiscard]] bool opaque() const noexcept override { return true; }
     [[nodiscard]] const char* fragmentSource() const noexcept override;
     void bind(unsigned program, bool smooth) override;
 
@@ -59,6 +61,10 @@ protected:
 
 private:
     void ensurePlanes();
+    void dropPlanes() noexcept;
+    /// Counts what the texture holds on the GPU now: its planes, its RGBA texture or both. Until
+    /// either is made, it counts the form its pictures will come in.
+    void recount() noexcept;
     void send(int width, int height, std::span<const std::uint8_t> y, std::span<const std::uint8_t> u,
               std::span<const std::uint8_t> v);
 

@@ -30,10 +30,27 @@ TEST_F(TextureTest, AccountsForBytesAndRegions)
     auto mipmapped = Texture::empty(16, 16, {.mipmaps = true});
     EXPECT_EQ(Texture::totalBytes() - before, 64 * 32 * 4 + 16 * 16 * 4 * 4 / 3);
     EXPECT_EQ(Texture::liveTextures() - liveBefore, 2);
-    // A video picture holds its planes, a byte a sample: Y of 33 x 17, U and V of 17 x 9 each.
+    // A video texture counts what it holds: planes, a byte a sample (Y of 33 x 17, U and V of
+    // 17 x 9 each); a picture converted to RGBA, 4 bytes a pixel, once its planes are gone; both
+    // while both exist.
+    constexpr std::int64_t kAtlases = 64 * 32 * 4 + 16 * 16 * 4 * 4 / 3;
+    constexpr std::int64_t kPlanes = 33 * 17 + 2 * 17 * 9;
+    constexpr std::int64_t kRgba = 33 * 17 * 4;
     auto video = make<render::YuvTexture>(33, 17);
-    EXPECT_EQ(Texture::totalBytes() - before, 64 * 32 * 4 + 16 * 16 * 4 * 4 / 3 + 33 * 17 + 2 * 17 * 9);
+    const std::vector<std::uint8_t> luma(33 * 17, 90), chroma(17 * 9, 128), rgba(33 * 17 * 4, 255);
+    video->uploadPlanes(33, 17, luma, chroma, chroma);
+    EXPECT_EQ(Texture::totalBytes() - before, kAtlases + kPlanes);
+    video->uploadRgb(33, 17, rgba);
+    EXPECT_EQ(Texture::totalBytes() - before, kAtlases + kRgba);
+    video->uploadPlanes(33, 17, luma, chroma, chroma);
+    EXPECT_EQ(Texture::totalBytes() - before, kAtlases + kRgba + kPlanes);
     video->dispose();
+    EXPECT_EQ(Texture::liveTextures() - liveBefore, 2);
+    // Made before any picture, it counts the form the pictures will come in.
+    auto waiting = make<render::YuvTexture>(33, 17);
+    EXPECT_EQ(Texture::totalBytes() - before,
+              kAtlases + (render::YuvTexture::pictureFormat() == platform::PictureFormat::Rgba ? kRgba : kPlanes));
+    waiting->dispose();
 
     auto frame = Texture::fromTexture(page, {16, 8, 32, 16});
     auto inner = Texture::fromTexture(frame, {8, 4, 8, 8});  // Regions of regions.
@@ -103,6 +120,35 @@ TEST_F(TextureTest, VideoFramesGoIntoTheCornerOfTheirTexture)
     EXPECT_THROW(static_cast<render::ConcreteTexture&>(frameTexture->base())
                      .uploadRegion(4, 0, 6, 3, std::vector<std::uint8_t>(std::size_t{6} * 3 * 4)),
                  base::ArgumentError);
+}
+
+TEST_F(TextureTest, AnOpaquePictureReplacesWhatIsBelowUnlessFaded)
+{
+    // A converted video picture is drawn without blending; faded or tinted with alpha, it blends.
+    auto video = make<render::YuvTexture>(4, 4);
+    const std::vector<std::uint8_t> rgba = [] {
+        std::vector<std::uint8_t> px(4 * 4 * 4);
+        for (std::size_t i = 0; i < px.size(); i += 4) {
+            px[i] = 0;
+            px[i + 1] = 0;
+            px[i + 2] = 255;
+            px[i + 3] = 255;
+        }
+        return px;
+    }();
+    video->uploadRgb(4, 4, rgba);
+    EXPECT_TRUE(video->opaque());
+    auto scene = make<render::Container>();
+    scene->addChild(make<render::Quad>(4, 4, 0xFF0000));
+    auto picture = make<Image>(video);
+    scene->addChild(picture);
+    auto canvas = make<RenderTexture>(4, 4);
+    for (const float alpha : {1.0f, 0.5f}) {
+        picture->setAlpha(alpha);
+        canvas->clear();
+        canvas->draw(*scene);
+        EXPECT_PIXEL(*canvas->readPixels(), 2, 2, alpha == 1 ? 0xFF0000FFu : 0xFF800080u);
+    }
 }
 
 TEST_F(TextureTest, PlanarPicturesConvertToRgbAsTheirColoursSay)

@@ -40,6 +40,7 @@ struct Painter::Impl {
         ConcreteTexture* texture = nullptr;
         TextureSmoothing smoothing{};
         BlendMode blend = BlendMode::Normal;
+        bool opaque = false;  // Every pixel it draws covers what is below: drawn without blending.
         std::vector<BatchVertex> vertices;
         std::vector<std::uint16_t> indices;
     };

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include "base/Ref.h"
+#include "render/Geometry.h"
 
 namespace render {
 class Image;
@@ -14,6 +15,12 @@ namespace render::detail {
 /// `scale` pixels a point. The image's texture is refilled when it has the same size, so a
 /// drawing that changes every frame makes no new texture.
 void showSurface(cairo_surface_t* surface, float scale, base::Ref<Image>& image);
+
+/// Shows only the painted part of `surface` (its pixels of any alpha, with a clear pixel around
+/// them) through `image`: small ones from a shared label page, so that labels draw together,
+/// bigger ones as a texture of their own. `origin` is where that part begins on the surface, in
+/// points. False, with the image released, when nothing is painted.
+bool showPainted(cairo_surface_t* surface, float scale, base::Ref<Image>& image, Point& origin);
 
 /// Disposes the image and the texture it shows.
 void releaseImage(base::Ref<Image>& image);
