@@ -859,6 +859,9 @@ void SceneData::loadResources(bool loadAtlas, bool loadFonts, bool loadVideos, b
 {
     if (loadAtlas) {
         for (const auto& atlas : _atlases) {
+            atlas->prefetch();  // The pages are read side by side while the first ones upload.
+        }
+        for (const auto& atlas : _atlases) {
             atlas->loadResources();
         }
     }
@@ -876,9 +879,19 @@ void SceneData::loadResources(bool loadAtlas, bool loadFonts, bool loadVideos, b
         // A sound that cannot be read is reported and plays as silence of its length, as a film
         // that cannot be read is ended: the scene can still be shown and played.
         for (const auto& audio : _audios) {
+            audio->prefetch();
+        }
+        for (const auto& audio : _audios) {
             base::log::guarded("SceneData.loadResources(): " + audio->toString() + " - " + _file,
                                [&] { audio->loadResources(); });
         }
+    }
+}
+
+void SceneData::readAhead() const
+{
+    for (const auto& atlas : _atlases) {
+        atlas->readAhead();
     }
 }
 
@@ -954,6 +967,12 @@ void SceneData::loadResourcesAsynchronously(const std::vector<AssetRef>* assets,
         }
     }
     _totalElementsToLoad = _elementsToLoad.size();
+    for (const auto& element : _elementsToLoad) {
+        element->prefetch();  // Read side by side; each tick then mostly uploads what was read.
+    }
+    for (const auto& audio : _audiosToLoad) {
+        audio->prefetch();  // Checked on workers while the pictures load.
+    }
     if (gTimers == nullptr) {
         throw base::Error("SceneData.loadResourcesAsynchronously()", "No timers", _file);
     }
