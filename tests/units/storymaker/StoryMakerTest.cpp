@@ -238,13 +238,15 @@ TEST_F(StoryMakerTest, TheLandingLoadsOnlyItsInterfaceAndTheScenesPicturesFollow
     bool landed = false;
     for (double t = 0; t < 30 && !landed; t += 0.1) {
         const auto* landing = current<StoryMaker>();
-        const bool loading = kidora::Kidora::instance()->loading();
+        const kidora::LoadingScreen* screen = kidora::Kidora::instance()->loadingScreen();
         if (landing != nullptr && landing->catalogue()) {
             const auto& data = *landing->catalogue();
-            if (loading) {
+            if (screen != nullptr && screen->stage() != kidora::LoadingScreen::Stage::Clearing) {
                 ASSERT_FALSE(data.getAtlasById("bgs")->loaded()) << "the scenery loads behind the loading screen";
+                EXPECT_TRUE(data.getAtlasById("ui")->loaded() ||
+                            screen->stage() != kidora::LoadingScreen::Stage::Whitening);
             }
-            landed = !loading;
+            landed = screen == nullptr;
         }
         run("wait 0.1");
     }
