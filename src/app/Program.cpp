@@ -1,11 +1,14 @@
 #include "app/Program.h"
 
 #include "app/Units.h"
+#include "base/Log.h"
 #include "kidora/Kidora.h"
+#include "kidora/SplashScene.h"
 #include "kidora/menu/UnitInstaller.h"
 #include "units/shared/menu/MenuMemory.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/Scene.h"
+#include "velbric/io/Folders.h"
 
 namespace app {
 
@@ -16,6 +19,12 @@ Program::Program(platform::Device& device, Options options, std::optional<velbri
                                                         game ? std::move(*game) : gameClass(_options),
                                                         std::vector<std::string>{"en"}))
 {
+    if (!game) {
+        // The first picture's pages are read on workers while the context settles (half a
+        // second), instead of after it. The folders are the ones the game will set.
+        velbric::io::Folders::set(device.storage().applicationFolder(), device.storage().storageFolder());
+        base::log::guarded("Program.readAhead()", [] { kidora::SplashScene::readAhead(); });
+    }
 }
 
 Program::~Program()

@@ -35,7 +35,12 @@ LoadingScreen::LoadingScreen(velbric::core::Game& game, base::Ref<velbric::asset
     : _game(game), _onDone(std::move(onDone))
 {
     _data = base::make<LoadingData>();
-    _data->loadResources(true, false, false, false);
+    // The dancing party's pictures (a whole page) only when there is no picture of the caller's.
+    _data->atlas_progress()->loadResources();
+    _data->atlas_words()->loadResources();
+    if (!picture) {
+        _data->atlas_party()->loadResources();
+    }
     build(std::move(picture));
 }
 

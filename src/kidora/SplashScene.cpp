@@ -1,11 +1,14 @@
 #include "kidora/SplashScene.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "kidora/Kidora.h"
 #include "kidora/SplashData.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeAnimator.h"
+#include "velbric/io/Folders.h"
 
 namespace kidora {
 
@@ -23,6 +26,20 @@ SplashScene::SplashScene(render::Texture* /*splash*/) : Scene(base::make<SplashD
         }
     });
     animator().play();
+}
+
+void SplashScene::readAhead()
+{
+    // Only the pages' files are wanted: the scene makes its own data in the game's language.
+    // Without the file there is nothing to read ahead; the scene itself says what is missing.
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(
+            std::filesystem::path(velbric::io::Folders::application()) / SplashData::SCENE_FILE, missing)) {
+        return;
+    }
+    auto data = base::make<SplashData>(std::string("en"));
+    data->readAhead();
+    data->dispose();
 }
 
 void SplashScene::onAddedToStage()

@@ -26,6 +26,9 @@ public:
     /// Centres a copy of the splash layout on `game`'s screen and stretches its sky over it, for
     /// a scene placed at the screen's corner (the catalogue continues the picture so).
     static void place(velbric::core::NodeGroup& picture, const velbric::core::Game& game);
+    /// Starts reading the picture's atlas pages on workers, so that the scene made at start-up
+    /// finds them read: called while the window opens and the context settles.
+    static void readAhead();
 
 protected:
     void onAddedToStage() override;

@@ -24,6 +24,9 @@ public:
     /// The base throws "<qualified class name>.loadResources(): not implemented".
     virtual void loadResources();
     virtual void unloadResources();
+    /// Starts reading the asset's files beside the frame loop, for a `loadResources` soon after;
+    /// the base reads nothing ahead.
+    virtual void prefetch() {}
     /// A copy with its own play state, for the assets that hand out copies (animations, sequences,
     /// audios); the base throws "not implemented".
     [[nodiscard]] virtual base::Ref<Asset> duplicate() const;

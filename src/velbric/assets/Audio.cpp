@@ -9,6 +9,8 @@
 #include "base/Log.h"
 #include "platform/Journal.h"
 #include "platform/Media.h"
+#include "platform/WorkerPool.h"
+#include "platform/ffmpeg/AudioReader.h"
 #include "velbric/animator/Keyframe.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/io/FileStream.h"
@@ -468,14 +470,21 @@ void Audio::loadResources()
         return;
     }
     try {
-        {
-            const io::FileStream exists(file());
+        double seconds = 0;
+        if (_data->checking.valid() && _data->checkingFile == file()) {
+            auto checking = std::move(_data->checking);
+            seconds = checking.get();  // Throws what the check threw.
+        } else {
+            _data->checking = {};
+            {
+                const io::FileStream exists(file());
+            }
+            platform::Sound* sound = output();
+            if (sound == nullptr) {
+                return;  // Nothing to decode for: the audio plays as silence of its length.
+            }
+            seconds = sound->check(file());
         }
-        platform::Sound* sound = output();
-        if (sound == nullptr) {
-            return;  // Nothing to decode for: the audio plays as silence of its length.
-        }
-        const double seconds = sound->check(file());
         if (_duration == 0) {
             _duration = seconds;
         }
@@ -486,10 +495,26 @@ void Audio::loadResources()
     }
 }
 
+void Audio::prefetch()
+{
+    if (_streaming || _data->checked || _data->checking.valid() || output() == nullptr) {
+        return;
+    }
+    // The device's check, which reads only the file and so may run beside the loop.
+    _data->checkingFile = file();
+    _data->checking = platform::WorkerPool::shared().run([path = file()] {
+        {
+            const io::FileStream exists(path);
+        }
+        return platform::ffmpeg::AudioReader::check(path);
+    });
+}
+
 void Audio::unloadResources()
 {
     stop();
     _data->sound = nullptr;
+    _data->checking = {};
     _data->checked = false;
     _data->broken = false;
 }

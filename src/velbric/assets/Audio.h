@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@ struct AudioData {
     bool checked = false;                  ///< The file has been found to hold a sound.
     bool broken = false;                   ///< The file was found to hold none: reported once, silent.
     bool cut = false;                      ///< The file ends before its length: reported once.
+    std::future<double> checking;          ///< A check of `checkingFile` on a worker, for the next load.
+    std::string checkingFile;
 };
 
 /// One sound of a scene file: a clip per locale, typed as effect, music or voice, played from
@@ -105,6 +108,8 @@ public:
 
     void loadResources() override;
     void unloadResources() override;
+    /// Checks the file on a worker; the next `loadResources` takes the answer (or the error).
+    void prefetch() override;
     [[nodiscard]] std::string_view className() const override { return "velbric.assets::Audio"; }
 
 protected:

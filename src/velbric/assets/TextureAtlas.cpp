@@ -106,6 +106,24 @@ void TextureAtlas::loadResources()
     }
 }
 
+void TextureAtlas::prefetch()
+{
+    const bool native = nativeRenderInForce();
+    if (loaded() && _loadedNative == native) {
+        return;
+    }
+    for (const auto& page : _pages) {
+        page->prefetch(native);
+    }
+}
+
+void TextureAtlas::readAhead() const
+{
+    for (const auto& page : _pages) {
+        page->readAhead(nativeRenderInForce());
+    }
+}
+
 void TextureAtlas::unloadResources()
 {
     if (!loaded()) {

@@ -40,6 +40,9 @@ public:
 
     void loadResources() override;
     void unloadResources() override;
+    void prefetch() override;
+    /// Reads the pages ahead for any atlas of the same files (see `TextureAtlasPage::readAhead`).
+    void readAhead() const;
     [[nodiscard]] std::string_view className() const override { return "velbric.assets::TextureAtlas"; }
 
 protected:

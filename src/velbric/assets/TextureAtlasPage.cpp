@@ -1,9 +1,12 @@
 #include "velbric/assets/TextureAtlasPage.h"
 
+#include <functional>
+#include <map>
 #include <string>
 #include <utility>
 
 #include "base/Error.h"
+#include "platform/WorkerPool.h"
 #include "velbric/assets/TextureAtlas.h"
 #include "velbric/display/Image.h"
 #include "velbric/io/IOUtil.h"
@@ -12,17 +15,34 @@ namespace velbric::assets {
 
 namespace {
 
+/// Pages read ahead of their scene data by file; a page of that file takes its reading.
+std::map<std::string, std::future<TextureAtlasPage::Pixels>, std::less<>>& readingsAhead()
+{
+    static std::map<std::string, std::future<TextureAtlasPage::Pixels>, std::less<>> readings;
+    return readings;
+}
+
 std::string where(const TextureAtlasPage& page)
 {
     const TextureAtlas* atlas = page.atlas();
     return (atlas != nullptr ? atlas->id() : std::string("?")) + " - " + page.file();
 }
 
-// Stored pixels are blue, green, red, alpha; textures take red, green, blue, alpha.
-void toRgba(std::vector<std::uint8_t>& pixels)
+// Stored pixels are blue, green, red, alpha, not multiplied; textures take red, green, blue,
+// alpha with colour multiplied by alpha. One pass does both, in place.
+void toPremultipliedRgba(std::vector<std::uint8_t>& pixels)
 {
     for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-        std::swap(pixels[i], pixels[i + 2]);
+        const unsigned a = pixels[i + 3];
+        const unsigned b = pixels[i];
+        if (a == 255) {
+            pixels[i] = pixels[i + 2];
+            pixels[i + 2] = static_cast<std::uint8_t>(b);
+        } else {
+            pixels[i] = static_cast<std::uint8_t>((pixels[i + 2] * a + 127) / 255);
+            pixels[i + 1] = static_cast<std::uint8_t>((pixels[i + 1] * a + 127) / 255);
+            pixels[i + 2] = static_cast<std::uint8_t>((b * a + 127) / 255);
+        }
     }
 }
 
@@ -35,33 +55,35 @@ void TextureAtlasPage::addRegion(int x, int y, int width, int height)
     _regions.push_back(base::make<TextureAtlasRegion>(this, x, y, width, height));
 }
 
-void TextureAtlasPage::loadTexture(bool nativeRender)
+TextureAtlasPage::Pixels TextureAtlasPage::read(const std::string& file, const std::vector<Bounds>& regions,
+                                                bool nativeRender, const std::string& where)
 {
-    io::FileStream fs(_file);
+    io::FileStream fs(file);
+    Pixels page;
+    page.nativeRender = nativeRender;
     const int width = fs.readUint16();
     const int height = fs.readUint16();
     const std::uint8_t code = fs.readUint8();
     io::Compression compression{};
     if (!io::IOUtil::compressionFromCode(code, compression)) {
-        throw base::Error("TextureAtlasPage.loadTexture()", "Invalid compression method", where(*this));
+        throw base::Error("TextureAtlasPage.loadTexture()", "Invalid compression method", where);
     }
     if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) {
         throw base::RangeError("TextureAtlasPage.loadTexture()", "Invalid page size",
-                               where(*this) + " - " + std::to_string(width) + " x " + std::to_string(height));
+                               where + " - " + std::to_string(width) + " x " + std::to_string(height));
     }
-    for (const auto& region : _regions) {
-        if (region->x() + region->width() > width || region->y() + region->height() > height) {
+    for (const auto& region : regions) {
+        if (region.x + region.width > width || region.y + region.height > height) {
             throw base::RangeError("TextureAtlasPage.loadTexture()", "Region outside its page",
-                                   where(*this) + " - " + std::to_string(region->x()) + ", " +
-                                       std::to_string(region->y()) + ", " + std::to_string(region->width()) + " x " +
-                                       std::to_string(region->height()) + " on " + std::to_string(width) + " x " +
-                                       std::to_string(height));
+                                   where + " - " + std::to_string(region.x) + ", " + std::to_string(region.y) + ", " +
+                                       std::to_string(region.width) + " x " + std::to_string(region.height) + " on " +
+                                       std::to_string(width) + " x " + std::to_string(height));
         }
     }
     auto readBlock = [&](std::size_t expected, const char* what) {
         const std::int32_t length = fs.readInt32();
         if (length < 0) {
-            throw base::RangeError("TextureAtlasPage.loadTexture()", "Negative block length", where(*this));
+            throw base::RangeError("TextureAtlasPage.loadTexture()", "Negative block length", where);
         }
         // A stored length of 0 is an empty block (for the block reader, 0 would mean "to the end").
         io::ByteArray block =
@@ -70,79 +92,140 @@ void TextureAtlasPage::loadTexture(bool nativeRender)
         if (block.length() < expected) {
             throw base::RangeError(
                 "TextureAtlasPage.loadTexture()", std::string(what) + " block shorter than its size",
-                where(*this) + " - " + std::to_string(block.length()) + " of " + std::to_string(expected) + " bytes");
+                where + " - " + std::to_string(block.length()) + " of " + std::to_string(expected) + " bytes");
         }
-        return block.release();
+        auto bytes = block.release();
+        bytes.resize(expected);
+        return bytes;
     };
 
-    const std::size_t pixelBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    std::vector<std::uint8_t> pixels = readBlock(pixelBytes, "Pixel");
-    pixels.resize(pixelBytes);
-    base::Ref<display::BitmapData> bitmap;
-    if (nativeRender) {
-        bitmap = base::make<display::BitmapData>(width, height);
-        bitmap->setPixelsLittleEndian(pixels);
-        pixels = {};
-    }
-
+    page.width = width;
+    page.height = height;
+    page.pixels = readBlock(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, "Pixel");
     if (fs.readUint8() != 0) {
-        const int shift = fs.readUint8();
-        if (shift > 15) {
+        page.maskShift = fs.readUint8();
+        if (page.maskShift > 15) {
             throw base::RangeError("TextureAtlasPage.loadTexture()", "Invalid mask shift",
-                                   where(*this) + " - " + std::to_string(shift));
+                                   where + " - " + std::to_string(page.maskShift));
         }
-        for (const auto& region : _regions) {
-            const int maskWidth = fs.readUint16();
-            const int maskHeight = fs.readUint16();
-            const std::size_t maskBytes = static_cast<std::size_t>(maskWidth) * static_cast<std::size_t>(maskHeight);
-            auto mask = readBlock(maskBytes, "Mask");
-            mask.resize(maskBytes);
-            region->setMask(shift, maskWidth, maskHeight, std::move(mask));
+        page.masks.reserve(regions.size());
+        for (std::size_t r = 0; r < regions.size(); ++r) {
+            Mask& mask = page.masks.emplace_back();
+            mask.width = fs.readUint16();
+            mask.height = fs.readUint16();
+            mask.bits = readBlock(static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height), "Mask");
         }
     }
-
-    _width = width;
-    _height = height;
     if (nativeRender) {
-        // The white pixel only marks the page as loaded; the frames cut their own pixels.
-        _bitmap = bitmap;
-        _texture = base::ref(&display::Image::pixelTexture());
-        _mipLevels = 0;
-        _loaded = true;
-        fs.close();
-        return;
+        return page;  // The bitmap takes the stored order; the frames cut their own pixels.
     }
     const int levels = fs.readUint8();
-    std::vector<std::vector<std::uint8_t>> mips;
     int w = width;
     int h = height;
     for (int level = 1; level <= levels; ++level) {
         if (w == 1 && h == 1) {
             throw base::RangeError("TextureAtlasPage.loadTexture()", "Too many mip levels",
-                                   where(*this) + " - " + std::to_string(levels));
+                                   where + " - " + std::to_string(levels));
         }
         w = std::max(w / 2, 1);
         h = std::max(h / 2, 1);
-        const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-        mips.push_back(readBlock(bytes, "Mip"));
-        mips.back().resize(bytes);
+        page.mips.push_back(readBlock(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, "Mip"));
     }
-    auto texture = render::Texture::empty(width, height, {.mipmaps = levels > 0});
+    toPremultipliedRgba(page.pixels);
+    for (auto& mip : page.mips) {
+        toPremultipliedRgba(mip);
+    }
+    return page;
+}
+
+std::vector<TextureAtlasPage::Bounds> TextureAtlasPage::bounds() const
+{
+    std::vector<Bounds> out;
+    out.reserve(_regions.size());
+    for (const auto& region : _regions) {
+        out.push_back({region->x(), region->y(), region->width(), region->height()});
+    }
+    return out;
+}
+
+void TextureAtlasPage::readAhead(bool nativeRender) const
+{
+    auto& readings = readingsAhead();
+    if (_loaded || _file.empty() || readings.contains(_file)) {
+        return;
+    }
+    readings.emplace(_file, platform::WorkerPool::shared().run(
+                                [file = _file, regions = bounds(), nativeRender, name = where(*this)] {
+                                    return read(file, regions, nativeRender, name);
+                                }));
+}
+
+void TextureAtlasPage::takeReadingAhead()
+{
+    if (_reading.valid()) {
+        return;
+    }
+    auto& readings = readingsAhead();
+    if (const auto ahead = readings.find(_file); ahead != readings.end()) {
+        _reading = std::move(ahead->second);
+        readings.erase(ahead);
+    }
+}
+
+void TextureAtlasPage::prefetch(bool nativeRender)
+{
+    takeReadingAhead();
+    if (_loaded || _reading.valid()) {
+        return;
+    }
+    _reading =
+        platform::WorkerPool::shared().run([file = _file, regions = bounds(), nativeRender, name = where(*this)] {
+            return read(file, regions, nativeRender, name);
+        });
+}
+
+void TextureAtlasPage::loadTexture(bool nativeRender)
+{
+    takeReadingAhead();
+    Pixels page;
+    if (_reading.valid()) {
+        auto reading = std::move(_reading);
+        page = reading.get();  // Throws what the reading threw.
+    }
+    if (page.nativeRender != nativeRender || page.width == 0) {
+        page = read(_file, bounds(), nativeRender, where(*this));
+    }
+    for (std::size_t r = 0; r < page.masks.size() && r < _regions.size(); ++r) {
+        Mask& mask = page.masks[r];
+        _regions[r]->setMask(page.maskShift, mask.width, mask.height, std::move(mask.bits));
+    }
+    _width = page.width;
+    _height = page.height;
+    if (nativeRender) {
+        // The white pixel only marks the page as loaded; the frames cut their own pixels.
+        _bitmap = base::make<display::BitmapData>(page.width, page.height);
+        _bitmap->setPixelsLittleEndian(page.pixels);
+        _texture = base::ref(&display::Image::pixelTexture());
+        _mipLevels = 0;
+        _loaded = true;
+        return;
+    }
+    const int levels = static_cast<int>(page.mips.size());
+    // The pixels come multiplied by alpha already, so the upload takes them as they are.
+    auto texture = render::Texture::empty(page.width, page.height, {.premultipliedAlpha = true, .mipmaps = levels > 0});
     auto& concrete = texture->base();
-    toRgba(pixels);
-    concrete.upload(pixels, 0);
-    for (std::size_t i = 0; i < mips.size(); ++i) {
-        toRgba(mips[i]);
-        concrete.upload(mips[i], static_cast<int>(i) + 1);
+    concrete.upload(page.pixels, 0);
+    for (std::size_t i = 0; i < page.mips.size(); ++i) {
+        concrete.upload(page.mips[i], static_cast<int>(i) + 1);
     }
     _texture = texture;
     _mipLevels = levels;
     _loaded = true;
-    fs.close();
 }
 
 void TextureAtlasPage::unloadTexture()
 {
+    _reading = {};  // A reading still under way is not waited for.
     _loaded = false;
     _bitmap = nullptr;
     if (_texture && _texture.get() != &display::Image::pixelTexture()) {

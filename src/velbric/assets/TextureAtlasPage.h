@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -41,12 +42,46 @@ public:
 
     // Engine-internal.
     void addRegion(int x, int y, int width, int height);
+    /// Starts reading the page's file on a worker, for a `loadTexture` soon after (which then
+    /// takes the pixels read, or what the reading threw). Nothing when loaded or already reading.
+    void prefetch(bool nativeRender);
     void loadTexture(bool nativeRender);
+    /// Starts reading the page's file on a worker for whichever page of the same file loads
+    /// first, even of another scene data made later (the splash's pages are read so while the
+    /// window opens).
+    void readAhead(bool nativeRender) const;
     void unloadTexture();
     void releaseBitmap() { _bitmap = nullptr; }
     void forget();
 
+    struct Bounds {
+        int x, y, width, height;
+    };
+    struct Mask {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> bits;
+    };
+    /// A page file as read: on the GPU path RGBA multiplied by alpha, on the native path as stored.
+    struct Pixels {
+        bool nativeRender = false;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> pixels;
+        int maskShift = 0;
+        std::vector<Mask> masks;  // One a region, or none.
+        std::vector<std::vector<std::uint8_t>> mips;
+    };
+
 private:
+    /// Reads and checks a page file. Touches no engine object, so any thread may run it;
+    /// `where` names the page in errors.
+    static Pixels read(const std::string& file, const std::vector<Bounds>& regions, bool nativeRender,
+                       const std::string& where);
+    [[nodiscard]] std::vector<Bounds> bounds() const;
+    /// Takes over a reading of this page's file started ahead, if there is one.
+    void takeReadingAhead();
+
     base::Weak<TextureAtlas> _atlas;
     std::string _file;
     std::vector<base::Ref<TextureAtlasRegion>> _regions;
@@ -56,6 +91,7 @@ private:
     base::Ref<display::BitmapData> _bitmap;
     base::Ref<render::Texture> _texture;
     int _mipLevels = 0;
+    std::future<Pixels> _reading;
 };
 
 }  // namespace velbric::assets

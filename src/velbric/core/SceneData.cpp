@@ -413,8 +413,6 @@ std::vector<SceneData::NodeRef> SceneData::getLayoutsByTag(std::string_view tag)
 
 // Resources.
 
-// Resources.
-
 void SceneData::loadResources(bool loadAtlas, bool loadFonts, bool loadVideos, bool loadAudios)
 {
     _resources.loadAll(loadAtlas, loadFonts, loadVideos, loadAudios);
@@ -423,6 +421,13 @@ void SceneData::loadResources(bool loadAtlas, bool loadFonts, bool loadVideos, b
 void SceneData::loadResourcesAsynchronously(const std::vector<AssetRef>* assets, bool ignore)
 {
     _resources.loadAsynchronously(assets, ignore);
+}
+
+void SceneData::readAhead() const
+{
+    for (const auto& atlas : _atlases) {
+        atlas->readAhead();
+    }
 }
 
 void SceneData::unloadResources()

@@ -142,6 +142,10 @@ public:
     /// the load goes on, so FINISH always comes.
     void loadResourcesAsynchronously(const std::vector<AssetRef>* assets = nullptr, bool ignore = true);
     void unloadResources();
+    /// Starts reading the pages of every atlas on workers for whichever scene data of this file
+    /// loads them next, this one or one made later: a scene whose data cannot be made yet reads
+    /// its pictures while the program waits for something else.
+    void readAhead() const;
 
     [[nodiscard]] SceneDataListener* listener() const;
     void setListener(const ListenerRef<SceneDataListener>& listener);

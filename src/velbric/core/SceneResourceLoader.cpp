@@ -31,6 +31,9 @@ void SceneResourceLoader::loadAll(bool loadAtlas, bool loadFonts, bool loadVideo
 {
     if (loadAtlas) {
         for (const auto& atlas : _data.getAtlases()) {
+            atlas->prefetch();  // The pages are read side by side while the first ones upload.
+        }
+        for (const auto& atlas : _data.getAtlases()) {
             atlas->loadResources();
         }
     }
@@ -47,6 +50,9 @@ void SceneResourceLoader::loadAll(bool loadAtlas, bool loadFonts, bool loadVideo
     if (loadAudios) {
         // A sound that cannot be read is reported and plays as silence of its length, as a film
         // that cannot be read is ended: the scene can still be shown and played.
+        for (const auto& audio : _data.getAudios()) {
+            audio->prefetch();
+        }
         for (const auto& audio : _data.getAudios()) {
             base::log::guarded("SceneData.loadResources(): " + audio->toString() + " - " + _data.file(),
                                [&] { audio->loadResources(); });
@@ -126,6 +132,12 @@ void SceneResourceLoader::loadAsynchronously(const std::vector<AssetRef>* assets
         }
     }
     _totalElementsToLoad = _elementsToLoad.size();
+    for (const auto& element : _elementsToLoad) {
+        element->prefetch();  // Read side by side; each tick then mostly uploads what was read.
+    }
+    for (const auto& audio : _audiosToLoad) {
+        audio->prefetch();  // Checked on workers while the pictures load.
+    }
     if (gTimers == nullptr) {
         throw base::Error("SceneData.loadResourcesAsynchronously()", "No timers", _data.file());
     }

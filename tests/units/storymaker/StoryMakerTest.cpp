@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/drive/Driver.h"
+#include "base/Log.h"
 #include "kidora/Kidora.h"
 #include "kidora/KidoraScene.h"
 #include "kidora/LoadingScreen.h"
@@ -227,6 +228,57 @@ TEST_F(StoryMakerTest, UnitZeroMakesAStoryThatTheGallerySharesPrintsAndShowsAfte
     EXPECT_EQ(fs::path(gallery->thumbnails().front()->file()).filename(), "story_1");
     EXPECT_FALSE(gallery->thumbnails().front()->pieces().nodeCount() == 0);
     EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(StoryMakerTest, TheLandingLoadsOnlyItsInterfaceAndTheScenesPicturesFollowItOrLeadToTheCatalogue)
+{
+    start(true);
+    run("open 0 storymaker");
+    // Behind the loading screen only the interface; the scenery and the stickers come after it.
+    bool landed = false;
+    for (double t = 0; t < 30 && !landed; t += 0.1) {
+        const auto* landing = current<StoryMaker>();
+        const kidora::LoadingScreen* screen = kidora::Kidora::instance()->loadingScreen();
+        if (landing != nullptr && landing->catalogue()) {
+            const auto& data = *landing->catalogue();
+            if (screen != nullptr && screen->stage() != kidora::LoadingScreen::Stage::Clearing) {
+                ASSERT_FALSE(data.getAtlasById("bgs")->loaded()) << "the scenery loads behind the loading screen";
+                EXPECT_TRUE(data.getAtlasById("ui")->loaded() ||
+                            screen->stage() != kidora::LoadingScreen::Stage::Whitening);
+            }
+            landed = screen == nullptr;
+        }
+        run("wait 0.1");
+    }
+    ASSERT_TRUE(landed);
+    const StoryMaker& landing = *current<StoryMaker>();
+    run("wait 0.5");
+    EXPECT_FALSE(landing.picturesPending());
+    for (const auto& atlas : landing.catalogue()->getAtlases()) {
+        EXPECT_TRUE(atlas->loaded()) << atlas->id();
+    }
+
+    // A page of the scenery cut short: said on standard error, and the child is sent to the
+    // catalogue, which says that the unit has to be downloaded again.
+    run("key back");
+    ASSERT_TRUE(waitUntil([] { return sceneName() == "units.unit0.menu::Menu"; }, 10));
+    const fs::path page = storage / "unit0/data/storymaker/storymaker_bgs_0.pag";
+    ASSERT_TRUE(fs::exists(page));
+    fs::resize_file(page, fs::file_size(page) / 3);
+    std::vector<std::string> errors;
+    base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
+    testing::internal::CaptureStderr();
+    run("open 0 storymaker");
+    const bool back = waitUntil([] { return sceneName() == "kidora.menu::Menu"; }, 30);
+    const std::string said = testing::internal::GetCapturedStderr();
+    base::log::setErrorHook(nullptr);
+    ASSERT_TRUE(back) << "still on " << sceneName();
+    EXPECT_NE(said.find("storymaker_bgs_0.pag"), std::string::npos) << said;
+    ASSERT_FALSE(errors.empty());
+    for (const std::string& e : errors) {
+        EXPECT_NE(e.find("storymaker_bgs_0.pag"), std::string::npos) << "only the cut page is an error: " << e;
+    }
+    EXPECT_EQ(driver->command("answer 0")["alert"], 336);
 }
 
 TEST_F(StoryMakerTest, UnitOnesNineteenthStoryRemovesTheLeastRecentlySavedWithItsRecording)

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "base/Error.h"
+#include "render/GlFixture.h"
+#include "render/Mesh.h"
+#include "render/RenderTexture.h"
 #include "support/Testing.h"
 #include "velbric/assets/RenderPath.h"
 #include "velbric/assets/TextureAtlas.h"
@@ -146,21 +149,28 @@ TEST_F(TextureAtlasTest, RefusesBadFilesWithAnErrorNamingThem)
          ByteWriter().u16(1).u16(1).u8(0).block(pixelBytes(1, 1)).u8(0).u8(1).data(), "Too many mip levels"},
         {"page of size 0", good, ByteWriter().u16(0).u16(8).u8(0).i32(0).data(), "Invalid page size"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempDir d;
-        const auto file = d.write("a.atlas", c.description);
-        if (!c.page.empty()) {
-            d.write("p.png", c.page);
-        }
-        try {
-            auto atlas = TextureAtlas::fromFile("broken", "", file);
-            atlas->loadResources();
-            ADD_FAILURE() << "no error";
-        } catch (const base::Error& e) {
-            const std::string what = e.what();
-            EXPECT_NE(what.find(c.message), std::string::npos) << what;
-            EXPECT_TRUE(what.find("a.atlas") != std::string::npos || what.find("p.png") != std::string::npos) << what;
+    // Read at the load, or first on a worker (the error then comes with the load, the same).
+    for (const bool onWorker : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (onWorker ? ", read on a worker" : ""));
+            TempDir d;
+            const auto file = d.write("a.atlas", c.description);
+            if (!c.page.empty()) {
+                d.write("p.png", c.page);
+            }
+            try {
+                auto atlas = TextureAtlas::fromFile("broken", "", file);
+                if (onWorker) {
+                    atlas->prefetch();
+                }
+                atlas->loadResources();
+                ADD_FAILURE() << "no error";
+            } catch (const base::Error& e) {
+                const std::string what = e.what();
+                EXPECT_NE(what.find(c.message), std::string::npos) << what;
+                EXPECT_TRUE(what.find("a.atlas") != std::string::npos || what.find("p.png") != std::string::npos)
+                    << what;
+            }
         }
     }
 }
@@ -208,6 +218,56 @@ TEST_F(TextureAtlasTest, BitmapTintAndVisibility)
     EXPECT_FLOAT_EQ(bitmap.colorMultipliers()[0], 128.0F / 255.0F);
     EXPECT_FLOAT_EQ(bitmap.colorMultipliers()[1], 1.0F);
     EXPECT_FLOAT_EQ(bitmap.colorMultipliers()[2], 0.0F);
+}
+
+}  // namespace
+
+namespace {
+
+/// Atlas pages drawn on a real GL context and read back.
+class AtlasPixelsTest : public render_test::GlTest {
+protected:
+    TempDir dir;
+};
+
+TEST_F(AtlasPixelsTest, PagesReadAtTheLoadOnAWorkerOrAheadShowTheFilesColours)
+{
+    // Stored blue, green, red, alpha: opaque red, opaque blue, red at half alpha, nothing.
+    const std::vector<std::uint8_t> stored{0, 0, 255, 255, 255, 0, 0, 255, 0, 0, 200, 128, 9, 9, 9, 0};
+    const auto page = ByteWriter().u16(4).u16(1).u8(1).block(deflateRaw(stored)).u8(0).u8(0).data();
+    dir.write("p.png", page);
+    const auto file = dir.write("a.atlas", atlasDescription({{"p.png", {{0, 0, 4, 1}}}}, {}).data());
+
+    enum class Read { AtTheLoad, OnAWorker, AheadByAnotherAtlas };
+    for (const Read how : {Read::AtTheLoad, Read::OnAWorker, Read::AheadByAnotherAtlas}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        if (how == Read::AheadByAnotherAtlas) {
+            // Read for whichever atlas of the file loads next, even once the first is gone.
+            auto first = TextureAtlas::fromFile("early", "", file);
+            first->readAhead();
+            first->dispose();
+        }
+        auto atlas = TextureAtlas::fromFile("page", "", file);
+        if (how == Read::OnAWorker) {
+            atlas->prefetch();
+        }
+        atlas->loadResources();
+        ASSERT_TRUE(atlas->loaded());
+        auto canvas = base::make<render::RenderTexture>(4, 1);
+        canvas->clear(0xFFFFFF, 1);
+        auto image = base::make<render::Image>(atlas->pages()[0]->texture());
+        canvas->draw(*image);
+        const auto shot = canvas->readPixels();
+        EXPECT_PIXEL(*shot, 0, 0, 0xFFFF0000U);
+        EXPECT_PIXEL(*shot, 1, 0, 0xFF0000FFU);
+        // Half of red 200 over white: 100 + 127. Unmultiplied it would show 255, twice 177.
+        const std::uint32_t half = shot->getPixel32(2, 0);
+        EXPECT_NEAR(static_cast<int>((half >> 16) & 0xFF), 227, 2);
+        EXPECT_NEAR(static_cast<int>(half & 0xFF), 127, 2);
+        EXPECT_PIXEL(*shot, 3, 0, 0xFFFFFFFFU);
+        canvas->dispose();
+        atlas->dispose();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "units/shared/storymaker/StoryMaker.h"
 
+#include "base/Log.h"
 #include "kidora/Kidora.h"
 #include "kidora/StoryLoadingData.h"
 #include "units/shared/storymaker/data/StoryMakerExtendedData.h"
@@ -11,6 +12,7 @@
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioSequence.h"
 #include "velbric/assets/AudioType.h"
+#include "velbric/assets/TextureAtlas.h"
 #include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/Button.h"
 
@@ -41,7 +43,22 @@ void StoryMaker::onAddedToStage()
         _loadingPictures = base::make<kidora::StoryLoadingData>();
         auto picture =
             base::cast<velbric::assets::Animation>(_loadingPictures->getAnimationById(loadingPictureId(_row.unit)));
-        kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, std::move(picture));
+        // Behind the loading screen only what the landing shows: its interface atlas, the fonts
+        // and the sounds. The scenery, friends and things are read on workers meanwhile and
+        // loaded once the landing shows, or at once when the child leaves it for a story.
+        std::vector<velbric::core::SceneData::AssetRef> later;
+        if (const auto shown = _data->getAtlasById(kInterfaceAtlas, true)) {
+            shown->prefetch();  // First, so that it is read while the dots fade in.
+            for (const auto& atlas : _data->getAtlases()) {
+                if (atlas != shown) {
+                    atlas->prefetch();
+                    _later.push_back(atlas);
+                    later.emplace_back(atlas);
+                }
+            }
+        }
+        kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, std::move(picture), true,
+                                                                later.empty() ? nullptr : &later, true);
         return;  // The loading screen calls onLoadComplete.
     }
     velbric::assets::AnimationManager::stop();
@@ -67,8 +84,39 @@ void StoryMaker::onLoadComplete()
     KidoraScene::onAddedToStage();
 }
 
+void StoryMaker::update(double /*seconds*/)
+{
+    if (_shown) {
+        loadLaterPictures(false);
+    }
+}
+
+bool StoryMaker::loadLaterPictures(bool all)
+{
+    while (!_later.empty()) {
+        // Read on a worker since the entry: mostly an upload, seldom a wait. Frame by frame the
+        // same on every device, however fast its workers.
+        base::Ref<velbric::assets::TextureAtlas> atlas = _later.front();
+        _later.erase(_later.begin());
+        if (!base::log::guarded("StoryMaker.loadLaterPictures(): " + atlas->toString() + " - " + _data->file(),
+                                [&] { atlas->loadResources(); })) {
+            // Without them no story can be made or shown: back to the catalogue, which says that
+            // the unit has to be downloaded again.
+            _later.clear();
+            kidora::Kidora::instance()->leaveForCatalogue(
+                std::string(className()) + " cannot be shown: its pictures could not be read - " + atlas->file());
+            return false;
+        }
+        if (!all) {
+            return true;  // One atlas a frame.
+        }
+    }
+    return true;
+}
+
 void StoryMaker::onFadedIn()
 {
+    _shown = true;
     if (_greet) {
         _greet = false;
         playSequence({"vo_sm_makingstoriesisfun", "vo_sm_whatwould", "vo_sm_makeastory", "vo_sm_seeyourstories"});
@@ -85,6 +133,9 @@ void StoryMaker::onActionEvent(const velbric::ui::ActionEvent& event)
     }
     stopSequence();
     const std::string& tag = event.button()->tag();
+    if ((tag == "makestory" || tag == "mystories") && !loadLaterPictures(true)) {
+        return;
+    }
     if (tag == "makestory") {
         leaveFor([this] { return _row.makeStory(_data, _stories, _storyFile); });
     } else if (tag == "mystories") {
@@ -121,6 +172,7 @@ void StoryMaker::onAudioEvent(const AudioEvent& event)
 
 void StoryMaker::onDispose()
 {
+    _later.clear();
     StoryScene::onDispose();
     if (_loadingPictures) {
         _loadingPictures->dispose();  // The loading screen has long gone: the scene took touches first.

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/Ref.h"
 #include "units/shared/storymaker/StoryScene.h"
 #include "velbric/core/SceneData.h"
+
+namespace velbric::assets {
+class TextureAtlas;
+}
 
 namespace units::shared::storymaker {
 
@@ -28,9 +33,14 @@ public:
     /// What the last entry listed.
     [[nodiscard]] const StoryList& stories() const { return _stories; }
     [[nodiscard]] const std::string& storyFile() const { return _storyFile; }
-    /// Whether this entry began the visit (and so greets the child).
     /// The id of unit `unit`'s loading picture among the program's loading pictures.
     [[nodiscard]] static std::string loadingPictureId(int unit);
+    /// The atlas of the interface, the only one that the landing shows.
+    static constexpr const char* kInterfaceAtlas = "ui";
+
+    void update(double seconds) override;
+    /// Whether pictures that the landing does not show are still to be loaded.
+    [[nodiscard]] bool picturesPending() const { return !_later.empty(); }
 
 protected:
     void onAddedToStage() override;
@@ -38,6 +48,12 @@ protected:
     void onDispose() override;
 
 private:
+    /// Loads the atlases left for later: with `all` every one, else the next. False when one
+    /// could not be read and the child was sent to the catalogue.
+    bool loadLaterPictures(bool all);
+
+    std::vector<base::Ref<velbric::assets::TextureAtlas>> _later;
+    bool _shown = false;  // The landing has faded in.
     bool _disposeData = false;
     bool _greet = false;
     StoryList _stories;
