@@ -331,7 +331,7 @@ void Editor::routeDragging(const velbric::core::TouchEvent& event)
 
 void Editor::updateDrag(const velbric::core::TouchEvent& event, base::Ref<Node> node)
 {
-    _drag.follow(event, std::move(node));
+    _drag.follow(event, node);
 }
 
 // ---------------------------------------------------------------------------------------------
