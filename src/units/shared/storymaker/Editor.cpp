@@ -5,7 +5,6 @@
 
 #include "base/Error.h"
 #include "base/Log.h"
-#include "units/shared/common/Script.h"
 #include "units/shared/storymaker/StickerNode.h"
 #include "units/shared/storymaker/Story.h"
 #include "units/shared/storymaker/data/Sticker.h"
@@ -38,35 +37,14 @@ using velbric::assets::AudioType;
 using velbric::core::Node;
 using velbric::core::NodeGroup;
 
-namespace {
-
-/// A one-shot timer of the game clock that runs `fn` after `seconds`.
-template <class F>
-base::Ref<velbric::animator::Animator> after(const base::Object* owner, double seconds, F&& fn)
-{
-    auto timer = base::make<velbric::animator::Animator>();
-    timer->addScript(seconds, owner, std::forward<F>(fn));
-    timer->play();
-    return timer;
-}
-
-void cancel(base::Ref<velbric::animator::Animator>& timer)
-{
-    if (timer) {
-        timer->stop(true);
-        timer = nullptr;
-    }
-}
-
-}  // namespace
-
 Editor::Editor(const StoryMakerRow& row, Catalogue data, std::string file)
     : UnitScene(row.common, nullptr, false, ONREMOVE_DISPOSE),
       _row(row),
       _data(std::move(data)),
       _file(std::move(file)),
       _drag(*this),
-      _recording(*this, [this] { startEditing(); })
+      _recording(*this, [this] { startEditing(); }),
+      _tutorials(*this)
 {
     if (!_data) {
         throw base::ArgumentError("Editor()", "no catalogue");
@@ -201,15 +179,7 @@ void Editor::onFadedIn()
         _story->setTouchable(true);
         startEditing();
     }
-    startIdleTimer();
-}
-
-void Editor::startIdleTimer()
-{
-    cancel(_timeout);
-    _timeout = base::make<velbric::animator::Animator>();
-    _timeout->addScript(kIdleTime, this, [this] { setTimeout(); });
-    _timeout->play();
+    _tutorials.startIdleTimer();
 }
 
 void Editor::update(double elapsed)
@@ -225,13 +195,11 @@ void Editor::update(double elapsed)
 
 void Editor::onTouchEvent(velbric::core::TouchEvent& event)
 {
-    if (_timeout) {
-        _timeout->restart();
-    }
+    _tutorials.restartIdle();
     if (_leaving || event.touchCount() == 0) {
         return;
     }
-    if (_tutorialLayer) {
+    if (_tutorials.layer() != nullptr) {
         return;  // The cover takes every touch; in the letterbox bands too.
     }
     if (routeHelp(event)) {
@@ -268,7 +236,7 @@ bool Editor::routeHelp(const velbric::core::TouchEvent& event)
     }
     _helpTime = 0;
     if (onHelp) {
-        setTutorial(TUTORIAL_NONE);
+        _tutorials.set(TUTORIAL_NONE);
         return true;
     }
     if (auto* strip = dynamic_cast<dock::StripTab*>(&_dock->getSelectedTab())) {
@@ -286,17 +254,17 @@ bool Editor::routeHelp(const velbric::core::TouchEvent& event)
         const bool onTray = touch.globalX() >= tray.x && touch.globalX() < tray.x + tray.width &&
                             touch.globalY() >= tray.y && touch.globalY() < tray.y + tray.height;
         if (onDock || onTray || _dock->hitTest(touch.getLocation(*_dock)) != nullptr) {
-            setTutorial(helpTutorialOfSelectedTab());
+            _tutorials.set(helpTutorialOfSelectedTab());
             return true;
         }
     }
     if (auto* sticker = dynamic_cast<StickerNode*>(touch.node()); sticker != nullptr && sticker->sticker()) {
         if (sticker->sticker()->tag() == firstKindTag()) {
-            setTutorial(TUTORIAL_FRIENDS_SCENE);
+            _tutorials.set(TUTORIAL_FRIENDS_SCENE);
             return true;
         }
         if (sticker->sticker()->tag() == secondKindTag()) {
-            setTutorial(TUTORIAL_THINGS_SCENE);
+            _tutorials.set(TUTORIAL_THINGS_SCENE);
             return true;
         }
     }
@@ -363,7 +331,7 @@ void Editor::routeDragging(const velbric::core::TouchEvent& event)
 
 void Editor::updateDrag(const velbric::core::TouchEvent& event, base::Ref<Node> node)
 {
-    _drag.follow(event, std::move(node));
+    _drag.follow(event, node);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -374,7 +342,7 @@ void Editor::updateDrag(const velbric::core::TouchEvent& event, base::Ref<Node> 
 
 void Editor::micRecord()
 {
-    cancel(_tutorialAnimator);
+    _tutorials.cancelTabPrompts();
     _recording.record();
 }
 
@@ -395,9 +363,9 @@ void Editor::startEditing()
     EditorMemory& memory = EditorMemory::of(_row.unit);
     if (memory.tutorialIntro) {
         memory.tutorialIntro = false;
-        setTutorial(TUTORIAL_INTRO);
+        _tutorials.set(TUTORIAL_INTRO);
     } else {
-        setTutorial(TUTORIAL_NONE);
+        _tutorials.set(TUTORIAL_NONE);
     }
 }
 
@@ -441,7 +409,7 @@ void Editor::onActionEvent(const velbric::ui::ActionEvent& event)
     if (button->tag() == "common_back") {
         leave();
     } else if (button->tag() == "common_skip") {
-        setTutorial(_tutorial == TUTORIAL_INTRO ? TUTORIAL_INTRO_SKIP : TUTORIAL_NONE);
+        _tutorials.set(_tutorials.current() == TUTORIAL_INTRO ? TUTORIAL_INTRO_SKIP : TUTORIAL_NONE);
     }
 }
 
@@ -469,8 +437,8 @@ void Editor::leave()
 void Editor::onTabSelected(dock::Tab& tab, dock::Tab& /*previous*/)
 {
     micStop(false);
-    cancel(_tutorialAnimator);
-    if (helpWindowOpen() || _tutorialLayer || _leaving) {
+    _tutorials.cancelTabPrompts();
+    if (helpWindowOpen() || _tutorials.layer() != nullptr || _leaving) {
         return;
     }
     AudioManager::stop(AudioType::VOICE);
@@ -480,49 +448,17 @@ void Editor::onTabSelected(dock::Tab& tab, dock::Tab& /*previous*/)
     } else if (tag == "tab_props" || tag == "tab_things") {
         sound("vo_sm_tab_things").play();
     } else if (tag == "tab_backgrounds" || tag == "tab_places") {
-        startTabTutorial(TUTORIAL_PLACES, &EditorMemory::tutorialPlaces);
+        _tutorials.startTab(TUTORIAL_PLACES, &EditorMemory::tutorialPlaces);
     } else if (tag == "tab_draw") {
-        startTabTutorial(TUTORIAL_DRAWING, &EditorMemory::tutorialDrawing);
+        _tutorials.startTab(TUTORIAL_DRAWING, &EditorMemory::tutorialDrawing);
     } else if (tag == "tab_mic") {
         if (EditorMemory::of(_row.unit).tutorialRecording) {
-            startTabTutorial(TUTORIAL_RECORDING, &EditorMemory::tutorialRecording);
+            _tutorials.startTab(TUTORIAL_RECORDING, &EditorMemory::tutorialRecording);
         } else {
             sound("vo_sm_tab_record").play();
-            startRecordingPrompts();
+            _tutorials.startRecordingPrompts();
         }
     }
-}
-
-void Editor::startTabTutorial(std::int32_t tutorial, bool EditorMemory::*flag)
-{
-    const std::string_view line = tutorial == TUTORIAL_PLACES    ? "vo_sm_tab_places"
-                                  : tutorial == TUTORIAL_DRAWING ? "vo_sm_tab_draw"
-                                                                 : "vo_sm_tab_record";
-    velbric::assets::Audio& audio = sound(line);
-    audio.play();
-    if (!(EditorMemory::of(_row.unit).*flag)) {
-        return;
-    }
-    _tutorialAnimator = after(this, audio.duration(), [this, tutorial, flag] {
-        EditorMemory::of(_row.unit).*flag = false;
-        setTutorial(tutorial);
-    });
-}
-
-void Editor::startRecordingPrompts()
-{
-    _recording.callMippo();
-    sound("vo_sm_recordingprompt").playDelayed(2);
-    _tutorialAnimator = after(this, 32, [this] {
-        if (_timeout) {
-            _timeout->restart();
-        }
-        sound("vo_sm_mic_button_promt").play();
-        velbric::ui::Button& rec = _dock->micTab().rec();
-        rec.animator().stop(true);
-        rec.animator().blink(0, 0.3, 0.1, 4).play();
-        _tutorialAnimator = after(this, 15, [this] { setTutorial(TUTORIAL_RECORDING); });
-    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -530,7 +466,7 @@ void Editor::startRecordingPrompts()
 
 void Editor::onDeactivated()
 {
-    if (!_timeout || _leaving) {
+    if (!_tutorials.idleCounting() || _leaving) {
         return;
     }
     micStop(false);
@@ -548,12 +484,7 @@ void Editor::onDispose()
             _story->save();
         });
     }
-    cancel(_timeout);
-    cancel(_tutorialAnimator);
-    if (_tutorialScript) {
-        _tutorialScript->dispose();
-        _tutorialScript = nullptr;
-    }
+    _tutorials.release();
     _recording.release();
     UnitScene::onDispose();
 }

@@ -7,8 +7,8 @@
 
 #include "base/Ref.h"
 #include "units/shared/UnitScene.h"
-#include "units/shared/common/Script.h"
 #include "units/shared/storymaker/EditorMemory.h"
+#include "units/shared/storymaker/EditorTutorials.h"
 #include "units/shared/storymaker/StickerDrag.h"
 #include "units/shared/storymaker/Story.h"
 #include "units/shared/storymaker/StoryMakerRow.h"
@@ -31,9 +31,9 @@ namespace units::shared::storymaker {
 /// The story editor: one story page under the editor layout (the dock with its five tabs, the
 /// 3-2-1 countdown and Mippo, who listens while the child records and claps afterwards), with the
 /// back and help buttons above. It routes every touch (help, drawing, dragging stickers and
-/// places), runs the tutorials and idle hints, and saves the story when it is disposed or the
-/// application goes to the background; the drags are its `StickerDrag`'s and the child's voice
-/// its `VoiceRecording`'s. The make-a-story scene
+/// places) and every button and tab, and saves the story when it is disposed or the application
+/// goes to the background; the drags are its `StickerDrag`'s, the child's voice its
+/// `VoiceRecording`'s, and the tutorials and idle hints its `EditorTutorials`'. The make-a-story scene
 /// and the gallery make one per visit and switch to it; the game owns it. Each unit names it with
 /// its own thin class.
 class Editor : public UnitScene,
@@ -85,8 +85,8 @@ public:
     [[nodiscard]] const StoryMakerRow& row() const { return _row; }
     [[nodiscard]] Story* story() const { return _story.get(); }
     [[nodiscard]] dock::Dock* dock() const { return _dock.get(); }
-    [[nodiscard]] std::int32_t tutorial() const { return _tutorial; }
-    [[nodiscard]] velbric::core::NodeGroup* tutorialLayer() const { return _tutorialLayer.get(); }
+    [[nodiscard]] std::int32_t tutorial() const { return _tutorials.current(); }
+    [[nodiscard]] velbric::core::NodeGroup* tutorialLayer() const { return _tutorials.layer(); }
     [[nodiscard]] velbric::core::NodeGroup& dragLayer() const { return _drag.layer(); }
     [[nodiscard]] velbric::media::MicRecorder* micRecorder() const { return _recording.recorder(); }
     [[nodiscard]] bool micAllowed() const { return _recording.allowed(); }
@@ -99,6 +99,12 @@ public:
     // For the editor's parts.
     /// The sound of edition A's id `a`, or edition B's `b` (the same id when empty).
     [[nodiscard]] velbric::assets::Audio& sound(std::string_view a, std::string_view b = {}) const;
+    [[nodiscard]] const Catalogue& catalogue() const { return _data; }
+    [[nodiscard]] bool editionB() const { return _row.edition == Edition::B; }
+    [[nodiscard]] VoiceRecording& recording() { return _recording; }
+    /// Whether the child has drawn during this visit.
+    [[nodiscard]] bool drew() const { return _drawed; }
+    void showCornerButtons(bool back, bool help);
 
     void update(double elapsed) override;
     void onDeactivated() override;
@@ -115,16 +121,13 @@ protected:
 private:
     // Sounds and nodes.
     [[nodiscard]] velbric::core::SceneData& scene() const;
-    [[nodiscard]] bool editionB() const { return _row.edition == Edition::B; }
     [[nodiscard]] std::string_view firstKindTag() const;
     [[nodiscard]] std::string_view secondKindTag() const;
-    void showCornerButtons(bool back, bool help);
     [[nodiscard]] std::int32_t nowMs() const;
 
     // Opening.
     /// The first arrival in editing of the run starts the intro; every other one no tutorial.
     void startEditing();
-    void startIdleTimer();
 
     // Touches.
     bool routeHelp(const velbric::core::TouchEvent& event);
@@ -132,11 +135,6 @@ private:
     void routeDragging(const velbric::core::TouchEvent& event);
 
     // Tutorials.
-    void setTutorial(std::int32_t tutorial);
-    void setTimeout();
-    void runScript(std::int32_t tutorial);
-    void startTabTutorial(std::int32_t tutorial, bool EditorMemory::*flag);
-    void startRecordingPrompts();
     [[nodiscard]] std::int32_t helpTutorialOfSelectedTab() const;
     void leave();
 
@@ -158,16 +156,7 @@ private:
     velbric::display::Point _drawPoint0{};
     velbric::display::Point _drawPoint1{};
 
-    std::int32_t _tutorial = TUTORIAL_NONE;
-    base::Ref<velbric::core::NodeGroup> _tutorialLayer;
-    base::Ref<velbric::ui::AnimationNode> _tutorialHand;
-    base::Ref<common::Script> _tutorialScript;
-    base::Ref<velbric::animator::Animator> _tutorialAnimator;
-    base::Ref<velbric::animator::Animator> _timeout;
-    bool _timeoutTry = true;
-    bool _timeoutPlaces = true;
-    bool _timeoutDrawing = true;
-    bool _timeoutRecording = true;
+    EditorTutorials _tutorials;
     std::int32_t _helpTime = 0;
     bool _leaving = false;
 };

@@ -1,6 +1,6 @@
-// The editor's tutorials and idle hints: a pointing hand acts out each part of the editor on a
-// layer that covers it, while the narrator explains.
+#include "units/shared/storymaker/EditorTutorials.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -13,6 +13,7 @@
 #include "units/shared/storymaker/Story.h"
 #include "units/shared/storymaker/data/StoryMakerExtendedData.h"
 #include "units/shared/storymaker/dock/Dock.h"
+#include "units/shared/storymaker/dock/MicTab.h"
 #include "units/shared/storymaker/dock/Sounds.h"
 #include "velbric/animator/Animator.h"
 #include "velbric/assets/Audio.h"
@@ -82,108 +83,131 @@ private:
     std::vector<Cue> _cues;
 };
 
+/// A one-shot timer of the game clock that runs `fn` after `seconds`.
+template <class F>
+base::Ref<velbric::animator::Animator> after(const base::Object* owner, double seconds, F&& fn)
+{
+    auto timer = base::make<velbric::animator::Animator>();
+    timer->addScript(seconds, owner, std::forward<F>(fn));
+    timer->play();
+    return timer;
+}
+
+void cancel(base::Ref<velbric::animator::Animator>& timer)
+{
+    if (timer) {
+        timer->stop(true);
+        timer = nullptr;
+    }
+}
+
 }  // namespace
 
-void Editor::setTutorial(std::int32_t tutorial)
+EditorTutorials::EditorTutorials(Editor& editor) : _editor(editor) {}
+
+EditorTutorials::~EditorTutorials() = default;
+
+void EditorTutorials::set(std::int32_t tutorial)
 {
     velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
-    if (_tutorialScript) {
-        _tutorialScript->dispose();
-        _tutorialScript = nullptr;
+    if (_script) {
+        _script->dispose();
+        _script = nullptr;
     }
-    if (_tutorialLayer) {
-        _tutorialLayer->removeFromParent(true);
-        _tutorialLayer = nullptr;
-        _tutorialHand = nullptr;
+    if (_layer) {
+        _layer->removeFromParent(true);
+        _layer = nullptr;
+        _hand = nullptr;
     }
-    showCornerButtons(true, true);
+    _editor.showCornerButtons(true, true);
     _tutorial = tutorial;
-    if (tutorial == TUTORIAL_NONE || _leaving) {
-        _tutorial = TUTORIAL_NONE;
+    if (tutorial == Editor::TUTORIAL_NONE || _editor.leaving()) {
+        _tutorial = Editor::TUTORIAL_NONE;
         if (_timeout) {
             _timeout->restart();
         }
         return;
     }
-    _tutorialLayer = base::make<NodeGroup>();
+    _layer = base::make<NodeGroup>();
     auto cover = velbric::ui::Button::createPlainButton(static_cast<int>(1024 + 2 * kCoverMargin),
                                                         static_cast<int>(768 + 2 * kCoverMargin), 0x000000, 0);
     cover->setPosition(-kCoverMargin, -kCoverMargin);
-    _tutorialLayer->addNode(cover);
-    base::Ref<Node> skipControl = editionB() ? commonKit().getReferenceById("skip") : commonKit().getLayoutById("skip");
-    _tutorialLayer->addNode(skipControl);
-    if (auto skip = _tutorialLayer->byTag<velbric::ui::Button>("common_skip")) {
+    _layer->addNode(cover);
+    base::Ref<Node> skipControl =
+        _editor.editionB() ? _editor.commonKit().getReferenceById("skip") : _editor.commonKit().getLayoutById("skip");
+    _layer->addNode(skipControl);
+    if (auto skip = _layer->byTag<velbric::ui::Button>("common_skip")) {
         if (skip.get() == skipControl.get()) {
             skip->setPosition(kSkipX, kSkipY);
         } else {
             skip->setPosition(kSkipX - skipControl->x(), kSkipY - skipControl->y());
         }
-        skip->setActionListener(this);
+        skip->setActionListener(&_editor);
         velbric::core::NodeAnimator& show = skip->animator();
         show.reset();
         show.visible()
             .addKeyframe(0, false, velbric::animator::Keyframe::CONSTANT)
             .addKeyframe(1, true, velbric::animator::Keyframe::CONSTANT);
         show.play();
-        if (tutorial == TUTORIAL_INTRO_SKIP) {
+        if (tutorial == Editor::TUTORIAL_INTRO_SKIP) {
             show.stop(true);
             skip->setVisible(false);
         }
     }
-    _tutorialHand = base::cast<velbric::ui::AnimationNode>(commonKit().getReferenceById("tutorial_mippo_hand"));
-    if (_tutorialHand) {
-        _tutorialHand->setRotation(60);
-        _tutorialHand->setTouchable(false);
-        _tutorialLayer->addNode(_tutorialHand);
+    _hand = base::cast<velbric::ui::AnimationNode>(_editor.commonKit().getReferenceById("tutorial_mippo_hand"));
+    if (_hand) {
+        _hand->setRotation(60);
+        _hand->setTouchable(false);
+        _layer->addNode(_hand);
     }
-    addNode(_tutorialLayer);
-    showCornerButtons(false, tutorial == TUTORIAL_INTRO || tutorial == TUTORIAL_INTRO_SKIP);
+    _editor.addNode(_layer);
+    _editor.showCornerButtons(false, tutorial == Editor::TUTORIAL_INTRO || tutorial == Editor::TUTORIAL_INTRO_SKIP);
     runScript(tutorial);
 }
 
-void Editor::runScript(std::int32_t tutorial)
+void EditorTutorials::runScript(std::int32_t tutorial)
 {
-    _tutorialScript = base::make<common::Script>(this);
-    common::Script& script = *_tutorialScript;
-    base::Ref<Node> hand = _tutorialHand;
+    _script = base::make<common::Script>(&_editor);
+    common::Script& script = *_script;
+    base::Ref<Node> hand = _hand;
     Cues cues;
     const auto line = [this](std::string_view id) {
-        return [this, id](common::Script& s) { s.call([this, id] { sound(id).play(); }); };
+        return [this, id](common::Script& s) { s.call([this, id] { _editor.sound(id).play(); }); };
     };
     const auto tap = [this](common::Script& s) {
         s.call([this] {
-            if (_tutorialHand) {
-                _tutorialHand->seekAndPlay(0);
+            if (_hand) {
+                _hand->seekAndPlay(0);
             }
         });
     };
-    const auto put = [](base::Ref<Node> node, int x, int y) {
+    const auto put = [](const base::Ref<Node>& node, int x, int y) {
         return [node, x, y](common::Script& s) { s.setPosition(node, x, y); };
     };
-    const auto glide = [](base::Ref<Node> node, int x, int y, double seconds) {
+    const auto glide = [](const base::Ref<Node>& node, int x, int y, double seconds) {
         return [node, x, y, seconds](common::Script& s) { s.move(node, x, y, seconds); };
     };
-    const auto alpha = [](base::Ref<Node> node, double value) {
+    const auto alpha = [](const base::Ref<Node>& node, double value) {
         return [node, value](common::Script& s) { s.setAlpha(node, value); };
     };
     const auto select = [this](int index) {
-        return [this, index](common::Script& s) { s.call([this, index] { _dock->selectTab(index); }); };
+        return [this, index](common::Script& s) { s.call([this, index] { _editor.dock()->selectTab(index); }); };
     };
     // The demonstration node lies beneath everything else of the layer.
     const auto demonstrate = [this](base::Ref<Node> node) {
         node->setTouchable(false);
-        _tutorialLayer->addNodeAt(node, 0);
+        _layer->addNodeAt(node, 0);
         return node;
     };
     double end = 4;
 
     switch (tutorial) {
-        case TUTORIAL_INTRO:
-        case TUTORIAL_FRIENDS:
-        case TUTORIAL_THINGS: {
-            const bool things = tutorial == TUTORIAL_THINGS;
+        case Editor::TUTORIAL_INTRO:
+        case Editor::TUTORIAL_FRIENDS:
+        case Editor::TUTORIAL_THINGS: {
+            const bool things = tutorial == Editor::TUTORIAL_THINGS;
             const int x = things ? 50 : 160;
-            const auto& list = things ? _data->props() : _data->stickers();
+            const auto& list = things ? _editor.catalogue()->props() : _editor.catalogue()->stickers();
             if (!list.empty()) {
                 auto sticker = demonstrate(base::make<StickerNode>(list.front()));
                 sticker->setPosition(100, 750);
@@ -201,9 +225,10 @@ void Editor::runScript(std::int32_t tutorial)
             end = 14;
             break;
         }
-        case TUTORIAL_FRIENDS_SCENE:
-        case TUTORIAL_THINGS_SCENE: {
-            const auto& list = tutorial == TUTORIAL_THINGS_SCENE ? _data->props() : _data->stickers();
+        case Editor::TUTORIAL_FRIENDS_SCENE:
+        case Editor::TUTORIAL_THINGS_SCENE: {
+            const auto& list = tutorial == Editor::TUTORIAL_THINGS_SCENE ? _editor.catalogue()->props()
+                                                                         : _editor.catalogue()->stickers();
             if (!list.empty()) {
                 auto sticker = demonstrate(base::make<StickerNode>(list.front()));
                 sticker->setPosition(200, 500);
@@ -213,9 +238,9 @@ void Editor::runScript(std::int32_t tutorial)
             end = 4;
             break;
         }
-        case TUTORIAL_PLACES: {
-            const int o = _story->placeId() == 2 ? 130 : 0;
-            const auto& places = _data->places();
+        case Editor::TUTORIAL_PLACES: {
+            const int o = _editor.story()->placeId() == 2 ? 130 : 0;
+            const auto& places = _editor.catalogue()->places();
             const std::size_t entry = o == 0 ? 1 : 2;
             if (places.size() > entry) {
                 auto group = base::make<NodeGroup>();
@@ -223,7 +248,7 @@ void Editor::runScript(std::int32_t tutorial)
                 place->setScale(StickerDrag::kPlacePreviewScale);
                 const float w = 1024 * StickerDrag::kPlacePreviewScale;
                 const float h = 768 * StickerDrag::kPlacePreviewScale;
-                place->setPosition(editionB() ? -w / 2 - 200 : -w / 2, editionB() ? -h - 150 : -h);
+                place->setPosition(_editor.editionB() ? -w / 2 - 200 : -w / 2, _editor.editionB() ? -h - 150 : -h);
                 group->addNode(place);
                 demonstrate(group);
                 group->setPosition(static_cast<float>(275 + o), 750);
@@ -236,74 +261,136 @@ void Editor::runScript(std::int32_t tutorial)
             end = 7;
             break;
         }
-        case TUTORIAL_DRAWING:
+        case Editor::TUTORIAL_DRAWING:
             cues.at(0, line("vo_sm_tut_pencils")).at(5.5, line("vo_sm_tut_eraser"));
             cues.at(0, put(hand, 190, 800)).at(0, glide(hand, 190, 725, 0.5)).at(0.5, glide(hand, 730, 725, 3));
             cues.at(6, glide(hand, 860, 725, 0.5));
             end = 9;
             break;
-        case TUTORIAL_RECORDING:
+        case Editor::TUTORIAL_RECORDING:
             cues.at(0, line("vo_sm_tut_record")).at(5, line("vo_sm_tut_stopplayback"));
             cues.at(0, put(hand, 260, 800)).at(0, glide(hand, 260, 725, 0.5)).at(5, glide(hand, 725, 725, 1.5));
             cues.at(7, put(hand, 730, 725)).at(7, glide(hand, 800, 725, 0.5));
             end = 9;
             break;
-        case TUTORIAL_TRY:
-            if (_tutorialHand) {
-                _tutorialHand->setScale(-1);
-                _tutorialHand->setRotation(-50);
+        case Editor::TUTORIAL_TRY:
+            if (_hand) {
+                _hand->setScale(-1);
+                _hand->setRotation(-50);
             }
             cues.at(0, line("vo_sm_tryrecordingdrawing")).at(0, put(hand, 860, 635)).at(1, glide(hand, 970, 635, 1));
             end = 4;
             break;
-        case TUTORIAL_INTRO_SKIP:
+        case Editor::TUTORIAL_INTRO_SKIP:
         default:
-            if (_tutorialHand) {
-                _tutorialHand->setScale(-1);
-                _tutorialHand->setRotation(-50);
-                _tutorialHand->setPosition(980, 50);
+            if (_hand) {
+                _hand->setScale(-1);
+                _hand->setRotation(-50);
+                _hand->setPosition(980, 50);
             }
             cues.at(0, line("vo_sm_needhelp"));
             end = 4;
             break;
     }
     cues.build(script, end);
-    script.onFinish([this] { setTutorial(TUTORIAL_NONE); });
+    script.onFinish([this] { set(Editor::TUTORIAL_NONE); });
     script.play(true, false);
 }
 
-void Editor::setTimeout()
+void EditorTutorials::idleHint()
 {
-    if (_dock && !_leaving) {
-        switch (_dock->selectedIndex()) {
+    if (_editor.dock() != nullptr && !_editor.leaving()) {
+        switch (_editor.dock()->selectedIndex()) {
             case dock::Dock::FIRST_STICKERS:
             case dock::Dock::SECOND_STICKERS:
                 if (_timeoutTry) {
-                    setTutorial(TUTORIAL_TRY);
+                    set(Editor::TUTORIAL_TRY);
                     _timeoutTry = false;
                 }
                 break;
             case dock::Dock::PLACES:
                 if (_timeoutPlaces) {
-                    setTutorial(TUTORIAL_PLACES);
+                    set(Editor::TUTORIAL_PLACES);
                     _timeoutPlaces = false;
                 }
                 break;
             case dock::Dock::MIC:
-                if (_timeoutRecording && !_recording.recorded()) {
-                    setTutorial(TUTORIAL_RECORDING);
+                if (_timeoutRecording && !_editor.recording().recorded()) {
+                    set(Editor::TUTORIAL_RECORDING);
                     _timeoutRecording = false;
                 }
                 break;
             default:
-                if (_timeoutDrawing && !_drawed) {
-                    setTutorial(TUTORIAL_DRAWING);
+                if (_timeoutDrawing && !_editor.drew()) {
+                    set(Editor::TUTORIAL_DRAWING);
                     _timeoutDrawing = false;
                 }
                 break;
         }
     }
     startIdleTimer();
+}
+
+void EditorTutorials::startIdleTimer()
+{
+    cancel(_timeout);
+    _timeout = base::make<velbric::animator::Animator>();
+    _timeout->addScript(Editor::kIdleTime, &_editor, [this] { idleHint(); });
+    _timeout->play();
+}
+
+void EditorTutorials::startTab(std::int32_t tutorial, bool EditorMemory::*flag)
+{
+    const std::string_view line = tutorial == Editor::TUTORIAL_PLACES    ? "vo_sm_tab_places"
+                                  : tutorial == Editor::TUTORIAL_DRAWING ? "vo_sm_tab_draw"
+                                                                         : "vo_sm_tab_record";
+    velbric::assets::Audio& audio = _editor.sound(line);
+    audio.play();
+    if (!(EditorMemory::of(_editor.row().unit).*flag)) {
+        return;
+    }
+    _tabPrompts = after(&_editor, audio.duration(), [this, tutorial, flag] {
+        EditorMemory::of(_editor.row().unit).*flag = false;
+        set(tutorial);
+    });
+}
+
+void EditorTutorials::startRecordingPrompts()
+{
+    _editor.recording().callMippo();
+    _editor.sound("vo_sm_recordingprompt").playDelayed(2);
+    _tabPrompts = after(&_editor, 32, [this] {
+        if (_timeout) {
+            _timeout->restart();
+        }
+        _editor.sound("vo_sm_mic_button_promt").play();
+        velbric::ui::Button& rec = _editor.dock()->micTab().rec();
+        rec.animator().stop(true);
+        rec.animator().blink(0, 0.3, 0.1, 4).play();
+        _tabPrompts = after(&_editor, 15, [this] { set(Editor::TUTORIAL_RECORDING); });
+    });
+}
+
+void EditorTutorials::restartIdle()
+{
+    if (_timeout) {
+        _timeout->restart();
+    }
+}
+
+void EditorTutorials::cancelTabPrompts()
+{
+    cancel(_tabPrompts);
+}
+
+void EditorTutorials::release()
+{
+    cancel(_timeout);
+    cancel(_tabPrompts);
+    if (_script) {
+        _script->dispose();
+        _script = nullptr;
+    }
 }
 
 }  // namespace units::shared::storymaker

@@ -20,13 +20,13 @@ using velbric::core::NodeGroup;
 
 StickerDrag::StickerDrag(Editor& editor) : _editor(editor), _layer(base::make<NodeGroup>()) {}
 
-void StickerDrag::pickUp(const velbric::core::TouchEvent& event, base::Ref<Node> sticker)
+void StickerDrag::pickUp(const velbric::core::TouchEvent& event, const base::Ref<Node>& sticker)
 {
-    follow(event, std::move(sticker));
+    follow(event, sticker);
     _ofPage = true;
 }
 
-void StickerDrag::follow(const velbric::core::TouchEvent& event, base::Ref<Node> node)
+void StickerDrag::follow(const velbric::core::TouchEvent& event, const base::Ref<Node>& node)
 {
     const velbric::core::Touch& touch = event.touch();
     if (node) {

@@ -37,9 +37,9 @@ public:
 
     /// Starts a drag of `node`, or with none goes on with the drag under way, up to and
     /// including the touch's end.
-    void follow(const velbric::core::TouchEvent& event, base::Ref<velbric::core::Node> node = nullptr);
+    void follow(const velbric::core::TouchEvent& event, const base::Ref<velbric::core::Node>& node = nullptr);
     /// Starts a drag of a sticker on the page, which the editor's touches then move.
-    void pickUp(const velbric::core::TouchEvent& event, base::Ref<velbric::core::Node> sticker);
+    void pickUp(const velbric::core::TouchEvent& event, const base::Ref<velbric::core::Node>& sticker);
     /// Whether a page sticker is being dragged.
     [[nodiscard]] bool pageDragUnderWay() const { return _node && _ofPage; }
 
