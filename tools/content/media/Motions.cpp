@@ -282,6 +282,51 @@ Pose swim(double, double u)
     return p;
 }
 
+// Side by side with a friend on its left (the viewer's right; a friend mirrored there does the
+// same back): the left arm over the friend's shoulders, the right one across the front to them,
+// leaning in and rocking a little.
+Pose hug(double t, double u)
+{
+    Pose p;
+    double s = wave(u);
+    p.armL = 116 + 4 * s;
+    p.armR = -58 + 4 * s;
+    p.tilt = 7 + 2 * s;
+    p.headTilt = 9 + 2 * s;
+    p.squash = 1 + 0.01 * s;
+    breathe(p, t, 99);
+    return p;
+}
+
+// A hand on the shoulder of a friend on its left (the viewer's right), patting it, the head tipped
+// kindly to them.
+Pose pat(double t, double u)
+{
+    Pose p;
+    p.armL = 100 + 9 * bump(u, 2);
+    p.armR = 14;
+    p.tilt = 4;
+    p.headTilt = 8 + 2 * wave(u);
+    breathe(p, t, 0.4);
+    return p;
+}
+
+// Bends down to the floor and comes up again with what it picked up in its hand.
+Pose pickUp(double t, double u)
+{
+    Pose p;
+    double down = 0.5 - 0.5 * std::cos(kTau * u);  // 0 up, 1 down at the middle
+    p.squash = 1 - 0.16 * down;
+    p.rootY = 6 * down;
+    p.tilt = -8 * down;
+    p.headTilt = -10 * down;
+    p.legL = p.legR = 8 * down;
+    p.armR = 70 - 70 * down;
+    p.armL = 20 - 10 * down;
+    breathe(p, t, 99);
+    return p;
+}
+
 struct Motion {
     const char* name;
     double length;  // seconds of one pass
@@ -289,11 +334,12 @@ struct Motion {
 };
 
 constexpr Motion kMotions[] = {
-    {"idle", 4.8, idle},   {"talk", 1.2, talk},   {"wave", 1.2, waveHand}, {"point", 1.5, point}, {"nod", 1.0, nod},
-    {"shake", 1.0, shake}, {"cheer", 1.2, cheer}, {"clap", 0.8, clap},     {"jump", 1.0, jump},   {"walk", 0.8, walk},
-    {"run", 0.5, run},     {"dance", 1.6, dance}, {"sit", 4.8, sit},       {"sleep", 4.8, sleep}, {"march", 1.0, march},
-    {"hop", 0.6, hop},     {"kick", 1.0, kick},   {"toss", 1.0, toss},     {"crawl", 1.2, crawl}, {"climb", 1.2, climb},
-    {"swim", 1.2, swim},
+    {"idle", 4.8, idle}, {"talk", 1.2, talk},   {"wave", 1.2, waveHand}, {"point", 1.5, point},
+    {"nod", 1.0, nod},   {"shake", 1.0, shake}, {"cheer", 1.2, cheer},   {"clap", 0.8, clap},
+    {"jump", 1.0, jump}, {"walk", 0.8, walk},   {"run", 0.5, run},       {"dance", 1.6, dance},
+    {"sit", 4.8, sit},   {"sleep", 4.8, sleep}, {"march", 1.0, march},   {"hop", 0.6, hop},
+    {"kick", 1.0, kick}, {"toss", 1.0, toss},   {"crawl", 1.2, crawl},   {"climb", 1.2, climb},
+    {"swim", 1.2, swim}, {"hug", 1.6, hug},     {"pat", 1.0, pat},       {"pick_up", 1.6, pickUp},
 };
 
 const Motion& findMotion(const std::string& name)
