@@ -54,11 +54,9 @@ public:
     Machine& open(int unit)
     {
         const fs::path built = fs::path(KIDORA_CONTENT_DIR) / ("unit" + std::to_string(unit));
-        fs::copy(built, storage / ("unit" + std::to_string(unit)),
-                 fs::copy_options::recursive | fs::copy_options::skip_existing);
+        fs::copy(built, storage / ("unit" + std::to_string(unit)), fs::copy_options::recursive);
         driver = std::make_unique<app::drive::Driver>(
-            app::drive::DriveOptions{
-                .storage = storage.string(), .seed = seed, .width = screen.first, .height = screen.second},
+            app::drive::DriveOptions{.storage = storage.string(), .width = screen.first, .height = screen.second},
             velbric::core::gameClass<velbric::core::Game>());
         EXPECT_TRUE(driver->program().started());
         EXPECT_NE(velbric::core::Game::instance()->gpuStage(), nullptr);
@@ -120,8 +118,6 @@ public:
 
     fs::path storage;
     std::unique_ptr<app::drive::Driver> driver;
-    /// The simulated device's seed of its random numbers.
-    std::uint64_t seed = 1;
     /// The simulated screen, in pixels (the stage stays 1024 x 768 design units).
     std::pair<int, int> screen{1024, 768};
 };
@@ -383,42 +379,42 @@ void playEveryWord(WordMachineTest& test, int unit, std::size_t words)
 /// Every idle clip of a unit's table is reached by resting: after a word the machine rests on its
 /// idle base, the countdown runs out, a clip drawn at random plays, and at its end the rest begins
 /// again. Each idle clip runs for a moment and is then moved to just before its end. The draws are
-/// the device's seeded ones; a seed that leaves a clip out after a dozen rests hands on to the next.
+/// the simulated device's seeded ones, so a unit rests the same way on every run; a visit rests
+/// a dozen times (the pause comes at 180 s), and a new visit goes on drawing where it stopped.
 template <class Machine>
 void restThroughEveryIdleClip(WordMachineTest& test, int unit, std::size_t clips)
 {
+    auto& memory = WordMachineMemory::of(unit);
+    memory.instructionsIndex = 2;  // unit 0's backpack instructions: a test of their own
+    memory.wm5 = true;
+    memory.tutorials = 2;  // the index tutorial over the first rest: a test of its own
+    auto* first = &test.template open<Machine>(unit);
     std::set<std::string> seen;
-    std::size_t rests = 0;
-    for (std::uint64_t seed = 1; seed <= 3 && seen.size() < clips; ++seed) {
-        SCOPED_TRACE("unit " + std::to_string(unit) + " seed " + std::to_string(seed));
-        test.driver.reset();
-        WordMachineMemory::resetAll();
-        auto& memory = WordMachineMemory::of(unit);
-        memory.instructionsIndex = 2;  // unit 0's backpack instructions: a test of their own
-        memory.wm5 = true;
-        memory.tutorials = 2;  // the index tutorial over the first rest: a test of its own
-        test.seed = seed;
-        auto& machine = test.template open<Machine>(unit);
+    std::string order;
+    for (int visit = 1; visit <= 3 && seen.size() < clips; ++visit) {
+        auto& machine = visit == 1 ? *first : test.template visit<Machine>();
         const auto& idle = machine.idleClips();
         ASSERT_EQ(idle.size(), clips);
         auto* word = machine.currentVideo();
         ASSERT_NE(word, nullptr);
         test.run("wait 0.3");
         word->seek(word->duration() - 0.4);
-        for (int rest = 0; rest < 12 && seen.size() < clips; ++rest, ++rests) {
-            // The countdown is 5 to 10 s of rest on the idle base.
+        for (int rest = 1; rest <= 12 && seen.size() < clips; ++rest) {
+            SCOPED_TRACE("unit " + std::to_string(unit) + " visit " + std::to_string(visit) + " rest " +
+                         std::to_string(rest));
+            // The countdown: 5 to 10 s on the idle base.
             velbric::assets::Video* clip = nullptr;
-            for (double t = 0; t < 12 && clip == nullptr; t += 0.25) {
+            for (double t = 0; t < 11 && clip == nullptr; t += 0.25) {
                 test.run("wait 0.25");
                 auto* now = machine.currentVideo();
                 clip = now != nullptr && now->tag() == "video_idle" ? now : nullptr;
             }
-            ASSERT_NE(clip, nullptr) << "no idle clip after 12 s of rest";
+            ASSERT_NE(clip, nullptr) << "no idle clip after 11 s of rest";
             EXPECT_TRUE(std::any_of(idle.begin(), idle.end(), [&](const auto& v) { return v.get() == clip; }));
             for (int k = 0; k < 20 && clip->time() <= 0.1; ++k) {
                 test.run("wait 0.1");
             }
-            EXPECT_GT(clip->time(), 0.1) << clip->id() << " did not start";
+            ASSERT_GT(clip->time(), 0.1) << clip->id() << " did not start";
             clip->seek(clip->duration() - 0.4);
             bool resting = false;
             for (int k = 0; k < 30 && !resting; ++k) {
@@ -428,10 +424,11 @@ void restThroughEveryIdleClip(WordMachineTest& test, int unit, std::size_t clips
             }
             ASSERT_TRUE(resting) << clip->id() << " did not play to its end";
             seen.insert(clip->id());
+            order += " " + clip->id().substr(clip->id().size() - 2);
         }
-        EXPECT_EQ(test.driver->exitStatus(), 0);
     }
-    EXPECT_EQ(seen.size(), clips) << "after " << rests << " rests";
+    EXPECT_EQ(seen.size(), clips) << "clips played:" << order;
+    EXPECT_EQ(test.driver->exitStatus(), 0);
 }
 
 struct EveryWordCase {

@@ -282,31 +282,31 @@ Pose swim(double, double u)
     return p;
 }
 
-// Side by side with a friend on its left (the viewer's right; a friend mirrored there does the
-// same back): the left arm over the friend's shoulders, the right one across the front to them,
+// Side by side with a friend to its right on screen (a friend mirrored there does the same back):
+// the arm on that side over the friend's shoulders, the other one across the front to them,
 // leaning in and rocking a little.
 Pose hug(double t, double u)
 {
     Pose p;
     double s = wave(u);
-    p.armL = 116 + 4 * s;
-    p.armR = -58 + 4 * s;
-    p.tilt = 7 + 2 * s;
-    p.headTilt = 9 + 2 * s;
+    p.armR = 112 + 4 * s;
+    p.armL = -62 + 4 * s;
+    p.tilt = -7 - 2 * s;
+    p.headTilt = -9 - 2 * s;
     p.squash = 1 + 0.01 * s;
     breathe(p, t, 99);
     return p;
 }
 
-// A hand on the shoulder of a friend on its left (the viewer's right), patting it, the head tipped
-// kindly to them.
+// A hand on the shoulder of a friend to its right on screen, patting it, the head tipped kindly
+// to them.
 Pose pat(double t, double u)
 {
     Pose p;
-    p.armL = 100 + 9 * bump(u, 2);
-    p.armR = 14;
-    p.tilt = 4;
-    p.headTilt = 8 + 2 * wave(u);
+    p.armR = 100 + 9 * bump(u, 2);
+    p.armL = 14;
+    p.tilt = -4;
+    p.headTilt = -8 + 2 * wave(u);
     breathe(p, t, 0.4);
     return p;
 }
