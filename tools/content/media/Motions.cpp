@@ -327,6 +327,23 @@ Pose pickUp(double t, double u)
     return p;
 }
 
+// Low on the ground, going along as a caterpillar does: the body bunches up and stretches out
+// again, the little arms paddling at the ground.
+Pose inch(double t, double u)
+{
+    Pose p;
+    double s = wave(u);
+    p.squash = 0.72 + 0.12 * s;
+    p.rootY = 6 - 4 * s;
+    p.tilt = 5 * s;
+    p.headTilt = -4 * s;
+    p.headY = 4 + 3 * s;
+    p.armL = -6 + 16 * std::max(0.0, s);
+    p.armR = -6 + 16 * std::max(0.0, -s);
+    breathe(p, t, 99);
+    return p;
+}
+
 struct Motion {
     const char* name;
     double length;  // seconds of one pass
@@ -340,6 +357,7 @@ constexpr Motion kMotions[] = {
     {"sit", 4.8, sit},   {"sleep", 4.8, sleep}, {"march", 1.0, march},   {"hop", 0.6, hop},
     {"kick", 1.0, kick}, {"toss", 1.0, toss},   {"crawl", 1.2, crawl},   {"climb", 1.2, climb},
     {"swim", 1.2, swim}, {"hug", 1.6, hug},     {"pat", 1.0, pat},       {"pick_up", 1.6, pickUp},
+    {"inch", 1.0, inch},
 };
 
 const Motion& findMotion(const std::string& name)
