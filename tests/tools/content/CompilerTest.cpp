@@ -633,27 +633,52 @@ videos:
     EXPECT_EQ(states.at("play"), 8u);
 }
 
-TEST_F(Compile, AVideoPropOfNoIconIsNoProp)
+TEST_F(Compile, AVideosEmptySlotsAreNotInItsClipNorInItsKey)
 {
     write("film/backdrop.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48"><rect width="64" )"
                                R"(height="48" fill="#ffffff"/></svg>)");
     write("film/bar.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="8"><rect width="40" )"
                           R"(height="8" fill="#ff0000"/></svg>)");
-    const auto film = [&](const std::string& more) {
+    for (const char* member : {"mippo", "okki"}) {  // the cast's drawings, from the sources
+        const auto to = _data / "cast" / (std::string(member) + ".svg");
+        fs::create_directories(to.parent_path());
+        fs::copy_file(fs::current_path() / "data/cast" / to.filename(), to, fs::copy_options::overwrite_existing);
+    }
+    struct Written {
+        nlohmann::ordered_json request;
+        content::Bytes clip;
+    };
+    const auto film = [&](const std::string& props, const std::string& actors) {
         write("film/film.yaml",
               "scene: tests.film::FilmData\nlocales: [en]\nvideos:\n  clip: {width: 64, height: 48, "
-              "fps: 5, duration: 0.6, backdrop: film/backdrop.svg, props: [{svg: film/bar.svg, "
+              "fps: 5, duration: 0.8, backdrop: film/backdrop.svg, props: [{svg: film/bar.svg, "
               "x: 32, y: 24, size: 8, pop: 0}" +
-                  more + "]}\n");
+                  props + "], actors: [" + actors + "]}\n");
         compile();
-        return content::readFile(_out / "data/film/clip.mp4");
+        const auto scene = content::SceneParser::parse(_data, _data / "film/film.yaml");
+        return Written{scene.videos.at(0).request, content::readFile(_out / "data/film/clip.mp4")};
     };
-    const auto plain = film("");
-    // A shared source's empty slot for a thing: the clip is the one written without it.
-    EXPECT_EQ(film(R"(, {icon: "", x: 10, y: 10, size: 8, from: 0.2})"), plain);
-    const auto scene = content::SceneParser::parse(_data, _data / "film/film.yaml");
-    ASSERT_EQ(scene.videos.size(), 1u);
-    EXPECT_EQ(scene.videos[0].request["props"].size(), 1u);
+    const std::string mippo = "{name: m, cast: mippo, x: 20, y: 46, height: 30, cues: [{at: 0.2, motion: wave";
+    const auto plain = film("", mippo + "}]}");
+    // A shared source's slots left empty by its includer: the clip is the one written without them.
+    const struct {
+        const char* what;
+        std::string props, actors;
+    } empty[] = {
+        {"a thing", R"(, {icon: "", x: 10, y: 10, size: 8, from: 0.2})", mippo + "}]}"},
+        {"a second actor", "", mippo + R"(}]}, {name: f, cast: "", look: "", face: sad, x: 50, cues: [{at: 0.1}]})"},
+        {"a cue", "", mippo + R"(}, {at: "", motion: "", face: ""}]})"},
+        {"a cue's glide", "", mippo + R"(, x: "", move: ""}]})"},
+    };
+    for (const auto& e : empty) {
+        const auto written = film(e.props, e.actors);
+        EXPECT_EQ(written.request, plain.request) << e.what;
+        EXPECT_EQ(written.clip, plain.clip) << e.what;
+    }
+    // Filled, they are in it: the actor glides across, a friend stands beside it.
+    EXPECT_NE(film("", mippo + ", x: 44, move: 0.5}]}").clip, plain.clip);
+    EXPECT_NE(film("", mippo + "}]}, {name: f, cast: okki, x: 48, y: 46, height: 30, mirrored: true}").clip,
+              plain.clip);
 }
 
 TEST_F(Compile, UnitScenesGoIntoTheirArchive)

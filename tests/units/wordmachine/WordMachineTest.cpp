@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -375,6 +376,61 @@ void playEveryWord(WordMachineTest& test, int unit, std::size_t words)
     EXPECT_EQ(test.driver->exitStatus(), 0);
 }
 
+/// Every idle clip of a unit's table is reached by resting: after a word the machine rests on its
+/// idle base, the countdown runs out, a clip drawn at random plays, and at its end the rest begins
+/// again. Each idle clip runs for a moment and is then moved to just before its end. The draws are
+/// the simulated device's seeded ones, so a unit rests the same way on every run; a visit rests
+/// a dozen times (the pause comes at 180 s), and a new visit goes on drawing where it stopped.
+template <class Machine>
+void restThroughEveryIdleClip(WordMachineTest& test, int unit, std::size_t clips)
+{
+    auto& memory = WordMachineMemory::of(unit);
+    memory.instructionsIndex = 2;  // unit 0's backpack instructions: a test of their own
+    memory.wm5 = true;
+    memory.tutorials = 2;  // the index tutorial over the first rest: a test of its own
+    auto* first = &test.template open<Machine>(unit);
+    std::set<std::string> seen;
+    std::string order;
+    for (int visit = 1; visit <= 3 && seen.size() < clips; ++visit) {
+        auto& machine = visit == 1 ? *first : test.template visit<Machine>();
+        const auto& idle = machine.idleClips();
+        ASSERT_EQ(idle.size(), clips);
+        auto* word = machine.currentVideo();
+        ASSERT_NE(word, nullptr);
+        test.run("wait 0.3");
+        word->seek(word->duration() - 0.4);
+        for (int rest = 1; rest <= 12 && seen.size() < clips; ++rest) {
+            SCOPED_TRACE("unit " + std::to_string(unit) + " visit " + std::to_string(visit) + " rest " +
+                         std::to_string(rest));
+            // The countdown: 5 to 10 s on the idle base.
+            velbric::assets::Video* clip = nullptr;
+            for (double t = 0; t < 11 && clip == nullptr; t += 0.25) {
+                test.run("wait 0.25");
+                auto* now = machine.currentVideo();
+                clip = now != nullptr && now->tag() == "video_idle" ? now : nullptr;
+            }
+            ASSERT_NE(clip, nullptr) << "no idle clip after 11 s of rest";
+            EXPECT_TRUE(std::any_of(idle.begin(), idle.end(), [&](const auto& v) { return v.get() == clip; }));
+            for (int k = 0; k < 20 && clip->time() <= 0.1; ++k) {
+                test.run("wait 0.1");
+            }
+            ASSERT_GT(clip->time(), 0.1) << clip->id() << " did not start";
+            clip->seek(clip->duration() - 0.4);
+            bool resting = false;
+            for (int k = 0; k < 30 && !resting; ++k) {
+                test.run("wait 0.1");
+                auto* now = machine.currentVideo();
+                resting = now != nullptr && now->tag() == "video_idle_base";
+            }
+            ASSERT_TRUE(resting) << clip->id() << " did not play to its end";
+            seen.insert(clip->id());
+            order += " " + clip->id().substr(clip->id().size() - 2);
+        }
+    }
+    EXPECT_EQ(seen.size(), clips) << "clips played:" << order;
+    EXPECT_EQ(test.driver->exitStatus(), 0);
+}
+
 struct EveryWordCase {
     void (*play)(WordMachineTest&, int, std::size_t);
     int unit;
@@ -404,5 +460,27 @@ INSTANTIATE_TEST_SUITE_P(EveryUnit, WordMachineWords,
                          [](const testing::TestParamInfo<EveryWordCase>& info) {
                              return "Unit" + std::to_string(info.param.unit);
                          });
+
+class WordMachineIdleClips : public WordMachineTest, public testing::WithParamInterface<EveryWordCase> {
+public:
+    WordMachineIdleClips() { screen = {256, 192}; }
+};
+
+TEST_P(WordMachineIdleClips, EveryIdleClipIsReachedByRestingAndPlaysToItsEnd)
+{
+    GetParam().play(*this, GetParam().unit, GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryUnit, WordMachineIdleClips,
+    testing::Values(EveryWordCase{restThroughEveryIdleClip<units::unit0::wordmachine::WordMachine>, 0, 5},
+                    EveryWordCase{restThroughEveryIdleClip<units::unit1::wordmachine::WordMachine>, 1, 5},
+                    EveryWordCase{restThroughEveryIdleClip<units::unit2::wordmachine::WordMachine>, 2, 5},
+                    EveryWordCase{restThroughEveryIdleClip<units::unit3::wordmachine::WordMachine>, 3, 5},
+                    EveryWordCase{restThroughEveryIdleClip<units::unit4::wordmachine::WordMachine>, 4, 5},
+                    EveryWordCase{restThroughEveryIdleClip<units::unit5::wordmachine::WordMachine>, 5, 5},
+                    EveryWordCase{restThroughEveryIdleClip<units::unit6::wordmachine::WordMachine>, 6, 5},
+                    EveryWordCase{restThroughEveryIdleClip<units::unit7::wordmachine::WordMachine>, 7, 5}),
+    [](const testing::TestParamInfo<EveryWordCase>& info) { return "Unit" + std::to_string(info.param.unit); });
 
 }  // namespace

@@ -282,6 +282,68 @@ Pose swim(double, double u)
     return p;
 }
 
+// Side by side with a friend to its right on screen (a friend mirrored there does the same back):
+// the arm on that side over the friend's shoulders, the other one across the front to them,
+// leaning in and rocking a little.
+Pose hug(double t, double u)
+{
+    Pose p;
+    double s = wave(u);
+    p.armR = 112 + 4 * s;
+    p.armL = -62 + 4 * s;
+    p.tilt = -7 - 2 * s;
+    p.headTilt = -9 - 2 * s;
+    p.squash = 1 + 0.01 * s;
+    breathe(p, t, 99);
+    return p;
+}
+
+// A hand on the shoulder of a friend to its right on screen, patting it, the head tipped kindly
+// to them.
+Pose pat(double t, double u)
+{
+    Pose p;
+    p.armR = 100 + 9 * bump(u, 2);
+    p.armL = 14;
+    p.tilt = -4;
+    p.headTilt = -8 + 2 * wave(u);
+    breathe(p, t, 0.4);
+    return p;
+}
+
+// Bends down to the floor and comes up again with what it picked up in its hand.
+Pose pickUp(double t, double u)
+{
+    Pose p;
+    double down = 0.5 - 0.5 * std::cos(kTau * u);  // 0 up, 1 down at the middle
+    p.squash = 1 - 0.16 * down;
+    p.rootY = 6 * down;
+    p.tilt = -8 * down;
+    p.headTilt = -10 * down;
+    p.legL = p.legR = 8 * down;
+    p.armR = 70 - 70 * down;
+    p.armL = 20 - 10 * down;
+    breathe(p, t, 99);
+    return p;
+}
+
+// Low on the ground, going along as a caterpillar does: the body bunches up and stretches out
+// again, the little arms paddling at the ground.
+Pose inch(double t, double u)
+{
+    Pose p;
+    double s = wave(u);
+    p.squash = 0.72 + 0.12 * s;
+    p.rootY = 6 - 4 * s;
+    p.tilt = 5 * s;
+    p.headTilt = -4 * s;
+    p.headY = 4 + 3 * s;
+    p.armL = -6 + 16 * std::max(0.0, s);
+    p.armR = -6 + 16 * std::max(0.0, -s);
+    breathe(p, t, 99);
+    return p;
+}
+
 struct Motion {
     const char* name;
     double length;  // seconds of one pass
@@ -289,11 +351,13 @@ struct Motion {
 };
 
 constexpr Motion kMotions[] = {
-    {"idle", 4.8, idle},   {"talk", 1.2, talk},   {"wave", 1.2, waveHand}, {"point", 1.5, point}, {"nod", 1.0, nod},
-    {"shake", 1.0, shake}, {"cheer", 1.2, cheer}, {"clap", 0.8, clap},     {"jump", 1.0, jump},   {"walk", 0.8, walk},
-    {"run", 0.5, run},     {"dance", 1.6, dance}, {"sit", 4.8, sit},       {"sleep", 4.8, sleep}, {"march", 1.0, march},
-    {"hop", 0.6, hop},     {"kick", 1.0, kick},   {"toss", 1.0, toss},     {"crawl", 1.2, crawl}, {"climb", 1.2, climb},
-    {"swim", 1.2, swim},
+    {"idle", 4.8, idle}, {"talk", 1.2, talk},   {"wave", 1.2, waveHand}, {"point", 1.5, point},
+    {"nod", 1.0, nod},   {"shake", 1.0, shake}, {"cheer", 1.2, cheer},   {"clap", 0.8, clap},
+    {"jump", 1.0, jump}, {"walk", 0.8, walk},   {"run", 0.5, run},       {"dance", 1.6, dance},
+    {"sit", 4.8, sit},   {"sleep", 4.8, sleep}, {"march", 1.0, march},   {"hop", 0.6, hop},
+    {"kick", 1.0, kick}, {"toss", 1.0, toss},   {"crawl", 1.2, crawl},   {"climb", 1.2, climb},
+    {"swim", 1.2, swim}, {"hug", 1.6, hug},     {"pat", 1.0, pat},       {"pick_up", 1.6, pickUp},
+    {"inch", 1.0, inch},
 };
 
 const Motion& findMotion(const std::string& name)

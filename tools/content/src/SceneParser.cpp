@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <regex>
 #include <set>
 
@@ -771,7 +772,7 @@ private:
             if (n["texture"]) {
                 v.texture = flag(n["texture"], cc);
             }
-            v.request = withoutEmptyProps(toJson(n, cc));
+            v.request = withoutEmptySlots(toJson(n, cc));
             _scene.videos.push_back(std::move(v));
         });
         entries(doc["audios"], c, "audios", [&](auto& id, const YAML::Node& n, const Context& cc, auto& w) {
@@ -876,18 +877,42 @@ private:
         trees("layouts", _scene.layouts);
     }
 
-    /// A prop of `icon: ""` is no prop: a shared source gives every clip the slot of a thing and
-    /// lets the includer name one or leave it empty. Dropped here, so that a clip without it
-    /// renders and caches as one written without the slot.
-    static nlohmann::ordered_json withoutEmptyProps(nlohmann::ordered_json entry)
+    /// A shared source gives every clip slots that its includers may fill or leave empty: a prop
+    /// of `icon: ""` is no prop, an actor of `cast: ""` is no actor, a cue of `at: ""` is no cue,
+    /// and a cue's key of "" (a place, a glide's seconds) is not given. Dropped here, so that a
+    /// clip that leaves them empty renders and caches as one written without the slots.
+    static nlohmann::ordered_json withoutEmptySlots(nlohmann::ordered_json entry)
     {
-        if (entry.contains("props") && entry["props"].is_array()) {
-            auto& props = entry["props"];
-            for (auto it = props.begin(); it != props.end();) {
-                if (it->is_object() && it->contains("icon") && (*it)["icon"] == "") {
-                    it = props.erase(it);
+        const auto drop = [](nlohmann::ordered_json& list, const char* key) {
+            if (!list.is_array()) {
+                return;
+            }
+            for (auto it = list.begin(); it != list.end();) {
+                if (it->is_object() && it->contains(key) && (*it)[key] == "") {
+                    it = list.erase(it);
                 } else {
                     ++it;
+                }
+            }
+        };
+        if (entry.contains("props")) {
+            drop(entry["props"], "icon");
+        }
+        if (entry.contains("actors")) {
+            drop(entry["actors"], "cast");
+            for (auto& actor : entry["actors"]) {
+                if (!actor.is_object() || !actor.contains("cues")) {
+                    continue;
+                }
+                auto& cues = actor["cues"];
+                drop(cues, "at");
+                for (auto& cue : cues) {
+                    if (!cue.is_object()) {
+                        continue;
+                    }
+                    for (auto it = cue.begin(); it != cue.end();) {
+                        it = *it == "" ? cue.erase(it) : std::next(it);
+                    }
                 }
             }
         }

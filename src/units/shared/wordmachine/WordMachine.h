@@ -47,6 +47,8 @@ public:
     // What a test or the driver may look at.
     [[nodiscard]] velbric::assets::Video* currentVideo() const { return _video.get(); }
     [[nodiscard]] const std::vector<base::Ref<velbric::assets::VideoTexture>>& words() const { return _videos; }
+    /// The short clips that play now and then during the rest, in table order.
+    [[nodiscard]] const std::vector<base::Ref<velbric::assets::Video>>& idleClips() const { return _videosIdle; }
     [[nodiscard]] int lastWord() const { return _lastVideoIndex; }
     [[nodiscard]] bool idlePaused() const { return _pause; }
     [[nodiscard]] bool tutorialRunning() const { return _tutorialAnimator != nullptr; }
