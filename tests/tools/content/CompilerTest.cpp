@@ -855,7 +855,7 @@ TEST_F(Compile, ScenesBuiltSideBySideWriteWhatOneAfterAnotherWrites)
     for (int n = 0; n < 6; ++n) {
         const auto id = std::to_string(n);
         write("s" + id + "/s" + id + ".yaml", "scene: tests.s" + id + "::S" + id + R"(Data
-include: [../_kit.yaml]
+include: [shared/_kit.yaml]
 animations:
   apple: {icon: red-apple, size: 40, on: card}
   own: {shape: circle, size: )" + std::to_string(20 + n) +
@@ -870,7 +870,7 @@ videos:
              captions: [{text: {en: Hi, es: Hola}, x: 32, y: 24, size: 14}]}
 )");
     }
-    write("_kit.yaml", kKit);
+    write("shared/_kit.yaml", kKit);
     auto tree = [&](const fs::path& out) {
         std::map<std::string, Bytes> files;
         for (auto& e : fs::recursive_directory_iterator(out)) {

@@ -18,6 +18,7 @@
 #include "tween/Juggler.h"
 #include "units/shared/menu/Menu.h"
 #include "units/shared/menu/MenuMemory.h"
+#include "velbric/core/Capabilities.h"
 #include "velbric/core/GpuWrapper.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/Viewport.h"
@@ -55,6 +56,8 @@ protected:
                                                         .storageFolder = storage.string(),
                                                         .applicationFolder = KIDORA_CONTENT_DIR});
         runtime = std::make_unique<platform::Runtime>(*device);
+        // As the program's start does: a test before this one may have started on another device.
+        velbric::core::Capabilities::init(device->manufacturer());
         ASSERT_TRUE(device->display().requestContext("baseline").created);
         gpu = std::make_unique<velbric::core::GpuWrapper>(*runtime, velbric::core::Viewport::Rect{0, 0, 1024, 768});
         gpu->setStageSize(1024, 768);
