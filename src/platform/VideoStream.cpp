@@ -39,6 +39,7 @@ private:
 namespace {
 
 constexpr std::size_t kPicturesAhead = 8;
+constexpr std::size_t kSpares = 2;  // Enough for the worker to decode into while one is shown.
 constexpr auto kFreshPictureWait = std::chrono::milliseconds(150);
 
 class VideoAudioSource : public SoundSource {
@@ -88,7 +89,7 @@ void VideoStream::send(Command command)
         std::lock_guard guard(_lock);
         command.generation = ++_shared.generation;
         _generation = command.generation;
-        _shared.ahead.clear();
+        dropAhead();
         _shared.ended = false;
         _shared.commands.push_back(std::move(command));
     }
@@ -117,7 +118,7 @@ void VideoStream::play(const std::string& path)
     }
     {
         std::lock_guard guard(_lock);
-        _shared.ahead.clear();
+        dropAhead();
         _shared.ended = false;
     }
     try {
@@ -177,7 +178,7 @@ void VideoStream::seek(double seconds)
     } else {
         {
             std::lock_guard guard(_lock);
-            _shared.ahead.clear();
+            dropAhead();
             _shared.ended = false;
         }
         _inlineReader->seek(_base);
@@ -260,7 +261,7 @@ const VideoPicture* VideoStream::picture()
         }
     } else {
         while (!_shared.ended && (_shared.ahead.empty() || _shared.ahead.back().time <= t + 1e-6)) {
-            VideoPicture next;
+            VideoPicture next = takeSpare();
             bool got = false;
             try {
                 got = _inlineReader->next(next, nullptr);
@@ -276,7 +277,9 @@ const VideoPicture* VideoStream::picture()
     }
     bool took = false;
     while (!_shared.ahead.empty() && (_fresh || _shared.ahead.front().time <= t + 1e-6)) {
-        _current = std::move(_shared.ahead.front());
+        // The picture shown until now goes back to the worker, which decodes into its buffers.
+        std::swap(_current, _shared.ahead.front());
+        _shared.spare.push_back(std::move(_shared.ahead.front()));
         _shared.ahead.pop_front();
         _fresh = false;
         took = true;
@@ -417,8 +420,16 @@ bool VideoStream::step(std::unique_lock<std::mutex>& lock, std::unique_ptr<ffmpe
         return false;
     }
     const std::uint64_t generation = _shared.generation;
+    VideoPicture picture = takeSpare();
+    // Spares beyond what decoding needs (a seek drops the pictures ahead) are freed here, off the
+    // application's thread.
+    std::vector<VideoPicture> surplus;
+    while (_shared.spare.size() > kSpares) {
+        surplus.push_back(std::move(_shared.spare.back()));
+        _shared.spare.pop_back();
+    }
     lock.unlock();
-    VideoPicture picture;
+    surplus.clear();
     std::vector<float> sound;
     bool got = false;
     try {
@@ -439,6 +450,24 @@ bool VideoStream::step(std::unique_lock<std::mutex>& lock, std::unique_ptr<ffmpe
         _delivered.notify_all();
     }
     return true;
+}
+
+void VideoStream::dropAhead()
+{
+    for (VideoPicture& picture : _shared.ahead) {
+        _shared.spare.push_back(std::move(picture));
+    }
+    _shared.ahead.clear();
+}
+
+VideoPicture VideoStream::takeSpare()
+{
+    if (_shared.spare.empty()) {
+        return {};
+    }
+    VideoPicture picture = std::move(_shared.spare.back());
+    _shared.spare.pop_back();
+    return picture;
 }
 
 base::Ref<VideoStream> VideoPlayback::createStream()

@@ -94,6 +94,9 @@ private:
     struct Shared {
         std::deque<Command> commands;
         std::deque<VideoPicture> ahead;
+        // Pictures shown or dropped, whose buffers the worker decodes into again: no picture is
+        // allocated or freed on the application's thread while a video plays.
+        std::vector<VideoPicture> spare;
         std::uint64_t generation = 0;
         std::uint64_t opened = 0;  // Generation whose open finished.
         std::uint64_t sought = 0;  // Generation whose seek finished.
@@ -108,6 +111,10 @@ private:
     /// Runs one command, or decodes one picture ahead; false when there was nothing to do.
     bool step(std::unique_lock<std::mutex>& lock, std::unique_ptr<ffmpeg::VideoReader>& reader);
     void send(Command command);
+    /// Takes the pictures ahead out of the queue, keeping their buffers as spares. Under `_lock`.
+    void dropAhead();
+    /// A spare picture to decode into, or an empty one. Under `_lock`.
+    VideoPicture takeSpare();
     void startSound();
     void stopSound();
     void status(VideoStatus s);
