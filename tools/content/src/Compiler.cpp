@@ -876,7 +876,45 @@ void Compiler::buildScene(const Scene& scene, long priority)
             }
         }
     }
-    parallel(videoPhase.size(), priority, [&](size_t i) { renderJob(videoPhase[i]); });
+    // A film with neither words nor lines is the same in every locale: its first locale's render serves
+    // the others, and it is stored once. Told from the requests, not from the rendered bytes, so that
+    // the build's layout never rests on an encoder giving the same bytes twice.
+    std::vector<std::optional<size_t>> servedBy(mediaJobs.size());
+    std::vector<bool> oneFilm(scene.videos.size(), true);
+    {
+        auto request = [&](const MediaJob& j) {
+            auto& v = scene.videos[j.index];
+            return MediaRequest{
+                .kind = "video",
+                .id = v.id,
+                .locale = j.locale,
+                .entry = withoutEmptyHolds(withFilmTimes(v.request, lengths.at(j.locale), v.id, v.where))};
+        };
+        std::map<size_t, size_t> first;  // by video: its first locale's job
+        for (size_t i : videoPhase) {
+            auto& j = mediaJobs[i];
+            if (auto [at, isFirst] = first.try_emplace(j.index, i); !isFirst) {
+                auto& v = scene.videos[j.index];
+                if (media.get("video", v.where).sameInBoth(request(mediaJobs[at->second]), request(j))) {
+                    servedBy[i] = at->second;
+                } else {
+                    oneFilm[j.index] = false;
+                }
+            }
+        }
+    }
+    std::vector<size_t> filmsToRender;
+    for (size_t i : videoPhase) {
+        if (!servedBy[i]) {
+            filmsToRender.push_back(i);
+        }
+    }
+    parallel(filmsToRender.size(), priority, [&](size_t i) { renderJob(filmsToRender[i]); });
+    for (size_t i : videoPhase) {
+        if (servedBy[i]) {
+            mediaJobs[i].result = mediaJobs[*servedBy[i]].result;
+        }
+    }
     for (auto& j : mediaJobs) {
         if (j.table == 0) {
             auto& a = scene.audios[j.index];
@@ -889,11 +927,7 @@ void Compiler::buildScene(const Scene& scene, long priority)
             }
         } else if (j.table == 1) {
             auto& v = scene.videos[j.index];
-            // A film without words is the same in every locale: one file serves them all.
-            bool same = true;
-            for (auto& other : mediaJobs) {
-                same = same && (other.table != 1 || other.index != j.index || other.result.file == j.result.file);
-            }
+            const bool same = oneFilm[j.index];
             auto name = v.id + (same ? "" : "_" + j.locale) + j.result.extension;
             if (!same || j.locale == scene.locales.front()) {
                 emit(name, j.result.file);

@@ -431,6 +431,20 @@ public:
             return out;
         });
     }
+    bool sameInBoth(const MediaRequest& a, const MediaRequest& b) const override
+    {
+        // Spoken lines differ by language even in the same words; captions only where their words do.
+        if (a.entry != b.entry || !a.entry.value("lines", json::array()).empty()) {
+            return false;
+        }
+        for (auto& c : a.entry.value("captions", json::array())) {
+            const auto& text = c.contains("text") ? c["text"] : c;
+            if (words(text, a.locale) != words(text, b.locale)) {
+                return false;
+            }
+        }
+        return true;
+    }
     Paths reads(const MediaRequest& r) const override
     {
         Paths out;

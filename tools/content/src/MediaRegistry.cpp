@@ -9,6 +9,11 @@ std::vector<std::filesystem::path> MediaRenderer::reads(const MediaRequest&) con
     return {};
 }
 
+bool MediaRenderer::sameInBoth(const MediaRequest&, const MediaRequest&) const
+{
+    return false;
+}
+
 MediaRegistry& MediaRegistry::instance()
 {
     static MediaRegistry registry;

@@ -59,6 +59,10 @@ public:
     /// again what uses it and nothing else. A file that is only read when present (a recording)
     /// is listed when it exists.
     virtual std::vector<std::filesystem::path> reads(const MediaRequest& request) const;
+    /// Whether the requests of one entry in two locales give one result, as far as can be told before
+    /// rendering either (a film with neither words nor lines): the compiler then renders the first
+    /// and stores it once for both. By default each locale has its own.
+    virtual bool sameInBoth(const MediaRequest& a, const MediaRequest& b) const;
 };
 
 /// The renderers known to this program, one per kind.
