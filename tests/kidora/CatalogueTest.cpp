@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "kidora/AlertLayer.h"
-#include "kidora/GameFixture.h"
 #include "kidora/Kidora.h"
 #include "kidora/KidoraScene.h"
 #include "kidora/menu/DownloadManager.h"
@@ -31,6 +30,7 @@
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "render/Bitmap.h"
+#include "support/GameStage.h"
 #include "support/Testing.h"
 #include "velbric/core/Game.h"
 #include "velbric/tools/Alerts.h"
@@ -147,11 +147,11 @@ private:
 };
 
 /// The application on the simulated device, from its splash to the catalogue, played by touches.
-class CatalogueTest : public launcher_testing::GameFixture<kidora::Kidora> {
+class CatalogueTest : public testing_support::GameStage<kidora::Kidora> {
 protected:
     void SetUp() override
     {
-        GameFixture::SetUp();
+        GameStage::SetUp();
         UnitMenuStandIn::opened = -1;
     }
 

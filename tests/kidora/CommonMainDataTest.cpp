@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "kidora/GameFixture.h"
 #include "kidora/Kidora.h"
 #include "kidora/common/CommonMainData.h"
+#include "support/GameStage.h"
 #include "velbric/core/Scene.h"
 #include "velbric/io/Folders.h"
 #include "velbric/ui/Button.h"
@@ -13,7 +13,7 @@ namespace {
 
 using kidora::common::CommonMainData;
 
-class CommonMainDataTest : public launcher_testing::GameFixture<kidora::Kidora> {};
+class CommonMainDataTest : public testing_support::GameStage<kidora::Kidora> {};
 
 TEST_F(CommonMainDataTest, OneInstanceHandsEveryMenuItsOwnReturnButton)
 {

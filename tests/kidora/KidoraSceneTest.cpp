@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "kidora/GameFixture.h"
 #include "kidora/KidoraScene.h"
+#include "support/GameStage.h"
 #include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/Button.h"
 #include "velbric/ui/ImageNode.h"
@@ -45,7 +45,7 @@ public:
     void onActionEvent(const velbric::ui::ActionEvent& /*event*/) override {}
 };
 
-class KidoraSceneTest : public launcher_testing::GameFixture<> {
+class KidoraSceneTest : public testing_support::GameStage<> {
 protected:
     /// The scene's white cover: its top node while a fade runs.
     static velbric::ui::ImageNode* cover(const KidoraScene& scene)

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "kidora/GameFixture.h"
 #include "kidora/Kidora.h"
 #include "kidora/KidoraScene.h"
 #include "kidora/LoadingScreen.h"
@@ -14,6 +13,7 @@
 #include "kidora/SplashScene.h"
 #include "kidora/menu/UnitInstaller.h"
 #include "platform/Events.h"
+#include "support/GameStage.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/NodeGroup.h"
@@ -52,7 +52,7 @@ protected:
     }
 };
 
-class KidoraTest : public launcher_testing::GameFixture<Kidora> {
+class KidoraTest : public testing_support::GameStage<Kidora> {
 protected:
     void prepare(Kidora& made) override
     {

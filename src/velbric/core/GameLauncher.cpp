@@ -80,6 +80,8 @@ void GameLauncher::onDispose()
         game->dispose();
     }
     _splashTexture = nullptr;
+    // The device facts were this run's: a later run in the same process starts without them.
+    Capabilities::reset();
     base::Object::onDispose();
 }
 

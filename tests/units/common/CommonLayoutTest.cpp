@@ -157,10 +157,10 @@ TEST_F(CommonLayoutTest, ItsButtonsAnswerTouchesAndTheBackKey)
     layout->setMode(CommonLayout::MODE_SKIP_TOP_RIGHT);
     tap(home.x + home.width / 2, home.y + home.height / 2);
     const auto skip = layout->skip_top_right()->getBounds(scene.get());
-    touch(1, platform::TouchPhase::Began, skip.x + skip.width / 2, skip.y + skip.height / 2);
+    touch(platform::TouchPhase::Began, skip.x + skip.width / 2, skip.y + skip.height / 2);
     step();
     layout->setMode(CommonLayout::MODE_NONE);
-    touch(1, platform::TouchPhase::Ended, skip.x + skip.width / 2, skip.y + skip.height / 2);
+    touch(platform::TouchPhase::Ended, skip.x + skip.width / 2, skip.y + skip.height / 2);
     step();
     EXPECT_EQ(clicks->tags.size(), 2u);
     EXPECT_TRUE(own->tags.empty());

@@ -48,13 +48,13 @@ protected:
     void press(const render::DisplayObject* o)
     {
         const auto p = centre(o);
-        touch(1, platform::TouchPhase::Began, p.x, p.y);
+        touch(platform::TouchPhase::Began, p.x, p.y);
         step();
     }
     void release(const render::DisplayObject* o)
     {
         const auto p = centre(o);
-        touch(1, platform::TouchPhase::Ended, p.x, p.y);
+        touch(platform::TouchPhase::Ended, p.x, p.y);
         step();
     }
     void click(const render::DisplayObject* o)
@@ -160,7 +160,7 @@ TEST_F(PropertiesTest, AHeldButtonRepeatsFasterUntilItIsReleased)
     EXPECT_EQ(props->_zoom, held + 0.5);
     // Sliding onto the close button and letting go there ends the repeat and closes the panel.
     const auto p = centre(props->closeButton());
-    touch(1, platform::TouchPhase::Moved, p.x, p.y);
+    touch(platform::TouchPhase::Moved, p.x, p.y);
     step();
     release(props->closeButton());
     EXPECT_FALSE(props->showing());

@@ -388,12 +388,12 @@ TEST_F(ScriptTest, ATouchThatBeginsSkipsTheTutorial)
     script->layout(CommonLayout::MODE_SKIP_HAND).handVisible().wait(5).onSkip([&] { skipped = true; });
     script->onTouch([this] { script->skip(); });
     script->play();
-    touch(1, platform::TouchPhase::Began, 800, 700);
+    touch(platform::TouchPhase::Began, 800, 700);
     step();
     EXPECT_TRUE(skipped);
     EXPECT_FALSE(script->playing());
     EXPECT_FALSE(layout->hand()->visible());
-    touch(1, platform::TouchPhase::Ended, 800, 700);
+    touch(platform::TouchPhase::Ended, 800, 700);
     step();
 }
 
@@ -438,11 +438,11 @@ TEST_F(ScriptTest, OnlyATouchThatBeginsCallsTheTouchHook)
     auto forward = base::make<Forward>();
     forward->script = script.get();
     background->setTouchListener(forward.get());
-    touch(1, platform::TouchPhase::Began, 700, 500);
+    touch(platform::TouchPhase::Began, 700, 500);
     step();
-    touch(1, platform::TouchPhase::Moved, 720, 520);
+    touch(platform::TouchPhase::Moved, 720, 520);
     step();
-    touch(1, platform::TouchPhase::Ended, 720, 520);
+    touch(platform::TouchPhase::Ended, 720, 520);
     step();
     EXPECT_EQ(touches, 1);
     run(2.5);  // Not playing any more: touches reach nothing.

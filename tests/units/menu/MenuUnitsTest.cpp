@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "units/unit7/menu/Menu.h"
 #include "units/unit8/menu/Menu.h"
 #include "units/unit9/menu/Menu.h"
+#include "velbric/assets/Audio.h"
 #include "velbric/ui/Label.h"
 #include "velbric/ui/SequenceNode.h"
 
@@ -131,6 +133,35 @@ TEST_P(MenuUnitsTest, PlaysItsMenuByTouches)
     run(2.3);
     EXPECT_EQ(m.side(), Menu::Side::Main);
     EXPECT_TRUE(m.returnButton()->visible());
+
+    // The jingle or the placeholder dances once at a touch, with its line. At rest again its line
+    // stops, unless the unit lets it play on; and an activity that opens cuts both short.
+    using units::shared::menu::FourthButton;
+    if (m.row().fourth != FourthButton::Jingle && m.row().fourth != FourthButton::Placeholder) {
+        return;
+    }
+    const char* tag = m.row().fourth == FourthButton::Jingle ? "song" : "extra_fake";
+    auto* fourth = dynamic_cast<velbric::ui::SequenceNode*>(visible(tag).get());
+    ASSERT_NE(fourth, nullptr) << tag;
+    velbric::assets::Audio& line = *m.content().fourthLine;
+    tapTag(tag);
+    EXPECT_EQ(fourth->stateIndex(), 1);
+    EXPECT_TRUE(line.playing());
+    for (int frame = 0; frame < 20 * 60 && fourth->stateIndex() != 0; ++frame) {
+        step();
+    }
+    EXPECT_EQ(fourth->stateIndex(), 0) << "the dance ends";
+    if (!m.row().placeholderLinePlaysOn) {
+        EXPECT_FALSE(line.playing());
+    }
+    tapTag(tag);
+    ASSERT_EQ(fourth->stateIndex(), 1);
+    const auto built = std::find_if(m.content().activities.begin(), m.content().activities.end(),
+                                    [](const auto& a) { return a.make != nullptr; });
+    ASSERT_NE(built, m.content().activities.end());
+    tapTag(built->tag);
+    EXPECT_EQ(fourth->stateIndex(), 0);
+    EXPECT_FALSE(line.playing());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllUnits, MenuUnitsTest, ::testing::ValuesIn(kUnits),

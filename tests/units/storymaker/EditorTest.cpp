@@ -160,7 +160,7 @@ TEST_F(EditorTest, ABlankStorySpeaksOnceThenTheDockRisesAndTheIntroActsTheEditor
     ASSERT_TRUE(waitFor([&] { return editor.tutorial() == Editor::TUTORIAL_INTRO; }));
     EXPECT_TRUE(editor.dock()->visible());
     run("wait 0.3");
-    EXPECT_EQ(editor.dock()->y(), 0);
+    EXPECT_FLOAT_EQ(editor.dock()->y(), 0);
     EXPECT_TRUE(editor.getNodeByTag("common_help")->visible());
     EXPECT_FALSE(editor.getNodeByTag("common_back")->visible());
     run("wait 1.7");
@@ -411,35 +411,74 @@ TEST_F(EditorTest, ARecordingIsMadeAfterTheCountdownKeptWhenBackCutsTheNextAndPl
     EXPECT_TRUE(again.dock()->visible());
 }
 
-TEST_F(EditorTest, WithoutAMicrophoneRecordingIsDimmedAndTheStoryAndItsLastRecordingAreKept)
+TEST_F(EditorTest, WithoutAMicrophoneTheLastRecordingStillPlaysNoPromptAsksToRecordAndTheStoryIsKept)
 {
     // A story recorded on another device, opened where there is neither microphone nor camera.
+    // No tutorial has run yet, so each would come at its first chance.
     install(0, false);
     const StoryMakerRow& row = units::unit0::storymaker::row();
     EditorMemory::of(0).tutorialIntro = false;
-    EditorMemory::of(0).tutorialRecording = false;
-    EditorMemory::of(0).tutorialDrawing = false;
     begin(row, 0, false);
     const std::string recording = recordingOf(file);
     {
-        const auto frame = velbric::media::MicRecorder::encodeFrame(std::vector<float>(4410, 0.25F));
-        std::ofstream(recording, std::ios::binary)
-            .write(reinterpret_cast<const char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
+        // Two seconds of sound.
+        std::ofstream out(recording, std::ios::binary);
+        for (int i = 0; i < 20; ++i) {
+            const auto frame = velbric::media::MicRecorder::encodeFrame(std::vector<float>(4410, 0.25F));
+            out.write(reinterpret_cast<const char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
+        }
     }
     const auto recorded = fs::file_size(recording);
-    auto& editor = open<units::unit0::storymaker::Editor>();
+    auto& editor = open<units::unit0::storymaker::Editor>(1);
     const base::Ref<units::unit0::storymaker::Editor> held(&editor);
-    EXPECT_EQ(editor.micRecorder(), nullptr);
-    ASSERT_TRUE(waitFor([&] { return editor.dock()->visible(); }, 5)) << "nothing waits for a microphone";
+    ASSERT_NE(editor.micRecorder(), nullptr) << "a recorder plays where none records";
 
-    run("tap 860 635");  // The recording tab: its record button is dimmed and does nothing.
+    // The opening plays the recording with the dock waiting below; then Mippo claps.
+    EXPECT_FALSE(editor.dock()->visible());
     run("wait 1");
+    EXPECT_FALSE(editor.dock()->visible()) << "the recording is still playing";
+    shot("editor_a_no_microphone_opening");
+    ASSERT_TRUE(waitFor([&] { return editor.dock()->visible(); }, 5));
+    EXPECT_TRUE(editor.mippo()->visible());
+    run("wait 4");
+
+    // The recording tab: record and stop are dimmed and do nothing, play plays the recording.
+    run("tap 860 635");
     dock::MicTab& mic = editor.dock()->micTab();
     EXPECT_FALSE(mic.rec().enabled());
+    EXPECT_FALSE(mic.stop().enabled());
+    EXPECT_TRUE(mic.play().enabled());
     run("tap 260 710");
     run("wait 5");
     EXPECT_LT(editor.recordTime(), 0);
     shot("editor_a_no_microphone");
+    run("tap 826 710");
+    run("wait 0.5");
+    EXPECT_GT(editor.dock()->y(), 0) << "the dock slides away for the playback";
+    ASSERT_TRUE(waitFor([&] { return editor.mippo()->visible(); }, 5)) << "the playback ends with applause";
+    run("wait 0.5");
+    shot("editor_a_no_microphone_applause");
+    run("wait 4");
+    EXPECT_FLOAT_EQ(editor.dock()->y(), 0);
+
+    // Nothing asks the child to record: not the tab's line and prompts, not help on the tab, not
+    // the idle hint after a minute, not the stickers' idle hint that points at the tab.
+    run("tap 50 635");
+    run("tap 860 635");
+    run("tap 958 64");
+    ASSERT_TRUE(editor.helpWindowOpen());
+    run("tap 500 720");
+    EXPECT_FALSE(editor.helpWindowOpen());
+    bool prompted = false;
+    for (double t = 0; t < Editor::kIdleTime + 5; t += 0.5) {
+        prompted = prompted || editor.tutorial() != Editor::TUTORIAL_NONE || editor.mippo()->visible() ||
+                   editor.sound("vo_sm_tab_record").playing() || editor.sound("vo_sm_recordingprompt").playing() ||
+                   editor.sound("vo_sm_mic_button_promt").playing();
+        run("wait 0.5");
+    }
+    EXPECT_FALSE(prompted);
+    run("tap 50 635");
+    EXPECT_FALSE(waitFor([&] { return editor.tutorial() != Editor::TUTORIAL_NONE; }, Editor::kIdleTime + 5));
 
     run("tap 970 635");  // The child goes on drawing.
     run("tap 653 714");

@@ -1,27 +1,18 @@
 #pragma once
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 
 #include "base/Log.h"
 #include "base/Ref.h"
 #include "kidora/Kidora.h"
-#include "platform/Runtime.h"
-#include "platform/headless/HeadlessDevice.h"
 #include "render/Bitmap.h"
-#include "support/Testing.h"
-#include "tween/Juggler.h"
+#include "support/GameStage.h"
 #include "units/shared/menu/Menu.h"
 #include "units/shared/menu/MenuMemory.h"
-#include "velbric/core/Capabilities.h"
-#include "velbric/core/GpuWrapper.h"
 #include "velbric/core/NodeGroup.h"
-#include "velbric/core/Viewport.h"
 #include "velbric/ui/Button.h"
 
 namespace menu_testing {
@@ -29,11 +20,11 @@ namespace menu_testing {
 /// The application object on the simulated device, with the built content of some units
 /// installed in a fresh private storage, so that a test can open a unit's menu and play it by
 /// touches. `KIDORA_SHOTS=<folder>` keeps the screens a test takes.
-class MenuStage : public testing_support::EngineTest {
+class MenuStage : public testing_support::GameStage<kidora::Kidora> {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        GameStage::SetUp();
         units::shared::menu::MenuMemory::reset();
         storage =
             std::filesystem::temp_directory_path() / ("kidora-menu-" + std::to_string(::getpid()) + "-" +
@@ -48,55 +39,19 @@ protected:
         std::filesystem::copy(std::filesystem::path(KIDORA_CONTENT_DIR) / unit, storage / unit,
                               std::filesystem::copy_options::recursive);
     }
+    /// Starts the program on a device of that profile, in both languages, `language` first.
     void start(std::string language = "en", platform::Profile profile = platform::Profile::Desktop)
     {
-        device = std::make_unique<platform::headless::HeadlessDevice>(
-            platform::headless::HeadlessDevice::Options{.profile = profile,
-                                                        .language = std::move(language),
-                                                        .storageFolder = storage.string(),
-                                                        .applicationFolder = KIDORA_CONTENT_DIR});
-        runtime = std::make_unique<platform::Runtime>(*device);
-        // As the program's start does: a test before this one may have started on another device.
-        velbric::core::Capabilities::init(device->manufacturer());
-        ASSERT_TRUE(device->display().requestContext("baseline").created);
-        gpu = std::make_unique<velbric::core::GpuWrapper>(*runtime, velbric::core::Viewport::Rect{0, 0, 1024, 768});
-        gpu->setStageSize(1024, 768);
-        game = base::make<kidora::Kidora>();
-        viewport.emplace(1024, 768, 1024, 768);
-        ASSERT_TRUE(game->_init(*viewport, runtime->proxy(), *gpu, nullptr, {"en", "es"}));
-        step();
+        GameStage::start({.profile = profile,
+                          .language = std::move(language),
+                          .storageFolder = storage.string(),
+                          .applicationFolder = KIDORA_CONTENT_DIR},
+                         {"en", "es"});
     }
     void TearDown() override
     {
-        if (game) {
-            game->dispose();
-            game = nullptr;
-        }
-        tween::killAll();
-        base::ReleasePool::drain();
-        gpu = nullptr;
-        runtime = nullptr;
-        device = nullptr;
+        GameStage::TearDown();
         std::filesystem::remove_all(storage);
-        EngineTest::TearDown();
-    }
-    void step(int frames = 1)
-    {
-        for (int i = 0; i < frames; ++i) {
-            device->step(*runtime);
-        }
-    }
-    void run(double seconds) { step(static_cast<int>(std::lround(seconds * 60))); }
-    void touch(platform::TouchPhase phase, float x, float y)
-    {
-        device->post(platform::TouchEvent{.id = 1, .phase = phase, .x = x, .y = y});
-    }
-    void tap(float x, float y)
-    {
-        touch(platform::TouchPhase::Began, x, y);
-        step();
-        touch(platform::TouchPhase::Ended, x, y);
-        step();
     }
     /// Taps the middle of the first visible node with `tag`; fails when there is none.
     void tapTag(std::string_view tag)
@@ -144,11 +99,6 @@ protected:
     }
 
     std::filesystem::path storage;
-    std::unique_ptr<platform::headless::HeadlessDevice> device;
-    std::unique_ptr<platform::Runtime> runtime;
-    std::unique_ptr<velbric::core::GpuWrapper> gpu;
-    std::optional<velbric::core::Viewport> viewport;
-    base::Ref<kidora::Kidora> game;
 };
 
 }  // namespace menu_testing

@@ -205,7 +205,6 @@ TEST_F(StartUpTest, DeviceFactsFollowTheManufacturer)
     for (const Case& c :
          {Case{platform::Profile::Desktop, false, false, true}, Case{platform::Profile::Android, false, true, false},
           Case{platform::Profile::Ios, true, false, false}}) {
-        Capabilities::reset();
         Probe probe({}, c.profile);
         auto launcher = probe.launch();
         EXPECT_FALSE(Capabilities::iOS() || Capabilities::aNDROID() || Capabilities::stageVideo());
@@ -215,6 +214,10 @@ TEST_F(StartUpTest, DeviceFactsFollowTheManufacturer)
         EXPECT_EQ(Capabilities::dESkTOP(), c.desktop);
         EXPECT_TRUE(Capabilities::stageVideo());
         EXPECT_TRUE(Capabilities::camera());
+        // The run's end takes its facts away: the next run, on another device, starts without them.
+        launcher->dispose();
+        EXPECT_FALSE(Capabilities::iOS() || Capabilities::aNDROID() || Capabilities::dESkTOP() ||
+                     Capabilities::stageVideo());
     }
     EXPECT_FALSE(Capabilities::camera()) << "no device, no camera";
 }

@@ -43,15 +43,6 @@ constexpr float kReturnY = 15;
 constexpr double kIntroLineFade = 1;
 constexpr float kDimmedAlpha = 0.35F;
 
-kidora::KidoraConfig& config()
-{
-    kidora::Kidora* kidora = kidora::Kidora::instance();
-    if (kidora == nullptr) {
-        throw base::NullReference("Menu.config()", "No application object");
-    }
-    return kidora->config();
-}
-
 /// A one-shot delay on the frame clock, dropped with `owner`.
 template <class F>
 base::Ref<velbric::animator::Animator> after(double seconds, const base::Object* owner, F&& fn)
@@ -71,7 +62,9 @@ Menu::Menu(const MenuRow& row, bool intro, base::Ref<velbric::core::SceneData> d
       _flip(*this, [this] { replayIntro(); }),
       _overlays(*this, _film),
       _journal(*this),
-      _flash(*this)
+      _flash(*this),
+      _fourth(*this),
+      _settings(*this)
 {
     // The white cover of the intro replay, hidden until then.
     _fade = base::make<velbric::ui::GpuDisplayObjectNode>(base::make<render::Quad>(1024, 768, 0xFFFFFF));
@@ -113,51 +106,16 @@ void Menu::assemble()
     _optionsSide->setVisible(false);
     _flash.setButton(tagged(_row.machineTag));
 
-    if (auto locale = base::cast<velbric::ui::Button>(tagged("locale"))) {
-        if (_row.language == LanguageButton::Shown) {
-            locale->setVisible(true);
-        } else if (_row.language == LanguageButton::Hidden) {
-            locale->setVisible(false);
-        }
-        locale->setSelected(isLocaleSpanish());
-    }
-    if (auto audio = base::cast<velbric::ui::Button>(tagged("audio"))) {
-        audio->setSelected(config().audio());
-    }
     base::Ref<velbric::ui::Button> back = _content.backButton();
     back->setX(back->x() - _optionsSide->x());
     _optionsSide->addNode(back);
 
-    auto arm = [this](std::string_view tag) {
-        _fourth = base::cast<velbric::ui::SequenceNode>(tagged(tag));
-        if (_fourth) {
-            _fourth->setState(0);
-            _fourth->setTouchListener(this);
-            _fourth->setSequenceListener(this);
-        }
-    };
+    _fourth.attach(*_menu);
     auto show = [this](std::string_view tag, bool visible) {
         if (auto node = tagged(tag)) {
             node->setVisible(visible);
         }
     };
-    switch (_row.fourth) {
-        case FourthButton::Jingle:
-            arm("song");
-            break;
-        case FourthButton::Placeholder:
-            show("extra", false);
-            arm("extra_fake");
-            show("extra_fake", true);
-            break;
-        case FourthButton::Extra:
-            show("extra", true);
-            arm("extra_fake");
-            show("extra_fake", false);
-            break;
-        case FourthButton::Activity:
-            break;
-    }
     for (std::string_view tag : _row.hiddenTags) {
         if (!tag.empty()) {
             show(tag, false);
@@ -181,8 +139,7 @@ void Menu::assemble()
     startFirstVideo();
 
     // In the menu's language in every unit, also where the menu has no language switch.
-    _termsOfUse = base::make<velbric::ui::Label>(isLocaleEnglish() ? std::string("Terms of use")
-                                                                   : std::string("Condiciones de uso"));
+    _termsOfUse = base::make<velbric::ui::Label>(MenuSettings::termsOfUse(isLocaleEnglish()));
     _termsOfUse->setFont(_content.termsFont);
     _termsOfUse->setPosition(kTermsX, kTermsY);
     _termsOfUseButton = velbric::ui::Button::createPlainButton(kTermsHitWidth, kTermsHitHeight, 0xFF0000, 0);
@@ -191,8 +148,9 @@ void Menu::assemble()
     _termsOfUseButton->setPosition(_row.termsHitX, kTermsY);
     _menu->addNode(_termsOfUseButton);
     addNode(_termsOfUse);
+    _settings.attach(*_menu, _termsOfUse);
     if (_row.followsLocale) {
-        followLocale();
+        _settings.followLocale();
     }
 
     setTouchListener(this);
@@ -256,7 +214,7 @@ void Menu::onFadedIn()
         playWordMachineFlash();
     }
     _intro = false;
-    if (config().audio()) {
+    if (MenuSettings::config().audio()) {
         startMusic(0);
     }
 }
@@ -357,9 +315,10 @@ void Menu::onActionEvent(const velbric::ui::ActionEvent& event)
     } else if (tag == _content.schoolGuideTag) {
         _overlays.openGuide(_content.schoolGuideLine.get(), _content.schoolGuideFile.get());
     } else if (tag == "audio") {
-        switchAudio(button->selected());
+        _settings.switchAudio(button->selected());
     } else if (tag == "locale") {
-        switchLanguage(button->selected());
+        _settings.switchLanguage(button->selected());
+        _intro = true;
     } else if (tag == "journal_trash" || tag == "journal_confirm" || tag == "journal_cancel") {
         _journal.press(tag);
     } else if (tag == _content.linkTag) {
@@ -381,11 +340,8 @@ void Menu::onTouchEvent(velbric::core::TouchEvent& event)
         }
         return;
     }
-    if (_fourth && node == _fourth.get() && touch.isBegan() && _overlays.gate() == nullptr) {
-        _fourth->setState(1, 1);
-        if (_content.fourthLine) {
-            _content.fourthLine->play();
-        }
+    if (_fourth.holds(node) && touch.isBegan() && _overlays.gate() == nullptr) {
+        _fourth.touched();
     }
     if (touch.isEnded() && touchable()) {
         _film.restartIdle();
@@ -394,14 +350,7 @@ void Menu::onTouchEvent(velbric::core::TouchEvent& event)
 
 void Menu::onSequenceEvent(const velbric::assets::SequenceEvent& event)
 {
-    if (!_fourth || event.type() != velbric::assets::SequenceEvent::FINISH || event.state() == nullptr ||
-        event.state()->index() != 1) {
-        return;
-    }
-    _fourth->setState(0);
-    if (!_row.placeholderLinePlaysOn && _content.fourthLine) {
-        _content.fourthLine->stop();
-    }
+    _fourth.sequenceEvent(event);
 }
 
 void Menu::onBack()
@@ -435,22 +384,11 @@ void Menu::choose(const ActivityButton& activity)
         return;
     }
     _next = activity.make();  // may throw: the menu then stays as it was
-    resetFourth();
+    _fourth.reset();
     AudioManager::stop(AudioType::VOICE);
     stopWordMachineFlash();
     setTouchable(false);
     speak(*activity.line);
-}
-
-void Menu::resetFourth()
-{
-    if (!_fourth || _row.fourth == FourthButton::Extra) {
-        return;
-    }
-    _fourth->setState(0);
-    if (_content.fourthLine) {
-        _content.fourthLine->stop();
-    }
 }
 
 void Menu::speak(velbric::assets::Audio& line)
@@ -550,48 +488,6 @@ void Menu::replayIntro()
     });
     cover.addFinishScript(this, [this] { _fade->setVisible(false); });
     cover.play();
-}
-
-void Menu::switchAudio(bool on)
-{
-    config().setAudio(on);
-    config().save();
-    AudioManager::mute(!on, AudioType::MUSIC);
-    if (on) {
-        startMusic(0);
-    } else if (_content.music) {
-        _content.music->stop();
-    }
-}
-
-void Menu::switchLanguage(bool spanish)
-{
-    const std::string locale = spanish ? "es" : "en";
-    config().setLocale(locale);
-    if (game() != nullptr) {
-        game()->setLocale(locale);
-    }
-    config().save();
-    sceneData()->reloadLocale(locale);
-    if (_content.languageLine) {
-        _content.languageLine->play();
-    }
-    _intro = true;
-    followLocale();
-}
-
-void Menu::followLocale()
-{
-    const bool english = isLocaleEnglish();
-    if (auto privacy = base::cast<velbric::ui::Button>(tagged("privacy")); privacy && _content.privacyEs) {
-        auto normal = english ? _content.privacyEn : _content.privacyEs;
-        auto pressed = english ? _content.privacyEnTapped : _content.privacyEsTapped;
-        privacy->setIcon(normal());
-        privacy->setSelectedIcon(normal());
-        privacy->setPressedIcon(pressed());
-        privacy->setPressedSelectedIcon(pressed());
-    }
-    _termsOfUse->setText(english ? std::string("Terms of use") : std::string("Condiciones de uso"));
 }
 
 // ---------------------------------------------------------------------------------------------

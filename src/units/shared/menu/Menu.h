@@ -7,12 +7,14 @@
 
 #include "base/Ref.h"
 #include "units/shared/UnitScene.h"
+#include "units/shared/menu/FourthPlace.h"
 #include "units/shared/menu/JournalErase.h"
 #include "units/shared/menu/MachineFlash.h"
 #include "units/shared/menu/MenuContent.h"
 #include "units/shared/menu/MenuFilm.h"
 #include "units/shared/menu/MenuOverlays.h"
 #include "units/shared/menu/MenuRow.h"
+#include "units/shared/menu/MenuSettings.h"
 #include "units/shared/menu/SideFlip.h"
 #include "velbric/animator/Animator.h"
 #include "velbric/assets/AudioEvent.h"
@@ -38,8 +40,9 @@ namespace units::shared::menu {
 ///
 /// The menu builds its screen, picks its films, routes touches and clicks, and opens the
 /// activities and the way home; its parts do the rest: the film layer (`MenuFilm`), the turn of
-/// the sides (`SideFlip`), the overlays (`MenuOverlays`), the journal erase (`JournalErase`) and
-/// the machine button's squeeze (`MachineFlash`).
+/// the sides (`SideFlip`), the overlays (`MenuOverlays`), the journal erase (`JournalErase`), the
+/// machine button's squeeze (`MachineFlash`), the jingle or placeholder in the fourth place
+/// (`FourthPlace`) and the sound and language switches (`MenuSettings`).
 class Menu : public UnitScene,
              public velbric::ui::ActionListener,
              public velbric::assets::AudioListener,
@@ -132,14 +135,10 @@ private:
     void speak(velbric::assets::Audio& line);
     void lineEnded(const velbric::assets::Audio* line);
     void leaveForCatalogue();
-    void resetFourth();
 
     // Grown-ups' side.
     void backDispatch(bool options);
     void replayIntro();
-    void switchAudio(bool on);
-    void switchLanguage(bool spanish);
-    void followLocale();
     void linkClicked();
 
     const MenuRow& _row;
@@ -152,6 +151,8 @@ private:
     MenuOverlays _overlays;
     JournalErase _journal;
     MachineFlash _flash;
+    FourthPlace _fourth;
+    MenuSettings _settings;
     base::Ref<velbric::core::Node> _fade;
     base::Ref<velbric::core::NodeGroup> _menu;
     base::Ref<velbric::core::NodeGroup> _optionsSide;
@@ -159,7 +160,6 @@ private:
     base::Ref<velbric::ui::Label> _termsOfUse;
     base::Ref<velbric::assets::Font> _termsFont;
     base::Ref<velbric::ui::Button> _termsOfUseButton;
-    base::Ref<velbric::ui::SequenceNode> _fourth;
     base::Ref<kidora::KidoraScene> _next;
     base::Ref<velbric::animator::Animator> _pending;  ///< see `later`
     base::Ref<velbric::animator::Animator> _revealTimer;

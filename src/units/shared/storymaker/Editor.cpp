@@ -148,7 +148,7 @@ void Editor::onAddedToStage()
     _story->setTouchable(false);
     showCornerButtons(false, false);
 
-    if (auto* recorder = _recording.recorder()) {
+    if (auto* recorder = _recording.recorder(); recorder != nullptr && _recording.microphone()) {
         addFadeImage();
         recorder->checkPermissions();
         setVisible(false);
@@ -163,7 +163,7 @@ void Editor::onAddedToStage()
 void Editor::onFadedIn()
 {
     _openingLine = _story->storyStarter();
-    if (_openingLine || (_recording.allowed() && _recording.recordingExists())) {
+    if (_openingLine || _recording.recordingExists()) {
         if (_openingLine) {
             _openingLine->setListener(this);
             _openingLine->play();
@@ -451,7 +451,9 @@ void Editor::onTabSelected(dock::Tab& tab, dock::Tab& /*previous*/)
         _tutorials.startTab(TUTORIAL_PLACES, &EditorMemory::tutorialPlaces);
     } else if (tag == "tab_draw") {
         _tutorials.startTab(TUTORIAL_DRAWING, &EditorMemory::tutorialDrawing);
-    } else if (tag == "tab_mic") {
+    } else if (tag == "tab_mic" && _recording.microphone()) {
+        // Without a microphone nothing asks the child to record: the tab only plays the
+        // story's earlier recording.
         if (EditorMemory::of(_row.unit).tutorialRecording) {
             _tutorials.startTab(TUTORIAL_RECORDING, &EditorMemory::tutorialRecording);
         } else {

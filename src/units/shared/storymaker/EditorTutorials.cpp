@@ -109,6 +109,12 @@ EditorTutorials::~EditorTutorials() = default;
 
 void EditorTutorials::set(std::int32_t tutorial)
 {
+    if (!_editor.recording().microphone() &&
+        (tutorial == Editor::TUTORIAL_RECORDING || tutorial == Editor::TUTORIAL_TRY)) {
+        // Both ask the child to tell the story aloud and point at the record button or the
+        // recording tab: without a microphone they are not shown, help and idle hints alike.
+        tutorial = Editor::TUTORIAL_NONE;
+    }
     velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
     if (_script) {
         _script->dispose();

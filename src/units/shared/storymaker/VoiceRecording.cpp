@@ -37,9 +37,7 @@ VoiceRecording::~VoiceRecording() = default;
 
 void VoiceRecording::openRecorder(const std::string& storyFile)
 {
-    if (!velbric::core::Capabilities::microphone()) {
-        return;
-    }
+    _microphone = velbric::core::Capabilities::microphone();
     _recorder = base::make<velbric::media::MicRecorder>(recordingOf(storyFile));
     _allowedListener = _recorder->addEventListener(velbric::media::MicRecorder::ALLOWED_ACCESS, &_editor, [this] {
         _allowed = true;
@@ -198,7 +196,8 @@ void VoiceRecording::stop(bool user)
 bool VoiceRecording::play()
 {
     mippoLeave();
-    if (!_allowed) {
+    // A playback needs no microphone: a story recorded on another device plays here too.
+    if (!_allowed && !recordingExists()) {
         return false;
     }
     dock::Dock& dock = *_editor.dock();

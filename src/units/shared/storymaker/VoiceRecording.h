@@ -24,7 +24,8 @@ class Editor;
 /// dock slides out of the way. Mippo comes up to listen while the child records and claps after
 /// a stop. The recording is kept beside the story file. Owned by the editor, which forwards the
 /// ends of the ready lines and of Mippo's states, and hands it the countdown and Mippo once its
-/// layout is on stage. On a device without a microphone there is no recorder and it does nothing.
+/// layout is on stage. On a device without a microphone nothing can be recorded, but a story's
+/// earlier recording still plays: at the story's opening and by the play button.
 class VoiceRecording {
 public:
     /// The lead character's states.
@@ -44,13 +45,17 @@ public:
     VoiceRecording(Editor& editor, std::function<void()> editing);
     ~VoiceRecording();
 
-    /// Makes the recorder of the story's recording, where the device has a microphone.
+    /// Makes the recorder of the story's recording; it records only where the device has a
+    /// microphone, and plays on every device.
     void openRecorder(const std::string& storyFile);
 
     void setStage(base::Ref<velbric::ui::AnimationNode> countdown, base::Ref<velbric::ui::SequenceNode> mippo);
 
     [[nodiscard]] velbric::media::MicRecorder* recorder() const { return _recorder.get(); }
     [[nodiscard]] bool allowed() const { return _allowed; }
+    /// Whether the device had a microphone when the recorder was made: without one, nothing
+    /// prompts the child to record.
+    [[nodiscard]] bool microphone() const { return _microphone; }
     /// Seconds recorded, or -1 when no recording runs.
     [[nodiscard]] double recordTime() const { return _recordTime; }
     /// Whether the child has recorded during this visit.
@@ -63,7 +68,8 @@ public:
     /// Ends whatever runs: ready line, countdown, recording or playback; `user` for the child's
     /// stop and the time limit (beep and applause), not for a tab change, deactivation or leaving.
     void stop(bool user);
-    /// Slides the dock away and plays the recording; false without access to the microphone.
+    /// Slides the dock away and plays the recording; false when there is none to play and no
+    /// access to the microphone either.
     bool play();
     /// The end of a playback (`withEvent`: the recorder's own, which Mippo applauds).
     void playbackFinished(bool withEvent);
@@ -97,6 +103,7 @@ private:
     base::Ref<velbric::ui::SequenceNode> _mippo;
     bool _mippoClappingRecord = false;
     bool _allowed = false;
+    bool _microphone = false;
     double _recordTime = -1;
     std::int32_t _ready = 0;
     bool _recorded = false;
