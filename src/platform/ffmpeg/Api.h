@@ -83,7 +83,8 @@ struct Api {
     // libswscale
     decltype(&::sws_freeContext) sws_freeContext;
     decltype(&::sws_getCachedContext) sws_getCachedContext;
-    decltype(&::sws_scale) sws_scale;};
+    decltype(&::sws_scale) sws_scale;
+};
 
 /// The functions, opening the libraries the first time on whichever thread asks first (the
 /// others wait for it). Throws `MediaError` "SharedLibrary.open(): Cannot load - <reason>" when
