@@ -5,6 +5,7 @@
 #include "kidora/Kidora.h"
 #include "kidora/SplashScene.h"
 #include "kidora/menu/UnitInstaller.h"
+#include "platform/ffmpeg/Libraries.h"
 #include "units/shared/menu/MenuMemory.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/Scene.h"
@@ -24,6 +25,9 @@ Program::Program(platform::Device& device, Options options, std::optional<velbri
         // second), instead of after it. The folders are the ones the game will set.
         velbric::io::Folders::set(device.storage().applicationFolder(), device.storage().storageFolder());
         base::log::guarded("Program.readAhead()", [] { kidora::SplashScene::readAhead(); });
+        // The sound and film libraries are opened on first use; opening them now, beside the
+        // wait, keeps that from the first sound.
+        platform::ffmpeg::preload();
     }
 }
 

@@ -1,12 +1,15 @@
 #include "platform/CurlHttp.h"
 
+// The functions are called through a table, which the type-checking macros would rename.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <functional>
 #include <limits>
-#include <mutex>
+
+#include "platform/SharedLibrary.h"
 
 namespace platform {
 
@@ -31,6 +34,33 @@ struct CurlHttp::Transfer {
 };
 
 namespace {
+
+/// The transfer library's functions. It is opened by the first download, not linked: with the
+/// TLS, directory and authentication libraries it brings, it would be loaded at every start.
+struct Curl {
+    decltype(&::curl_easy_init) easyInit;
+    decltype(&::curl_easy_setopt) easySetopt;
+    decltype(&::curl_easy_perform) easyPerform;
+    decltype(&::curl_easy_getinfo) easyGetinfo;
+    decltype(&::curl_easy_strerror) easyStrerror;
+    decltype(&::curl_easy_cleanup) easyCleanup;
+};
+
+Curl openCurl()
+{
+    const SharedLibrary c(KIDORA_SONAME_CURL);
+    const Curl functions{
+        .easyInit = c.function<decltype(::curl_easy_init)>("curl_easy_init"),
+        .easySetopt = c.function<decltype(::curl_easy_setopt)>("curl_easy_setopt"),
+        .easyPerform = c.function<decltype(::curl_easy_perform)>("curl_easy_perform"),
+        .easyGetinfo = c.function<decltype(::curl_easy_getinfo)>("curl_easy_getinfo"),
+        .easyStrerror = c.function<decltype(::curl_easy_strerror)>("curl_easy_strerror"),
+        .easyCleanup = c.function<decltype(::curl_easy_cleanup)>("curl_easy_cleanup"),
+    };
+    // Set up once, before any transfer uses it (`opened()` lets no other caller on until then).
+    c.function<decltype(::curl_global_init)>("curl_global_init")(CURL_GLOBAL_DEFAULT);
+    return functions;
+}
 
 std::size_t write(char* data, std::size_t size, std::size_t count, void* user)
 {
@@ -62,36 +92,43 @@ void fail(CurlHttp::Transfer& t, HttpFailure failure, std::string detail)
 
 void run(CurlHttp::Transfer& t, long stallSeconds)
 {
-    CURL* curl = curl_easy_init();
-    if (curl == nullptr) {
+    const Curl* api = nullptr;
+    try {
+        api = &SharedLibrary::opened<&openCurl>();
+    } catch (const base::Error& e) {
+        fail(t, HttpFailure::Network, e.what());
+    }
+    CURL* curl = api != nullptr ? api->easyInit() : nullptr;
+    if (api != nullptr && curl == nullptr) {
         fail(t, HttpFailure::Network, "no transfer handle");
-    } else {
+    }
+    if (curl != nullptr) {
         char message[CURL_ERROR_SIZE] = {};
-        curl_easy_setopt(curl, CURLOPT_URL, t.url.c_str());
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, stallSeconds);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, stallSeconds);
-        const CURLcode code = curl_easy_perform(curl);
+        api->easySetopt(curl, CURLOPT_URL, t.url.c_str());
+        api->easySetopt(curl, CURLOPT_ERRORBUFFER, message);
+        api->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+        api->easySetopt(curl, CURLOPT_WRITEFUNCTION, write);
+        api->easySetopt(curl, CURLOPT_WRITEDATA, &t);
+        api->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+        api->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+        api->easySetopt(curl, CURLOPT_XFERINFODATA, &t);
+        api->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        api->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        api->easySetopt(curl, CURLOPT_MAXREDIRS, 10L);
+        api->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        api->easySetopt(curl, CURLOPT_FAILONERROR, 1L);
+        api->easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        api->easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        api->easySetopt(curl, CURLOPT_CONNECTTIMEOUT, stallSeconds);
+        api->easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        api->easySetopt(curl, CURLOPT_LOW_SPEED_TIME, stallSeconds);
+        const CURLcode code = api->easyPerform(curl);
         curl_off_t announced = -1;
-        curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        api->easyGetinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
         long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-        const std::string detail = message[0] != '\0' ? message : curl_easy_strerror(code);
-        curl_easy_cleanup(curl);
+        api->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        const std::string detail = message[0] != '\0' ? message : api->easyStrerror(code);
+        api->easyCleanup(curl);
 
         const std::uint64_t received = t.received.load();
         if (code == CURLE_OK) {
@@ -146,10 +183,6 @@ Http::Id CurlHttp::download(const std::string& url, const std::string& path, Han
         fail(*t, HttpFailure::Disk, "cannot open " + path);
         t->finished = true;
     } else {
-        // Set up with the first transfer, before any thread uses it: a program that downloads
-        // nothing keeps the TLS libraries' tables out of its memory.
-        static std::once_flag once;
-        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
         t->worker = std::thread(run, std::ref(*t), _stallSeconds);
     }
     const Id id = t->id;

@@ -6,17 +6,47 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/SharedLibrary.h"
 #include "platform/Sound.h"
 
 namespace platform {
 namespace {
+
+/// The reader's functions, from its library, opened the first time a document is.
+struct Poppler {
+    decltype(&::poppler_document_new_from_file) documentNewFromFile;
+    decltype(&::poppler_document_get_n_pages) documentPages;
+    decltype(&::poppler_document_get_page) documentPage;
+    decltype(&::poppler_page_get_size) pageSize;
+    decltype(&::poppler_page_render) pageRender;
+};
+
+/// Opens the reader's library and takes its functions.
+Poppler openReader()
+{
+    const SharedLibrary p(KIDORA_SONAME_POPPLER_GLIB);
+    return {
+        .documentNewFromFile = p.function<decltype(::poppler_document_new_from_file)>("poppler_document_new_from_file"),
+        .documentPages = p.function<decltype(::poppler_document_get_n_pages)>("poppler_document_get_n_pages"),
+        .documentPage = p.function<decltype(::poppler_document_get_page)>("poppler_document_get_page"),
+        .pageSize = p.function<decltype(::poppler_page_get_size)>("poppler_page_get_size"),
+        .pageRender = p.function<decltype(::poppler_page_render)>("poppler_page_render"),
+    };
+}
+
+/// The functions; throws `MediaError` "SharedLibrary.open(): Cannot load - <reason>" when the
+/// library or one of its functions is missing, then and at every later call.
+const Poppler& poppler()
+{
+    return SharedLibrary::opened<&openReader, MediaError>();
+}
 
 class PdfDocument : public Document {
 public:
     explicit PdfDocument(::PopplerDocument* document) : _document(document) {}
     ~PdfDocument() override { g_object_unref(_document); }
 
-    [[nodiscard]] int pages() const override { return poppler_document_get_n_pages(_document); }
+    [[nodiscard]] int pages() const override { return poppler().documentPages(_document); }
     [[nodiscard]] double pageWidth(int page) const override { return size(page).first; }
     [[nodiscard]] double pageHeight(int page) const override { return size(page).second; }
 
@@ -25,7 +55,7 @@ public:
         PopplerPage* p = pageAt(page, "Document.render()");
         double w = 0;
         double h = 0;
-        poppler_page_get_size(p, &w, &h);
+        poppler().pageSize(p, &w, &h);
         Pixels out;
         out.width = std::max(1, static_cast<int>(std::ceil(w * scale)));
         out.height = std::max(1, static_cast<int>(std::ceil(h * scale)));
@@ -34,7 +64,7 @@ public:
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
         cairo_scale(cr, scale, scale);
-        poppler_page_render(p, cr);
+        poppler().pageRender(p, cr);
         cairo_destroy(cr);
         cairo_surface_flush(surface);
         // Cairo keeps premultiplied BGRA in native order; the page is opaque, so only reorder.
@@ -60,7 +90,7 @@ public:
 private:
     PopplerPage* pageAt(int page, const char* where) const
     {
-        PopplerPage* p = page >= 0 && page < pages() ? poppler_document_get_page(_document, page) : nullptr;
+        PopplerPage* p = page >= 0 && page < pages() ? poppler().documentPage(_document, page) : nullptr;
         if (p == nullptr) {
             throw base::RangeError(where, "Page out of range", std::to_string(page) + " of " + std::to_string(pages()));
         }
@@ -71,7 +101,7 @@ private:
         PopplerPage* p = pageAt(page, "Document.pageSize()");
         double w = 0;
         double h = 0;
-        poppler_page_get_size(p, &w, &h);
+        poppler().pageSize(p, &w, &h);
         g_object_unref(p);
         return {w, h};
     }
@@ -83,10 +113,11 @@ private:
 
 base::Ref<Document> Documents::open(const std::string& path)
 {
+    const Poppler& reader = poppler();
     GError* error = nullptr;
     const std::string absolute = std::filesystem::absolute(path).string();
     gchar* uri = g_filename_to_uri(absolute.c_str(), nullptr, &error);
-    ::PopplerDocument* document = uri != nullptr ? poppler_document_new_from_file(uri, nullptr, &error) : nullptr;
+    ::PopplerDocument* document = uri != nullptr ? reader.documentNewFromFile(uri, nullptr, &error) : nullptr;
     g_free(uri);
     if (document == nullptr) {
         const std::string reason = error != nullptr ? error->message : "unknown";

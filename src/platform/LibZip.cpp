@@ -11,16 +11,66 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/SharedLibrary.h"
+
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
+/// The archive library's functions. It is opened by the first unpacking, not linked, so that a
+/// start does not load it with the compression and cryptography libraries it brings.
+struct ZipFunctions {
+    decltype(&::zip_open) open;
+    decltype(&::zip_discard) discard;
+    decltype(&::zip_get_num_entries) getNumEntries;
+    decltype(&::zip_stat_init) statInit;
+    decltype(&::zip_stat_index) statIndex;
+    decltype(&::zip_file_get_external_attributes) fileGetExternalAttributes;
+    decltype(&::zip_fopen_index) fopenIndex;
+    decltype(&::zip_fread) fread;
+    decltype(&::zip_fclose) fclose;
+    decltype(&::zip_strerror) strerror;
+    decltype(&::zip_file_strerror) fileStrerror;
+    decltype(&::zip_error_init_with_code) errorInitWithCode;
+    decltype(&::zip_error_strerror) errorStrerror;
+    decltype(&::zip_error_fini) errorFini;
+};
+
+ZipFunctions openZip()
+{
+    const SharedLibrary z(KIDORA_SONAME_ZIP);
+    return {
+        .open = z.function<decltype(::zip_open)>("zip_open"),
+        .discard = z.function<decltype(::zip_discard)>("zip_discard"),
+        .getNumEntries = z.function<decltype(::zip_get_num_entries)>("zip_get_num_entries"),
+        .statInit = z.function<decltype(::zip_stat_init)>("zip_stat_init"),
+        .statIndex = z.function<decltype(::zip_stat_index)>("zip_stat_index"),
+        .fileGetExternalAttributes =
+            z.function<decltype(::zip_file_get_external_attributes)>("zip_file_get_external_attributes"),
+        .fopenIndex = z.function<decltype(::zip_fopen_index)>("zip_fopen_index"),
+        .fread = z.function<decltype(::zip_fread)>("zip_fread"),
+        .fclose = z.function<decltype(::zip_fclose)>("zip_fclose"),
+        .strerror = z.function<decltype(::zip_strerror)>("zip_strerror"),
+        .fileStrerror = z.function<decltype(::zip_file_strerror)>("zip_file_strerror"),
+        .errorInitWithCode = z.function<decltype(::zip_error_init_with_code)>("zip_error_init_with_code"),
+        .errorStrerror = z.function<decltype(::zip_error_strerror)>("zip_error_strerror"),
+        .errorFini = z.function<decltype(::zip_error_fini)>("zip_error_fini"),
+    };
+}
+
+/// The functions; throws `base::Error` "SharedLibrary.open(): Cannot load - <reason>" when the
+/// library or one of its functions is missing.
+const ZipFunctions& libzip()
+{
+    return SharedLibrary::opened<&openZip>();
+}
+
 struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { libzip().discard(archive); }
 };
 struct EntryCloser {
-    void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+    void operator()(zip_file_t* entry) const { libzip().fclose(entry); }
 };
 
 /// Whether `name` is a plain relative path inside `root`: no absolute path, drive, backslash,
@@ -53,9 +103,9 @@ bool insideRoot(std::string_view name, std::string_view root)
 
 std::string writeEntry(zip_t* archive, zip_uint64_t index, const fs::path& target, zip_uint64_t size)
 {
-    std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, index, 0));
+    std::unique_ptr<zip_file_t, EntryCloser> entry(libzip().fopenIndex(archive, index, 0));
     if (!entry) {
-        return std::string("cannot read ") + zip_strerror(archive);
+        return std::string("cannot read ") + libzip().strerror(archive);
     }
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
@@ -67,9 +117,9 @@ std::string writeEntry(zip_t* archive, zip_uint64_t index, const fs::path& targe
     zip_uint64_t written = 0;
     std::string error;
     while (error.empty()) {
-        const zip_int64_t n = zip_fread(entry.get(), buffer.data(), buffer.size());
+        const zip_int64_t n = libzip().fread(entry.get(), buffer.data(), buffer.size());
         if (n < 0) {
-            error = std::string("corrupt entry: ") + zip_file_strerror(entry.get());
+            error = std::string("corrupt entry: ") + libzip().fileStrerror(entry.get());
         } else if (n == 0) {
             break;
         } else if (written + static_cast<zip_uint64_t>(n) > size) {
@@ -96,13 +146,19 @@ std::string writeEntry(zip_t* archive, zip_uint64_t index, const fs::path& targe
 
 std::string LibZip::unpack(const Job& job, const std::atomic<bool>& stop)
 {
+    try {
+        (void)libzip();
+    } catch (const base::Error& e) {
+        return e.what();
+    }
     int code = 0;
-    std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(job.archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    std::unique_ptr<zip_t, ArchiveCloser> archive(
+        libzip().open(job.archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!archive) {
         zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        std::string text = std::string("not a readable archive: ") + zip_error_strerror(&error);
-        zip_error_fini(&error);
+        libzip().errorInitWithCode(&error, code);
+        std::string text = std::string("not a readable archive: ") + libzip().errorStrerror(&error);
+        libzip().errorFini(&error);
         return text;
     }
     const fs::path folder(job.folder);
@@ -115,14 +171,14 @@ std::string LibZip::unpack(const Job& job, const std::atomic<bool>& stop)
     }
 
     // Everything is checked before the first byte is written.
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    const zip_int64_t count = libzip().getNumEntries(archive.get(), 0);
     std::uint64_t total = 0;
     bool rooted = false;
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_NAME) == 0 ||
+        libzip().statInit(&stat);
+        if (libzip().statIndex(archive.get(), index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_NAME) == 0 ||
             (stat.valid & ZIP_STAT_SIZE) == 0) {
             return "an entry cannot be read";
         }
@@ -132,7 +188,7 @@ std::string LibZip::unpack(const Job& job, const std::atomic<bool>& stop)
         }
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
-        if (zip_file_get_external_attributes(archive.get(), index, 0, &system, &attributes) == 0 &&
+        if (libzip().fileGetExternalAttributes(archive.get(), index, 0, &system, &attributes) == 0 &&
             system == ZIP_OPSYS_UNIX) {
             const auto type = (attributes >> 16U) & S_IFMT;
             if (type != 0 && type != S_IFREG && type != S_IFDIR) {
@@ -155,8 +211,8 @@ std::string LibZip::unpack(const Job& job, const std::atomic<bool>& stop)
         }
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t stat;
-        zip_stat_init(&stat);
-        zip_stat_index(archive.get(), index, 0, &stat);
+        libzip().statInit(&stat);
+        libzip().statIndex(archive.get(), index, 0, &stat);
         const std::string_view name(stat.name);
         const fs::path target = folder / fs::path(name);
         if (name.back() == '/') {

@@ -1,16 +1,10 @@
 #include "platform/ffmpeg/AudioDecoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libswresample/swresample.h>
-}
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/Sound.h"
+#include "platform/ffmpeg/Api.h"
 #include "platform/ffmpeg/Input.h"
 
 namespace platform::ffmpeg {
@@ -23,57 +17,57 @@ constexpr const char* kWhere = "Sound.decode()";
 AudioDecoder::AudioDecoder(const Input& input, int stream)
     : _input(input), _avStream(input.context()->streams[stream]), _stream(stream)
 {
-    const AVCodec* decoder = avcodec_find_decoder(_avStream->codecpar->codec_id);
+    const AVCodec* decoder = api().avcodec_find_decoder(_avStream->codecpar->codec_id);
     if (decoder == nullptr) {
         _input.fail(kWhere, "No decoder");
     }
-    _codec = avcodec_alloc_context3(decoder);
-    int code = avcodec_parameters_to_context(_codec, _avStream->codecpar);
+    _codec = api().avcodec_alloc_context3(decoder);
+    int code = api().avcodec_parameters_to_context(_codec, _avStream->codecpar);
     if (code >= 0) {
-        code = avcodec_open2(_codec, decoder, nullptr);
+        code = api().avcodec_open2(_codec, decoder, nullptr);
     }
-    _frame = av_frame_alloc();
+    _frame = api().av_frame_alloc();
     if (code < 0) {
-        av_frame_free(&_frame);
-        avcodec_free_context(&_codec);
+        api().av_frame_free(&_frame);
+        api().avcodec_free_context(&_codec);
         _input.fail(kWhere, "Cannot decode", code);
     }
     try {
         resetResampler();
     } catch (...) {
-        av_frame_free(&_frame);
-        avcodec_free_context(&_codec);
+        api().av_frame_free(&_frame);
+        api().avcodec_free_context(&_codec);
         throw;
     }
 }
 
 AudioDecoder::~AudioDecoder()
 {
-    swr_free(&_swr);
-    av_frame_free(&_frame);
-    avcodec_free_context(&_codec);
+    api().swr_free(&_swr);
+    api().av_frame_free(&_frame);
+    api().avcodec_free_context(&_codec);
 }
 
 void AudioDecoder::resetResampler()
 {
-    swr_free(&_swr);
+    api().swr_free(&_swr);
     AVChannelLayout in{};
     if (_codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || _codec->ch_layout.nb_channels == 0) {
-        av_channel_layout_default(&in, std::max(1, _codec->ch_layout.nb_channels));
+        api().av_channel_layout_default(&in, std::max(1, _codec->ch_layout.nb_channels));
     } else {
-        av_channel_layout_copy(&in, &_codec->ch_layout);
+        api().av_channel_layout_copy(&in, &_codec->ch_layout);
     }
     AVChannelLayout out = AV_CHANNEL_LAYOUT_STEREO;
-    int code = swr_alloc_set_opts2(&_swr, &out, AV_SAMPLE_FMT_FLT, kSampleRate, &in, _codec->sample_fmt,
-                                   _codec->sample_rate, 0, nullptr);
+    int code = api().swr_alloc_set_opts2(&_swr, &out, AV_SAMPLE_FMT_FLT, kSampleRate, &in, _codec->sample_fmt,
+                                         _codec->sample_rate, 0, nullptr);
     if (code >= 0 && in.nb_channels == 1) {
         // A mono sound is heard at its own level in both ears, not panned down by 3 dB.
         const double both[] = {1.0, 1.0};
-        swr_set_matrix(_swr, both, 1);
+        api().swr_set_matrix(_swr, both, 1);
     }
-    av_channel_layout_uninit(&in);
+    api().av_channel_layout_uninit(&in);
     if (code >= 0) {
-        code = swr_init(_swr);
+        code = api().swr_init(_swr);
     }
     if (code < 0) {
         _input.fail(kWhere, "Cannot resample", code);
@@ -83,7 +77,7 @@ void AudioDecoder::resetResampler()
 void AudioDecoder::append(const AVFrame* frame, std::vector<float>& out)
 {
     const int samples = frame != nullptr ? frame->nb_samples : 0;
-    const int capacity = swr_get_out_samples(_swr, samples);
+    const int capacity = api().swr_get_out_samples(_swr, samples);
     if (capacity <= 0) {
         return;
     }
@@ -91,7 +85,7 @@ void AudioDecoder::append(const AVFrame* frame, std::vector<float>& out)
     out.resize(start + static_cast<std::size_t>(capacity) * 2);
     auto* to = reinterpret_cast<std::uint8_t*>(out.data() + start);
     const auto** from = frame != nullptr ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr;
-    const int got = swr_convert(_swr, &to, capacity, from, samples);
+    const int got = api().swr_convert(_swr, &to, capacity, from, samples);
     out.resize(start + static_cast<std::size_t>(std::max(got, 0)) * 2);
     if (_skipTo >= 0 && frame != nullptr) {
         const std::int64_t pts = frame->best_effort_timestamp;
@@ -107,12 +101,12 @@ void AudioDecoder::append(const AVFrame* frame, std::vector<float>& out)
 
 void AudioDecoder::decode(const AVPacket* packet, std::vector<float>& out)
 {
-    const int sent = avcodec_send_packet(_codec, packet);
+    const int sent = api().avcodec_send_packet(_codec, packet);
     if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA && sent != AVERROR_EOF) {
         _input.fail(kWhere, "Bad sound data", sent);
     }
     for (;;) {
-        const int received = avcodec_receive_frame(_codec, _frame);
+        const int received = api().avcodec_receive_frame(_codec, _frame);
         if (received == AVERROR(EAGAIN)) {
             return;
         }
@@ -124,13 +118,13 @@ void AudioDecoder::decode(const AVPacket* packet, std::vector<float>& out)
             _input.fail(kWhere, "Bad sound data", received);
         }
         append(_frame, out);
-        av_frame_unref(_frame);
+        api().av_frame_unref(_frame);
     }
 }
 
 void AudioDecoder::restart(double seconds)
 {
-    avcodec_flush_buffers(_codec);
+    api().avcodec_flush_buffers(_codec);
     resetResampler();
     _skipTo = std::max(0.0, seconds);
     _drop = 0;

@@ -1,14 +1,10 @@
 #include "platform/ffmpeg/AudioReader.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
-
 #include <algorithm>
 #include <climits>
 #include <cstring>
 
+#include "platform/ffmpeg/Api.h"
 #include "platform/ffmpeg/AudioDecoder.h"
 #include "platform/ffmpeg/Input.h"
 
@@ -40,7 +36,7 @@ double AudioReader::check(const std::string& path)
 AudioReader::AudioReader(std::unique_ptr<Input> input) : _input(std::move(input))
 {
     AVFormatContext* format = _input->context();
-    const int stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    const int stream = api().av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (stream < 0) {
         _input->fail("Sound.decode()", "No sound", stream);
     }
@@ -51,18 +47,18 @@ AudioReader::AudioReader(std::unique_ptr<Input> input) : _input(std::move(input)
     } else if (format->duration != AV_NOPTS_VALUE) {
         _duration = static_cast<double>(format->duration) / AV_TIME_BASE;
     }
-    _packet = av_packet_alloc();
+    _packet = api().av_packet_alloc();
 }
 
 AudioReader::~AudioReader()
 {
-    av_packet_free(&_packet);
+    api().av_packet_free(&_packet);
 }
 
 bool AudioReader::decodeMore()
 {
     while (!_ended && _pending.empty()) {
-        if (av_read_frame(_input->context(), _packet) < 0) {
+        if (api().av_read_frame(_input->context(), _packet) < 0) {
             _decoder->decode(nullptr, _pending);
             _ended = true;
             break;
@@ -70,7 +66,7 @@ bool AudioReader::decodeMore()
         if (_packet->stream_index == _decoder->stream()) {
             _decoder->decode(_packet, _pending);
         }
-        av_packet_unref(_packet);
+        api().av_packet_unref(_packet);
     }
     return !_pending.empty();
 }
@@ -115,8 +111,8 @@ void AudioReader::seek(double seconds)
     seconds = std::max(0.0, seconds);
     const AVStream* stream = _input->context()->streams[_decoder->stream()];
     const auto ts = static_cast<std::int64_t>(seconds / av_q2d(stream->time_base));
-    if (avformat_seek_file(_input->context(), _decoder->stream(), INT64_MIN, ts, ts, 0) < 0) {
-        av_seek_frame(_input->context(), _decoder->stream(), 0, AVSEEK_FLAG_BACKWARD);  // From the start.
+    if (api().avformat_seek_file(_input->context(), _decoder->stream(), INT64_MIN, ts, ts, 0) < 0) {
+        api().av_seek_frame(_input->context(), _decoder->stream(), 0, AVSEEK_FLAG_BACKWARD);  // From the start.
     }
     _decoder->restart(seconds);
     _pending.clear();

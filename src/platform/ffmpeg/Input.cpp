@@ -1,15 +1,10 @@
 #include "platform/ffmpeg/Input.h"
 
-extern "C" {
-#include <libavformat/avformat.h>
-#include <libavutil/error.h>
-#include <libavutil/log.h>
-}
-
 #include <algorithm>
 #include <cstring>
 
 #include "platform/Sound.h"
+#include "platform/ffmpeg/Api.h"
 
 namespace platform::ffmpeg {
 namespace {
@@ -21,7 +16,7 @@ constexpr int kIoBuffer = 32 * 1024;
 void quietLibrary()
 {
     static const bool once = [] {
-        av_log_set_level(AV_LOG_FATAL);  // Failures reach the caller as MediaError.
+        api().av_log_set_level(AV_LOG_FATAL);  // Failures reach the caller as MediaError.
         return true;
     }();
     (void)once;
@@ -34,7 +29,7 @@ namespace {
 Input::Input(const std::string& path, bool headerOnly) : _name(path)
 {
     quietLibrary();
-    const int code = avformat_open_input(&_context, path.c_str(), nullptr, nullptr);
+    const int code = api().avformat_open_input(&_context, path.c_str(), nullptr, nullptr);
     if (code < 0) {
         _context = nullptr;
         fail(kWhere, "Cannot open", code);
@@ -54,7 +49,7 @@ Input::Input(std::span<const std::uint8_t> bytes, std::string name) : _name(std:
 {
     quietLibrary();
     _memory = {bytes.data(), static_cast<std::int64_t>(bytes.size()), 0};
-    auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBuffer));
+    auto* buffer = static_cast<unsigned char*>(api().av_malloc(kIoBuffer));
     auto read = [](void* opaque, std::uint8_t* out, int size) -> int {
         auto* m = static_cast<Memory*>(opaque);
         const std::int64_t n = std::min<std::int64_t>(size, m->size - m->pos);
@@ -87,11 +82,11 @@ Input::Input(std::span<const std::uint8_t> bytes, std::string name) : _name(std:
         m->pos = to;
         return to;
     };
-    _io = avio_alloc_context(buffer, kIoBuffer, 0, &_memory, read, nullptr, seek);
-    _context = avformat_alloc_context();
+    _io = api().avio_alloc_context(buffer, kIoBuffer, 0, &_memory, read, nullptr, seek);
+    _context = api().avformat_alloc_context();
     _context->pb = _io;
     _context->flags |= AVFMT_FLAG_CUSTOM_IO;
-    const int code = avformat_open_input(&_context, nullptr, nullptr, nullptr);
+    const int code = api().avformat_open_input(&_context, nullptr, nullptr, nullptr);
     try {
         if (code < 0) {
             _context = nullptr;  // Freed by the failed open.
@@ -106,7 +101,7 @@ Input::Input(std::span<const std::uint8_t> bytes, std::string name) : _name(std:
 
 void Input::findStreams()
 {
-    const int code = avformat_find_stream_info(_context, nullptr);
+    const int code = api().avformat_find_stream_info(_context, nullptr);
     if (code < 0) {
         fail(kWhere, "No streams", code);
     }
@@ -120,11 +115,11 @@ Input::~Input()
 void Input::release() noexcept
 {
     if (_context != nullptr) {
-        avformat_close_input(&_context);
+        api().avformat_close_input(&_context);
     }
     if (_io != nullptr) {
-        av_freep(&_io->buffer);
-        avio_context_free(&_io);
+        api().av_freep(&_io->buffer);
+        api().avio_context_free(&_io);
     }
 }
 
@@ -133,7 +128,7 @@ void Input::fail(const char* where, const char* what, int code) const
     std::string detail = _name;
     if (code < 0) {
         char reason[AV_ERROR_MAX_STRING_SIZE] = {};
-        av_strerror(code, reason, sizeof reason);
+        api().av_strerror(code, reason, sizeof reason);
         detail += ": ";
         detail += reason;
     }

@@ -1,14 +1,8 @@
 #include "platform/ffmpeg/VideoReader.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
-
 #include <cstring>
 
+#include "platform/ffmpeg/Api.h"
 #include "platform/ffmpeg/AudioDecoder.h"
 #include "platform/ffmpeg/Input.h"
 
@@ -24,19 +18,19 @@ VideoReader::VideoReader(const std::string& path, bool withSound, PictureFormat 
 {
     AVFormatContext* format = _input->context();
     const AVCodec* decoder = nullptr;
-    _stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    _stream = api().av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (_stream < 0 || decoder == nullptr) {
         _input->fail(kWhere, "No picture", _stream < 0 ? _stream : 0);
     }
     const AVStream* stream = format->streams[_stream];
-    _codec = avcodec_alloc_context3(decoder);
-    int code = avcodec_parameters_to_context(_codec, stream->codecpar);
+    _codec = api().avcodec_alloc_context3(decoder);
+    int code = api().avcodec_parameters_to_context(_codec, stream->codecpar);
     _codec->thread_count = 2;
     if (code >= 0) {
-        code = avcodec_open2(_codec, decoder, nullptr);
+        code = api().avcodec_open2(_codec, decoder, nullptr);
     }
     if (code < 0) {
-        avcodec_free_context(&_codec);
+        api().avcodec_free_context(&_codec);
         _input->fail(kWhere, "Cannot decode", code);
     }
     _timeBase = av_q2d(stream->time_base);
@@ -50,26 +44,26 @@ VideoReader::VideoReader(const std::string& path, bool withSound, PictureFormat 
     } else if (format->duration != AV_NOPTS_VALUE) {
         _info.duration = static_cast<double>(format->duration) / AV_TIME_BASE;
     }
-    const int sound = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, _stream, nullptr, 0);
+    const int sound = api().av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, _stream, nullptr, 0);
     _info.hasSound = sound >= 0;
     try {
         if (withSound && sound >= 0) {
             _sound = std::make_unique<AudioDecoder>(*_input, sound);
         }
     } catch (...) {
-        avcodec_free_context(&_codec);
+        api().avcodec_free_context(&_codec);
         throw;
     }
-    _packet = av_packet_alloc();
-    _frame = av_frame_alloc();
+    _packet = api().av_packet_alloc();
+    _frame = api().av_frame_alloc();
 }
 
 VideoReader::~VideoReader()
 {
-    sws_freeContext(_sws);
-    av_frame_free(&_frame);
-    av_packet_free(&_packet);
-    avcodec_free_context(&_codec);
+    api().sws_freeContext(_sws);
+    api().av_frame_free(&_frame);
+    api().av_packet_free(&_packet);
+    api().avcodec_free_context(&_codec);
 }
 
 void VideoReader::convert(const AVFrame* frame, VideoPicture& out)
@@ -110,8 +104,8 @@ void VideoReader::convert(const AVFrame* frame, VideoPicture& out)
     for (int p = 0; p < 3; ++p) {
         auto& plane = out.planes[static_cast<std::size_t>(p)];
         plane.resize(static_cast<std::size_t>(out.planeWidth(p)) * out.planeHeight(p));
-        av_image_copy_plane(plane.data(), out.planeWidth(p), frame->data[p], frame->linesize[p], out.planeWidth(p),
-                            out.planeHeight(p));
+        api().av_image_copy_plane(plane.data(), out.planeWidth(p), frame->data[p], frame->linesize[p],
+                                  out.planeWidth(p), out.planeHeight(p));
     }
 }
 
@@ -127,30 +121,30 @@ void VideoReader::toPlanes(const AVFrame* frame, VideoPicture& out)
         planes[p] = plane.data();
         strides[p] = out.planeWidth(p);
     }
-    _sws =
-        sws_getCachedContext(_sws, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), frame->width,
-                             frame->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    _sws = api().sws_getCachedContext(_sws, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                                      frame->width, frame->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr,
+                                      nullptr);
     if (_sws == nullptr) {
         _input->fail(kWhere, "Cannot convert");
     }
-    sws_scale(_sws, frame->data, frame->linesize, 0, frame->height, planes, strides);
+    api().sws_scale(_sws, frame->data, frame->linesize, 0, frame->height, planes, strides);
 }
 
 bool VideoReader::next(VideoPicture& out, std::vector<float>* sound)
 {
     for (;;) {
-        const int received = avcodec_receive_frame(_codec, _frame);
+        const int received = api().avcodec_receive_frame(_codec, _frame);
         if (received == 0) {
             const std::int64_t pts = _frame->best_effort_timestamp;
             const double time = pts == AV_NOPTS_VALUE ? 0 : static_cast<double>(pts) * _timeBase - _startTime;
             if (time < _skipBefore) {
-                av_frame_unref(_frame);
+                api().av_frame_unref(_frame);
                 continue;
             }
             _skipBefore = -1;
             out.time = time;
             convert(_frame, out);
-            av_frame_unref(_frame);
+            api().av_frame_unref(_frame);
             return true;
         }
         if (received == AVERROR_EOF) {
@@ -162,24 +156,24 @@ bool VideoReader::next(VideoPicture& out, std::vector<float>* sound)
         if (_eof) {
             return false;
         }
-        if (av_read_frame(_input->context(), _packet) < 0) {
+        if (api().av_read_frame(_input->context(), _packet) < 0) {
             _eof = true;
-            avcodec_send_packet(_codec, nullptr);
+            api().avcodec_send_packet(_codec, nullptr);
             if (_sound && sound != nullptr) {
                 _sound->decode(nullptr, *sound);
             }
             continue;
         }
         if (_packet->stream_index == _stream) {
-            const int sent = avcodec_send_packet(_codec, _packet);
+            const int sent = api().avcodec_send_packet(_codec, _packet);
             if (sent < 0 && sent != AVERROR_INVALIDDATA) {
-                av_packet_unref(_packet);
+                api().av_packet_unref(_packet);
                 _input->fail(kWhere, "Bad picture data", sent);
             }
         } else if (_sound && sound != nullptr && _packet->stream_index == _sound->stream()) {
             _sound->decode(_packet, *sound);
         }
-        av_packet_unref(_packet);
+        api().av_packet_unref(_packet);
     }
 }
 
@@ -187,10 +181,10 @@ void VideoReader::seek(double seconds)
 {
     seconds = std::max(0.0, seconds);
     const auto ts = static_cast<std::int64_t>((seconds + _startTime) / _timeBase);
-    if (av_seek_frame(_input->context(), _stream, ts, AVSEEK_FLAG_BACKWARD) < 0) {
-        av_seek_frame(_input->context(), _stream, 0, AVSEEK_FLAG_BACKWARD);
+    if (api().av_seek_frame(_input->context(), _stream, ts, AVSEEK_FLAG_BACKWARD) < 0) {
+        api().av_seek_frame(_input->context(), _stream, 0, AVSEEK_FLAG_BACKWARD);
     }
-    avcodec_flush_buffers(_codec);
+    api().avcodec_flush_buffers(_codec);
     if (_sound) {
         _sound->restart(seconds);
     }

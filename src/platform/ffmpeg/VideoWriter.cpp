@@ -1,12 +1,5 @@
 #include "platform/ffmpeg/VideoWriter.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/opt.h>
-#include <libswscale/swscale.h>
-}
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,6 +9,7 @@ extern "C" {
 #include <filesystem>
 
 #include "platform/Sound.h"
+#include "platform/ffmpeg/Api.h"
 #include "platform/ffmpeg/Input.h"
 
 namespace platform::ffmpeg {
@@ -31,18 +25,19 @@ VideoWriter::VideoWriter(const std::string& path, int width, int height, int fps
 {
     quietLibrary();
     try {
-        if (avformat_alloc_output_context2(&_format, nullptr, "mp4", _partial.c_str()) < 0 || _format == nullptr) {
+        if (api().avformat_alloc_output_context2(&_format, nullptr, "mp4", _partial.c_str()) < 0 ||
+            _format == nullptr) {
             throw MediaError(kWhere, "No MP4 writer", path);
         }
-        const AVCodec* encoder = avcodec_find_encoder_by_name("libx264");
+        const AVCodec* encoder = api().avcodec_find_encoder_by_name("libx264");
         if (encoder == nullptr) {
-            encoder = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+            encoder = api().avcodec_find_encoder(AV_CODEC_ID_MPEG4);
         }
         if (encoder == nullptr) {
             throw MediaError(kWhere, "No video encoder", path);
         }
-        _stream = avformat_new_stream(_format, nullptr);
-        _codec = avcodec_alloc_context3(encoder);
+        _stream = api().avformat_new_stream(_format, nullptr);
+        _codec = api().avcodec_alloc_context3(encoder);
         _codec->width = _width;
         _codec->height = _height;
         _codec->pix_fmt = AV_PIX_FMT_YUV420P;
@@ -54,31 +49,31 @@ VideoWriter::VideoWriter(const std::string& path, int width, int height, int fps
             _codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         }
         if (std::string(encoder->name) == "libx264") {
-            av_opt_set(_codec->priv_data, "preset", "veryfast", 0);
-            av_opt_set(_codec->priv_data, "tune", "zerolatency", 0);
+            api().av_opt_set(_codec->priv_data, "preset", "veryfast", 0);
+            api().av_opt_set(_codec->priv_data, "tune", "zerolatency", 0);
         }
-        if (avcodec_open2(_codec, encoder, nullptr) < 0 ||
-            avcodec_parameters_from_context(_stream->codecpar, _codec) < 0) {
+        if (api().avcodec_open2(_codec, encoder, nullptr) < 0 ||
+            api().avcodec_parameters_from_context(_stream->codecpar, _codec) < 0) {
             throw MediaError(kWhere, "Cannot start the encoder", path);
         }
         _stream->time_base = kTimeBase;
         if (soundRate > 0) {
             openSound(soundRate);
         }
-        if (avio_open(&_format->pb, _partial.c_str(), AVIO_FLAG_WRITE) < 0) {
+        if (api().avio_open(&_format->pb, _partial.c_str(), AVIO_FLAG_WRITE) < 0) {
             throw MediaError(kWhere, "Cannot write", _partial);
         }
-        if (avformat_write_header(_format, nullptr) < 0) {
+        if (api().avformat_write_header(_format, nullptr) < 0) {
             throw MediaError(kWhere, "Cannot write", _partial);
         }
-        _frame = av_frame_alloc();
+        _frame = api().av_frame_alloc();
         _frame->format = AV_PIX_FMT_YUV420P;
         _frame->width = _width;
         _frame->height = _height;
-        if (av_frame_get_buffer(_frame, 0) < 0) {
+        if (api().av_frame_get_buffer(_frame, 0) < 0) {
             throw MediaError(kWhere, "Out of memory", path);
         }
-        _packet = av_packet_alloc();
+        _packet = api().av_packet_alloc();
     } catch (...) {
         release();
         std::remove(_partial.c_str());
@@ -88,31 +83,31 @@ VideoWriter::VideoWriter(const std::string& path, int width, int height, int fps
 
 void VideoWriter::openSound(int rate)
 {
-    const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_AAC);
+    const AVCodec* encoder = api().avcodec_find_encoder(AV_CODEC_ID_AAC);
     if (encoder == nullptr) {
         throw MediaError(kWhere, "No sound encoder", _path);
     }
-    _soundStream = avformat_new_stream(_format, nullptr);
-    _sound = avcodec_alloc_context3(encoder);
+    _soundStream = api().avformat_new_stream(_format, nullptr);
+    _sound = api().avcodec_alloc_context3(encoder);
     _sound->sample_fmt = AV_SAMPLE_FMT_FLTP;  // With one channel, the microphone's own layout.
     _sound->sample_rate = rate;
-    av_channel_layout_default(&_sound->ch_layout, 1);
+    api().av_channel_layout_default(&_sound->ch_layout, 1);
     _sound->bit_rate = 96000;
     _sound->time_base = {1, rate};
     if ((_format->oformat->flags & AVFMT_GLOBALHEADER) != 0) {
         _sound->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     }
-    if (avcodec_open2(_sound, encoder, nullptr) < 0 ||
-        avcodec_parameters_from_context(_soundStream->codecpar, _sound) < 0) {
+    if (api().avcodec_open2(_sound, encoder, nullptr) < 0 ||
+        api().avcodec_parameters_from_context(_soundStream->codecpar, _sound) < 0) {
         throw MediaError(kWhere, "Cannot start the sound encoder", _path);
     }
     _soundStream->time_base = _sound->time_base;
-    _soundFrame = av_frame_alloc();
+    _soundFrame = api().av_frame_alloc();
     _soundFrame->format = AV_SAMPLE_FMT_FLTP;
     _soundFrame->sample_rate = rate;
     _soundFrame->nb_samples = _sound->frame_size > 0 ? _sound->frame_size : 1024;
-    if (av_channel_layout_copy(&_soundFrame->ch_layout, &_sound->ch_layout) < 0 ||
-        av_frame_get_buffer(_soundFrame, 0) < 0) {
+    if (api().av_channel_layout_copy(&_soundFrame->ch_layout, &_sound->ch_layout) < 0 ||
+        api().av_frame_get_buffer(_soundFrame, 0) < 0) {
         throw MediaError(kWhere, "Out of memory", _path);
     }
 }
@@ -127,18 +122,18 @@ VideoWriter::~VideoWriter()
 
 void VideoWriter::release() noexcept
 {
-    sws_freeContext(_sws);
+    api().sws_freeContext(_sws);
     _sws = nullptr;
-    av_packet_free(&_packet);
-    av_frame_free(&_frame);
-    av_frame_free(&_soundFrame);
-    avcodec_free_context(&_codec);
-    avcodec_free_context(&_sound);
+    api().av_packet_free(&_packet);
+    api().av_frame_free(&_frame);
+    api().av_frame_free(&_soundFrame);
+    api().avcodec_free_context(&_codec);
+    api().avcodec_free_context(&_sound);
     if (_format != nullptr) {
         if (_format->pb != nullptr) {
-            avio_closep(&_format->pb);
+            api().avio_closep(&_format->pb);
         }
-        avformat_free_context(_format);
+        api().avformat_free_context(_format);
         _format = nullptr;
     }
 }
@@ -152,14 +147,14 @@ void VideoWriter::write(const Pixels& picture, double seconds)
     if (pts <= _lastPts) {
         return;
     }
-    _sws = sws_getCachedContext(_sws, picture.width, picture.height, AV_PIX_FMT_RGBA, _width, _height,
-                                AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (_sws == nullptr || av_frame_make_writable(_frame) < 0) {
+    _sws = api().sws_getCachedContext(_sws, picture.width, picture.height, AV_PIX_FMT_RGBA, _width, _height,
+                                      AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (_sws == nullptr || api().av_frame_make_writable(_frame) < 0) {
         return;
     }
     const std::uint8_t* planes[1] = {picture.rgba.data()};
     const int strides[1] = {picture.width * 4};
-    sws_scale(_sws, planes, strides, 0, picture.height, _frame->data, _frame->linesize);
+    api().sws_scale(_sws, planes, strides, 0, picture.height, _frame->data, _frame->linesize);
     _frame->pts = pts;
     _lastPts = pts;
     encode(_codec, _stream, _frame);
@@ -172,7 +167,7 @@ void VideoWriter::writeSound(std::span<const float> samples)
         return;
     }
     while (!samples.empty()) {
-        if (_soundFill == 0 && av_frame_make_writable(_soundFrame) < 0) {
+        if (_soundFill == 0 && api().av_frame_make_writable(_soundFrame) < 0) {
             return;
         }
         auto* into = reinterpret_cast<float*>(_soundFrame->data[0]);
@@ -204,13 +199,13 @@ void VideoWriter::encodeSound(bool last)
 
 void VideoWriter::encode(AVCodecContext* codec, AVStream* stream, const AVFrame* frame)
 {
-    if (avcodec_send_frame(codec, frame) < 0) {
+    if (api().avcodec_send_frame(codec, frame) < 0) {
         return;
     }
-    while (avcodec_receive_packet(codec, _packet) == 0) {
-        av_packet_rescale_ts(_packet, codec->time_base, stream->time_base);
+    while (api().avcodec_receive_packet(codec, _packet) == 0) {
+        api().av_packet_rescale_ts(_packet, codec->time_base, stream->time_base);
         _packet->stream_index = stream->index;
-        av_interleaved_write_frame(_format, _packet);
+        api().av_interleaved_write_frame(_format, _packet);
     }
 }
 
@@ -223,8 +218,8 @@ void VideoWriter::finish()
     if (_sound != nullptr) {
         encodeSound(true);
     }
-    av_write_trailer(_format);
-    avio_flush(_format->pb);
+    api().av_write_trailer(_format);
+    api().avio_flush(_format->pb);
     release();
     const int fd = ::open(_partial.c_str(), O_RDONLY);  // On disk before it takes the name.
     if (fd >= 0) {
