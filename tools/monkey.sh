@@ -55,10 +55,11 @@ echo "${#screens[@]} screens x $(wc -w <<<"$seeds") seeds x $minutes min" | tee 
 languages=(en es)
 devices=(desktop android ios)
 play() {
-    local screen=$1 seed=$2 index=$3 round=$4
-    # Each seed's round moves every screen on to the next language and device profile.
-    local name=${screen// /-} language=${languages[$(((index + round) % 2))]}
-    local device=${devices[$(((index + round) % 3))]}
+    local screen=$1 seed=$2 index=$3
+    # The seed moves every screen on to the next language and device profile, so that one screen
+    # and seed always play in the same language on the same device, whatever the other seeds.
+    local name=${screen// /-} language=${languages[$(((index + seed) % 2))]}
+    local device=${devices[$(((index + seed) % 3))]}
     local commands="monkey $((minutes * 60))"
     [ "$screen" = catalogue ] || commands="open $screen"$'\n'"$commands"
     local start=$SECONDS
@@ -83,17 +84,15 @@ EOF
     echo "$screen seed=$seed $language $device exit=$status wall=$((SECONDS - start))s $result" >>"$out/summary.txt"
 }
 
-round=0
 for seed in $seeds; do
     index=0
     for screen in "${screens[@]}"; do
         while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
             wait -n
         done
-        play "$screen" "$seed" "$index" "$round" &
+        play "$screen" "$seed" "$index" &
         index=$((index + 1))
     done
-    round=$((round + 1))
 done
 wait
 cat "$out/summary.txt"
