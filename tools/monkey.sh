@@ -76,9 +76,9 @@ if m is None:
     print("no answer from the monkey")
 else:
     print("ok" if m["ok"] else "FAILED: " + m.get("error", ""),
-          "seconds=%d gestures=%d buttons=%d reopened=%d alerts=%d caught=%d" % (
+          "seconds=%d gestures=%d buttons=%d scenes=%d reopened=%d alerts=%d caught=%d" % (
               m.get("seconds", 0), sum(m.get("gestures", {}).values()), m.get("button_taps", 0),
-              m.get("reopened", 0), m.get("alerts", 0), m.get("caught_errors", 0)))
+              len(m.get("scenes", {})), m.get("reopened", 0), m.get("alerts", 0), m.get("caught_errors", 0)))
 EOF
 )
     echo "$screen seed=$seed $language $device exit=$status wall=$((SECONDS - start))s $result" >>"$out/summary.txt"

@@ -45,4 +45,20 @@ TEST_P(MonkeyScreensTest, AToddlerFindsNoFaultAndNoDeadEnd)
 INSTANTIATE_TEST_SUITE_P(Kinds, MonkeyScreensTest, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The story maker's shelf and editor are scenes of their own: the toddler plays them as part of the
+// activity, where the child's work is made, rather than hurrying back to the first scene.
+class MonkeyActivityTest : public testing_support::EngineTest {};
+
+TEST_F(MonkeyActivityTest, AToddlerPlaysEveryScreenOfTheStoryMaker)
+{
+    Driver driver({.seed = 14, .width = 512, .height = 384});
+    ASSERT_EQ(driver.command("open 1 storymaker")["ok"], true);
+    const auto answer = driver.command("monkey 120");
+    ASSERT_EQ(answer["ok"], true) << answer.dump();
+    const auto& scenes = answer["scenes"];
+    EXPECT_GE(scenes.value("units.unit1.storymaker::Editor", 0.0), 20) << scenes.dump();
+    EXPECT_GT(scenes.value("units.unit1.storymaker::MyStories", 0.0), 0) << scenes.dump();
+    EXPECT_EQ(driver.exitStatus(), 0);
+}
+
 }  // namespace

@@ -73,6 +73,14 @@ bool takesTouches(const velbric::core::Node& node)
                                dynamic_cast<const velbric::ui::DocumentNode*>(&node));
 }
 
+/// The activity a scene belongs to: its qualified class name less the class, so that a story
+/// maker's shelf and editor are both "units.unit1.storymaker".
+std::string_view activityOf(std::string_view scene)
+{
+    const auto end = scene.rfind("::");
+    return end == std::string_view::npos ? scene : scene.substr(0, end);
+}
+
 void visit(const velbric::core::Node& node, const std::function<void(const velbric::core::Node&)>& each)
 {
     each(node);
@@ -134,6 +142,7 @@ bool Monkey::run(double seconds, json& answer)
     std::size_t heard = _driver._events.size();
     std::string failure;
     json counts = json::object();
+    json scenes = json::object();
     while (device.clock().now() < end) {
         Gesture gesture = choose();
         const bool onCatalogue =
@@ -155,6 +164,7 @@ bool Monkey::run(double seconds, json& answer)
         _trail.push_back({{"time", at}, {"scene", scene}, {"did", _did}});
         counts[kOdds[static_cast<std::size_t>(gesture)].name] =
             counts.value(kOdds[static_cast<std::size_t>(gesture)].name, 0) + 1;
+        scenes[scene] = scenes.value(scene, 0.0) + (device.clock().now() - at);
         if (base::log::errorCount() > errors) {
             json fault = {{"time", at}, {"scene", scene}, {"did", _did}};
             for (std::size_t i = events; i < _driver._events.size(); ++i) {
@@ -192,6 +202,7 @@ bool Monkey::run(double seconds, json& answer)
     }
     answer["seconds"] = device.clock().now() - start;
     answer["gestures"] = std::move(counts);
+    answer["scenes"] = std::move(scenes);
     answer["button_taps"] = _buttonTaps;
     answer["alerts"] = _alerts;
     answer["reopened"] = _reopened;
@@ -370,7 +381,7 @@ void Monkey::answerAlerts()
 void Monkey::comeBack()
 {
     const double now = _driver._device.clock().now();
-    if (_driver._program->sceneName() == _home) {
+    if (activityOf(_driver._program->sceneName()) == activityOf(_home)) {
         _awaySince.reset();
         return;
     }

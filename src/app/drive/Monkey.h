@@ -16,16 +16,17 @@ class Driver;
 
 /// A toddler on the current screen, for the driver's `monkey S`: bursts of fast taps, half on
 /// what can be touched and half anywhere, drags, two fingers at once, pauses, Back, and trips to
-/// the background. When a touch leads off the screen it started on, it goes back there (by the
-/// `open` that reached it, or to the catalogue); it answers alerts with their first button; and
-/// it gives up when for `kDeadTime` nothing that it does changes anything. Its choices come from
-/// its own seeded numbers, so a run with one seed repeats exactly. The driver makes one for each
-/// command and plays through it.
+/// the background. It plays every scene of the activity it started in (a story maker's shelf and
+/// editor as well as its first scene); when a touch leads out of that activity, it goes back to
+/// the start screen (by the `open` that reached it, or to the catalogue). It answers alerts with
+/// their first button, and gives up when for `kDeadTime` nothing that it does changes anything.
+/// Its choices come from its own seeded numbers, so a run with one seed repeats exactly. The
+/// driver makes one for each command and plays through it.
 class Monkey {
 public:
     /// Simulated seconds in which nothing changed that make a screen a dead end.
     static constexpr double kDeadTime = 90;
-    /// Simulated seconds on another screen (its fades included) before the start screen is reopened.
+    /// Simulated seconds out of the activity (its fades included) before the start screen is reopened.
     static constexpr double kAwayTime = 2;
 
     Monkey(Driver& driver, std::uint64_t seed);
