@@ -31,7 +31,7 @@ public:
     noexcept : _p(other.detach()) {}
     ~Ref() { releaseP(); }
 
-    Ref& operator=(const Ref& other) noexcept
+    Ref& operator=(const Ref& other) noexcept  // NOLINT(bugprone-unhandled-self-assignment): copy and swap
     {
         Ref(other).swap(*this);
         return *this;

@@ -44,7 +44,7 @@ LoadingScreen::LoadingScreen(velbric::core::Game& game, base::Ref<velbric::asset
     build(std::move(picture));
 }
 
-void LoadingScreen::build(const base::Ref<velbric::assets::Animation>& picture)
+void LoadingScreen::build(base::Ref<velbric::assets::Animation> picture)
 {
     const auto& viewport = _game.viewport();
     const auto& stage = viewport.getBoundsCenter();
@@ -59,11 +59,11 @@ void LoadingScreen::build(const base::Ref<velbric::assets::Animation>& picture)
     auto design = base::make<velbric::core::NodeGroup>();
     design->setScale(scale);
     design->setPosition(static_cast<float>(stage.x), static_cast<float>(stage.y));
-    _picture = picture;
-    if (picture) {
-        picture->loadResources();
-        auto image = base::make<velbric::ui::AnimationNode>(picture);
-        image->setPosition(static_cast<float>(picture->pivotX()), static_cast<float>(picture->pivotY()));
+    _picture = std::move(picture);
+    if (_picture) {
+        _picture->loadResources();
+        auto image = base::make<velbric::ui::AnimationNode>(_picture);
+        image->setPosition(static_cast<float>(_picture->pivotX()), static_cast<float>(_picture->pivotY()));
         design->addNode(image);
     } else {
         auto party = _data->layout_party();

@@ -62,7 +62,7 @@ protected:
     void onDispose() override;
 
 private:
-    void build(const base::Ref<velbric::assets::Animation>& picture);
+    void build(base::Ref<velbric::assets::Animation> picture);
     void progress(double fraction);
     void finish();
     void removePreloader();

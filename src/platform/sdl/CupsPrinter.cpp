@@ -25,6 +25,7 @@ namespace {
 int run(std::vector<std::string> argv, std::string* output, int seconds)
 {
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (std::string& a : argv) {
         args.push_back(a.data());
     }

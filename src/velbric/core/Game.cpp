@@ -223,18 +223,19 @@ void Game::setScene(base::Ref<Scene> scene)
     }
     if (scene) {
         setNativeRender(scene->_nativeRender());
-        _scene = scene;
-        scene->_createGpu();
+        _scene = std::move(scene);
+        Scene& next = *_scene;
+        next._createGpu();
         if (_nativeRender) {
-            scene->_createNative();
+            next._createNative();
         }
-        _sceneLayerGpu->addChild(base::Ref<render::DisplayObject>(scene->getGpu()));
+        _sceneLayerGpu->addChild(base::Ref<render::DisplayObject>(next.getGpu()));
         for (display::Sprite* layer : {_sceneLayerGpu.get(), _sceneLayerNative.get()}) {
             layer->setX(0);
             layer->setY(0);
         }
         const bool fullWidth =
-            std::find(kFullWidthScenes.begin(), kFullWidthScenes.end(), scene->className()) != kFullWidthScenes.end();
+            std::find(kFullWidthScenes.begin(), kFullWidthScenes.end(), next.className()) != kFullWidthScenes.end();
         if (!fullWidth) {
             const Viewport::Rect& c = viewport().getBoundsCenter();
             for (display::Sprite* layer : {_sceneLayerGpu.get(), _sceneLayerNative.get()}) {
@@ -254,8 +255,8 @@ void Game::setScene(base::Ref<Scene> scene)
             _band1->setVisible(false);
             _band2->setVisible(false);
         }
-        _view3d->scene().addChild(base::ref(&scene->layer3d()));
-        scene->setStage(gpuStage());
+        _view3d->scene().addChild(base::ref(&next.layer3d()));
+        next.setStage(gpuStage());
     }
     resetTouchEvents();
     _skipNextFrame = true;

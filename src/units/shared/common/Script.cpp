@@ -409,9 +409,9 @@ Script& Script::setPosition(const NodeRef& node, int x, int y)
     return *this;
 }
 
-Script& Script::setRotation(NodeRef node, double degrees)
+Script& Script::setRotation(const NodeRef& node, double degrees)
 {
-    return setProperty(std::move(node), "rotation", degrees);
+    return setProperty(node, "rotation", degrees);
 }
 
 Script& Script::setScale(const NodeRef& node, double factor)
@@ -420,9 +420,9 @@ Script& Script::setScale(const NodeRef& node, double factor)
     return setProperty(node, "scaleY", factor);
 }
 
-Script& Script::setAlpha(NodeRef node, double alpha)
+Script& Script::setAlpha(const NodeRef& node, double alpha)
 {
-    return setProperty(std::move(node), "alpha", alpha);
+    return setProperty(node, "alpha", alpha);
 }
 
 Script& Script::setProperty(const NodeRef& node, std::string_view name, double value)
@@ -531,44 +531,43 @@ std::pair<double, double> Script::aim(const velbric::display::Rectangle& b, std:
             along(b.y, b.height, Align::isVCenter(align), Align::isBottom(align)) + offsetY};
 }
 
-Script& Script::scale(NodeRef node, double factor, double duration)
+Script& Script::scale(const NodeRef& node, double factor, double duration)
 {
     return animation(
-        "Script.scale()", std::move(node), [=](NodeAnimator& a) { a.scale(factor, duration); }, duration);
+        "Script.scale()", node, [=](NodeAnimator& a) { a.scale(factor, duration); }, duration);
 }
 
-Script& Script::fadeIn(NodeRef node, double duration)
+Script& Script::fadeIn(const NodeRef& node, double duration)
 {
     return animation(
-        "Script.fadeIn()", std::move(node), [=](NodeAnimator& a) { a.fadeIn(0, duration); }, duration);
+        "Script.fadeIn()", node, [=](NodeAnimator& a) { a.fadeIn(0, duration); }, duration);
 }
 
-Script& Script::fadeOut(NodeRef node, double duration)
+Script& Script::fadeOut(const NodeRef& node, double duration)
 {
     return animation(
-        "Script.fadeOut()", std::move(node), [=](NodeAnimator& a) { a.fadeOut(0, duration); }, duration);
+        "Script.fadeOut()", node, [=](NodeAnimator& a) { a.fadeOut(0, duration); }, duration);
 }
 
-Script& Script::blink(NodeRef node, int count)
+Script& Script::blink(const NodeRef& node, int count)
 {
     checkNode("Script.blink()", node);
     if (count <= 0) {
         return *this;
     }
     return animation(
-        "Script.blink()", std::move(node), [=](NodeAnimator& a) { a.blink(0, kBlinkShown, kBlinkHidden, count); },
+        "Script.blink()", node, [=](NodeAnimator& a) { a.blink(0, kBlinkShown, kBlinkHidden, count); },
         (kBlinkShown + kBlinkHidden) * count - kBlinkShown);
 }
 
-Script& Script::blinkAlpha(NodeRef node, int count)
+Script& Script::blinkAlpha(const NodeRef& node, int count)
 {
     checkNode("Script.blinkAlpha()", node);
     if (count <= 0) {
         return *this;
     }
     return animation(
-        "Script.blinkAlpha()", std::move(node),
-        [=](NodeAnimator& a) { a.blinkAlpha(0, kBlinkShown, kBlinkHidden, count); },
+        "Script.blinkAlpha()", node, [=](NodeAnimator& a) { a.blinkAlpha(0, kBlinkShown, kBlinkHidden, count); },
         (kBlinkShown + kBlinkHidden) * count - kBlinkShown);
 }
 

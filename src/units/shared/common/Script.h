@@ -161,9 +161,9 @@ public:
     // Nodes; the set steps take no time.
 
     Script& setPosition(const NodeRef& node, int x, int y);
-    Script& setRotation(NodeRef node, double degrees);
+    Script& setRotation(const NodeRef& node, double degrees);
     Script& setScale(const NodeRef& node, double factor);
-    Script& setAlpha(NodeRef node, double alpha);
+    Script& setAlpha(const NodeRef& node, double alpha);
     /// Sets the node's standard property `name` (x, y, rotation, scaleX, scaleY, alpha, visible,
     /// touchable) when the step runs.
     Script& setProperty(const NodeRef& node, std::string_view name, double value);
@@ -198,13 +198,13 @@ public:
     Script& moveTo(const NodeRef& node, const NodeRef& target, double duration, std::int32_t align = kCentre,
                    int offsetX = 0, int offsetY = 0);
     /// Both scale factors change to `factor` over `duration` (0 s changes nothing).
-    Script& scale(NodeRef node, double factor, double duration);
-    Script& fadeIn(NodeRef node, double duration = kFade);
-    Script& fadeOut(NodeRef node, double duration = kFade);
+    Script& scale(const NodeRef& node, double factor, double duration);
+    Script& fadeIn(const NodeRef& node, double duration = kFade);
+    Script& fadeOut(const NodeRef& node, double duration = kFade);
     /// Hidden and shown again `count` times; ends shown.
-    Script& blink(NodeRef node, int count = 3);
+    Script& blink(const NodeRef& node, int count = 3);
     /// The same through alpha 0 and 1; ends at alpha 1.
-    Script& blinkAlpha(NodeRef node, int count = 3);
+    Script& blinkAlpha(const NodeRef& node, int count = 3);
     /// A glow of `color` round the node pulses `count` times (1 s each), then goes.
     Script& glow(const NodeRef& node, std::uint32_t color = kGlowColor, int count = 1);
 

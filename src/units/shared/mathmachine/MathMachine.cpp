@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "base/Error.h"
 #include "units/shared/VideoScreen.h"
@@ -87,7 +88,9 @@ MathMachine::MathMachine(const MathMachineRow& row)
 }
 
 MathMachine::MathMachine(const MathMachineRow& row, MathMachineContent content)
-    : UnitScene(row.common, content.data, false, ONREMOVE_STOP_DISPOSE), _row(row), _videosData(content.videosData)
+    : UnitScene(row.common, std::move(content.data), false, ONREMOVE_STOP_DISPOSE),
+      _row(row),
+      _videosData(content.videosData)
 {
     if (_videosData == nullptr || _videosData->size() > static_cast<std::size_t>(kSlots)) {
         throw base::ArgumentError("MathMachine()", "a catalogue of 0 to 20 pictures is needed");

@@ -161,9 +161,7 @@ void RoundFlow::upRound()
         ++_quiz.round;
         _questionCorrected = 0;
     }
-    if (_quiz.twoPlayers && _quiz.round == 7) {
-        _quiz.round = 1;
-    } else if (!_quiz.twoPlayers && _quiz.level == 2 && _quiz.round == 4) {
+    if ((_quiz.twoPlayers && _quiz.round == 7) || (!_quiz.twoPlayers && _quiz.level == 2 && _quiz.round == 4)) {
         _quiz.round = 1;
     } else if (!_quiz.twoPlayers && _quiz.level == 3 && _quiz.round == 7) {
         _quiz.round = 4;

@@ -329,7 +329,7 @@ void Editor::routeDragging(const velbric::core::TouchEvent& event)
     }
 }
 
-void Editor::updateDrag(const velbric::core::TouchEvent& event, base::Ref<Node> node)
+void Editor::updateDrag(const velbric::core::TouchEvent& event, const base::Ref<Node>& node)
 {
     _drag.follow(event, node);
 }

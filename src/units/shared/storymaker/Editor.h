@@ -66,7 +66,7 @@ public:
 
     /// Starts a drag of `node` (a page sticker, or a copy pulled out of the dock), or with none
     /// goes on with the drag under way, up to and including the touch's end.
-    void updateDrag(const velbric::core::TouchEvent& event, base::Ref<velbric::core::Node> node = nullptr);
+    void updateDrag(const velbric::core::TouchEvent& event, const base::Ref<velbric::core::Node>& node = nullptr);
 
     // Recording (the recording tab calls these).
 

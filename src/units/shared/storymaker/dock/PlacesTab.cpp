@@ -45,7 +45,7 @@ float PlacesTab::buildThumbnails()
         _places.push_back(place);
         ++i;
     }
-    return static_cast<float>(t * i + THUMBNAIL_MARGIN_H);
+    return static_cast<float>(t * i) + THUMBNAIL_MARGIN_H;
 }
 
 PlaceNode* PlacesTab::placeOf(const velbric::core::Node& thumbnail) const

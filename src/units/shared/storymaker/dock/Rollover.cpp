@@ -5,7 +5,7 @@
 namespace units::shared::storymaker::dock {
 
 Rollover::Rollover(velbric::core::Node& thumbnail, velbric::core::NodeGroup& strip, velbric::core::NodeGroup& overlay,
-                   base::Ref<velbric::core::Node> copy)
+                   const base::Ref<velbric::core::Node>& copy)
     : _thumbnail(&thumbnail), _copy(copy.get()), _thumbnailAlpha(thumbnail.alpha())
 {
     const velbric::display::Rectangle b = thumbnail.getBounds(&strip);

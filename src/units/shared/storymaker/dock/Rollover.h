@@ -20,7 +20,7 @@ public:
     /// `thumbnail` lies in `strip`; `copy` is a fresh node that looks like it (not on stage yet);
     /// `overlay` draws above the strip at the strip's position.
     Rollover(velbric::core::Node& thumbnail, velbric::core::NodeGroup& strip, velbric::core::NodeGroup& overlay,
-             base::Ref<velbric::core::Node> copy);
+             const base::Ref<velbric::core::Node>& copy);
 
     /// The copy that shows, or none once the preview has ended.
     [[nodiscard]] velbric::core::Node* copy() const { return _copy.peek(); }
