@@ -45,6 +45,15 @@ for r in rows:
         v = r["less_prescribed_wait_ms"]
         print(f"{mark(v <= 1.5 * y['to_context_ms'])} start to first picture, less the 500 ms wait: {v:.0f} ms "
               f"(limit 1.5 x {y['to_context_ms']:.0f})")
+        # Where it went: loading and main(), the window, the program, the context, the wait and the first scene.
+        marks = [("main", r["main_ms"]), ("window", r["device_ms"]), ("program", r["program_ms"]),
+                 ("context", r["wait_from_ms"]), ("wait and game", r["handed_over_ms"]),
+                 ("first frame", r["first_picture_ms"])]
+        parts, last = [], 0
+        for name, at in marks:
+            parts.append(f"{name} {at - last:.0f}")
+            last = at
+        print("    (since the launch: " + ", ".join(parts) + " ms)")
         continue
     activity = s not in ("catalogue",) and not s.endswith(" menu")
     rss_limit = (2.5 if activity else 1.6) * y["rss_mib"]

@@ -72,12 +72,39 @@ public:
         frames(seconds, [] { return false; });
     }
 
-    void startUp()
+    /// Runs start-up to the first picture and prints its time since the launch, taken when the
+    /// step that drew it returns (not after the wait for the next frame), with the moments
+    /// between: `main()` reached, the device (window) made, the program made, the context's wait
+    /// begun, the hand-over to the game. `marks` holds the first three.
+    void startUp(const std::vector<double>& marks)
     {
-        frames(30, [&] { return _program.started() && _timed.drew(); });
+        using State = velbric::core::GameLauncher::State;
+        double waiting = -1;
+        double handedOver = -1;
+        bench::Pacer pacer;
+        while (pacer.elapsed() < 30 && !_device.stopped()) {
+            _device.step(_timed);
+            noteDrawCalls();
+            const State state = _program.launcher().state();
+            if (waiting < 0 && state != State::Probing) {
+                waiting = bench::msSinceLaunch();
+            }
+            if (handedOver < 0 && state == State::HandedOver) {
+                handedOver = bench::msSinceLaunch();
+            }
+            if (_program.started() && _timed.drew()) {
+                break;
+            }
+            pacer.waitNextFrame();
+        }
         const double ms = bench::msSinceLaunch();
-        std::printf("{\"screen\": \"start\", \"first_picture_ms\": %.1f, \"less_prescribed_wait_ms\": %.1f}\n", ms,
-                    ms - velbric::core::GameLauncher::kProxyDelay * 1000);
+        std::printf(
+            "{\"screen\": \"start\", \"first_picture_ms\": %.1f, \"less_prescribed_wait_ms\": %.1f, "
+            "\"main_ms\": %.1f, \"device_ms\": %.1f, \"program_ms\": %.1f, \"wait_from_ms\": %.1f, "
+            "\"handed_over_ms\": %.1f}\n",
+            ms, ms - velbric::core::GameLauncher::kProxyDelay * 1000, marks.at(0), marks.at(1), marks.at(2), waiting,
+            handedOver);
+        std::fflush(stdout);
     }
 
     /// Lets `screen` settle, then measures it for `seconds`.
@@ -187,7 +214,8 @@ std::vector<int> parseUnits(const char* list)
 
 int main(int argc, char** argv)
 {
-    base::tuneAllocator();  // As the program's main does.
+    std::vector<double> marks{bench::msSinceLaunch()};  // Process start and dynamic loading.
+    base::tuneAllocator();                              // As the program's main does.
     std::vector<int> units;
     double seconds = 10;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -210,9 +238,11 @@ int main(int argc, char** argv)
         options.storage = storage.string();
         options.contentServer = app::defaultContentServer();
         platform::sdl::SdlDevice device({.width = 1024, .height = 768, .storageFolder = options.storage});
+        marks.push_back(bench::msSinceLaunch());
         app::Program program(device, options);
+        marks.push_back(bench::msSinceLaunch());
         Bench bench(device, program);
-        bench.startUp();
+        bench.startUp(marks);
         bench.frames(8);  // The splash and the catalogue's entrance.
         bench.measure("catalogue", seconds);
         auto* kidora = kidora::Kidora::instance();

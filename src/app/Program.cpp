@@ -25,9 +25,10 @@ Program::Program(platform::Device& device, Options options, std::optional<velbri
         // second), instead of after it. The folders are the ones the game will set.
         velbric::io::Folders::set(device.storage().applicationFolder(), device.storage().storageFolder());
         base::log::guarded("Program.readAhead()", [] { kidora::SplashScene::readAhead(); });
-        // The sound and film libraries are opened on first use; opening them now, beside the
-        // wait, keeps that from the first sound.
-        platform::ffmpeg::preload();
+        // The sound and film libraries are opened on first use. A worker opens them beside the
+        // wait, so that the first sound does not wait for them; not before the context is made,
+        // which their loading would slow.
+        _launcher->duringWait([] { platform::ffmpeg::preload(); });
     }
 }
 

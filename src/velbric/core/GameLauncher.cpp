@@ -1,5 +1,7 @@
 #include "velbric/core/GameLauncher.h"
 
+#include <utility>
+
 #include "base/Error.h"
 #include "base/Log.h"
 #include "platform/GlProfiles.h"
@@ -155,10 +157,22 @@ void GameLauncher::onContext(const platform::ContextInfo& info)
     fail("No GPU context - tried " + joined(_tried) + "; " + _lastError);
 }
 
+void GameLauncher::duringWait(std::function<void()> work)
+{
+    if (_state == State::Probing) {
+        _duringWait.push_back(std::move(work));
+    } else {
+        work();
+    }
+}
+
 void GameLauncher::endProbe()
 {
     _state = State::WaitingProxy;
     _runtime.device().timers().after(kProxyDelay, {this, [this] { initProxy(); }});
+    for (auto& work : std::exchange(_duringWait, {})) {
+        work();
+    }
 }
 
 void GameLauncher::initProxy()

@@ -79,6 +79,11 @@ public:
     /// passes over a software context while profiles remain; the last is taken whatever it gives.
     void requestContext3D(const ProfileRequest& profile);
 
+    /// Work that start-up does not wait for, given to run beside the prescribed wait: once the
+    /// context is made (where it would slow the making), when the wait begins; at once when it
+    /// has already begun.
+    void duringWait(std::function<void()> work);
+
     [[nodiscard]] State state() const { return _state; }
     /// The profile being tried, then the one chosen.
     [[nodiscard]] const std::string& profile() const { return _profile; }
@@ -135,6 +140,7 @@ private:
     std::string _softwareFallback;  // The best profile that gave a software context.
     std::string _lastError;
     std::string _failure;
+    std::vector<std::function<void()>> _duringWait;
 
     std::unique_ptr<GpuWrapper> _gpu;
     base::Ref<base::Object> _game;

@@ -169,6 +169,24 @@ TEST_F(StartUpTest, ADisplayWithOnlySoftwareGoesStraightToTheLastProfile)
     EXPECT_EQ(launcher->state(), GameLauncher::State::HandedOver);
 }
 
+TEST_F(StartUpTest, WorkForTheWaitRunsOnceTheLastContextIsMade)
+{
+    Probe probe({GpuOffer::None, GpuOffer::Software, GpuOffer::Hardware});
+    auto launcher = probe.launch();
+    std::vector<std::pair<double, std::size_t>> runs;  // When, and how many profiles were asked by then.
+    launcher->duringWait([&] { runs.emplace_back(probe.device.clock().now(), probe.asked.size()); });
+    probe.device.wait(probe.runtime, 0.1);
+    ASSERT_EQ(runs.size(), 1U) << "given while probing, it waits for the context";
+    EXPECT_EQ(runs[0].second, 3U);
+    EXPECT_DOUBLE_EQ(runs[0].first, probe.askedAt.back());
+    EXPECT_EQ(launcher->state(), GameLauncher::State::WaitingProxy);
+    launcher->duringWait([&] { runs.emplace_back(probe.device.clock().now(), probe.asked.size()); });
+    EXPECT_EQ(runs.size(), 2U) << "given once the wait has begun, it runs at once";
+    probe.device.wait(probe.runtime, 1.0);
+    EXPECT_EQ(runs.size(), 2U);
+    EXPECT_EQ(launcher->state(), GameLauncher::State::HandedOver);
+}
+
 TEST_F(StartUpTest, LastProfileFailingFallsBackToTheSoftwareContextPassedOver)
 {
     Probe probe({GpuOffer::None, GpuOffer::Software, GpuOffer::None, GpuOffer::None, GpuOffer::None, GpuOffer::None,
@@ -186,10 +204,13 @@ TEST_F(StartUpTest, NoContextAtAllIsReportedAndEndsTheRunWithAFailure)
     base::log::setErrorHook([&](std::string_view text) { errors.emplace_back(text); });
     Probe probe(std::vector<GpuOffer>(6, GpuOffer::None));
     auto launcher = probe.launch();
+    bool waited = false;
+    launcher->duringWait([&] { waited = true; });
     const int status = probe.device.run(probe.runtime);  // Ends by itself: no waiting for ever.
     EXPECT_EQ(status, 1);
     EXPECT_EQ(launcher->state(), GameLauncher::State::Failed);
     EXPECT_EQ(RecordingGame::inits, 0);
+    EXPECT_FALSE(waited) << "no wait without a context";
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_NE(errors[0].find("No GPU context"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("baselineConstrained"), std::string::npos) << errors[0];
