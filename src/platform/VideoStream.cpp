@@ -277,6 +277,11 @@ const VideoPicture* VideoStream::picture()
     }
     bool took = false;
     while (!_shared.ahead.empty() && (_fresh || _shared.ahead.front().time <= t + 1e-6)) {
+        if (took) {
+            // The picture taken before this one is never shown: this one's changes count from
+            // the picture shown before it.
+            addChanges(_current.changedBands, _shared.ahead.front().changedBands);
+        }
         // The picture shown until now goes back to the worker, which decodes into its buffers.
         std::swap(_current, _shared.ahead.front());
         _shared.spare.push_back(std::move(_shared.ahead.front()));
@@ -450,6 +455,17 @@ bool VideoStream::step(std::unique_lock<std::mutex>& lock, std::unique_ptr<ffmpe
         _delivered.notify_all();
     }
     return true;
+}
+
+void VideoStream::addChanges(const std::vector<std::uint8_t>& earlier, std::vector<std::uint8_t>& later)
+{
+    if (earlier.size() != later.size()) {
+        later.clear();  // Either is all new.
+        return;
+    }
+    for (std::size_t band = 0; band < later.size(); ++band) {
+        later[band] |= earlier[band];
+    }
 }
 
 void VideoStream::dropAhead()

@@ -7,6 +7,7 @@
 
 #include "base/Error.h"
 #include "platform/GlProfiles.h"
+#include "platform/PictureChanges.h"
 #include "render/Painter.h"
 
 namespace render {
@@ -171,7 +172,8 @@ void YuvTexture::uploadPlanes(int width, int height, std::span<const std::uint8_
     Painter::markChanged();
 }
 
-void YuvTexture::uploadRgb(int width, int height, std::span<const std::uint8_t> rgba)
+void YuvTexture::uploadRgb(int width, int height, std::span<const std::uint8_t> rgba,
+                           std::span<const std::uint8_t> changedBands)
 {
     if (disposed()) {
         throw base::Error("YuvTexture.uploadRgb()", "Texture is disposed");
@@ -184,30 +186,28 @@ void YuvTexture::uploadRgb(int width, int height, std::span<const std::uint8_t> 
     if (rgba.size() < row * static_cast<std::size_t>(height)) {
         throw base::ArgumentError("YuvTexture.uploadRgb()", "Too few pixels for the picture");
     }
-    const int w = std::min(width, nativeWidth());
     const int h = std::min(height, nativeHeight());
-    const auto cut = static_cast<std::size_t>(w) * 4;
-    if (w == width) {
-        uploadRegion(0, 0, w, h, rgba);
-    } else {
-        for (int y = 0; y < h; ++y) {
-            uploadRegion(0, y, w, 1, rgba.subspan(static_cast<std::size_t>(y) * row, cut));
+    const bool follows = _rgb && created() && width == _shownWidth && height == _shownHeight &&
+                         changedBands.size() == static_cast<std::size_t>(platform::PictureChanges::bandCount(height));
+    if (follows) {
+        constexpr int kBand = platform::PictureChanges::kBandRows;
+        for (std::size_t band = 0; band < changedBands.size();) {
+            if (changedBands[band] == 0) {
+                ++band;
+                continue;
+            }
+            const std::size_t first = band;
+            while (band < changedBands.size() && changedBands[band] != 0) {
+                ++band;
+            }
+            const int top = static_cast<int>(first) * kBand;
+            if (top < h) {
+                sendRows(width, height, rgba, top, std::min(static_cast<int>(band) * kBand, h));
+            }
         }
+        return;
     }
-    // A picture smaller than the texture repeats its last row and column once beyond it, so that
-    // a smoothed edge blends with itself, not with the unused rest of the texture.
-    const int rows = h < nativeHeight() ? h + 1 : h;
-    if (h < nativeHeight()) {
-        uploadRegion(0, h, w, 1, rgba.subspan(static_cast<std::size_t>(h - 1) * row, cut));
-    }
-    if (w < nativeWidth()) {
-        _edge.resize(static_cast<std::size_t>(rows) * 4);
-        for (int y = 0; y < rows; ++y) {
-            const std::uint8_t* last = rgba.data() + static_cast<std::size_t>(std::min(y, h - 1)) * row + cut - 4;
-            std::copy_n(last, 4, _edge.begin() + static_cast<std::ptrdiff_t>(y) * 4);
-        }
-        uploadRegion(w, 0, 1, rows, _edge);
-    }
+    sendRows(width, height, rgba, 0, h);
     _rgb = true;
     _shownWidth = width;
     _shownHeight = height;
@@ -216,6 +216,37 @@ void YuvTexture::uploadRgb(int width, int height, std::span<const std::uint8_t> 
     // not drawn again: their memory goes back.
     dropPlanes();
     recount();
+}
+
+void YuvTexture::sendRows(int width, int height, std::span<const std::uint8_t> rgba, int first, int end)
+{
+    const auto row = static_cast<std::size_t>(width) * 4;
+    const int w = std::min(width, nativeWidth());
+    const int h = std::min(height, nativeHeight());
+    const auto cut = static_cast<std::size_t>(w) * 4;
+    if (w == width) {
+        uploadRegion(0, first, w, end - first, rgba.subspan(static_cast<std::size_t>(first) * row));
+    } else {
+        for (int y = first; y < end; ++y) {
+            uploadRegion(0, y, w, 1, rgba.subspan(static_cast<std::size_t>(y) * row, cut));
+        }
+    }
+    // A picture smaller than the texture repeats its last row and column once beyond it, so that
+    // a smoothed edge blends with itself, not with the unused rest of the texture.
+    const bool lastRow = end == h && h < nativeHeight();
+    if (lastRow) {
+        uploadRegion(0, h, w, 1, rgba.subspan(static_cast<std::size_t>(h - 1) * row, cut));
+    }
+    if (w < nativeWidth()) {
+        const int rows = end - first + (lastRow ? 1 : 0);
+        _edge.resize(static_cast<std::size_t>(rows) * 4);
+        for (int y = 0; y < rows; ++y) {
+            const std::uint8_t* last =
+                rgba.data() + static_cast<std::size_t>(std::min(first + y, h - 1)) * row + cut - 4;
+            std::copy_n(last, 4, _edge.begin() + static_cast<std::ptrdiff_t>(y) * 4);
+        }
+        uploadRegion(w, first, 1, rows, _edge);
+    }
 }
 
 platform::PictureFormat YuvTexture::pictureFormat()

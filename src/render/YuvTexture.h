@@ -41,7 +41,12 @@ public:
     /// Replaces the picture with one already converted: opaque RGBA rows, tightly packed, cut to
     /// the texture's size. From then on the texture draws without its fragment program, until
     /// planes come again. Needs the GPU context.
-    void uploadRgb(int width, int height, std::span<const std::uint8_t> rgba);
+    /// `changedBands` (one flag a band of `platform::PictureChanges::kBandRows` rows) may say
+    /// where the picture differs from the one the texture holds: only those rows are sent, and
+    /// none when nothing changed. Used only when the texture holds a converted picture of the
+    /// same size; the caller vouches that it is the one the bands were found against.
+    void uploadRgb(int width, int height, std::span<const std::uint8_t> rgba,
+                   std::span<const std::uint8_t> changedBands = {});
     /// The pictures to ask a stream for under the current painter: RGBA on software GL, where
     /// converting once per picture is cheaper than once per frame drawn, planes elsewhere.
     [[nodiscard]] static platform::PictureFormat pictureFormat();
@@ -67,6 +72,9 @@ private:
     void recount() noexcept;
     void send(int width, int height, std::span<const std::uint8_t> y, std::span<const std::uint8_t> u,
               std::span<const std::uint8_t> v);
+    /// Sends rows [first, end) of a converted picture of `width` x `height`, with the edges
+    /// repeated beyond a picture smaller than the texture.
+    void sendRows(int width, int height, std::span<const std::uint8_t> rgba, int first, int end);
 
     std::array<unsigned, 3> _planes{};
     std::uint64_t _planeGeneration = 0;  // The painter under which `_planes` were made.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -221,6 +222,72 @@ TEST_P(VideoStreamTest, PictureAndSoundStayWithin40Milliseconds)
     ASSERT_GT(loud, 0) << "the tone reached the mixer: " << heard.size() << " samples, peak " << peak << ", white at "
                        << white;
     EXPECT_NEAR(loud, white, 0.04);
+}
+
+TEST_P(VideoStreamTest, RowsOfTheChangedBandsBringTheLastPictureShownUpToTheNewOne)
+{
+    // A white bar moves down 4 rows a frame over black. A copy that takes from each picture given
+    // only the rows of its changed bands (as a video texture does) must equal every picture,
+    // whether frames are taken one by one or several at once, and after a seek.
+    const std::string clip =
+        media.make("bar.mp4",
+                   "-f lavfi -i \"color=black:s=64x48:r=30:d=2,geq=lum='if(between(Y,mod(4*N,48),"
+                   "mod(4*N,48)+3),235,16)':cb=128:cr=128\" -c:v libx264 -preset ultrafast -qp 0 -g 30 "
+                   "-pix_fmt yuv420p");
+    const base::Ref<platform::VideoStream> stream = playback.createStream();
+    stream->setPictureFormat(platform::PictureFormat::Rgba);
+    Recorder recorder;
+    recorder.attach(*stream);
+    stream->play(clip);
+    settle(*stream, VideoStatus::PlayStart, recorder);
+    constexpr std::size_t kRow = 64 * 4;
+    std::vector<std::uint8_t> shown;
+    std::uint64_t serial = 0;
+    int partial = 0;
+    int bandsLeftOut = 0;
+    const auto take = [&] {
+        const platform::VideoPicture* picture = stream->picture();
+        ASSERT_NE(picture, nullptr);
+        if (stream->pictureSerial() == serial) {
+            return;
+        }
+        const bool follows = serial != 0 && stream->pictureSerial() == serial + 1;
+        serial = stream->pictureSerial();
+        if (!follows || picture->changedBands.empty()) {
+            shown = picture->rgba;
+            return;
+        }
+        ++partial;
+        ASSERT_EQ(picture->changedBands.size(), 3U);
+        for (std::size_t band = 0; band < 3; ++band) {
+            if (picture->changedBands[band] == 0) {
+                ++bandsLeftOut;
+                continue;
+            }
+            const auto from = static_cast<std::ptrdiff_t>(band * 16 * kRow);
+            std::copy_n(picture->rgba.begin() + from, 16 * kRow, shown.begin() + from);
+        }
+        ASSERT_EQ(shown, picture->rgba) << "at " << picture->time << " s";
+    };
+    const auto step = [&](double seconds) {
+        clock.advance(seconds);
+        stream->awaitDecoding(std::chrono::milliseconds(500));
+        playback.pump();
+        take();
+    };
+    take();
+    for (const double seconds : {1.0 / 60, 1.0 / 30, 1.0 / 30, 0.1, 1.0 / 60, 0.2, 1.0 / 30, 1.0 / 30}) {
+        step(seconds);
+    }
+    recorder.statuses.clear();
+    stream->seek(0.3);
+    settle(*stream, VideoStatus::SeekComplete, recorder);
+    take();
+    for (const double seconds : {1.0 / 30, 0.1, 1.0 / 30, 1.0 / 30}) {
+        step(seconds);
+    }
+    EXPECT_GE(partial, 8);
+    EXPECT_GT(bandsLeftOut, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Decoding, VideoStreamTest, ::testing::Values(false, true),

@@ -271,6 +271,57 @@ TEST_F(TextureTest, PicturesConvertedOnceShowThePixelsOfTheirPlanes)
     EXPECT_THROW(converted->uploadRgb(kW, kH, std::vector<std::uint8_t>(kW * kH * 4 - 1)), base::ArgumentError);
 }
 
+TEST_F(TextureTest, AConvertedPictureSendsOnlyItsChangedBands)
+{
+    // A 6 x 40 picture (bands of 16, 16 and 8 rows) in the corner of an 8 x 48 texture, drawn
+    // whole so that the repeated edges show. Red first; then blue, said to have changed only in
+    // its middle band, then in its last: only those rows turn blue, edges included.
+    constexpr int kW = 6;
+    constexpr int kH = 40;
+    const auto solid = [](std::uint8_t r, std::uint8_t b) {
+        std::vector<std::uint8_t> px(std::size_t{kW} * kH * 4);
+        for (std::size_t i = 0; i < px.size(); i += 4) {
+            px[i] = r;
+            px[i + 2] = b;
+            px[i + 3] = 255;
+        }
+        return px;
+    };
+    const std::vector<std::uint8_t> red = solid(255, 0);
+    const std::vector<std::uint8_t> blue = solid(0, 255);
+    auto video = make<render::YuvTexture>(8, 48);
+    auto image = make<Image>(video);
+    auto canvas = make<RenderTexture>(8, 48);
+    image->setTextureSmoothing(render::TextureSmoothing::None);
+    const auto colourAt = [&](int x, int y) {
+        canvas->clear();
+        canvas->draw(*image);
+        return canvas->readPixels()->getPixel32(x, y);
+    };
+    constexpr std::uint32_t kRed = 0xFFFF0000;
+    constexpr std::uint32_t kBlue = 0xFF0000FF;
+    const std::vector<std::uint8_t> middle{0, 1, 0};
+    video->uploadRgb(kW, kH, red, middle);  // Holds no picture yet: all of it is sent.
+    EXPECT_EQ(colourAt(3, 20), kRed);
+    video->uploadRgb(kW, kH, blue, middle);
+    EXPECT_EQ(colourAt(3, 15), kRed);
+    EXPECT_EQ(colourAt(3, 16), kBlue);
+    EXPECT_EQ(colourAt(6, 31), kBlue) << "the right edge repeated";
+    EXPECT_EQ(colourAt(6, 32), kRed);
+    EXPECT_EQ(colourAt(3, 40), kRed) << "the last row repeated";
+    video->uploadRgb(kW, kH, blue, std::vector<std::uint8_t>{0, 0, 1});
+    EXPECT_EQ(colourAt(3, 39), kBlue);
+    EXPECT_EQ(colourAt(6, 35), kBlue);
+    EXPECT_EQ(colourAt(3, 40), kBlue);
+    EXPECT_EQ(colourAt(3, 5), kRed);
+    // Bands that do not fit the picture, or a picture of another size, send all of it.
+    video->uploadRgb(kW, kH, red, std::vector<std::uint8_t>{0, 0});
+    EXPECT_EQ(colourAt(3, 5), kRed);
+    EXPECT_EQ(colourAt(3, 39), kRed);
+    video->uploadRgb(kW, 30, std::vector<std::uint8_t>(blue.begin(), blue.begin() + kW * 30 * 4), middle);
+    EXPECT_EQ(colourAt(3, 5), kBlue);
+}
+
 TEST_F(TextureTest, SmallTexturesSurviveANewContext)
 {
     // A shared white pixel made once, as the engine keeps one for the whole run.

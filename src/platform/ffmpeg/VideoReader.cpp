@@ -100,9 +100,11 @@ void VideoReader::convert(const AVFrame* frame, VideoPicture& out)
         }
         out.rgba.resize(static_cast<std::size_t>(frame->width) * frame->height * 4);
         _converter.convert(planes, frame->width, frame->height, out.bt709, out.fullRange, out.rgba.data());
+        _changes.compare(planes, frame->width, frame->height, out.bt709, out.fullRange, out.changedBands);
         return;
     }
     out.rgba.clear();
+    out.changedBands.clear();
     if (!planar) {
         toPlanes(frame, out);
         return;
@@ -197,6 +199,7 @@ void VideoReader::seek(double seconds)
     // Half a frame of tolerance, so that a target on a frame's time keeps that frame.
     _skipBefore = seconds - (_info.fps > 0 ? 0.5 / _info.fps : 0.001);
     _eof = false;
+    _changes.forget();
 }
 
 }  // namespace platform::ffmpeg

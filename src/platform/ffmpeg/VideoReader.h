@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PictureChanges.h"
 #include "platform/PictureConverter.h"
 #include "platform/VideoPicture.h"
 
@@ -52,6 +53,7 @@ private:
     bool _eof = false;
     VideoInfo _info;
     PictureConverter _converter;  // RGBA pictures only.
+    PictureChanges _changes;      // RGBA pictures only.
     VideoPicture _scratch;        // The planes of a picture of another layout, before RGBA.
 };
 

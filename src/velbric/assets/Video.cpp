@@ -30,10 +30,12 @@ const VideoLocale& localeOf(const VideoLocales& locales, std::string_view locale
 
 }  // namespace
 
-void uploadPicture(render::YuvTexture& texture, const platform::VideoPicture& picture)
+void uploadPicture(render::YuvTexture& texture, const platform::VideoPicture& picture, bool follows)
 {
     if (!picture.rgba.empty()) {
-        texture.uploadRgb(picture.width, picture.height, picture.rgba);
+        texture.uploadRgb(
+            picture.width, picture.height, picture.rgba,
+            follows ? std::span<const std::uint8_t>(picture.changedBands) : std::span<const std::uint8_t>());
         return;
     }
     texture.uploadPlanes(picture.width, picture.height, picture.planes[0], picture.planes[1], picture.planes[2],
@@ -55,17 +57,22 @@ void NativeVideo::attach(base::Ref<platform::VideoStream> stream)
 
 void NativeVideo::refresh()
 {
+    if (_image->parent() == nullptr) {
+        return;  // Shown by no node (a texture video draws its own texture): nothing to upload.
+    }
     const platform::VideoPicture* picture = _stream ? _stream->picture() : nullptr;
     if (picture == nullptr || picture->empty() || _stream->pictureSerial() == _shown) {
         return;
     }
+    bool follows = _shown != 0 && _stream->pictureSerial() == _shown + 1;
     _shown = _stream->pictureSerial();
     if (!_texture || _texture->base().nativeWidth() != picture->width ||
         _texture->base().nativeHeight() != picture->height) {
         _texture = base::make<render::YuvTexture>(picture->width, picture->height);
         _image->setTexture(_texture);
+        follows = false;
     }
-    uploadPicture(static_cast<render::YuvTexture&>(_texture->base()), *picture);
+    uploadPicture(static_cast<render::YuvTexture&>(_texture->base()), *picture, follows);
     if (picture->width > 0 && picture->height > 0) {
         _image->setScaleX(static_cast<float>(_width) / static_cast<float>(picture->width));
         _image->setScaleY(static_cast<float>(_height) / static_cast<float>(picture->height));

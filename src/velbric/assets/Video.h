@@ -25,9 +25,10 @@ class YuvTexture;
 
 namespace velbric::assets {
 
-/// Hands a decoded picture's planes, and how they map to RGB, to the texture that converts them
-/// when drawn (the pictures of videos stay YUV up to the GPU).
-void uploadPicture(render::YuvTexture& texture, const platform::VideoPicture& picture);
+/// Hands a decoded picture to its texture: its planes and how they map to RGB, or the picture
+/// converted to RGBA. `follows`: the texture holds the picture the stream gave just before this
+/// one, so only the rows that changed since are sent.
+void uploadPicture(render::YuvTexture& texture, const platform::VideoPicture& picture, bool follows);
 
 using VideoSections = std::vector<std::shared_ptr<const VideoSection>>;
 
@@ -63,7 +64,7 @@ public:
     void attach(base::Ref<platform::VideoStream> stream);
     /// What a native container shows: an image of the latest picture, at the object's size.
     [[nodiscard]] const base::Ref<display::Image>& image() const noexcept { return _image; }
-    /// Takes the stream's new picture, if it has one.
+    /// Takes the stream's new picture, if it has one and a node shows the image.
     void refresh();
 
 private:

@@ -114,13 +114,14 @@ void VideoTexture::upload()
     if (picture == nullptr || picture->empty() || s->pictureSerial() == _uploaded) {
         return;
     }
-    _uploaded = s->pictureSerial();
     const bool first = !_texture;
+    const bool follows = !first && _uploaded != 0 && s->pictureSerial() == _uploaded + 1;
+    _uploaded = s->pictureSerial();
     if (first) {
         _texture = base::make<render::YuvTexture>(picture->width, picture->height);
     }
     // On a desktop the picture goes into the top-left corner of the power-of-two texture.
-    uploadPicture(static_cast<render::YuvTexture&>(_texture->base()), *picture);
+    uploadPicture(static_cast<render::YuvTexture&>(_texture->base()), *picture, follows);
     if (first) {
         onTextureReady();
     }

@@ -64,6 +64,7 @@ void StageVideo::refresh()
         _stream->pictureSerial() == _shown) {
         return;
     }
+    bool follows = _shown != 0 && _stream->pictureSerial() == _shown + 1;
     _shown = _stream->pictureSerial();
     if (!_texture || _texture->nativeWidth() != picture->width || _texture->nativeHeight() != picture->height) {
         if (_texture) {
@@ -71,8 +72,9 @@ void StageVideo::refresh()
         }
         _texture = base::make<render::YuvTexture>(picture->width, picture->height);
         _image->setTexture(_texture);
+        follows = false;
     }
-    assets::uploadPicture(*_texture, *picture);  // Marks the frame as changed.
+    assets::uploadPicture(*_texture, *picture, follows);  // Marks the frame as changed where it did.
     if (!_image->visible()) {
         _image->setVisible(true);
         place();
