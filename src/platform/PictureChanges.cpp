@@ -5,8 +5,8 @@
 
 namespace platform {
 
-void PictureChanges::compare(const PictureConverter::Planes& planes, int width, int height, bool bt709,
-                             bool fullRange, std::vector<std::uint8_t>& bands)
+void PictureChanges::compare(const PictureConverter::Planes& planes, int width, int height, bool bt709, bool fullRange,
+                             std::vector<std::uint8_t>& bands)
 {
     bands.clear();
     if (width <= 0 || height <= 0) {

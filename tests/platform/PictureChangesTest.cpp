@@ -20,7 +20,10 @@ struct Picture {
     std::vector<std::uint8_t> y = std::vector<std::uint8_t>(std::size_t{kW} * kH);
     std::vector<std::uint8_t> u = std::vector<std::uint8_t>(std::size_t{kCw} * kCh);
     std::vector<std::uint8_t> v = std::vector<std::uint8_t>(std::size_t{kCw} * kCh);
-    [[nodiscard]] platform::PictureConverter::Planes planes() const { return {{y.data(), u.data(), v.data()}, {kW, kCw, kCw}}; }
+    [[nodiscard]] platform::PictureConverter::Planes planes() const
+    {
+        return {{y.data(), u.data(), v.data()}, {kW, kCw, kCw}};
+    }
 };
 
 Picture noise(unsigned seed)
@@ -84,8 +87,8 @@ TEST(PictureChangesTest, BandsLeftOutConvertToTheSameRows)
         for (int row = 0; row < kH; ++row) {
             const auto band = static_cast<std::size_t>(row / PictureChanges::kBandRows);
             const auto from = static_cast<std::ptrdiff_t>(row) * kW * 4;
-            const bool same = std::equal(rgbaBefore.begin() + from, rgbaBefore.begin() + from + kW * 4,
-                                         rgbaAfter.begin() + from);
+            const bool same =
+                std::equal(rgbaBefore.begin() + from, rgbaBefore.begin() + from + kW * 4, rgbaAfter.begin() + from);
             if (band < bands.size() && bands[band] == 0) {
                 EXPECT_TRUE(same) << "row " << row << " changed in a band left out";
             }
