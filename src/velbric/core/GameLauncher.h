@@ -79,7 +79,7 @@ public:
     /// passes over a software context while profiles remain; the last is taken whatever it gives.
     void requestContext3D(const ProfileRequest& profile);
 
-    /// Work that start-up does not wait for, given to run beside the prescribed wait: once the
+    /// Work that start-up does not wait for, given to run beside the wait of `kProxyDelay`: once the
     /// context is made (where it would slow the making), when the wait begins; at once when it
     /// has already begun.
     void duringWait(std::function<void()> work);
