@@ -74,7 +74,8 @@ TEST(PictureChangesTest, BandsLeftOutConvertToTheSameRows)
         if (c.plane >= 0) {
             auto& plane = c.plane == 0 ? after.y : c.plane == 1 ? after.u : after.v;
             const int width = c.plane == 0 ? kW : kCw;
-            auto& sample = plane[static_cast<std::size_t>(c.row * width + c.x)];
+            auto& sample = plane[static_cast<std::size_t>(c.row) * static_cast<std::size_t>(width) +
+                                 static_cast<std::size_t>(c.x)];
             sample = static_cast<std::uint8_t>(sample ^ 0x80);
         }
         PictureChanges changes;
@@ -87,8 +88,8 @@ TEST(PictureChangesTest, BandsLeftOutConvertToTheSameRows)
         for (int row = 0; row < kH; ++row) {
             const auto band = static_cast<std::size_t>(row / PictureChanges::kBandRows);
             const auto from = static_cast<std::ptrdiff_t>(row) * kW * 4;
-            const bool same =
-                std::equal(rgbaBefore.begin() + from, rgbaBefore.begin() + from + kW * 4, rgbaAfter.begin() + from);
+            const bool same = std::equal(rgbaBefore.begin() + from, rgbaBefore.begin() + from + std::ptrdiff_t{kW} * 4,
+                                         rgbaAfter.begin() + from);
             if (band < bands.size() && bands[band] == 0) {
                 EXPECT_TRUE(same) << "row " << row << " changed in a band left out";
             }

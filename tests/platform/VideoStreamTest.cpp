@@ -240,7 +240,7 @@ TEST_P(VideoStreamTest, RowsOfTheChangedBandsBringTheLastPictureShownUpToTheNewO
     recorder.attach(*stream);
     stream->play(clip);
     settle(*stream, VideoStatus::PlayStart, recorder);
-    constexpr std::size_t kRow = 64 * 4;
+    constexpr std::size_t kRow = std::size_t{64} * 4;
     std::vector<std::uint8_t> shown;
     std::uint64_t serial = 0;
     int partial = 0;

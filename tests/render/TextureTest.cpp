@@ -318,7 +318,8 @@ TEST_F(TextureTest, AConvertedPictureSendsOnlyItsChangedBands)
     video->uploadRgb(kW, kH, red, std::vector<std::uint8_t>{0, 0});
     EXPECT_EQ(colourAt(3, 5), kRed);
     EXPECT_EQ(colourAt(3, 39), kRed);
-    video->uploadRgb(kW, 30, std::vector<std::uint8_t>(blue.begin(), blue.begin() + kW * 30 * 4), middle);
+    video->uploadRgb(kW, 30, std::vector<std::uint8_t>(blue.begin(), blue.begin() + std::ptrdiff_t{kW} * 30 * 4),
+                     middle);
     EXPECT_EQ(colourAt(3, 5), kBlue);
 }
 
