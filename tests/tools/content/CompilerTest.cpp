@@ -547,7 +547,7 @@ videos:
   timed: {width: 64, height: 48, fps: 5, backdrop: film/backdrop.svg, sections: {hi: {lasts: vo_hi}}}
 )");
     compile();
-    registry.replace(std::move(real));
+    const auto counted = registry.replace(std::move(real));  // alive while its counts are read
     // The same words in both, or none: one render and one file. Words of each, a voice, or times that
     // follow a voice's length in each: a render and a file per locale.
     const struct {
