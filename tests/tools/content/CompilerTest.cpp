@@ -868,21 +868,17 @@ layouts:
 
 /// A voice renderer that counts its renders, slowly enough that scenes asking for the same line
 /// ask while it renders.
-class CountingVoice : public content::MediaRenderer {
+class CountingVoice : public FakeVoice {
 public:
-    std::string kind() const override { return "voice"; }
     std::string version() const override { return "counting-1"; }
     content::MediaResult render(const content::MediaRequest& r) const override
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::lock_guard lock(_mutex);
-        ++_renders[r.id + "_" + r.locale];
-        content::MediaResult out;
-        std::string words = r.entry.at(r.locale);
-        out.file.assign(words.begin(), words.end());
-        out.extension = ".ogg";
-        out.seconds = 0.1 * static_cast<double>(words.size());
-        return out;
+        {
+            std::lock_guard lock(_mutex);
+            ++_renders[r.id + "_" + r.locale];
+        }
+        return FakeVoice::render(r);
     }
     std::map<std::string, int> renders() const
     {

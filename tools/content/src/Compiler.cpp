@@ -435,31 +435,28 @@ Bytes Compiler::renderOnce(const std::string& key, long priority, bool& cached, 
             pending = at->second;
         }
     }
+    auto cachedOrMade = [&] {
+        if (auto hit = _cache.get(key)) {
+            cached = true;
+            return *hit;
+        }
+        auto bytes = make();
+        _cache.put(key, bytes);
+        return bytes;
+    };
     if (pending.valid()) {
         {
             WorkGate::Yield waiting(_gate, priority);
             pending.wait();
         }
-        if (auto hit = _cache.get(key)) {
-            cached = true;
-            return *hit;
-        }
-        // The other render failed: this one makes its own, and reports its own entry's error.
-        auto bytes = make();
-        _cache.put(key, bytes);
-        return bytes;
+        // Had the other render failed, this one makes its own, and reports its own entry's error.
+        return cachedOrMade();
     }
     struct Done {
         std::promise<void>& promise;
         ~Done() { promise.set_value(); }
     } signal{done};
-    if (auto hit = _cache.get(key)) {
-        cached = true;
-        return *hit;
-    }
-    auto bytes = make();
-    _cache.put(key, bytes);
-    return bytes;
+    return cachedOrMade();
 }
 
 fs::path Compiler::outputFolder(const Scene& scene) const
