@@ -1,81 +1,28 @@
 #include "platform/sdl/CupsPrinter.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 
+#include "base/ChildProcess.h"
 #include "base/Log.h"
 #include "platform/PhotoLibrary.h"
-
-extern char** environ;
 
 namespace platform::sdl {
 
 namespace {
 
-/// Runs `argv` with its output read back, for at most `seconds`; the exit status (-1 when it
-/// could not start or ran too long).
-int run(std::vector<std::string> argv, std::string* output, int seconds)
+/// Runs a command of the print system, its complaints unseen; its exit status (-1 when it could
+/// not start or ran past `limit`).
+int run(const std::vector<std::string>& argv, std::string* output, std::chrono::seconds limit)
 {
-    std::vector<char*> args;
-    args.reserve(argv.size() + 1);
-    for (std::string& a : argv) {
-        args.push_back(a.data());
+    auto result = base::ChildProcess::run(argv, limit, base::ChildProcess::Errors::Discarded);
+    if (output != nullptr) {
+        *output = std::move(result.output);
     }
-    args.push_back(nullptr);
-    int pipeFds[2];
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
-        return -1;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeFds[1]);
-    if (error != 0) {
-        ::close(pipeFds[0]);
-        return -1;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    char buffer[512];
-    bool late = false;
-    for (;;) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            late = true;
-            break;
-        }
-        pollfd p{pipeFds[0], POLLIN, 0};
-        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) {
-            late = true;
-            break;
-        }
-        const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
-        if (n <= 0) {
-            break;
-        }
-        if (output != nullptr) {
-            output->append(buffer, static_cast<std::size_t>(n));
-        }
-    }
-    ::close(pipeFds[0]);
-    if (late) {
-        ::kill(pid, SIGKILL);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return !late && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result.exitCode;
 }
 
 }  // namespace
@@ -92,7 +39,7 @@ CupsPrinter::~CupsPrinter()
 bool CupsPrinter::available()
 {
     std::string destinations;
-    return run({"lpstat", "-e"}, &destinations, 2) == 0 && !destinations.empty();
+    return run({"lpstat", "-e"}, &destinations, std::chrono::seconds(2)) == 0 && !destinations.empty();
 }
 
 void CupsPrinter::print(const Pixels& picture, Orientation orientation)
@@ -112,7 +59,8 @@ void CupsPrinter::print(const Pixels& picture, Orientation orientation)
     const std::string turn = orientation == Orientation::Landscape ? "landscape" : "portrait";
     std::lock_guard lock(_mutex);
     _jobs.emplace_back([file, turn] {
-        if (run({"lp", "-s", "-t", "Kidora story", "-o", turn, "-o", "fit-to-page", file}, nullptr, 60) != 0) {
+        if (run({"lp", "-s", "-t", "Kidora story", "-o", turn, "-o", "fit-to-page", file}, nullptr,
+                std::chrono::seconds(60)) != 0) {
             base::log::warning("The print job was not taken by the print system");
         }
         std::error_code ec;

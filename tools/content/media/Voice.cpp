@@ -1,13 +1,5 @@
 // Voice lines: English through flite, Spanish through espeak-ng, or a recording of ours when one exists.
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -17,8 +9,7 @@
 #include "RenderCache.h"
 #include "Sound.h"
 #include "Speakers.h"
-
-extern char** environ;  // NOLINT(readability-redundant-declaration): posix_spawn passes it on
+#include "base/ChildProcess.h"
 
 namespace content::media {
 
@@ -35,90 +26,39 @@ const Speaker& speakerNamed(const std::string& name)
     throw MediaError("Unknown speaker - " + name);
 }
 
-/// kidora-voice, built beside every program that renders voices.
-std::filesystem::path voiceTool()
+/// kidora-voice, built beside every program that renders voices; looked up once.
+const std::string& voiceTool()
 {
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        if (auto beside = self.parent_path() / "kidora-voice"; std::filesystem::exists(beside)) {
-            return beside;
+    static const std::string tool = [] {
+        std::error_code error;
+        const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (!error) {
+            if (auto beside = self.parent_path() / "kidora-voice"; std::filesystem::exists(beside)) {
+                return beside.string();
+            }
         }
-    }
-    return KIDORA_VOICE_TOOL;
+        return std::string(KIDORA_VOICE_TOOL);
+    }();
+    return tool;
 }
-
-/// Closes a file descriptor when it goes out of scope.
-struct Descriptor {
-    int fd = -1;
-    ~Descriptor()
-    {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-};
 
 /// Says `text` in a kidora-voice process of its own (see voice/VoiceMain.cpp for why a process).
 Sound speak(const Speaker& who, Language language, const std::string& text)
 {
-    std::string tool = voiceTool().string();
-    const char* code = languageCode(language);
-    int pipe[2];
-    if (::pipe2(pipe, O_CLOEXEC) != 0) {
-        throw MediaError(std::string("The voice could not start - ") + std::strerror(errno));
+    const std::string& tool = voiceTool();
+    auto run = base::ChildProcess::run({tool, languageCode(language), who.name, text}, kVoiceTimeLimit);
+    if (!run.started) {
+        throw MediaError("The voice could not start - " + tool + ": " + run.error);
     }
-    Descriptor out{pipe[0]}, in{pipe[1]};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in.fd, STDOUT_FILENO);
-    std::string speaker = who.name, line = text;
-    char* argv[] = {tool.data(), const_cast<char*>(code), speaker.data(), line.data(), nullptr};
-    pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, tool.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        throw MediaError("The voice could not start - " + tool + ": " + std::strerror(spawned));
-    }
-    ::close(in.fd), in.fd = -1;
-
-    std::string bytes;
-    bool timedOut = false;
-    const auto deadline = std::chrono::steady_clock::now() + kVoiceTimeLimit;
-    for (char chunk[65536];;) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd ready{.fd = out.fd, .events = POLLIN, .revents = 0};
-        const int polled = left.count() > 0 ? ::poll(&ready, 1, static_cast<int>(left.count())) : 0;
-        if (polled < 0 && errno == EINTR) {
-            continue;
-        }
-        if (polled == 0) {
-            timedOut = true;
-            ::kill(child, SIGKILL);
-            break;
-        }
-        const ssize_t n = polled > 0 ? ::read(out.fd, chunk, sizeof chunk) : -1;
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break;
-        }
-        bytes.append(chunk, static_cast<std::size_t>(n));
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    const int exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (timedOut) {
+    if (run.timedOut) {
         throw MediaError("The voice did not finish within " + std::to_string(kVoiceTimeLimit.count()) + " s - " + text);
     }
-    if (exit == static_cast<int>(VoiceExit::VoiceMissing)) {
+    if (run.exitCode == static_cast<int>(VoiceExit::VoiceMissing)) {
         throw MediaError(std::string("The voice is missing - ") +
                          (language == Language::En ? who.fliteVoice : who.espeakVoice));
     }
-    if (exit != static_cast<int>(VoiceExit::Spoken) || bytes.size() < sizeof(int)) {
+    const std::string& bytes = run.output;
+    if (run.exitCode != static_cast<int>(VoiceExit::Spoken) || bytes.size() < sizeof(int)) {
         throw MediaError(std::string(language == Language::En ? "The English" : "The Spanish") +
                          " voice could not speak - " + text);
     }
