@@ -782,8 +782,7 @@ void Compiler::buildScene(const Scene& scene, long priority)
 
     // Media: one request per entry and locale (sounds without words are made once).
     auto render = [&](const std::string& kind, const std::string& id, const std::string& locale,
-                      const nlohmann::ordered_json& written, const Where& where) {
-        const auto entry = kind == "video" ? withoutEmptyHolds(written) : written;
+                      const nlohmann::ordered_json& entry, const Where& where) {
         auto& renderer = media.get(kind, where);
         Timed timed(_options.timings, scene.folder, kind, id, locale);
         auto key = "m" + Hasher()
@@ -818,6 +817,7 @@ void Compiler::buildScene(const Scene& scene, long priority)
         size_t index;
         std::string locale;
         MediaResult result;
+        nlohmann::ordered_json film;  // a video's entry with its times worked out for the locale
     };
     std::vector<MediaJob> mediaJobs;
     for (size_t i = 0; i < scene.audios.size(); ++i) {
@@ -854,8 +854,7 @@ void Compiler::buildScene(const Scene& scene, long priority)
             j.result = render(kind, a.id, j.locale, a.request, a.where);
         } else if (j.table == 1) {
             auto& v = scene.videos[j.index];
-            j.result =
-                render("video", v.id, j.locale, withFilmTimes(v.request, lengths.at(j.locale), v.id, v.where), v.where);
+            j.result = render("video", v.id, j.locale, j.film, v.where);
         } else {
             j.result = render("pdf", scene.files[j.index].id, j.locale, scene.files[j.index].request,
                               scene.files[j.index].where);
@@ -863,7 +862,7 @@ void Compiler::buildScene(const Scene& scene, long priority)
     };
     parallel(firstPhase.size(), priority, [&](size_t i) { renderJob(firstPhase[i]); });
     for (auto& l : scene.locales) {
-        lengths[l];  // every locale is there before the videos read the table from several threads
+        lengths[l];  // every locale has a table, one without sounds too
         for (auto& j : mediaJobs) {
             if (j.table == 0) {
                 auto& a = scene.audios[j.index];
@@ -873,6 +872,12 @@ void Compiler::buildScene(const Scene& scene, long priority)
             }
         }
     }
+    // Each film's entry in each locale, its sections timed by that locale's sounds.
+    for (size_t i : videoPhase) {
+        auto& j = mediaJobs[i];
+        auto& v = scene.videos[j.index];
+        j.film = withoutEmptyHolds(withFilmTimes(v.request, lengths.at(j.locale), v.id, v.where));
+    }
     // A film with neither words nor lines is the same in every locale: its first locale's render serves
     // the others, and it is stored once. Told from the requests, not from the rendered bytes, so that
     // the build's layout never rests on an encoder giving the same bytes twice.
@@ -880,12 +885,7 @@ void Compiler::buildScene(const Scene& scene, long priority)
     std::vector<bool> oneFilm(scene.videos.size(), true);
     {
         auto request = [&](const MediaJob& j) {
-            auto& v = scene.videos[j.index];
-            return MediaRequest{
-                .kind = "video",
-                .id = v.id,
-                .locale = j.locale,
-                .entry = withoutEmptyHolds(withFilmTimes(v.request, lengths.at(j.locale), v.id, v.where))};
+            return MediaRequest{.kind = "video", .id = scene.videos[j.index].id, .locale = j.locale, .entry = j.film};
         };
         std::map<size_t, size_t> first;  // by video: its first locale's job
         for (size_t i : videoPhase) {
