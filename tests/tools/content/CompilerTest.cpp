@@ -829,6 +829,32 @@ TEST_F(Compile, AnIncludeWithFoldersIsNamedFromTheRootOfTheData)
     EXPECT_EQ(h.find("ANIMATION_OTHER"), std::string::npos);
 }
 
+TEST_F(Compile, APictureWithFoldersIsNamedFromTheRootOfTheDataAndABareOneBesideItsSource)
+{
+    const std::string square = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" )"
+                               R"(height="8" fill="#ff0000"/></svg>)";
+    write("shared/stickers/star.svg", square);
+    write("shared/parts/dot.svg", square);
+    write("shared/parts/_piece.yaml",
+          "animations:\n  star: {svg: shared/stickers/star.svg}\n"
+          "  dot: {svg: dot.svg}\n  card: {size: 20, layers: [{svg: \"${face}\"}]}\n");
+    write("unit3/far/far.yaml",
+          "scene: tests.far::FarData\n"
+          "include: [{file: shared/parts/_piece.yaml, params: {face: shared/stickers/star.svg}}]\n");
+    compile(true);
+    // A picture's cache key holds its file's name as the build reads it: from the working folder,
+    // however deep the source that names it.
+    auto scene = content::SceneParser::parse(_data, _data / "unit3/far/far.yaml");
+    const fs::path shown = fs::relative(_data, fs::current_path());
+    std::map<std::string, std::string> sources;
+    for (auto& a : scene.animations) {
+        sources[a.id] = a.frames.at(0).layers.at(0).source;
+    }
+    EXPECT_EQ(sources["star"], (shown / "shared/stickers/star.svg").string());
+    EXPECT_EQ(sources["card"], sources["star"]);
+    EXPECT_EQ(sources["dot"], (shown / "shared/parts/dot.svg").string());
+}
+
 TEST_F(Compile, AClassNamedAfterASharedOneIsDefinedAndKnownBeforeTheFileIsRead)
 {
     write("named/named.yaml", R"(scene: tests.named::NamedData
@@ -1087,6 +1113,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{
             "include_above_the_data", "include: [../shared/_kit.yaml]\n",
             "1: expected a file named from the root of the data, such as shared/menu/_menu.yaml: ../shared/_kit.yaml"},
+        BadInput{"picture_above_the_data", "animations:\n  a: {svg: ../kit/star.svg}\n",
+                 "2: expected a file named from the root of the data, such as shared/stickers/star.svg: "
+                 "../kit/star.svg"},
         BadInput{"unknown_font_family", "fonts:\n  f: {family: Comic}\n", "2: unknown font family 'Comic'"},
         BadInput{"state_lasting_no_sound",
                  "animations:\n  a: {shape: rect, size: 4}\nsequences:\n  s: {states: {go: {repeat: a, lasts: vo}}}\n",

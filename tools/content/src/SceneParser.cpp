@@ -157,7 +157,10 @@ void checkKeys(const YAML::Node& n, const Context& c, std::initializer_list<cons
 /// Everything of one scene being read, across its includes.
 class Reader {
 public:
-    Reader(fs::path root, Scene& scene) : _root(std::move(root)), _scene(scene) {}
+    Reader(fs::path root, Scene& scene)
+        : _root(std::move(root)), _shownRoot(fs::relative(_root, fs::current_path())), _scene(scene)
+    {
+    }
 
     void readFile(const fs::path& file, std::map<std::string, std::string> params, bool top)
     {
@@ -280,19 +283,34 @@ public:
     void finish();
 
 private:
-    /// A bare file name is read beside the including file; a name with folders is read from the
-    /// root of the data (`shared/menu/_menu.yaml`), so that a shared source has one name in every
-    /// scene file.
-    fs::path includedFile(const fs::path& file, const std::string& rel, const Context& c, const YAML::Node& item) const
+    /// A file that a scene source names: a bare file name is read beside `file`, the source that
+    /// names it; a name with folders is read from the root of the data (`shared/menu/_menu.yaml`),
+    /// so that a shared file has one name in every scene file. `root` is the data's root as `file`
+    /// is written.
+    static fs::path namedFile(const fs::path& file, const fs::path& root, const std::string& rel, const Context& c,
+                              const YAML::Node& item, const char* example)
     {
         const fs::path name(rel);
         if (!name.has_parent_path()) {
             return file.parent_path() / name;
         }
         if (name.is_absolute() || std::find(name.begin(), name.end(), fs::path("..")) != name.end()) {
-            fail(c, item, "expected a file named from the root of the data, such as shared/menu/_menu.yaml: " + rel);
+            fail(c, item,
+                 std::string("expected a file named from the root of the data, such as ") + example + ": " + rel);
         }
-        return _root / name;
+        return root / name;
+    }
+
+    fs::path includedFile(const fs::path& file, const std::string& rel, const Context& c, const YAML::Node& item) const
+    {
+        return namedFile(file, _root, rel, c, item, "shared/menu/_menu.yaml");
+    }
+
+    /// A picture or file the source in `c` names, as the build reads it (from the working folder, the
+    /// name that the pictures' cache keys hold).
+    std::string dataFile(const std::string& rel, const Context& c, const YAML::Node& item) const
+    {
+        return namedFile(c.file, _shownRoot, rel, c, item, "shared/stickers/star.svg").lexically_normal().string();
     }
 
     template <typename Fn>
@@ -447,7 +465,7 @@ private:
         }
         if (auto v = n["svg"]) {
             l.kind = Layer::Kind::Svg, ++kinds;
-            l.source = (fs::path(c.file).parent_path() / text(v, c)).lexically_normal().string();
+            l.source = dataFile(text(v, c), c, v);
             if (!fs::exists(l.source)) {
                 fail(c, v, "SVG file not found: " + text(v, c));
             }
@@ -823,11 +841,11 @@ private:
             f.tag = n.IsMap() ? tagOf(n, cc) : "";
             auto resolve = [&](const YAML::Node& v) {
                 auto rel = text(v, cc);
-                auto p = (fs::path(cc.file).parent_path() / rel).lexically_normal();
+                auto p = dataFile(rel, cc, v);
                 if (!fs::exists(p)) {
                     fail(cc, v, "file not found: " + rel);
                 }
-                return p.string();
+                return p;
             };
             if (n.IsScalar()) {
                 for (auto& l : _scene.locales) {
@@ -942,6 +960,7 @@ private:
     }
 
     fs::path _root;
+    fs::path _shownRoot;  // the data's root from the working folder, as the sources' names are shown
     Scene& _scene;
     std::vector<fs::path> _stack;
     std::map<std::string, std::set<std::string>> _ids;
