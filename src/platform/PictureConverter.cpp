@@ -78,11 +78,13 @@ void PictureConverter::convert(const Planes& planes, int width, int height, bool
         }
         std::int16_t* pixelU = _pixelU.data();
         std::int16_t* pixelV = _pixelV.data();
-        for (int x = 0; x < chromaWidth; ++x) {  // 16 times the value, less 128.
-            const int left = rowU[std::max(x - 1, 0)];
-            const int right = rowU[std::min(x + 1, chromaWidth - 1)];
-            const int leftV = rowV[std::max(x - 1, 0)];
-            const int rightV = rowV[std::min(x + 1, chromaWidth - 1)];
+        for (std::ptrdiff_t x = 0; x < chromaWidth; ++x) {  // 16 times the value, less 128.
+            const std::ptrdiff_t before = std::max<std::ptrdiff_t>(x - 1, 0);
+            const std::ptrdiff_t after = std::min<std::ptrdiff_t>(x + 1, chromaWidth - 1);
+            const int left = rowU[before];
+            const int right = rowU[after];
+            const int leftV = rowV[before];
+            const int rightV = rowV[after];
             pixelU[2 * x] = static_cast<std::int16_t>(3 * rowU[x] + left - 128 * kBlend);
             pixelU[2 * x + 1] = static_cast<std::int16_t>(3 * rowU[x] + right - 128 * kBlend);
             pixelV[2 * x] = static_cast<std::int16_t>(3 * rowV[x] + leftV - 128 * kBlend);
@@ -90,7 +92,7 @@ void PictureConverter::convert(const Planes& planes, int width, int height, bool
         }
         const std::uint8_t* light = planes.data[0] + static_cast<std::ptrdiff_t>(y) * planes.strides[0];
         std::uint8_t* out = rgba + static_cast<std::ptrdiff_t>(y) * width * 4;
-        for (int x = 0; x < width; ++x) {
+        for (std::ptrdiff_t x = 0; x < width; ++x) {
             const std::int32_t l = (light[x] - _lightOffset) * _lightScale;
             const std::int32_t u = pixelU[x];
             const std::int32_t v = pixelV[x];

@@ -18,7 +18,7 @@ Api openLibraries()
     const SharedLibrary avcodec(KIDORA_SONAME_AVCODEC);
     const SharedLibrary avformat(KIDORA_SONAME_AVFORMAT);
     Api a{};
-#define KIDORA_BIND(library, name) a.name = library.function<decltype(::name)>(#name)
+#define KIDORA_BIND(library, name) a.name = (library).function<decltype(::name)>(#name)
     KIDORA_BIND(avformat, av_find_best_stream);
     KIDORA_BIND(avformat, av_interleaved_write_frame);
     KIDORA_BIND(avformat, av_read_frame);
