@@ -11,18 +11,21 @@ namespace testing_support {
 /// The base of every test stage that makes a simulated device. The device facts
 /// (`velbric::core::Capabilities`) belong to the whole process: as the program's start does, the
 /// stage takes them from the device it makes, and it clears them before each test and when its
-/// device goes, so that no test sees the facts of a device that another test made.
-class DeviceStage : public EngineTest {
+/// device goes, so that no test sees the facts of a device that another test made. `Base` is the
+/// fixture it stands on: `EngineTest` or one derived from it (a stage, a GL context).
+template <class Base = EngineTest>
+class DeviceStageOn : public Base {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        Base::SetUp();
         velbric::core::Capabilities::reset();
     }
+    /// The device goes last, as in the program: what the test made may still talk to it as it goes.
     void TearDown() override
     {
+        Base::TearDown();
         releaseDevice();
-        EngineTest::TearDown();
     }
     /// Makes the stage's device, in place of the one before, with the facts of its profile.
     platform::headless::HeadlessDevice& makeDevice(const platform::headless::HeadlessDevice::Options& options = {})
@@ -41,5 +44,7 @@ protected:
 
     std::unique_ptr<platform::headless::HeadlessDevice> device;
 };
+
+class DeviceStage : public DeviceStageOn<> {};
 
 }  // namespace testing_support

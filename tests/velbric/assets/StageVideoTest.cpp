@@ -5,17 +5,16 @@
 #include <string>
 
 #include "platform/Runtime.h"
-#include "platform/headless/HeadlessDevice.h"
 #include "render/Bitmap.h"
 #include "render/GlFixture.h"
 #include "render/Painter.h"
 #include "render/Texture.h"
+#include "support/DeviceStage.h"
 #include "support/MediaFiles.h"
 #include "velbric/Fixtures.h"
 #include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/VideoManager.h"
 #include "velbric/assets/VideoTexture.h"
-#include "velbric/core/Capabilities.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/GpuWrapper.h"
 #include "velbric/core/StageVideo.h"
@@ -26,7 +25,6 @@ namespace {
 using base::make;
 using base::Ref;
 using fixtures::Box;
-using platform::headless::HeadlessDevice;
 using velbric::assets::Video;
 using velbric::assets::VideoLocales;
 using velbric::assets::VideoManager;
@@ -43,16 +41,15 @@ constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 /// The real game on the simulated device's GL context (SDL's offscreen driver), with the real
 /// video manager, on a 1280 x 800 screen: the design stage is letterboxed by white bands of
 /// 106 pixels.
-class StageVideoTest : public testing_support::EngineTest {
+class StageVideoTest : public testing_support::DeviceStage {
 protected:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 800;
 
     void SetUp() override
     {
-        EngineTest::SetUp();
-        velbric::core::Capabilities::init("Linux");
-        device = std::make_unique<HeadlessDevice>(HeadlessDevice::Options{.width = kWidth, .height = kHeight});
+        DeviceStage::SetUp();
+        makeDevice({.width = kWidth, .height = kHeight});
         runtime = std::make_unique<platform::Runtime>(*device);
         runtime->proxy().setColor(0xFFFFFF);  // As the launcher clears.
         ASSERT_TRUE(device->display().requestContext("baseline").created);
@@ -75,9 +72,7 @@ protected:
         base::ReleasePool::drain();
         gpu = nullptr;
         runtime = nullptr;
-        device = nullptr;
-        velbric::core::Capabilities::reset();
-        EngineTest::TearDown();
+        DeviceStage::TearDown();
     }
 
     /// A 64 x 48 clip (the design stage's shape), its left half one colour and its right half
@@ -125,7 +120,6 @@ protected:
     }
 
     testing_support::MediaFolder media;
-    std::unique_ptr<HeadlessDevice> device;
     std::unique_ptr<platform::Runtime> runtime;
     std::unique_ptr<velbric::core::GpuWrapper> gpu;
     std::optional<Viewport> viewport;

@@ -4,15 +4,14 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/headless/HeadlessDevice.h"
 #include "render/GlFixture.h"
 #include "render/Stage.h"
+#include "support/DeviceStage.h"
 #include "support/FrameLoop.h"
 #include "support/MediaFiles.h"
 #include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/VideoManager.h"
 #include "velbric/assets/VideoTexture.h"
-#include "velbric/core/Capabilities.h"
 #include "velbric/display/Image.h"
 
 namespace {
@@ -20,22 +19,20 @@ namespace {
 using base::make;
 using velbric::assets::VideoManager;
 
-class VideoPictureTest : public render_test::GlTest {
+class VideoPictureTest : public testing_support::DeviceStageOn<render_test::GlTest> {
 protected:
     void TearDown() override
     {
         VideoManager::reset();
         velbric::animator::AnimatorManager::stop();
-        velbric::core::Capabilities::reset();
-        GlTest::TearDown();
+        DeviceStageOn::TearDown();
     }
 };
 
 TEST_F(VideoPictureTest, AVideoTextureShowsTheVideosPicture)
 {
     testing_support::MediaFolder media;
-    platform::headless::HeadlessDevice device(platform::headless::HeadlessDevice::Options{.gl = false});
-    velbric::core::Capabilities::init("Linux");
+    makeDevice({.gl = false});
     // Left half red, right half blue.
     const std::string clip =
         media.make("halves.mp4",
@@ -45,7 +42,7 @@ TEST_F(VideoPictureTest, AVideoTextureShowsTheVideosPicture)
         "v", "", velbric::assets::VideoLocales{{"en", {clip, 64, 64, 30, 1.0, std::nullopt}}}, "en");
     video->play(-1);
     testing_support::FrameLoop loop;
-    device.wait(loop, 0.2);
+    device->wait(loop, 0.2);
 
     auto stage = make<render::Stage>(kWidth, kHeight);
     stage->setColor(0xFFFFFF);
@@ -87,8 +84,7 @@ TEST_F(VideoPictureTest, ColourBarsComeOutInTheirColoursWhateverTheStreamsMatrix
         inputs += "[b" + std::to_string(i) + "]";
     }
     testing_support::MediaFolder media;
-    platform::headless::HeadlessDevice device(platform::headless::HeadlessDevice::Options{.gl = false});
-    velbric::core::Capabilities::init("Linux");
+    makeDevice({.gl = false});
     const std::string bands = "-f lavfi -i \"" + bars + inputs + "hstack=inputs=8,scale=";
     for (const Encoding& e : kEncodings) {
         SCOPED_TRACE(e.name);
@@ -101,7 +97,7 @@ TEST_F(VideoPictureTest, ColourBarsComeOutInTheirColoursWhateverTheStreamsMatrix
             "v", "", velbric::assets::VideoLocales{{"en", {clip, 64, 64, 30, 1.0, std::nullopt}}}, "en");
         video->play(-1);
         testing_support::FrameLoop loop;
-        device.wait(loop, 0.2);
+        device->wait(loop, 0.2);
         ASSERT_NE(video->subtexture(), nullptr);
         auto stage = make<render::Stage>(kWidth, kHeight);
         auto image = make<velbric::display::Image>(base::ref(video->subtexture()));

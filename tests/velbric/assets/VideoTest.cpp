@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "platform/headless/HeadlessDevice.h"
+#include "support/DeviceStage.h"
 #include "support/FrameLoop.h"
 #include "support/MediaFiles.h"
 #include "support/Testing.h"
 #include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/Video.h"
 #include "velbric/assets/VideoManager.h"
-#include "velbric/core/Capabilities.h"
 
 namespace {
 
@@ -87,17 +86,17 @@ private:
 
 using Lines = std::vector<std::string>;
 
-class VideoTest : public testing_support::EngineTest {
+class VideoTest : public testing_support::DeviceStage {
 protected:
     MediaFolder media;
-    HeadlessDevice device{HeadlessDevice::Options{.gl = false}};
     testing_support::FrameLoop loop;
-    Ref<Journal> journal = make<Journal>(device);
+    Ref<Journal> journal;
     std::string clip;
 
     void SetUp() override
     {
-        EngineTest::SetUp();
+        DeviceStage::SetUp();
+        on(platform::Profile::Desktop);
         // Three seconds at 30 frames a second; frame n is grey at luma 2n.
         clip = media.make("count.mp4",
                           "-f lavfi -i \"color=black:s=64x48:r=30:d=3,geq=lum='2*N':cb=128:cr=128\" -f lavfi -i "
@@ -108,8 +107,8 @@ protected:
     {
         VideoManager::reset();
         velbric::animator::AnimatorManager::stop();
-        velbric::core::Capabilities::reset();
-        EngineTest::TearDown();
+        journal = nullptr;
+        DeviceStage::TearDown();
     }
     Ref<Video> video(const std::string& id = "v", const std::string& file = "")
     {
@@ -121,7 +120,13 @@ protected:
         v->setListener(journal);
         return v;
     }
-    void run(double seconds) { device.wait(loop, seconds); }
+    /// A device of that profile without a GPU, and a journal of its videos' events.
+    void on(platform::Profile profile)
+    {
+        makeDevice({.profile = profile, .gl = false});
+        journal = make<Journal>(*device);
+    }
+    void run(double seconds) { device->wait(loop, seconds); }
     static int frameOf(const Video& v)
     {
         const platform::VideoPicture* picture = v.stream() != nullptr ? v.stream()->picture() : nullptr;
@@ -273,7 +278,7 @@ TEST_F(VideoTest, TheManagerStopsPausesAndResumesWhatPlays)
 
 TEST_F(VideoTest, OnIosAWholeVideoEndsHalfASecondEarly)
 {
-    velbric::core::Capabilities::init("iOS");
+    on(platform::Profile::Ios);
     auto v = video();
     v->play();
     run(2.45);

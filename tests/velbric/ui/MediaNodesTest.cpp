@@ -3,16 +3,15 @@
 #include <memory>
 #include <vector>
 
-#include "platform/headless/HeadlessDevice.h"
 #include "render/Container.h"
 #include "render/Stage.h"
+#include "support/DeviceStage.h"
 #include "support/FrameLoop.h"
 #include "support/MediaFiles.h"
 #include "velbric/Fixtures.h"
 #include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/VideoManager.h"
 #include "velbric/assets/VideoTexture.h"
-#include "velbric/core/Capabilities.h"
 #include "velbric/tools/Alerts.h"
 #include "velbric/tools/EngineTexts.h"
 #include "velbric/tools/PDFAndroid.h"
@@ -26,7 +25,6 @@ using base::Ref;
 using platform::headless::HeadlessDevice;
 using velbric::assets::VideoManager;
 using velbric::assets::VideoTexture;
-using velbric::core::Capabilities;
 
 /// A texture node as far as a video texture sees it: it takes textures and is shown or hidden.
 class Screen : public fixtures::Box, public velbric::assets::TextureHolder {
@@ -35,19 +33,16 @@ public:
     std::vector<render::Texture*> textures;
 };
 
-class MediaNodesTest : public fixtures::StageTest {
+class MediaNodesTest : public testing_support::DeviceStageOn<fixtures::StageTest> {
 protected:
     testing_support::MediaFolder media;
-    std::unique_ptr<HeadlessDevice> device;
     testing_support::FrameLoop loop;
     std::vector<velbric::tools::Alerts::Alert> alerts;
 
-    void on(const char* manufacturer, HeadlessDevice::Options options = {})
+    void on(HeadlessDevice::Options options = {})
     {
         options.gl = false;
-        device.reset();
-        device = std::make_unique<HeadlessDevice>(options);
-        Capabilities::init(manufacturer);
+        makeDevice(options);
         velbric::tools::Alerts::setShow([this](const velbric::tools::Alerts::Alert& a, const base::Task& close) {
             alerts.push_back(a);
             close();
@@ -58,9 +53,7 @@ protected:
         VideoManager::reset();
         velbric::animator::AnimatorManager::stop();
         velbric::tools::Alerts::setShow(nullptr);
-        Capabilities::reset();
-        fixtures::StageTest::TearDown();
-        device.reset();
+        DeviceStageOn::TearDown();
     }
     Ref<VideoTexture> videoTexture(int width, int height)
     {
@@ -73,7 +66,7 @@ protected:
 
 TEST_F(MediaNodesTest, ADesktopVideoTextureHasPowerOfTwoSidesAndShowsItsContainer)
 {
-    on("Linux");
+    on();
     struct Case {
         int width, height, textureWidth, textureHeight;
     };
@@ -98,7 +91,7 @@ TEST_F(MediaNodesTest, ADesktopVideoTextureHasPowerOfTwoSidesAndShowsItsContaine
 
 TEST_F(MediaNodesTest, OnAndroidTheContainerShowsATenthOfASecondAfterThePicture)
 {
-    on("Android Linux", {.profile = platform::Profile::Android});
+    on({.profile = platform::Profile::Android});
     auto video = videoTexture(64, 48);
     video->play(-1);
     auto screen = make<Screen>();
@@ -122,7 +115,7 @@ TEST_F(MediaNodesTest, OnAndroidTheContainerShowsATenthOfASecondAfterThePicture)
 
 TEST_F(MediaNodesTest, TheWebcamShowsTheFrontCameraMirroredAndWarnsWithoutOne)
 {
-    on("Linux");
+    on();
     auto cam = make<velbric::ui::WebcamNode>();
     scene->addNode(cam);
     cam->start("front", 120, 90);
@@ -140,7 +133,7 @@ TEST_F(MediaNodesTest, TheWebcamShowsTheFrontCameraMirroredAndWarnsWithoutOne)
     EXPECT_TRUE(alerts.empty()) << "no warning for the back camera";
 
     cam->dispose();  // Before its device goes.
-    on("Linux", {.camera = false});
+    on({.camera = false});
     auto none = make<velbric::ui::WebcamNode>();
     none->start("front", 100, 100);
     ASSERT_EQ(alerts.size(), 1U);
@@ -152,7 +145,7 @@ TEST_F(MediaNodesTest, TheWebcamShowsTheFrontCameraMirroredAndWarnsWithoutOne)
 
 TEST_F(MediaNodesTest, AHostedDisplayObjectIsReplacedWithoutBeingDestroyed)
 {
-    on("Linux");
+    on();
     auto first = make<render::Container>();
     auto node = make<velbric::ui::GpuDisplayObjectNode>(first);
     scene->addNode(node);
@@ -168,7 +161,7 @@ TEST_F(MediaNodesTest, AHostedDisplayObjectIsReplacedWithoutBeingDestroyed)
 
 TEST_F(MediaNodesTest, ThePdfViewerLaysTheDocumentOutBelowTheBandOrSaysItCannot)
 {
-    on("Android Linux", {.profile = platform::Profile::Android});
+    on({.profile = platform::Profile::Android});
     auto viewer = make<velbric::tools::PDFAndroid>();
     viewer->ClosePDf();  // Nothing open: nothing happens.
     viewer->readPDF("kidora.pdf", 1280, 800);
