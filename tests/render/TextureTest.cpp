@@ -35,9 +35,9 @@ TEST_F(TextureTest, AccountsForBytesAndRegions)
     // while both exist.
     constexpr std::int64_t kAtlases = 64 * 32 * 4 + 16 * 16 * 4 * 4 / 3;
     constexpr std::int64_t kPlanes = 33 * 17 + 2 * 17 * 9;
-    constexpr std::int64_t kRgba = 33 * 17 * 4;
+    constexpr std::int64_t kRgba = std::int64_t{33} * 17 * 4;
     auto video = make<render::YuvTexture>(33, 17);
-    const std::vector<std::uint8_t> luma(33 * 17, 90), chroma(17 * 9, 128), rgba(33 * 17 * 4, 255);
+    const std::vector<std::uint8_t> luma(33UL * 17, 90), chroma(17UL * 9, 128), rgba(33UL * 17 * 4, 255);
     video->uploadPlanes(33, 17, luma, chroma, chroma);
     EXPECT_EQ(Texture::totalBytes() - before, kAtlases + kPlanes);
     video->uploadRgb(33, 17, rgba);
@@ -127,7 +127,7 @@ TEST_F(TextureTest, AnOpaquePictureReplacesWhatIsBelowUnlessFaded)
     // A converted video picture is drawn without blending; faded or tinted with alpha, it blends.
     auto video = make<render::YuvTexture>(4, 4);
     const std::vector<std::uint8_t> rgba = [] {
-        std::vector<std::uint8_t> px(4 * 4 * 4);
+        std::vector<std::uint8_t> px(4UL * 4 * 4);
         for (std::size_t i = 0; i < px.size(); i += 4) {
             px[i] = 0;
             px[i + 1] = 0;
