@@ -922,7 +922,7 @@ TEST_F(Compile, ScenesBuiltSideBySideWriteWhatOneAfterAnotherWrites)
     write("shared/backdrop.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48"><rect width="64" )"
                                  R"(height="48" fill="#88ccff"/></svg>)");
     // Six scenes that share pictures and a film, each with a picture and a caption of its own.
-    for (int n = 0; n < 6; ++n) {
+    const auto writeScene = [&](int n) {
         const auto id = std::to_string(n);
         write("s" + id + "/s" + id + ".yaml", "scene: tests.s" + id + "::S" + id + R"(Data
 include: [shared/_kit.yaml]
@@ -939,6 +939,9 @@ videos:
                                                   R"(, backdrop: shared/backdrop.svg,
              captions: [{text: {en: Hi, es: Hola}, x: 32, y: 24, size: 14}]}
 )");
+    };
+    for (int n = 0; n < 6; ++n) {
+        writeScene(n);
     }
     write("shared/_kit.yaml", kKit);
     auto tree = [&](const fs::path& out) {
@@ -984,7 +987,7 @@ TEST_F(Compile, ScenesSideBySideRenderASharedLineOnceAndReportTheFirstFailingSce
     auto counting = std::make_unique<CountingVoice>();
     const auto* voice = counting.get();
     auto previous = registry.replace(std::move(counting));
-    for (int n = 0; n < 8; ++n) {
+    const auto writeScene = [&](int n) {
         const auto id = std::to_string(n);
         write("s" + id + "/s" + id + ".yaml", "scene: tests.s" + id + "::S" + id + R"(Data
 audios:
@@ -992,6 +995,9 @@ audios:
   vo_own: {en: Scene )" + id + ", es: Escena " + id +
                                                   R"(, speaker: mippo}
 )");
+    };
+    for (int n = 0; n < 8; ++n) {
+        writeScene(n);
     }
     auto o = options();
     o.jobs = 8;

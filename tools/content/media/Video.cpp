@@ -501,7 +501,7 @@ RenderedVideo renderVideo(const Video& video, const RenderOptions& options)
     PropPictures props(options);
     try {
         VideoEncoder encoder(cache.scratch(), video.width, video.height, video.fps);
-        encoder.setSound(std::move(track));
+        encoder.setSound(track);
         std::string previous;
         for (int f = 0; f < frameCount; ++f) {
             double t = static_cast<double>(f) / video.fps;

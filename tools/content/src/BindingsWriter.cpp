@@ -481,7 +481,7 @@ std::string BindingsWriter::header(const Scene& scene)
         for (auto& e : entries) {
             auto t = nodeType(scene, e.root, std::string(prefix) + e.root.id);
             if (t.find("::") == std::string::npos) {  // a generated class or an alias of the layouts
-                t = layoutsNs + "::" + t;
+                t.insert(0, layoutsNs + "::");
             }
             accessor(kind, table, t, e.id, true);
         }

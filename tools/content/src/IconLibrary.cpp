@@ -86,7 +86,10 @@ std::string IconLibrary::svg(const std::string& name, const Where& where) const
         }
         for (auto& [k, v] : set.icons.items()) {
             if (near.size() < 120 && (k.find(icon) != std::string::npos || icon.find(k) != std::string::npos)) {
-                near += (near.empty() ? "" : ", ") + s + ":" + k;
+                near += near.empty() ? "" : ", ";
+                near += s;
+                near += ':';
+                near += k;
             }
         }
     }

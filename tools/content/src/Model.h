@@ -4,6 +4,7 @@
 // the tables of the scene file in the order they will be written, and the node trees.
 // Built by SceneParser, read by the builders and by the bindings writer.
 
+#include <array>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -130,7 +131,7 @@ struct NodeSpec {
     std::string show;
     // Button
     bool enabled = true, selected = false;
-    std::string icons[6];  // normal, selected, pressed, pressed-selected, disabled, disabled-selected
+    std::array<std::string, 6> icons;  // normal, selected, pressed, pressed-selected, disabled, disabled-selected
     int clickMode = 0;
     std::string sound;
     int width = 0, height = 0;

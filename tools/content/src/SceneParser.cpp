@@ -1048,9 +1048,8 @@ NodeSpec Reader::node(const YAML::Node& n, const Context& c)
             s.color = SceneParser::parseColor(text(v, c), W);
         } else if (key == "smooth") {
             s.smoothing = flag(v, c);
-        } else if (key == "show" && (s.kind == NodeSpec::Kind::Image || s.kind == NodeSpec::Kind::Sequence)) {
-            s.show = text(v, c);
-        } else if (key == "to" && s.kind == NodeSpec::Kind::Reference) {
+        } else if ((key == "show" && (s.kind == NodeSpec::Kind::Image || s.kind == NodeSpec::Kind::Sequence)) ||
+                   (key == "to" && s.kind == NodeSpec::Kind::Reference)) {
             s.show = text(v, c);
         } else if (s.kind == NodeSpec::Kind::Button &&
                    (key == "icon" || key == "selected_icon" || key == "pressed" || key == "pressed_selected" ||
@@ -1081,8 +1080,6 @@ NodeSpec Reader::node(const YAML::Node& n, const Context& c)
             s.text = text(v, c);
         } else if (s.kind == NodeSpec::Kind::Label && key == "font") {
             s.font = text(v, c);
-        } else if (s.kind == NodeSpec::Kind::Label && key == "align") {
-            s.align = SceneParser::parseAlign(text(v, c), W);
         } else if (s.kind == NodeSpec::Kind::Label && key == "text_align") {
             s.textAlign = SceneParser::parseAlign(text(v, c), W);
             if (s.textAlign & ~7) {

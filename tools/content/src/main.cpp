@@ -78,7 +78,7 @@ int main(int argc, char** argv)
         if (*prune) {
             content::Cache store(cache.empty() ? content::Cache::defaultFolder() : std::filesystem::path(cache));
             auto pruned = store.prune(std::chrono::seconds(static_cast<long long>(unusedDays * 86400)));
-            std::cout << "kidora-content: removed " << pruned.files << " files, " << pruned.bytes / (1024 * 1024)
+            std::cout << "kidora-content: removed " << pruned.files << " files, " << pruned.bytes / (1024UL * 1024)
                       << " MiB, from " << store.folder().string() << "\n";
             return 0;
         }
