@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "app/drive/Driver.h"
-#include "support/Testing.h"
 #include "units/shared/mathmachine/MathMachine.h"
 #include "units/shared/mathmachine/MathMachineRow.h"
+#include "units/support/DriveStage.h"
 #include "units/unit8/mathmachine/MathMachine.h"
 #include "units/unit8/menu/Menu.h"
 #include "velbric/assets/Audio.h"
@@ -20,60 +17,24 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using units::shared::mathmachine::MathMachine;
 using units::shared::mathmachine::MathMachineMemory;
 
-velbric::core::Scene* current()
-{
-    auto* game = velbric::core::Game::instance();
-    return game != nullptr ? game->scene() : nullptr;
-}
-
 /// Unit 8's math machine played by touches on the simulated device, on its built content.
-class MathMachineTest : public testing_support::EngineTest {
+class MathMachineTest : public units_testing::DriveStage {
 public:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        DriveStage::SetUp();
         MathMachineMemory::resetAll();
-        storage = fs::temp_directory_path() / ("kidora-mathmachine-" + std::to_string(::getpid()));
-        fs::remove_all(storage);
-        fs::create_directories(storage);
-        driver = std::make_unique<app::drive::Driver>(
-            app::drive::DriveOptions{.storage = storage.string(), .width = screenWidth(), .height = screenHeight()});
+        startProgram({.width = screenWidth(), .height = screenHeight()});
         run("open 8");
-    }
-    void TearDown() override
-    {
-        if (driver) {
-            EXPECT_EQ(driver->exitStatus(), 0) << "the application caught an error";
-        }
-        driver.reset();
-        fs::remove_all(storage);
-        EngineTest::TearDown();
     }
 
     /// The simulated screen, in pixels (the stage stays 1024 x 768 design units).
     virtual int screenWidth() const { return 1024; }
     virtual int screenHeight() const { return 768; }
 
-    nlohmann::ordered_json run(const std::string& line)
-    {
-        auto answer = driver->command(line);
-        EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
-        return answer;
-    }
-    bool waitFor(const std::function<bool()>& done, double limit)
-    {
-        for (double t = 0; t < limit; t += 0.1) {
-            if (done()) {
-                return true;
-            }
-            run("wait 0.1");
-        }
-        return done();
-    }
     static MathMachine* machine() { return dynamic_cast<MathMachine*>(current()); }
 
     /// From the menu, by its button, into the machine; the white fade is over on return.
@@ -96,21 +57,11 @@ public:
         EXPECT_TRUE(waitFor([] { return machine() == nullptr && current()->getNodeByTag("mathmachine"); }, 5));
     }
 
-    static std::pair<float, float> centre(velbric::core::Node& node)
-    {
-        const auto bounds = node.getBounds(current());
-        return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-    }
     void drag(velbric::core::Node& node, float x, float y)
     {
         const auto [x0, y0] = centre(node);
         run("drag " + std::to_string(x0) + " " + std::to_string(y0) + " " + std::to_string(x) + " " +
             std::to_string(y) + " 0.4");
-    }
-    void tapNode(velbric::core::Node& node)
-    {
-        const auto [x, y] = centre(node);
-        run("tap " + std::to_string(x) + " " + std::to_string(y));
     }
     /// Waits until the board is in and takes touches.
     bool boardReady(MathMachine& m, double limit = 5)
@@ -134,15 +85,6 @@ public:
             [&] { return !video->playing() && video->duration() > 0 && video->time() >= video->duration() - 0.1; },
             limit);
     }
-    void shot(const std::string& name)
-    {
-        if (const char* dir = std::getenv("KIDORA_SHOTS")) {
-            run("shot " + std::string(dir) + "/" + name + ".png");
-        }
-    }
-
-    fs::path storage;
-    std::unique_ptr<app::drive::Driver> driver;
 };
 
 TEST_F(MathMachineTest, TutorialRunsToItsEndThenPlacesStaySpanishPlaysItsOwnVideoAndMenuBringsTheBoardBack)

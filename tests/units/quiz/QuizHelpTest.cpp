@@ -121,14 +121,14 @@ TEST_F(QuizHelp, TwoFingersFindTwoPicturesAtOnceInUnitZerosTwoPlayerGame)
         const auto b = n->getBounds(&quiz().scene());
         return std::to_string(b.x + b.width / 2) + " " + std::to_string(b.y + b.height / 2);
     };
-    EXPECT_EQ(driver().command("down 1 " + centre(answers[0]))["ok"], true);
-    EXPECT_EQ(driver().command("down 2 " + centre(answers[1]))["ok"], true);
-    EXPECT_EQ(driver().command("up 1")["ok"], true);
-    EXPECT_EQ(driver().command("up 2")["ok"], true);
+    EXPECT_EQ(driver->command("down 1 " + centre(answers[0]))["ok"], true);
+    EXPECT_EQ(driver->command("down 2 " + centre(answers[1]))["ok"], true);
+    EXPECT_EQ(driver->command("up 1")["ok"], true);
+    EXPECT_EQ(driver->command("up 2")["ok"], true);
     wait(0.5);
     EXPECT_EQ(quiz().found.size(), before + 2) << "both fingers found their picture";
     // Back on the level selection only one touch at a time counts again.
-    tap(*quiz().scene().getNodeByTag("common_back"));
+    tapNode(*quiz().scene().getNodeByTag("common_back"));
     ASSERT_TRUE(waitFor([&] { return quiz().scene().getNodeByTag("button1") != nullptr; }, 5));
     EXPECT_FALSE(velbric::core::Game::instance()->multitouch());
 }
@@ -145,7 +145,7 @@ TEST_F(QuizHelp, AnEarlySkipStillBringsTheGridAndStartsTheClock)
     ASSERT_TRUE(skip);
     ASSERT_TRUE(waitFor([&] { return skip->touchable(); }, 3));
     EXPECT_FALSE(quiz().grid()->filled()) << "pressed before the grid is laid";
-    tap(*skip);
+    tapNode(*skip);
     EXPECT_EQ(quiz().miniTutorialStep, 0);
     ASSERT_TRUE(waitFor([&] { return quiz().grid()->filled(); }, 5)) << "the grid still comes";
     ASSERT_TRUE(waitFor([&] { return quiz().clock()->running(); }, 5)) << "and the clock starts";
@@ -167,7 +167,7 @@ TEST_F(QuizHelp, TutorialMissesHandOverToTheHandWhichClosesTheTutorialOnce)
     const auto found = quiz().found.size();
     auto* wrong = tile(false);
     if (wrong != nullptr) {
-        tap(*wrong);  // ignored while the hand works
+        tapNode(*wrong);  // ignored while the hand works
     }
     EXPECT_EQ(quiz().tutorialStep, 5);
     ASSERT_TRUE(waitFor([&] { return quiz().tutorialStep == 0 && quiz().grid() && quiz().grid()->filled(); }, 40))
@@ -206,7 +206,7 @@ TEST_F(QuizHelp, TheLevelTwoDemonstrationPressesTwoExamplesTwoSecondsApart)
     ASSERT_TRUE(waitFor([&] { return quiz().tutorialStep == 3; }, 2)) << "the second star landed";
     ASSERT_TRUE(waitFor([&] { return !quiz().gridBlocked; }, 10)) << "and the child's turn came";
     shot("u0_level2_demonstration_done");
-    EXPECT_EQ(driver().exitStatus(), 0);
+    EXPECT_EQ(driver->exitStatus(), 0);
 }
 
 TEST_F(QuizHelp, BackLeavesALevelAndHomeLeavesTheQuiz)
@@ -214,14 +214,14 @@ TEST_F(QuizHelp, BackLeavesALevelAndHomeLeavesTheQuiz)
     open(0);
     pickLevel(1);
     ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr; }, 10));
-    tap(*quiz().scene().getNodeByTag("common_back"));
+    tapNode(*quiz().scene().getNodeByTag("common_back"));
     ASSERT_TRUE(waitFor([&] { return quiz().scene().getNodeByTag("button1") != nullptr; }, 5));
     EXPECT_FALSE(RunRecord::of(0, "quiz").shown(1)) << "a tutorial left by back sets no flag";
     int homes = 0;
     quiz().onHome = [&] { ++homes; };
     auto home = quiz().scene().getNodeByTag("common_home");
     ASSERT_TRUE(waitFor([&] { return home->touchable(); }, 20));
-    tap(*home);
+    tapNode(*home);
     wait(1);
     EXPECT_EQ(homes, 1);
 }

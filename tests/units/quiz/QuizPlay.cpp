@@ -1,8 +1,6 @@
 #include "QuizPlay.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
+#include <filesystem>
 
 #include "tween/Juggler.h"
 #include "units/shared/quiz/TileGrid.h"
@@ -33,48 +31,23 @@ public:
     }
 };
 
-velbric::core::Scene* current()
-{
-    auto* game = velbric::core::Game::instance();
-    return game != nullptr ? game->scene() : nullptr;
-}
-
 }  // namespace
 
 void QuizPlay::SetUp()
 {
-    EngineTest::SetUp();
-    _storage = std::filesystem::temp_directory_path() / ("kidora-quiz-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(_storage);
-    std::filesystem::create_directories(_storage);
-    for (const char* unit : {"unit0", "unit6"}) {
+    DriveStage::SetUp();
+    for (const char* unit : {"unit0", "unit6"}) {  // read where they were built, not copied
         const std::filesystem::path built = std::filesystem::path(KIDORA_CONTENT_DIR) / unit;
         if (std::filesystem::exists(built)) {
-            std::filesystem::create_directory_symlink(built, _storage / unit);
+            std::filesystem::create_directory_symlink(built, storage / unit);
         }
     }
 }
 
-void QuizPlay::TearDown()
-{
-    if (_driver) {
-        EXPECT_EQ(_driver->exitStatus(), 0) << "the application caught an error";
-    }
-    _driver.reset();
-    std::filesystem::remove_all(_storage);
-    EngineTest::TearDown();
-}
-
 void QuizPlay::open(int unit, const std::string& language, std::uint64_t seed)
 {
-    if (_driver) {
-        EXPECT_EQ(_driver->exitStatus(), 0) << "the application caught an error";
-        _driver.reset();
-    }
     unitToOpen = unit;
-    _driver = std::make_unique<app::drive::Driver>(
-        app::drive::DriveOptions{.storage = _storage.string(), .seed = seed, .language = language},
-        velbric::core::gameClass<QuizGame>());
+    startProgram({.seed = seed, .language = language}, velbric::core::gameClass<QuizGame>());
     wait(0.1);
 }
 
@@ -91,31 +64,12 @@ units::shared::quiz::Quiz& QuizPlay::quiz() const
 
 void QuizPlay::wait(double seconds)
 {
-    const auto answer = _driver->command("wait " + std::to_string(seconds));
-    ASSERT_EQ(answer["ok"], true) << answer.dump();
-}
-
-bool QuizPlay::waitFor(const std::function<bool()>& done, double limit)
-{
-    for (double t = 0; t < limit; t += 0.1) {
-        if (done()) {
-            return true;
-        }
-        wait(0.1);
-    }
-    return done();
+    run("wait " + std::to_string(seconds));
 }
 
 void QuizPlay::tapAt(float x, float y)
 {
-    const auto answer = _driver->command("tap " + std::to_string(x) + " " + std::to_string(y));
-    ASSERT_EQ(answer["ok"], true) << answer.dump();
-}
-
-void QuizPlay::tap(velbric::core::Node& node)
-{
-    const auto bounds = node.getBounds(current());
-    tapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    run("tap " + std::to_string(x) + " " + std::to_string(y));
 }
 
 void QuizPlay::pickLevel(int choice)
@@ -125,7 +79,7 @@ void QuizPlay::pickLevel(int choice)
     auto button = scene->getNodeByTag("button" + std::to_string(choice));
     ASSERT_TRUE(button);
     ASSERT_TRUE(waitFor([&] { return button->touchable(); }, 20)) << "the level buttons never woke";
-    tap(*button);
+    tapNode(*button);
 }
 
 velbric::core::Node* QuizPlay::tile(bool correct) const
@@ -157,25 +111,14 @@ bool QuizPlay::tapTile(bool correct, double limit)
     if (!ready) {
         return false;
     }
-    tap(*target);
+    tapNode(*target);
     return true;
-}
-
-void QuizPlay::shot(const std::string& name)
-{
-    const char* dir = std::getenv("KIDORA_SHOTS");
-    if (dir == nullptr) {
-        return;
-    }
-    std::filesystem::create_directories(dir);
-    const auto answer = _driver->command("shot " + (std::filesystem::path(dir) / (name + ".png")).string());
-    EXPECT_EQ(answer["ok"], true) << answer.dump();
 }
 
 std::vector<std::string> QuizPlay::lines()
 {
     std::vector<std::string> out;
-    const auto answer = _driver->command("log");
+    const auto answer = driver->command("log");
     for (const auto& event : answer["events"]) {
         if (event["kind"] == "audio") {
             out.push_back(event["id"]);

@@ -14,7 +14,6 @@
 #include "app/drive/Driver.h"
 #include "base/Log.h"
 #include "support/RefusingStorage.h"
-#include "support/Testing.h"
 #include "units/shared/storymaker/Drawing.h"
 #include "units/shared/storymaker/Editor.h"
 #include "units/shared/storymaker/StickerNode.h"
@@ -28,6 +27,7 @@
 #include "units/shared/storymaker/dock/MicTab.h"
 #include "units/shared/storymaker/dock/StickersTab.h"
 #include "units/storymaker/Touches.h"
+#include "units/support/DriveStage.h"
 #include "units/unit0/storymaker/Editor.h"
 #include "units/unit1/storymaker/Editor.h"
 #include "velbric/assets/Audio.h"
@@ -45,33 +45,25 @@ using velbric::core::Game;
 
 /// The real engine on the simulated device (its microphone feeds a tone) with a unit's built
 /// content in its storage, and an editor opened on a story that a starter began.
-class EditorTest : public testing_support::EngineTest {
+class EditorTest : public units_testing::DriveStage {
 public:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        DriveStage::SetUp();
         EditorMemory::resetAll();
-        storage = fs::temp_directory_path() / ("kidora-editor-" + std::to_string(::getpid()));
-        fs::remove_all(storage);
-        fs::create_directories(storage);
     }
     void TearDown() override
     {
         catalogue = nullptr;
-        driver.reset();
-        fs::remove_all(storage);
-        EngineTest::TearDown();
+        DriveStage::TearDown();
     }
 
     /// Installs unit `unit`'s built content and starts the program on it, on a device with a
     /// camera and a microphone or with neither.
     void install(int unit, bool microphone = true)
     {
-        const fs::path built = fs::path(KIDORA_CONTENT_DIR) / ("unit" + std::to_string(unit));
-        fs::copy(built, storage / ("unit" + std::to_string(unit)), fs::copy_options::recursive);
-        driver = std::make_unique<app::drive::Driver>(
-            app::drive::DriveOptions{.storage = storage.string(), .camera = microphone, .microphone = microphone},
-            velbric::core::gameClass<Game>());
+        DriveStage::install(unit);
+        startProgram({.camera = microphone, .microphone = microphone}, velbric::core::gameClass<Game>());
         ASSERT_TRUE(driver->program().started());
     }
 
@@ -103,25 +95,6 @@ public:
         return *editor;
     }
 
-    nlohmann::ordered_json run(const std::string& line) { return storymaker_testing::run(*driver, line); }
-    void shot(const std::string& name)
-    {
-        if (const char* dir = std::getenv("KIDORA_SHOTS")) {
-            run("shot " + std::string(dir) + "/" + name + ".png");
-        }
-    }
-    /// Runs the program a tenth of a second at a time until `done` holds, for at most `seconds`.
-    template <class F>
-    bool waitFor(F&& done, double seconds = 20)
-    {
-        for (double t = 0; t < seconds; t += 0.1) {
-            if (done()) {
-                return true;
-            }
-            run("wait 0.1");
-        }
-        return done();
-    }
     void stroke(std::initializer_list<std::pair<float, float>> points) { storymaker_testing::stroke(*driver, points); }
     /// Every sticker on the page.
     [[nodiscard]] static int stickers(const Editor& editor)
@@ -137,8 +110,6 @@ public:
     template <class UnitEditor>
     void drawEraseAndChangePlace(int unit, const StoryMakerRow& row, const std::string& edition);
 
-    fs::path storage;
-    std::unique_ptr<app::drive::Driver> driver;
     StoryMakerRow::Catalogue catalogue;
     std::string file;
 };

@@ -23,7 +23,6 @@
 #include "platform/headless/SimulatedPhotoLibrary.h"
 #include "platform/headless/SimulatedPrinter.h"
 #include "platform/headless/SimulatedSound.h"
-#include "support/Testing.h"
 #include "units/shared/storymaker/Drawing.h"
 #include "units/shared/storymaker/Editor.h"
 #include "units/shared/storymaker/MakeStory.h"
@@ -40,6 +39,7 @@
 #include "units/shared/storymaker/dock/MicTab.h"
 #include "units/shared/storymaker/dock/StickersTab.h"
 #include "units/storymaker/Touches.h"
+#include "units/support/DriveStage.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/Scene.h"
@@ -52,21 +52,12 @@ using namespace units::shared::storymaker;
 
 /// The real program on the simulated device, driven by touches, over a storage folder that
 /// outlives a restart of the program.
-class StoryMakerTest : public testing_support::EngineTest {
+class StoryMakerTest : public units_testing::DriveStage {
 public:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        DriveStage::SetUp();
         EditorMemory::resetAll();
-        storage = fs::temp_directory_path() / ("kidora-storymaker-" + std::to_string(::getpid()));
-        fs::remove_all(storage);
-        fs::create_directories(storage);
-    }
-    void TearDown() override
-    {
-        driver.reset();
-        fs::remove_all(storage);
-        EngineTest::TearDown();
     }
 
     /// Starts the program; `small` draws a quarter of the width and height (the touches are the same),
@@ -74,11 +65,9 @@ public:
     void start(bool small = false)
     {
         const bool full = !small || std::getenv("KIDORA_SHOTS") != nullptr;
-        driver = std::make_unique<app::drive::Driver>(app::drive::DriveOptions{
-            .storage = storage.string(), .width = full ? 1024 : 256, .height = full ? 768 : 192});
+        startProgram({.width = full ? 1024 : 256, .height = full ? 768 : 192});
     }
 
-    nlohmann::ordered_json run(const std::string& line) { return storymaker_testing::run(*driver, line); }
     [[nodiscard]] static velbric::core::Scene& scene() { return *velbric::core::Game::instance()->scene(); }
     [[nodiscard]] static std::string sceneName() { return std::string(scene().className()); }
     template <class T>
@@ -87,7 +76,7 @@ public:
         return dynamic_cast<T*>(&scene());
     }
     /// Waits (at most `seconds`) until the scene is of class `name` and takes touches.
-    void waitFor(const std::string& name, double seconds = 12)
+    void waitForScene(const std::string& name, double seconds = 12)
     {
         for (double t = 0; t < seconds; t += 0.25) {
             const auto* kidoraScene = dynamic_cast<const kidora::KidoraScene*>(&scene());
@@ -98,18 +87,6 @@ public:
             run("wait 0.25");
         }
         FAIL() << "still on " << sceneName() << ", not " << name;
-    }
-    /// A tap in the middle of `node`.
-    void tapNode(const velbric::core::Node& node)
-    {
-        const auto b = node.getBounds(&scene());
-        run("tap " + std::to_string(b.x + b.width / 2) + " " + std::to_string(b.y + b.height / 2));
-    }
-    void shot(const std::string& name)
-    {
-        if (const char* dir = std::getenv("KIDORA_SHOTS")) {
-            run("shot " + std::string(dir) + "/" + name + ".png");
-        }
     }
     [[nodiscard]] fs::path folder(int unit) const
     {
@@ -128,30 +105,18 @@ public:
     void openStoryMaker(int unit)
     {
         run("open " + std::to_string(unit) + " storymaker");
-        waitFor("units.unit" + std::to_string(unit) + ".storymaker::StoryMaker", 30);
+        waitForScene("units.unit" + std::to_string(unit) + ".storymaker::StoryMaker", 30);
     }
 
-    /// Runs the program until `done` holds, a tenth of a second at a time, for at most `seconds`.
-    template <class F>
-    bool waitUntil(F&& done, double seconds = 20)
-    {
-        for (double t = 0; t < seconds && !done(); t += 0.1) {
-            run("wait 0.1");
-        }
-        return done();
-    }
     /// The program ends and starts again over the same storage, forgetting what a run remembers.
     void restart(bool small)
     {
-        driver.reset();
+        stopProgram();
         EditorMemory::resetAll();
         start(small);
     }
 
     void playJourney(int unit);
-
-    fs::path storage;
-    std::unique_ptr<app::drive::Driver> driver;
 };
 
 TEST_F(StoryMakerTest, UnitZeroMakesAStoryThatTheGallerySharesPrintsAndShowsAfterARestart)
@@ -161,7 +126,7 @@ TEST_F(StoryMakerTest, UnitZeroMakesAStoryThatTheGallerySharesPrintsAndShowsAfte
     EXPECT_FALSE(fs::exists(folder(0)));  // The landing scene never makes the folder.
     shot("sm_u0_landing");
     run("tap @makestory");
-    waitFor("units.unit0.storymaker::MakeStory");
+    waitForScene("units.unit0.storymaker::MakeStory");
     shot("sm_u0_makestory");
     auto* make = current<MakeStory>();
     ASSERT_NE(make, nullptr);
@@ -174,13 +139,13 @@ TEST_F(StoryMakerTest, UnitZeroMakesAStoryThatTheGallerySharesPrintsAndShowsAfte
     EXPECT_TRUE(written->starterLine.has_value());
     EXPECT_FALSE(written->pieces.empty());  // The starter's pieces at their places.
     // The editor (played in its own tests) opens on it; its back button leads to a new landing scene.
-    waitFor("units.unit0.storymaker::Editor", 30);
+    waitForScene("units.unit0.storymaker::Editor", 30);
     shot("sm_u0_editor");
     run("key back");
-    waitFor("units.unit0.storymaker::StoryMaker");
+    waitForScene("units.unit0.storymaker::StoryMaker");
 
     run("tap @mystories");
-    waitFor("units.unit0.storymaker::MyStories");
+    waitForScene("units.unit0.storymaker::MyStories");
     auto* gallery = current<MyStories>();
     ASSERT_NE(gallery, nullptr);
     ASSERT_EQ(gallery->thumbnails().size(), 1u);
@@ -221,7 +186,7 @@ TEST_F(StoryMakerTest, UnitZeroMakesAStoryThatTheGallerySharesPrintsAndShowsAfte
     start();
     openStoryMaker(0);
     run("tap @mystories");
-    waitFor("units.unit0.storymaker::MyStories");
+    waitForScene("units.unit0.storymaker::MyStories");
     gallery = current<MyStories>();
     ASSERT_NE(gallery, nullptr);
     ASSERT_EQ(gallery->thumbnails().size(), 1u);
@@ -261,7 +226,7 @@ TEST_F(StoryMakerTest, TheLandingLoadsOnlyItsInterfaceAndTheScenesPicturesFollow
     // A page of the scenery cut short: said on standard error, and the child is sent to the
     // catalogue, which says that the unit has to be downloaded again.
     run("key back");
-    ASSERT_TRUE(waitUntil([] { return sceneName() == "units.unit0.menu::Menu"; }, 10));
+    ASSERT_TRUE(waitFor([] { return sceneName() == "units.unit0.menu::Menu"; }, 10));
     const fs::path page = storage / "unit0/data/storymaker/storymaker_bgs_0.pag";
     ASSERT_TRUE(fs::exists(page));
     fs::resize_file(page, fs::file_size(page) / 3);
@@ -269,7 +234,7 @@ TEST_F(StoryMakerTest, TheLandingLoadsOnlyItsInterfaceAndTheScenesPicturesFollow
     base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
     testing::internal::CaptureStderr();
     run("open 0 storymaker");
-    const bool back = waitUntil([] { return sceneName() == "kidora.menu::Menu"; }, 30);
+    const bool back = waitFor([] { return sceneName() == "kidora.menu::Menu"; }, 30);
     const std::string said = testing::internal::GetCapturedStderr();
     base::log::setErrorHook(nullptr);
     ASSERT_TRUE(back) << "still on " << sceneName();
@@ -299,7 +264,7 @@ TEST_F(StoryMakerTest, UnitOnesNineteenthStoryRemovesTheLeastRecentlySavedWithIt
     dynamic_cast<platform::headless::SimulatedPrinter&>(*platform::printer()).setPlugged(false);
     openStoryMaker(1);
     run("tap @mystories");
-    waitFor("units.unit1.storymaker::MyStories");
+    waitForScene("units.unit1.storymaker::MyStories");
     auto* gallery = current<MyStories>();
     ASSERT_NE(gallery, nullptr);
     EXPECT_TRUE(gallery->shareToggle()->visible());
@@ -316,10 +281,10 @@ TEST_F(StoryMakerTest, UnitOnesNineteenthStoryRemovesTheLeastRecentlySavedWithIt
     EXPECT_EQ(gallery->page(), 1);
     shot("sm_u1_gallery_page2");
     run("key back");
-    waitFor("units.unit1.storymaker::StoryMaker");
+    waitForScene("units.unit1.storymaker::StoryMaker");
 
     run("tap @makestory");
-    waitFor("units.unit1.storymaker::MakeStory");
+    waitForScene("units.unit1.storymaker::MakeStory");
     shot("sm_u1_makestory");
     tapNode(*current<MakeStory>()->starterButtons()[0]);  // The blank page: written at the tap.
     velbric::core::Game::instance()->setScene(current<MakeStory>()->row().landing(current<MakeStory>()->catalogue()));
@@ -367,16 +332,16 @@ void StoryMakerTest::playJourney(int unit)
     EXPECT_EQ(loading->picture()->id(), StoryMaker::loadingPictureId(unit));
     run("wait 0.5");
     shot(name + "00_loading");
-    waitFor(scenes + "StoryMaker", 30);
+    waitForScene(scenes + "StoryMaker", 30);
     shot(name + "01_landing");
     run("tap @makestory");
-    waitFor(scenes + "MakeStory");
+    waitForScene(scenes + "MakeStory");
     shot(name + "02_makestory");
     auto* make = current<MakeStory>();
     ASSERT_NE(make, nullptr);
     const auto catalogue = make->catalogue();
     tapNode(*make->starterButtons().at(1));
-    waitFor(scenes + "Editor", 30);
+    waitForScene(scenes + "Editor", 30);
     auto* editor = current<Editor>();
     ASSERT_NE(editor, nullptr);
     Story& page = *editor->story();
@@ -408,10 +373,10 @@ void StoryMakerTest::playJourney(int unit)
     shot(name + "03_starter_line");
 
     // The starter's line, then the dock rises and the intro acts the editor out.
-    ASSERT_TRUE(waitUntil([&] { return editor->tutorial() == Editor::TUTORIAL_INTRO; }, 30));
+    ASSERT_TRUE(waitFor([&] { return editor->tutorial() == Editor::TUTORIAL_INTRO; }, 30));
     run("wait 3");
     shot(name + "04_intro");
-    ASSERT_TRUE(waitUntil([&] { return editor->tutorial() == Editor::TUTORIAL_NONE; }, 30));
+    ASSERT_TRUE(waitFor([&] { return editor->tutorial() == Editor::TUTORIAL_NONE; }, 30));
     ASSERT_TRUE(editor->dock()->visible());
     EXPECT_EQ(editor->dock()->selectedIndex(), dock::Dock::FIRST_STICKERS);
 
@@ -422,16 +387,16 @@ void StoryMakerTest::playJourney(int unit)
     EXPECT_EQ(editor->tutorial(), Editor::TUTORIAL_FRIENDS);
     run("wait 2");
     shot(name + "05_help_stickers");
-    ASSERT_TRUE(waitUntil([&] { return editor->tutorial() == Editor::TUTORIAL_NONE; }, 30));
+    ASSERT_TRUE(waitFor([&] { return editor->tutorial() == Editor::TUTORIAL_NONE; }, 30));
 
     // The places tab: its line, its tutorial, then a place pulled onto the page. The starter's
     // characters stay on the new place.
     run("tap 270 635");
     ASSERT_EQ(editor->dock()->selectedIndex(), dock::Dock::PLACES);
-    ASSERT_TRUE(waitUntil([&] { return editor->tutorial() == Editor::TUTORIAL_PLACES; }, 10));
+    ASSERT_TRUE(waitFor([&] { return editor->tutorial() == Editor::TUTORIAL_PLACES; }, 10));
     run("wait 2");
     shot(name + "06_places_tutorial");
-    ASSERT_TRUE(waitUntil([&] { return editor->tutorial() == Editor::TUTORIAL_NONE; }, 30));
+    ASSERT_TRUE(waitFor([&] { return editor->tutorial() == Editor::TUTORIAL_NONE; }, 30));
     const auto placeBefore = page.place();
     stroke({{400, 722}, {400, 690}, {450, 500}, {512, 420}});
     ASSERT_NE(page.place(), placeBefore);
@@ -495,8 +460,8 @@ void StoryMakerTest::playJourney(int unit)
     // Drawing: its tutorial, a red line, and the eraser through it.
     run("tap 970 635");
     ASSERT_EQ(editor->dock()->selectedIndex(), dock::Dock::DRAW);
-    ASSERT_TRUE(waitUntil([&] { return editor->tutorial() == Editor::TUTORIAL_DRAWING; }, 10));
-    ASSERT_TRUE(waitUntil([&] { return editor->tutorial() == Editor::TUTORIAL_NONE; }, 30));
+    ASSERT_TRUE(waitFor([&] { return editor->tutorial() == Editor::TUTORIAL_DRAWING; }, 10));
+    ASSERT_TRUE(waitFor([&] { return editor->tutorial() == Editor::TUTORIAL_NONE; }, 30));
     run("log");
     run("tap 653 714");
     EXPECT_EQ(editor->dock()->drawTab().getColor(), Paint::Red);
@@ -511,24 +476,24 @@ void StoryMakerTest::playJourney(int unit)
     // Recording: its tutorial, then 3, 2, 1, two seconds of the child's voice, stop, applause.
     run("tap 860 635");
     ASSERT_EQ(editor->dock()->selectedIndex(), dock::Dock::MIC);
-    ASSERT_TRUE(waitUntil([&] { return editor->tutorial() == Editor::TUTORIAL_RECORDING; }, 10));
-    ASSERT_TRUE(waitUntil([&] { return editor->tutorial() == Editor::TUTORIAL_NONE; }, 30));
+    ASSERT_TRUE(waitFor([&] { return editor->tutorial() == Editor::TUTORIAL_RECORDING; }, 10));
+    ASSERT_TRUE(waitFor([&] { return editor->tutorial() == Editor::TUTORIAL_NONE; }, 30));
     run("tap 260 710");
-    ASSERT_TRUE(waitUntil([&] { return editor->recordTime() >= 0; }, 15));
+    ASSERT_TRUE(waitFor([&] { return editor->recordTime() >= 0; }, 15));
     run("wait 2");
     shot(name + "10_recording");
     run("tap 730 710");
     EXPECT_LT(editor->recordTime(), 0);
     run("wait 0.5");
     shot(name + "11_clapping");
-    ASSERT_TRUE(waitUntil([&] { return editor->dock()->micTab().play().enabled(); }, 10));
+    ASSERT_TRUE(waitFor([&] { return editor->dock()->micTab().play().enabled(); }, 10));
     const std::string file = page.file();
     const std::size_t onPage = pageStickers().size();
     ASSERT_TRUE(fs::exists(recordingOf(file)));
 
     // Back: the story is saved as it stands.
     run("tap @common_back");
-    waitFor(scenes + "StoryMaker");
+    waitForScene(scenes + "StoryMaker");
     const auto saved = StoryFile::read(file);
     ASSERT_TRUE(saved.has_value());
     ASSERT_TRUE(saved->placeId.has_value());
@@ -540,7 +505,7 @@ void StoryMakerTest::playJourney(int unit)
     restart(true);
     openStoryMaker(unit);
     run("tap @mystories");
-    waitFor(scenes + "MyStories");
+    waitForScene(scenes + "MyStories");
     auto* gallery = current<MyStories>();
     ASSERT_NE(gallery, nullptr);
     ASSERT_EQ(gallery->thumbnails().size(), 1u);
@@ -556,12 +521,12 @@ void StoryMakerTest::playJourney(int unit)
     sound.setCapture(true);
     (void)sound.takeOutput();
     tapNode(thumbnail->parent()->parent()->getNodeAt(3));
-    waitFor(scenes + "Editor", 30);
+    waitForScene(scenes + "Editor", 30);
     editor = current<Editor>();
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(editor->dock()->visible());
     double loudest = 0;
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(waitFor(
         [&] {
             loudest = std::max(loudest, storymaker_testing::toneLevel(sound.takeOutput(), 440));
             return editor->dock()->visible();
@@ -571,7 +536,7 @@ void StoryMakerTest::playJourney(int unit)
     EXPECT_GT(loudest, 0.3) << "the simulated microphone's 440 Hz tone at half level comes back";
     EXPECT_EQ(editor->story()->pieces().getNodesByClass<StickerNode>(false).size(), saved->pieces.size());
     EXPECT_EQ(editor->story()->drawing().strokes().size(), 2u);
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(waitFor(
         [&] {
             const auto back = editor->getNodeByTag("common_back");
             return back && back->visible() && editor->touchable();
@@ -579,11 +544,11 @@ void StoryMakerTest::playJourney(int unit)
         40));
     shot(name + "13_reopened");
     run("tap @common_back");
-    waitFor(scenes + "StoryMaker");
+    waitForScene(scenes + "StoryMaker");
 
     // Shared as a 1024 x 768 picture with the red line in it, then printed.
     run("tap @mystories");
-    waitFor(scenes + "MyStories");
+    waitForScene(scenes + "MyStories");
     gallery = current<MyStories>();
     ASSERT_NE(gallery, nullptr);
     thumbnail = gallery->thumbnails().front();

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/drive/Driver.h"
-#include "support/Testing.h"
 #include "units/shared/wordmachine/WordMachine.h"
 #include "units/shared/wordmachine/WordMachineRow.h"
+#include "units/support/DriveStage.h"
 #include "units/unit0/wordmachine/WordMachine.h"
 #include "units/unit1/wordmachine/WordMachine.h"
 #include "units/unit2/wordmachine/WordMachine.h"
@@ -27,37 +25,24 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using units::shared::wordmachine::WordMachine;
 using units::shared::wordmachine::WordMachineMemory;
 
 /// The real engine on the simulated device with a unit's built content installed in its storage.
-class WordMachineTest : public testing_support::EngineTest {
+class WordMachineTest : public units_testing::DriveStage {
 public:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        DriveStage::SetUp();
         WordMachineMemory::resetAll();
-        storage = fs::temp_directory_path() / ("kidora-wordmachine-" + std::to_string(::getpid()));
-        fs::remove_all(storage);
-        fs::create_directories(storage);
-    }
-    void TearDown() override
-    {
-        driver.reset();
-        fs::remove_all(storage);
-        EngineTest::TearDown();
     }
 
     /// Installs unit `unit`'s built content and shows `scene`.
     template <class Machine>
     Machine& open(int unit)
     {
-        const fs::path built = fs::path(KIDORA_CONTENT_DIR) / ("unit" + std::to_string(unit));
-        fs::copy(built, storage / ("unit" + std::to_string(unit)), fs::copy_options::recursive);
-        driver = std::make_unique<app::drive::Driver>(
-            app::drive::DriveOptions{.storage = storage.string(), .width = screen.first, .height = screen.second},
-            velbric::core::gameClass<velbric::core::Game>());
+        install(unit);
+        startProgram({.width = screen.first, .height = screen.second}, velbric::core::gameClass<velbric::core::Game>());
         EXPECT_TRUE(driver->program().started());
         EXPECT_NE(velbric::core::Game::instance()->gpuStage(), nullptr);
         auto scene = base::make<Machine>();
@@ -84,13 +69,6 @@ public:
         run("wait 0.02");
     }
 
-    nlohmann::ordered_json run(const std::string& line)
-    {
-        auto answer = driver->command(line);
-        EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
-        return answer;
-    }
-
     /// Waits until the current video is a word again (at most `seconds`).
     void waitForIdle(WordMachine& machine, double seconds = 30)
     {
@@ -104,20 +82,6 @@ public:
         FAIL() << "no rest clip within " << seconds << " s";
     }
 
-    std::string shots() const
-    {
-        const char* dir = std::getenv("KIDORA_SHOTS");
-        return dir != nullptr ? dir : "";
-    }
-    void shot(const std::string& name)
-    {
-        if (!shots().empty()) {
-            run("shot " + shots() + "/" + name + ".png");
-        }
-    }
-
-    fs::path storage;
-    std::unique_ptr<app::drive::Driver> driver;
     /// The simulated screen, in pixels (the stage stays 1024 x 768 design units).
     std::pair<int, int> screen{1024, 768};
 };

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/drive/Driver.h"
+#include "support/Testing.h"
+#include "velbric/core/Game.h"
+#include "velbric/core/GameLauncher.h"
+#include "velbric/core/Node.h"
+#include "velbric/core/Scene.h"
+
+namespace units_testing {
+
+/// The real program on the simulated device, played through the driver as kidora-drive plays it,
+/// over a fresh private storage of the test's own that outlives a restart of the program. An
+/// activity's test derives from it, installs the built units it needs and starts the program.
+/// `KIDORA_SHOTS=<folder>` keeps the screens a test takes.
+class DriveStage : public testing_support::EngineTest {
+public:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        storage = std::filesystem::temp_directory_path() /
+                  ("kidora-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+                   "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(storage);
+        std::filesystem::create_directories(storage);
+    }
+    void TearDown() override
+    {
+        stopProgram();
+        std::filesystem::remove_all(storage);
+        EngineTest::TearDown();
+    }
+
+    /// Copies unit `unit`'s built content into the storage.
+    void install(int unit) const
+    {
+        const std::string name = "unit" + std::to_string(unit);
+        std::filesystem::copy(std::filesystem::path(KIDORA_CONTENT_DIR) / name, storage / name,
+                              std::filesystem::copy_options::recursive);
+    }
+    /// Starts the program on the storage, with the device of `options` and, when given, a game of
+    /// its own in place of the application's.
+    void startProgram(app::drive::DriveOptions options = {},
+                      std::optional<velbric::core::GameClass> game = std::nullopt)
+    {
+        stopProgram();
+        options.storage = storage.string();
+        driver = std::make_unique<app::drive::Driver>(options, std::move(game));
+    }
+    /// Ends the program, if it runs. An error the program catches fails the test as it is caught
+    /// (EngineTest), unless the test takes the errors over.
+    void stopProgram() { driver.reset(); }
+
+    /// Runs one command of the driver; the test fails if the command does.
+    nlohmann::ordered_json run(const std::string& line)
+    {
+        auto answer = driver->command(line);
+        EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
+        return answer;
+    }
+    /// Runs the program a tenth of a second at a time until `done` holds, for at most `seconds`;
+    /// false when it never did.
+    bool waitFor(const std::function<bool()>& done, double seconds = 20)
+    {
+        for (double t = 0; t < seconds; t += 0.1) {
+            if (done()) {
+                return true;
+            }
+            run("wait 0.1");
+        }
+        return done();
+    }
+    /// The current scene, if the program shows one.
+    [[nodiscard]] static velbric::core::Scene* current()
+    {
+        auto* game = velbric::core::Game::instance();
+        return game != nullptr ? game->scene() : nullptr;
+    }
+    /// The middle of `node` on the stage.
+    [[nodiscard]] static std::pair<float, float> centre(const velbric::core::Node& node)
+    {
+        const auto bounds = node.getBounds(current());
+        return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    }
+    /// A tap in the middle of `node`.
+    void tapNode(const velbric::core::Node& node)
+    {
+        const auto [x, y] = centre(node);
+        run("tap " + std::to_string(x) + " " + std::to_string(y));
+    }
+    /// Keeps the screen as `name`.png in KIDORA_SHOTS, when that is set.
+    void shot(const std::string& name)
+    {
+        if (const char* dir = std::getenv("KIDORA_SHOTS")) {
+            std::filesystem::create_directories(dir);
+            run("shot " + (std::filesystem::path(dir) / (name + ".png")).string());
+        }
+    }
+
+    std::filesystem::path storage;
+    std::unique_ptr<app::drive::Driver> driver;
+};
+
+}  // namespace units_testing
