@@ -1,6 +1,18 @@
 #include "platform/Extensions.h"
 
+#include <exception>
+
 namespace platform {
+
+bool ExtensionContext::answers(std::string_view name)
+{
+    try {
+        (void)call(name, {});
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 base::Ref<ExtensionContext> Extensions::create(std::string_view id)
 {

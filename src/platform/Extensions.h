@@ -30,6 +30,8 @@ public:
 
     /// Throws `base::Error` for a call the extension does not know.
     virtual nlohmann::json call(std::string_view name, const ExtensionCall& call) = 0;
+    /// Whether the extension takes the call `name` (made without arguments); false when it throws.
+    [[nodiscard]] bool answers(std::string_view name);
     void setOnStatus(StatusHandler handler) { _onStatus = std::move(handler); }
     /// Work between frames (a recorder takes the camera's new picture). The device calls it.
     virtual void pump() {}

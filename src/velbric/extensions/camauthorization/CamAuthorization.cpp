@@ -16,15 +16,7 @@ CamAuthorization::CamAuthorization()
 
 bool CamAuthorization::isSupported()
 {
-    if (!_context) {
-        return false;
-    }
-    try {
-        (void)_context->call("as_isSupported", {});
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return _context && _context->answers("as_isSupported");
 }
 
 bool CamAuthorization::authorizationStatus()

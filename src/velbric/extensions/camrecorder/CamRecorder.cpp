@@ -20,15 +20,7 @@ CamRecorder::CamRecorder()
 
 bool CamRecorder::isSupported()
 {
-    if (!_context) {
-        return false;
-    }
-    try {
-        (void)_context->call("as_isSupported", {});
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return _context && _context->answers("as_isSupported");
 }
 
 void CamRecorder::startCamera(const std::string& path)
