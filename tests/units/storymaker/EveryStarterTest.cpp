@@ -2,7 +2,6 @@
 // and every sticker of the dock's two strips can be placed on a page, is drawn there, and comes
 // back when the story is opened again.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -14,7 +13,6 @@
 
 #include "app/drive/Driver.h"
 #include "kidora/StoryLoadingData.h"
-#include "support/Testing.h"
 #include "units/shared/storymaker/Editor.h"
 #include "units/shared/storymaker/StickerNode.h"
 #include "units/shared/storymaker/Story.h"
@@ -27,7 +25,7 @@
 #include "units/shared/storymaker/data/StoryStarter.h"
 #include "units/shared/storymaker/dock/Dock.h"
 #include "units/shared/storymaker/dock/StickersTab.h"
-#include "units/storymaker/Touches.h"
+#include "units/support/DriveStage.h"
 #include "units/unit0/storymaker/Editor.h"
 #include "units/unit1/storymaker/Editor.h"
 #include "units/unit10/storymaker/Editor.h"
@@ -73,32 +71,25 @@ constexpr std::array kUnits{
 
 /// The engine on the simulated device at a small screen, with one unit's built content in its
 /// storage. Each unit is a test of its own, so that they spread over the test program's shards.
-class EveryStarterTest : public testing_support::EngineTest, public testing::WithParamInterface<UnitRow> {
+class EveryStarterTest : public units_testing::DriveStage, public testing::WithParamInterface<UnitRow> {
 public:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        DriveStage::SetUp();
         const int unit = GetParam().unit;
-        storage =
-            fs::temp_directory_path() / ("kidora-starters-" + std::to_string(::getpid()) + "-" + std::to_string(unit));
-        fs::remove_all(storage);
-        fs::create_directories(storage);
         // Read where it was built: the story maker only reads its unit's content.
         fs::create_directory_symlink(fs::path(KIDORA_CONTENT_DIR) / ("unit" + std::to_string(unit)),
                                      storage / ("unit" + std::to_string(unit)));
-        driver = std::make_unique<app::drive::Driver>(
-            app::drive::DriveOptions{.storage = storage.string(), .width = 256, .height = 192},
-            velbric::core::gameClass<Game>());
+        startProgram({.width = 256, .height = 192}, velbric::core::gameClass<Game>());
         ASSERT_TRUE(driver->program().started());
         // No first-time tutorial: the editor opens straight onto its dock.
         EditorMemory::of(unit) = EditorMemory{false, false, false, false};
     }
     void TearDown() override
     {
-        driver.reset();
+        stopProgram();
         EditorMemory::resetAll();
-        fs::remove_all(storage);
-        EngineTest::TearDown();
+        DriveStage::TearDown();
     }
 
     /// Opens the unit's editor on `file` and lets it build its page.
@@ -106,12 +97,9 @@ public:
     {
         auto scene = row.editor(catalogue, file);
         Game::instance()->setScene(scene);
-        storymaker_testing::run(*driver, "wait 0.1");
+        run("wait 0.1");
         return dynamic_cast<Editor&>(*scene);
     }
-
-    fs::path storage;
-    std::unique_ptr<app::drive::Driver> driver;
 };
 
 TEST_P(EveryStarterTest, EveryStarterOpensAndEveryStickerIsPlaced)
@@ -170,7 +158,7 @@ TEST_P(EveryStarterTest, EveryStarterOpensAndEveryStickerIsPlaced)
             }
         }
         EXPECT_EQ(placed.size(), catalogue->characters().size() + catalogue->props().size());
-        storymaker_testing::run(*driver, "wait 0.2");
+        run("wait 0.2");
         for (const auto& copy : placed) {
             const auto b = copy->getBounds(editor.story());
             EXPECT_GT(b.width, 4) << copy->idSticker();
@@ -181,7 +169,7 @@ TEST_P(EveryStarterTest, EveryStarterOpensAndEveryStickerIsPlaced)
 
         // Saved as the editor leaves, and all there when the story opens again.
         Game::instance()->setScene(base::make<velbric::core::Scene>());
-        storymaker_testing::run(*driver, "wait 0.1");
+        run("wait 0.1");
         const auto saved = StoryFile::read(file);
         ASSERT_TRUE(saved.has_value());
         std::multiset<std::string> savedIds;
@@ -194,7 +182,7 @@ TEST_P(EveryStarterTest, EveryStarterOpensAndEveryStickerIsPlaced)
         Editor& again = open(row, catalogue, file);
         EXPECT_EQ(again.story()->pieces().getNodesByClass<StickerNode>(false).size(), onPage);
         Game::instance()->setScene(base::make<velbric::core::Scene>());
-        storymaker_testing::run(*driver, "wait 0.1");
+        run("wait 0.1");
         catalogue->dispose();
     }
     EXPECT_EQ(driver->exitStatus(), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -29,9 +30,9 @@ public:
     void SetUp() override
     {
         EngineTest::SetUp();
-        storage = std::filesystem::temp_directory_path() /
-                  ("kidora-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-                   "-" + std::to_string(::getpid()));
+        std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+        std::ranges::replace(suite, '/', '-');  // a suite of a parameterised test is "Prefix/Suite"
+        storage = std::filesystem::temp_directory_path() / ("kidora-" + suite + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(storage);
         std::filesystem::create_directories(storage);
     }
