@@ -280,7 +280,7 @@ const VideoPicture* VideoStream::picture()
         if (took) {
             // The picture taken before this one is never shown: this one's changes count from
             // the picture shown before it.
-            addChanges(_current.changedBands, _shared.ahead.front().changedBands);
+            addChanges(_current.changedCells, _shared.ahead.front().changedCells);
         }
         // The picture shown until now goes back to the worker, which decodes into its buffers.
         std::swap(_current, _shared.ahead.front());
@@ -463,8 +463,8 @@ void VideoStream::addChanges(const std::vector<std::uint8_t>& earlier, std::vect
         later.clear();  // Either is all new.
         return;
     }
-    for (std::size_t band = 0; band < later.size(); ++band) {
-        later[band] |= earlier[band];
+    for (std::size_t cell = 0; cell < later.size(); ++cell) {
+        later[cell] |= earlier[cell];
     }
 }
 

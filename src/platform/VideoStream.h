@@ -115,7 +115,7 @@ private:
     void dropAhead();
     /// A spare picture to decode into, or an empty one. Under `_lock`.
     VideoPicture takeSpare();
-    /// Adds the bands that changed in `earlier` to those of `later`, the picture after it.
+    /// Adds the cells that changed in `earlier` to those of `later`, the picture after it.
     static void addChanges(const std::vector<std::uint8_t>& earlier, std::vector<std::uint8_t>& later);
     void startSound();
     void stopSound();

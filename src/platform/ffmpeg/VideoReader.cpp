@@ -94,11 +94,11 @@ void VideoReader::convert(const AVFrame* frame, VideoPicture& out)
         }
         out.rgba.resize(static_cast<std::size_t>(frame->width) * frame->height * 4);
         _converter.convert(planes, frame->width, frame->height, out.bt709, out.fullRange, out.rgba.data());
-        _changes.compare(planes, frame->width, frame->height, out.bt709, out.fullRange, out.changedBands);
+        _changes.compare(planes, frame->width, frame->height, out.bt709, out.fullRange, out.changedCells);
         return;
     }
     out.rgba.clear();
-    out.changedBands.clear();
+    out.changedCells.clear();
     if (!planar) {
         toPlanes(frame, out);
         return;
