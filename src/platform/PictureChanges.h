@@ -34,12 +34,9 @@ public:
 
     /// Compares the picture with the last one given and keeps it for the next. `cells` gets one
     /// flag a cell (1: some pixel of it differs), or is emptied when the picture follows none
-    /// to compare with: the first, the first after `forget`, or one of another size or colours.
+    /// to compare with: the first, or one of another size or colours.
     void compare(const PictureConverter::Planes& planes, int width, int height, bool bt709, bool fullRange,
                  std::vector<std::uint8_t>& cells);
-    /// The next picture is compared with nothing (a seek).
-    void forget() noexcept { _known = false; }
-
     /// A rectangle of a picture, in pixels: [left, right) x [top, bottom).
     struct Area {
         int left = 0;

@@ -136,9 +136,6 @@ TEST(PictureChangesTest, APictureThatFollowsNoneIsAllNew)
     EXPECT_EQ(cells, std::vector<std::uint8_t>(std::size_t{kColumns} * kBands, 0));
     changes.compare(b.planes(), kW, kH - 2, true, false, cells);
     EXPECT_TRUE(cells.empty()) << "another size";
-    changes.forget();
-    changes.compare(b.planes(), kW, kH - 2, true, false, cells);
-    EXPECT_TRUE(cells.empty()) << "after a seek";
 }
 
 TEST(PictureChangesTest, ChangedCellsBecomeFewRectanglesThatHoldThemAll)

@@ -230,7 +230,8 @@ TEST_P(VideoStreamTest, TheChangedCellsBringTheLastPictureShownUpToTheNewOne)
     // A white box moves down 4 rows and right 8 pixels a frame over black, through three bands
     // and three columns of cells. A copy that takes from each picture given only the rectangles
     // of its changed cells (as a video texture does) must equal every picture, whether frames are
-    // taken one by one or several at once, and after a seek.
+    // taken one by one or several at once, and after a seek, whose first picture counts its
+    // changes from the picture shown before it, through those dropped unseen.
     constexpr int kW = 160;
     constexpr int kH = 48;
     const std::string clip =
@@ -249,8 +250,10 @@ TEST_P(VideoStreamTest, TheChangedCellsBringTheLastPictureShownUpToTheNewOne)
     std::vector<platform::PictureChanges::Area> areas;
     std::uint64_t serial = 0;
     int partial = 0;
+    bool lastPartial = false;
     std::size_t cellsLeftOut = 0;
     const auto take = [&] {
+        lastPartial = false;
         const platform::VideoPicture* picture = stream->picture();
         ASSERT_NE(picture, nullptr);
         if (stream->pictureSerial() == serial) {
@@ -263,6 +266,7 @@ TEST_P(VideoStreamTest, TheChangedCellsBringTheLastPictureShownUpToTheNewOne)
             return;
         }
         ++partial;
+        lastPartial = true;
         ASSERT_EQ(picture->changedCells.size(), 9U);
         cellsLeftOut +=
             static_cast<std::size_t>(std::count(picture->changedCells.begin(), picture->changedCells.end(), 0));
@@ -285,14 +289,18 @@ TEST_P(VideoStreamTest, TheChangedCellsBringTheLastPictureShownUpToTheNewOne)
     for (const double seconds : {1.0 / 60, 1.0 / 30, 1.0 / 30, 0.1, 1.0 / 60, 0.2, 1.0 / 30, 1.0 / 30}) {
         step(seconds);
     }
-    recorder.statuses.clear();
-    stream->seek(0.3);
-    settle(*stream, VideoStatus::SeekComplete, recorder);
-    take();
-    for (const double seconds : {1.0 / 30, 0.1, 1.0 / 30, 1.0 / 30}) {
-        step(seconds);
+    for (const double to : {0.3, 0.0}) {  // Ahead, then back to the start as a loop does.
+        SCOPED_TRACE(to);
+        recorder.statuses.clear();
+        stream->seek(to);
+        settle(*stream, VideoStatus::SeekComplete, recorder);
+        take();
+        EXPECT_TRUE(lastPartial) << "the first picture after the seek sends only what changed";
+        for (const double seconds : {1.0 / 30, 0.1, 1.0 / 30, 1.0 / 30}) {
+            step(seconds);
+        }
     }
-    EXPECT_GE(partial, 8);
+    EXPECT_GE(partial, 12);
     EXPECT_GT(cellsLeftOut, std::size_t{8} * 4) << "most cells of a picture hold no part of the box";
 }
 

@@ -193,7 +193,8 @@ void VideoReader::seek(double seconds)
     // Half a frame of tolerance, so that a target on a frame's time keeps that frame.
     _skipBefore = seconds - (_info.fps > 0 ? 0.5 / _info.fps : 0.001);
     _eof = false;
-    _changes.forget();
+    // The comparison goes on from the last picture decoded: the stream counts the changes of the
+    // pictures it drops unseen into the next one it shows.
 }
 
 }  // namespace platform::ffmpeg
