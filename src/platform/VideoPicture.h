@@ -32,10 +32,10 @@ struct VideoPicture {
     bool fullRange = false;
     /// The picture as RGBA rows, for streams asked for RGBA (then the planes stay empty).
     std::vector<std::uint8_t> rgba;
-    /// For RGBA pictures: one flag a band of `PictureChanges::kBandRows` rows, set where the
-    /// picture differs from the one before it in the stream. Empty when all of it is new (the
-    /// first picture, the first after a seek, planes).
-    std::vector<std::uint8_t> changedBands;
+    /// For RGBA pictures: one flag a cell of `PictureChanges` (bands of rows cut in columns), set
+    /// where the picture differs from the one before it in the stream. Empty when all of it is
+    /// new (the first picture, the first after a seek, planes).
+    std::vector<std::uint8_t> changedCells;
     /// Whether the picture holds no pixels in either form.
     [[nodiscard]] bool empty() const noexcept { return planes[0].empty() && rgba.empty(); }
     [[nodiscard]] int planeWidth(int plane) const { return plane == 0 ? width : (width + 1) / 2; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "base/Log.h"
 #include "platform/ffmpeg/VideoReader.h"
@@ -277,10 +278,13 @@ const VideoPicture* VideoStream::picture()
     }
     bool took = false;
     while (!_shared.ahead.empty() && (_fresh || _shared.ahead.front().time <= t + 1e-6)) {
+        if (!took && std::exchange(_shared.unseen, false)) {
+            addChanges(_shared.unseenChanges, _shared.ahead.front().changedCells);
+        }
         if (took) {
             // The picture taken before this one is never shown: this one's changes count from
             // the picture shown before it.
-            addChanges(_current.changedBands, _shared.ahead.front().changedBands);
+            addChanges(_current.changedCells, _shared.ahead.front().changedCells);
         }
         // The picture shown until now goes back to the worker, which decodes into its buffers.
         std::swap(_current, _shared.ahead.front());
@@ -453,8 +457,21 @@ bool VideoStream::step(std::unique_lock<std::mutex>& lock, std::unique_ptr<ffmpe
             _audio->push(sound);
         }
         _delivered.notify_all();
+    } else if (got) {
+        dropUnseen(picture);  // Decoded while a seek was asked for.
     }
     return true;
+}
+
+void VideoStream::dropUnseen(const VideoPicture& picture)
+{
+    if (!_shared.unseen) {
+        _shared.unseen = true;
+        _shared.unseenChanges.assign(picture.changedCells.begin(), picture.changedCells.end());
+        return;
+    }
+    // Both orders give the same: the cells of either, or all new when either is.
+    addChanges(picture.changedCells, _shared.unseenChanges);
 }
 
 void VideoStream::addChanges(const std::vector<std::uint8_t>& earlier, std::vector<std::uint8_t>& later)
@@ -463,14 +480,15 @@ void VideoStream::addChanges(const std::vector<std::uint8_t>& earlier, std::vect
         later.clear();  // Either is all new.
         return;
     }
-    for (std::size_t band = 0; band < later.size(); ++band) {
-        later[band] |= earlier[band];
+    for (std::size_t cell = 0; cell < later.size(); ++cell) {
+        later[cell] |= earlier[cell];
     }
 }
 
 void VideoStream::dropAhead()
 {
     for (VideoPicture& picture : _shared.ahead) {
+        dropUnseen(picture);
         _shared.spare.push_back(std::move(picture));
     }
     _shared.ahead.clear();

@@ -97,6 +97,10 @@ private:
         // Pictures shown or dropped, whose buffers the worker decodes into again: no picture is
         // allocated or freed on the application's thread while a video plays.
         std::vector<VideoPicture> spare;
+        // The changed cells of pictures decoded after the one shown but dropped unseen (by a
+        // seek): the next picture shown counts its changes from the one shown, through them.
+        std::vector<std::uint8_t> unseenChanges;
+        bool unseen = false;
         std::uint64_t generation = 0;
         std::uint64_t opened = 0;  // Generation whose open finished.
         std::uint64_t sought = 0;  // Generation whose seek finished.
@@ -115,8 +119,10 @@ private:
     void dropAhead();
     /// A spare picture to decode into, or an empty one. Under `_lock`.
     VideoPicture takeSpare();
-    /// Adds the bands that changed in `earlier` to those of `later`, the picture after it.
+    /// Adds the cells that changed in `earlier` to those of `later`, the picture after it.
     static void addChanges(const std::vector<std::uint8_t>& earlier, std::vector<std::uint8_t>& later);
+    /// Keeps the changes of a picture that is never shown for the next one shown. Under `_lock`.
+    void dropUnseen(const VideoPicture& picture);
     void startSound();
     void stopSound();
     void status(VideoStatus s);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <tuple>
 
 #include "base/Error.h"
 #include "render/Canvas.h"
@@ -602,6 +603,40 @@ void Painter::renderStage(Stage& stage, bool clearFirst)
     im.drawnStamp = changeStamp();
     im.drawnWidth = stage.stageWidth();
     im.drawnHeight = stage.stageHeight();
+}
+
+void Painter::warmUp(int width, int height)
+{
+    auto stage = base::make<Stage>(width, height);
+    std::vector<base::Ref<Texture>> textures;
+    for (const int size : {2, 3}) {  // A power of two and not: drivers tell the two apart.
+        const std::vector<std::uint8_t> white(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4, 255);
+        textures.push_back(Texture::fromPixels(size, size, white));
+    }
+    float x = 0;
+    for (const float alpha : {1.0f, 0.5f}) {
+        for (const TextureSmoothing smoothing : {TextureSmoothing::Bilinear, TextureSmoothing::None}) {
+            for (const auto& texture : textures) {
+                auto image = base::make<Image>(texture);
+                image->setTextureSmoothing(smoothing);
+                image->setAlpha(alpha);
+                image->setX(x += 4);
+                stage->addChild(base::Ref<DisplayObject>(image));
+            }
+        }
+        auto quad = base::make<Quad>(2.0f, 2.0f, 0x808080);
+        quad->setAlpha(alpha);
+        quad->setX(x += 4);
+        stage->addChild(base::Ref<DisplayObject>(quad));
+    }
+    Impl& im = *_impl;
+    const auto drawn = std::tuple(im.drawnStamp, im.drawnWidth, im.drawnHeight);
+    renderStage(*stage, true);
+    glFinish();
+    std::tie(im.drawnStamp, im.drawnWidth, im.drawnHeight) = drawn;  // Nothing of a real stage was drawn.
+    for (const auto& texture : textures) {
+        texture->dispose();
+    }
 }
 
 bool Painter::outsideTarget(const Rect& area) const noexcept

@@ -50,6 +50,12 @@ public:
     /// Draws the stage into the back buffer, one stage unit a pixel, after clearing it to the
     /// stage's colour unless `clear` is off (when a 3D view drew first).
     void renderStage(Stage& stage, bool clear = true);
+    /// Draws the usual kinds of meshes once into the back buffer (`width` x `height` pixels),
+    /// which the next frame clears, and waits for the driver: pictures and solid quads, opaque
+    /// and faded, smoothed and not, on textures of both kinds of size. A software rasteriser
+    /// compiles its code for each state at its first draw, so a first frame drawn after this
+    /// waits for none of that. Made where time is free (start-up's wait).
+    void warmUp(int width, int height);
     /// Whether anything that the stage shows changed since it was last drawn.
     [[nodiscard]] bool needsRedraw(const Stage& stage) const noexcept;
     /// Draws `object` and its subtree in its own space, one unit a pixel from the top-left corner,

@@ -1,9 +1,12 @@
 #include "render/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "base/Error.h"
 #include "render/Bitmap.h"
@@ -28,6 +31,26 @@ void premultiply(std::span<const std::uint8_t> rgba, std::vector<std::uint8_t>& 
             out[i + 2] = static_cast<std::uint8_t>((out[i + 2] * a + 127) / 255);
         }
     }
+}
+
+/// Whether the current context reads rows out of longer ones (GL ES 3, or ES 2 with the
+/// extension), asked once a painter.
+bool unpacksRowLength()
+{
+    static std::uint64_t askedUnder = 0;
+    static bool unpacks = false;
+    const std::uint64_t generation = Painter::currentGeneration();
+    if (generation != askedUnder) {
+        askedUnder = generation;
+        const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        // "OpenGL ES 3.2 ..."
+        const std::string_view text = version != nullptr ? version : "";
+        const auto digit = text.find_first_of("0123456789");
+        unpacks = (digit != std::string_view::npos && text[digit] >= '3') ||
+                  (extensions != nullptr && std::strstr(extensions, "GL_EXT_unpack_subimage") != nullptr);
+    }
+    return unpacks;
 }
 
 std::int64_t bytesFor(int width, int height, bool mipmaps)
@@ -128,6 +151,8 @@ void ConcreteTexture::onDispose()
     _pending.clear();
     _scratch.clear();
     _scratch.shrink_to_fit();
+    _rows.clear();
+    _rows.shrink_to_fit();
     if (_counted) {
         gTextureBytes -= _bytes;
         _bytes = 0;
@@ -240,18 +265,32 @@ void ConcreteTexture::upload(std::span<const std::uint8_t> rgba, int level)
     Painter::markChanged();
 }
 
-void ConcreteTexture::uploadRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba)
+void ConcreteTexture::uploadRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba,
+                                   int rowPixels)
 {
     if (disposed()) {
         throw base::Error("Texture.uploadRegion()", "Texture is disposed");
     }
+    const int stride = rowPixels > 0 ? rowPixels : width;
     if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > _nativeWidth || y + height > _nativeHeight ||
-        rgba.size() < static_cast<std::size_t>(width) * height * 4) {
+        stride < width || rgba.size() < (static_cast<std::size_t>(height - 1) * stride + width) * 4) {
         throw base::ArgumentError("Texture.uploadRegion()", "Region outside the texture");
     }
-    rgba = rgba.first(static_cast<std::size_t>(width) * height * 4);
+    rgba = rgba.first((static_cast<std::size_t>(height - 1) * stride + width) * 4);
     if (Painter::current() == nullptr) {
         throw base::Error("Texture.uploadRegion()", "No GPU context");
+    }
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    if (stride != width && (!_options.premultipliedAlpha || !unpacksRowLength())) {
+        // Rows packed tightly first: the context cannot skip between them, or they are to be
+        // premultiplied.
+        _rows.resize(rowBytes * static_cast<std::size_t>(height));
+        for (int row = 0; row < height; ++row) {
+            std::memcpy(_rows.data() + static_cast<std::size_t>(row) * rowBytes,
+                        rgba.data() + static_cast<std::size_t>(row) * stride * 4, rowBytes);
+        }
+        uploadRegion(x, y, width, height, _rows);
+        return;
     }
     const std::uint8_t* pixels = rgba.data();
     if (!_options.premultipliedAlpha) {
@@ -261,7 +300,13 @@ void ConcreteTexture::uploadRegion(int x, int y, int width, int height, std::spa
     ensureCreated();
     glBindTexture(GL_TEXTURE_2D, _name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (stride != width) {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, stride);
+    }
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (stride != width) {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, 0);
+    }
     Painter::markChanged();
 }
 

@@ -90,9 +90,10 @@ public:
     /// Replaces mip level `level` (0 is the full picture) with RGBA pixels, rows from the top, of
     /// that level's size. Straight alpha unless the texture was made premultiplied.
     void upload(std::span<const std::uint8_t> rgba, int level = 0);
-    /// Replaces a rectangle of level 0 (a video frame into the corner of its texture); needs the
-    /// GPU context.
-    void uploadRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba);
+    /// Replaces a rectangle of level 0 (a video frame into the corner of its texture, or a part of
+    /// a bigger picture); needs the GPU context. Rows lie `rowPixels` apart in `rgba` (0: `width`,
+    /// tightly packed).
+    void uploadRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba, int rowPixels = 0);
 
     /// The GL name, creating and uploading on first use (and again under a new painter: small
     /// textures, such as shared 1 x 1 pixels, keep their pixels for that); needs a current context.
@@ -124,6 +125,7 @@ private:
     bool _counted = false;                            // In the number of live textures.
     std::vector<std::vector<std::uint8_t>> _pending;  // Levels waiting for a context, premultiplied.
     std::vector<std::uint8_t> _scratch;               // Reused by repeated uploads, so a frame allocates nothing.
+    std::vector<std::uint8_t> _rows;                  // A region's rows packed, where GL cannot skip between them.
     std::vector<std::uint8_t> _kept;                  // Level 0 of a small texture, for a new context.
     std::uint64_t _generation = 0;                    // The painter under which `_name` was made.
 };

@@ -173,7 +173,7 @@ void YuvTexture::uploadPlanes(int width, int height, std::span<const std::uint8_
 }
 
 void YuvTexture::uploadRgb(int width, int height, std::span<const std::uint8_t> rgba,
-                           std::span<const std::uint8_t> changedBands)
+                           std::span<const std::uint8_t> changedCells)
 {
     if (disposed()) {
         throw base::Error("YuvTexture.uploadRgb()", "Texture is disposed");
@@ -186,28 +186,16 @@ void YuvTexture::uploadRgb(int width, int height, std::span<const std::uint8_t> 
     if (rgba.size() < row * static_cast<std::size_t>(height)) {
         throw base::ArgumentError("YuvTexture.uploadRgb()", "Too few pixels for the picture");
     }
-    const int h = std::min(height, nativeHeight());
     const bool follows = _rgb && created() && width == _shownWidth && height == _shownHeight &&
-                         changedBands.size() == static_cast<std::size_t>(platform::PictureChanges::bandCount(height));
+                         changedCells.size() == platform::PictureChanges::cellCount(width, height);
     if (follows) {
-        constexpr int kBand = platform::PictureChanges::kBandRows;
-        for (std::size_t band = 0; band < changedBands.size();) {
-            if (changedBands[band] == 0) {
-                ++band;
-                continue;
-            }
-            const std::size_t first = band;
-            while (band < changedBands.size() && changedBands[band] != 0) {
-                ++band;
-            }
-            const int top = static_cast<int>(first) * kBand;
-            if (top < h) {
-                sendRows(width, height, rgba, top, std::min(static_cast<int>(band) * kBand, h));
-            }
+        platform::PictureChanges::areas(changedCells, width, height, _areas);
+        for (const auto& area : _areas) {
+            sendArea(width, height, rgba, area);
         }
         return;
     }
-    sendRows(width, height, rgba, 0, h);
+    sendArea(width, height, rgba, {.left = 0, .top = 0, .right = width, .bottom = height});
     _rgb = true;
     _shownWidth = width;
     _shownHeight = height;
@@ -218,34 +206,35 @@ void YuvTexture::uploadRgb(int width, int height, std::span<const std::uint8_t> 
     recount();
 }
 
-void YuvTexture::sendRows(int width, int height, std::span<const std::uint8_t> rgba, int first, int end)
+void YuvTexture::sendArea(int width, int height, std::span<const std::uint8_t> rgba,
+                          const platform::PictureChanges::Area& area)
 {
-    const auto row = static_cast<std::size_t>(width) * 4;
     const int w = std::min(width, nativeWidth());
     const int h = std::min(height, nativeHeight());
-    const auto cut = static_cast<std::size_t>(w) * 4;
-    if (w == width) {
-        uploadRegion(0, first, w, end - first, rgba.subspan(static_cast<std::size_t>(first) * row));
-    } else {
-        for (int y = first; y < end; ++y) {
-            uploadRegion(0, y, w, 1, rgba.subspan(static_cast<std::size_t>(y) * row, cut));
-        }
+    const int right = std::min(area.right, w);
+    const int bottom = std::min(area.bottom, h);
+    if (area.left >= right || area.top >= bottom) {
+        return;
     }
+    const auto pixel = [&](int x, int y) {
+        return rgba.subspan(
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4);
+    };
+    uploadRegion(area.left, area.top, right - area.left, bottom - area.top, pixel(area.left, area.top), width);
     // A picture smaller than the texture repeats its last row and column once beyond it, so that
     // a smoothed edge blends with itself, not with the unused rest of the texture.
-    const bool lastRow = end == h && h < nativeHeight();
+    const bool lastRow = bottom == h && h < nativeHeight();
     if (lastRow) {
-        uploadRegion(0, h, w, 1, rgba.subspan(static_cast<std::size_t>(h - 1) * row, cut));
+        uploadRegion(area.left, h, right - area.left, 1, pixel(area.left, h - 1), width);
     }
-    if (w < nativeWidth()) {
-        const int rows = end - first + (lastRow ? 1 : 0);
+    if (right == w && w < nativeWidth()) {
+        const int rows = bottom - area.top + (lastRow ? 1 : 0);
         _edge.resize(static_cast<std::size_t>(rows) * 4);
         for (int y = 0; y < rows; ++y) {
-            const std::uint8_t* last =
-                rgba.data() + static_cast<std::size_t>(std::min(first + y, h - 1)) * row + cut - 4;
-            std::copy_n(last, 4, _edge.begin() + static_cast<std::ptrdiff_t>(y) * 4);
+            const auto last = pixel(w - 1, std::min(area.top + y, h - 1));
+            std::copy_n(last.begin(), 4, _edge.begin() + static_cast<std::ptrdiff_t>(y) * 4);
         }
-        uploadRegion(w, first, 1, rows, _edge);
+        uploadRegion(w, area.top, 1, rows, _edge);
     }
 }
 

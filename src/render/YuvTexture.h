@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/PictureChanges.h"
 #include "platform/VideoPicture.h"
 #include "render/Texture.h"
 
@@ -41,12 +42,12 @@ public:
     /// Replaces the picture with one already converted: opaque RGBA rows, tightly packed, cut to
     /// the texture's size. From then on the texture draws without its fragment program, until
     /// planes come again. Needs the GPU context.
-    /// `changedBands` (one flag a band of `platform::PictureChanges::kBandRows` rows) may say
-    /// where the picture differs from the one the texture holds: only those rows are sent, and
+    /// `changedCells` (one flag a cell of `platform::PictureChanges`) may say where the picture
+    /// differs from the one the texture holds: only rectangles around those cells are sent, and
     /// none when nothing changed. Used only when the texture holds a converted picture of the
-    /// same size; the caller vouches that it is the one the bands were found against.
+    /// same size; the caller vouches that it is the one the cells were found against.
     void uploadRgb(int width, int height, std::span<const std::uint8_t> rgba,
-                   std::span<const std::uint8_t> changedBands = {});
+                   std::span<const std::uint8_t> changedCells = {});
     /// The pictures to ask a stream for under the current painter: RGBA on software GL, where
     /// converting once per picture is cheaper than once per frame drawn, planes elsewhere.
     [[nodiscard]] static platform::PictureFormat pictureFormat();
@@ -72,16 +73,18 @@ private:
     void recount() noexcept;
     void send(int width, int height, std::span<const std::uint8_t> y, std::span<const std::uint8_t> u,
               std::span<const std::uint8_t> v);
-    /// Sends rows [first, end) of a converted picture of `width` x `height`, with the edges
-    /// repeated beyond a picture smaller than the texture.
-    void sendRows(int width, int height, std::span<const std::uint8_t> rgba, int first, int end);
+    /// Sends a rectangle of a converted picture of `width` x `height`, with the edges repeated
+    /// beyond a picture smaller than the texture.
+    void sendArea(int width, int height, std::span<const std::uint8_t> rgba,
+                  const platform::PictureChanges::Area& area);
 
     std::array<unsigned, 3> _planes{};
     std::uint64_t _planeGeneration = 0;  // The painter under which `_planes` were made.
     YuvColors _colors;
-    bool _rgb = false;                // The last picture came converted, in the RGBA texture.
-    std::vector<std::uint8_t> _edge;  // A column of the picture's right edge, repeated.
-    int _shownWidth;                  // Of the last picture; the whole texture before the first.
+    bool _rgb = false;                                   // The last picture came converted, in the RGBA texture.
+    std::vector<std::uint8_t> _edge;                     // A column of the picture's right edge, repeated.
+    std::vector<platform::PictureChanges::Area> _areas;  // Of the last picture sent in part.
+    int _shownWidth;                                     // Of the last picture; the whole texture before the first.
     int _shownHeight;
     // A picture waiting for a context.
     std::array<std::vector<std::uint8_t>, 3> _pending;

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/PictureChanges.h"
 #include "platform/VideoStream.h"
 #include "platform/headless/SimulatedSound.h"
 #include "support/MediaFiles.h"
@@ -224,28 +225,35 @@ TEST_P(VideoStreamTest, PictureAndSoundStayWithin40Milliseconds)
     EXPECT_NEAR(loud, white, 0.04);
 }
 
-TEST_P(VideoStreamTest, RowsOfTheChangedBandsBringTheLastPictureShownUpToTheNewOne)
+TEST_P(VideoStreamTest, TheChangedCellsBringTheLastPictureShownUpToTheNewOne)
 {
-    // A white bar moves down 4 rows a frame over black. A copy that takes from each picture given
-    // only the rows of its changed bands (as a video texture does) must equal every picture,
-    // whether frames are taken one by one or several at once, and after a seek.
+    // A white box moves down 4 rows and right 8 pixels a frame over black, through three bands
+    // and three columns of cells. A copy that takes from each picture given only the rectangles
+    // of its changed cells (as a video texture does) must equal every picture, whether frames are
+    // taken one by one or several at once, and after a seek, whose first picture counts its
+    // changes from the picture shown before it, through those dropped unseen.
+    constexpr int kW = 160;
+    constexpr int kH = 48;
     const std::string clip =
-        media.make("bar.mp4",
-                   "-f lavfi -i \"color=black:s=64x48:r=30:d=2,geq=lum='if(between(Y,mod(4*N,48),"
-                   "mod(4*N,48)+3),235,16)':cb=128:cr=128\" -c:v libx264 -preset ultrafast -qp 0 -g 30 "
-                   "-pix_fmt yuv420p");
+        media.make("box.mp4",
+                   "-f lavfi -i \"color=black:s=160x48:r=30:d=2,geq=lum='if(between(Y,mod(4*N,48),"
+                   "mod(4*N,48)+3)*between(X,mod(8*N,160),mod(8*N,160)+7),235,16)':cb=128:cr=128\" "
+                   "-c:v libx264 -preset ultrafast -qp 0 -g 30 -pix_fmt yuv420p");
     const base::Ref<platform::VideoStream> stream = playback.createStream();
     stream->setPictureFormat(platform::PictureFormat::Rgba);
     Recorder recorder;
     recorder.attach(*stream);
     stream->play(clip);
     settle(*stream, VideoStatus::PlayStart, recorder);
-    constexpr std::size_t kRow = std::size_t{64} * 4;
+    constexpr std::size_t kRow = std::size_t{kW} * 4;
     std::vector<std::uint8_t> shown;
+    std::vector<platform::PictureChanges::Area> areas;
     std::uint64_t serial = 0;
     int partial = 0;
-    int bandsLeftOut = 0;
+    bool lastPartial = false;
+    std::size_t cellsLeftOut = 0;
     const auto take = [&] {
+        lastPartial = false;
         const platform::VideoPicture* picture = stream->picture();
         ASSERT_NE(picture, nullptr);
         if (stream->pictureSerial() == serial) {
@@ -253,19 +261,21 @@ TEST_P(VideoStreamTest, RowsOfTheChangedBandsBringTheLastPictureShownUpToTheNewO
         }
         const bool follows = serial != 0 && stream->pictureSerial() == serial + 1;
         serial = stream->pictureSerial();
-        if (!follows || picture->changedBands.empty()) {
+        if (!follows || picture->changedCells.empty()) {
             shown = picture->rgba;
             return;
         }
         ++partial;
-        ASSERT_EQ(picture->changedBands.size(), 3U);
-        for (std::size_t band = 0; band < 3; ++band) {
-            if (picture->changedBands[band] == 0) {
-                ++bandsLeftOut;
-                continue;
+        lastPartial = true;
+        ASSERT_EQ(picture->changedCells.size(), 9U);
+        cellsLeftOut +=
+            static_cast<std::size_t>(std::count(picture->changedCells.begin(), picture->changedCells.end(), 0));
+        platform::PictureChanges::areas(picture->changedCells, kW, kH, areas);
+        for (const auto& area : areas) {
+            for (int y = area.top; y < area.bottom; ++y) {
+                const auto from = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * kRow) + area.left * 4;
+                std::copy_n(picture->rgba.begin() + from, (area.right - area.left) * 4, shown.begin() + from);
             }
-            const auto from = static_cast<std::ptrdiff_t>(band * 16 * kRow);
-            std::copy_n(picture->rgba.begin() + from, 16 * kRow, shown.begin() + from);
         }
         ASSERT_EQ(shown, picture->rgba) << "at " << picture->time << " s";
     };
@@ -279,15 +289,19 @@ TEST_P(VideoStreamTest, RowsOfTheChangedBandsBringTheLastPictureShownUpToTheNewO
     for (const double seconds : {1.0 / 60, 1.0 / 30, 1.0 / 30, 0.1, 1.0 / 60, 0.2, 1.0 / 30, 1.0 / 30}) {
         step(seconds);
     }
-    recorder.statuses.clear();
-    stream->seek(0.3);
-    settle(*stream, VideoStatus::SeekComplete, recorder);
-    take();
-    for (const double seconds : {1.0 / 30, 0.1, 1.0 / 30, 1.0 / 30}) {
-        step(seconds);
+    for (const double to : {0.3, 0.0}) {  // Ahead, then back to the start as a loop does.
+        SCOPED_TRACE(to);
+        recorder.statuses.clear();
+        stream->seek(to);
+        settle(*stream, VideoStatus::SeekComplete, recorder);
+        take();
+        EXPECT_TRUE(lastPartial) << "the first picture after the seek sends only what changed";
+        for (const double seconds : {1.0 / 30, 0.1, 1.0 / 30, 1.0 / 30}) {
+            step(seconds);
+        }
     }
-    EXPECT_GE(partial, 8);
-    EXPECT_GT(bandsLeftOut, 8);
+    EXPECT_GE(partial, 12);
+    EXPECT_GT(cellsLeftOut, std::size_t{8} * 4) << "most cells of a picture hold no part of the box";
 }
 
 INSTANTIATE_TEST_SUITE_P(Decoding, VideoStreamTest, ::testing::Values(false, true),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 #include "GlFixture.h"
@@ -117,9 +118,33 @@ TEST_F(TextureTest, VideoFramesGoIntoTheCornerOfTheirTexture)
         EXPECT_PIXEL(*pixels, 0, 0, grey);
         EXPECT_PIXEL(*pixels, 5, 2, grey);
     }
-    EXPECT_THROW(static_cast<render::ConcreteTexture&>(frameTexture->base())
-                     .uploadRegion(4, 0, 6, 3, std::vector<std::uint8_t>(std::size_t{6} * 3 * 4)),
-                 base::ArgumentError);
+    // A part of a bigger picture, read out of its rows: pixel (x, y) of the frame is red x, green y.
+    std::vector<std::uint8_t> frame(std::size_t{6} * 3 * 4);
+    for (std::size_t i = 0; i < frame.size(); i += 4) {
+        frame[i] = static_cast<std::uint8_t>(40 * (i / 4 % 6));
+        frame[i + 1] = static_cast<std::uint8_t>(40 * (i / 4 / 6));
+        frame[i + 3] = 255;
+    }
+    // Straight alpha is premultiplied on the way; premultiplied rows go as they are.
+    for (const bool premultiplied : {false, true}) {
+        SCOPED_TRACE(premultiplied ? "premultiplied" : "straight alpha");
+        auto part = Texture::empty(8, 4, {.premultipliedAlpha = premultiplied});
+        auto& partBase = static_cast<render::ConcreteTexture&>(part->base());
+        partBase.uploadRegion(0, 0, 6, 3, std::vector<std::uint8_t>(std::size_t{6} * 3 * 4, 255));
+        partBase.uploadRegion(2, 1, 3, 2, std::span<const std::uint8_t>(frame).subspan((6 + 2) * 4), 6);
+        auto partScreen = make<Image>(Texture::fromTexture(part, {0, 0, 6, 3}));
+        canvas->clear();
+        canvas->draw(*partScreen);
+        auto pixels = canvas->readPixels();
+        EXPECT_PIXEL(*pixels, 2, 1, 0xFF502800u);
+        EXPECT_PIXEL(*pixels, 4, 2, 0xFFA05000u);
+        EXPECT_PIXEL(*pixels, 1, 1, 0xFFFFFFFFu) << "left as it was";
+    }
+    auto& base = static_cast<render::ConcreteTexture&>(frameTexture->base());
+    EXPECT_THROW(base.uploadRegion(4, 0, 6, 3, std::vector<std::uint8_t>(std::size_t{6} * 3 * 4)), base::ArgumentError);
+    EXPECT_THROW(base.uploadRegion(0, 0, 2, 3, std::vector<std::uint8_t>(std::size_t{6} * 2 * 4), 6),
+                 base::ArgumentError)
+        << "too few rows for the row length";
 }
 
 TEST_F(TextureTest, AnOpaquePictureReplacesWhatIsBelowUnlessFaded)
@@ -271,12 +296,13 @@ TEST_F(TextureTest, PicturesConvertedOnceShowThePixelsOfTheirPlanes)
     EXPECT_THROW(converted->uploadRgb(kW, kH, std::vector<std::uint8_t>(kW * kH * 4 - 1)), base::ArgumentError);
 }
 
-TEST_F(TextureTest, AConvertedPictureSendsOnlyItsChangedBands)
+TEST_F(TextureTest, AConvertedPictureSendsOnlyItsChangedCells)
 {
-    // A 6 x 40 picture (bands of 16, 16 and 8 rows) in the corner of an 8 x 48 texture, drawn
-    // whole so that the repeated edges show. Red first; then blue, said to have changed only in
-    // its middle band, then in its last: only those rows turn blue, edges included.
-    constexpr int kW = 6;
+    // A 70 x 40 picture (cells of 64 and 6 columns, in bands of 16, 16 and 8 rows) in the corner
+    // of a 72 x 48 texture, drawn whole so that the repeated edges show. Red first; then blue,
+    // said to have changed only in one cell, then in another: only those turn blue, with the
+    // edges beside them.
+    constexpr int kW = 70;
     constexpr int kH = 40;
     const auto solid = [](std::uint8_t r, std::uint8_t b) {
         std::vector<std::uint8_t> px(std::size_t{kW} * kH * 4);
@@ -289,9 +315,9 @@ TEST_F(TextureTest, AConvertedPictureSendsOnlyItsChangedBands)
     };
     const std::vector<std::uint8_t> red = solid(255, 0);
     const std::vector<std::uint8_t> blue = solid(0, 255);
-    auto video = make<render::YuvTexture>(8, 48);
+    auto video = make<render::YuvTexture>(72, 48);
     auto image = make<Image>(video);
-    auto canvas = make<RenderTexture>(8, 48);
+    auto canvas = make<RenderTexture>(72, 48);
     image->setTextureSmoothing(render::TextureSmoothing::None);
     const auto colourAt = [&](int x, int y) {
         canvas->clear();
@@ -300,26 +326,30 @@ TEST_F(TextureTest, AConvertedPictureSendsOnlyItsChangedBands)
     };
     constexpr std::uint32_t kRed = 0xFFFF0000;
     constexpr std::uint32_t kBlue = 0xFF0000FF;
-    const std::vector<std::uint8_t> middle{0, 1, 0};
-    video->uploadRgb(kW, kH, red, middle);  // Holds no picture yet: all of it is sent.
+    // Band by band, two columns each.
+    const std::vector<std::uint8_t> middleRight{0, 0, 0, 1, 0, 0};
+    video->uploadRgb(kW, kH, red, middleRight);  // Holds no picture yet: all of it is sent.
     EXPECT_EQ(colourAt(3, 20), kRed);
-    video->uploadRgb(kW, kH, blue, middle);
-    EXPECT_EQ(colourAt(3, 15), kRed);
-    EXPECT_EQ(colourAt(3, 16), kBlue);
-    EXPECT_EQ(colourAt(6, 31), kBlue) << "the right edge repeated";
-    EXPECT_EQ(colourAt(6, 32), kRed);
-    EXPECT_EQ(colourAt(3, 40), kRed) << "the last row repeated";
-    video->uploadRgb(kW, kH, blue, std::vector<std::uint8_t>{0, 0, 1});
+    video->uploadRgb(kW, kH, blue, middleRight);
+    EXPECT_EQ(colourAt(66, 20), kBlue);
+    EXPECT_EQ(colourAt(63, 20), kRed) << "the cell to the left";
+    EXPECT_EQ(colourAt(66, 15), kRed) << "the cell above";
+    EXPECT_EQ(colourAt(66, 32), kRed) << "the cell below";
+    EXPECT_EQ(colourAt(70, 16), kBlue) << "the right edge repeated";
+    EXPECT_EQ(colourAt(70, 32), kRed);
+    EXPECT_EQ(colourAt(66, 40), kRed) << "the last row, below a cell left out";
+    video->uploadRgb(kW, kH, blue, std::vector<std::uint8_t>{0, 0, 0, 0, 1, 0});
     EXPECT_EQ(colourAt(3, 39), kBlue);
-    EXPECT_EQ(colourAt(6, 35), kBlue);
-    EXPECT_EQ(colourAt(3, 40), kBlue);
+    EXPECT_EQ(colourAt(63, 40), kBlue) << "the last row repeated";
+    EXPECT_EQ(colourAt(64, 39), kRed);
+    EXPECT_EQ(colourAt(70, 39), kRed);
     EXPECT_EQ(colourAt(3, 5), kRed);
-    // Bands that do not fit the picture, or a picture of another size, send all of it.
-    video->uploadRgb(kW, kH, red, std::vector<std::uint8_t>{0, 0});
+    // Cells that do not fit the picture, or a picture of another size, send all of it.
+    video->uploadRgb(kW, kH, red, std::vector<std::uint8_t>{0, 0, 0});
     EXPECT_EQ(colourAt(3, 5), kRed);
-    EXPECT_EQ(colourAt(3, 39), kRed);
+    EXPECT_EQ(colourAt(66, 20), kRed);
     video->uploadRgb(kW, 30, std::vector<std::uint8_t>(blue.begin(), blue.begin() + std::ptrdiff_t{kW} * 30 * 4),
-                     middle);
+                     middleRight);
     EXPECT_EQ(colourAt(3, 5), kBlue);
 }
 

@@ -94,11 +94,11 @@ void VideoReader::convert(const AVFrame* frame, VideoPicture& out)
         }
         out.rgba.resize(static_cast<std::size_t>(frame->width) * frame->height * 4);
         _converter.convert(planes, frame->width, frame->height, out.bt709, out.fullRange, out.rgba.data());
-        _changes.compare(planes, frame->width, frame->height, out.bt709, out.fullRange, out.changedBands);
+        _changes.compare(planes, frame->width, frame->height, out.bt709, out.fullRange, out.changedCells);
         return;
     }
     out.rgba.clear();
-    out.changedBands.clear();
+    out.changedCells.clear();
     if (!planar) {
         toPlanes(frame, out);
         return;
@@ -193,7 +193,8 @@ void VideoReader::seek(double seconds)
     // Half a frame of tolerance, so that a target on a frame's time keeps that frame.
     _skipBefore = seconds - (_info.fps > 0 ? 0.5 / _info.fps : 0.001);
     _eof = false;
-    _changes.forget();
+    // The comparison goes on from the last picture decoded: the stream counts the changes of the
+    // pictures it drops unseen into the next one it shows.
 }
 
 }  // namespace platform::ffmpeg

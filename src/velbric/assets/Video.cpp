@@ -35,7 +35,7 @@ void uploadPicture(render::YuvTexture& texture, const platform::VideoPicture& pi
     if (!picture.rgba.empty()) {
         texture.uploadRgb(
             picture.width, picture.height, picture.rgba,
-            follows ? std::span<const std::uint8_t>(picture.changedBands) : std::span<const std::uint8_t>());
+            follows ? std::span<const std::uint8_t>(picture.changedCells) : std::span<const std::uint8_t>());
         return;
     }
     texture.uploadPlanes(picture.width, picture.height, picture.planes[0], picture.planes[1], picture.planes[2],

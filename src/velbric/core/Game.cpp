@@ -107,7 +107,7 @@ double Game::nowMs() const
 }
 
 bool Game::_init(const Viewport& viewport, platform::ContextProxy& proxy, GpuWrapper& gpu, render::Texture* splash,
-                 const std::vector<std::string>& locales)
+                 const std::vector<std::string>& locales, std::unique_ptr<render::Painter> painter)
 {
     _device = &gpu.runtime().device();
     _gpu = &gpu;
@@ -117,7 +117,7 @@ bool Game::_init(const Viewport& viewport, platform::ContextProxy& proxy, GpuWra
     _sceneTimers = &_device->timers();
     SceneData::setTimers(_sceneTimers);
     try {
-        initSteps(viewport, proxy, gpu, splash, locales);
+        initSteps(viewport, proxy, gpu, splash, locales, std::move(painter));
         return true;
     } catch (const std::exception& e) {
         base::log::error(std::string("Error initializing Game: ") + e.what());
@@ -129,7 +129,7 @@ bool Game::_init(const Viewport& viewport, platform::ContextProxy& proxy, GpuWra
 }
 
 void Game::initSteps(const Viewport& viewport, platform::ContextProxy& proxy, GpuWrapper& gpu, render::Texture* splash,
-                     const std::vector<std::string>& locales)
+                     const std::vector<std::string>& locales, std::unique_ptr<render::Painter> painter)
 {
     _banner = base::make<tools::Banner>();
     _speed = 1;
@@ -144,7 +144,10 @@ void Game::initSteps(const Viewport& viewport, platform::ContextProxy& proxy, Gp
     _stage = base::make<render::Stage>(gpu.stageWidth(), gpu.stageHeight());
     _stage->addChild(base::Ref<render::DisplayObject>(this));
     _touches = std::make_unique<render::TouchProcessor>(*_stage);
-    if (proxy.ready() && render::Painter::current() == nullptr) {
+    if (painter) {
+        _painter = std::move(painter);
+        _painter->makeCurrent();
+    } else if (proxy.ready() && render::Painter::current() == nullptr) {
         _painter = std::make_unique<render::Painter>();
     }
     setBase(_stage.get());

@@ -123,9 +123,10 @@ public:
     // Engine-internal.
     /// Called once by start-up. An error is logged as "Error initializing Game: ..." and ends
     /// start-up there: the steps after it do not run, the device is stopped with status 1 and
-    /// the result is false.
+    /// the result is false. The game draws with `painter`, or makes its own when none is given
+    /// and the context has none.
     bool _init(const Viewport& viewport, platform::ContextProxy& proxy, GpuWrapper& gpu, render::Texture* splash,
-               const std::vector<std::string>& locales);
+               const std::vector<std::string>& locales, std::unique_ptr<render::Painter> painter = nullptr);
     /// One frame step of `elapsed` seconds.
     void _update(double elapsed);
     void _repaint(bool render, bool layers = true);
@@ -146,7 +147,7 @@ protected:
 
 private:
     void initSteps(const Viewport& viewport, platform::ContextProxy& proxy, GpuWrapper& gpu, render::Texture* splash,
-                   const std::vector<std::string>& locales);
+                   const std::vector<std::string>& locales, std::unique_ptr<render::Painter> painter);
     void update2(double step);
     void activate();
     void deactivate();

@@ -82,6 +82,7 @@ void GameLauncher::onDispose()
         game->dispose();
     }
     _splashTexture = nullptr;
+    _painter = nullptr;
     // The device facts were this run's: a later run in the same process starts without them.
     Capabilities::reset();
     base::Object::onDispose();
@@ -173,6 +174,21 @@ void GameLauncher::endProbe()
     for (auto& work : std::exchange(_duringWait, {})) {
         work();
     }
+    prepareDrawing();
+}
+
+void GameLauncher::prepareDrawing()
+{
+    // The painter's programs and the driver's code for its first draws are made now, not in the
+    // first frame after the wait. Another painter of this context (a run before this one in the
+    // same process) is left as it is.
+    if (!_runtime.proxy().ready() || render::Painter::current() != nullptr) {
+        return;
+    }
+    base::log::guarded("GameLauncher.prepareDrawing", [&] {
+        _painter = std::make_unique<render::Painter>();
+        _painter->warmUp(_viewport.width(), _viewport.height());
+    });
 }
 
 void GameLauncher::initProxy()
@@ -226,7 +242,8 @@ void GameLauncher::startGpu()
                           .proxy = _runtime.proxy(),
                           .gpu = *_gpu,
                           .splash = _splashTexture.get(),
-                          .locales = _locales};
+                          .locales = _locales,
+                          .painter = _painter};
     // `Game::_init` reports its own errors; anything that escapes it is reported here.
     base::log::guarded("GameLauncher.startGpu", [&] { _gameClass.init(*_game, startUp); });
 }

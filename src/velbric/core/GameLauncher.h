@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "base/Ref.h"
 #include "platform/Runtime.h"
+#include "render/Painter.h"
 #include "velbric/core/GpuWrapper.h"
 #include "velbric/core/Viewport.h"
 
@@ -22,16 +24,20 @@ namespace velbric::core {
 /// What start-up hands to `Game::_init`, which the game class provides:
 ///
 ///     void _init(const Viewport& viewport, platform::ContextProxy& proxy, GpuWrapper& gpu,
-///                render::Texture* splash, const std::vector<std::string>& locales);
+///                render::Texture* splash, const std::vector<std::string>& locales,
+///                std::unique_ptr<render::Painter> painter);
 ///
 /// The viewport, proxy and framework live as long as the launcher (the whole run); the splash
 /// texture (none without a splash picture) is the launcher's until `_init` takes a reference.
+/// The painter of the context, made and warmed up during the wait, is the game's to take (none
+/// without a context).
 struct StartUp {
     const Viewport& viewport;
     platform::ContextProxy& proxy;
     GpuWrapper& gpu;
     render::Texture* splash = nullptr;
     const std::vector<std::string>& locales;
+    std::unique_ptr<render::Painter>& painter;
 };
 
 /// The class that the framework makes as its root: how to make one, and how to hand it over.
@@ -44,10 +50,11 @@ struct GameClass {
 template <class G>
 GameClass gameClass()
 {
-    return {
-        .create = [] { return base::Ref<base::Object>(base::make<G>()); },
-        .init = [](base::Object& root,
-                   const StartUp& s) { static_cast<G&>(root)._init(s.viewport, s.proxy, s.gpu, s.splash, s.locales); }};
+    return {.create = [] { return base::Ref<base::Object>(base::make<G>()); },
+            .init =
+                [](base::Object& root, const StartUp& s) {
+                    static_cast<G&>(root)._init(s.viewport, s.proxy, s.gpu, s.splash, s.locales, std::move(s.painter));
+                }};
 }
 
 /// An RGBA picture shown while the engine starts.
@@ -120,6 +127,8 @@ private:
     void tryNextProfile();
     void onContext(const platform::ContextInfo& info);
     void endProbe();
+    /// Makes the context's painter and draws its first frame unseen, while the wait runs.
+    void prepareDrawing();
     void initProxy();
     void initGpu();
     void startGpu();
@@ -142,6 +151,7 @@ private:
     std::string _failure;
     std::vector<std::function<void()>> _duringWait;
 
+    std::unique_ptr<render::Painter> _painter;  // Made during the wait, until the game takes it.
     std::unique_ptr<GpuWrapper> _gpu;
     base::Ref<base::Object> _game;
     base::Ref<render::Texture> _splashTexture;

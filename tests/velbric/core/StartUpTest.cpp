@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/Extensions.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "render/Painter.h"
 #include "render/Texture.h"
 #include "support/Testing.h"
 #include "velbric/core/Capabilities.h"
@@ -32,10 +34,13 @@ public:
     static inline bool desktopAtInit = false;
     static inline std::vector<std::string> locales;
     static inline float splashScale = 0;
+    static inline const render::Painter* painter = nullptr;  // The one handed over, current then.
 
     void _init(const Viewport& viewport, platform::ContextProxy& proxy, velbric::core::GpuWrapper& gpu,
-               render::Texture* splash, const std::vector<std::string>& offered)
+               render::Texture* splash, const std::vector<std::string>& offered, std::unique_ptr<render::Painter> given)
     {
+        _painter = std::move(given);
+        painter = _painter && render::Painter::current() == _painter.get() ? _painter.get() : nullptr;
         ++inits;
         initTime = platform::device().clock().now();
         desktopAtInit = Capabilities::dESkTOP();
@@ -46,6 +51,9 @@ public:
         EXPECT_EQ(gpu.game.peek(), this);
         splashScale = splash != nullptr ? splash->scale() : 0;
     }
+
+private:
+    std::unique_ptr<render::Painter> _painter;
 };
 
 class StartUpTest : public testing_support::EngineTest {
@@ -56,6 +64,7 @@ protected:
         Capabilities::reset();
         RecordingGame::inits = 0;
         RecordingGame::initTime = -1;
+        RecordingGame::painter = nullptr;
     }
     void TearDown() override
     {
@@ -180,11 +189,17 @@ TEST_F(StartUpTest, WorkForTheWaitRunsOnceTheLastContextIsMade)
     EXPECT_EQ(runs[0].second, 3U);
     EXPECT_DOUBLE_EQ(runs[0].first, probe.askedAt.back());
     EXPECT_EQ(launcher->state(), GameLauncher::State::WaitingProxy);
+    // The context's painter is made and has drawn its first frame unseen during the wait; the
+    // game draws with it.
+    const render::Painter* painter = render::Painter::current();
+    ASSERT_NE(painter, nullptr);
+    EXPECT_GT(painter->totalDrawCalls(), 0);
     launcher->duringWait([&] { runs.emplace_back(probe.device.clock().now(), probe.asked.size()); });
     EXPECT_EQ(runs.size(), 2U) << "given once the wait has begun, it runs at once";
     probe.device.wait(probe.runtime, 1.0);
     EXPECT_EQ(runs.size(), 2U);
     EXPECT_EQ(launcher->state(), GameLauncher::State::HandedOver);
+    EXPECT_EQ(RecordingGame::painter, painter);
 }
 
 TEST_F(StartUpTest, LastProfileFailingFallsBackToTheSoftwareContextPassedOver)
@@ -211,6 +226,7 @@ TEST_F(StartUpTest, NoContextAtAllIsReportedAndEndsTheRunWithAFailure)
     EXPECT_EQ(launcher->state(), GameLauncher::State::Failed);
     EXPECT_EQ(RecordingGame::inits, 0);
     EXPECT_FALSE(waited) << "no wait without a context";
+    EXPECT_EQ(render::Painter::current(), nullptr) << "nor a painter";
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_NE(errors[0].find("No GPU context"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("baselineConstrained"), std::string::npos) << errors[0];
