@@ -4,6 +4,8 @@
 # Prints each measurement and its yardstick. A benchmark, not a test: it fails only when a
 # program cannot run.
 #   bench/speed.sh [--units 0,3] [--seconds S]
+# With KIDORA_BENCH_SMAPS naming a folder, each program leaves its map of resident memory there,
+# one <screen>.smaps a screen measured (yardstick.smaps for the yardstick).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -33,7 +35,8 @@ python3 - "$work/yardstick.json" "$work/speed.json" <<'PY'
 import json, sys
 y = json.loads(open(sys.argv[1]).read())
 rows = [json.loads(l) for l in open(sys.argv[2]) if l.startswith("{")]
-print(f"yardstick: {y['to_context_ms']:.0f} ms to its context, {y['rss_mib']:.0f} MiB, "
+print(f"yardstick: {y['to_context_ms']:.0f} ms to its context, {y['rss_mib']:.0f} MiB "
+      f"({y['rss_anon_mib']:.0f} anonymous, {y['rss_file_mib']:.0f} of files), "
       f"{y['cpu_ms_per_frame']:.1f} ms of CPU a frame ({y['cpu_percent']:.0f}% of a core)")
 def mark(ok): return "ok  " if ok else "OVER"
 for r in rows:
@@ -73,6 +76,7 @@ for r in rows:
     if load >= 0:
         checks.append((load < 400, f"load {load:.0f} ms (< 400)"))
     print(f"{s:24} " + "  ".join(f"{mark(ok)} {text}" for ok, text in checks) +
-          f"  (heap {r['heap_in_use_mib']:.0f} MiB held, {r['heap_free_mib']:.0f} freed but kept; "
+          f"  (resident {r['rss_anon_mib']:.0f} MiB anonymous, {r['rss_file_mib']:.0f} of files; "
+          f"heap {r['heap_in_use_mib']:.0f} MiB held, {r['heap_free_mib']:.0f} freed but kept; "
           f"textures {r['texture_mib']:.0f} MiB)")
 PY

@@ -122,12 +122,14 @@ public:
         const bench::Heap heap = bench::heap();
         std::printf(
             "{\"screen\": \"%s\", \"scene\": \"%s\", \"load_work_ms\": %.1f, \"cpu_percent\": %.1f, "
-            "\"rss_mib\": %.1f, \"heap_in_use_mib\": %.1f, \"heap_free_mib\": %.1f, \"texture_mib\": %.1f, "
+            "\"rss_mib\": %.1f, \"rss_anon_mib\": %.1f, \"rss_file_mib\": %.1f, \"heap_in_use_mib\": %.1f, "
+            "\"heap_free_mib\": %.1f, \"texture_mib\": %.1f, "
             "\"frame_work_p99_ms\": %.2f, \"frame_cpu_p99_ms\": %.2f, \"draw_calls_max\": %d}\n",
             screen.c_str(), _program.sceneName().c_str(), loadMs, cpu.ms() / (wall.elapsed() * 10),
-            bench::residentMiB(), heap.inUse, heap.free, static_cast<double>(render::Texture::totalBytes()) / kMiB, p99,
-            cpuP99, _maxDrawCalls);
+            bench::residentMiB(), bench::statusMiB("RssAnon"), bench::statusMiB("RssFile"), heap.inUse, heap.free,
+            static_cast<double>(render::Texture::totalBytes()) / kMiB, p99, cpuP99, _maxDrawCalls);
         std::fflush(stdout);
+        bench::keepMemoryMap(screen);
     }
 
     /// Shows `make`'s scene and returns the work of loading it: making it, and every step (timers,

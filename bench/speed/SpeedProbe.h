@@ -29,16 +29,41 @@ inline double msSinceLaunch()
     return (nowNs - std::strtod(launch, nullptr)) / 1e6;
 }
 
-/// Resident memory of this process, MiB.
-inline double residentMiB()
+/// A figure of /proc/self/status in MiB, such as "VmRSS" (resident memory) or "RssAnon" (the
+/// part of it that no file backs: heaps, stacks, the GL driver's buffers).
+inline double statusMiB(const std::string& name)
 {
     std::ifstream status("/proc/self/status");
+    const std::string key = name + ":";
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+        if (line.rfind(key, 0) == 0) {
+            return std::strtod(line.c_str() + key.size(), nullptr) / 1024.0;
         }
     }
     return 0;
+}
+
+/// Resident memory of this process, MiB.
+inline double residentMiB()
+{
+    return statusMiB("VmRSS");
+}
+
+/// With `KIDORA_BENCH_SMAPS` naming a folder, copies this process's map of resident memory there
+/// as `<name>.smaps`, to see where a screen's memory goes.
+inline void keepMemoryMap(const std::string& name)
+{
+    const char* folder = std::getenv("KIDORA_BENCH_SMAPS");
+    if (folder == nullptr) {
+        return;
+    }
+    std::string file = name;
+    for (char& c : file) {
+        c = c == ' ' ? '-' : c;
+    }
+    std::ifstream in("/proc/self/smaps");
+    std::ofstream out(std::string(folder) + "/" + file + ".smaps");
+    out << in.rdbuf();
 }
 
 /// The C allocator's figures, MiB: what the program holds, and what is freed but kept.

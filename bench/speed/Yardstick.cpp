@@ -92,8 +92,12 @@ int main(int argc, char** argv)
         ++frames;
         pacer.waitNextFrame();
     }
-    std::printf("{\"to_context_ms\": %.1f, \"rss_mib\": %.1f, \"cpu_ms_per_frame\": %.2f, \"cpu_percent\": %.1f}\n",
-                toContext, bench::residentMiB(), cpu.ms() / frames, cpu.ms() / (pacer.elapsed() * 10));
+    std::printf(
+        "{\"to_context_ms\": %.1f, \"rss_mib\": %.1f, \"rss_anon_mib\": %.1f, \"rss_file_mib\": %.1f, "
+        "\"cpu_ms_per_frame\": %.2f, \"cpu_percent\": %.1f}\n",
+        toContext, bench::residentMiB(), bench::statusMiB("RssAnon"), bench::statusMiB("RssFile"), cpu.ms() / frames,
+        cpu.ms() / (pacer.elapsed() * 10));
+    bench::keepMemoryMap("yardstick");
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -3,11 +3,16 @@
 // The functions are called through a table, which the type-checking macros would rename.
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "platform/SharedLibrary.h"
 
@@ -90,7 +95,80 @@ void fail(CurlHttp::Transfer& t, HttpFailure failure, std::string detail)
     t.detail = std::move(detail);
 }
 
-void run(CurlHttp::Transfer& t, long stallSeconds)
+/// The path that a file:// address names on this machine (its host empty or "localhost",
+/// escapes undone), or none for any other address.
+std::optional<std::string> localPath(std::string_view url)
+{
+    constexpr std::string_view kScheme = "file://";
+    if (url.substr(0, kScheme.size()) != kScheme) {
+        return std::nullopt;
+    }
+    url.remove_prefix(kScheme.size());
+    if (url.substr(0, 9) == "localhost") {
+        url.remove_prefix(9);
+    }
+    if (url.empty() || url.front() != '/') {
+        return std::nullopt;  // Another host: the transfer library says why it cannot be read.
+    }
+    auto hex = [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0 ? c - '0' : std::tolower(c) - 'a' + 10;
+    };
+    auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    std::string path;
+    for (std::size_t i = 0; i < url.size(); ++i) {
+        if (url[i] == '%' && i + 2 < url.size() && isHex(url[i + 1]) && isHex(url[i + 2])) {
+            path.push_back(static_cast<char>(hex(url[i + 1]) * 16 + hex(url[i + 2])));
+            i += 2;
+        } else {
+            path.push_back(url[i]);
+        }
+    }
+    return path;
+}
+
+/// Copies a file of this machine, as the transfer library would, without opening it: the
+/// library and the TLS library it sets up cost some megabytes for the life of the program, and
+/// the built archives are read from a file:// address.
+void copyLocal(CurlHttp::Transfer& t, const std::string& path)
+{
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (in == nullptr) {
+        fail(t, HttpFailure::Network, "Couldn't open file " + path);
+        return;
+    }
+    struct stat info {};
+    if (::fstat(::fileno(in), &info) != 0 || !S_ISREG(info.st_mode)) {
+        std::fclose(in);
+        fail(t, HttpFailure::Network, "Couldn't read file " + path);
+        return;
+    }
+    t.total.store(static_cast<std::uint64_t>(info.st_size), std::memory_order_relaxed);
+    std::vector<char> buffer(64 * 1024);
+    bool ok = true;
+    while (!t.cancelled.load(std::memory_order_relaxed)) {
+        const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
+        if (n > 0 && write(buffer.data(), 1, n, &t) != n) {
+            fail(t, HttpFailure::Disk, "the file could not be written");
+            ok = false;
+            break;
+        }
+        if (n < buffer.size()) {
+            if (std::ferror(in) != 0) {
+                fail(t, HttpFailure::Network, "Couldn't read file " + path);
+                ok = false;
+            }
+            break;
+        }
+    }
+    std::fclose(in);
+    if (t.cancelled.load(std::memory_order_relaxed)) {
+        fail(t, HttpFailure::Network, "cancelled");
+    } else if (ok) {
+        t.ok = true;
+    }
+}
+
+void fetch(CurlHttp::Transfer& t, long stallSeconds)
 {
     const Curl* api = nullptr;
     try {
@@ -145,6 +223,15 @@ void run(CurlHttp::Transfer& t, long stallSeconds)
         } else {
             fail(t, HttpFailure::Network, detail);
         }
+    }
+}
+
+void run(CurlHttp::Transfer& t, long stallSeconds)
+{
+    if (const std::optional<std::string> path = localPath(t.url)) {
+        copyLocal(t, *path);
+    } else {
+        fetch(t, stallSeconds);
     }
     // The bytes must be on the disk before the file counts as complete.
     const bool flushed = std::fflush(t.file) == 0 && ::fsync(::fileno(t.file)) == 0;

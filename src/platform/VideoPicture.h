@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,11 @@ struct VideoPicture {
     /// where the picture differs from the one before it in the stream. Empty when all of it is
     /// new (the first picture, the first after a seek, planes).
     std::vector<std::uint8_t> changedCells;
+    /// The bytes of its pixels, in either form.
+    [[nodiscard]] std::size_t bytes() const noexcept
+    {
+        return rgba.size() + planes[0].size() + planes[1].size() + planes[2].size();
+    }
     /// Whether the picture holds no pixels in either form.
     [[nodiscard]] bool empty() const noexcept { return planes[0].empty() && rgba.empty(); }
     [[nodiscard]] int planeWidth(int plane) const { return plane == 0 ? width : (width + 1) / 2; }

@@ -39,8 +39,19 @@ private:
 
 namespace {
 
-constexpr std::size_t kPicturesAhead = 8;
-constexpr std::size_t kSpares = 2;  // Enough for the worker to decode into while one is shown.
+// The pictures decoded ahead hold about this many bytes, and from 2 to 8 pictures: a 1024 x 768
+// film keeps 8 planar pictures ahead (1.2 MiB each), or 3 converted to RGBA (3 MiB each), which is
+// still 120 ms at 25 pictures a second. A picture decodes in a few milliseconds.
+constexpr std::size_t kAheadBytes = 10 * 1024 * 1024;
+constexpr std::size_t kLeastAhead = 2;
+constexpr std::size_t kMostAhead = 8;
+constexpr std::size_t kSpares = 1;  // Enough for the worker to decode into while one is shown.
+
+/// How many pictures to decode ahead, for pictures of `bytes` each (0: none decoded yet).
+std::size_t picturesAhead(std::size_t bytes)
+{
+    return bytes == 0 ? kLeastAhead : std::clamp(kAheadBytes / bytes, kLeastAhead, kMostAhead);
+}
 constexpr auto kFreshPictureWait = std::chrono::milliseconds(150);
 
 class VideoAudioSource : public SoundSource {
@@ -302,6 +313,12 @@ const VideoPicture* VideoStream::picture()
     return _hasPicture ? &_current : nullptr;
 }
 
+std::size_t VideoStream::picturesHeld()
+{
+    std::lock_guard guard(_lock);
+    return _shared.ahead.size() + _shared.spare.size() + (_current.empty() ? 0 : 1);
+}
+
 void VideoStream::awaitDecoding(std::chrono::milliseconds limit)
 {
     if (!_threaded || _state == State::Closed || _state == State::Failed) {
@@ -310,7 +327,7 @@ void VideoStream::awaitDecoding(std::chrono::milliseconds limit)
     const double t = time();
     std::unique_lock lock(_lock);
     _delivered.wait_for(lock, limit, [&] {
-        return _shared.ended || _shared.ahead.size() >= kPicturesAhead ||
+        return _shared.ended || _shared.ahead.size() >= picturesAhead(_shared.pictureBytes) ||
                (!_shared.ahead.empty() && _shared.ahead.back().time > t + 1e-6);
     });
 }
@@ -425,7 +442,7 @@ bool VideoStream::step(std::unique_lock<std::mutex>& lock, std::unique_ptr<ffmpe
         _delivered.notify_all();
         return true;
     }
-    if (!reader || _shared.ended || _shared.ahead.size() >= kPicturesAhead) {
+    if (!reader || _shared.ended || _shared.ahead.size() >= picturesAhead(_shared.pictureBytes)) {
         return false;
     }
     const std::uint64_t generation = _shared.generation;
@@ -449,6 +466,7 @@ bool VideoStream::step(std::unique_lock<std::mutex>& lock, std::unique_ptr<ffmpe
     lock.lock();
     if (generation == _shared.generation) {
         if (got) {
+            _shared.pictureBytes = picture.bytes();
             _shared.ahead.push_back(std::move(picture));
         } else {
             _shared.ended = true;

@@ -74,6 +74,10 @@ public:
     /// Changes whenever `picture()` gives a new picture.
     [[nodiscard]] std::uint64_t pictureSerial() const noexcept { return _serial; }
 
+    /// The pictures whose buffers the stream holds: the one shown, those decoded ahead and the
+    /// spares that the worker decodes into. Converted pictures are large, so fewer go ahead.
+    [[nodiscard]] std::size_t picturesHeld();
+
     /// Waits up to `limit` until the worker has decoded the picture of the present time (for
     /// tests and benchmarks, whose clock may run faster than the decoder).
     void awaitDecoding(std::chrono::milliseconds limit);
@@ -108,6 +112,7 @@ private:
         bool quit = false;
         std::string error;
         VideoInfo info;
+        std::size_t pictureBytes = 0;  // Of the last picture decoded: sets how many go ahead.
     };
 
     void startWorker();

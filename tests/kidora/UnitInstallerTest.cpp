@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -407,6 +410,55 @@ TEST_F(UnitInstallerTest, AFailedRemovalIsReportedAsFailure)
     EXPECT_FALSE(_installer->uninstall(3));
     EXPECT_EQ(_installer->state(3), UnitState::Installed);
     EXPECT_TRUE(fs::exists(storage() / "unit3"));
+}
+
+TEST(CurlHttpTest, AFileOfThisMachineIsCopiedWhole)
+{
+    const fs::path folder = fs::temp_directory_path() / ("kidora http " + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string bytes = [] {
+        std::string b(200 * 1024, '\0');
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            b[i] = static_cast<char>(i * 7 % 251);
+        }
+        return b;
+    }();
+    std::ofstream(folder / "unit3.zip", std::ios::binary) << bytes;
+    const std::string escaped = "file://" + std::regex_replace(folder.string(), std::regex(" "), "%20");
+    struct Case {
+        std::string url;
+        bool found;
+    };
+    for (const Case& c :
+         {Case{escaped + "/unit3.zip", true}, Case{"file://localhost" + escaped.substr(7) + "/unit3.zip", true},
+          Case{escaped + "/unit4.zip", false}, Case{escaped, false}}) {
+        SCOPED_TRACE(c.url);
+        platform::CurlHttp http;
+        auto owner = base::make<base::Object>();
+        std::optional<platform::HttpFailure> failure;
+        bool completed = false;
+        std::uint64_t total = 0;
+        const fs::path copy = folder / "copy";
+        http.download(c.url, copy.string(),
+                      {.progress = {owner.get(), [&](std::uint64_t, std::uint64_t t) { total = t; }},
+                       .complete = {owner.get(), [&] { completed = true; }},
+                       .failure = {owner.get(), [&](platform::HttpFailure f, const std::string&) { failure = f; }}});
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!failure && !completed && std::chrono::steady_clock::now() < end) {
+            http.pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_EQ(completed, c.found);
+        if (c.found) {
+            EXPECT_EQ(total, bytes.size());
+            std::ifstream in(copy, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+        } else {
+            EXPECT_EQ(failure, platform::HttpFailure::Network);
+        }
+        owner->dispose();
+    }
+    fs::remove_all(folder);
 }
 
 TEST(CurlHttpTest, StallsAndForeignRedirectsFail)

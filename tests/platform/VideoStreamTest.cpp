@@ -179,6 +179,43 @@ TEST_P(VideoStreamTest, ThreeVideosPlayAtOnce)
     }
 }
 
+TEST_P(VideoStreamTest, ConvertedPicturesAreLargeSoFewerAreDecodedAhead)
+{
+    // A 1024 x 768 picture holds 1.2 MiB as planes and 3 MiB converted to RGBA.
+    const std::string file =
+        media.make("large.mp4", "-f lavfi -i \"testsrc=s=1024x768:r=25:d=2\" -c:v libx264 -preset ultrafast");
+    struct Case {
+        platform::PictureFormat format;
+        std::size_t fewest;  // Of the pictures held at the most, on the worker.
+        std::size_t most;
+    };
+    for (const Case c : {Case{.format = platform::PictureFormat::Rgba, .fewest = 3, .most = 5},
+                         Case{.format = platform::PictureFormat::Yuv420, .fewest = 8, .most = 10}}) {
+        SCOPED_TRACE(static_cast<int>(c.format));
+        auto stream = open();
+        stream->setPictureFormat(c.format);
+        Recorder recorder;
+        recorder.attach(*stream);
+        stream->play(file);
+        settle(*stream, VideoStatus::PlayStart, recorder);
+        std::size_t most = 0;
+        for (int i = 0; i < 10; ++i) {
+            run(0.1);
+            if (GetParam()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));  // The worker fills its queue.
+            }
+            most = std::max(most, stream->picturesHeld());
+        }
+        EXPECT_LE(most, c.most);
+        if (GetParam()) {
+            EXPECT_GE(most, c.fewest) << "pictures still go ahead";
+        }
+        EXPECT_EQ(stream->picture()->width, 1024);
+        stream->close();
+        streams.clear();
+    }
+}
+
 TEST_P(VideoStreamTest, PictureAndSoundStayWithin40Milliseconds)
 {
     // Black and silent for half a second, then white with a tone.

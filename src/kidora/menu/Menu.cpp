@@ -112,6 +112,11 @@ void Menu::startApp()
                 _splash->removeFromParent(true);
                 _splash = nullptr;
             }
+            // Its pages (a full-screen backdrop among them) are not shown again in this run.
+            if (_splashData) {
+                _splashData->dispose();
+                _splashData = nullptr;
+            }
         });
     }
     tween::to(_main, kShowFade, {.alpha = 1}).delay(kShowDelay);

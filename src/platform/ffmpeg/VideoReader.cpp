@@ -25,7 +25,9 @@ VideoReader::VideoReader(const std::string& path, bool withSound, PictureFormat 
     const AVStream* stream = format->streams[_stream];
     _codec = api().avcodec_alloc_context3(decoder);
     int code = api().avcodec_parameters_to_context(_codec, stream->codecpar);
-    _codec->thread_count = 2;
+    // One thread: a second one (frame threading) holds 5 MiB of pictures of its own, and one
+    // decodes a 1024 x 768 picture in about 2 ms, far faster than a film plays.
+    _codec->thread_count = 1;
     if (code >= 0) {
         code = api().avcodec_open2(_codec, decoder, nullptr);
     }

@@ -139,6 +139,8 @@ TEST_F(MenuTest, CreditsWaitThenRiseStopForAFingerAndCloseAsTheyWere)
 {
     UnitMenu& m = open(false);
     toGrownups();
+    const velbric::assets::TextureAtlas& pages = *m.content().creditsAtlas;
+    EXPECT_FALSE(pages.loaded()) << "the credits' pages wait until they are shown";
     tapTag("credits");
     EXPECT_FALSE(m.touchable());  // while the line plays
     EXPECT_TRUE(saidLine("vo_mm_button_credits"));
@@ -176,9 +178,12 @@ TEST_F(MenuTest, CreditsWaitThenRiseStopForAFingerAndCloseAsTheyWere)
     }
     EXPECT_FLOAT_EQ(m.credits()->scrollY(), static_cast<float>(768 - m.credits()->size()));
 
+    EXPECT_TRUE(pages.loaded());
+
     m.onBack();
     step();
     EXPECT_EQ(m.credits(), nullptr);
+    EXPECT_FALSE(pages.loaded()) << "and go with them";
     EXPECT_EQ(m.side(), Menu::Side::Grownups);
     EXPECT_FALSE(m.video()->paused());
 }
@@ -187,11 +192,14 @@ TEST_F(MenuTest, TheGateRefusesAWrongAnswerAndTakesOnlyItsOwnButtons)
 {
     UnitMenu& m = open(false);
     toGrownups();
+    const velbric::assets::TextureAtlas& pages = *m.content().parentalAtlas;
+    EXPECT_FALSE(pages.loaded()) << "the gate's page waits until it is shown";
     tapTag("link");
     EXPECT_FALSE(m.touchable());
     run(m.content().linkLine->duration() + 0.1);
     units::shared::menu::ParentalGate* gate = m.gate();
     ASSERT_NE(gate, nullptr);
+    EXPECT_TRUE(pages.loaded());
     EXPECT_TRUE(m.touchable());
     shot("unit0_gate");
 
@@ -225,6 +233,7 @@ TEST_F(MenuTest, TheGateRefusesAWrongAnswerAndTakesOnlyItsOwnButtons)
     EXPECT_FALSE(m.touchable());
     run(1.7);
     EXPECT_EQ(m.gate(), nullptr);
+    EXPECT_FALSE(pages.loaded()) << "and goes with it";
     EXPECT_TRUE(m.touchable());
     EXPECT_TRUE(links.empty());
     EXPECT_EQ(m.side(), Menu::Side::Grownups);

@@ -84,6 +84,24 @@ base::Ref<velbric::core::Node> Menu::tagged(std::string_view tag) const
     return _menu ? _menu->getNodeByTag(tag) : nullptr;
 }
 
+void Menu::loadMenuResources()
+{
+    // The gate's and the credits' pages wait until they are shown.
+    std::vector<base::Ref<velbric::assets::TextureAtlas>> atlases;
+    for (const auto& atlas : sceneData()->getAtlases()) {
+        if (atlas != _content.parentalAtlas && atlas != _content.creditsAtlas) {
+            atlases.push_back(atlas);
+        }
+    }
+    for (const auto& atlas : atlases) {
+        atlas->prefetch();  // Read side by side while the first ones upload.
+    }
+    for (const auto& atlas : atlases) {
+        atlas->loadResources();
+    }
+    sceneData()->loadResources(false);
+}
+
 void Menu::assemble()
 {
     setVisible(true);
@@ -91,8 +109,8 @@ void Menu::assemble()
     addNode(_fade);
 
     commonKit().loadResources();
-    sceneData()->loadResources();
     fillContent(_content);
+    loadMenuResources();
 
     _menu = _content.menuLayout();
     addNode(_menu);

@@ -125,6 +125,8 @@ protected:
 private:
     // Screen and films.
     void assemble();
+    /// Loads what the menu file holds, less the overlays' pages, which load while shown.
+    void loadMenuResources();
     void startFirstVideo();
     void startReveal();
     [[nodiscard]] base::Ref<velbric::core::Node> tagged(std::string_view tag) const;

@@ -10,6 +10,7 @@
 #include "velbric/assets/Asset.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/Font.h"
+#include "velbric/assets/TextureAtlas.h"
 #include "velbric/assets/VideoTexture.h"
 #include "velbric/core/Node.h"
 #include "velbric/core/NodeGroup.h"
@@ -58,6 +59,11 @@ struct MenuContent {
     std::string schoolGuideTag;
 
     std::vector<ActivityButton> activities;
+
+    // The pages of the parental gate and of the credits: full-screen, seldom seen, and so loaded
+    // only while shown.
+    base::Ref<velbric::assets::TextureAtlas> parentalAtlas;
+    base::Ref<velbric::assets::TextureAtlas> creditsAtlas;
 
     // Fresh copies.
     std::function<base::Ref<velbric::core::NodeGroup>()> menuLayout;

@@ -87,6 +87,9 @@ void MenuOverlays::openCredits()
     if (content.creditsLine && base::log::guarded("Menu.openCredits()", [&] { content.creditsLine->play(); })) {
         seconds = content.creditsLine->duration();
     }
+    if (content.creditsAtlas) {
+        content.creditsAtlas->loadResources();
+    }
     _credits = base::make<Credits>(content, _menu.row().creditsColour);
     if (auto back = _credits->back()) {
         back->setActionListener(&_menu);
@@ -106,6 +109,9 @@ void MenuOverlays::closeCredits()
     _film.layer().setVisible(true);
     _credits->removeFromParent(true);
     _credits = nullptr;
+    if (const auto& atlas = _menu.content().creditsAtlas) {
+        atlas->unloadResources();
+    }
     _film.resumeFromOverlay();
 }
 
@@ -116,6 +122,9 @@ void MenuOverlays::openGate()
         return;  // one gate at a time
     }
     const MenuContent& content = _menu.content();
+    if (content.parentalAtlas) {
+        content.parentalAtlas->loadResources();
+    }
     _gate = base::make<ParentalGate>(content.parentalLayout(), content.backButton());
     for (const auto& button : _gate->answerButtons()) {
         button->setActionListener(&_menu);
@@ -156,6 +165,9 @@ void MenuOverlays::closeGate()
     if (_gate) {
         _gate->close();
         _gate = nullptr;
+        if (const auto& atlas = _menu.content().parentalAtlas) {
+            atlas->unloadResources();
+        }
     }
 }
 

@@ -90,6 +90,8 @@ protected:
         for (const Activity<Data>& a : Unit::activities()) {
             c.activities.push_back({std::string(a.tag), (d.*a.line)(), a.make});
         }
+        c.parentalAtlas = d.atlas_parental();
+        c.creditsAtlas = d.atlas_credits();
         c.menuLayout = [&d] { return base::Ref<velbric::core::NodeGroup>(d.layout_menu()); };
         c.parentalLayout = [&d] { return base::Ref<velbric::core::NodeGroup>(d.layout_parental()); };
         c.credits = [&d] { return base::Ref<velbric::assets::Animation>(d.animation_credits()); };
