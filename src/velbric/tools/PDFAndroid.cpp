@@ -15,7 +15,7 @@ void PDFAndroid::readPDF(const std::string& file, double width, double height)
     _height = height;
     base::Ref<platform::ExtensionContext> reader =
         platform::hasMedia() ? platform::media().extensions().create(kExtensionId) : nullptr;
-    if (!reader || !reader->call("isSupported", {}).is_boolean() || !reader->call("isSupported", {}).get<bool>()) {
+    if (!reader || reader->call("isSupported", {}) != true) {
         Alerts::show({kNotAvailableAlert, "Error", EngineTexts::notAvailable(), "OK"}, base::Task(nullptr, [] {
                          if (core::Capabilities::aNDROID() &&
                              extensions::fullscreen::HostAndroidUtils::isImmersiveFullScreenSupported()) {
