@@ -128,6 +128,12 @@ bool Game::_init(const Viewport& viewport, platform::ContextProxy& proxy, GpuWra
     return false;
 }
 
+bool Game::_init(const Viewport& viewport, platform::ContextProxy& proxy, GpuWrapper& gpu, render::Texture* splash,
+                 const std::vector<std::string>& locales)
+{
+    return _init(viewport, proxy, gpu, splash, locales, nullptr);
+}
+
 void Game::initSteps(const Viewport& viewport, platform::ContextProxy& proxy, GpuWrapper& gpu, render::Texture* splash,
                      const std::vector<std::string>& locales, std::unique_ptr<render::Painter> painter)
 {

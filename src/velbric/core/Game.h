@@ -126,7 +126,10 @@ public:
     /// the result is false. The game draws with `painter`, or makes its own when none is given
     /// and the context has none.
     bool _init(const Viewport& viewport, platform::ContextProxy& proxy, GpuWrapper& gpu, render::Texture* splash,
-               const std::vector<std::string>& locales, std::unique_ptr<render::Painter> painter = nullptr);
+               const std::vector<std::string>& locales, std::unique_ptr<render::Painter> painter);
+    /// The same, with no painter made beforehand.
+    bool _init(const Viewport& viewport, platform::ContextProxy& proxy, GpuWrapper& gpu, render::Texture* splash,
+               const std::vector<std::string>& locales);
     /// One frame step of `elapsed` seconds.
     void _update(double elapsed);
     void _repaint(bool render, bool layers = true);
