@@ -9,7 +9,8 @@ tools/install-deps.sh
 # rather than after it (a first build renders for minutes).
 cmake --build --preset default --target kidora-content content_materials
 root=$(pwd -P)  # as the content target names its folders, so that its check finds this build's stamp
-build/bin/kidora-content build --data "$root/data" --out "$root/build/content" --generated "$root/build/generated" \
+# As many workers as this process may use cores (a container or a pinned shell may have fewer than the machine).
+build/bin/kidora-content build -j "$(nproc)" --data "$root/data" --out "$root/build/content" --generated "$root/build/generated" \
     --materials "$root/build/content/materials" &
 content=$!
 trap 'kill "$content" 2>/dev/null || true' EXIT
