@@ -106,16 +106,16 @@ public:
                 res.status = 404;
                 return;
             }
-            res.set_content_provider(
-                _body.size(), "application/zip", [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                    while (_allowance != nullptr && _allowance->load() <= offset && _server.is_running()) {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                    }
-                    const std::size_t n = std::min(_chunk, _body.size() - offset);
-                    sink.write(_body.data() + offset, n);
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                    return true;
-                });
+            res.set_content_provider(_body.size(), "application/zip",
+                                     [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                         while (_allowance != nullptr && _allowance->load() <= offset && !_stopping) {
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                         }
+                                         const std::size_t n = std::min(_chunk, _body.size() - offset);
+                                         sink.write(_body.data() + offset, n);
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                                         return true;
+                                     });
         });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
@@ -125,6 +125,9 @@ public:
     }
     ~Server()
     {
+        // The server counts as running until its last transfer ends: a transfer held back by the
+        // allowance is let go first.
+        _stopping = true;
         _server.stop();
         _thread.join();
     }
@@ -139,6 +142,7 @@ private:
     std::string _body;
     std::size_t _chunk;
     const std::atomic<std::size_t>* _allowance = nullptr;
+    std::atomic<bool> _stopping = false;
     httplib::Server _server;
     int _port = 0;
     std::thread _thread;
@@ -420,9 +424,12 @@ TEST_F(CatalogueTest, ALateOkOnTheCancelQuestionKeepsTheFinishedInstall)
 
 TEST_F(CatalogueTest, OkOnTheCancelQuestionStopsTheDownloadAndCancelLetsItRun)
 {
+    // The transfer never gets past its first mebibyte, so it is still running at every question
+    // however slowly the test runs.
+    const std::atomic<std::size_t> allowance{kKiB * kKiB};
     Server server(unitArchive(fs::temp_directory_path() / ("kidora-served-" + std::to_string(::getpid()) + ".zip"), 3,
                               24 * kKiB * kKiB),
-                  16 * kKiB);
+                  16 * kKiB, &allowance);
     begin(server.address());
     tap(*page().icon(3).image());
     run(1.7);
