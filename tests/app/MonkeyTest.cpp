@@ -36,7 +36,10 @@ TEST_F(MonkeyTest, PlaysTheStartScreenWithoutFault)
 {
     for (const std::uint64_t seed : {7, 1234}) {
         Driver driver({.seed = seed});
-        monkey(driver, seed);
+        // The driver hands over while the splash may still be up: the screen to come back to is
+        // the catalogue that follows it, not the splash.
+        const auto answer = monkey(driver, seed);
+        EXPECT_EQ(answer["home"], "kidora.menu::Menu") << "seed " << seed;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "kidora/AlertLayer.h"
 #include "kidora/Kidora.h"
+#include "kidora/SplashScene.h"
 #include "kidora/menu/Menu.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeGroup.h"
@@ -144,6 +145,11 @@ bool Monkey::run(double seconds, json& answer)
     json counts = json::object();
     json scenes = json::object();
     while (device.clock().now() < end) {
+        if (_home == kidora::SplashScene::kClassName) {
+            // A run that starts while the splash is still up plays the screen the splash hands
+            // over to: the splash is no screen to come back to.
+            _home = _driver._program->sceneName();
+        }
         Gesture gesture = choose();
         const bool onCatalogue =
             dynamic_cast<kidora::menu::Menu*>(_driver._program->game() != nullptr ? _driver._program->game()->scene()
@@ -201,6 +207,7 @@ bool Monkey::run(double seconds, json& answer)
         }
     }
     answer["seconds"] = device.clock().now() - start;
+    answer["home"] = _home;
     answer["gestures"] = std::move(counts);
     answer["scenes"] = std::move(scenes);
     answer["button_taps"] = _buttonTaps;

@@ -17,8 +17,9 @@ class Driver;
 /// A toddler on the current screen, for the driver's `monkey S`: bursts of fast taps, half on
 /// what can be touched and half anywhere, drags, two fingers at once, pauses, Back, and trips to
 /// the background. It plays every scene of the activity it started in (a story maker's shelf and
-/// editor as well as its first scene); when a touch leads out of that activity, it goes back to
-/// the start screen (by the `open` that reached it, or to the catalogue). It answers alerts with
+/// editor as well as its first scene; when it starts on the splash, the screen that follows it);
+/// when a touch leads out of that activity, it goes back to the start screen (by the `open` that
+/// reached it, or to the catalogue). It answers alerts with
 /// their first button, and gives up when for `kDeadTime` nothing that it does changes anything.
 /// Its choices come from its own seeded numbers, so a run with one seed repeats exactly. The
 /// driver makes one for each command and plays through it.
