@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,16 +80,16 @@ public:
     void startUp(const std::vector<double>& marks)
     {
         using State = velbric::core::GameLauncher::State;
-        double waiting = -1;
         double handedOver = -1;
+        // The wait begins where its work runs: in the step that made the last context, before
+        // the rest of that step's work for the wait.
+        const auto waiting = std::make_shared<double>(-1);
+        _program.launcher().duringWait([waiting] { *waiting = bench::msSinceLaunch(); });
         bench::Pacer pacer;
         while (pacer.elapsed() < 30 && !_device.stopped()) {
             _device.step(_timed);
             noteDrawCalls();
             const State state = _program.launcher().state();
-            if (waiting < 0 && state != State::Probing) {
-                waiting = bench::msSinceLaunch();
-            }
             if (handedOver < 0 && state == State::HandedOver) {
                 handedOver = bench::msSinceLaunch();
             }
@@ -102,7 +103,7 @@ public:
             "{\"screen\": \"start\", \"first_picture_ms\": %.1f, \"less_prescribed_wait_ms\": %.1f, "
             "\"main_ms\": %.1f, \"device_ms\": %.1f, \"program_ms\": %.1f, \"wait_from_ms\": %.1f, "
             "\"handed_over_ms\": %.1f}\n",
-            ms, ms - velbric::core::GameLauncher::kProxyDelay * 1000, marks.at(0), marks.at(1), marks.at(2), waiting,
+            ms, ms - velbric::core::GameLauncher::kProxyDelay * 1000, marks.at(0), marks.at(1), marks.at(2), *waiting,
             handedOver);
         std::fflush(stdout);
     }
