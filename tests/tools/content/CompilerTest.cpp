@@ -1117,8 +1117,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"missing_shared_include", "include: [shared/nothing.yaml]\n",
                  "1: included file not found: shared/nothing.yaml"},
         BadInput{
-            "include_above_the_data", "include: [../shared/_kit.yaml]\n",
-            "1: expected a file named from the root of the data, such as shared/menu/_menu.yaml: ../shared/_kit.yaml"},
+            "include_above_the_data", "include: [../kit/_kit.yaml]\n",
+            "1: expected a file named from the root of the data, such as shared/menu/_menu.yaml: ../kit/_kit.yaml"},
         BadInput{"picture_above_the_data", "animations:\n  a: {svg: ../kit/star.svg}\n",
                  "2: expected a file named from the root of the data, such as shared/stickers/star.svg: "
                  "../kit/star.svg"},
