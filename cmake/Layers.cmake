@@ -16,6 +16,31 @@ function(kidora_warnings target)
     target_compile_options(${target} PRIVATE ${KIDORA_WARNINGS})
 endfunction()
 
+# Most of a translation unit is the standard library's headers: each target parses them once, into a
+# precompiled header that every one of its sources starts from. Only headers from outside the
+# project go in, so that editing our own headers never rebuilds it. Turn it off to check that every
+# source includes what it uses (and for tools that cannot read the compiler's precompiled headers).
+option(KIDORA_PCH "Precompile the standard library's headers for each target" ON)
+set(KIDORA_PCH_HEADERS
+    <algorithm> <any> <array> <atomic> <bit> <chrono> <cmath> <condition_variable> <cstddef> <cstdint> <cstdio>
+    <cstdlib> <cstring> <deque> <exception> <filesystem> <functional> <limits> <map> <memory> <mutex> <optional>
+    <ostream> <set> <span> <sstream> <string> <string_view> <thread> <tuple> <type_traits> <unordered_map>
+    <unordered_set> <utility> <variant> <vector>)
+
+# kidora_precompile(TARGET [header...]): the standard headers above, and any others the target's
+# sources mostly share.
+function(kidora_precompile target)
+    if(KIDORA_PCH)
+        target_precompile_headers(${target} PRIVATE ${KIDORA_PCH_HEADERS} ${ARGN})
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            # From a precompiled header, GCC no longer knows the standard headers' inlined code for a
+            # system header's, and reports its memory-access false alarms inside std::string as ours.
+            target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+                                                     -Wno-restrict)
+        endif()
+    endif()
+endfunction()
+
 function(kidora_layer name dir)
     cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -27,6 +52,7 @@ function(kidora_layer name dir)
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
         target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
         kidora_warnings(${name})
+        kidora_precompile(${name})
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
@@ -49,6 +75,7 @@ function(kidora_test name dir)
     target_link_libraries(${name} PRIVATE ${opt_UNPARSED_ARGUMENTS} kidora_testing GTest::gtest_main GTest::gmock)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     kidora_warnings(${name})
+    kidora_precompile(${name} <gtest/gtest.h>)
     # Software GL draws on as many threads as the machine has cores in every process; the tests
     # run side by side, so each keeps to two.
     set(environment
