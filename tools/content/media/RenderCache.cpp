@@ -5,14 +5,38 @@
 #include <atomic>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 namespace content::media {
 
 namespace {
 
-// Bump when any renderer changes what it makes: every cached render is made again.
+// Bump when every renderer changes what it makes: every cached render is made again.
 constexpr const char* kRendererVersion = "media-1";
+
+/// A kind's own version, bumped when that renderer alone changes what it makes, so that only its
+/// renders are made again. Kinds not listed are at their first. The compiler caches what it makes of
+/// each render too: bump the kind's version in its MediaBridge renderer with it. A film mixes its
+/// voices in, so a new voice version needs a new video version.
+struct KindVersion {
+    std::string_view kind;
+    int version;
+};
+constexpr KindVersion kKindVersions[] = {
+    {.kind = "voice", .version = 2},  // resampled with turned angles
+    {.kind = "video", .version = 2},  // own colour conversion, encoder settings
+};
+
+int kindVersion(const std::string& kind)
+{
+    for (const KindVersion& k : kKindVersions) {
+        if (k.kind == kind) {
+            return k.version;
+        }
+    }
+    return 1;
+}
 
 std::uint64_t fnv(const std::string& bytes, std::uint64_t seed)
 {
@@ -53,6 +77,9 @@ RenderCache::RenderCache(const RenderOptions& options, const std::string& kind, 
                          const std::string& extension)
 {
     nlohmann::json full = {{"renderer", kRendererVersion}, {"seed", options.seed}, {"key", key}};
+    if (int version = kindVersion(kind); version > 1) {
+        full["version"] = version;  // only then, so that the keys of other kinds stay as they were
+    }
     std::string hash = contentHash(full.dump());
     std::filesystem::path dir = options.cacheDir / kind;
     std::filesystem::create_directories(dir);

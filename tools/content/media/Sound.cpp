@@ -1,6 +1,7 @@
 #include "Sound.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "Media.h"
@@ -132,22 +133,41 @@ Sound convert(const Sound& sound, int rate, int channels)
     out.samples.resize(outFrames * static_cast<std::size_t>(channels));
     double cutoff = std::min(1.0, ratio) * 0.95;
     constexpr int kTaps = 16;
+    // From one tap to the next the sinc's and the window's angles fall by a fixed step, so their sines and
+    // cosines are turned on by that step's rotation: four trigonometric calls an output frame, not two a tap.
+    const double sincStep = kPi * cutoff, windowStep = kPi / (kTaps + 1);
+    const double sinSinc = std::sin(sincStep), cosSinc = std::cos(sincStep);
+    const double sinWindow = std::sin(windowStep), cosWindow = std::cos(windowStep);
+    std::array<double, 2 * kTaps> weights{};
     for (std::size_t o = 0; o < outFrames; ++o) {
         double pos = static_cast<double>(o) / ratio;
         auto centre = static_cast<long>(std::floor(pos));
+        long first = std::max(centre - kTaps + 1, 0L), last = std::min(centre + kTaps, static_cast<long>(frames) - 1);
+        double d = pos - static_cast<double>(first);  // falls by one a tap
+        double sincSin = std::sin(kPi * d * cutoff), sincCos = std::cos(kPi * d * cutoff);
+        double windowSin = std::sin(windowStep * d), windowCos = std::cos(windowStep * d);
+        double weight = 0;
+        for (long k = first; k <= last; ++k) {
+            double t = d * cutoff;
+            double sinc = std::abs(t) < 1e-9 ? 1.0 : sincSin / (kPi * t);
+            double w = sinc * (0.5 + 0.5 * windowCos);
+            weights[static_cast<std::size_t>(k - first)] = w;
+            weight += w;
+            // The angles for the next tap, one step smaller.
+            double s = sincSin * cosSinc - sincCos * sinSinc;
+            sincCos = sincCos * cosSinc + sincSin * sinSinc;
+            sincSin = s;
+            s = windowSin * cosWindow - windowCos * sinWindow;
+            windowCos = windowCos * cosWindow + windowSin * sinWindow;
+            windowSin = s;
+            d -= 1;
+        }
         for (int ch = 0; ch < channels; ++ch) {
-            double sum = 0, weight = 0;
-            for (long k = centre - kTaps + 1; k <= centre + kTaps; ++k) {
-                if (k < 0 || k >= static_cast<long>(frames)) {
-                    continue;
-                }
-                double t = (pos - static_cast<double>(k)) * cutoff;
-                double sinc = std::abs(t) < 1e-9 ? 1.0 : std::sin(kPi * t) / (kPi * t);
-                double win = 0.5 + 0.5 * std::cos(kPi * (pos - static_cast<double>(k)) / (kTaps + 1));
-                double w = sinc * win;
-                sum += w * mixed.samples[static_cast<std::size_t>(k) * static_cast<std::size_t>(channels) +
-                                         static_cast<std::size_t>(ch)];
-                weight += w;
+            double sum = 0;
+            for (long k = first; k <= last; ++k) {
+                sum += weights[static_cast<std::size_t>(k - first)] *
+                       mixed.samples[static_cast<std::size_t>(k) * static_cast<std::size_t>(channels) +
+                                     static_cast<std::size_t>(ch)];
             }
             out.samples[o * static_cast<std::size_t>(channels) + static_cast<std::size_t>(ch)] =
                 static_cast<float>(weight != 0 ? sum / weight : 0);

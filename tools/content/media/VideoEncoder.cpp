@@ -3,12 +3,12 @@
 #include <string>
 
 #include "Media.h"
+#include "PictureToYuv.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
 namespace content::media {
@@ -32,7 +32,7 @@ struct VideoEncoder::State {
     AVCodecContext* audio = nullptr;
     AVStream* videoStream = nullptr;
     AVStream* audioStream = nullptr;
-    SwsContext* scale = nullptr;
+    std::unique_ptr<PictureToYuv> converter;
     AVFrame* picture = nullptr;
     AVFrame* samples = nullptr;
     AVPacket* packet = nullptr;
@@ -44,7 +44,6 @@ struct VideoEncoder::State {
 
     ~State()
     {
-        sws_freeContext(scale);
         av_frame_free(&picture);
         av_frame_free(&samples);
         av_packet_free(&packet);
@@ -158,11 +157,7 @@ VideoEncoder::VideoEncoder(const std::filesystem::path& file, int width, int hei
     check(av_channel_layout_copy(&s.samples->ch_layout, &s.audio->ch_layout), "layout");
     check(av_frame_get_buffer(s.samples, 0), "sound frame");
     s.packet = av_packet_alloc();
-    s.scale = sws_getContext(width, height, AV_PIX_FMT_BGRA, width, height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr,
-                             nullptr, nullptr);
-    if (s.scale == nullptr) {
-        throw MediaError("Video: no picture converter");
-    }
+    s.converter = std::make_unique<PictureToYuv>(width, height);
 }
 
 VideoEncoder::~VideoEncoder() = default;
@@ -176,10 +171,11 @@ void VideoEncoder::addFrame(const std::uint8_t* bgra, int stride, bool same, boo
 {
     State& s = *_state;
     if (!same || s.frames == 0) {
+        // Keeps the picture's contents when the encoder still holds it: only what changed is converted again.
         check(av_frame_make_writable(s.picture), "picture");
-        const uint8_t* src[1] = {bgra};
-        int strides[1] = {stride};
-        sws_scale(s.scale, src, strides, 0, s.video->height, s.picture->data, s.picture->linesize);
+        AVFrame& p = *s.picture;
+        s.converter->convert(bgra, stride,
+                             {p.data[0], p.data[1], p.data[2], p.linesize[0], p.linesize[1], p.linesize[2]});
     }
     s.picture->pts = s.frames++;
     s.picture->pict_type = key ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
