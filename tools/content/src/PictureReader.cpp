@@ -113,7 +113,6 @@ Layer PictureReader::layer(const YAML::Node& n, const SourceContext& c) const
     return l;
 }
 
-
 void PictureReader::read(const std::string& id, const YAML::Node& n, const SourceContext& c, const Where& w)
 {
     AnimationEntry a;
@@ -134,10 +133,10 @@ void PictureReader::read(const std::string& id, const YAML::Node& n, const Sourc
         return;
     }
     c.checkKeys(n, {"icon",  "svg",       "shape", "text", "cast",     "fill", "stroke", "line",   "radius",
-                     "font",  "font_size", "bold",  "at",   "box",      "size", "on",     "layers", "frames",
-                     "pivot", "speed",     "atlas", "tag",  "motion",   "face", "height", "holds",  "holds_size",
-                     "wears", "tint",      "fps",   "look", "mirrored", "rise", "time"},
-              "a picture");
+                    "font",  "font_size", "bold",  "at",   "box",      "size", "on",     "layers", "frames",
+                    "pivot", "speed",     "atlas", "tag",  "motion",   "face", "height", "holds",  "holds_size",
+                    "wears", "tint",      "fps",   "look", "mirrored", "rise", "time"},
+                "a picture");
     a.tag = _links.tagOf(n, c);
     a.atlas = n["atlas"] ? c.text(n["atlas"]) : _tables.defaultAtlas();
     if (auto s = n["size"]) {
@@ -212,8 +211,8 @@ void PictureReader::read(const std::string& id, const YAML::Node& n, const Sourc
         }
     }
     if (a.width == 0 && a.castRequest.is_null()) {
-        bool svgOnly = a.frames.size() == 1 && a.frames[0].layers.size() == 1 &&
-                       a.frames[0].layers[0].kind == Layer::Kind::Svg;
+        bool svgOnly =
+            a.frames.size() == 1 && a.frames[0].layers.size() == 1 && a.frames[0].layers[0].kind == Layer::Kind::Svg;
         if (!svgOnly) {
             c.fail(n, "picture '" + id + "' needs a size: size: N or size: [width, height]");
         }

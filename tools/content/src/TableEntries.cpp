@@ -38,8 +38,8 @@ void applyOrder(const std::map<std::string, TableEntries::Order>& orders, const 
     }
     for (size_t i = 0; i < table.size(); ++i) {
         if (!taken[i]) {
-            throw ContentError(table[i].where, "'" + table[i].id + "' is missing from the order of the " + kind +
-                                                   " (" + it->second.where.text() + ")");
+            throw ContentError(table[i].where, "'" + table[i].id + "' is missing from the order of the " + kind + " (" +
+                                                   it->second.where.text() + ")");
         }
     }
     table = std::move(out);
