@@ -11,6 +11,7 @@
 #include "AtlasBuilder.h"
 #include "BindingsWriter.h"
 #include "ContentFixture.h"
+#include "IdPattern.h"
 #include "MediaRegistry.h"
 #include "SceneParser.h"
 
@@ -193,27 +194,27 @@ SceneFile readScene(const fs::path& file, bool upToSequences = false)
 
 TEST(IdPatterns, ExpandInOrderWithCaptures)
 {
-    auto e = content::SceneParser::expand("{clown,cowboy}_{hat,shirt}", {});
+    auto e = content::IdPattern::expand("{clown,cowboy}_{hat,shirt}", {});
     ASSERT_EQ(e.size(), 4u);
     EXPECT_EQ(e[0].id, "clown_hat");
     EXPECT_EQ(e[1].id, "clown_shirt");
     EXPECT_EQ(e[3].id, "cowboy_shirt");
     EXPECT_EQ(e[3].captures, (std::vector<std::string>{"cowboy", "shirt"}));
-    EXPECT_EQ(content::SceneParser::expand("plain", {}).size(), 1u);
-    EXPECT_THROW(content::SceneParser::expand("a{b", {}), content::ContentError);
+    EXPECT_EQ(content::IdPattern::expand("plain", {}).size(), 1u);
+    EXPECT_THROW(content::IdPattern::expand("a{b", {}), content::ContentError);
 }
 
 TEST(IdPatterns, NumberRangesKeepTheWidthOfTheirFirstBound)
 {
     std::vector<std::string> ids;
-    for (auto& e : content::SceneParser::expand("bg_02{08..11,15}", {})) {
+    for (auto& e : content::IdPattern::expand("bg_02{08..11,15}", {})) {
         ids.push_back(e.id);
     }
     EXPECT_EQ(ids, (std::vector<std::string>{"bg_0208", "bg_0209", "bg_0210", "bg_0211", "bg_0215"}));
-    EXPECT_EQ(content::SceneParser::expand("vo_{1..6}{a,b}", {}).size(), 12u);
-    EXPECT_EQ(content::SceneParser::expand("vo_{9..10}", {})[1].id, "vo_10");
+    EXPECT_EQ(content::IdPattern::expand("vo_{1..6}{a,b}", {}).size(), 12u);
+    EXPECT_EQ(content::IdPattern::expand("vo_{9..10}", {})[1].id, "vo_10");
     for (auto* bad : {"x_{3..1}", "x_{a..c}", "x_{1...3}"}) {
-        EXPECT_THROW(content::SceneParser::expand(bad, {}), content::ContentError) << bad;
+        EXPECT_THROW(content::IdPattern::expand(bad, {}), content::ContentError) << bad;
     }
 }
 

@@ -12,6 +12,23 @@ double BuildTimings::now() const
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
 }
 
+BuildTimings::Timed::Timed(BuildTimings* timings, std::string scene, std::string kind, std::string id,
+                           std::string locale)
+    : _timings(timings)
+{
+    if (_timings != nullptr) {
+        _span = {std::move(scene), std::move(kind), std::move(id), std::move(locale), _timings->now(), 0, false};
+    }
+}
+
+BuildTimings::Timed::~Timed()
+{
+    if (_timings != nullptr) {
+        _span.seconds = _timings->now() - _span.start;
+        _timings->add(std::move(_span));
+    }
+}
+
 void BuildTimings::add(Span span)
 {
     std::lock_guard lock(_mutex);

@@ -27,6 +27,22 @@ public:
     /// Every span, ordered by start: scene, kind, id, locale, start, seconds, cached.
     void write(const std::filesystem::path& file) const;
 
+    /// Adds one span to the build's timings (when they are kept: `timings` may be null) as it
+    /// goes out of scope.
+    class Timed {
+    public:
+        Timed(BuildTimings* timings, std::string scene, std::string kind, std::string id, std::string locale = {});
+        ~Timed();
+        Timed(const Timed&) = delete;
+        Timed& operator=(const Timed&) = delete;
+        /// The cache held what this span made.
+        void cached() { _span.cached = true; }
+
+    private:
+        BuildTimings* _timings;
+        Span _span;
+    };
+
 private:
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
     mutable std::mutex _mutex;

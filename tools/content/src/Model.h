@@ -100,6 +100,9 @@ struct AudioEntry : Entry {
     bool streaming = false;
     std::optional<double> within;    // seconds a voice line has to fit
     nlohmann::ordered_json request;  // handed to the sound renderer
+
+    /// The media renderer that makes it.
+    const char* mediaKind() const { return type == Type::Voice ? "voice" : type == Type::Music ? "music" : "effect"; }
 };
 
 struct FileEntry : Entry {

@@ -12,7 +12,7 @@
 
 #include "Bytes.h"
 #include "FontFaces.h"
-#include "SceneParser.h"
+#include "SourceContext.h"
 #include "media/Cast.h"
 
 namespace content {
@@ -21,7 +21,7 @@ namespace {
 
 void setColor(cairo_t* cr, const std::string& hex, const Where& where)
 {
-    auto rgb = SceneParser::parseColor(hex, where);
+    auto rgb = SourceContext::parseColor(hex, where);
     double a = hex.size() == 9 ? static_cast<double>(std::stoul(hex.substr(7, 2), nullptr, 16)) / 255.0 : 1.0;
     cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, a);
 }
@@ -30,7 +30,7 @@ void setColor(cairo_t* cr, const std::string& hex, const Where& where)
 /// shade) and #ff80ff (its light) become `fill`, a darker and a lighter tone of it.
 std::string tinted(std::string svg, const std::string& fill, const Where& where)
 {
-    auto rgb = SceneParser::parseColor(fill, where);
+    auto rgb = SourceContext::parseColor(fill, where);
     auto tone = [&](double f) {
         char out[8];
         auto part = [&](int shift) {

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "Cache.h"
-#include "Compiler.h"
 #include "FontBuilder.h"
 #include "FontFaces.h"
+#include "IconFiles.h"
 #include "MediaRegistry.h"
 #include "PictureRenderer.h"
 
@@ -25,7 +25,8 @@ void Sheet::write(const Scene& scene, const PictureRenderer& pictures, const Fon
     std::vector<Cell> cells;
     for (auto& a : scene.animations) {
         if (!a.castRequest.is_null()) {  // a cast member: its first frame, as its renderer draws it
-            auto request = withIconFiles(a.castRequest, pictures.icons(), Cache::defaultFolder() / "icons", a.where);
+            auto request =
+                IconFiles::withIconFiles(a.castRequest, pictures.icons(), Cache::defaultFolder() / "icons", a.where);
             MediaRequest req{"cast", a.id,    scene.locales.front(), request,
                              "",     a.where, dataDir.string(),      Cache::defaultFolder().string()};
             auto result = MediaRegistry::instance().get("cast", a.where).render(req);

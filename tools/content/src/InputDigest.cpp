@@ -1,0 +1,119 @@
+#include "InputDigest.h"
+
+#include <set>
+
+#include "FilmEntry.h"
+#include "IconLibrary.h"
+#include "MediaRegistry.h"
+#include "PictureRenderer.h"
+
+namespace content {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Bump when the writers change what they write: every scene is then built again.
+constexpr const char* kToolVersion = "kidora-content-3";
+
+}  // namespace
+
+InputDigest::InputDigest(fs::path data, fs::path materials, fs::path cacheFolder)
+    : _data(std::move(data)), _materials(std::move(materials)), _cacheFolder(std::move(cacheFolder))
+{
+}
+
+std::string InputDigest::scene(const Scene& scene) const
+{
+    Hasher h;
+    h.add(kToolVersion);
+    std::set<std::string> files(scene.inputs.begin(), scene.inputs.end());
+    for (auto& a : scene.animations) {
+        for (auto& f : a.frames) {
+            for (auto& l : f.layers) {
+                if (l.kind == Layer::Kind::Svg) {
+                    files.insert(l.source);
+                }
+                if (l.kind == Layer::Kind::Cast) {
+                    for (auto& file : PictureRenderer::castFiles(l, _data)) {
+                        files.insert(file);
+                    }
+                }
+            }
+        }
+    }
+    for (auto& f : scene.files) {
+        for (auto& [loc, src] : f.sources) {
+            files.insert(src);
+        }
+        for (auto& pic : f.raw) {
+            for (auto& fr : pic.frames) {
+                for (auto& l : fr.layers) {
+                    if (l.kind == Layer::Kind::Svg) {
+                        files.insert(l.source);
+                    }
+                }
+            }
+        }
+    }
+    for (auto& f : files) {
+        h.add(f).add(readFile(f));
+    }
+    // What the media entries read besides their source (backdrops, props, cast drawings, held
+    // things, guide pictures, recordings of a film's lines, the tune library).
+    for (auto& a : scene.audios) {
+        for (auto& l : a.type == AudioEntry::Type::Voice ? scene.locales : std::vector{scene.locales.front()}) {
+            h.add(reads(a.mediaKind(), a.id, l, a.request, a.where));
+        }
+    }
+    for (auto& v : scene.videos) {
+        for (auto& l : scene.locales) {
+            h.add(reads("video", v.id, l, FilmEntry::withoutEmptyHolds(v.request), v.where));
+        }
+    }
+    for (auto& f : scene.files) {
+        if (!f.request.is_null()) {
+            for (auto& l : scene.locales) {
+                h.add(reads("pdf", f.id, l, f.request, f.where));
+            }
+        }
+    }
+    for (auto& a : scene.animations) {
+        if (!a.castRequest.is_null()) {
+            h.add(reads("cast", a.id, scene.locales.front(), a.castRequest, a.where));
+        }
+    }
+    h.add(IconLibrary(_materials).version());
+    return h.hex();
+}
+
+std::string InputDigest::reads(const std::string& kind, const std::string& id, const std::string& locale,
+                               const nlohmann::ordered_json& entry, const Where& where) const
+{
+    auto& media = MediaRegistry::instance();
+    if (!media.has(kind)) {
+        return "";  // the build reports the kind nobody renders
+    }
+    MediaRequest request{kind,
+                         id,
+                         locale,
+                         entry,
+                         fs::path(where.file).parent_path().string(),
+                         where,
+                         _data.string(),
+                         _cacheFolder.string()};
+    Hasher h;
+    for (auto& file : media.get(kind, where).reads(request)) {
+        auto name = file.lexically_relative(_data);
+        h.add(name.empty() || name.native().starts_with("..") ? file.generic_string() : name.generic_string());
+        std::error_code ec;
+        if (fs::is_regular_file(file, ec)) {
+            h.add("=").add(readFile(file));
+        } else {
+            h.add("missing");
+        }
+    }
+    return h.hex();
+}
+
+}  // namespace content

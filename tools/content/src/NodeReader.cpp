@@ -1,0 +1,183 @@
+#include "NodeReader.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <functional>
+
+namespace content {
+
+NodeReader::NodeReader(SceneLinks& links) : _links(links) {}
+
+TreeEntry NodeReader::tree(const std::string& id, const YAML::Node& n, const SourceContext& c, const Where& w)
+{
+    TreeEntry t;
+    t.id = id, t.where = w;
+    t.root = node(n, c);
+    if (!t.root.typed) {
+        std::function<void(NodeSpec&)> plain = [&](NodeSpec& s) {
+            s.typed = false;
+            for (auto& ch : s.children) {
+                plain(ch);
+            }
+        };
+        plain(t.root);
+    }
+    t.root.id = t.root.id.empty() ? id : t.root.id;
+    t.tag = t.root.tag;
+    return t;
+}
+
+NodeSpec NodeReader::node(const YAML::Node& n, const SourceContext& c)
+{
+    NodeSpec s;
+    s.where = c.at(n);
+    if (!n.IsMap()) {
+        c.fail(n, "expected a node: {group: id, ...}, {image: id}, {button: id}, {label: id}, ...");
+    }
+    static const std::pair<const char*, NodeSpec::Kind> kinds[] = {
+        {"group", NodeSpec::Kind::Group}, {"ref", NodeSpec::Kind::Reference},     {"frame", NodeSpec::Kind::Frame},
+        {"image", NodeSpec::Kind::Image}, {"sequence", NodeSpec::Kind::Sequence}, {"button", NodeSpec::Kind::Button},
+        {"label", NodeSpec::Kind::Label},
+    };
+    int found = 0;
+    for (auto& [key, kind] : kinds) {
+        if (auto v = n[key]) {
+            s.kind = kind, s.id = c.text(v), ++found;
+        }
+    }
+    if (found != 1) {
+        c.fail(n, "expected exactly one of group, ref, frame, image, sequence, button or label in a node");
+    }
+    if (!SourceContext::validId(s.id)) {
+        c.fail(n, "invalid node id '" + s.id + "': expected lower-case letters, digits and _");
+    }
+    for (auto kv : n) {
+        auto key = kv.first.Scalar();
+        auto& v = kv.second;
+        auto W = c.at(kv.first);
+        if (key == "group" || key == "ref" || key == "frame" || key == "image" || key == "sequence" ||
+            key == "button" || key == "label") {
+            continue;
+        } else if (key == "x") {
+            s.x = c.integer(v);
+        } else if (key == "y") {
+            s.y = c.integer(v);
+        } else if (key == "at") {
+            auto [x, y] = c.pair(v);
+            s.x = static_cast<int>(x), s.y = static_cast<int>(y);
+        } else if (key == "rotation") {
+            s.rotation = c.integer(v);
+        } else if (key == "scale") {
+            auto [x, y] = c.pair(v);
+            s.scaleX = static_cast<float>(x), s.scaleY = static_cast<float>(y);
+        } else if (key == "alpha") {
+            s.alpha = static_cast<float>(c.number(v));
+        } else if (key == "visible") {
+            s.visible = c.flag(v);
+        } else if (key == "touchable") {
+            s.touchable = c.flag(v);
+        } else if (key == "tag") {
+            s.tag = c.text(v);
+            _links.useTag(s.tag, W);
+        } else if (key == "class") {
+            s.appClass = c.text(v);
+            if (!SourceContext::isClassName(s.appClass)) {
+                c.fail(v, "expected an application class as package::Class");
+            }
+        } else if (key == "align" && s.kind != NodeSpec::Kind::Group && s.kind != NodeSpec::Kind::Reference) {
+            s.align = SourceContext::parseAlign(c.text(v), W);
+        } else if (key == "color") {
+            s.color = SourceContext::parseColor(c.text(v), W);
+        } else if (key == "smooth") {
+            s.smoothing = c.flag(v);
+        } else if ((key == "show" && (s.kind == NodeSpec::Kind::Image || s.kind == NodeSpec::Kind::Sequence)) ||
+                   (key == "to" && s.kind == NodeSpec::Kind::Reference)) {
+            s.show = c.text(v);
+        } else if (s.kind == NodeSpec::Kind::Button &&
+                   (key == "icon" || key == "selected_icon" || key == "pressed" || key == "pressed_selected" ||
+                    key == "disabled" || key == "disabled_selected")) {
+            static const char* names[] = {"icon",     "selected_icon",    "pressed", "pressed_selected",
+                                          "disabled", "disabled_selected"};
+            for (int i = 0; i < 6; ++i) {
+                if (key == names[i]) {
+                    s.icons[i] = c.text(v);
+                }
+            }
+        } else if (s.kind == NodeSpec::Kind::Button && key == "enabled") {
+            s.enabled = c.flag(v);
+        } else if (s.kind == NodeSpec::Kind::Button && key == "selected") {
+            s.selected = c.flag(v);
+        } else if (s.kind == NodeSpec::Kind::Button && key == "click") {
+            auto m = c.text(v);
+            if (m != "release" && m != "press") {
+                c.fail(v, "expected click: release or press");
+            }
+            s.clickMode = m == "press" ? 1 : 0;
+        } else if (s.kind == NodeSpec::Kind::Button && key == "sound") {
+            s.sound = c.text(v);
+        } else if (s.kind == NodeSpec::Kind::Button && key == "size") {
+            auto [w, h] = c.pair(v);
+            s.width = static_cast<int>(w), s.height = static_cast<int>(h);
+        } else if (s.kind == NodeSpec::Kind::Label && key == "text") {
+            s.text = c.text(v);
+        } else if (s.kind == NodeSpec::Kind::Label && key == "font") {
+            s.font = c.text(v);
+        } else if (s.kind == NodeSpec::Kind::Label && key == "text_align") {
+            s.textAlign = SourceContext::parseAlign(c.text(v), W);
+            if (s.textAlign & ~7) {
+                c.fail(v, "expected a horizontal alignment: left, center or right");
+            }
+        } else if (s.kind == NodeSpec::Kind::Label && key == "kerning") {
+            s.kerning = c.integer(v);
+        } else if (s.kind == NodeSpec::Kind::Label && key == "leading") {
+            s.leading = c.integer(v);
+        } else if (s.kind == NodeSpec::Kind::Label && key == "width") {
+            s.maxLineWidth = c.integer(v);
+        } else if (s.kind == NodeSpec::Kind::Label && key == "lines") {
+            s.lines = c.integer(v);
+        } else if (s.kind == NodeSpec::Kind::Group && key == "children") {
+            if (!v.IsSequence()) {
+                c.fail(v, "expected a list of child nodes");
+            }
+            for (auto child : v) {
+                s.children.push_back(node(child, c));
+            }
+        } else if (s.kind == NodeSpec::Kind::Group && key == "typed") {
+            s.typed = c.flag(v);
+        } else {
+            c.fail(kv.first, "unknown key '" + key + "' for this node");
+        }
+    }
+    if (s.kind == NodeSpec::Kind::Label) {
+        s.touchable = n["touchable"] ? s.touchable : false;
+        if (s.align == 0) {
+            s.align = 17;
+        }
+    }
+    if ((s.kind == NodeSpec::Kind::Image || s.kind == NodeSpec::Kind::Sequence) && s.show.empty()) {
+        s.show = s.id;
+    }
+    if (s.kind == NodeSpec::Kind::Reference && s.show.empty()) {
+        c.fail(n, "a ref node needs to: the reference it stands for");
+    }
+    auto want = [&](const char* kind, const std::string& id) {
+        if (!id.empty()) {
+            _links.want(kind, id, s.where);
+        }
+    };
+    if (s.kind == NodeSpec::Kind::Image || s.kind == NodeSpec::Kind::Sequence) {
+        want(s.kind == NodeSpec::Kind::Image ? "animation" : "sequence", s.show);
+    }
+    if (s.kind == NodeSpec::Kind::Reference) {
+        want("reference", s.show);
+    }
+    for (auto& icon : s.icons) {
+        want("animation", icon);
+    }
+    want("audio", s.sound);
+    want("string", s.text);
+    want("font", s.font);
+    return s;
+}
+
+}  // namespace content

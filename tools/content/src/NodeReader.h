@@ -1,0 +1,27 @@
+#pragma once
+
+// Reads the node trees of a scene source (`references` and `layouts`): groups, images,
+// sequences, buttons, labels, frames and refs with their places and looks. The ids a node names
+// (its picture, sound, string, font, the reference it stands for) and its tag go to the scene's
+// links, to be checked once every table is known. Owned by the scene reader, for one scene.
+
+#include <string>
+
+#include "SceneLinks.h"
+
+namespace content {
+
+class NodeReader {
+public:
+    explicit NodeReader(SceneLinks& links);
+
+    /// One tree: its root node, with a root's `typed: false` carried to every node below it.
+    TreeEntry tree(const std::string& id, const YAML::Node& n, const SourceContext& c, const Where& w);
+
+private:
+    NodeSpec node(const YAML::Node& n, const SourceContext& c);
+
+    SceneLinks& _links;
+};
+
+}  // namespace content

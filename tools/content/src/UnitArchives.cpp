@@ -1,0 +1,82 @@
+#include "UnitArchives.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <vector>
+
+#include "Bytes.h"
+
+namespace content {
+
+namespace fs = std::filesystem;
+
+UnitArchives::UnitArchives(fs::path out) : _out(std::move(out)) {}
+
+void UnitArchives::writeIndex(const std::set<std::string>& units) const
+{
+    // The archives' sizes in bytes, published beside them, so that the catalogue can show the
+    // real size of each download before it starts.
+    nlohmann::json index = nlohmann::json::object();
+    for (const auto& unit : units) {
+        std::error_code ec;
+        const auto size = fs::file_size(_out / "data" / (unit + ".zip"), ec);
+        if (!ec) {
+            index[unit + ".zip"] = size;
+        }
+    }
+    const auto target = _out / "data" / "units.json";
+    if (index.empty()) {
+        std::error_code ec;
+        fs::remove(target, ec);
+        return;
+    }
+    fs::create_directories(target.parent_path());
+    writeFileAtomic(target, index.dump(1));
+}
+
+void UnitArchives::pack(const std::string& unit) const
+{
+    auto root = _out / unit;
+    auto target = _out / "data" / (unit + ".zip");
+    fs::create_directories(target.parent_path());
+    auto temp = target;
+    temp += ".tmp";
+    fs::remove(temp);
+    int err = 0;
+    zip_t* zip = zip_open(temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!zip) {
+        throw std::runtime_error("cannot create " + target.string());
+    }
+    std::vector<fs::path> files;
+    for (auto& e : fs::recursive_directory_iterator(root)) {
+        if (e.is_regular_file()) {
+            files.push_back(e.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<Bytes> keep;
+    keep.reserve(files.size());
+    for (auto& f : files) {
+        keep.push_back(readFile(f));
+        // Every entry lies under the unit's own folder, as the installer unpacks it.
+        auto name = fs::relative(f, _out).generic_string();
+        auto* src = zip_source_buffer(zip, keep.back().data(), keep.back().size(), 0);
+        auto idx = zip_file_add(zip, name.c_str(), src, ZIP_FL_ENC_UTF_8);
+        if (idx < 0) {
+            zip_source_free(src);
+            zip_discard(zip);
+            throw std::runtime_error("cannot add " + name + " to " + target.string());
+        }
+        zip_file_set_mtime(zip, static_cast<zip_uint64_t>(idx), 315532800, 0);  // fixed: the same bytes every build
+    }
+    if (zip_close(zip) != 0) {
+        zip_discard(zip);
+        throw std::runtime_error("cannot write " + target.string());
+    }
+    fs::rename(temp, target);
+}
+
+}  // namespace content

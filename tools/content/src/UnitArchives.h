@@ -1,0 +1,26 @@
+#pragma once
+
+// The units' archives of the built tree: `data/unit<N>.zip` packed from the unit's folder with
+// fixed times (the same bytes on every build), and `data/units.json`, their sizes, for the
+// catalogue to show before a download starts. Used by the compiler at the end of a build.
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace content {
+
+class UnitArchives {
+public:
+    /// `out`: the built tree.
+    explicit UnitArchives(std::filesystem::path out);
+
+    void pack(const std::string& unit) const;
+    /// The archives' sizes in bytes, published beside them; no units, no index.
+    void writeIndex(const std::set<std::string>& units) const;
+
+private:
+    std::filesystem::path _out;
+};
+
+}  // namespace content
