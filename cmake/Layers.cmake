@@ -20,6 +20,8 @@ endfunction()
 # precompiled header that every one of its sources starts from. Only headers from outside the
 # project go in, so that editing our own headers never rebuilds it. Turn it off to check that every
 # source includes what it uses (and for tools that cannot read the compiler's precompiled headers).
+# The sanitized preset keeps it off: GCC's precompiled headers differ from one build folder to the
+# next, so a new folder's objects could not come from the compiler cache, and that build is the slowest.
 option(KIDORA_PCH "Precompile the standard library's headers for each target" ON)
 set(KIDORA_PCH_HEADERS
     <algorithm> <any> <array> <atomic> <bit> <chrono> <cmath> <condition_variable> <cstddef> <cstdint> <cstdio>
