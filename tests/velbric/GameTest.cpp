@@ -215,6 +215,17 @@ TEST_F(GameTest, TheFrameRunsInItsFixedOrder)
     EXPECT_EQ(animations.steps.back(), 0.0);
     step();
     EXPECT_NEAR(animations.steps.back(), 2.0 / 60, 1e-9);
+
+    // A skip asked in every frame (a scene that restarts something at each step) cannot hold
+    // the clock, and with it every fade and scene change, still for ever.
+    for (int i = 0; i < velbric::core::Game::kMostSkippedInARow; ++i) {
+        game->skipNextFrame();
+        step();
+        EXPECT_EQ(animations.steps.back(), 0.0);
+    }
+    game->skipNextFrame();
+    step();
+    EXPECT_NEAR(animations.steps.back(), 2.0 / 60, 1e-9);
 }
 
 TEST_F(GameTest, UnitScenesAreLetterboxedAndTheLauncherScenesUseTheWholeWidth)

@@ -1,6 +1,7 @@
 #include "velbric/assets/Video.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Error.h"
 #include "base/Log.h"
@@ -97,6 +98,7 @@ void Video::take(const VideoLocale& locale)
     _height = locale.height;
     _fps = locale.fps;
     _duration = locale.duration;
+    _failed = false;  // Another file.
     if (locale.sections) {
         _sections = *locale.sections;
     }
@@ -121,6 +123,9 @@ void Video::setLocale(std::string_view locale)
 
 double Video::time() const
 {
+    if (_blind) {
+        return _blindTime;
+    }
     return _stream ? _stream->time() : 0;
 }
 
@@ -229,6 +234,7 @@ void Video::_deattachNetStream()
 
 void Video::detach()
 {
+    _blind = false;
     if (!_stream) {
         return;
     }
@@ -259,6 +265,10 @@ void Video::playSection(std::optional<std::string> name, std::int32_t loops)
     if (name && !_sections.empty() && !found) {
         base::log::warning("Video.playSection(): Section not found - " + id() + "." + *name);
     }
+    if (_failed) {
+        playBlind(std::move(found), loops);
+        return;
+    }
     std::optional<double> target;
     if (!_playing) {
         if (!_stream) {
@@ -267,6 +277,7 @@ void Video::playSection(std::optional<std::string> name, std::int32_t loops)
         VideoManager::add(this);
         _playing = true;
         if (!_stream) {
+            _loops = loops;
             fail("no device");
             return;
         }
@@ -437,22 +448,89 @@ void Video::onPlayComplete()
 void Video::fail(const std::string& reason)
 {
     // A missing or broken file would otherwise leave the video playing for ever, and whoever
-    // waits for its end with it: report it and end it.
-    base::log::error("Video.play(): " + id() + " - " + file() + ": " + reason);
+    // waits for its end with it: report it, once, and end it.
+    if (!_failed) {
+        base::log::error("Video.play(): " + id() + " - " + file() + ": " + reason);
+    }
+    _failed = true;
     std::shared_ptr<const VideoSection> section = _section;
     if (!section && _lastSection) {
         section = getSectionByName(*_lastSection);
     }
+    const bool preroll = std::exchange(_preroll, false);
     _lastSection.reset();
     _section = nullptr;
-    _preroll = false;
     const std::uint64_t starts = _starts;
+    if (_playing && _loops < 0 && !preroll) {
+        // It never ends of itself: it goes on blind, from the start of what it was playing.
+        detach();
+        _section = std::move(section);
+        _blind = true;
+        _blindTime = _section ? _section->start() : 0;
+        return;
+    }
     if (section) {
         dispatch(VideoEvent::SECTION_END, section);
     }
     if (_playing && _starts == starts) {
         _stop(true, true);
     }
+}
+
+void Video::playBlind(std::shared_ptr<const VideoSection> section, std::int32_t loops)
+{
+    const base::Ref<Video> self(this);
+    const std::uint64_t starts = _starts;
+    if (!_playing) {
+        VideoManager::add(this);
+        _playing = true;
+        detach();
+        dispatch(VideoEvent::PLAY);
+        if (!_playing || _starts != starts) {
+            return;  // The listener moved on.
+        }
+    }
+    _blind = true;
+    _blindTime = section ? section->start() : 0;
+    _section = std::move(section);
+    _loops = loops;
+    _paused = false;
+    _seeking = false;
+    _readyTime = -1;
+    if (_section) {
+        dispatch(VideoEvent::SECTION_START, _section);
+    }
+}
+
+void Video::updateBlind(double elapsed)
+{
+    if (!_playing || _paused) {
+        return;
+    }
+    // Unknown lengths count as a second, so that even then a film is not ended at every frame.
+    constexpr double kUnknownLength = 1;
+    _blindTime += elapsed;
+    const double start = _section ? _section->start() : 0;
+    const double end = _section ? _section->end() : (_duration > 0 ? _duration : kUnknownLength);
+    if (_blindTime < std::max(end, start + 1e-3)) {
+        return;
+    }
+    if (_loops < 0 || _loops > 1) {
+        if (_loops > 1) {
+            --_loops;
+        }
+        _blindTime = start;
+        return;
+    }
+    if (_section) {
+        const base::Ref<Video> self(this);
+        _paused = true;
+        const std::shared_ptr<const VideoSection> finished = std::move(_section);
+        _section = nullptr;
+        dispatch(VideoEvent::SECTION_END, finished);
+        return;
+    }
+    _stop(true, _deattachOnFinish);
 }
 
 void Video::pause(bool pause)
@@ -469,6 +547,10 @@ void Video::pause(bool pause)
 
 void Video::seek(double time)
 {
+    if (_blind) {
+        _blindTime = time;
+        return;
+    }
     if (!_stream) {
         return;
     }
@@ -515,6 +597,10 @@ void Video::_stop(bool finish, bool deattach)
 
 void Video::update(double elapsed)
 {
+    if (_blind) {
+        updateBlind(elapsed);
+        return;
+    }
     _seekingTime += elapsed;
     checkProgress();
     if (_nativeVideo && _playing) {

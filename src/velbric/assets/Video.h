@@ -94,8 +94,10 @@ public:
     [[nodiscard]] bool playing() const noexcept { return _playing; }
     [[nodiscard]] bool paused() const noexcept { return _paused; }
     [[nodiscard]] bool seeking() const noexcept { return _seeking; }
-    /// The stream's position, seconds; 0 without a stream.
+    /// The stream's position, seconds; 0 without a stream. A film playing blind counts its own.
     [[nodiscard]] double time() const;
+    /// Its file could not be read: it was said once, and every later play runs blind.
+    [[nodiscard]] bool failed() const noexcept { return _failed; }
     [[nodiscard]] double duration() const noexcept { return _duration; }
     [[nodiscard]] int width() const noexcept { return _width; }
     [[nodiscard]] int height() const noexcept { return _height; }
@@ -155,6 +157,8 @@ protected:
     virtual void _deattachNetStream();
     /// READY and the section end, once the settle time allows them.
     void checkProgress();
+    /// Plays with no stream, after its file failed.
+    [[nodiscard]] bool blind() const noexcept { return _blind; }
     void dispatch(std::int32_t type, std::shared_ptr<const VideoSection> section = nullptr);
 
     bool _playing = false;
@@ -183,6 +187,8 @@ private:
     void scheduleIosLoop();
     void iosLoop();
     void fail(const std::string& reason);
+    void playBlind(std::shared_ptr<const VideoSection> section, std::int32_t loops);
+    void updateBlind(double elapsed);
     void take(const VideoLocale& locale);
 
     VideoLocales _locales;
@@ -198,6 +204,13 @@ private:
     bool _sectionComplete = false;
     std::uint64_t _starts = 0;  // Counts starts, so a step can tell that a listener began another.
     bool _preroll = false;      // The stream plays muted from the start, for a section that begins later.
+    // A film whose file failed is not opened again: it plays blind, with no stream, its time
+    // running on frame time, and it ends or loops when the film would have. So whoever plays it
+    // again, or plays it for ever, waits its length as for a real film instead of meeting a new
+    // failure (and a new end) at every frame.
+    bool _failed = false;
+    bool _blind = false;
+    double _blindTime = 0;
     base::Ref<animator::Animator> _iosStep;
     base::Weak<base::Object> _listenerOwner;
     VideoListener* _listener = nullptr;

@@ -129,7 +129,7 @@ void VideoTexture::upload()
 
 void VideoTexture::update(double elapsed)
 {
-    if (core::Capabilities::dESkTOP()) {
+    if (core::Capabilities::dESkTOP() || blind()) {
         Video::update(elapsed);
         if (_texture && playing()) {
             upload();

@@ -317,7 +317,12 @@ int Game::enableDebug(unsigned debugMode, std::string_view version)
 
 void Game::_update(double elapsed)
 {
-    const bool skip = std::exchange(_skipNextFrame, false);
+    bool skip = std::exchange(_skipNextFrame, false);
+    _skippedInARow = skip ? _skippedInARow + 1 : 0;
+    if (_skippedInARow > kMostSkippedInARow) {
+        skip = false;
+        _skippedInARow = 0;
+    }
     const double step = skip ? 0.0 : elapsed * _speed;
     _time += step;
     if (_debugMode < 0) {
