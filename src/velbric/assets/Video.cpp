@@ -507,12 +507,14 @@ void Video::updateBlind(double elapsed)
     if (!_playing || _paused) {
         return;
     }
-    // Unknown lengths count as a second, so that even then a film is not ended at every frame.
-    constexpr double kUnknownLength = 1;
+    // A pass lasts the film's or the section's length, at most a second: long enough that a
+    // listener restarting it at its end does so once a second and not at every frame, short
+    // enough that a child is not kept waiting for a picture that cannot come.
+    constexpr double kLongestPass = 1;
     _blindTime += elapsed;
     const double start = _section ? _section->start() : 0;
-    const double end = _section ? _section->end() : (_duration > 0 ? _duration : kUnknownLength);
-    if (_blindTime < std::max(end, start + 1e-3)) {
+    const double length = _section ? _section->end() - start : _duration;
+    if (_blindTime < start + std::clamp(length, 1e-3, kLongestPass)) {
         return;
     }
     if (_loops < 0 || _loops > 1) {

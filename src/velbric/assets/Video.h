@@ -96,7 +96,7 @@ public:
     [[nodiscard]] bool seeking() const noexcept { return _seeking; }
     /// The stream's position, seconds; 0 without a stream. A film playing blind counts its own.
     [[nodiscard]] double time() const;
-    /// Its file could not be read: it was said once, and every later play runs blind.
+    /// Its file could not be read: that was said once, and every later play runs blind.
     [[nodiscard]] bool failed() const noexcept { return _failed; }
     [[nodiscard]] double duration() const noexcept { return _duration; }
     [[nodiscard]] int width() const noexcept { return _width; }
@@ -205,9 +205,9 @@ private:
     std::uint64_t _starts = 0;  // Counts starts, so a step can tell that a listener began another.
     bool _preroll = false;      // The stream plays muted from the start, for a section that begins later.
     // A film whose file failed is not opened again: it plays blind, with no stream, its time
-    // running on frame time, and it ends or loops when the film would have. So whoever plays it
-    // again, or plays it for ever, waits its length as for a real film instead of meeting a new
-    // failure (and a new end) at every frame.
+    // running on frame time, and it ends or loops after its length (at most a second a pass).
+    // So whoever plays it again, or plays it for ever, meets no new failure (and no new end) at
+    // every frame.
     bool _failed = false;
     bool _blind = false;
     double _blindTime = 0;

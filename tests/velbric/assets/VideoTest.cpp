@@ -218,26 +218,28 @@ TEST_F(VideoTest, AMissingFileIsReportedAndEndsSoThatListenersGoOn)
     EXPECT_NE(errors[0].find("Video.play(): whole - "), std::string::npos) << errors[0];
 
     // Played again, a failed film is neither opened nor reported again: it plays blind, on frame
-    // time, and ends when the film would have (3 s), so that a listener restarting it at its end
-    // does so once a pass and not at every frame. Its sections end at theirs.
+    // time, for its length but at most a second a pass, so that a listener restarting it at its
+    // end does so once a second and not at every frame. A section takes its own length.
     journal->lines.clear();
     whole->play();
-    section->playSection("b");
     run(0.5);
     EXPECT_TRUE(whole->playing());
     EXPECT_NEAR(whole->time(), 0.5, 0.05);
-    EXPECT_NEAR(section->time(), 2.0, 0.05);
-    EXPECT_EQ(journal->types(), (Lines{"PLAY", "PLAY", "SECTION_START b"}));
+    EXPECT_EQ(journal->types(), Lines{"PLAY"});
     run(0.6);
-    EXPECT_EQ(journal->types(), (Lines{"PLAY", "PLAY", "SECTION_START b", "SECTION_END b"}));
-    run(2);
-    EXPECT_EQ(journal->types(), (Lines{"PLAY", "PLAY", "SECTION_START b", "SECTION_END b", "FINISH"}));
+    EXPECT_EQ(journal->types(), (Lines{"PLAY", "FINISH"}));
+    journal->lines.clear();
+    section->playSection("b");
+    run(0.5);
+    EXPECT_NEAR(section->time(), 2.0, 0.05);
+    run(0.6);
+    EXPECT_EQ(journal->types(), (Lines{"PLAY", "SECTION_START b", "SECTION_END b"}));
 
     // A film that loops for ever never ends of itself, failed or not: it goes on blind.
     journal->lines.clear();
     auto looping = video("looping", media.path("missing.mp4"));
     looping->play(-1);
-    run(7);
+    run(6.5);
     EXPECT_EQ(journal->types(), Lines{"PLAY"});
     EXPECT_TRUE(looping->playing());
     EXPECT_GT(looping->time(), 0.1) << "a cover waiting for its picture to run lifts";
