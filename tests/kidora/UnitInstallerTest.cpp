@@ -19,6 +19,7 @@
 #include "platform/CurlHttp.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "support/RefusingStorage.h"
 #include "support/Testing.h"
 #include "velbric/tools/Alerts.h"
 
@@ -296,6 +297,7 @@ TEST_F(UnitInstallerTest, BadServersAndArchivesInstallNothing)
         std::uint64_t spaceLimit = 0;
         bool down = false;
         bool garble = false;
+        std::optional<testing_support::RefusingStorage::Kind> refusal{};
     };
     const std::vector<Case> cases{
         {.name = "server down", .serve = Serve::Whole, .entries = goodUnit(), .down = true},
@@ -308,6 +310,15 @@ TEST_F(UnitInstallerTest, BadServersAndArchivesInstallNothing)
         {.name = "outside the unit", .serve = Serve::Whole, .entries = {{"unit3/a.txt", "a"}, {"unit4/b.txt", "b"}}},
         {.name = "no unit folder", .serve = Serve::Whole, .entries = {{"other/a.txt", "a"}}},
         {.name = "disk full", .serve = Serve::Whole, .entries = {{"unit3/big.bin", big}}, .spaceLimit = 1000},
+        // Storage that takes nothing: the space check passes, the writes fail.
+        {.name = "read-only storage",
+         .serve = Serve::Whole,
+         .entries = goodUnit(),
+         .refusal = testing_support::RefusingStorage::Kind::ReadOnly},
+        {.name = "full storage",
+         .serve = Serve::Whole,
+         .entries = goodUnit(),
+         .refusal = testing_support::RefusingStorage::Kind::Full},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -325,7 +336,17 @@ TEST_F(UnitInstallerTest, BadServersAndArchivesInstallNothing)
             address = server->address();
         }
         auto installer = makeInstaller(address, c.spaceLimit);
+        std::unique_ptr<testing_support::RefusingStorage> refusing;
+        if (c.refusal) {
+            refusing = std::make_unique<testing_support::RefusingStorage>(*c.refusal, storage());
+            if (!refusing->held()) {
+                continue;  // This file system cannot be made read-only here.
+            }
+        }
         install(*installer);
+        if (refusing) {
+            refusing->release();
+        }
         EXPECT_EQ(installer->state(3), UnitState::NotInstalled);
         EXPECT_FALSE(fs::exists(storage() / "unit3"));
         EXPECT_FALSE(fs::exists(storage() / "unit4"));

@@ -29,7 +29,11 @@
 #include "kidora/menu/Screen1.h"
 #include "support/MediaFiles.h"
 #include "support/Testing.h"
+#include "units/shared/game/RunRecord.h"
+#include "units/shared/mathmachine/MathMachineRow.h"
 #include "units/shared/menu/MenuMemory.h"
+#include "units/shared/storymaker/EditorMemory.h"
+#include "units/shared/wordmachine/WordMachineRow.h"
 #include "velbric/core/Game.h"
 #include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/Button.h"
@@ -187,7 +191,13 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        // Every row is a first run: what activities remember between visits (a tutorial seen,
+        // where pictures were left) would change what the seeded toddler meets.
         units::shared::menu::MenuMemory::reset();
+        units::shared::wordmachine::WordMachineMemory::resetAll();
+        units::shared::mathmachine::MathMachineMemory::resetAll();
+        units::shared::storymaker::EditorMemory::resetAll();
+        units::shared::game::RunRecord::resetAll();
         storage =
             fs::temp_directory_path() / ("kidora-broken-" + std::to_string(::getpid()) + "-" + nameOf(GetParam()));
         fs::remove_all(storage);

@@ -1,6 +1,7 @@
 // Entering and leaving each activity of a unit again and again, from its menu's button and back
-// by the Back key, leaves the live objects, the texture memory and the open files where the first
-// visit left them. KIDORA_VISITS sets the number of visits (2 by default; 50 for the long run).
+// by the Back key, and the menu itself from the catalogue, leaves the live objects, the texture
+// memory and the open files where the first visit left them. KIDORA_VISITS sets the number of visits (2 by default; 50
+// for the long run).
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,33 @@ TEST_P(EnterLeaveTest, EachActivityLeavesObjectsTexturesAndOpenFilesLevel)
         for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
             EXPECT_EQ(last[figure], first[figure]) << figure << " after " << visits() << " visits";
         }
+    }
+
+    // The menu itself, left by Back for the catalogue and opened again.
+    SCOPED_TRACE("unit " + std::to_string(unit) + " menu");
+    json first;
+    json last;
+    for (int visit = 0; visit < visits(); ++visit) {
+        command("wait 3");
+        ASSERT_TRUE(waitFor([&] {
+            if (scene() == "kidora.menu::Menu") {
+                return true;
+            }
+            command("key back");
+            return false;
+        })) << "visit "
+            << visit << ": Back did not lead to the catalogue from " << scene();
+        command("wait 2");
+        last = command("stats");
+        if (visit == 0) {
+            first = last;
+        }
+        if (visit + 1 < visits()) {
+            ASSERT_EQ(command("open " + std::to_string(unit))["scene"], menu);
+        }
+    }
+    for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
+        EXPECT_EQ(last[figure], first[figure]) << figure << " after " << visits() << " visits of the menu";
     }
     EXPECT_EQ(driver->exitStatus(), 0);
 }
