@@ -273,8 +273,10 @@ TEST_P(BrokenFilesTest, SaysWhatIsBrokenAndBackLeadsToTheCatalogue)
         }
         command("wait 6");
         if (broken.target == Target::Films && scene() != menu) {
-            // An activity shows its films as the child plays: a toddler's touches, seeded, until
-            // one of them is met (the first caught error ends the run).
+            // An activity shows its films as the child plays: a toddler's touches, seeded. Opened
+            // again by the driver, the activity is where the toddler comes back to when its
+            // touches lead it out (home, then Back on the menu), as a child would be brought back.
+            command("open " + std::to_string(broken.unit) + " " + broken.activity);
             command("monkey 60");
         }
     }
