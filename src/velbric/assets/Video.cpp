@@ -507,14 +507,15 @@ void Video::updateBlind(double elapsed)
     if (!_playing || _paused) {
         return;
     }
-    // A pass lasts the film's or the section's length, at most a second: long enough that a
-    // listener restarting it at its end does so once a second and not at every frame, short
-    // enough that a child is not kept waiting for a picture that cannot come.
+    // A pass lasts the film's or the section's length, at most a second (and a second when the
+    // length is unknown): long enough that a listener restarting it at its end does so once a
+    // second and not at every frame, short enough that a child is not kept waiting for a picture
+    // that cannot come.
     constexpr double kLongestPass = 1;
     _blindTime += elapsed;
     const double start = _section ? _section->start() : 0;
     const double length = _section ? _section->end() - start : _duration;
-    if (_blindTime < start + std::clamp(length, 1e-3, kLongestPass)) {
+    if (_blindTime < start + (length > 0 ? std::min(length, kLongestPass) : kLongestPass)) {
         return;
     }
     if (_loops < 0 || _loops > 1) {

@@ -235,6 +235,17 @@ TEST_F(VideoTest, AMissingFileIsReportedAndEndsSoThatListenersGoOn)
     run(0.6);
     EXPECT_EQ(journal->types(), (Lines{"PLAY", "SECTION_START b", "SECTION_END b"}));
 
+    // Of unknown length (the scene file left it 0), a pass still takes a second.
+    auto unknown = make<Video>(
+        "unknown", "", velbric::assets::VideoLocales{{"en", {media.path("missing.mp4"), 64, 48, 30, 0.0, {}}}}, "en");
+    unknown->play();
+    run(0.1);
+    unknown->play();
+    run(0.5);
+    EXPECT_TRUE(unknown->playing());
+    run(0.6);
+    EXPECT_FALSE(unknown->playing());
+
     // A film that loops for ever never ends of itself, failed or not: it goes on blind.
     journal->lines.clear();
     auto looping = video("looping", media.path("missing.mp4"));
@@ -245,7 +256,7 @@ TEST_F(VideoTest, AMissingFileIsReportedAndEndsSoThatListenersGoOn)
     EXPECT_GT(looping->time(), 0.1) << "a cover waiting for its picture to run lifts";
     looping->stop(true);
     EXPECT_EQ(journal->types(), (Lines{"PLAY", "STOP"}));
-    EXPECT_EQ(errors.size(), 3U) << "each broken file is said once";
+    EXPECT_EQ(errors.size(), 4U) << "each broken file is said once";
 }
 
 TEST_F(VideoTest, TheManagerStopsPausesAndResumesWhatPlays)
