@@ -258,6 +258,7 @@ TEST_P(BrokenFilesTest, SaysWhatIsBrokenAndBackLeadsToTheCatalogue)
     };
 
     std::vector<std::string> errors;
+    bool walkedOut = false;  // The toddler left the unit by itself.
     base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
     testing::internal::CaptureStderr();
     if (ofTheMenu) {
@@ -273,11 +274,12 @@ TEST_P(BrokenFilesTest, SaysWhatIsBrokenAndBackLeadsToTheCatalogue)
         }
         command("wait 6");
         if (broken.target == Target::Films && scene() != menu) {
-            // An activity shows its films as the child plays: a toddler's touches, seeded. Opened
-            // again by the driver, the activity is where the toddler comes back to when its
-            // touches lead it out (home, then Back on the menu), as a child would be brought back.
-            command("open " + std::to_string(broken.unit) + " " + broken.activity);
-            command("monkey 60");
+            // An activity shows its films as the child plays: a toddler's touches, seeded, a minute
+            // at a time (each with a seed of its own) until a film has been met. Its touches may
+            // lead it out, home and on to the catalogue, as a child's would.
+            for (int minute = 0; minute < 4 && errors.empty(); ++minute) {
+                walkedOut = command("monkey 60")["scenes"].contains(catalogueScene) || walkedOut;
+            }
         }
     }
     // Back leads to the unit's menu; a scene that cannot show anything sends the child straight
@@ -300,7 +302,7 @@ TEST_P(BrokenFilesTest, SaysWhatIsBrokenAndBackLeadsToTheCatalogue)
             command("key back");
             command("wait 3");
         }
-    } else {
+    } else if (!walkedOut) {
         EXPECT_EQ(command("answer 0")["alert"], 336) << "the catalogue says the unit cannot be opened";
     }
     EXPECT_EQ(scene(), catalogueScene) << "Back leads to the catalogue";
