@@ -50,6 +50,9 @@ public:
     Display& display() override { return *_display; }
 
     void step(Application& app) override;
+    /// When `run` wakes for a timer before its next step (on `clock()`), or a negative number:
+    /// one-shot timers set at least a step ahead fall due at their time.
+    [[nodiscard]] double nextWake() const { return _timers.nextWake(1.0 / kStepRate); }
     int run(Application& app) override;
     void stop(int status = 0) override;
     [[nodiscard]] bool stopped() const override { return _stopped; }
