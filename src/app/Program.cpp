@@ -5,6 +5,7 @@
 #include "kidora/Kidora.h"
 #include "kidora/SplashScene.h"
 #include "kidora/menu/UnitInstaller.h"
+#include "platform/drawing/Libraries.h"
 #include "platform/ffmpeg/Libraries.h"
 #include "units/shared/menu/MenuMemory.h"
 #include "velbric/core/Game.h"
@@ -25,10 +26,13 @@ Program::Program(platform::Device& device, Options options, std::optional<velbri
         // second), instead of after it. The folders are the ones the game will set.
         velbric::io::Folders::set(device.storage().applicationFolder(), device.storage().storageFolder());
         base::log::guarded("Program.readAhead()", [] { kidora::SplashScene::readAhead(); });
-        // The sound and film libraries are opened on first use. A worker opens them beside the
-        // wait, so that the first sound does not wait for them; not before the context is made,
-        // which their loading would slow.
-        _launcher->duringWait([] { platform::ffmpeg::preload(); });
+        // The sound and film libraries, and the drawing and text ones, are opened on first use.
+        // A worker opens them beside the wait, so that the first sound or text does not wait for
+        // them; not before the context is made, which their loading would slow.
+        _launcher->duringWait([] {
+            platform::drawing::preload();
+            platform::ffmpeg::preload();
+        });
     }
 }
 
