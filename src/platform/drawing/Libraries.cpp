@@ -1,8 +1,8 @@
-#include "platform/drawing/Api.h"
+#include "platform/drawing/Libraries.h"
 
 #include "platform/SharedLibrary.h"
 #include "platform/WorkerPool.h"
-#include "platform/drawing/Libraries.h"
+#include "platform/drawing/Api.h"
 
 namespace platform::drawing {
 namespace {
