@@ -38,6 +38,8 @@ rows = [json.loads(l) for l in open(sys.argv[2]) if l.startswith("{")]
 print(f"yardstick: {y['to_context_ms']:.0f} ms to its context, {y['rss_mib']:.0f} MiB "
       f"({y['rss_anon_mib']:.0f} anonymous, {y['rss_file_mib']:.0f} of files), "
       f"{y['cpu_ms_per_frame']:.1f} ms of CPU a frame ({y['cpu_percent']:.0f}% of a core)")
+print(f"    (since the launch: main {y['main_ms']:.0f}, video {y['video_ms'] - y['main_ms']:.0f}, "
+      f"window {y['window_ms'] - y['video_ms']:.0f}, context {y['to_context_ms'] - y['window_ms']:.0f} ms)")
 def mark(ok): return "ok  " if ok else "OVER"
 for r in rows:
     s = r["screen"]

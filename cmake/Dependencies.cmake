@@ -55,3 +55,7 @@ endforeach()
 kidora_soname(poppler-glib ${POPPLER_LINK_LIBRARIES})
 kidora_soname(curl ${CURL_LIBRARIES})
 kidora_soname(zip ${LIBZIP_LINK_LIBRARIES})
+# The drawing and text libraries too (platform/drawing/Api.h): the first picture draws no text.
+foreach(name cairo pango-1.0 pangocairo-1.0 pangoft2-1.0 fontconfig glib-2.0 gobject-2.0)
+    kidora_soname(${name} ${PANGOCAIRO_LINK_LIBRARIES} ${FONTCONFIG_LINK_LIBRARIES})
+endforeach()

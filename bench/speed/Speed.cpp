@@ -65,7 +65,7 @@ public:
             _steps.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             noteDrawCalls();
-            pacer.waitNextFrame();
+            pacer.waitNextFrame(wakeIn());
         }
     }
     void frames(double seconds)
@@ -96,7 +96,7 @@ public:
             if (_program.started() && _timed.drew()) {
                 break;
             }
-            pacer.waitNextFrame();
+            pacer.waitNextFrame(wakeIn());
         }
         const double ms = bench::msSinceLaunch();
         std::printf(
@@ -179,6 +179,12 @@ public:
     }
 
 private:
+    /// Seconds to the timer that the device's loop would wake for, or negative.
+    [[nodiscard]] double wakeIn() const
+    {
+        const double wake = _device.nextWake();
+        return wake < 0 ? -1 : std::max(0.0, wake - _device.clock().now());
+    }
     void noteDrawCalls()
     {
         if (const auto* game = _program.game(); game != nullptr && game->painter() != nullptr && _timed.drew()) {

@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -105,10 +106,16 @@ public:
     {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
     }
-    void waitNextFrame()
+    /// Sleeps to the next frame, or `wakeIn` seconds from now when that comes first (a timer of
+    /// the program's loop falls due), and goes on from there.
+    void waitNextFrame(double wakeIn = -1)
     {
         _next += std::chrono::microseconds(16667);
         const auto now = std::chrono::steady_clock::now();
+        if (wakeIn >= 0) {
+            _next = std::min(_next, now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              std::chrono::duration<double>(wakeIn)));
+        }
         if (_next < now) {
             _next = now;  // Behind: go on at once rather than catch up with a burst.
         } else {

@@ -1,7 +1,8 @@
 // The yardstick of the speed bench: the least a program of ours could do on this machine. It opens
 // the same window through SDL2 with the same GL ES context, uploads one full-screen texture and
-// draws it 60 times a second. It prints one JSON line: milliseconds from launch to its context,
-// resident memory, and CPU milliseconds a frame.
+// draws it 60 times a second. It prints one JSON line: milliseconds from launch to its context
+// (with the moments between: main() reached, SDL's video started, the window made), resident
+// memory, and CPU milliseconds a frame.
 //   bench_yardstick SECONDS     (KIDORA_BENCH_LAUNCH_NS: the launch time, CLOCK_REALTIME)
 
 #include <GLES2/gl2.h>
@@ -30,6 +31,7 @@ GLuint compile(GLenum kind, const char* source)
 
 int main(int argc, char** argv)
 {
+    const double atMain = bench::msSinceLaunch();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "bench_yardstick: %s\n", SDL_GetError());
@@ -39,8 +41,10 @@ int main(int argc, char** argv)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    const double atVideo = bench::msSinceLaunch();
     SDL_Window* window = SDL_CreateWindow("yardstick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    const double atWindow = bench::msSinceLaunch();
     SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
     if (context == nullptr) {
         std::fprintf(stderr, "bench_yardstick: %s\n", SDL_GetError());
@@ -93,10 +97,11 @@ int main(int argc, char** argv)
         pacer.waitNextFrame();
     }
     std::printf(
-        "{\"to_context_ms\": %.1f, \"rss_mib\": %.1f, \"rss_anon_mib\": %.1f, \"rss_file_mib\": %.1f, "
+        "{\"to_context_ms\": %.1f, \"main_ms\": %.1f, \"video_ms\": %.1f, \"window_ms\": %.1f, \"rss_mib\": %.1f, "
+        "\"rss_anon_mib\": %.1f, \"rss_file_mib\": %.1f, "
         "\"cpu_ms_per_frame\": %.2f, \"cpu_percent\": %.1f}\n",
-        toContext, bench::residentMiB(), bench::statusMiB("RssAnon"), bench::statusMiB("RssFile"), cpu.ms() / frames,
-        cpu.ms() / (pacer.elapsed() * 10));
+        toContext, atMain, atVideo, atWindow, bench::residentMiB(), bench::statusMiB("RssAnon"),
+        bench::statusMiB("RssFile"), cpu.ms() / frames, cpu.ms() / (pacer.elapsed() * 10));
     bench::keepMemoryMap("yardstick");
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

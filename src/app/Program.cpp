@@ -5,8 +5,10 @@
 #include "kidora/Kidora.h"
 #include "kidora/SplashScene.h"
 #include "kidora/menu/UnitInstaller.h"
+#include "platform/drawing/Libraries.h"
 #include "platform/ffmpeg/Libraries.h"
 #include "units/shared/menu/MenuMemory.h"
+#include "velbric/assets/PagesAhead.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/Scene.h"
 #include "velbric/io/Folders.h"
@@ -25,15 +27,23 @@ Program::Program(platform::Device& device, Options options, std::optional<velbri
         // second), instead of after it. The folders are the ones the game will set.
         velbric::io::Folders::set(device.storage().applicationFolder(), device.storage().storageFolder());
         base::log::guarded("Program.readAhead()", [] { kidora::SplashScene::readAhead(); });
-        // The sound and film libraries are opened on first use. A worker opens them beside the
-        // wait, so that the first sound does not wait for them; not before the context is made,
-        // which their loading would slow.
-        _launcher->duringWait([] { platform::ffmpeg::preload(); });
+        // The sound and film libraries, and the drawing and text ones, are opened on first use.
+        // A worker opens them beside the wait, so that the first sound or text does not wait for
+        // them; not before the context is made, which their loading would slow.
+        _launcher->duringWait([this, &device] {
+            platform::drawing::preload();
+            platform::ffmpeg::preload();
+            // Halfway through the wait the first picture's pages are read: they become textures
+            // then, not after the wait.
+            device.timers().after(velbric::core::GameLauncher::kProxyDelay / 2,
+                                  base::Task(_launcher.get(), [] { velbric::assets::uploadPagesReadAhead(); }));
+        });
     }
 }
 
 Program::~Program()
 {
+    velbric::assets::forgetPagesReadAhead();
     _launcher->dispose();
     _launcher = nullptr;
     base::ReleasePool::drain();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -59,11 +60,19 @@ public:
     explicit Pacer(double rate) : _period(1.0 / rate) {}
 
     /// Books the next step, given the time now; returns when it is to start (maybe already past).
-    double schedule(double now)
+    /// With `wake` (a time, or negative for none) before that step, the step starts at `wake`
+    /// instead, and the rhythm goes on from there: a timer falls due at its time, not up to a
+    /// period later.
+    double schedule(double now, double wake = -1)
     {
         if (!_started || now - _next > kMaxLag) {
             _started = true;
             _next = now;
+        }
+        if (wake >= 0 && wake < _next) {
+            const double at = std::max(wake, now);
+            _next = at + _period;
+            return at;
         }
         const double at = _next;
         _next += _period;

@@ -1,6 +1,5 @@
 #include "platform/Documents.h"
 
-#include <cairo.h>
 #include <poppler.h>
 
 #include <cmath>
@@ -8,6 +7,7 @@
 
 #include "platform/SharedLibrary.h"
 #include "platform/Sound.h"
+#include "platform/drawing/Api.h"
 
 namespace platform {
 namespace {
@@ -44,7 +44,7 @@ const Poppler& poppler()
 class PdfDocument : public Document {
 public:
     explicit PdfDocument(::PopplerDocument* document) : _document(document) {}
-    ~PdfDocument() override { g_object_unref(_document); }
+    ~PdfDocument() override { drawing::api().g_object_unref(_document); }
 
     [[nodiscard]] int pages() const override { return poppler().documentPages(_document); }
     [[nodiscard]] double pageWidth(int page) const override { return size(page).first; }
@@ -59,17 +59,18 @@ public:
         Pixels out;
         out.width = std::max(1, static_cast<int>(std::ceil(w * scale)));
         out.height = std::max(1, static_cast<int>(std::ceil(h * scale)));
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out.width, out.height);
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_scale(cr, scale, scale);
+        cairo_surface_t* surface =
+            drawing::api().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out.width, out.height);
+        cairo_t* cr = drawing::api().cairo_create(surface);
+        drawing::api().cairo_set_source_rgb(cr, 1, 1, 1);
+        drawing::api().cairo_paint(cr);
+        drawing::api().cairo_scale(cr, scale, scale);
         poppler().pageRender(p, cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface);
+        drawing::api().cairo_destroy(cr);
+        drawing::api().cairo_surface_flush(surface);
         // Cairo keeps premultiplied BGRA in native order; the page is opaque, so only reorder.
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
+        const unsigned char* data = drawing::api().cairo_image_surface_get_data(surface);
+        const int stride = drawing::api().cairo_image_surface_get_stride(surface);
         out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
         for (int y = 0; y < out.height; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
@@ -82,8 +83,8 @@ public:
                 to[x * 4 + 3] = 255;
             }
         }
-        cairo_surface_destroy(surface);
-        g_object_unref(p);
+        drawing::api().cairo_surface_destroy(surface);
+        drawing::api().g_object_unref(p);
         return out;
     }
 
@@ -102,7 +103,7 @@ private:
         double w = 0;
         double h = 0;
         poppler().pageSize(p, &w, &h);
-        g_object_unref(p);
+        drawing::api().g_object_unref(p);
         return {w, h};
     }
 
@@ -116,13 +117,13 @@ base::Ref<Document> Documents::open(const std::string& path)
     const Poppler& reader = poppler();
     GError* error = nullptr;
     const std::string absolute = std::filesystem::absolute(path).string();
-    gchar* uri = g_filename_to_uri(absolute.c_str(), nullptr, &error);
+    gchar* uri = drawing::api().g_filename_to_uri(absolute.c_str(), nullptr, &error);
     ::PopplerDocument* document = uri != nullptr ? reader.documentNewFromFile(uri, nullptr, &error) : nullptr;
-    g_free(uri);
+    drawing::api().g_free(uri);
     if (document == nullptr) {
         const std::string reason = error != nullptr ? error->message : "unknown";
         if (error != nullptr) {
-            g_error_free(error);
+            drawing::api().g_error_free(error);
         }
         throw MediaError("Documents.open()", "Cannot open", path + ": " + reason);
     }

@@ -10,8 +10,8 @@ namespace platform {
 Timers::Id TimerQueue::add(double seconds, double interval, base::Task task)
 {
     const Id id = ++_lastId;
-    _entries.emplace(
-        id, Entry{_clock.now() + std::max(seconds, 0.0), interval, std::make_shared<base::Task>(std::move(task))});
+    const double delay = std::max(seconds, 0.0);
+    _entries.emplace(id, Entry{_clock.now() + delay, interval, delay, std::make_shared<base::Task>(std::move(task))});
     return id;
 }
 
@@ -42,6 +42,17 @@ double TimerQueue::nextDue() const
     double next = -1;
     for (const auto& [id, entry] : _entries) {
         if (entry.task->live() && (next < 0 || entry.due < next)) {
+            next = entry.due;
+        }
+    }
+    return next;
+}
+
+double TimerQueue::nextWake(double longest) const
+{
+    double next = -1;
+    for (const auto& [id, entry] : _entries) {
+        if (entry.interval == 0 && entry.delay >= longest && entry.task->live() && (next < 0 || entry.due < next)) {
             next = entry.due;
         }
     }

@@ -23,6 +23,11 @@ public:
     std::size_t runDue();
     /// When the earliest live timer is due, or a negative number without one.
     [[nodiscard]] double nextDue() const;
+    /// When the earliest live one-shot timer set at least `longest` seconds ahead is due, or a
+    /// negative number without one: the loop wakes for these rather than wait for its next step.
+    /// Shorter and repeating timers keep to the steps, so a timer that sets itself again at once
+    /// runs once a step, not as fast as the loop can turn.
+    [[nodiscard]] double nextWake(double longest) const;
     /// Drops every timer.
     void clear() { _entries.clear(); }
 
@@ -30,6 +35,7 @@ private:
     struct Entry {
         double due = 0;
         double interval = 0;  // 0 for a one-shot timer.
+        double delay = 0;     // How far ahead it was set.
         std::shared_ptr<base::Task> task;
     };
     Id add(double seconds, double interval, base::Task task);

@@ -1,14 +1,15 @@
 #include "render/Bitmap.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "base/Error.h"
+#include "platform/drawing/Api.h"
 
 namespace render {
+
+namespace drawing = platform::drawing;
 namespace {
 
 void checkSize(int width, int height)
@@ -182,9 +183,9 @@ base::Ref<Bitmap> Bitmap::clone() const
 
 bool Bitmap::savePng(const std::string& path) const
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
+    cairo_surface_t* surface = drawing::api().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height);
+    unsigned char* data = drawing::api().cairo_image_surface_get_data(surface);
+    const int stride = drawing::api().cairo_image_surface_get_stride(surface);
     for (int y = 0; y < _height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < _width; ++x) {
@@ -193,9 +194,9 @@ bool Bitmap::savePng(const std::string& path) const
             row[x] = (a << 24) | ((p[0] * a / 255) << 16) | ((p[1] * a / 255) << 8) | (p[2] * a / 255);
         }
     }
-    cairo_surface_mark_dirty(surface);
-    const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
+    drawing::api().cairo_surface_mark_dirty(surface);
+    const bool ok = drawing::api().cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    drawing::api().cairo_surface_destroy(surface);
     return ok;
 }
 

@@ -1,25 +1,26 @@
 #include "render/Canvas.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "platform/drawing/Api.h"
 #include "render/Mesh.h"
 #include "render/Painter.h"
 #include "render/detail/Raster.h"
 
 namespace render {
+
+namespace drawing = platform::drawing;
 namespace {
 
 constexpr float kMaxRasterScale = 4;
 
 void setColor(cairo_t* cr, Color color, float alpha)
 {
-    cairo_set_source_rgba(cr, static_cast<double>((color >> 16) & 0xFF) / 255.0,
-                          static_cast<double>((color >> 8) & 0xFF) / 255.0, static_cast<double>(color & 0xFF) / 255.0,
-                          static_cast<double>(alpha));
+    drawing::api().cairo_set_source_rgba(cr, static_cast<double>((color >> 16) & 0xFF) / 255.0,
+                                         static_cast<double>((color >> 8) & 0xFF) / 255.0,
+                                         static_cast<double>(color & 0xFF) / 255.0, static_cast<double>(alpha));
 }
 
 float quantise(float scale)
@@ -233,12 +234,12 @@ void Canvas::rasterise(float scale)
                      std::ceil(bounds.bottom()) + 1 - snapped.y};
     const int w = std::max(1, static_cast<int>(std::ceil(_rasterBounds.width * scale)));
     const int h = std::max(1, static_cast<int>(std::ceil(_rasterBounds.height * scale)));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, scale, scale);
-    cairo_translate(cr, -_rasterBounds.x, -_rasterBounds.y);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_surface_t* surface = drawing::api().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = drawing::api().cairo_create(surface);
+    drawing::api().cairo_scale(cr, scale, scale);
+    drawing::api().cairo_translate(cr, -_rasterBounds.x, -_rasterBounds.y);
+    drawing::api().cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    drawing::api().cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 
     bool filling = false, stroking = false, erasing = false, open = false;
     const Command* gradient = nullptr;
@@ -250,31 +251,32 @@ void Canvas::rasterise(float scale)
         }
         if (filling && gradient != nullptr) {
             const float* g = gradient->f;
-            cairo_pattern_t* pattern = g[0] == 0 ? cairo_pattern_create_radial(g[1], g[2], 0, g[1], g[2], g[3])
-                                                 : cairo_pattern_create_linear(g[1], g[2], g[3], g[4]);
+            cairo_pattern_t* pattern = g[0] == 0
+                                           ? drawing::api().cairo_pattern_create_radial(g[1], g[2], 0, g[1], g[2], g[3])
+                                           : drawing::api().cairo_pattern_create_linear(g[1], g[2], g[3], g[4]);
             for (const GradientStop& stop : gradient->stops) {
-                cairo_pattern_add_color_stop_rgba(
+                drawing::api().cairo_pattern_add_color_stop_rgba(
                     pattern, std::clamp(stop.ratio, 0.0f, 1.0f), static_cast<double>((stop.color >> 16) & 0xFF) / 255.0,
                     static_cast<double>((stop.color >> 8) & 0xFF) / 255.0,
                     static_cast<double>(stop.color & 0xFF) / 255.0, static_cast<double>(stop.alpha));
             }
-            cairo_set_source(cr, pattern);
-            cairo_fill_preserve(cr);
-            cairo_pattern_destroy(pattern);
+            drawing::api().cairo_set_source(cr, pattern);
+            drawing::api().cairo_fill_preserve(cr);
+            drawing::api().cairo_pattern_destroy(pattern);
         } else if (filling) {
             setColor(cr, fill, fillAlpha);
-            cairo_fill_preserve(cr);
+            drawing::api().cairo_fill_preserve(cr);
         }
         if (stroking) {
             setColor(cr, line, lineAlpha);
-            cairo_set_line_width(cr, thickness);
+            drawing::api().cairo_set_line_width(cr, thickness);
             if (erasing) {
-                cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+                drawing::api().cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
             }
-            cairo_stroke_preserve(cr);
-            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            drawing::api().cairo_stroke_preserve(cr);
+            drawing::api().cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         }
-        cairo_new_path(cr);
+        drawing::api().cairo_new_path(cr);
         open = false;
     };
     double lastX = 0, lastY = 0;
@@ -306,34 +308,34 @@ void Canvas::rasterise(float scale)
                 lineAlpha = c.f[1];
                 break;
             case Op::Move:
-                cairo_move_to(cr, c.f[0], c.f[1]);
+                drawing::api().cairo_move_to(cr, c.f[0], c.f[1]);
                 lastX = c.f[0], lastY = c.f[1];
                 open = true;
                 break;
             case Op::LineTo:
                 if (!open) {
-                    cairo_move_to(cr, lastX, lastY);
+                    drawing::api().cairo_move_to(cr, lastX, lastY);
                 }
-                cairo_line_to(cr, c.f[0], c.f[1]);
+                drawing::api().cairo_line_to(cr, c.f[0], c.f[1]);
                 lastX = c.f[0], lastY = c.f[1];
                 open = true;
                 break;
             case Op::Curve: {
                 if (!open) {
-                    cairo_move_to(cr, lastX, lastY);
+                    drawing::api().cairo_move_to(cr, lastX, lastY);
                 }
                 // Quadratic to cubic.
                 const double x0 = lastX, y0 = lastY;
                 const double cx = c.f[0], cy = c.f[1], x = c.f[2], y = c.f[3];
-                cairo_curve_to(cr, x0 + 2.0 / 3 * (cx - x0), y0 + 2.0 / 3 * (cy - y0), x + 2.0 / 3 * (cx - x),
-                               y + 2.0 / 3 * (cy - y), x, y);
+                drawing::api().cairo_curve_to(cr, x0 + 2.0 / 3 * (cx - x0), y0 + 2.0 / 3 * (cy - y0),
+                                              x + 2.0 / 3 * (cx - x), y + 2.0 / 3 * (cy - y), x, y);
                 lastX = x, lastY = y;
                 open = true;
                 break;
             }
             case Op::Rect:
                 paint();
-                cairo_rectangle(cr, c.f[0], c.f[1], c.f[2], c.f[3]);
+                drawing::api().cairo_rectangle(cr, c.f[0], c.f[1], c.f[2], c.f[3]);
                 open = true;
                 paint();
                 break;
@@ -342,12 +344,12 @@ void Canvas::rasterise(float scale)
                 const double x = c.f[0], y = c.f[1], w2 = c.f[2], h2 = c.f[3];
                 const double r = std::min({static_cast<double>(c.f[4]), w2 / 2, h2 / 2});
                 const double pi = std::numbers::pi;
-                cairo_new_sub_path(cr);
-                cairo_arc(cr, x + w2 - r, y + r, r, -pi / 2, 0);
-                cairo_arc(cr, x + w2 - r, y + h2 - r, r, 0, pi / 2);
-                cairo_arc(cr, x + r, y + h2 - r, r, pi / 2, pi);
-                cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
-                cairo_close_path(cr);
+                drawing::api().cairo_new_sub_path(cr);
+                drawing::api().cairo_arc(cr, x + w2 - r, y + r, r, -pi / 2, 0);
+                drawing::api().cairo_arc(cr, x + w2 - r, y + h2 - r, r, 0, pi / 2);
+                drawing::api().cairo_arc(cr, x + r, y + h2 - r, r, pi / 2, pi);
+                drawing::api().cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
+                drawing::api().cairo_close_path(cr);
                 open = true;
                 paint();
                 break;
@@ -355,31 +357,31 @@ void Canvas::rasterise(float scale)
             case Op::Ellipse:
                 paint();
                 if (c.f[2] > 0 && c.f[3] > 0) {
-                    cairo_save(cr);
-                    cairo_translate(cr, c.f[0] + c.f[2] / 2, c.f[1] + c.f[3] / 2);
-                    cairo_scale(cr, c.f[2] / 2, c.f[3] / 2);
-                    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
-                    cairo_restore(cr);
+                    drawing::api().cairo_save(cr);
+                    drawing::api().cairo_translate(cr, c.f[0] + c.f[2] / 2, c.f[1] + c.f[3] / 2);
+                    drawing::api().cairo_scale(cr, c.f[2] / 2, c.f[3] / 2);
+                    drawing::api().cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+                    drawing::api().cairo_restore(cr);
                     open = true;
                     paint();
                 }
                 break;
             case Op::Polygon:
                 paint();
-                cairo_move_to(cr, c.points[0].x, c.points[0].y);
+                drawing::api().cairo_move_to(cr, c.points[0].x, c.points[0].y);
                 for (std::size_t i = 1; i < c.points.size(); ++i) {
-                    cairo_line_to(cr, c.points[i].x, c.points[i].y);
+                    drawing::api().cairo_line_to(cr, c.points[i].x, c.points[i].y);
                 }
-                cairo_close_path(cr);
+                drawing::api().cairo_close_path(cr);
                 open = true;
                 paint();
                 break;
         }
     }
     paint();
-    cairo_destroy(cr);
+    drawing::api().cairo_destroy(cr);
     detail::showSurface(surface, scale, _image);
-    cairo_surface_destroy(surface);
+    drawing::api().cairo_surface_destroy(surface);
 }
 
 void Canvas::render(Painter& painter)

@@ -1,9 +1,5 @@
 #include "render/TextField.h"
 
-#include <fontconfig/fontconfig.h>
-#include <pango/pangocairo.h>
-#include <pango/pangofc-fontmap.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -11,11 +7,14 @@
 #include <string>
 
 #include "base/Log.h"
+#include "platform/drawing/Api.h"
 #include "render/Mesh.h"
 #include "render/Painter.h"
 #include "render/detail/Raster.h"
 
 namespace render {
+
+namespace drawing = platform::drawing;
 namespace {
 
 std::map<std::string, std::string, std::less<>>& aliases()
@@ -242,12 +241,16 @@ Rect TextField::textBounds()
 bool TextField::registerFontFile(std::string_view path)
 {
     const std::string file(path);
-    if (FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(file.c_str())) == FcFalse) {
+    if (drawing::api().FcConfigAppFontAddFile(drawing::api().FcConfigGetCurrent(),
+                                              reinterpret_cast<const FcChar8*>(file.c_str())) == FcFalse) {
         return false;
     }
-    PangoFontMap* map = pango_cairo_font_map_get_default();
-    if (PANGO_IS_FC_FONT_MAP(map)) {
-        pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map));
+    PangoFontMap* map = drawing::api().pango_cairo_font_map_get_default();
+    // The type check and cast of PANGO_IS_FC_FONT_MAP and PANGO_FC_FONT_MAP, through the table.
+    const auto& lib = drawing::api();
+    if (map != nullptr &&
+        lib.g_type_check_instance_is_a(reinterpret_cast<GTypeInstance*>(map), lib.pango_fc_font_map_get_type()) != 0) {
+        lib.pango_fc_font_map_config_changed(reinterpret_cast<PangoFcFontMap*>(map));
     }
     return true;
 }
@@ -267,16 +270,16 @@ void checkInstalled(const std::string& family)
     if (family.empty() || !checked.insert(family).second) {
         return;
     }
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcObjectSet* fields = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* fonts = FcFontList(nullptr, pattern, fields);
+    FcPattern* pattern = drawing::api().FcPatternCreate();
+    drawing::api().FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcObjectSet* fields = drawing::api().FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = drawing::api().FcFontList(nullptr, pattern, fields);
     const bool found = fonts != nullptr && fonts->nfont > 0;
     if (fonts != nullptr) {
-        FcFontSetDestroy(fonts);
+        drawing::api().FcFontSetDestroy(fonts);
     }
-    FcObjectSetDestroy(fields);
-    FcPatternDestroy(pattern);
+    drawing::api().FcObjectSetDestroy(fields);
+    drawing::api().FcPatternDestroy(pattern);
     if (!found) {
         base::log::warning("TextField: no installed font has the family '" + family +
                            "'; its texts are set in another face (install its package)");
@@ -314,41 +317,41 @@ void TextField::rasterise(float scale)
     _rasterGeneration = Painter::currentGeneration();
     const int w = std::max(1, static_cast<int>(std::ceil(_boxWidth * scale)));
     const int h = std::max(1, static_cast<int>(std::ceil(_boxHeight * scale)));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, scale, scale);
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, resolveFont(_format.font).c_str());
-    pango_font_description_set_absolute_size(font, static_cast<double>(_format.size) * PANGO_SCALE);
-    pango_font_description_set_weight(font, _format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(font, _format.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
+    cairo_surface_t* surface = drawing::api().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = drawing::api().cairo_create(surface);
+    drawing::api().cairo_scale(cr, scale, scale);
+    PangoLayout* layout = drawing::api().pango_cairo_create_layout(cr);
+    PangoFontDescription* font = drawing::api().pango_font_description_new();
+    drawing::api().pango_font_description_set_family(font, resolveFont(_format.font).c_str());
+    drawing::api().pango_font_description_set_absolute_size(font, static_cast<double>(_format.size) * PANGO_SCALE);
+    drawing::api().pango_font_description_set_weight(font, _format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    drawing::api().pango_font_description_set_style(font, _format.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    drawing::api().pango_layout_set_font_description(layout, font);
+    drawing::api().pango_font_description_free(font);
     if (_wordWrap) {
-        pango_layout_set_width(layout, static_cast<int>(_boxWidth * PANGO_SCALE));
-        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        drawing::api().pango_layout_set_width(layout, static_cast<int>(_boxWidth * PANGO_SCALE));
+        drawing::api().pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     }
     switch (_format.align) {
         case TextAlign::Left:
-            pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
+            drawing::api().pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
             break;
         case TextAlign::Center:
-            pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+            drawing::api().pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
             break;
         case TextAlign::Right:
-            pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT);
+            drawing::api().pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT);
             break;
     }
-    pango_layout_set_spacing(layout, static_cast<int>(_format.leading * PANGO_SCALE));
+    drawing::api().pango_layout_set_spacing(layout, static_cast<int>(_format.leading * PANGO_SCALE));
     if (_html) {
         const std::string markup = htmlToPangoMarkup(_text);
-        pango_layout_set_markup(layout, markup.c_str(), static_cast<int>(markup.size()));
+        drawing::api().pango_layout_set_markup(layout, markup.c_str(), static_cast<int>(markup.size()));
     } else {
-        pango_layout_set_text(layout, _text.c_str(), static_cast<int>(_text.size()));
+        drawing::api().pango_layout_set_text(layout, _text.c_str(), static_cast<int>(_text.size()));
     }
     PangoRectangle ink, logical;
-    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    drawing::api().pango_layout_get_pixel_extents(layout, &ink, &logical);
     float top = 0;
     switch (_format.verticalAlign) {
         case TextVerticalAlign::Top:
@@ -368,21 +371,22 @@ void TextField::rasterise(float scale)
         } else if (_format.align == TextAlign::Right) {
             left = _boxWidth - static_cast<float>(logical.width);
         }
-        cairo_translate(cr, left - static_cast<double>(logical.x), 0);
+        drawing::api().cairo_translate(cr, left - static_cast<double>(logical.x), 0);
     }
     _textBounds = {_wordWrap ? static_cast<float>(logical.x) : left, top + static_cast<float>(logical.y),
                    static_cast<float>(logical.width), static_cast<float>(logical.height)};
-    cairo_translate(cr, 0, top);
+    drawing::api().cairo_translate(cr, 0, top);
     const Color c = _format.color;
-    cairo_set_source_rgb(cr, static_cast<double>((c >> 16) & 0xFF) / 255.0,
-                         static_cast<double>((c >> 8) & 0xFF) / 255.0, static_cast<double>(c & 0xFF) / 255.0);
-    pango_cairo_show_layout(cr, layout);
-    g_object_unref(layout);
-    cairo_destroy(cr);
+    drawing::api().cairo_set_source_rgb(cr, static_cast<double>((c >> 16) & 0xFF) / 255.0,
+                                        static_cast<double>((c >> 8) & 0xFF) / 255.0,
+                                        static_cast<double>(c & 0xFF) / 255.0);
+    drawing::api().pango_cairo_show_layout(cr, layout);
+    drawing::api().g_object_unref(layout);
+    drawing::api().cairo_destroy(cr);
     if (!detail::showPainted(surface, scale, _image, _rasterOrigin)) {
         _rasterOrigin = {};
     }
-    cairo_surface_destroy(surface);
+    drawing::api().cairo_surface_destroy(surface);
 }
 
 void TextField::render(Painter& painter)

@@ -42,9 +42,9 @@ check() { # what, command...
     if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
 }
 
-# The film, sound, guide, download and archive libraries are opened when first needed: linked,
-# they and the hundred libraries they use would be loaded before every first picture.
-late=$(ldd "$kidora" | grep -Eo 'lib(av[a-z]*|sw[a-z]*|poppler[a-z-]*|curl|zip)\.so[^ ]*' | sort -u | tr '\n' ' ' || true)
+# The film, sound, guide, download, archive, drawing and text libraries are opened when first
+# needed: linked, they and the libraries they use would be loaded before every first picture.
+late=$(ldd "$kidora" | grep -Eo 'lib(av[a-z]*|sw[a-z]*|poppler[a-z-]*|curl|zip|cairo|pango[a-z0-9-]*|fontconfig|glib-2\.0|gobject-2\.0)\.so[^ ]*' | sort -u | tr '\n' ' ' || true)
 check "links none of the libraries opened when first needed${late:+ (links $late)}" test -z "$late"
 
 for size in 1024x768 1280x800 800x600; do

@@ -50,6 +50,37 @@ TEST_F(TimersTest, FireByDueTimeThenByCreation)
     EXPECT_DOUBLE_EQ(timers.nextDue(), 0.5);
 }
 
+TEST_F(TimersTest, TheLoopWakesForLongOneShotsAndKeepsItsRhythmForTheRest)
+{
+    const double p = 1.0 / 60;
+    platform::Pacer pacer(60);
+    EXPECT_DOUBLE_EQ(pacer.schedule(0.0, timers.nextWake(p)), 0.0) << "no timer: the rhythm";
+    // Short, repeating and dropped timers do not wake the loop: a timer that sets itself again
+    // at once must run once a step, not as often as the loop can turn.
+    timers.after(0.001, note("retry"));
+    timers.every(p, note("tick"));
+    base::Ref<Owner> gone = base::make<Owner>();
+    timers.after(0.004, {gone.get(), [] {}});
+    gone->dispose();
+    EXPECT_LT(timers.nextWake(p), 0);
+    EXPECT_DOUBLE_EQ(pacer.schedule(0.002, timers.nextWake(p)), p);
+    // A wait of half a second set in the middle of a step wakes the loop at its time, and the
+    // steps go on a period apart from there.
+    clock.advance(p + 0.005);
+    timers.after(0.5, note("wait"));
+    const double due = p + 0.505;
+    EXPECT_DOUBLE_EQ(timers.nextWake(p), due);
+    for (int step = 2; step <= 31; ++step) {
+        EXPECT_DOUBLE_EQ(pacer.schedule(step * p, timers.nextWake(p)), step * p);
+    }
+    EXPECT_DOUBLE_EQ(pacer.schedule(31 * p, timers.nextWake(p)), due) << "not at the next step, 32 periods in";
+    advanceTo(due);
+    EXPECT_EQ(ran.back(), "wait");
+    EXPECT_DOUBLE_EQ(pacer.schedule(due, timers.nextWake(p)), due + p);
+    // One already due (its step ran late) wakes it at once.
+    EXPECT_DOUBLE_EQ(pacer.schedule(due + 2 * p, due + p), due + 2 * p);
+}
+
 TEST_F(TimersTest, CallbacksMayCancelAndSetTimers)
 {
     platform::Timers::Id self = 0;

@@ -109,7 +109,7 @@ int SdlDevice::run(Application& app)
 {
     Pacer pacer(kStepRate);
     while (!_stopped) {
-        const double at = pacer.schedule(_clock.now());
+        const double at = pacer.schedule(_clock.now(), nextWake());
         const double wait = at - _clock.now();
         if (wait > 0) {
             std::this_thread::sleep_for(std::chrono::duration<double>(wait));

@@ -50,6 +50,11 @@ public:
     Display& display() override { return *_display; }
 
     void step(Application& app) override;
+    /// When `run` wakes for a timer before its next step (on `clock()`), or a negative number:
+    /// one-shot timers set at least `kWakeLeast` ahead (the start's 1 ms retries and half-second
+    /// wait) fall due at their time. Timers set for now run in the next step.
+    [[nodiscard]] double nextWake() const { return _timers.nextWake(kWakeLeast); }
+    static constexpr double kWakeLeast = 0.001;
     int run(Application& app) override;
     void stop(int status = 0) override;
     [[nodiscard]] bool stopped() const override { return _stopped; }

@@ -3,18 +3,21 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/drawing/Api.h"
 #include "render/Mesh.h"
 #include "render/detail/LabelAtlas.h"
 
 namespace render::detail {
+
+namespace drawing = platform::drawing;
 namespace {
 
 /// The pixels of `w` x `h` at (`x`, `y`) of the surface as RGBA bytes (Cairo keeps premultiplied
 /// 0xAARRGGBB words).
 std::vector<std::uint8_t> rgbaOf(cairo_surface_t* surface, int x, int y, int w, int h)
 {
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = drawing::api().cairo_image_surface_get_stride(surface);
+    const unsigned char* data = drawing::api().cairo_image_surface_get_data(surface);
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
     for (int r = 0; r < h; ++r) {
         const auto* row =
@@ -48,9 +51,9 @@ bool refill(Image& image, int w, int h, float scale, std::span<const std::uint8_
 
 void showSurface(cairo_surface_t* surface, float scale, base::Ref<Image>& image)
 {
-    cairo_surface_flush(surface);
-    const int w = cairo_image_surface_get_width(surface);
-    const int h = cairo_image_surface_get_height(surface);
+    drawing::api().cairo_surface_flush(surface);
+    const int w = drawing::api().cairo_image_surface_get_width(surface);
+    const int h = drawing::api().cairo_image_surface_get_height(surface);
     const std::vector<std::uint8_t> rgba = rgbaOf(surface, 0, 0, w, h);
     if (!image) {
         image = base::make<Image>();
@@ -66,11 +69,11 @@ void showSurface(cairo_surface_t* surface, float scale, base::Ref<Image>& image)
 
 bool showPainted(cairo_surface_t* surface, float scale, base::Ref<Image>& image, Point& origin)
 {
-    cairo_surface_flush(surface);
-    const int sw = cairo_image_surface_get_width(surface);
-    const int sh = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
+    drawing::api().cairo_surface_flush(surface);
+    const int sw = drawing::api().cairo_image_surface_get_width(surface);
+    const int sh = drawing::api().cairo_image_surface_get_height(surface);
+    const int stride = drawing::api().cairo_image_surface_get_stride(surface);
+    const unsigned char* data = drawing::api().cairo_image_surface_get_data(surface);
     int left = sw;
     int right = -1;
     int top = sh;

@@ -1,5 +1,7 @@
 #include "velbric/assets/TextureAtlasPage.h"
 
+#include <chrono>
+#include <exception>
 #include <functional>
 #include <map>
 #include <string>
@@ -7,6 +9,7 @@
 
 #include "base/Error.h"
 #include "platform/WorkerPool.h"
+#include "velbric/assets/PagesAhead.h"
 #include "velbric/assets/TextureAtlas.h"
 #include "velbric/display/Image.h"
 #include "velbric/io/IOUtil.h"
@@ -20,6 +23,33 @@ std::map<std::string, std::future<TextureAtlasPage::Pixels>, std::less<>>& readi
 {
     static std::map<std::string, std::future<TextureAtlasPage::Pixels>, std::less<>> readings;
     return readings;
+}
+
+/// Pages read ahead and already made into textures while the start waits (`uploadPagesReadAhead`),
+/// by file: the page's masks and sizes (its pixels gone into the texture) and the texture.
+struct Uploaded {
+    TextureAtlasPage::Pixels page;
+    int levels = 0;
+    base::Ref<render::Texture> texture;
+};
+std::map<std::string, Uploaded, std::less<>>& uploadedAhead()
+{
+    static std::map<std::string, Uploaded, std::less<>> uploaded;
+    return uploaded;
+}
+
+/// A page's texture, with its mip levels. The pixels come multiplied by alpha already, so the
+/// upload takes them as they are.
+base::Ref<render::Texture> makeTexture(const TextureAtlasPage::Pixels& page)
+{
+    const bool mipmaps = !page.mips.empty();
+    auto texture = render::Texture::empty(page.width, page.height, {.premultipliedAlpha = true, .mipmaps = mipmaps});
+    auto& concrete = texture->base();
+    concrete.upload(page.pixels, 0);
+    for (std::size_t i = 0; i < page.mips.size(); ++i) {
+        concrete.upload(page.mips[i], static_cast<int>(i) + 1);
+    }
+    return texture;
 }
 
 std::string where(const TextureAtlasPage& page)
@@ -186,14 +216,24 @@ void TextureAtlasPage::prefetch(bool nativeRender)
 
 void TextureAtlasPage::loadTexture(bool nativeRender)
 {
-    takeReadingAhead();
     Pixels page;
-    if (_reading.valid()) {
-        auto reading = std::move(_reading);
-        page = reading.get();  // Throws what the reading threw.
-    }
-    if (page.nativeRender != nativeRender || page.width == 0) {
-        page = read(_file, bounds(), nativeRender, where(*this));
+    base::Ref<render::Texture> uploaded;
+    int uploadedLevels = 0;
+    if (auto ahead = uploadedAhead().find(_file); !nativeRender && ahead != uploadedAhead().end()) {
+        page = std::move(ahead->second.page);
+        uploaded = std::move(ahead->second.texture);
+        uploadedLevels = ahead->second.levels;
+        uploadedAhead().erase(ahead);
+        _reading = {};
+    } else {
+        takeReadingAhead();
+        if (_reading.valid()) {
+            auto reading = std::move(_reading);
+            page = reading.get();  // Throws what the reading threw.
+        }
+        if (page.nativeRender != nativeRender || page.width == 0) {
+            page = read(_file, bounds(), nativeRender, where(*this));
+        }
     }
     for (std::size_t r = 0; r < page.masks.size() && r < _regions.size(); ++r) {
         Mask& mask = page.masks[r];
@@ -210,17 +250,44 @@ void TextureAtlasPage::loadTexture(bool nativeRender)
         _loaded = true;
         return;
     }
-    const int levels = static_cast<int>(page.mips.size());
-    // The pixels come multiplied by alpha already, so the upload takes them as they are.
-    auto texture = render::Texture::empty(page.width, page.height, {.premultipliedAlpha = true, .mipmaps = levels > 0});
-    auto& concrete = texture->base();
-    concrete.upload(page.pixels, 0);
-    for (std::size_t i = 0; i < page.mips.size(); ++i) {
-        concrete.upload(page.mips[i], static_cast<int>(i) + 1);
+    if (uploaded) {
+        _texture = std::move(uploaded);
+        _mipLevels = uploadedLevels;
+    } else {
+        _texture = makeTexture(page);
+        _mipLevels = static_cast<int>(page.mips.size());
     }
-    _texture = texture;
-    _mipLevels = levels;
     _loaded = true;
+}
+
+void uploadPagesReadAhead()
+{
+    auto& readings = readingsAhead();
+    for (auto it = readings.begin(); it != readings.end();) {
+        if (!it->second.valid() || it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        TextureAtlasPage::Pixels page;
+        try {
+            page = it->second.get();
+        } catch (const std::exception&) {
+            // The page's loading reads the file again and reports what is wrong with it.
+            it = readings.erase(it);
+            continue;
+        }
+        if (page.nativeRender || page.width == 0) {
+            // A bitmap page is cut by its frames at loading: left to the loading, read again.
+            it = readings.erase(it);
+            continue;
+        }
+        Uploaded done{.levels = static_cast<int>(page.mips.size()), .texture = makeTexture(page)};
+        page.pixels = {};
+        page.mips = {};
+        done.page = std::move(page);
+        uploadedAhead().insert_or_assign(it->first, std::move(done));
+        it = readings.erase(it);
+    }
 }
 
 void TextureAtlasPage::unloadTexture()
@@ -244,6 +311,14 @@ void TextureAtlasPage::forget()
     _regions.clear();
     _atlas.reset();
     _file.clear();
+}
+
+void forgetPagesReadAhead()
+{
+    for (auto& [file, uploaded] : uploadedAhead()) {
+        uploaded.texture->dispose();
+    }
+    uploadedAhead().clear();
 }
 
 }  // namespace velbric::assets

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "base/Error.h"
 #include "render/GlFixture.h"
 #include "render/Mesh.h"
 #include "render/RenderTexture.h"
+#include "render/Texture.h"
 #include "support/Testing.h"
+#include "velbric/assets/PagesAhead.h"
 #include "velbric/assets/RenderPath.h"
 #include "velbric/assets/TextureAtlas.h"
 #include "velbric/display/Bitmap.h"
@@ -238,8 +243,20 @@ TEST_F(AtlasPixelsTest, PagesReadAtTheLoadOnAWorkerOrAheadShowTheFilesColours)
     dir.write("p.png", page);
     const auto file = dir.write("a.atlas", atlasDescription({{"p.png", {{0, 0, 4, 1}}}}, {}).data());
 
-    enum class Read { AtTheLoad, OnAWorker, AheadByAnotherAtlas };
-    for (const Read how : {Read::AtTheLoad, Read::OnAWorker, Read::AheadByAnotherAtlas}) {
+    // Read ahead, then made into a texture while the start waits: the loading takes that texture.
+    const auto readAndUploadAhead = [&] {
+        auto first = TextureAtlas::fromFile("early", "", file);
+        first->readAhead();
+        first->dispose();
+        const auto before = render::Texture::totalBytes();
+        for (int i = 0; i < 500 && render::Texture::totalBytes() == before; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            velbric::assets::uploadPagesReadAhead();
+        }
+        EXPECT_GT(render::Texture::totalBytes(), before);
+    };
+    enum class Read { AtTheLoad, OnAWorker, AheadByAnotherAtlas, AheadAndUploaded };
+    for (const Read how : {Read::AtTheLoad, Read::OnAWorker, Read::AheadByAnotherAtlas, Read::AheadAndUploaded}) {
         SCOPED_TRACE(static_cast<int>(how));
         if (how == Read::AheadByAnotherAtlas) {
             // Read for whichever atlas of the file loads next, even once the first is gone.
@@ -247,12 +264,19 @@ TEST_F(AtlasPixelsTest, PagesReadAtTheLoadOnAWorkerOrAheadShowTheFilesColours)
             first->readAhead();
             first->dispose();
         }
+        if (how == Read::AheadAndUploaded) {
+            readAndUploadAhead();
+        }
+        const auto beforeLoad = render::Texture::totalBytes();
         auto atlas = TextureAtlas::fromFile("page", "", file);
         if (how == Read::OnAWorker) {
             atlas->prefetch();
         }
         atlas->loadResources();
         ASSERT_TRUE(atlas->loaded());
+        if (how == Read::AheadAndUploaded) {
+            EXPECT_EQ(render::Texture::totalBytes(), beforeLoad) << "uploaded again at the loading";
+        }
         auto canvas = base::make<render::RenderTexture>(4, 1);
         canvas->clear(0xFFFFFF, 1);
         auto image = base::make<render::Image>(atlas->pages()[0]->texture());
@@ -268,6 +292,12 @@ TEST_F(AtlasPixelsTest, PagesReadAtTheLoadOnAWorkerOrAheadShowTheFilesColours)
         canvas->dispose();
         atlas->dispose();
     }
+    // A texture made ahead that no page takes is freed when the start's pages are forgotten.
+    const auto before = render::Texture::totalBytes();
+    readAndUploadAhead();
+    velbric::assets::forgetPagesReadAhead();
+    base::ReleasePool::drain();
+    EXPECT_EQ(render::Texture::totalBytes(), before);
 }
 
 }  // namespace
