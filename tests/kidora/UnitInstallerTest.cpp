@@ -414,7 +414,7 @@ TEST(CurlHttpTest, AFileOfThisMachineIsCopiedWhole)
     const testing_support::ScratchFolder scratch("http folder");  // a space, to be escaped in the URL
     const fs::path& folder = scratch.path();
     const std::string bytes = [] {
-        std::string b(200 * 1024, '\0');
+        std::string b(std::size_t{200} * 1024, '\0');
         for (std::size_t i = 0; i < b.size(); ++i) {
             b[i] = static_cast<char>(i * 7 % 251);
         }
