@@ -11,6 +11,7 @@
 #include "app/drive/Driver.h"
 #include "base/Log.h"
 #include "platform/Journal.h"
+#include "support/ScratchFolder.h"
 #include "support/Testing.h"
 #include "velbric/Fixtures.h"
 #include "velbric/core/Game.h"
@@ -68,7 +69,8 @@ TEST_F(DriverTest, TouchesArriveThroughTheLetterboxInDesignUnits)
 
 TEST_F(DriverTest, AnswersEveryCommandWithOkTimeAndScene)
 {
-    const auto shot = std::filesystem::temp_directory_path() / ("kidora-drive-" + std::to_string(::getpid()) + ".png");
+    const testing_support::ScratchFolder scratch("drive");
+    const auto shot = scratch / "shot.png";
     Driver driver({.width = 320, .height = 240});
     struct Case {
         const char* line;
@@ -87,7 +89,6 @@ TEST_F(DriverTest, AnswersEveryCommandWithOkTimeAndScene)
     const auto picture = driver.command("shot " + shot.string());
     EXPECT_EQ(picture["ok"], true) << picture.dump();
     EXPECT_GT(std::filesystem::file_size(shot), 0U);
-    std::filesystem::remove(shot);
     const auto stats = driver.command("stats");
     for (const char* field : {"objects", "texture_bytes", "draw_calls", "update_ms_p99"}) {
         EXPECT_TRUE(stats.contains(field)) << field;
@@ -242,7 +243,8 @@ TEST_F(DriverTest, TreeListsTheSceneAndTapFindsNodesByPathOrTag)
 
 TEST_F(DriverTest, AShotAfterStillFramesDrawsTheCurrentPicture)
 {
-    const auto shot = std::filesystem::temp_directory_path() / ("kidora-still-" + std::to_string(::getpid()) + ".png");
+    const testing_support::ScratchFolder scratch("still");
+    const auto shot = scratch / "shot.png";
     Driver driver({.width = 320, .height = 240}, velbric::core::gameClass<BoxGame>());
     driver.command("wait 1");  // Long still: the frames are not drawn again.
     const platform::Pixels before = driver.device().display().readPixels();
@@ -252,7 +254,6 @@ TEST_F(DriverTest, AShotAfterStillFramesDrawsTheCurrentPicture)
     ASSERT_NE(driver.device().display().readPixels().rgba, before.rgba);
     EXPECT_EQ(driver.command("shot " + shot.string())["ok"], true);
     EXPECT_EQ(driver.device().display().readPixels().rgba, before.rgba);
-    std::filesystem::remove(shot);
     EXPECT_EQ(driver.exitStatus(), 0);
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <array>
@@ -22,6 +21,7 @@
 #include "kidora/LoadingScreen.h"
 #include "kidora/SplashData.h"
 #include "kidora/menu/UnitInstaller.h"
+#include "support/ScratchFolder.h"
 #include "support/Testing.h"
 #include "velbric/tools/Alerts.h"
 
@@ -80,7 +80,6 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        server = fs::temp_directory_path() / ("kidora-server-" + std::to_string(::getpid()));
         fs::create_directories(server / "data");
         // unit3.zip: one folder unit3/ with a file in it.
         int error = 0;
@@ -90,16 +89,11 @@ protected:
         zip_file_add(z, "unit3/data/readme.txt", zip_source_buffer(z, kBody.data(), kBody.size(), 0), ZIP_FL_ENC_UTF_8);
         zip_close(z);
     }
-    void TearDown() override
-    {
-        fs::remove_all(server);
-        EngineTest::TearDown();
-    }
     /// The program's application object, with the rows above and the test's server.
     velbric::core::GameClass game(std::string address = {})
     {
         app::Options options;
-        options.contentServer = address.empty() ? "file://" + server.string() : std::move(address);
+        options.contentServer = address.empty() ? "file://" + server.path().string() : std::move(address);
         auto made = app::Program::gameClass(options);
         made.create = [url = options.contentServer] {
             auto kidora = base::make<kidora::Kidora>();
@@ -110,7 +104,7 @@ protected:
         };
         return made;
     }
-    fs::path server;
+    testing_support::ScratchFolder server{"server"};
 };
 
 TEST_F(LauncherDriveTest, OpenInstallsTheUnitAndShowsItsMenuOrTheActivityOfATag)

@@ -1,5 +1,4 @@
 #include <httplib.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <array>
@@ -31,6 +30,7 @@
 #include "platform/headless/HeadlessDevice.h"
 #include "render/Bitmap.h"
 #include "support/GameStage.h"
+#include "support/ScratchFolder.h"
 #include "support/Testing.h"
 #include "velbric/core/Game.h"
 #include "velbric/tools/Alerts.h"
@@ -66,9 +66,11 @@ base::Ref<velbric::core::Scene> unit3Menu(bool intro)
 
 constexpr kidora::UnitShell kRows[] = {{.number = 3, .menu = &unit3Menu}};
 
-/// A zip archive that installs as unit `n`.
-std::string unitArchive(const fs::path& where, int n, std::size_t padding = 0)
+/// The bytes of a zip archive that installs as unit `n`.
+std::string unitArchive(int n, std::size_t padding = 0)
 {
+    const testing_support::ScratchFolder scratch("served");
+    const fs::path where = scratch / "unit.zip";
     int error = 0;
     zip_t* z = zip_open(where.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     const std::string root = "unit" + std::to_string(n) + "/";
@@ -245,9 +247,7 @@ TEST_F(CatalogueTest, DownloadPlayAndUninstallAgainstARealServer)
     // The transfer goes on by 256 KiB a frame, so that the bar has steps to show on any machine.
     constexpr std::size_t kPerFrame = 256 * kKiB;
     std::atomic<std::size_t> allowance = kPerFrame;
-    Server server(unitArchive(fs::temp_directory_path() / ("kidora-served-" + std::to_string(::getpid()) + ".zip"), 3,
-                              3 * kKiB * kKiB),
-                  16 * kKiB, &allowance);
+    Server server(unitArchive(3, 3 * kKiB * kKiB), 16 * kKiB, &allowance);
     begin(server.address());
     shot("catalogue");
     EXPECT_FLOAT_EQ(main().alpha(), 1) << "the catalogue has faded in";
@@ -401,9 +401,7 @@ TEST_F(CatalogueTest, ChoosingAUnitDuringTheFadeInLeavesTheCatalogueFadingIn)
 
 TEST_F(CatalogueTest, ALateOkOnTheCancelQuestionKeepsTheFinishedInstall)
 {
-    Server server(unitArchive(fs::temp_directory_path() / ("kidora-served-" + std::to_string(::getpid()) + ".zip"), 3,
-                              8 * kKiB * kKiB),
-                  16 * kKiB);
+    Server server(unitArchive(3, 8 * kKiB * kKiB), 16 * kKiB);
     begin(server.address());
     tap(*page().icon(3).image());
     run(1.7);
@@ -427,9 +425,7 @@ TEST_F(CatalogueTest, OkOnTheCancelQuestionStopsTheDownloadAndCancelLetsItRun)
     // The transfer never gets past its first mebibyte, so it is still running at every question
     // however slowly the test runs.
     const std::atomic<std::size_t> allowance{kKiB * kKiB};
-    Server server(unitArchive(fs::temp_directory_path() / ("kidora-served-" + std::to_string(::getpid()) + ".zip"), 3,
-                              24 * kKiB * kKiB),
-                  16 * kKiB, &allowance);
+    Server server(unitArchive(3, 24 * kKiB * kKiB), 16 * kKiB, &allowance);
     begin(server.address());
     tap(*page().icon(3).image());
     run(1.7);
@@ -460,8 +456,7 @@ TEST_F(CatalogueTest, OkOnTheCancelQuestionStopsTheDownloadAndCancelLetsItRun)
 
 TEST_F(CatalogueTest, TheCardShowsItsOwnUnitWhileAnotherUnpacks)
 {
-    Server server(unitArchive(fs::temp_directory_path() / ("kidora-served-" + std::to_string(::getpid()) + ".zip"), 3,
-                              1024 * kKiB));
+    Server server(unitArchive(3, 1024 * kKiB));
     begin(server.address());
     tap(*page().icon(3).image());
     run(1.7);

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +8,7 @@
 #include "base/Log.h"
 #include "kidora/KidoraConfig.h"
 #include "support/RefusingStorage.h"
+#include "support/ScratchFolder.h"
 #include "support/Testing.h"
 
 namespace {
@@ -19,17 +18,6 @@ using kidora::KidoraConfig;
 
 class KidoraConfigTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        _folder = fs::temp_directory_path() / ("kidora-config-" + std::to_string(::getpid()));
-        fs::create_directories(_folder);
-    }
-    void TearDown() override
-    {
-        fs::remove_all(_folder);
-        EngineTest::TearDown();
-    }
     [[nodiscard]] fs::path file() const { return _folder / "kidora.config"; }
     void write(const std::string& bytes) const { std::ofstream(file(), std::ios::binary) << bytes; }
     [[nodiscard]] std::string read() const
@@ -37,12 +25,12 @@ protected:
         std::ifstream in(file(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    fs::path _folder;
+    testing_support::ScratchFolder _folder{"config"};
 };
 
 TEST_F(KidoraConfigTest, SavesSpanishWithMusicOffAsFiveBytesAndReadsThemBack)
 {
-    KidoraConfig config(_folder.string());
+    KidoraConfig config(_folder.path().string());
     config.setLocale("es");
     config.setAudio(false);
     config.save();
@@ -51,7 +39,7 @@ TEST_F(KidoraConfigTest, SavesSpanishWithMusicOffAsFiveBytesAndReadsThemBack)
                                   5));
     EXPECT_FALSE(fs::exists(file().string() + ".tmp"));
 
-    KidoraConfig again(_folder.string());
+    KidoraConfig again(_folder.path().string());
     again.load();
     EXPECT_EQ(again.locale(), "es");
     EXPECT_FALSE(again.audio());
@@ -98,7 +86,7 @@ TEST_F(KidoraConfigTest, ReadsWhatTheFileHolds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         write(c.bytes);
-        KidoraConfig config(_folder.string());
+        KidoraConfig config(_folder.path().string());
         config.load();
         EXPECT_EQ(config.locale(), c.locale);
         EXPECT_EQ(config.audio(), c.audio);
@@ -111,7 +99,7 @@ TEST_F(KidoraConfigTest, ReadsWhatTheFileHolds)
 
 TEST_F(KidoraConfigTest, NoFileKeepsTheDefaults)
 {
-    KidoraConfig config(_folder.string());
+    KidoraConfig config(_folder.path().string());
     config.load();
     EXPECT_EQ(config.locale(), "en");
     EXPECT_TRUE(config.audio());
@@ -120,7 +108,7 @@ TEST_F(KidoraConfigTest, NoFileKeepsTheDefaults)
 TEST_F(KidoraConfigTest, AFailedSaveSaysSoAndLeavesTheOldFileWhole)
 {
     using testing_support::RefusingStorage;
-    KidoraConfig config(_folder.string());
+    KidoraConfig config(_folder.path().string());
     config.setLocale("es");
     config.save();
     const std::string before = read();
@@ -135,7 +123,8 @@ TEST_F(KidoraConfigTest, AFailedSaveSaysSoAndLeavesTheOldFileWhole)
                 fs::create_directories(file().string() + ".tmp");  // The temporary file cannot be made.
             } else {
                 refusing = std::make_unique<RefusingStorage>(
-                    refusal == Refusal::Full ? RefusingStorage::Kind::Full : RefusingStorage::Kind::ReadOnly, _folder);
+                    refusal == Refusal::Full ? RefusingStorage::Kind::Full : RefusingStorage::Kind::ReadOnly,
+                    _folder.path());
                 if (!refusing->held()) {
                     GTEST_SKIP() << "this file system cannot be made read-only here";
                 }
@@ -149,7 +138,8 @@ TEST_F(KidoraConfigTest, AFailedSaveSaysSoAndLeavesTheOldFileWhole)
         EXPECT_NE(errors[0].find("KidoraConfig.save(): Cannot save the settings - " + file().string()),
                   std::string::npos)
             << errors[0];
-        EXPECT_EQ(std::distance(fs::directory_iterator(_folder), fs::directory_iterator()), 1) << "nothing left over";
+        EXPECT_EQ(std::distance(fs::directory_iterator(_folder.path()), fs::directory_iterator()), 1)
+            << "nothing left over";
     }
     base::log::setErrorHook(nullptr);
 

@@ -20,6 +20,7 @@
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "support/RefusingStorage.h"
+#include "support/ScratchFolder.h"
 #include "support/Testing.h"
 #include "velbric/tools/Alerts.h"
 
@@ -145,9 +146,6 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        _root = fs::temp_directory_path() / ("kidora-installer-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_root);
         fs::create_directories(storage() / "unit5");
         std::ofstream(storage() / "unit5" / "keep.txt") << "five";
         std::ofstream(storage() / "unit3.storymaker") << "a story";
@@ -165,7 +163,6 @@ protected:
         _runtime.reset();
         _device.reset();
         velbric::tools::Alerts::setShow(nullptr);
-        fs::remove_all(_root);
         EngineTest::TearDown();
     }
 
@@ -222,7 +219,7 @@ protected:
         EXPECT_FALSE(fs::exists(_root / "evil.txt"));
     }
 
-    fs::path _root;
+    testing_support::ScratchFolder _root{"installer"};
     std::unique_ptr<HeadlessDevice> _device;
     std::unique_ptr<platform::Runtime> _runtime;
     base::Ref<UnitInstaller> _installer;
@@ -435,10 +432,10 @@ TEST_F(UnitInstallerTest, AFailedRemovalIsReportedAsFailure)
 
 TEST(CurlHttpTest, AFileOfThisMachineIsCopiedWhole)
 {
-    const fs::path folder = fs::temp_directory_path() / ("kidora http " + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    const testing_support::ScratchFolder scratch("http folder");  // a space, to be escaped in the URL
+    const fs::path& folder = scratch.path();
     const std::string bytes = [] {
-        std::string b(200 * 1024, '\0');
+        std::string b(std::size_t{200} * 1024, '\0');
         for (std::size_t i = 0; i < b.size(); ++i) {
             b[i] = static_cast<char>(i * 7 % 251);
         }
@@ -479,12 +476,12 @@ TEST(CurlHttpTest, AFileOfThisMachineIsCopiedWhole)
         }
         owner->dispose();
     }
-    fs::remove_all(folder);
 }
 
 TEST(CurlHttpTest, StallsAndForeignRedirectsFail)
 {
-    const fs::path file = fs::temp_directory_path() / ("kidora-http-" + std::to_string(::getpid()));
+    const testing_support::ScratchFolder scratch("http");
+    const fs::path file = scratch / "unit3.zip";
     for (const Serve serve : {Serve::Stall, Serve::RedirectToFile}) {
         Server server(std::string(1000, 'x'), serve);
         platform::CurlHttp http(1);

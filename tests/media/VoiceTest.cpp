@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "MediaTesting.h"

@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/sdl/SdlDevice.h"
 #include "support/RefusingStorage.h"
+#include "support/ScratchFolder.h"
 #include "support/Testing.h"
 
 namespace {
@@ -275,8 +276,8 @@ TEST_F(DeviceTest, DriverInfoNamesSoftwareRasterisers)
 
 TEST_F(DeviceTest, SharedStoreOutlivesTheDeviceAndSurvivesDamage)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("kidora-store-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    const testing_support::ScratchFolder scratch("store");
+    const auto folder = scratch / "store";  // made by the store
     {
         platform::FileStorage store("/", folder.string(), (folder / "tmp").string());
         EXPECT_EQ(store.sharedValue("permission"), "");
@@ -307,7 +308,6 @@ TEST_F(DeviceTest, SharedStoreOutlivesTheDeviceAndSurvivesDamage)
     base::log::setErrorHook(nullptr);  // A warning, not a caught error; keep the output quiet.
     platform::FileStorage store("/", folder.string(), (folder / "tmp").string());
     EXPECT_EQ(store.sharedValue("permission"), "");
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/Printer.h"
 #include "platform/sdl/CupsPrinter.h"
 #include "platform/sdl/XdgPhotoLibrary.h"
+#include "support/ScratchFolder.h"
 #include "support/Testing.h"
 
 namespace {
@@ -43,12 +44,10 @@ public:
     void SetUp() override
     {
         EngineTest::SetUp();
-        root = fs::temp_directory_path() / ("kidora-pictures-" + std::to_string(::getpid()));
-        fs::remove_all(root);
         fs::create_directories(root / "bin");
         fs::create_directories(root / "config");
         saved = {env("HOME"), env("XDG_CONFIG_HOME"), env("PATH")};
-        ::setenv("HOME", root.c_str(), 1);
+        ::setenv("HOME", root.path().c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
         ::setenv("PATH", ((root / "bin").string() + ":" + saved[2]).c_str(), 1);
     }
@@ -57,7 +56,6 @@ public:
         ::setenv("HOME", saved[0].c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", saved[1].c_str(), 1);
         ::setenv("PATH", saved[2].c_str(), 1);
-        fs::remove_all(root);
         EngineTest::TearDown();
     }
     static std::string env(const char* name)
@@ -71,7 +69,7 @@ public:
         fs::permissions(root / "bin" / name, fs::perms::owner_all);
     }
 
-    fs::path root;
+    testing_support::ScratchFolder root{"pictures"};
     std::vector<std::string> saved;
 };
 
@@ -123,7 +121,7 @@ TEST_F(PicturesTest, TheDesktopLibraryWritesIntoThePicturesFolder)
 
 TEST_F(PicturesTest, PrintsThroughTheDesktopPrintSystemOnlyWhenItHasAPrinter)
 {
-    platform::sdl::CupsPrinter none(root.string());
+    platform::sdl::CupsPrinter none(root.path().string());
     script("lpstat", "exit 0");  // Running, but no destination.
     EXPECT_FALSE(none.available());
     script("lpstat", "echo 'lpstat: scheduler not responding' >&2; exit 1");
@@ -136,7 +134,7 @@ TEST_F(PicturesTest, PrintsThroughTheDesktopPrintSystemOnlyWhenItHasAPrinter)
     script("lpstat", "echo office_laser");
     script("lp", "for a in \"$@\"; do echo \"$a\"; done > \"$HOME/args\"; cp \"$8\" \"$HOME/job.png\"");
     {
-        platform::sdl::CupsPrinter printer(root.string());
+        platform::sdl::CupsPrinter printer(root.path().string());
         EXPECT_TRUE(printer.available());
         printer.print(picture(6, 4), platform::Printer::Orientation::Landscape);
     }  // Waits for the job.

@@ -12,23 +12,14 @@
 #include <vector>
 
 #include "platform/Device.h"
+#include "support/ScratchFolder.h"
 
 namespace testing_support {
 
 /// A temporary folder of media clips that the `ffmpeg` program makes at test time.
 class MediaFolder {
 public:
-    MediaFolder()
-    {
-        _dir = std::filesystem::temp_directory_path() /
-               ("kidora-media-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
-        std::filesystem::create_directories(_dir);
-    }
-    ~MediaFolder() { std::filesystem::remove_all(_dir); }
-    MediaFolder(const MediaFolder&) = delete;
-    MediaFolder& operator=(const MediaFolder&) = delete;
-
-    [[nodiscard]] std::string path(const std::string& name) const { return (_dir / name).string(); }
+    [[nodiscard]] std::string path(const std::string& name) const { return _dir.file(name); }
 
     /// Runs ffmpeg with `args` (inputs and options) writing `name`; returns its path.
     std::string make(const std::string& name, const std::string& args) const
@@ -78,12 +69,7 @@ public:
     }
 
 private:
-    static int& counter()
-    {
-        static int n = 0;
-        return n;
-    }
-    std::filesystem::path _dir;
+    ScratchFolder _dir{"media"};
 };
 
 /// A clock that moves only when told to.

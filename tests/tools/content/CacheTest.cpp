@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 
 #include "Cache.h"
+#include "support/ScratchFolder.h"
 
 namespace content_test {
 namespace {
@@ -13,13 +13,6 @@ using namespace std::chrono_literals;
 
 class CachePrune : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        _folder = fs::temp_directory_path() / ("kidora-cache-test-" + std::to_string(std::random_device{}()));
-        fs::create_directories(_folder);
-    }
-    void TearDown() override { fs::remove_all(_folder); }
-
     /// Writes a file below the cache, `age` old.
     fs::path file(const std::string& name, std::chrono::hours age)
     {
@@ -30,12 +23,12 @@ protected:
         return path;
     }
 
-    fs::path _folder;
+    testing_support::ScratchFolder _folder{"cache-test"};
 };
 
 TEST_F(CachePrune, DropsOnlyItsOwnEntriesThatWentUnused)
 {
-    content::Cache cache(_folder);
+    content::Cache cache(_folder.path());
     const fs::path dropped[] = {
         file("m0/m0123abcd", 30 * 24h),                                       // a media entry
         file("pa/pa99ff", 30 * 24h),                                          // a picture entry

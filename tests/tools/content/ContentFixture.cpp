@@ -1,25 +1,12 @@
 #include "ContentFixture.h"
 
 #include <fstream>
-#include <random>
 
 namespace content_test {
 
 void ContentTest::SetUp()
 {
-    auto name = std::string("kidora-content-test-") + std::to_string(std::random_device{}());
-    _root = std::filesystem::temp_directory_path() / name;
-    _data = _root / "data";
-    _out = _root / "out";
-    _generated = _root / "generated";
-    _cache = _root / "cache";
     std::filesystem::create_directories(_data);
-}
-
-void ContentTest::TearDown()
-{
-    std::error_code ec;
-    std::filesystem::remove_all(_root, ec);
 }
 
 void ContentTest::write(const std::string& path, const std::string& text)

@@ -11,13 +11,13 @@
 
 #include "Bytes.h"
 #include "Compiler.h"
+#include "support/ScratchFolder.h"
 
 namespace content_test {
 
 class ContentTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     /// Writes data/<path> with `text`.
     void write(const std::string& path, const std::string& text);
@@ -26,7 +26,9 @@ protected:
     /// The error message of a compile that must fail ("" when it succeeded).
     std::string compileError();
 
-    std::filesystem::path _root, _data, _out, _generated, _cache;
+    testing_support::ScratchFolder _root{"content-test"};
+    std::filesystem::path _data = _root / "data", _out = _root / "out", _generated = _root / "generated",
+                          _cache = _root / "cache";
 };
 
 /// Reads big-endian numbers and strings from bytes, as the engine's readers do.

@@ -9,6 +9,7 @@
 #include "FontFaces.h"
 #include "IconLibrary.h"
 #include "PictureRenderer.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -25,15 +26,12 @@ class Pictures : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        _svg = fs::temp_directory_path() /
-               ("kidora_keys_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".svg");
         // Three bands in the key colours: body, shade, light.
         std::ofstream(_svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 10" width="30" height="10">)"
                             << R"(<rect x="0" width="10" height="10" fill="#ff00ff"/>)"
                             << R"(<rect x="10" width="10" height="10" fill="#c000c0"/>)"
                             << R"(<rect x="20" width="10" height="10" fill="#ff80ff"/></svg>)";
     }
-    void TearDown() override { fs::remove(_svg); }
 
     content::Layer layer(bool placed) const
     {
@@ -52,7 +50,8 @@ protected:
         return _pictures.render(frame, 60, 40, "en");
     }
 
-    fs::path _svg;
+    testing_support::ScratchFolder _scratch{"keys"};
+    fs::path _svg = _scratch / "keys.svg";
     content::IconLibrary _icons{KIDORA_MATERIALS};
     content::FontFaces _faces{KIDORA_MATERIALS};
     content::PictureRenderer _pictures{_icons, _faces};

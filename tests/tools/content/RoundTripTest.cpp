@@ -7,6 +7,7 @@
 #include "base/Object.h"
 #include "platform/Documents.h"
 #include "platform/ffmpeg/VideoReader.h"
+#include "support/ScratchFolder.h"
 #include "support/Testing.h"
 #include "tests/roundtrip/RoundTripData.h"
 #include "velbric/assets/Animation.h"
@@ -27,21 +28,19 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        _out = fs::temp_directory_path() / ("kidora-roundtrip-" + std::to_string(::getpid()));
         content::CompileOptions o;
         o.data = fs::current_path() / "tests/tools/content/data";
-        o.out = _out, o.cache = _out / "cache", o.materials = KIDORA_MATERIALS;
+        o.out = _out.path(), o.cache = _out / "cache", o.materials = KIDORA_MATERIALS;
         o.scenes = {"roundtrip"};
         content::Compiler(o).run();
-        velbric::io::Folders::set(_out.string(), _out.string());
+        velbric::io::Folders::set(_out.path().string(), _out.path().string());
     }
     void TearDown() override
     {
         velbric::io::Folders::set(".", ".");
-        fs::remove_all(_out);
         EngineTest::TearDown();
     }
-    fs::path _out;
+    testing_support::ScratchFolder _out{"roundtrip"};
 };
 
 TEST_F(RoundTrip, BindingsReadEveryTableInBothLocales)

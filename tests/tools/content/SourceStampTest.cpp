@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include <string>
 
 #include "SourceStamp.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -24,8 +24,6 @@ class SourceStampTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        _root = fs::temp_directory_path() / ("kidora-stamp-" + std::to_string(::getpid()));
-        fs::remove_all(_root);
         options.data = _root / "data";
         options.out = _root / "out";
         options.generated = _root / "generated";
@@ -37,7 +35,6 @@ protected:
         write(options.out / "data/unit0.zip", "zip");
         write(options.generated / "unit0/menu/Menu.h", "#pragma once\n");
     }
-    void TearDown() override { fs::remove_all(_root); }
 
     /// A build that changed nothing: the stamp of what it read before and left after.
     void build() { SourceStamp::keep(options, SourceStamp::complete(options, SourceStamp::inputs(options))); }
@@ -52,7 +49,7 @@ protected:
     }
 
     content::CompileOptions options;
-    fs::path _root;
+    testing_support::ScratchFolder _root{"stamp"};
 };
 
 TEST_F(SourceStampTest, ANewBuildIsSkippedOnlyWhileNothingItReadsOrWroteChanged)

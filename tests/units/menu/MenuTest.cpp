@@ -308,7 +308,7 @@ TEST_F(MenuTest, TheAudioSwitchSavesTheSettingAndMutesOnlyMusic)
     tapTag("audio");
     EXPECT_FALSE(game->config().audio());
     EXPECT_FALSE(m.content().music->playing());
-    kidora::KidoraConfig saved(storage.string());
+    kidora::KidoraConfig saved(storage.path().string());
     saved.load();
     EXPECT_FALSE(saved.audio());
     tapTag("audio");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/Error.h"
+#include "support/ScratchFolder.h"
 #include "support/Testing.h"
 #include "units/shared/storymaker/StoryFile.h"
 #include "units/shared/storymaker/StoryMakerRow.h"
@@ -25,18 +26,6 @@ using namespace units::shared::storymaker;
 
 class StoryFileTest : public testing_support::EngineTest {
 public:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        folder = fs::temp_directory_path() / ("kidora-storyfile-" + std::to_string(::getpid())) / "unit3.storymaker";
-        fs::remove_all(folder.parent_path());
-    }
-    void TearDown() override
-    {
-        fs::remove_all(folder.parent_path());
-        EngineTest::TearDown();
-    }
-
     /// Writes an empty file `name` whose modification time lies `age` seconds in the past.
     void touch(const std::string& name, int age)
     {
@@ -53,7 +42,8 @@ public:
         return out;
     }
 
-    fs::path folder;
+    testing_support::ScratchFolder scratch{"storyfile"};
+    fs::path folder = scratch / "unit3.storymaker";  // made by the first story written
 };
 
 StoryRecord sample()

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -13,6 +11,7 @@
 #include <utility>
 
 #include "app/drive/Driver.h"
+#include "support/ScratchFolder.h"
 #include "support/Testing.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/GameLauncher.h"
@@ -27,19 +26,9 @@ namespace units_testing {
 /// `KIDORA_SHOTS=<folder>` keeps the screens a test takes.
 class DriveStage : public testing_support::EngineTest {
 public:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
-        std::ranges::replace(suite, '/', '-');  // a suite of a parameterised test is "Prefix/Suite"
-        storage = std::filesystem::temp_directory_path() / ("kidora-" + suite + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(storage);
-        std::filesystem::create_directories(storage);
-    }
     void TearDown() override
     {
         stopProgram();
-        std::filesystem::remove_all(storage);
         EngineTest::TearDown();
     }
 
@@ -56,7 +45,7 @@ public:
                       std::optional<velbric::core::GameClass> game = std::nullopt)
     {
         stopProgram();
-        options.storage = storage.string();
+        options.storage = storage.path().string();
         driver = std::make_unique<app::drive::Driver>(options, std::move(game));
     }
     /// Ends the program, if it runs. An error the program catches fails the test as it is caught
@@ -109,7 +98,7 @@ public:
         }
     }
 
-    std::filesystem::path storage;
+    testing_support::ScratchFolder storage{"drive"};
     std::unique_ptr<app::drive::Driver> driver;
 };
 

@@ -10,6 +10,7 @@
 #include "kidora/Kidora.h"
 #include "render/Bitmap.h"
 #include "support/GameStage.h"
+#include "support/ScratchFolder.h"
 #include "units/shared/menu/Menu.h"
 #include "units/shared/menu/MenuMemory.h"
 #include "velbric/core/NodeGroup.h"
@@ -26,11 +27,6 @@ protected:
     {
         GameStage::SetUp();
         units::shared::menu::MenuMemory::reset();
-        storage =
-            std::filesystem::temp_directory_path() / ("kidora-menu-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(storage);
-        std::filesystem::create_directories(storage);
     }
     /// Installs the built unit `n` into the storage.
     void install(int n)
@@ -44,15 +40,11 @@ protected:
     {
         GameStage::start({.profile = profile,
                           .language = std::move(language),
-                          .storageFolder = storage.string(),
+                          .storageFolder = storage.path().string(),
                           .applicationFolder = KIDORA_CONTENT_DIR},
                          {"en", "es"});
     }
-    void TearDown() override
-    {
-        GameStage::TearDown();
-        std::filesystem::remove_all(storage);
-    }
+    void TearDown() override { GameStage::TearDown(); }
     /// Taps the middle of the first visible node with `tag`; fails when there is none.
     void tapTag(std::string_view tag)
     {
@@ -98,7 +90,7 @@ protected:
         bitmap->savePng((std::filesystem::path(folder) / (name + ".png")).string());
     }
 
-    std::filesystem::path storage;
+    testing_support::ScratchFolder storage{"menu"};
 };
 
 }  // namespace menu_testing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Error.h"
+#include "support/ScratchFolder.h"
 #include "support/Testing.h"
 #include "velbric/assets/Font.h"
 #include "velbric/support/AssetFiles.h"
@@ -28,7 +29,7 @@ protected:
         }
         return s;
     }
-    TempDir dir;
+    testing_support::ScratchFolder dir;
     base::Ref<Font> font;
 };
 

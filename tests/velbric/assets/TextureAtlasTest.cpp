@@ -8,6 +8,7 @@
 #include "render/Mesh.h"
 #include "render/RenderTexture.h"
 #include "render/Texture.h"
+#include "support/ScratchFolder.h"
 #include "support/Testing.h"
 #include "velbric/assets/PagesAhead.h"
 #include "velbric/assets/RenderPath.h"
@@ -35,7 +36,7 @@ protected:
         velbric::assets::setNativeRenderSource(nullptr);
         EngineTest::TearDown();
     }
-    TempDir dir;
+    testing_support::ScratchFolder dir;
 };
 
 TEST_F(TextureAtlasTest, ReadsADescriptionAndCutsFramesOnBothPaths)
@@ -49,7 +50,7 @@ TEST_F(TextureAtlasTest, ReadsADescriptionAndCutsFramesOnBothPaths)
 
     auto atlas = TextureAtlas::fromFile("hero", "tag_hero", file);
     ASSERT_EQ(atlas->pages().size(), 2U);
-    EXPECT_EQ(atlas->pages()[1]->file(), dir.path("atlas/sub/page1.png"));
+    EXPECT_EQ(atlas->pages()[1]->file(), dir.file("atlas/sub/page1.png"));
     ASSERT_EQ(atlas->animations().size(), 2U);
     const auto& walk = *atlas->animations()[0];
     EXPECT_EQ(walk.name(), "walk");
@@ -158,7 +159,7 @@ TEST_F(TextureAtlasTest, RefusesBadFilesWithAnErrorNamingThem)
     for (const bool onWorker : {false, true}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (onWorker ? ", read on a worker" : ""));
-            TempDir d;
+            testing_support::ScratchFolder d;
             const auto file = d.write("a.atlas", c.description);
             if (!c.page.empty()) {
                 d.write("p.png", c.page);
@@ -232,7 +233,7 @@ namespace {
 /// Atlas pages drawn on a real GL context and read back.
 class AtlasPixelsTest : public render_test::GlTest {
 protected:
-    TempDir dir;
+    testing_support::ScratchFolder dir;
 };
 
 TEST_F(AtlasPixelsTest, PagesReadAtTheLoadOnAWorkerOrAheadShowTheFilesColours)

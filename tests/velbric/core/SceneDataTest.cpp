@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "platform/TimerQueue.h"
+#include "support/ScratchFolder.h"
 #include "support/Testing.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        velbric::io::Folders::set(dir.path("app"), dir.path("storage"));
+        velbric::io::Folders::set(dir.file("app"), dir.file("storage"));
     }
     void TearDown() override
     {
@@ -104,7 +105,7 @@ protected:
         return w;
     }
 
-    TempDir dir;
+    testing_support::ScratchFolder dir;
 };
 
 TEST_F(SceneDataTest, ReadsEveryTable)
@@ -152,7 +153,7 @@ TEST_F(SceneDataTest, ReadsEveryTable)
 
     auto intro = base::cast<velbric::assets::Video>(data->getVideoTexture(0));
     ASSERT_TRUE(intro);
-    EXPECT_EQ(intro->file(), dir.path("app/data/menu/intro_es.mp4"));
+    EXPECT_EQ(intro->file(), dir.file("app/data/menu/intro_es.mp4"));
     ASSERT_EQ(intro->sections().size(), 1U);  // carried over from the locale before
     EXPECT_EQ(intro->sections()[0]->name(), "animacion");
     auto plain = base::cast<velbric::assets::Video>(data->getVideo(1));
@@ -169,9 +170,9 @@ TEST_F(SceneDataTest, ReadsEveryTable)
     auto voice = base::cast<velbric::assets::Audio>(data->getAudio(1));
     EXPECT_EQ(voice->type(), 4);
     EXPECT_FALSE(voice->streaming());
-    EXPECT_EQ(voice->file(), dir.path("app/data/menu/es/hola.ogg"));
+    EXPECT_EQ(voice->file(), dir.file("app/data/menu/es/hola.ogg"));
 
-    EXPECT_EQ(data->getFileById("file_model")->file(), dir.path("app/data/menu/model_es.obj"));
+    EXPECT_EQ(data->getFileById("file_model")->file(), dir.file("app/data/menu/model_es.obj"));
 
     // Index and id look-ups fail with their messages unless none is allowed.
     try {
@@ -232,7 +233,7 @@ TEST_F(SceneDataTest, ReloadsLocaleAndDisposes)
     EXPECT_EQ(*data->getString(0), "Hello");
     data->reloadLocale("es");
     EXPECT_EQ(*data->getString(0), "Hola");
-    EXPECT_EQ(data->getAudio(1)->file(), dir.path("app/data/menu/es/hola.ogg"));
+    EXPECT_EQ(data->getAudio(1)->file(), dir.file("app/data/menu/es/hola.ogg"));
     try {
         data->reloadLocale("fr");
         ADD_FAILURE();

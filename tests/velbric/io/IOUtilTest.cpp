@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Error.h"
+#include "support/ScratchFolder.h"
 #include "support/Testing.h"
 #include "velbric/io/IOUtil.h"
 #include "velbric/support/ByteWriter.h"
@@ -8,7 +9,6 @@
 namespace {
 
 using test_files::ByteWriter;
-using test_files::TempDir;
 using velbric::io::ByteArray;
 using velbric::io::Compression;
 using velbric::io::FileStream;
@@ -16,7 +16,7 @@ using velbric::io::IOUtil;
 
 class IOUtilTest : public testing_support::EngineTest {
 protected:
-    TempDir dir;
+    testing_support::ScratchFolder dir;
 };
 
 std::vector<std::uint8_t> counting(std::size_t n)
@@ -76,7 +76,7 @@ TEST_F(IOUtilTest, WholeFilesAndEmptyFiles)
     EXPECT_EQ(IOUtil::readFile(dir.write("a.dat", test_files::deflateRaw(payload)), Compression::Deflate).bytes(),
               payload);
     EXPECT_EQ(IOUtil::readFile(dir.write("empty.dat", std::vector<std::uint8_t>{})).length(), 0U);
-    EXPECT_THROW(IOUtil::readFile(dir.path("missing.dat")), base::Error);
+    EXPECT_THROW(IOUtil::readFile(dir.file("missing.dat")), base::Error);
 }
 
 TEST_F(IOUtilTest, RefusesBadBlocks)

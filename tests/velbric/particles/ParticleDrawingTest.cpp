@@ -8,6 +8,7 @@
 #include "base/Error.h"
 #include "render/GlFixture.h"
 #include "render/Stage.h"
+#include "support/ScratchFolder.h"
 #include "velbric/particles/DefinedParticleSystem.h"
 #include "velbric/support/ByteWriter.h"
 
@@ -65,7 +66,7 @@ protected:
         return bitmap;
     }
 
-    test_files::TempDir dir;
+    testing_support::ScratchFolder dir;
 
 private:
     particles_test::Middle _random;
@@ -134,7 +135,7 @@ TEST_F(ParticleDrawingTest, FilesThatCannotServeAreRefusedByName)
     truncated.u16(64).u16(64).u8(0).block(std::vector<std::uint8_t>(100));
     const std::string shortTexture = dir.write("short.raw", truncated);
     const std::string goodDefinition = definition("good", 0, 0, "");
-    for (const std::string& texturePath : {shortTexture, dir.path("missing.raw")}) {
+    for (const std::string& texturePath : {shortTexture, dir.file("missing.raw")}) {
         try {
             (void)DefinedParticleSystem::fromFiles(goodDefinition, texturePath);
             FAIL() << texturePath;

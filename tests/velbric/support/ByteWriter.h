@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <random>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,6 +53,8 @@ public:
 
     [[nodiscard]] const std::vector<std::uint8_t>& data() const { return _b; }
     [[nodiscard]] std::size_t size() const { return _b.size(); }
+    /// The bytes, as a scratch folder's `write` takes them.
+    operator std::span<const std::uint8_t>() const { return _b; }
 
 private:
     std::vector<std::uint8_t> _b;
@@ -97,41 +99,5 @@ inline std::vector<std::uint8_t> lzmaAlone(const std::vector<std::uint8_t>& in)
     lzma_end(&z);
     return out;
 }
-
-/// A fresh folder under the system's temporary folder, removed with the object.
-class TempDir {
-public:
-    TempDir()
-    {
-        std::random_device rd;
-        _path = std::filesystem::temp_directory_path() / ("kidora-test-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(_path);
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    [[nodiscard]] std::string path(std::string_view relative = {}) const
-    {
-        return relative.empty() ? _path.string() : (_path / std::string(relative)).string();
-    }
-    /// Writes `bytes` at `relative`, making folders as needed; returns the full path.
-    std::string write(std::string_view relative, const std::vector<std::uint8_t>& bytes) const
-    {
-        const auto full = _path / std::string(relative);
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream(full, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return full.string();
-    }
-    std::string write(std::string_view relative, const ByteWriter& w) const { return write(relative, w.data()); }
-
-private:
-    std::filesystem::path _path;
-};
 
 }  // namespace test_files

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Error.h"
+#include "support/ScratchFolder.h"
 #include "velbric/Fixtures.h"
 #include "velbric/assets/RenderPath.h"
 #include "velbric/assets/TextureAtlas.h"
@@ -53,7 +54,7 @@ protected:
         return static_cast<velbric::display::Image&>(node.getGpu()->getChildAt(0));
     }
 
-    TempDir dir;
+    testing_support::ScratchFolder dir;
     Ref<TextureAtlas> atlas;
 };
 
@@ -165,7 +166,7 @@ TEST_F(ImageNodeTest, LabelsAndFrameNodesReadTheirRecords)
 {
     dir.write("app/data/common/glyphs.png", pageImage(1024, 20, 0));
     dir.write("app/data/common/f.fnt", fontFile(20, 32, 126, 10));
-    velbric::io::Folders::set(dir.path("app"), dir.path("app"));
+    velbric::io::Folders::set(dir.file("app"), dir.file("app"));
     ByteWriter w = sceneHead({"en", "es"}, {{"Hi"}, {"Hola"}}, {});
     w.u16(0).u16(0).u16(0);
     w.u16(1).str("font").i16(-1).str("../common/f.fnt").str("../common/f.fnt");

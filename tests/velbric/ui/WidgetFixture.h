@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "support/ScratchFolder.h"
 #include "velbric/Fixtures.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/AnimationManager.h"
@@ -60,7 +61,7 @@ protected:
     }
     static void step(double seconds) { velbric::assets::AnimationManager::update(seconds); }
 
-    test_files::TempDir dir;
+    testing_support::ScratchFolder dir;
     Ref<velbric::assets::TextureAtlas> atlas;
 };
 

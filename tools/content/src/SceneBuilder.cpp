@@ -36,6 +36,38 @@ void collectLabels(const NodeSpec& n, std::vector<const NodeSpec*>& out)
 
 }  // namespace
 
+/// What one scene's build makes and keeps until its scene file is written.
+struct SceneBuilder::Building {
+    Building(const Scene& s, fs::path out, long p, const CompileOptions& options)
+        : scene(s),
+          outDir(std::move(out)),
+          priority(p),
+          icons(options.materials),
+          faces(options.materials),
+          pictures(icons, faces, options.data),
+          casts(s.animations.size())
+    {
+    }
+
+    /// Writes `name` into the scene's folder, as one of this build's outputs.
+    void emit(const std::string& name, const Bytes& bytes)
+    {
+        writeFileAtomic(outDir / name, bytes);
+        written.push_back(name);
+    }
+
+    const Scene& scene;
+    fs::path outDir;
+    long priority;
+    IconLibrary icons;
+    FontFaces faces;
+    PictureRenderer pictures;
+    std::vector<std::string> written;
+    BuiltTables built;
+    std::vector<MediaResult> casts;          // the cast pictures, by animation
+    std::map<std::string, Lengths> lengths;  // each sound's seconds, by locale
+};
+
 SceneBuilder::SceneBuilder(const CompileOptions& options, const Cache& cache, RenderWork& work,
                            const InputDigest& digest)
     : _options(options), _cache(cache), _work(work), _digest(digest)
@@ -44,25 +76,29 @@ SceneBuilder::SceneBuilder(const CompileOptions& options, const Cache& cache, Re
 
 void SceneBuilder::build(const Scene& scene, const fs::path& outDir, long priority)
 {
-    IconLibrary icons(_options.materials);
-    FontFaces faces(_options.materials);
-    PictureRenderer pictures(icons, faces, _options.data);
-    auto& media = MediaRegistry::instance();
-    std::vector<std::string> written;
-    auto emit = [&](const std::string& name, const Bytes& bytes) {
-        writeFileAtomic(outDir / name, bytes);
-        written.push_back(name);
-    };
+    Building building(scene, outDir, priority, _options);
+    buildPictures(building);
+    buildFonts(building);
+    buildMedia(building);
+    buildFiles(building);
+    finish(building);
+}
 
-    BuiltTables built;
-    // Pictures: every frame of every animation, per locale of its atlas, rendered on all cores.
+void SceneBuilder::buildPictures(Building& building)
+{
+    const Scene& scene = building.scene;
+    const long priority = building.priority;
+    const IconLibrary& icons = building.icons;
+    PictureRenderer& pictures = building.pictures;
+    BuiltTables& built = building.built;
+    std::vector<MediaResult>& casts = building.casts;
+    auto& media = MediaRegistry::instance();
     struct Job {
         size_t animation, frame;
         std::string locale;
         Image image;
     };
     std::vector<Job> jobs;
-    std::vector<MediaResult> casts(scene.animations.size());
     std::vector<size_t> castIndex;
     for (size_t a = 0; a < scene.animations.size(); ++a) {
         auto& anim = scene.animations[a];
@@ -152,9 +188,9 @@ void SceneBuilder::build(const Scene& scene, const fs::path& outDir, long priori
             } catch (const std::runtime_error& e) {
                 throw ContentError(atlas.where, std::string("atlas '") + atlas.id + "': " + e.what());
             }
-            emit(stem + ".atl", b.description);
+            building.emit(stem + ".atl", b.description);
             for (size_t p = 0; p < b.pageFiles.size(); ++p) {
-                emit(b.pageNames[p], b.pageFiles[p]);
+                building.emit(b.pageNames[p], b.pageFiles[p]);
             }
             files[l] = stem + ".atl";
         }
@@ -165,8 +201,14 @@ void SceneBuilder::build(const Scene& scene, const fs::path& outDir, long priori
         }
         built.atlasFiles.push_back(files);
     }
+}
 
-    // Fonts, then the labels that use them must fit their slots in every locale.
+void SceneBuilder::buildFonts(Building& building)
+{
+    const Scene& scene = building.scene;
+    const long priority = building.priority;
+    const FontFaces& faces = building.faces;
+    BuiltTables& built = building.built;
     std::vector<BuiltFont> fonts(scene.fonts.size());
     _work.parallel(scene.fonts.size(), priority, [&](size_t i) {
         auto stem = fs::path(scene.fonts[i].file).stem().string();
@@ -174,9 +216,9 @@ void SceneBuilder::build(const Scene& scene, const fs::path& outDir, long priori
         fonts[i] = FontBuilder::build(scene.fonts[i], faces, stem);
     });
     for (size_t i = 0; i < scene.fonts.size(); ++i) {
-        emit(scene.fonts[i].file, fonts[i].file);
+        building.emit(scene.fonts[i].file, fonts[i].file);
         for (size_t p = 0; p < fonts[i].atlas.pageFiles.size(); ++p) {
-            emit(fonts[i].atlas.pageNames[p], fonts[i].atlas.pageFiles[p]);
+            building.emit(fonts[i].atlas.pageNames[p], fonts[i].atlas.pageFiles[p]);
         }
         built.fontFiles.push_back(scene.fonts[i].file);
     }
@@ -213,8 +255,16 @@ void SceneBuilder::build(const Scene& scene, const fs::path& outDir, long priori
             }
         }
     }
+}
 
-    // Media: one request per entry and locale (sounds without words are made once).
+void SceneBuilder::buildMedia(Building& building)
+{
+    const Scene& scene = building.scene;
+    const long priority = building.priority;
+    const IconLibrary& icons = building.icons;
+    BuiltTables& built = building.built;
+    std::map<std::string, Lengths>& lengths = building.lengths;
+    auto& media = MediaRegistry::instance();
     auto render = [&](const std::string& kind, const std::string& id, const std::string& locale,
                       const nlohmann::ordered_json& entry, const Where& where) {
         auto& renderer = media.get(kind, where);
@@ -279,7 +329,6 @@ void SceneBuilder::build(const Scene& scene, const fs::path& outDir, long priori
     for (size_t i = 0; i < mediaJobs.size(); ++i) {
         (mediaJobs[i].table == 1 ? videoPhase : firstPhase).push_back(i);
     }
-    std::map<std::string, Lengths> lengths;  // by locale
     auto renderJob = [&](size_t i) {
         auto& j = mediaJobs[i];
         if (j.table == 0) {
@@ -352,7 +401,7 @@ void SceneBuilder::build(const Scene& scene, const fs::path& outDir, long priori
             auto& a = scene.audios[j.index];
             bool words = a.type == AudioEntry::Type::Voice;
             auto name = a.id + (words ? "_" + j.locale : "") + j.result.extension;
-            emit(name, j.result.file);
+            building.emit(name, j.result.file);
             for (auto& l : words ? std::vector{j.locale} : scene.locales) {
                 built.audios[j.index].files[l] = name;
                 built.audios[j.index].seconds[l] = j.result.seconds;
@@ -362,7 +411,7 @@ void SceneBuilder::build(const Scene& scene, const fs::path& outDir, long priori
             const bool same = oneFilm[j.index];
             auto name = v.id + (same ? "" : "_" + j.locale) + j.result.extension;
             if (!same || j.locale == scene.locales.front()) {
-                emit(name, j.result.file);
+                building.emit(name, j.result.file);
             }
             auto& b = built.videos[j.index];
             b.files[j.locale] = name;
@@ -373,10 +422,17 @@ void SceneBuilder::build(const Scene& scene, const fs::path& outDir, long priori
             }
         } else {
             auto name = scene.files[j.index].id + "_" + j.locale + j.result.extension;
-            emit(name, j.result.file);
+            building.emit(name, j.result.file);
             built.files[j.index][j.locale] = name;
         }
     }
+}
+
+void SceneBuilder::buildFiles(Building& building)
+{
+    const Scene& scene = building.scene;
+    PictureRenderer& pictures = building.pictures;
+    BuiltTables& built = building.built;
     for (size_t i = 0; i < scene.files.size(); ++i) {
         auto& f = scene.files[i];
         if (!f.raw.empty()) {  // a single picture: a raw image file, per locale when it has words
@@ -384,7 +440,7 @@ void SceneBuilder::build(const Scene& scene, const fs::path& outDir, long priori
             for (auto& l : pic.localized ? scene.locales : std::vector{scene.locales.front()}) {
                 auto name = f.id + (pic.localized ? "_" + l : "") + ".raw";
                 auto image = pictures.render(pic.frames.front(), pic.width, pic.height, l);
-                emit(name, AtlasBuilder::rawImageFile(image));
+                building.emit(name, AtlasBuilder::rawImageFile(image));
                 for (auto& each : pic.localized ? std::vector{l} : scene.locales) {
                     built.files[i][each] = name;
                 }
@@ -404,14 +460,24 @@ void SceneBuilder::build(const Scene& scene, const fs::path& outDir, long priori
             auto& name = byPath[src.string()];
             if (name.empty()) {
                 name = f.id + (distinct.size() > 1 ? "_" + l : "") + src.extension().string();
-                emit(name, readFile(src));
+                building.emit(name, readFile(src));
             }
             built.files[i][l] = name;
         }
     }
+}
 
+void SceneBuilder::finish(Building& building) const
+{
+    const Scene& scene = building.scene;
+    const fs::path& outDir = building.outDir;
+    BuiltTables& built = building.built;
+    std::vector<MediaResult>& casts = building.casts;
+    std::map<std::string, Lengths>& lengths = building.lengths;
+    std::vector<std::string>& written = building.written;
     if (scene.hasSceneFile()) {
-        emit(scene.name + ".dat", SceneWriter::compressed(LastingStates::filled(scene, lengths, casts), built));
+        building.emit(scene.name + ".dat",
+                      SceneWriter::compressed(LastingStates::filled(scene, lengths, casts), built));
     }
     // What this build wrote; files of an earlier build that it no longer writes are removed.
     auto state = _options.out / ".state" / (scene.folder + ".json");

@@ -26,6 +26,19 @@ public:
     void build(const Scene& scene, const std::filesystem::path& outDir, long priority);
 
 private:
+    struct Building;
+    /// Every frame of every picture, per locale of its atlas, rendered on all cores and packed.
+    void buildPictures(Building& building);
+    /// The fonts, then the labels that use them, which must fit their slots in every locale.
+    void buildFonts(Building& building);
+    /// One request per entry and locale (sounds without words are made once): the sounds and
+    /// guides first, then the films, whose times may follow the sounds' lengths.
+    void buildMedia(Building& building);
+    /// The files copied as they are, and the single pictures written as raw images.
+    void buildFiles(Building& building);
+    /// The scene file, last, and the record of what this build wrote.
+    void finish(Building& building) const;
+
     const CompileOptions& _options;
     const Cache& _cache;
     RenderWork& _work;
