@@ -770,14 +770,20 @@ float Painter::targetHeight() const noexcept
 
 base::Ref<Bitmap> Painter::drawToBitmap(DisplayObject& object, int width, int height, std::uint32_t background)
 {
+    base::Ref<RenderTexture> target = drawToTexture(object, width, height, background);
+    base::Ref<Bitmap> result = target->readPixels();
+    target->dispose();
+    return result;
+}
+
+base::Ref<RenderTexture> Painter::drawToTexture(DisplayObject& object, int width, int height, std::uint32_t background)
+{
     auto target = base::make<RenderTexture>(width, height);
     const float a = static_cast<float>((background >> 24) & 0xFF) / 255.0f;
     pushTarget(target.get(), true, background & 0xFFFFFF, a);
     _impl->drawWith(object, Matrix{}, 1, BlendMode::Normal, false);
     popTarget();
-    base::Ref<Bitmap> result = target->readPixels();
-    target->dispose();
-    return result;
+    return target;
 }
 
 base::Ref<Bitmap> Painter::readBackBuffer(int x, int y, int width, int height)

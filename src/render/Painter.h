@@ -63,6 +63,10 @@ public:
     /// transform, alpha and visibility do not apply, those of its children do.
     [[nodiscard]] base::Ref<Bitmap> drawToBitmap(DisplayObject& object, int width, int height,
                                                  std::uint32_t background = 0xFFFFFFFF);
+    /// The same picture kept on the GPU, in a new render texture owned by the caller: nothing is
+    /// read back, nothing uploaded again.
+    [[nodiscard]] base::Ref<RenderTexture> drawToTexture(DisplayObject& object, int width, int height,
+                                                         std::uint32_t background = 0xFFFFFFFF);
     /// Reads a rectangle of the back buffer (rows from the top).
     [[nodiscard]] base::Ref<Bitmap> readBackBuffer(int x, int y, int width, int height);
 

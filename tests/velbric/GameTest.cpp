@@ -2,12 +2,14 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "Fixtures.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "render/Bitmap.h"
 #include "render/Painter.h"
+#include "render/RenderTexture.h"
 #include "render/View3D.h"
 #include "tween/Juggler.h"
 #include "velbric/core/FrameService.h"
@@ -611,6 +613,17 @@ TEST_F(GameTest, PicturesOfNodes)
     const auto bytes = group->renderToByteArray(true);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->size(), 300u * 200u * 4u);
+
+    // The picture kept on the GPU is the same picture.
+    EXPECT_EQ(make<Box>()->renderToTexture(), nullptr);
+    auto kept = group->renderToTexture();
+    ASSERT_TRUE(kept);
+    auto read = kept->readPixels();
+    ASSERT_EQ(read->width(), whole->width());
+    ASSERT_EQ(read->height(), whole->height());
+    for (auto [x, y] : {std::pair{10, 10}, std::pair{299, 199}, std::pair{310, 10}, std::pair{10, 210}}) {
+        EXPECT_EQ(read->getPixel32(x, y), whole->getPixel32(x, y)) << x << "," << y;
+    }
 }
 
 TEST_F(GameTest, SceneRemoveActionIsChecked)

@@ -11,6 +11,7 @@
 #include "render/Bitmap.h"
 #include "render/BlendMode.h"
 #include "render/Painter.h"
+#include "render/RenderTexture.h"
 #include "render/Stage.h"
 #include "render/Touch.h"
 #include "velbric/core/Game.h"
@@ -400,6 +401,16 @@ base::Ref<render::Bitmap> Node::renderToBitmapData(bool crop, std::optional<disp
                                               std::max(0, static_cast<int>(r.height)), 0xFFFFFFFF);
     picture->copyPixels(*capture, r, {0, 0});
     return picture;
+}
+
+base::Ref<render::RenderTexture> Node::renderToTexture()
+{
+    render::Painter* painter = render::Painter::current();
+    render::Stage* s = stage();
+    if (!_gpu || s == nullptr || painter == nullptr) {
+        return {};
+    }
+    return painter->drawToTexture(*_gpu, s->stageWidth(), s->stageHeight(), 0xFFFFFFFF);
 }
 
 std::optional<std::vector<std::uint8_t>> Node::renderToByteArray(bool crop)

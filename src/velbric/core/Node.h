@@ -20,6 +20,7 @@ class DataInput;
 namespace render {
 class Bitmap;
 class Painter;
+class RenderTexture;
 class Stage;
 class TouchEvent;
 }  // namespace render
@@ -145,6 +146,10 @@ public:
     /// node is off stage or nothing can draw.
     [[nodiscard]] base::Ref<render::Bitmap> renderToBitmapData(bool crop = false,
                                                                std::optional<display::Rectangle> offset = {});
+    /// The uncropped picture kept on the GPU (a texture of the design stage's size, owned by the
+    /// caller), for a picture that is only shown again: no read back and no second upload. None as
+    /// above.
+    [[nodiscard]] base::Ref<render::RenderTexture> renderToTexture();
     /// The same picture without offset as big-endian ARGB values, rows from the top; none as above.
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> renderToByteArray(bool crop = false);
 

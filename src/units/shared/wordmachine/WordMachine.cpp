@@ -1,11 +1,11 @@
 #include "units/shared/wordmachine/WordMachine.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "base/Log.h"
 #include "platform/Device.h"
-#include "render/Bitmap.h"
-#include "render/Texture.h"
+#include "render/RenderTexture.h"
 #include "units/shared/VideoScreen.h"
 #include "velbric/animator/Animator.h"
 #include "velbric/animator/AnimatorEvent.h"
@@ -243,11 +243,13 @@ void WordMachine::playVideoIdle()
 
 void WordMachine::createImageVideo()
 {
-    auto bitmap = _videoNode->renderToBitmapData();
-    if (!bitmap) {
+    // Drawn into a texture on the GPU: reading the whole screen back and uploading it again took
+    // tens of milliseconds in one frame on a software rasteriser.
+    base::Ref<render::RenderTexture> picture = _videoNode->renderToTexture();
+    if (!picture) {
         return;
     }
-    auto image = make<velbric::ui::TextureNode>(render::Texture::fromBitmap(*bitmap));
+    auto image = make<velbric::ui::TextureNode>(std::move(picture));
     _containerImage->addNode(image);
     // Released on the runtime's clock, once, also when the scene has gone meanwhile: the task is
     // the picture's own and goes with it.
