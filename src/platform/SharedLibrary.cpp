@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include "base/Error.h"
+#include "platform/WorkerPool.h"
 
 namespace platform {
 
@@ -23,6 +24,17 @@ void* SharedLibrary::address(const char* symbol) const
         throw base::Error("SharedLibrary.function()", "Not found", _name + ": " + symbol);
     }
     return address;
+}
+
+void SharedLibrary::onWorker(std::function<void()> open)
+{
+    (void)WorkerPool::shared().run([open = std::move(open)] {
+        try {
+            open();
+        } catch (const base::Error&) {
+            // Reported again by the first use, which asks for the same table.
+        }
+    });
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <variant>
 
@@ -50,8 +51,18 @@ public:
         return std::get<Table>(table);
     }
 
+    /// Makes `opened<Open, Failure>()`'s table on a worker, so that its first use does not wait for
+    /// the libraries. Returns at once; a failure is left for the first use to report.
+    template <auto Open, class Failure = base::Error>
+    static void openAhead()
+    {
+        onWorker([] { (void)opened<Open, Failure>(); });
+    }
+
 private:
     [[nodiscard]] void* address(const char* symbol) const;
+    /// Runs `open` on the shared worker pool; what it throws is dropped.
+    static void onWorker(std::function<void()> open);
 
     std::string _name;
     void* _handle = nullptr;

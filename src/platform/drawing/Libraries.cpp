@@ -1,7 +1,6 @@
 #include "platform/drawing/Libraries.h"
 
 #include "platform/SharedLibrary.h"
-#include "platform/WorkerPool.h"
 #include "platform/drawing/Api.h"
 
 namespace platform::drawing {
@@ -104,13 +103,7 @@ const Api& api()
 
 void preload()
 {
-    (void)WorkerPool::shared().run([] {
-        try {
-            (void)api();
-        } catch (const base::Error&) {
-            // Reported by the first picture or text that needs the libraries.
-        }
-    });
+    SharedLibrary::openAhead<&openLibraries>();
 }
 
 }  // namespace platform::drawing

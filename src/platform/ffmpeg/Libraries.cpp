@@ -2,7 +2,6 @@
 
 #include "platform/SharedLibrary.h"
 #include "platform/Sound.h"
-#include "platform/WorkerPool.h"
 #include "platform/ffmpeg/Api.h"
 
 namespace platform::ffmpeg {
@@ -91,13 +90,7 @@ const Api& api()
 
 void preload()
 {
-    (void)WorkerPool::shared().run([] {
-        try {
-            (void)api();
-        } catch (const MediaError&) {
-            // Reported by the first sound or film that needs the libraries.
-        }
-    });
+    SharedLibrary::openAhead<&openLibraries, MediaError>();
 }
 
 }  // namespace platform::ffmpeg
