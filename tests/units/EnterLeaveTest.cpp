@@ -45,6 +45,24 @@ protected:
         }
         return reached();
     }
+    /// Presses Back until `target` is the scene.
+    bool backTo(const std::string& target)
+    {
+        return waitFor([&] {
+            if (scene() == target) {
+                return true;
+            }
+            command("key back");
+            return false;
+        });
+    }
+    /// The live objects, texture memory and open files are where the first visit left them.
+    static void expectLevel(const json& first, const json& last, const std::string& what)
+    {
+        for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
+            EXPECT_EQ(last[figure], first[figure]) << figure << " after " << visits() << " visits" << what;
+        }
+    }
 
     std::unique_ptr<Driver> driver;
 };
@@ -73,23 +91,14 @@ TEST_P(EnterLeaveTest, EachActivityLeavesObjectsTexturesAndOpenFilesLevel)
             })) << "visit "
                 << visit << ": the button opened nothing";
             command("wait 3");
-            ASSERT_TRUE(waitFor([&] {
-                if (scene() == menu) {
-                    return true;
-                }
-                command("key back");
-                return false;
-            })) << "visit "
-                << visit << ": Back did not lead to the menu from " << scene();
+            ASSERT_TRUE(backTo(menu)) << "visit " << visit << ": Back did not lead to the menu from " << scene();
             command("wait 2");
             last = command("stats");
             if (visit == 0) {
                 first = last;  // The first visit fills what is kept for the run (fonts, shaders, memories).
             }
         }
-        for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-            EXPECT_EQ(last[figure], first[figure]) << figure << " after " << visits() << " visits";
-        }
+        expectLevel(first, last, "");
     }
 
     // The menu itself, left by Back for the catalogue and opened again.
@@ -98,14 +107,8 @@ TEST_P(EnterLeaveTest, EachActivityLeavesObjectsTexturesAndOpenFilesLevel)
     json last;
     for (int visit = 0; visit < visits(); ++visit) {
         command("wait 3");
-        ASSERT_TRUE(waitFor([&] {
-            if (scene() == "kidora.menu::Menu") {
-                return true;
-            }
-            command("key back");
-            return false;
-        })) << "visit "
-            << visit << ": Back did not lead to the catalogue from " << scene();
+        ASSERT_TRUE(backTo("kidora.menu::Menu"))
+            << "visit " << visit << ": Back did not lead to the catalogue from " << scene();
         command("wait 2");
         last = command("stats");
         if (visit == 0) {
@@ -115,9 +118,7 @@ TEST_P(EnterLeaveTest, EachActivityLeavesObjectsTexturesAndOpenFilesLevel)
             ASSERT_EQ(command("open " + std::to_string(unit))["scene"], menu);
         }
     }
-    for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-        EXPECT_EQ(last[figure], first[figure]) << figure << " after " << visits() << " visits of the menu";
-    }
+    expectLevel(first, last, " of the menu");
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 

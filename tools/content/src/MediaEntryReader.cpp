@@ -78,16 +78,8 @@ void MediaEntryReader::audio(const std::string& id, const YAML::Node& n, const S
     if (!n.IsMap()) {
         c.fail(n, "expected a sound: {en: ..., es: ..., speaker: ...}, {effect: ...} or {music: ...}");
     }
-    if (auto alias = n["alias"]) {
-        c.checkKeys(n, {"alias", "tag"}, "an alias");
-        auto other = c.text(alias);
-        auto i = indexOf(_scene.audios, other);
-        if (i < 0) {
-            c.fail(alias, "unknown sound '" + other + "' to alias: expected a sound defined above");
-        }
-        a = _scene.audios[static_cast<size_t>(i)];
-        a.id = id, a.where = w, a.tag = _links.tagOf(n, c);
-        _scene.audios.push_back(std::move(a));
+    if (n["alias"]) {
+        _links.addAlias(_scene.audios, id, n, c, w, "sound");
         return;
     }
     a.tag = _links.tagOf(n, c);

@@ -120,16 +120,8 @@ void PictureReader::read(const std::string& id, const YAML::Node& n, const Sourc
     if (!n.IsMap()) {
         c.fail(n, "expected a picture: {icon: ..., size: ...}, {layers: [...]} or {frames: [...]}");
     }
-    if (auto alias = n["alias"]) {  // the same picture under a second id: it shares the region
-        c.checkKeys(n, {"alias", "tag"}, "an alias");
-        auto other = c.text(alias);
-        auto i = indexOf(_scene.animations, other);
-        if (i < 0) {
-            c.fail(alias, "unknown picture '" + other + "' to alias: expected a picture defined above");
-        }
-        a = _scene.animations[static_cast<size_t>(i)];
-        a.id = id, a.where = w, a.tag = _links.tagOf(n, c);
-        _scene.animations.push_back(std::move(a));
+    if (n["alias"]) {  // the same picture under a second id: it shares the region
+        _links.addAlias(_scene.animations, id, n, c, w, "picture");
         return;
     }
     c.checkKeys(n, {"icon",  "svg",       "shape", "text", "cast",     "fill", "stroke", "line",   "radius",

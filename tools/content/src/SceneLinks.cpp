@@ -6,6 +6,26 @@
 
 namespace content {
 
+template <class Entry>
+void SceneLinks::addAlias(std::vector<Entry>& table, const std::string& id, const YAML::Node& entry,
+                          const SourceContext& c, const Where& where, const std::string& noun)
+{
+    const YAML::Node alias = entry["alias"];
+    c.checkKeys(entry, {"alias", "tag"}, "an alias");
+    const std::string other = c.text(alias);
+    const int i = indexOf(table, other);
+    if (i < 0) {
+        c.fail(alias, "unknown " + noun + " '" + other + "' to alias: expected a " + noun + " defined above");
+    }
+    Entry copy = table[static_cast<size_t>(i)];
+    copy.id = id, copy.where = where, copy.tag = tagOf(entry, c);
+    table.push_back(std::move(copy));
+}
+template void SceneLinks::addAlias(std::vector<AudioEntry>&, const std::string&, const YAML::Node&,
+                                   const SourceContext&, const Where&, const std::string&);
+template void SceneLinks::addAlias(std::vector<AnimationEntry>&, const std::string&, const YAML::Node&,
+                                   const SourceContext&, const Where&, const std::string&);
+
 std::string SceneLinks::tagOf(const YAML::Node& entry, const SourceContext& c)
 {
     if (auto t = entry["tag"]) {

@@ -22,6 +22,12 @@ public:
     /// `id` must be an entry of the table of `kind` (animation, sequence, reference, audio, string, font).
     void want(const std::string& kind, const std::string& id, const Where& where);
 
+    /// Reads `id: {alias: other, tag: ...}` into `table`: a copy of the entry `other`, defined
+    /// above it, under a second id and its own tag. `noun` names the table's entries in the error.
+    template <class Entry>
+    void addAlias(std::vector<Entry>& table, const std::string& id, const YAML::Node& entry, const SourceContext& c,
+                  const Where& where, const std::string& noun);
+
     /// Gives the pictures that name no atlas theirs, a film's `say:` lines their voice line, and
     /// the fonts their file names; checks every name gathered; completes the tag table.
     void link(Scene& scene) const;
