@@ -13,15 +13,15 @@ namespace {
 /// A picture of blue-green-red-alpha bytes with its three planes, converted by one converter.
 struct Picture {
     static constexpr int kWidth = 16, kHeight = 8, kStride = kWidth * 4 + 8;  // rows padded, as Cairo may
-    std::vector<std::uint8_t> bgra = std::vector<std::uint8_t>(kStride * kHeight, 0xff);
-    std::vector<std::uint8_t> y = std::vector<std::uint8_t>(kWidth * kHeight);
-    std::vector<std::uint8_t> u = std::vector<std::uint8_t>(kWidth * kHeight / 4);
-    std::vector<std::uint8_t> v = std::vector<std::uint8_t>(kWidth * kHeight / 4);
+    std::vector<std::uint8_t> bgra = std::vector<std::uint8_t>(std::size_t{kStride} * kHeight, 0xff);
+    std::vector<std::uint8_t> y = std::vector<std::uint8_t>(std::size_t{kWidth} * kHeight);
+    std::vector<std::uint8_t> u = std::vector<std::uint8_t>(std::size_t{kWidth} * kHeight / 4);
+    std::vector<std::uint8_t> v = std::vector<std::uint8_t>(std::size_t{kWidth} * kHeight / 4);
     PictureToYuv converter{kWidth, kHeight};
 
     void paint(int x, int y0, std::array<std::uint8_t, 3> rgb)
     {
-        std::uint8_t* p = bgra.data() + y0 * kStride + x * 4;
+        std::uint8_t* p = bgra.data() + (std::ptrdiff_t{y0} * kStride + std::ptrdiff_t{x} * 4);
         p[0] = rgb[2], p[1] = rgb[1], p[2] = rgb[0], p[3] = 0xff;
     }
     void fill(std::array<std::uint8_t, 3> rgb)

@@ -91,12 +91,13 @@ TEST_F(SoundTest, ResamplingKeepsATonesShapeAndDropsWhatTheNewRateCannotHold)
                                {kRate, 16000, 10000, false}};
     for (const Case& c : kCases) {
         Sound tone{.rate = c.from, .channels = 1, .samples = {}};
-        for (int i = 0; i < c.from / 2; ++i) {
+        const int frames = c.from / 2;  // half a second
+        for (int i = 0; i < frames; ++i) {
             tone.samples.push_back(static_cast<float>(0.5 * std::sin(2 * M_PI * c.hertz * i / c.from)));
         }
         Sound out = convert(tone, c.to, 1);
         ASSERT_EQ(out.rate, c.to);
-        ASSERT_EQ(out.frames(), static_cast<std::size_t>(std::llround(c.from / 2 * (double(c.to) / c.from))));
+        ASSERT_EQ(out.frames(), static_cast<std::size_t>(std::llround(frames * (double(c.to) / c.from))));
         double error = 0, power = 0;
         std::size_t inside = out.frames() / 10;  // the ends lack half their taps
         for (std::size_t i = inside; i < out.frames() - inside; ++i) {
@@ -107,7 +108,7 @@ TEST_F(SoundTest, ResamplingKeepsATonesShapeAndDropsWhatTheNewRateCannotHold)
         EXPECT_LT(10 * std::log10(error / power), c.kept ? -50 : -20) << c.from << " to " << c.to << ", " << c.hertz;
     }
     // A steady level stays itself to the very ends, where the taps are cut.
-    Sound level{.rate = 17120, .channels = 2, .samples = std::vector<float>(2 * 4000, 0.25f)};
+    Sound level{.rate = 17120, .channels = 2, .samples = std::vector<float>(std::size_t{2} * 4000, 0.25f)};
     Sound out = convert(level, kRate, 2);
     for (float v : out.samples) {
         ASSERT_NEAR(v, 0.25f, 1e-5f);

@@ -64,7 +64,7 @@ std::string nameOf(const Broken& b)
            (b.damage == Damage::Missing ? "Missing" : "CutShort");
 }
 
-void PrintTo(const Broken& b, std::ostream* os)
+void PrintTo(const Broken& b, std::ostream* os)  // NOLINT(readability-identifier-naming): googletest's name
 {
     *os << nameOf(b);
 }
@@ -102,7 +102,7 @@ std::vector<std::string> targetsIn(const fs::path& folder, Target target)
             if (atlases.empty()) {
                 return {};
             }
-            const std::string atlas = atlases.front();
+            const std::string& atlas = atlases.front();
             if (target == Target::Atlas) {
                 return {atlas};
             }

@@ -138,7 +138,7 @@ Sound convert(const Sound& sound, int rate, int channels)
     const double sincStep = kPi * cutoff, windowStep = kPi / (kTaps + 1);
     const double sinSinc = std::sin(sincStep), cosSinc = std::cos(sincStep);
     const double sinWindow = std::sin(windowStep), cosWindow = std::cos(windowStep);
-    std::array<double, 2 * kTaps> weights{};
+    std::array<double, std::size_t{2} * kTaps> weights{};
     for (std::size_t o = 0; o < outFrames; ++o) {
         double pos = static_cast<double>(o) / ratio;
         auto centre = static_cast<long>(std::floor(pos));
