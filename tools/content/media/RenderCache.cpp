@@ -25,7 +25,7 @@ struct KindVersion {
 };
 constexpr KindVersion kKindVersions[] = {
     {.kind = "voice", .version = 2},  // resampled with turned angles
-    {.kind = "video", .version = 2},  // own colour conversion, encoder settings
+    {.kind = "video", .version = 3},  // a picture that repeats the one before is not stored
 };
 
 int kindVersion(const std::string& kind)

@@ -343,7 +343,7 @@ public:
 class Video : public MediaRenderer {
 public:
     std::string kind() const override { return "video"; }
-    std::string version() const override { return "video-bridge-3"; }
+    std::string version() const override { return "video-bridge-4"; }
     MediaResult render(const MediaRequest& r) const override
     {
         return guarded(r, [&] {
