@@ -26,15 +26,17 @@ protected:
     }
 };
 
-/// The mean brightness of every decoded picture, how much the caption's place varies, and the size.
+/// The mean brightness of every picture shown, a picture that lasts several frames once for each of
+/// them, how much the caption's place varies, and the size.
 struct Decoded {
     std::vector<double> brightness;
     std::vector<double> captionContrast;
     std::vector<double> actorPlace;  // mean brightness where the first actor stands
+    std::size_t stored = 0;          // pictures in the file
     int width = 0, height = 0;
 };
 
-Decoded decodePictures(const std::filesystem::path& file)
+Decoded decodePictures(const std::filesystem::path& file, int fps = 25)
 {
     Decoded out;
     AVFormatContext* format = nullptr;
@@ -47,8 +49,18 @@ Decoded decodePictures(const std::filesystem::path& file)
     avcodec_open2(dec, codec, nullptr);
     AVPacket* packet = av_packet_alloc();
     AVFrame* frame = av_frame_alloc();
+    const double framesPerTick = av_q2d(format->streams[index]->time_base) * fps;
     auto take = [&] {
         while (avcodec_receive_frame(dec, frame) == 0) {
+            // A picture stands until the next one's time: the frames between repeat the last one.
+            const auto at = static_cast<std::size_t>(
+                std::llround(static_cast<double>(frame->best_effort_timestamp) * framesPerTick));
+            while (!out.brightness.empty() && out.brightness.size() < at) {
+                out.brightness.push_back(out.brightness.back());
+                out.captionContrast.push_back(out.captionContrast.back());
+                out.actorPlace.push_back(out.actorPlace.back());
+            }
+            ++out.stored;
             out.width = frame->width;
             out.height = frame->height;
             double sum = 0;
@@ -160,6 +172,9 @@ TEST_F(VideoTest, ATenSecondVideoWithTwoActorsIsTrueToItsSectionsAndCheap)
     EXPECT_EQ(pictures.width, 1024);
     EXPECT_EQ(pictures.height, 768);
     ASSERT_EQ(pictures.brightness.size(), 250u);
+    // A frame that repeats the one before is not stored again: Bommi walks on every frame for 3 s,
+    // then both stand still between their poses, which change on twos (209 stored).
+    EXPECT_LT(pictures.stored, 230u);
     // The caption appears on frame 100 (4 s) and leaves on frame 175 (7 s).
     const auto& contrast = pictures.captionContrast;
     EXPECT_NEAR(contrast[99], contrast[98], 3);

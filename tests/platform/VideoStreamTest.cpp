@@ -158,6 +158,32 @@ TEST_P(VideoStreamTest, AMissingOrBrokenFileFails)
     }
 }
 
+TEST_P(VideoStreamTest, APictureLeftOutOfTheFileLeavesTheOneBeforeShowingUntilTheNextOnesTime)
+{
+    // Frames 10 to 19 are left out, as a film leaves out pictures that repeat the one before: frame 9
+    // stands from 0.3 s until frame 20 at 0.667 s, and the film keeps its length.
+    const std::string file =
+        media.make("gaps.mp4",
+                   "-f lavfi -i \"color=black:s=64x48:r=30:d=2,geq=lum='2*N':cb=128:cr=128,"
+                   "select='not(between(n\\,10\\,19))'\" -vsync vfr -c:v libx264 -preset ultrafast -qp 0 -g 30 "
+                   "-pix_fmt yuv420p");
+    auto stream = open();
+    Recorder recorder;
+    recorder.attach(*stream);
+    stream->play(file);
+    settle(*stream, VideoStatus::PlayStart, recorder);
+    ASSERT_EQ(recorder.metadata.size(), 1U);
+    EXPECT_NEAR(recorder.metadata[0].duration, 2.0, 0.05);
+    run(0.5);
+    EXPECT_EQ(frameOf(stream->picture()), 9);
+    run(0.2);
+    EXPECT_EQ(frameOf(stream->picture()), 21);
+    recorder.statuses.clear();
+    run(1.4);
+    EXPECT_EQ(recorder.statuses, std::vector<VideoStatus>{VideoStatus::PlayComplete});
+    EXPECT_EQ(frameOf(stream->picture()), 59) << "the last picture stays";
+}
+
 TEST_P(VideoStreamTest, ThreeVideosPlayAtOnce)
 {
     const std::string file = countingClip(media, 1);

@@ -24,8 +24,8 @@ struct KindVersion {
     int version;
 };
 constexpr KindVersion kKindVersions[] = {
-    {.kind = "voice", .version = 2},  // resampled with turned angles
-    {.kind = "video", .version = 2},  // own colour conversion, encoder settings
+    {.kind = "voice", .version = 3},  // resampled with weights worked out once for each place between frames
+    {.kind = "video", .version = 3},  // a picture that repeats the one before is not stored
 };
 
 int kindVersion(const std::string& kind)

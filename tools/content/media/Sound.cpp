@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <vector>
 
 #include "Media.h"
 
@@ -134,40 +137,61 @@ Sound convert(const Sound& sound, int rate, int channels)
     double cutoff = std::min(1.0, ratio) * 0.95;
     constexpr int kTaps = 16;
     // From one tap to the next the sinc's and the window's angles fall by a fixed step, so their sines and
-    // cosines are turned on by that step's rotation: four trigonometric calls an output frame, not two a tap.
+    // cosines are turned on by that step's rotation: four trigonometric calls for a set of weights, not two a tap.
     const double sincStep = kPi * cutoff, windowStep = kPi / (kTaps + 1);
     const double sinSinc = std::sin(sincStep), cosSinc = std::cos(sincStep);
     const double sinWindow = std::sin(windowStep), cosWindow = std::cos(windowStep);
-    std::array<double, std::size_t{2} * kTaps> weights{};
+    // The weights depend only on where an output frame falls between two input frames, and that repeats
+    // every `period` output frames: away from the ends, where taps are cut, each place's weights are worked
+    // out once. Positions are counted in whole steps of 1 / rate input frames, so that they repeat exactly.
+    const auto inRate = static_cast<std::uint64_t>(sound.rate), outRate = static_cast<std::uint64_t>(rate);
+    const std::size_t period = outRate / std::gcd(inRate, outRate);
+    constexpr std::size_t kWidth = std::size_t{2} * kTaps;
+    std::vector<double> phaseWeights(period * kWidth), phaseTotal(period);
+    std::vector<bool> phaseKnown(period, false);
+    std::array<double, kWidth> weights{};
     for (std::size_t o = 0; o < outFrames; ++o) {
-        double pos = static_cast<double>(o) / ratio;
-        auto centre = static_cast<long>(std::floor(pos));
+        const std::uint64_t steps = o * inRate;  // the position in input frames, times `rate`
+        auto centre = static_cast<long>(steps / outRate);
+        const double fraction = static_cast<double>(steps % outRate) / static_cast<double>(outRate);
         long first = std::max(centre - kTaps + 1, 0L), last = std::min(centre + kTaps, static_cast<long>(frames) - 1);
-        double d = pos - static_cast<double>(first);  // falls by one a tap
-        double sincSin = std::sin(kPi * d * cutoff), sincCos = std::cos(kPi * d * cutoff);
-        double windowSin = std::sin(windowStep * d), windowCos = std::cos(windowStep * d);
+        const bool whole = first == centre - kTaps + 1 && last == centre + kTaps;
+        const std::size_t phase = o % period;
+        const double* w = weights.data();
         double weight = 0;
-        for (long k = first; k <= last; ++k) {
-            double t = d * cutoff;
-            double sinc = std::abs(t) < 1e-9 ? 1.0 : sincSin / (kPi * t);
-            double w = sinc * (0.5 + 0.5 * windowCos);
-            weights[static_cast<std::size_t>(k - first)] = w;
-            weight += w;
-            // The angles for the next tap, one step smaller.
-            double s = sincSin * cosSinc - sincCos * sinSinc;
-            sincCos = sincCos * cosSinc + sincSin * sinSinc;
-            sincSin = s;
-            s = windowSin * cosWindow - windowCos * sinWindow;
-            windowCos = windowCos * cosWindow + windowSin * sinWindow;
-            windowSin = s;
-            d -= 1;
+        if (whole && phaseKnown[phase]) {
+            w = &phaseWeights[phase * kWidth];
+            weight = phaseTotal[phase];
+        } else {
+            double d = fraction + static_cast<double>(centre - first);  // falls by one a tap
+            double sincSin = std::sin(kPi * d * cutoff), sincCos = std::cos(kPi * d * cutoff);
+            double windowSin = std::sin(windowStep * d), windowCos = std::cos(windowStep * d);
+            for (long k = first; k <= last; ++k) {
+                double t = d * cutoff;
+                double sinc = std::abs(t) < 1e-9 ? 1.0 : sincSin / (kPi * t);
+                double tap = sinc * (0.5 + 0.5 * windowCos);
+                weights[static_cast<std::size_t>(k - first)] = tap;
+                weight += tap;
+                // The angles for the next tap, one step smaller.
+                double next = sincSin * cosSinc - sincCos * sinSinc;
+                sincCos = sincCos * cosSinc + sincSin * sinSinc;
+                sincSin = next;
+                next = windowSin * cosWindow - windowCos * sinWindow;
+                windowCos = windowCos * cosWindow + windowSin * sinWindow;
+                windowSin = next;
+                d -= 1;
+            }
+            if (whole) {
+                std::copy(weights.begin(), weights.end(), phaseWeights.begin() + static_cast<long>(phase * kWidth));
+                phaseTotal[phase] = weight;
+                phaseKnown[phase] = true;
+            }
         }
         for (int ch = 0; ch < channels; ++ch) {
             double sum = 0;
             for (long k = first; k <= last; ++k) {
-                sum += weights[static_cast<std::size_t>(k - first)] *
-                       mixed.samples[static_cast<std::size_t>(k) * static_cast<std::size_t>(channels) +
-                                     static_cast<std::size_t>(ch)];
+                sum += w[k - first] * mixed.samples[static_cast<std::size_t>(k) * static_cast<std::size_t>(channels) +
+                                                    static_cast<std::size_t>(ch)];
             }
             out.samples[o * static_cast<std::size_t>(channels) + static_cast<std::size_t>(ch)] =
                 static_cast<float>(weight != 0 ? sum / weight : 0);

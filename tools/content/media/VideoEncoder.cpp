@@ -1,5 +1,6 @@
 #include "VideoEncoder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Media.h"
@@ -36,10 +37,15 @@ struct VideoEncoder::State {
     AVFrame* picture = nullptr;
     AVFrame* samples = nullptr;
     AVPacket* packet = nullptr;
+    // The last picture packet, written when the next one comes: the file's length ends with the
+    // last packet's duration, which only the end of the film gives (see `finish`).
+    AVPacket* heldPacket = nullptr;
+    int64_t reorderDelay = 0;  // frames the first packet is decoded ahead of its showing
     Sound sound;
     std::size_t soundDone = 0;  // frames of sound already encoded
     int fps = 25;
     int64_t frames = 0;
+    bool held = false;  // the last picture repeated the one before and is not stored yet
     bool finished = false;
 
     ~State()
@@ -47,6 +53,7 @@ struct VideoEncoder::State {
         av_frame_free(&picture);
         av_frame_free(&samples);
         av_packet_free(&packet);
+        av_packet_free(&heldPacket);
         avcodec_free_context(&video);
         avcodec_free_context(&audio);
         if (format != nullptr) {
@@ -66,10 +73,25 @@ struct VideoEncoder::State {
                 return;
             }
             check(got, "encoding");
-            av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
-            packet->stream_index = stream->index;
-            check(av_interleaved_write_frame(format, packet), "writing");
+            if (codec != video) {
+                write(packet, codec, stream);
+                continue;
+            }
+            if (packet->pts == 0) {
+                reorderDelay = packet->pts - packet->dts;
+            }
+            if (heldPacket->data != nullptr) {
+                write(heldPacket, codec, stream);
+            }
+            av_packet_move_ref(heldPacket, packet);
         }
+    }
+
+    void write(AVPacket* p, AVCodecContext* codec, AVStream* stream)
+    {
+        av_packet_rescale_ts(p, codec->time_base, stream->time_base);
+        p->stream_index = stream->index;
+        check(av_interleaved_write_frame(format, p), "writing");
     }
 
     // Encodes the sound up to `seconds` (everything when negative).
@@ -157,6 +179,7 @@ VideoEncoder::VideoEncoder(const std::filesystem::path& file, int width, int hei
     check(av_channel_layout_copy(&s.samples->ch_layout, &s.audio->ch_layout), "layout");
     check(av_frame_get_buffer(s.samples, 0), "sound frame");
     s.packet = av_packet_alloc();
+    s.heldPacket = av_packet_alloc();
     s.converter = std::make_unique<PictureToYuv>(width, height);
 }
 
@@ -170,6 +193,16 @@ void VideoEncoder::setSound(const Sound& sound)
 void VideoEncoder::addFrame(const std::uint8_t* bgra, int stride, bool same, bool key)
 {
     State& s = *_state;
+    if (same && !key && s.frames > 0) {
+        // A picture that repeats the one before is not stored: the one before lasts until the next
+        // picture's time. Actors move on twos, so this is about every other frame, and the encoder
+        // spends nearly as long on a repeated picture as on a new one.
+        ++s.frames;
+        s.held = true;
+        s.soundUpTo(static_cast<double>(s.frames) / s.fps);
+        return;
+    }
+    s.held = false;
     if (!same || s.frames == 0) {
         // Keeps the picture's contents when the encoder still holds it: only what changed is converted again.
         check(av_frame_make_writable(s.picture), "picture");
@@ -190,7 +223,21 @@ void VideoEncoder::finish()
         return;
     }
     s.finished = true;
+    if (s.held) {
+        // The last picture is stored again at its own time, so that the film lasts its full length.
+        check(av_frame_make_writable(s.picture), "picture");
+        s.picture->pts = s.frames - 1;
+        s.picture->pict_type = AV_PICTURE_TYPE_NONE;
+        s.drain(s.video, s.videoStream, s.picture);
+    }
     s.drain(s.video, s.videoStream, nullptr);
+    if (s.heldPacket->data != nullptr) {
+        // Packets are timed by when they are decoded, which runs ahead of the pictures' times by
+        // the encoder's reordering; where repeated pictures were left out, the last packets are
+        // decoded further ahead still. The last one lasts until the film's end.
+        s.heldPacket->duration = std::max<int64_t>(1, s.frames - (s.heldPacket->dts + s.reorderDelay));
+        s.write(s.heldPacket, s.video, s.videoStream);
+    }
     s.soundUpTo(-1);
     s.drain(s.audio, s.audioStream, nullptr);
     check(av_write_trailer(s.format), "writing the trailer");

@@ -17,8 +17,10 @@ public:
     VideoEncoder(const VideoEncoder&) = delete;
     VideoEncoder& operator=(const VideoEncoder&) = delete;
 
-    /// Adds the next picture (Cairo ARGB32, `stride` bytes a row). `same` repeats the previous picture without
-    /// converting it again; `key` forces a key frame (a section's start, where players seek).
+    /// Adds the next picture (Cairo ARGB32, `stride` bytes a row). `same` repeats the previous picture: it is
+    /// neither converted nor stored again, the previous one is shown until the next stored picture's time
+    /// (the last picture is always stored). `key` forces a stored key frame (a section's start, where
+    /// players seek).
     void addFrame(const std::uint8_t* bgra, int stride, bool same, bool key);
 
     /// The whole sound track at `kRate` (written mono, alongside the pictures). Call before the first frame.

@@ -136,9 +136,10 @@ void Compiler::buildScenes(const std::vector<Scene>& scenes)
             }
         }
     };
-    // Half as many scenes open at once as there are workers: a scene holds its pictures until its
-    // atlases are packed, and the big scenes have work enough for every core.
-    const size_t open = std::max(1u, _options.jobs / 2);
+    // As many scenes open at once as there are workers, so that the small scenes at the end keep
+    // every core busy; at most eight, as a scene holds its pictures until its atlases are packed
+    // (eight big scenes at once hold about 8 GB).
+    const size_t open = std::clamp(_options.jobs, 1u, 8u);
     std::vector<std::thread> threads;
     for (size_t t = 1; t < std::min(open, scenes.size()); ++t) {
         threads.emplace_back(builder);

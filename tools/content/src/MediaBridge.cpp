@@ -205,7 +205,7 @@ void addFigure(Paths& out, const MediaRequest& r, const json& figure)
 class Voice : public MediaRenderer {
 public:
     std::string kind() const override { return "voice"; }
-    std::string version() const override { return "voice-bridge-2"; }
+    std::string version() const override { return "voice-bridge-3"; }
     MediaResult render(const MediaRequest& r) const override
     {
         return guarded(r, [&] {
@@ -343,7 +343,7 @@ public:
 class Video : public MediaRenderer {
 public:
     std::string kind() const override { return "video"; }
-    std::string version() const override { return "video-bridge-3"; }
+    std::string version() const override { return "video-bridge-4"; }
     MediaResult render(const MediaRequest& r) const override
     {
         return guarded(r, [&] {
