@@ -83,6 +83,22 @@ std::string InputDigest::scene(const Scene& scene) const
             h.add(reads("cast", a.id, scene.locales.front(), a.castRequest, a.where));
         }
     }
+    // The renderers' versions: a scene whose voices or films a new renderer makes otherwise is built again.
+    auto& media = MediaRegistry::instance();
+    std::set<std::string> kinds;
+    for (auto& a : scene.audios) {
+        kinds.insert(a.mediaKind());
+    }
+    kinds.insert(scene.videos.empty() ? "" : "video");
+    kinds.insert(scene.files.empty() ? "" : "pdf");
+    for (auto& a : scene.animations) {
+        kinds.insert(a.castRequest.is_null() ? "" : "cast");
+    }
+    for (auto& kind : kinds) {
+        if (media.has(kind)) {
+            h.add(media.get(kind, Where{}).version());
+        }
+    }
     h.add(IconLibrary(_materials).version());
     return h.hex();
 }
