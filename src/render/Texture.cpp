@@ -300,6 +300,13 @@ void ConcreteTexture::uploadRegion(int x, int y, int width, int height, std::spa
         premultiply(rgba, _scratch);
         pixels = _scratch.data();
     }
+    if (!created() && x == 0 && y == 0 && width == _nativeWidth && height == _nativeHeight && stride == width) {
+        // The texture's first picture (a film's): made from these very pixels, not first from
+        // transparent ones and then again. On software GL each is a copy of the whole picture.
+        create(pixels);
+        Painter::markChanged();
+        return;
+    }
     ensureCreated();
     const FrameTrace::Upload traced(static_cast<std::int64_t>(width) * height * 4);
     glBindTexture(GL_TEXTURE_2D, _name);
