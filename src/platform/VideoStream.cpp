@@ -267,8 +267,11 @@ const VideoPicture* VideoStream::picture()
     const double t = time();
     std::unique_lock lock(_lock);
     if (_threaded) {
-        if (_fresh) {
-            // After a start or a seek the old picture must not stay: wait briefly for the new one.
+        if (_fresh && (!_hasPicture || _state != State::Seeking)) {
+            // After a start the last film's picture must not stay, and once a seek is complete
+            // its target's picture is due: wait briefly for the new one. While the seek runs the
+            // film's own picture stays, as its time stands still meanwhile: waiting here for the
+            // whole seek stalled a looping menu's frame (15 ms under load).
             _delivered.wait_for(lock, kFreshPictureWait, [&] { return !_shared.ahead.empty() || _shared.ended; });
         }
     } else {
