@@ -53,7 +53,7 @@ for r in rows:
                      ("animations", "animators", "videos", "touches", "scene", "tweens", "stagevideo", "draw",
                       "release", "upload") if f[name][0] >= 0.01]
             print(f"      #{f['rank']:<4} {f['work_ms']:.2f} ms ({f['cpu_ms']:.2f} CPU), "
-                  f"{f['upload_bytes'] / 1024:.0f} KiB up, "
+                  f"{f['upload_bytes'] / 1024:.0f} KiB up in {f['uploads']}, "
                   f"{f['draw_calls']} calls: " + ", ".join(parts))
         continue
     if "error" in r:

@@ -232,9 +232,9 @@ private:
             char head[192];
             std::snprintf(head, sizeof head,
                           "%s{\"rank\": %zu, \"work_ms\": %.3f, \"cpu_ms\": %.3f, \"upload_bytes\": %lld, "
-                          "\"draw_calls\": %d",
+                          "\"uploads\": %d, \"draw_calls\": %d",
                           n == 0 ? "" : ", ", n + 1 == shown.size() ? order.size() / 2 + 1 : n + 1, work[i], cpu[i],
-                          static_cast<long long>(t.parts.uploadBytes), t.drawCalls);
+                          static_cast<long long>(t.parts.uploadBytes), t.parts.uploads, t.drawCalls);
             line += head;
             for (std::size_t p = 0; p < render::FrameTrace::kParts; ++p) {
                 char part[96];

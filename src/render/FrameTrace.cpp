@@ -63,6 +63,7 @@ FrameTrace::Upload::Upload(std::int64_t bytes) noexcept
 {
     if (gTrace != nullptr) {
         gTrace->_frame.uploadBytes += bytes;
+        ++gTrace->_frame.uploads;
         _wall = wallMs();
         _cpu = cpuMs();
     }

@@ -38,6 +38,7 @@ public:
         std::array<double, kParts> wallMs{};
         std::array<double, kParts> cpuMs{};
         std::int64_t uploadBytes = 0;
+        int uploads = 0;  ///< Calls that sent pixels to a texture.
     };
 
     /// Becomes the trace that frames report to, until it is destroyed.
