@@ -3,7 +3,9 @@
 # SDL2 program that opens the same window and draws one full-screen texture 60 times a second.
 # Prints each measurement and its yardstick. A benchmark, not a test: it fails only when a
 # program cannot run.
-#   bench/speed.sh [--units 0,3] [--seconds S]
+#   bench/speed.sh [--units 0,3] [--seconds S] [--slowest N]
+# --slowest N adds, under each screen, its N slowest frames and its median one, part by part
+# (wall / CPU milliseconds of each part of the frame, of which "upload" is inside the others).
 # With KIDORA_BENCH_SMAPS naming a folder, each program leaves its map of resident memory there,
 # one <screen>.smaps a screen measured (yardstick.smaps for the yardstick).
 set -euo pipefail
@@ -43,6 +45,17 @@ print(f"    (since the launch: main {y['main_ms']:.0f}, video {y['video_ms'] - y
 def mark(ok): return "ok  " if ok else "OVER"
 for r in rows:
     s = r["screen"]
+    if "slowest" in r:
+        # --slowest N: where the slowest frames' time went, part by part (wall/CPU ms).
+        print(f"    {s}: the slowest of {r['frames']} frames by {r['by']} time, then the median one")
+        for f in r["slowest"]:
+            parts = [f"{name} {f[name][0]:.2f}/{f[name][1]:.2f}" for name in
+                     ("animations", "animators", "videos", "touches", "scene", "tweens", "stagevideo", "draw",
+                      "release", "upload") if f[name][0] >= 0.01]
+            print(f"      #{f['rank']:<4} {f['work_ms']:.2f} ms ({f['cpu_ms']:.2f} CPU), "
+                  f"{f['upload_bytes'] / 1024:.0f} KiB up in {f['uploads']}, "
+                  f"{f['draw_calls']} calls: " + ", ".join(parts))
+        continue
     if "error" in r:
         print(f"{s:28} {r['error']}")
         continue

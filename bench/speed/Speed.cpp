@@ -5,7 +5,9 @@
 // the display and the time the system gave to other programs) and the most draw calls of a
 // frame. One JSON line per measurement; the bench script (bench/speed.sh) runs it under Xvfb
 // beside the yardstick and compares.
-//   bench_speed [--units 0,3] [--seconds S]   (KIDORA_BENCH_LAUNCH_NS: the launch time)
+//   bench_speed [--units 0,3] [--seconds S] [--slowest N]   (KIDORA_BENCH_LAUNCH_NS: the launch time)
+// With --slowest, each screen also gets a line of its N slowest frames and its median one, part
+// by part (render::FrameTrace), to see where a slow frame's time goes.
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +30,7 @@
 #include "kidora/UnitShell.h"
 #include "kidora/menu/UnitInstaller.h"
 #include "platform/sdl/SdlDevice.h"
+#include "render/FrameTrace.h"
 #include "render/Painter.h"
 #include "render/Texture.h"
 #include "velbric/core/Game.h"
@@ -61,10 +64,17 @@ public:
         bench::Pacer pacer;
         while (pacer.elapsed() < seconds && !_device.stopped() && !done()) {
             const auto start = std::chrono::steady_clock::now();
+            const std::size_t before = _timed.samples().size();
+            if (_trace) {
+                (void)_trace->take();  // Uploads outside the frame (timers) are not its work.
+            }
             _device.step(_timed);
             _steps.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             noteDrawCalls();
+            if (_trace && _timed.samples().size() > before) {
+                _traced.push_back({.parts = _trace->take(), .drawCalls = drawCalls()});
+            }
             pacer.waitNextFrame(wakeIn());
         }
     }
@@ -114,12 +124,15 @@ public:
         frames(3);
         _timed.clear();
         _steps.clear();
+        _traced.clear();
         const bench::CpuClock cpu;
         bench::Pacer wall;
         frames(seconds);
         _steadyStep = median(_steps);
-        const double p99 = app::TimedApplication::percentile(_timed.take(), 0.99);
-        const double cpuP99 = app::TimedApplication::percentile(_timed.takeCpu(), 0.99);
+        const std::vector<double> work = _timed.take();
+        const std::vector<double> workCpu = _timed.takeCpu();
+        const double p99 = app::TimedApplication::percentile(work, 0.99);
+        const double cpuP99 = app::TimedApplication::percentile(workCpu, 0.99);
         const bench::Heap heap = bench::heap();
         std::printf(
             "{\"screen\": \"%s\", \"scene\": \"%s\", \"load_work_ms\": %.1f, \"cpu_percent\": %.1f, "
@@ -130,6 +143,8 @@ public:
             bench::residentMiB(), bench::statusMiB("RssAnon"), bench::statusMiB("RssFile"), heap.inUse, heap.free,
             static_cast<double>(render::Texture::totalBytes()) / kMiB, p99, cpuP99, _maxDrawCalls);
         std::fflush(stdout);
+        printSlowest(screen, "wall", work, work, workCpu);
+        printSlowest(screen, "cpu", workCpu, work, workCpu);
         bench::keepMemoryMap(screen);
     }
 
@@ -178,19 +193,73 @@ public:
         return installer.installed(unit);
     }
 
+    /// From now on, each measurement also prints its `count` slowest frames by the wall clock and
+    /// by CPU time, part by part, each beside its median frame.
+    void traceSlowest(int count)
+    {
+        _slowest = count;
+        _trace = std::make_unique<render::FrameTrace>();
+    }
+
 private:
+    struct Traced {
+        render::FrameTrace::Frame parts;
+        int drawCalls = 0;
+    };
+
+    /// One JSON line: the slowest frames of the last measurement by `key` ("wall" or "cpu", whose
+    /// times `by` holds) and its median one, each with its work by the wall clock and in CPU time,
+    /// its parts (wall and CPU ms), the bytes it uploaded and its draw calls.
+    void printSlowest(const std::string& screen, const char* key, const std::vector<double>& by,
+                      const std::vector<double>& work, const std::vector<double>& cpu)
+    {
+        if (!_trace || _traced.size() != work.size() || work.empty() || cpu.size() != work.size()) {
+            return;
+        }
+        std::vector<std::size_t> order(work.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+        }
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return by[a] > by[b]; });
+        std::vector<std::size_t> shown(order.begin(),
+                                       order.begin() + std::min<std::ptrdiff_t>(_slowest, std::ssize(order)));
+        shown.push_back(order[order.size() / 2]);
+        std::string line = "{\"screen\": \"" + screen + "\", \"frames\": " + std::to_string(work.size()) +
+                           ", \"by\": \"" + key + "\", \"slowest\": [";
+        for (std::size_t n = 0; n < shown.size(); ++n) {
+            const std::size_t i = shown[n];
+            const Traced& t = _traced[i];
+            char head[192];
+            std::snprintf(head, sizeof head,
+                          "%s{\"rank\": %zu, \"work_ms\": %.3f, \"cpu_ms\": %.3f, \"upload_bytes\": %lld, "
+                          "\"uploads\": %d, \"draw_calls\": %d",
+                          n == 0 ? "" : ", ", n + 1 == shown.size() ? order.size() / 2 + 1 : n + 1, work[i], cpu[i],
+                          static_cast<long long>(t.parts.uploadBytes), t.parts.uploads, t.drawCalls);
+            line += head;
+            for (std::size_t p = 0; p < render::FrameTrace::kParts; ++p) {
+                char part[96];
+                std::snprintf(part, sizeof part, ", \"%s\": [%.3f, %.3f]", render::FrameTrace::kNames.at(p),
+                              t.parts.wallMs.at(p), t.parts.cpuMs.at(p));
+                line += part;
+            }
+            line += "}";
+        }
+        line += "]}";
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    }
+    [[nodiscard]] int drawCalls() const
+    {
+        const auto* game = _program.game();
+        return game != nullptr && game->painter() != nullptr && _timed.drew() ? game->painter()->frameDrawCalls() : 0;
+    }
     /// Seconds to the timer that the device's loop would wake for, or negative.
     [[nodiscard]] double wakeIn() const
     {
         const double wake = _device.nextWake();
         return wake < 0 ? -1 : std::max(0.0, wake - _device.clock().now());
     }
-    void noteDrawCalls()
-    {
-        if (const auto* game = _program.game(); game != nullptr && game->painter() != nullptr && _timed.drew()) {
-            _maxDrawCalls = std::max(_maxDrawCalls, game->painter()->frameDrawCalls());
-        }
-    }
+    void noteDrawCalls() { _maxDrawCalls = std::max(_maxDrawCalls, drawCalls()); }
     [[nodiscard]] static double median(std::vector<double> s)
     {
         if (s.empty()) {
@@ -206,6 +275,9 @@ private:
     int _maxDrawCalls = 0;
     std::vector<double> _steps;  // Milliseconds of each whole step.
     double _steadyStep = 0;      // The median step of the last screen measured.
+    std::unique_ptr<render::FrameTrace> _trace;
+    std::vector<Traced> _traced;  // One a frame of `_timed.samples()`, while tracing.
+    int _slowest = 0;
 };
 
 std::vector<int> parseUnits(const char* list)
@@ -227,12 +299,15 @@ int main(int argc, char** argv)
     base::tuneAllocator();                              // As the program's main does.
     std::vector<int> units;
     double seconds = 10;
+    int slowest = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
         if (option == "--units") {
             units = parseUnits(argv[i + 1]);
         } else if (option == "--seconds") {
             seconds = std::atof(argv[i + 1]);
+        } else if (option == "--slowest") {
+            slowest = std::atoi(argv[i + 1]);
         }
     }
     if (units.empty()) {
@@ -252,6 +327,9 @@ int main(int argc, char** argv)
         marks.push_back(bench::msSinceLaunch());
         Bench bench(device, program);
         bench.startUp(marks);
+        if (slowest > 0) {
+            bench.traceSlowest(slowest);
+        }
         bench.frames(8);  // The splash and the catalogue's entrance.
         bench.measure("catalogue", seconds);
         auto* kidora = kidora::Kidora::instance();

@@ -267,8 +267,11 @@ const VideoPicture* VideoStream::picture()
     const double t = time();
     std::unique_lock lock(_lock);
     if (_threaded) {
-        if (_fresh) {
-            // After a start or a seek the old picture must not stay: wait briefly for the new one.
+        if (_fresh && (!_hasPicture || _state != State::Seeking)) {
+            // After a start the last film's picture must not stay: wait briefly for the new one.
+            // While a seek runs the film's own picture stays, as its time stands still meanwhile,
+            // and the seek completes with its first picture decoded: waiting here for the whole
+            // seek stalled a looping menu's frame (12 to 28 ms under load).
             _delivered.wait_for(lock, kFreshPictureWait, [&] { return !_shared.ahead.empty() || _shared.ended; });
         }
     } else {
@@ -437,7 +440,12 @@ bool VideoStream::step(std::unique_lock<std::mutex>& lock, std::unique_ptr<ffmpe
             _shared.error = error;
             _shared.opened = command.generation;
         } else if (command.kind == Command::Kind::Seek) {
-            _shared.sought = command.generation;
+            // Finished once its first picture is decoded (or none comes), so that the picture is
+            // there when the application hears of it.
+            _shared.seeking = command.generation;
+            if (!reader) {
+                _shared.sought = std::exchange(_shared.seeking, 0);
+            }
         }
         _delivered.notify_all();
         return true;
@@ -470,6 +478,9 @@ bool VideoStream::step(std::unique_lock<std::mutex>& lock, std::unique_ptr<ffmpe
             _shared.ahead.push_back(std::move(picture));
         } else {
             _shared.ended = true;
+        }
+        if (_shared.seeking == generation) {
+            _shared.sought = std::exchange(_shared.seeking, 0);
         }
         if (_audio && !sound.empty()) {
             _audio->push(sound);

@@ -106,8 +106,9 @@ private:
         std::vector<std::uint8_t> unseenChanges;
         bool unseen = false;
         std::uint64_t generation = 0;
-        std::uint64_t opened = 0;  // Generation whose open finished.
-        std::uint64_t sought = 0;  // Generation whose seek finished.
+        std::uint64_t opened = 0;   // Generation whose open finished.
+        std::uint64_t sought = 0;   // Generation whose seek finished: its first picture is ahead.
+        std::uint64_t seeking = 0;  // Generation whose seek waits for its first picture.
         bool ended = false;
         bool quit = false;
         std::string error;

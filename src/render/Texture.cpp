@@ -10,6 +10,7 @@
 
 #include "base/Error.h"
 #include "render/Bitmap.h"
+#include "render/FrameTrace.h"
 #include "render/Painter.h"
 
 namespace render {
@@ -181,6 +182,7 @@ void ConcreteTexture::create(const std::uint8_t* level0)
         level0 = _pending[0].data();
     }
     _generation = generation;
+    const FrameTrace::Upload traced(static_cast<std::int64_t>(_nativeWidth) * _nativeHeight * 4);
     glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D, _name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -259,6 +261,7 @@ void ConcreteTexture::upload(std::span<const std::uint8_t> rgba, int level)
         return;
     }
     ensureCreated();
+    const FrameTrace::Upload traced(static_cast<std::int64_t>(w) * h * 4);
     glBindTexture(GL_TEXTURE_2D, _name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -297,7 +300,15 @@ void ConcreteTexture::uploadRegion(int x, int y, int width, int height, std::spa
         premultiply(rgba, _scratch);
         pixels = _scratch.data();
     }
+    if (!created() && x == 0 && y == 0 && width == _nativeWidth && height == _nativeHeight && stride == width) {
+        // The texture's first picture (a film's): made from these very pixels, not first from
+        // transparent ones and then again. On software GL each is a copy of the whole picture.
+        create(pixels);
+        Painter::markChanged();
+        return;
+    }
     ensureCreated();
+    const FrameTrace::Upload traced(static_cast<std::int64_t>(width) * height * 4);
     glBindTexture(GL_TEXTURE_2D, _name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (stride != width) {

@@ -8,6 +8,7 @@
 #include "base/Error.h"
 #include "platform/GlProfiles.h"
 #include "platform/PictureChanges.h"
+#include "render/FrameTrace.h"
 #include "render/Painter.h"
 
 namespace render {
@@ -257,6 +258,7 @@ platform::PictureFormat YuvTexture::pictureFormat()
 void YuvTexture::send(int width, int height, std::span<const std::uint8_t> y, std::span<const std::uint8_t> u,
                       std::span<const std::uint8_t> v)
 {
+    const FrameTrace::Upload traced(planeBytes(std::min(width, nativeWidth()), std::min(height, nativeHeight())));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const std::array<const std::uint8_t*, 3> data{y.data(), u.data(), v.data()};
     for (std::size_t p = 0; p < 3; ++p) {

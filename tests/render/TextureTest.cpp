@@ -139,6 +139,16 @@ TEST_F(TextureTest, VideoFramesGoIntoTheCornerOfTheirTexture)
         EXPECT_PIXEL(*pixels, 2, 1, 0xFF502800u);
         EXPECT_PIXEL(*pixels, 4, 2, 0xFFA05000u);
         EXPECT_PIXEL(*pixels, 1, 1, 0xFFFFFFFFu) << "left as it was";
+        // A first picture that covers the whole texture is what the texture is made from.
+        auto whole = Texture::empty(6, 3, {.premultipliedAlpha = premultiplied});
+        static_cast<render::ConcreteTexture&>(whole->base()).uploadRegion(0, 0, 6, 3, frame);
+        auto wholeScreen = make<Image>(whole);
+        canvas->clear();
+        canvas->draw(*wholeScreen);
+        pixels = canvas->readPixels();
+        EXPECT_PIXEL(*pixels, 0, 0, 0xFF000000u);
+        EXPECT_PIXEL(*pixels, 2, 1, 0xFF502800u);
+        EXPECT_PIXEL(*pixels, 5, 2, 0xFFC85000u);
     }
     auto& base = static_cast<render::ConcreteTexture&>(frameTexture->base());
     EXPECT_THROW(base.uploadRegion(4, 0, 6, 3, std::vector<std::uint8_t>(std::size_t{6} * 3 * 4)), base::ArgumentError);

@@ -7,6 +7,7 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "base/Memory.h"
+#include "render/FrameTrace.h"
 #include "render/Painter.h"
 #include "render/Stage.h"
 #include "render/TouchProcessor.h"
@@ -332,6 +333,7 @@ void Game::_update(double elapsed)
         update2(step);
         // Tweens run on the frame's real seconds: neither scaled by the speed nor skipped.
         tween::juggler().advance(elapsed);
+        render::FrameTrace::mark(render::FrameTrace::Part::Tweens);
     } catch (const std::exception& e) {
         if (_debugMode != 0) {
             DebugScene::instance().error("Game.update", &e);
@@ -344,17 +346,23 @@ void Game::_update(double elapsed)
 
 void Game::update2(double step)
 {
+    using render::FrameTrace;
     each(ServiceSlot::Animations, [step](FrameService& s) { s.update(step); });
+    FrameTrace::mark(FrameTrace::Part::Animations);
     each(ServiceSlot::Animators, [step](FrameService& s) { s.update(step); });
+    FrameTrace::mark(FrameTrace::Part::Animators);
     each(ServiceSlot::Videos, [step](FrameService& s) { s.update(step); });
+    FrameTrace::mark(FrameTrace::Part::Videos);
     if (_touches) {
         _touches->advance(step);
     }
     TouchEvent::releaseEndedOwner();
+    FrameTrace::mark(FrameTrace::Part::Touches);
     if (base::Ref<Scene> scene = _scene) {
         scene->update(step);
     }
     update(step);
+    FrameTrace::mark(FrameTrace::Part::Scene);
 }
 
 void Game::_repaint(bool render, bool layers)
@@ -529,16 +537,20 @@ void Game::deliverScroll(render::Stage& stage, const platform::ScrollEvent& even
 
 void Game::_frame()
 {
+    using render::FrameTrace;
+    FrameTrace::begin();
     if (_running) {
         if (_activated) {
             const double now = nowMs();
             _update((now - _lastFrameTime) / 1000.0);
             base::log::guarded("Game.stageVideo", [&] { _stageVideo->refresh(); });
+            FrameTrace::mark(FrameTrace::Part::StageVideo);
             base::log::guarded("Game.repaint", [&] { _repaint(false, false); });
             _lastFrameTime = now;
         } else {
             base::log::guarded("Game.repaint", [&] { _repaint(false, false); });
         }
+        FrameTrace::mark(FrameTrace::Part::Draw);
     }
     // Memory of what was released during the frame is freed now, between frames.
     base::ReleasePool::drain();
@@ -547,6 +559,7 @@ void Game::_frame()
         // where they would stay resident until the next scene happened to reuse them.
         base::returnFreedMemory();
     }
+    FrameTrace::mark(FrameTrace::Part::Release);
 }
 
 void Game::onDispose()
