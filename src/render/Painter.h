@@ -58,8 +58,8 @@ public:
     void warmUp(int width, int height);
     /// Binds no texture to any unit and waits for the driver. The software GL driver keeps the
     /// storage of a texture deleted after it was drawn until a binding changes and the drawing
-    /// is finished: about 13 MiB (a story maker's page and its filters' targets) held on through
-    /// the next scene. Called once a scene is gone, between frames.
+    /// is finished: about 11 MiB (a story maker's page) held on through the next scene. Called
+    /// once a scene is gone, between frames.
     void releaseTextureUnits() noexcept;
     /// Whether anything that the stage shows changed since it was last drawn.
     [[nodiscard]] bool needsRedraw(const Stage& stage) const noexcept;
