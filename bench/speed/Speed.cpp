@@ -33,6 +33,7 @@
 #include "render/FrameTrace.h"
 #include "render/Painter.h"
 #include "render/Texture.h"
+#include "velbric/assets/Audio.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/Scene.h"
 
@@ -137,11 +138,12 @@ public:
         std::printf(
             "{\"screen\": \"%s\", \"scene\": \"%s\", \"load_work_ms\": %.1f, \"cpu_percent\": %.1f, "
             "\"rss_mib\": %.1f, \"rss_anon_mib\": %.1f, \"rss_file_mib\": %.1f, \"heap_in_use_mib\": %.1f, "
-            "\"heap_free_mib\": %.1f, \"texture_mib\": %.1f, "
+            "\"heap_free_mib\": %.1f, \"texture_mib\": %.1f, \"sound_mib\": %.1f, "
             "\"frame_work_p99_ms\": %.2f, \"frame_cpu_p99_ms\": %.2f, \"draw_calls_max\": %d}\n",
             screen.c_str(), _program.sceneName().c_str(), loadMs, cpu.ms() / (wall.elapsed() * 10),
             bench::residentMiB(), bench::statusMiB("RssAnon"), bench::statusMiB("RssFile"), heap.inUse, heap.free,
-            static_cast<double>(render::Texture::totalBytes()) / kMiB, p99, cpuP99, _maxDrawCalls);
+            static_cast<double>(render::Texture::totalBytes()) / kMiB,
+            static_cast<double>(velbric::assets::Audio::residentBytes()) / kMiB, p99, cpuP99, _maxDrawCalls);
         std::fflush(stdout);
         printSlowest(screen, "wall", work, work, workCpu);
         printSlowest(screen, "cpu", workCpu, work, workCpu);

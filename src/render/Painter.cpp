@@ -545,6 +545,18 @@ void Painter::makeCurrent() noexcept
     gCurrent = this;
 }
 
+void Painter::releaseTextureUnits() noexcept
+{
+    GLint units = 0;
+    glGetIntegerv(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, &units);
+    for (GLenum unit = 0; unit < static_cast<GLenum>(units); ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glFinish();
+}
+
 std::uint64_t Painter::currentGeneration() noexcept
 {
     return gCurrent != nullptr ? gCurrent->_generation : 0;

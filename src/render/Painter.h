@@ -56,6 +56,11 @@ public:
     /// compiles its code for each state at its first draw, so a first frame drawn after this
     /// waits for none of that. Made where time is free (start-up's wait).
     void warmUp(int width, int height);
+    /// Binds no texture to any unit and waits for the driver. The software GL driver keeps the
+    /// storage of a texture deleted after it was drawn until a binding changes and the drawing
+    /// is finished: about 11 MiB (a story maker's page) held on through the next scene. Called
+    /// once a scene is gone, between frames.
+    void releaseTextureUnits() noexcept;
     /// Whether anything that the stage shows changed since it was last drawn.
     [[nodiscard]] bool needsRedraw(const Stage& stage) const noexcept;
     /// Draws `object` and its subtree in its own space, one unit a pixel from the top-left corner,

@@ -555,8 +555,12 @@ void Game::_frame()
     // Memory of what was released during the frame is freed now, between frames.
     base::ReleasePool::drain();
     if (std::exchange(_sceneDisposed, false)) {
-        // A scene's pictures and sounds go back to the system, not to the allocator's free lists,
-        // where they would stay resident until the next scene happened to reuse them.
+        // The driver lets go of the last pictures the scene drew, and a scene's pictures and
+        // sounds go back to the system, not to the allocator's free lists, where they would stay
+        // resident until the next scene happened to reuse them.
+        if (_painter) {
+            _painter->releaseTextureUnits();
+        }
         base::returnFreedMemory();
     }
     FrameTrace::mark(FrameTrace::Part::Release);
