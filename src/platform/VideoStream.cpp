@@ -42,7 +42,7 @@ namespace {
 // The pictures decoded ahead hold about this many bytes, and from 2 to 8 pictures: a 1024 x 768
 // film keeps 8 planar pictures ahead (1.2 MiB each), or 3 converted to RGBA (3 MiB each), which is
 // still 120 ms at 25 pictures a second. A picture decodes in a few milliseconds.
-constexpr std::size_t kAheadBytes = 10 * 1024 * 1024;
+constexpr std::size_t kAheadBytes = std::size_t{10} * 1024 * 1024;
 constexpr std::size_t kLeastAhead = 2;
 constexpr std::size_t kMostAhead = 8;
 constexpr std::size_t kSpares = 1;  // Enough for the worker to decode into while one is shown.
