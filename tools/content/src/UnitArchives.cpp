@@ -48,7 +48,11 @@ void UnitArchives::pack(const std::string& unit) const
     int err = 0;
     zip_t* zip = zip_open(temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!zip) {
-        throw std::runtime_error("cannot create " + target.string());
+        zip_error_t why;
+        zip_error_init_with_code(&why, err);
+        const std::string text = zip_error_strerror(&why);
+        zip_error_fini(&why);
+        throw std::runtime_error("cannot create " + target.string() + ": " + text);
     }
     std::vector<fs::path> files;
     for (auto& e : fs::recursive_directory_iterator(root)) {
@@ -67,14 +71,16 @@ void UnitArchives::pack(const std::string& unit) const
         auto idx = zip_file_add(zip, name.c_str(), src, ZIP_FL_ENC_UTF_8);
         if (idx < 0) {
             zip_source_free(src);
+            const std::string text = zip_strerror(zip);
             zip_discard(zip);
-            throw std::runtime_error("cannot add " + name + " to " + target.string());
+            throw std::runtime_error("cannot add " + name + " to " + target.string() + ": " + text);
         }
         zip_file_set_mtime(zip, static_cast<zip_uint64_t>(idx), 315532800, 0);  // fixed: the same bytes every build
     }
     if (zip_close(zip) != 0) {
+        const std::string text = zip_strerror(zip);
         zip_discard(zip);
-        throw std::runtime_error("cannot write " + target.string());
+        throw std::runtime_error("cannot write " + target.string() + ": " + text);
     }
     fs::rename(temp, target);
 }
