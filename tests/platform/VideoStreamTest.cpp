@@ -336,7 +336,8 @@ TEST_P(VideoStreamTest, TheChangedCellsBringTheLastPictureShownUpToTheNewOne)
         platform::PictureChanges::areas(picture->changedCells, kW, kH, areas);
         for (const auto& area : areas) {
             for (int y = area.top; y < area.bottom; ++y) {
-                const auto from = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * kRow) + area.left * 4;
+                const auto from =
+                    static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * kRow) + std::ptrdiff_t{area.left} * 4;
                 std::copy_n(picture->rgba.begin() + from, (area.right - area.left) * 4, shown.begin() + from);
             }
         }

@@ -131,7 +131,7 @@ TEST_F(TextureTest, VideoFramesGoIntoTheCornerOfTheirTexture)
         auto part = Texture::empty(8, 4, {.premultipliedAlpha = premultiplied});
         auto& partBase = static_cast<render::ConcreteTexture&>(part->base());
         partBase.uploadRegion(0, 0, 6, 3, std::vector<std::uint8_t>(std::size_t{6} * 3 * 4, 255));
-        partBase.uploadRegion(2, 1, 3, 2, std::span<const std::uint8_t>(frame).subspan((6 + 2) * 4), 6);
+        partBase.uploadRegion(2, 1, 3, 2, std::span<const std::uint8_t>(frame).subspan(std::size_t{6 + 2} * 4), 6);
         auto partScreen = make<Image>(Texture::fromTexture(part, {0, 0, 6, 3}));
         canvas->clear();
         canvas->draw(*partScreen);
