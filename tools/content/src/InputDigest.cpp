@@ -60,43 +60,37 @@ std::string InputDigest::scene(const Scene& scene) const
         h.add(f).add(readFile(f));
     }
     // What the media entries read besides their source (backdrops, props, cast drawings, held
-    // things, guide pictures, recordings of a film's lines, the tune library).
+    // things, guide pictures, recordings of a film's lines, the tune library), and the version of
+    // the renderer that makes each: a scene whose voices or films a new renderer makes otherwise is
+    // built again.
+    auto& media = MediaRegistry::instance();
+    auto entry = [&](const std::string& kind, const std::string& id, const std::string& locale,
+                     const nlohmann::ordered_json& request, const Where& where) {
+        if (media.has(kind)) {
+            h.add(media.get(kind, where).version());
+        }
+        h.add(reads(kind, id, locale, request, where));
+    };
     for (auto& a : scene.audios) {
         for (auto& l : a.type == AudioEntry::Type::Voice ? scene.locales : std::vector{scene.locales.front()}) {
-            h.add(reads(a.mediaKind(), a.id, l, a.request, a.where));
+            entry(a.mediaKind(), a.id, l, a.request, a.where);
         }
     }
     for (auto& v : scene.videos) {
         for (auto& l : scene.locales) {
-            h.add(reads("video", v.id, l, FilmEntry::withoutEmptyHolds(v.request), v.where));
+            entry("video", v.id, l, FilmEntry::withoutEmptyHolds(v.request), v.where);
         }
     }
     for (auto& f : scene.files) {
         if (!f.request.is_null()) {
             for (auto& l : scene.locales) {
-                h.add(reads("pdf", f.id, l, f.request, f.where));
+                entry("pdf", f.id, l, f.request, f.where);
             }
         }
     }
     for (auto& a : scene.animations) {
         if (!a.castRequest.is_null()) {
-            h.add(reads("cast", a.id, scene.locales.front(), a.castRequest, a.where));
-        }
-    }
-    // The renderers' versions: a scene whose voices or films a new renderer makes otherwise is built again.
-    auto& media = MediaRegistry::instance();
-    std::set<std::string> kinds;
-    for (auto& a : scene.audios) {
-        kinds.insert(a.mediaKind());
-    }
-    kinds.insert(scene.videos.empty() ? "" : "video");
-    kinds.insert(scene.files.empty() ? "" : "pdf");
-    for (auto& a : scene.animations) {
-        kinds.insert(a.castRequest.is_null() ? "" : "cast");
-    }
-    for (auto& kind : kinds) {
-        if (media.has(kind)) {
-            h.add(media.get(kind, Where{}).version());
+            entry("cast", a.id, scene.locales.front(), a.castRequest, a.where);
         }
     }
     h.add(IconLibrary(_materials).version());
