@@ -182,9 +182,12 @@ void DisplayObject::setMask(base::Ref<DisplayObject> mask)
 
 void DisplayObject::setFilter(base::Ref<Filter> filter)
 {
-    if (_filter != filter) {
-        _filter = std::move(filter);
+    // The filter's cache knows its object, and its parameters render again when they change: the
+    // same filter given again (its owner passing on new parameters) keeps what it drew.
+    if (_filter == filter) {
+        return;
     }
+    _filter = std::move(filter);
     if (_filter) {
         _filter->invalidate();
     }

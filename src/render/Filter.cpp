@@ -103,13 +103,31 @@ void blurPass(Painter& painter, RenderTexture& source, RenderTexture& target, fl
     painter.popTarget();
 }
 
+/// The effect of a glow or a shadow: `input`'s shape moved by `shift` texture pixels, blurred by
+/// `radius` and coloured `color` at `alpha`, into `output` through `scratch`; with the object's
+/// own picture over it when `withObject`.
+void drawUnderlay(Painter& painter, RenderTexture& input, RenderTexture& scratch, RenderTexture& output, float radius,
+                  Color color, float alpha, Point shift, bool withObject)
+{
+    const float rgba[4] = {static_cast<float>((color >> 16) & 0xFF) / 255.0f,
+                           static_cast<float>((color >> 8) & 0xFF) / 255.0f, static_cast<float>(color & 0xFF) / 255.0f,
+                           alpha};
+    blurPass(painter, input, scratch, radius, true, nullptr, shift);
+    blurPass(painter, scratch, output, radius, false, rgba);
+    if (withObject) {
+        painter.pushTarget(&output);
+        painter.impl().drawTargetQuad(painter.impl().textureProgram, input, BlendMode::Normal);
+        painter.popTarget();
+    }
+}
+
 }  // namespace
 
 struct Filter::Cache {
     base::Ref<RenderTexture> input;
     base::Ref<RenderTexture> output;
     base::Ref<RenderTexture> scratch;
-    base::Ref<Image> image;
+    base::Ref<Image> image;  // Of the output.
     base::Weak<DisplayObject> object;
     std::uint64_t version = 0;
     std::uint64_t stamp = 0;
@@ -117,6 +135,8 @@ struct Filter::Cache {
     int x = 0, y = 0, width = 0, height = 0;
     float scale = 0;
     std::uint64_t generation = 0;
+    bool composed = false;  // The output is the whole picture, with the effect beneath at `strength`.
+    float strength = 0;
     bool valid = false;
 
     void release()
@@ -167,6 +187,11 @@ void Filter::parametersChanged()
     Painter::markChanged();
 }
 
+void Filter::strengthChanged()
+{
+    Painter::markChanged();
+}
+
 void Filter::onDispose()
 {
     if (_cache != nullptr) {
@@ -198,13 +223,21 @@ void Filter::render(DisplayObject& object, Painter& painter)
     const int w = static_cast<int>(std::ceil(b.right())) - x0, h = static_cast<int>(std::ceil(b.bottom())) - y0;
     const float scale = _resolution * im.targets.back().scale;
 
+    // An effect beneath the object is drawn at its strength under the object's own picture, which
+    // only gives the right pixels for an object drawn whole and normally.
+    const float strength = underlayStrength();
+    const bool layered =
+        strength >= 0 && s.alpha >= 1 && (s.blendMode == BlendMode::Normal || s.blendMode == BlendMode::Auto);
+    const bool composed = strength >= 0 && !layered;
+
     if (_cache == nullptr) {
         _cache = new Cache();
     }
     Cache& c = *_cache;
     const bool same = c.valid && c.object == &object && c.version == _version && c.stamp == object.changeStamp() &&
                       c.matrix == s.matrix && c.x == x0 && c.y == y0 && c.width == w && c.height == h &&
-                      c.scale == scale && c.generation == Painter::currentGeneration();
+                      c.scale == scale && c.generation == Painter::currentGeneration() && c.composed == composed &&
+                      (!composed || c.strength == strength);
     if (!same) {
         // Working textures grow in steps and are kept while the picture fits, so a glow whose
         // blur or object is animated does not make textures every frame.
@@ -232,7 +265,9 @@ void Filter::render(DisplayObject& object, Painter& painter)
                     Matrix::product(Matrix::translation(static_cast<float>(-x0), static_cast<float>(-y0)), s.matrix), 1,
                     BlendMode::Normal, false);
         painter.popTarget();
+        _composing = composed;
         apply(painter, *c.input, *c.output, scale);
+        _composing = false;
         ++_renders;
         c.valid = true;
         c.object = base::Weak<DisplayObject>(&object);
@@ -241,6 +276,20 @@ void Filter::render(DisplayObject& object, Painter& painter)
         c.matrix = s.matrix;
         c.x = x0, c.y = y0, c.width = w, c.height = h, c.scale = scale;
         c.generation = Painter::currentGeneration();
+        c.composed = composed;
+        c.strength = strength;
+    }
+    if (layered) {
+        // The effect at its strength, then the object itself, as sharp as it is without one.
+        if (strength > 0) {
+            painter.pushState();
+            painter.mutableState().matrix = Matrix::translation(static_cast<float>(x0), static_cast<float>(y0));
+            painter.mutableState().alpha = strength;
+            painter.batchMesh(*c.image);
+            painter.popState();
+        }
+        object.render(painter);
+        return;
     }
     painter.pushState();
     painter.mutableState().matrix = Matrix::translation(static_cast<float>(x0), static_cast<float>(y0));
@@ -300,7 +349,7 @@ void GlowFilter::setAlpha(float value)
 {
     if (_alpha != value) {
         _alpha = value;
-        parametersChanged();
+        strengthChanged();
     }
 }
 
@@ -317,18 +366,15 @@ float GlowFilter::padding() const
     return _blur;
 }
 
+float GlowFilter::underlayStrength() const
+{
+    return std::clamp(_alpha, 0.0f, 1.0f);
+}
+
 void GlowFilter::apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale)
 {
-    RenderTexture& scratch = *scratchTexture(input);
-    const float color[4] = {static_cast<float>((_color >> 16) & 0xFF) / 255.0f,
-                            static_cast<float>((_color >> 8) & 0xFF) / 255.0f,
-                            static_cast<float>(_color & 0xFF) / 255.0f, std::clamp(_alpha, 0.0f, 1.0f)};
-    blurPass(painter, input, scratch, _blur * scale, true, nullptr);
-    blurPass(painter, scratch, output, _blur * scale, false, color);
-    // The object itself over its glow.
-    painter.pushTarget(&output);
-    painter.impl().drawTargetQuad(painter.impl().textureProgram, input, BlendMode::Normal);
-    painter.popTarget();
+    drawUnderlay(painter, input, *scratchTexture(input), output, _blur * scale, _color,
+                 composing() ? underlayStrength() : 1.0f, {}, composing());
 }
 
 DropShadowFilter::DropShadowFilter(float distance, float angle, Color color, float alpha, float blur, float resolution)
@@ -366,7 +412,7 @@ void DropShadowFilter::setAlpha(float value)
 {
     if (_alpha != value) {
         _alpha = value;
-        parametersChanged();
+        strengthChanged();
     }
 }
 
@@ -383,18 +429,16 @@ float DropShadowFilter::padding() const
     return _blur + std::abs(_distance);
 }
 
+float DropShadowFilter::underlayStrength() const
+{
+    return std::clamp(_alpha, 0.0f, 1.0f);
+}
+
 void DropShadowFilter::apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale)
 {
-    RenderTexture& scratch = *scratchTexture(input);
-    const float color[4] = {static_cast<float>((_color >> 16) & 0xFF) / 255.0f,
-                            static_cast<float>((_color >> 8) & 0xFF) / 255.0f,
-                            static_cast<float>(_color & 0xFF) / 255.0f, std::clamp(_alpha, 0.0f, 1.0f)};
     const Point shift{std::cos(_angle) * _distance * scale, std::sin(_angle) * _distance * scale};
-    blurPass(painter, input, scratch, _blur * scale, true, nullptr, shift);
-    blurPass(painter, scratch, output, _blur * scale, false, color);
-    painter.pushTarget(&output);
-    painter.impl().drawTargetQuad(painter.impl().textureProgram, input, BlendMode::Normal);
-    painter.popTarget();
+    drawUnderlay(painter, input, *scratchTexture(input), output, _blur * scale, _color,
+                 composing() ? underlayStrength() : 1.0f, shift, composing());
 }
 
 ColorMatrixFilter::ColorMatrixFilter(const Matrix20& matrix) : _matrix(matrix) {}

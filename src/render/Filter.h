@@ -15,7 +15,9 @@ class RenderTexture;
 /// A GPU effect over the whole picture of a display object: the painter draws the object into a
 /// texture, the filter turns that into its output, and the output is drawn in the object's place
 /// with the object's alpha and blend mode. The output is cached while the object's subtree, its
-/// place on the target and the filter's parameters stay as they were. A filter serves one object
+/// place on the target and the filter's parameters stay as they were. An effect that lies under
+/// the object (a glow, a shadow) is cached on its own and drawn at its strength with the object
+/// itself over it, so that a change of strength alone renders nothing. A filter serves one object
 /// at a time well; shared, it renders again for each. Owned by the objects that show it.
 class Filter : public base::Object {
 public:
@@ -42,6 +44,16 @@ protected:
     virtual void apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale) = 0;
     /// Subclasses call it whenever a parameter changes.
     void parametersChanged();
+    /// For an effect under the object: the strength, 0 to 1, its output is drawn at beneath the
+    /// object itself; its `apply` then draws the effect alone, at full strength. Where the
+    /// object is drawn faded or with another blend mode, the two have to be one picture first, and
+    /// `composing()` asks `apply` for the whole: the effect at its strength with the object over
+    /// it. -1, the default, for effects whose output is the whole picture.
+    [[nodiscard]] virtual float underlayStrength() const { return -1; }
+    /// Within `apply` of an effect under the object: whether it draws the whole picture.
+    [[nodiscard]] bool composing() const noexcept { return _composing; }
+    /// Subclasses call it when only the strength of the effect under the object changes.
+    static void strengthChanged();
     /// A working texture of the input's size for multi-pass effects.
     RenderTexture* scratchTexture(RenderTexture& input);
     void onDispose() override;
@@ -50,6 +62,7 @@ private:
     float _resolution = 1;
     std::uint64_t _version = 1;
     int _renders = 0;
+    bool _composing = false;
     struct Cache;
     Cache* _cache = nullptr;
 };
@@ -87,6 +100,7 @@ public:
 
 protected:
     void apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale) override;
+    [[nodiscard]] float underlayStrength() const override;
 
 private:
     Color _color;
@@ -114,6 +128,7 @@ public:
 
 protected:
     void apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale) override;
+    [[nodiscard]] float underlayStrength() const override;
 
 private:
     float _distance;

@@ -165,6 +165,43 @@ TEST_F(EffectsTest, GlowShowsAroundTheShapeAndNotAtAlphaZero)
     EXPECT_PIXEL(*bitmap, 24, 24, 0xFF0000FFu);
 }
 
+TEST_F(EffectsTest, AGlowsStrengthChangesWithoutRenderingAndAFadedObjectHidesItsHalo)
+{
+    auto stage = make<render::Stage>(kWidth, kHeight);
+    stage->setColor(0x000000);
+    auto group = make<Container>();
+    group->addChild(make<Quad>(16, 16, 0x0000FF));
+    group->setPosition(24, 24);
+    stage->addChild(group);
+    auto glow = make<render::GlowFilter>(0xFF0000, 1, 8, 1);
+    group->setFilter(glow);
+    const auto red = [&](int x, int y) {
+        painter().renderStage(*stage);
+        return (painter().readBackBuffer(0, 0, kWidth, kHeight)->getPixel32(x, y) >> 16) & 0xFF;
+    };
+
+    // A pulse: the halo follows the strength, from the one blur.
+    const auto full = red(21, 32);
+    glow->setAlpha(0.5f);
+    const auto half = red(21, 32);
+    glow->setAlpha(0);
+    const auto none = red(21, 32);
+    EXPECT_GT(full, 60u);
+    EXPECT_NEAR(static_cast<double>(half), full / 2.0, 2.0);
+    EXPECT_EQ(none, 0u);
+    EXPECT_EQ(glow->renderCount(), 1);
+
+    // Faded, the object and its halo are one picture first: no red through the blue square.
+    glow->setAlpha(1);
+    group->setAlpha(0.5f);
+    EXPECT_EQ(red(32, 32), 0u);
+    EXPECT_NEAR(static_cast<double>(red(21, 32)), full / 2.0, 2.0);
+    EXPECT_EQ(glow->renderCount(), 2);
+    glow->setAlpha(0.5f);
+    EXPECT_NEAR(static_cast<double>(red(21, 32)), full / 4.0, 2.0);
+    EXPECT_EQ(glow->renderCount(), 3);
+}
+
 TEST_F(EffectsTest, DropShadowFallsToTheLowerRight)
 {
     auto target = make<RenderTexture>(48, 48);

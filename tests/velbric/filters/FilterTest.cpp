@@ -90,6 +90,16 @@ TEST_F(FilterTest, AGlowShowsAroundItsNodesAndFollowsItsAlpha)
     EXPECT_TRUE(reddish(*bitmap, 62, 32));
     EXPECT_EQ(bitmap->getPixel32(12, 32), 0xFF0000FFU);  // The shape itself stays on top.
 
+    // A pulse fades the halo it has, rendering nothing again.
+    const render::Filter& drawn = *left->getGpu()->filter();
+    const int renders = drawn.renderCount();
+    const std::uint32_t fullBlue = bitmap->getPixel32(2, 32) & 0xFF;
+    glow->setAlpha(0.5);
+    bitmap = shot("glow-half");
+    EXPECT_TRUE(reddish(*bitmap, 2, 32));
+    EXPECT_GT(bitmap->getPixel32(2, 32) & 0xFF, fullBlue);
+    EXPECT_EQ(drawn.renderCount(), renders);
+
     glow->setColor(0x00FF00);
     bitmap = shot("glow-green");
     const std::uint32_t halo = bitmap->getPixel32(62, 32);
