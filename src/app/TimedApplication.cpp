@@ -3,27 +3,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <ctime>
+
+#include "base/ThreadClock.h"
 
 namespace app {
-
-namespace {
-
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-}  // namespace
 
 bool TimedApplication::onFrame()
 {
     const auto start = std::chrono::steady_clock::now();
-    const double cpu = threadCpuMs();
+    const double cpu = base::threadCpuMs();
     _drew = _inner.onFrame();
-    _cpuSamples.push_back(threadCpuMs() - cpu);
+    _cpuSamples.push_back(base::threadCpuMs() - cpu);
     _samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     return _drew;
 }

@@ -1,8 +1,9 @@
 #include "render/FrameTrace.h"
 
 #include <chrono>
-#include <ctime>
 #include <utility>
+
+#include "base/ThreadClock.h"
 
 namespace render {
 namespace {
@@ -12,13 +13,6 @@ FrameTrace* gTrace = nullptr;
 double wallMs() noexcept
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double cpuMs() noexcept
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 constexpr auto kUpload = static_cast<std::size_t>(FrameTrace::Part::Upload);
@@ -41,7 +35,7 @@ void FrameTrace::begin() noexcept
 {
     if (gTrace != nullptr) {
         gTrace->_lastWall = wallMs();
-        gTrace->_lastCpu = cpuMs();
+        gTrace->_lastCpu = base::threadCpuMs();
     }
 }
 
@@ -51,7 +45,7 @@ void FrameTrace::mark(Part part) noexcept
         return;
     }
     const double wall = wallMs();
-    const double cpu = cpuMs();
+    const double cpu = base::threadCpuMs();
     const auto p = static_cast<std::size_t>(part);
     gTrace->_frame.wallMs[p] += wall - gTrace->_lastWall;
     gTrace->_frame.cpuMs[p] += cpu - gTrace->_lastCpu;
@@ -65,7 +59,7 @@ FrameTrace::Upload::Upload(std::int64_t bytes) noexcept
         gTrace->_frame.uploadBytes += bytes;
         ++gTrace->_frame.uploads;
         _wall = wallMs();
-        _cpu = cpuMs();
+        _cpu = base::threadCpuMs();
     }
 }
 
@@ -73,7 +67,7 @@ FrameTrace::Upload::~Upload()
 {
     if (gTrace != nullptr && _wall != 0) {
         gTrace->_frame.wallMs[kUpload] += wallMs() - _wall;
-        gTrace->_frame.cpuMs[kUpload] += cpuMs() - _cpu;
+        gTrace->_frame.cpuMs[kUpload] += base::threadCpuMs() - _cpu;
     }
 }
 
