@@ -127,7 +127,8 @@ struct Filter::Cache {
     base::Ref<RenderTexture> input;
     base::Ref<RenderTexture> output;
     base::Ref<RenderTexture> scratch;
-    base::Ref<Image> image;  // Of the output.
+    base::Ref<Texture> picture;  // The output copied, which the frames that reuse it draw.
+    base::Ref<Image> image;      // Of the picture.
     base::Weak<DisplayObject> object;
     std::uint64_t version = 0;
     std::uint64_t stamp = 0;
@@ -146,6 +147,10 @@ struct Filter::Cache {
                 (*t)->dispose();
                 *t = nullptr;
             }
+        }
+        if (picture) {
+            picture->dispose();
+            picture = nullptr;
         }
         if (image) {
             image->dispose();
@@ -252,13 +257,15 @@ void Filter::render(DisplayObject& object, Painter& painter)
             c.input = base::make<RenderTexture>(tw, th, scale);
             c.output = base::make<RenderTexture>(tw, th, scale);
             c.scratch = base::make<RenderTexture>(tw, th, scale);
+            c.picture = Texture::empty(c.output->nativeWidth(), c.output->nativeHeight(),
+                                       {.premultipliedAlpha = true, .mipmaps = false, .scale = scale});
         }
         if (!c.image || c.width != w || c.height != h) {
             if (c.image) {
                 c.image->dispose();
             }
-            c.image =
-                base::make<Image>(Texture::fromTexture(c.output, {0, 0, static_cast<float>(w), static_cast<float>(h)}));
+            c.image = base::make<Image>(
+                Texture::fromTexture(c.picture, {0, 0, static_cast<float>(w), static_cast<float>(h)}));
         }
         painter.pushTarget(c.input.get(), true);
         im.drawWith(object,
@@ -268,6 +275,7 @@ void Filter::render(DisplayObject& object, Painter& painter)
         _composing = composed;
         apply(painter, *c.input, *c.output, scale);
         _composing = false;
+        c.output->copyTo(c.picture->base());
         ++_renders;
         c.valid = true;
         c.object = base::Weak<DisplayObject>(&object);

@@ -73,6 +73,21 @@ unsigned RenderTexture::framebuffer()
     return _framebuffer;
 }
 
+void RenderTexture::copyTo(ConcreteTexture& target)
+{
+    const int w = std::min(nativeWidth(), target.nativeWidth());
+    const int h = std::min(nativeHeight(), target.nativeHeight());
+    const unsigned name = target.glName();
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, name);
+    // Row 0 of the framebuffer is row 0 of both textures: the picture keeps its way up.
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+}
+
 void RenderTexture::ensureStencil()
 {
     const unsigned fb = framebuffer();

@@ -28,6 +28,12 @@ public:
     /// The pixels of a rectangle of the texture (the whole texture for an empty one).
     [[nodiscard]] base::Ref<Bitmap> readPixels(Rect rect = {}) const;
 
+    /// Copies its pixels to the top-left corner of `target`, a texture at least as big that nothing
+    /// draws into. A picture that is drawn for many frames (a filter's cached output) is drawn from
+    /// such a copy: a software GL driver takes a texture that it once drew into as still being
+    /// drawn, and before every draw that reads it, finishes all the drawing of the frame so far
+    /// (a full-screen video's, 5 ms), where it would otherwise do that work in the present.
+    void copyTo(ConcreteTexture& target);
     /// The GL framebuffer, made on first use; with a stencil buffer once a mask needed one.
     unsigned framebuffer();
     void ensureStencil();
