@@ -433,7 +433,7 @@ TEST_F(UploaderTest, PicturesShowInOrderFromTheSettleAfterTheirUpload)
     const std::vector<std::uint8_t> none;
     const auto cells = [](int column, int band) {
         std::vector<std::uint8_t> c(6, 0);
-        c[static_cast<std::size_t>(band * 2 + column)] = 1;
+        c[(static_cast<std::size_t>(band) * 2) + static_cast<std::size_t>(column)] = 1;
         return c;
     };
     Picture p2 = solid(kRed);
