@@ -74,6 +74,9 @@ void TextureUploader::run()
         {
             std::function<void()> work = std::move(task->_work);
             work();
+            // Bound here, a texture that the painter's context deletes later would keep its
+            // storage in the software driver.
+            glBindTexture(GL_TEXTURE_2D, 0);
             glFinish();
         }  // What the work held goes before it counts as done.
         lock.lock();
