@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,18 @@ struct Pixels {
     std::vector<std::uint8_t> rgba;
 };
 
+/// A GL context that shares textures with the display's, for one other thread to send pixels
+/// with. Made on the application's thread by `Display::shareContext`; owned by whoever made it,
+/// and destroyed on the application's thread once the other thread let it go.
+class SharedContext {
+public:
+    virtual ~SharedContext() = default;
+    /// Makes it current on the calling thread; false when the driver refuses.
+    virtual bool makeCurrent() = 0;
+    /// Makes no context current on the calling thread.
+    virtual void release() noexcept = 0;
+};
+
 /// The screen and its GPU context.
 ///
 /// A context is OpenGL ES: "standardExtended", "standard" and "standardConstrained" ask for
@@ -105,6 +118,9 @@ public:
     /// Whether the picture on the screen was lost since the last call (a window uncovered or
     /// resized): a frame that nothing else changed is drawn again then.
     [[nodiscard]] virtual bool takeExposed() { return false; }
+    /// A context sharing textures with the one in use, or none where there is none or the
+    /// driver cannot share. Asked on the application's thread, with the display's context current.
+    [[nodiscard]] virtual std::unique_ptr<SharedContext> shareContext() { return nullptr; }
 };
 
 /// Receives the device's input and activation, and draws each frame.

@@ -259,7 +259,7 @@ void VideoStream::stopSound()
     }
 }
 
-const VideoPicture* VideoStream::picture()
+VideoPicture* VideoStream::picture()
 {
     if (_state == State::Closed || _state == State::Opening || _state == State::Failed) {
         return nullptr;

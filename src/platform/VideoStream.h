@@ -70,7 +70,9 @@ public:
 
     /// The picture for the present time, held at the last one after the end; none before the first
     /// picture of the file (or of a seek) is decoded.
-    const VideoPicture* picture();
+    /// Whoever shows it may take its RGBA pixels, leaving in their place the spent buffer of an
+    /// earlier picture (or none), which the stream decodes into again.
+    VideoPicture* picture();
     /// Changes whenever `picture()` gives a new picture.
     [[nodiscard]] std::uint64_t pictureSerial() const noexcept { return _serial; }
 

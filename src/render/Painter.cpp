@@ -8,12 +8,14 @@
 #include <tuple>
 
 #include "base/Error.h"
+#include "platform/Device.h"
 #include "render/Canvas.h"
 #include "render/DisplayObject.h"
 #include "render/Filter.h"
 #include "render/Mesh.h"
 #include "render/RenderTexture.h"
 #include "render/Stage.h"
+#include "render/TextureUploader.h"
 #include "render/detail/PainterImpl.h"
 
 namespace render {
@@ -562,8 +564,29 @@ std::uint64_t Painter::currentGeneration() noexcept
     return gCurrent != nullptr ? gCurrent->_generation : 0;
 }
 
+TextureUploader* Painter::uploader()
+{
+    if (!_uploaderAsked) {
+        _uploaderAsked = true;
+        if (platform::hasDevice()) {
+            auto uploader = std::make_unique<TextureUploader>(platform::device().display().shareContext());
+            if (uploader->ok()) {
+                _uploader = std::move(uploader);
+            }
+        }
+    }
+    return _uploader.get();
+}
+
+void Painter::setUploader(std::unique_ptr<TextureUploader> uploader)
+{
+    _uploaderAsked = true;
+    _uploader = std::move(uploader);
+}
+
 Painter::~Painter()
 {
+    _uploader.reset();  // Its last uploads finish while the textures they fill still exist.
     if (gCurrent == this) {
         gCurrent = nullptr;
     }

@@ -15,6 +15,7 @@ class DisplayObject;
 class Mesh;
 class RenderTexture;
 class Stage;
+class TextureUploader;
 
 /// What is in force while an object draws: its transform to the render target, its opacity and
 /// blend mode, and the target itself (none for the screen).
@@ -61,6 +62,12 @@ public:
     /// is finished: about 11 MiB (a story maker's page) held on through the next scene. Called
     /// once a scene is gone, between frames.
     void releaseTextureUnits() noexcept;
+    /// The worker that sends film pictures to textures beside this painter's context, made at the
+    /// first call (with the context current); none where the display cannot share its context.
+    [[nodiscard]] TextureUploader* uploader();
+    /// Replaces the uploader with another (one beside an offscreen context), or with none, so that
+    /// pictures are sent on the application's thread.
+    void setUploader(std::unique_ptr<TextureUploader> uploader);
     /// Whether anything that the stage shows changed since it was last drawn.
     [[nodiscard]] bool needsRedraw(const Stage& stage) const noexcept;
     /// Draws `object` and its subtree in its own space, one unit a pixel from the top-left corner,
@@ -123,6 +130,8 @@ public:
 private:
     std::unique_ptr<Impl> _impl;
     std::uint64_t _generation;
+    std::unique_ptr<TextureUploader> _uploader;
+    bool _uploaderAsked = false;
     int _frameDrawCalls = 0;
     std::int64_t _totalDrawCalls = 0;
     friend struct Impl;

@@ -208,6 +208,11 @@ void ConcreteTexture::create(const std::uint8_t* level0)
     _pending.shrink_to_fit();
 }
 
+bool ConcreteTexture::rowsUnpack()
+{
+    return unpacksRowLength();
+}
+
 unsigned ConcreteTexture::glName()
 {
     ensureCreated();

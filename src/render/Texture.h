@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "base/Ref.h"
@@ -111,6 +112,12 @@ protected:
     void onDispose() override;
     /// Makes the GL texture if it does not exist yet.
     void ensureCreated();
+    /// Draws from `name` from now on, a texture of the same size made under the current painter,
+    /// and gives back the one it drew from (for a picture filled beside the one shown).
+    unsigned swapName(unsigned name) noexcept { return std::exchange(_name, name); }
+    /// Whether the current context reads rows out of longer ones (GL ES 3, or ES 2 with the
+    /// extension); asked once a painter, on the application's thread.
+    [[nodiscard]] static bool rowsUnpack();
 
 private:
     friend class RenderTexture;

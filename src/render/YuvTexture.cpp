@@ -1,6 +1,7 @@
 #include "render/YuvTexture.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/PictureChanges.h"
 #include "render/FrameTrace.h"
 #include "render/Painter.h"
+#include "render/TextureUploader.h"
 
 namespace render {
 namespace {
@@ -49,7 +51,104 @@ TextureOptions asOpaque(TextureOptions options)
     return options;
 }
 
+/// Sends a rectangle of a converted picture of `width` x `height` into a texture of `textureWidth`
+/// x `textureHeight` through `send(x, y, w, h, pixels, rowPixels)`. A picture smaller than the
+/// texture repeats its last row and column once beyond it, so that a smoothed edge blends with
+/// itself, not with the unused rest of the texture.
+template <class Send>
+void sendPictureArea(int textureWidth, int textureHeight, int width, int height, std::span<const std::uint8_t> rgba,
+                     const platform::PictureChanges::Area& area, std::vector<std::uint8_t>& edge, const Send& send)
+{
+    const int w = std::min(width, textureWidth);
+    const int h = std::min(height, textureHeight);
+    const int right = std::min(area.right, w);
+    const int bottom = std::min(area.bottom, h);
+    if (area.left >= right || area.top >= bottom) {
+        return;
+    }
+    const auto pixel = [&](int x, int y) {
+        return rgba.subspan(
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4);
+    };
+    send(area.left, area.top, right - area.left, bottom - area.top, pixel(area.left, area.top), width);
+    const bool lastRow = bottom == h && h < textureHeight;
+    if (lastRow) {
+        send(area.left, h, right - area.left, 1, pixel(area.left, h - 1), width);
+    }
+    if (right == w && w < textureWidth) {
+        const int rows = bottom - area.top + (lastRow ? 1 : 0);
+        edge.resize(static_cast<std::size_t>(rows) * 4);
+        for (int y = 0; y < rows; ++y) {
+            const auto last = pixel(w - 1, std::min(area.top + y, h - 1));
+            std::copy_n(last.begin(), 4, edge.begin() + static_cast<std::ptrdiff_t>(y) * 4);
+        }
+        send(w, area.top, 1, rows, std::span<const std::uint8_t>(edge), 1);
+    }
+}
+
 }  // namespace
+
+/// A picture on its way into the second texture. The application's thread sets it up and sends
+/// it; from then until its task is done only the worker touches it, but for `task`.
+struct YuvTexture::Sending {
+    std::shared_ptr<TextureUploader::Task> task;  // The application's thread's.
+    unsigned texture = 0;                         // 0: the worker makes it.
+    int textureWidth = 0;
+    int textureHeight = 0;
+    int width = 0;
+    int height = 0;
+    bool all = true;       // All of the picture, else the areas of `cells`.
+    bool unpacks = false;  // The context reads rows out of longer ones.
+    std::vector<std::uint8_t> pixels;
+    std::vector<std::uint8_t> cells;
+    std::vector<platform::PictureChanges::Area> areas;
+    std::vector<std::uint8_t> edge;
+    std::vector<std::uint8_t> rows;
+
+    void run();
+};
+
+void YuvTexture::Sending::run()
+{
+    if (texture == 0) {
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureWidth, textureHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const auto send = [this](int x, int y, int w, int h, std::span<const std::uint8_t> from, int rowPixels) {
+        const std::uint8_t* data = from.data();
+        const auto rowBytes = static_cast<std::size_t>(w) * 4;
+        if (rowPixels != w && !unpacks) {
+            rows.resize(rowBytes * static_cast<std::size_t>(h));
+            for (int row = 0; row < h; ++row) {
+                std::copy_n(from.begin() + static_cast<std::ptrdiff_t>(row) * rowPixels * 4, rowBytes,
+                            rows.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
+            }
+            data = rows.data();
+        } else if (rowPixels != w) {
+            glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, rowPixels);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, data);
+        if (rowPixels != w && unpacks) {
+            glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, 0);
+        }
+    };
+    if (all) {
+        sendPictureArea(textureWidth, textureHeight, width, height, pixels,
+                        {.left = 0, .top = 0, .right = width, .bottom = height}, edge, send);
+        return;
+    }
+    platform::PictureChanges::areas(cells, width, height, areas);
+    for (const auto& area : areas) {
+        sendPictureArea(textureWidth, textureHeight, width, height, pixels, area, edge, send);
+    }
+}
 
 YuvTexture::YuvTexture(int width, int height, TextureOptions options)
     : ConcreteTexture(
@@ -69,9 +168,10 @@ void YuvTexture::recount() noexcept
 {
     const bool planes = _planes[0] != 0 && _planeGeneration == Painter::currentGeneration();
     const bool rgba = created();
+    const bool back = (_back != 0 || (_sending && _sending->task)) && _backGeneration == Painter::currentGeneration();
     if (planes || rgba) {
         setBytes((planes ? planeBytes(nativeWidth(), nativeHeight()) : 0) +
-                 (rgba ? rgbaBytes(nativeWidth(), nativeHeight()) : 0));
+                 (rgba ? rgbaBytes(nativeWidth(), nativeHeight()) * (back ? 2 : 1) : 0));
     }
 }
 
@@ -99,6 +199,7 @@ YuvTexture::~YuvTexture()
 
 void YuvTexture::onDispose()
 {
+    dropBack();
     dropPlanes();
     for (auto& plane : _pending) {
         plane.clear();
@@ -173,8 +274,7 @@ void YuvTexture::uploadPlanes(int width, int height, std::span<const std::uint8_
     Painter::markChanged();
 }
 
-void YuvTexture::uploadRgb(int width, int height, std::span<const std::uint8_t> rgba,
-                           std::span<const std::uint8_t> changedCells)
+void YuvTexture::checkRgb(int width, int height, std::size_t bytes) const
 {
     if (disposed()) {
         throw base::Error("YuvTexture.uploadRgb()", "Texture is disposed");
@@ -183,10 +283,96 @@ void YuvTexture::uploadRgb(int width, int height, std::span<const std::uint8_t> 
         throw base::ArgumentError("YuvTexture.uploadRgb()", "Invalid picture size",
                                   std::to_string(width) + " x " + std::to_string(height));
     }
-    const auto row = static_cast<std::size_t>(width) * 4;
-    if (rgba.size() < row * static_cast<std::size_t>(height)) {
+    if (bytes < static_cast<std::size_t>(width) * 4 * static_cast<std::size_t>(height)) {
         throw base::ArgumentError("YuvTexture.uploadRgb()", "Too few pixels for the picture");
     }
+}
+
+void YuvTexture::uploadRgb(int width, int height, std::vector<std::uint8_t>& rgba,
+                           std::span<const std::uint8_t> changedCells)
+{
+    checkRgb(width, height, rgba.size());
+    Painter* painter = Painter::current();
+    TextureUploader* uploader =
+        painter != nullptr && _rgb && created() && width == _shownWidth && height == _shownHeight ? painter->uploader()
+                                                                                                  : nullptr;
+    if (uploader == nullptr) {
+        // The first picture, or one of another size: sent here, and the second texture, if any,
+        // filled again from the next.
+        dropBack();
+        uploadRgb(width, height, std::span<const std::uint8_t>(rgba), changedCells);
+        _frontAll = true;
+        return;
+    }
+    settle();
+    const std::uint64_t generation = Painter::currentGeneration();
+    if (_backGeneration != generation) {
+        _back = 0;  // Made under another painter: nothing here.
+    }
+    if (!_sending) {
+        _sending = std::make_shared<Sending>();
+    }
+    Sending& sending = *_sending;
+    const bool follows = changedCells.size() == platform::PictureChanges::cellCount(width, height);
+    // The back holds the picture before the one shown: it takes what changed in both.
+    sending.all = _back == 0 || _frontAll || !follows;
+    if (!sending.all) {
+        sending.cells.assign(_frontCells.begin(), _frontCells.end());
+        for (std::size_t i = 0; i < sending.cells.size(); ++i) {
+            sending.cells[i] = static_cast<std::uint8_t>(sending.cells[i] | changedCells[i]);
+        }
+    }
+    _frontAll = !follows;
+    if (follows) {
+        _frontCells.assign(changedCells.begin(), changedCells.end());
+    }
+    sending.texture = _back;
+    sending.textureWidth = nativeWidth();
+    sending.textureHeight = nativeHeight();
+    sending.width = width;
+    sending.height = height;
+    sending.unpacks = rowsUnpack();
+    std::swap(sending.pixels, rgba);
+    _backGeneration = generation;
+    sending.task = uploader->send([kept = _sending] { kept->run(); });
+    recount();
+}
+
+void YuvTexture::settle()
+{
+    if (!_sending || !_sending->task) {
+        return;
+    }
+    if (_backGeneration != Painter::currentGeneration()) {
+        // Sent beside another painter's context, whose uploader finishes it: nothing of it is here.
+        _sending.reset();
+        _back = 0;
+        return;
+    }
+    if (!_sending->task->done()) {
+        // Still on its way, so with the uploader that took it: one that goes finishes what it had.
+        Painter::current()->uploader()->wait(*_sending->task);
+    }
+    _sending->task.reset();
+    _back = swapName(_sending->texture);
+    Painter::markChanged();
+}
+
+void YuvTexture::dropBack()
+{
+    settle();
+    if (_back != 0 && _backGeneration == Painter::currentGeneration()) {
+        glDeleteTextures(1, &_back);
+    }
+    _back = 0;
+    _sending.reset();
+    recount();
+}
+
+void YuvTexture::uploadRgb(int width, int height, std::span<const std::uint8_t> rgba,
+                           std::span<const std::uint8_t> changedCells)
+{
+    checkRgb(width, height, rgba.size());
     const bool follows = _rgb && created() && width == _shownWidth && height == _shownHeight &&
                          changedCells.size() == platform::PictureChanges::cellCount(width, height);
     if (follows) {
@@ -210,33 +396,10 @@ void YuvTexture::uploadRgb(int width, int height, std::span<const std::uint8_t> 
 void YuvTexture::sendArea(int width, int height, std::span<const std::uint8_t> rgba,
                           const platform::PictureChanges::Area& area)
 {
-    const int w = std::min(width, nativeWidth());
-    const int h = std::min(height, nativeHeight());
-    const int right = std::min(area.right, w);
-    const int bottom = std::min(area.bottom, h);
-    if (area.left >= right || area.top >= bottom) {
-        return;
-    }
-    const auto pixel = [&](int x, int y) {
-        return rgba.subspan(
-            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4);
-    };
-    uploadRegion(area.left, area.top, right - area.left, bottom - area.top, pixel(area.left, area.top), width);
-    // A picture smaller than the texture repeats its last row and column once beyond it, so that
-    // a smoothed edge blends with itself, not with the unused rest of the texture.
-    const bool lastRow = bottom == h && h < nativeHeight();
-    if (lastRow) {
-        uploadRegion(area.left, h, right - area.left, 1, pixel(area.left, h - 1), width);
-    }
-    if (right == w && w < nativeWidth()) {
-        const int rows = bottom - area.top + (lastRow ? 1 : 0);
-        _edge.resize(static_cast<std::size_t>(rows) * 4);
-        for (int y = 0; y < rows; ++y) {
-            const auto last = pixel(w - 1, std::min(area.top + y, h - 1));
-            std::copy_n(last.begin(), 4, _edge.begin() + static_cast<std::ptrdiff_t>(y) * 4);
-        }
-        uploadRegion(w, area.top, 1, rows, _edge);
-    }
+    sendPictureArea(nativeWidth(), nativeHeight(), width, height, rgba, area, _edge,
+                    [this](int x, int y, int w, int h, std::span<const std::uint8_t> pixels, int rowPixels) {
+                        uploadRegion(x, y, w, h, pixels, rowPixels);
+                    });
 }
 
 platform::PictureFormat YuvTexture::pictureFormat()

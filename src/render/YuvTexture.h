@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -48,6 +49,14 @@ public:
     /// same size; the caller vouches that it is the one the cells were found against.
     void uploadRgb(int width, int height, std::span<const std::uint8_t> rgba,
                    std::span<const std::uint8_t> changedCells = {});
+    /// The same, taking the pixels: where the painter has an uploader, a picture after the first
+    /// goes into a second texture on its worker while this one is drawn, and is shown from the
+    /// `settle` after; `rgba` gets back the buffer of an earlier picture, or none.
+    void uploadRgb(int width, int height, std::vector<std::uint8_t>& rgba,
+                   std::span<const std::uint8_t> changedCells = {});
+    /// Shows the picture that the worker was sending, once it is there (waiting for it if it is
+    /// not: it was sent a frame before). Called in each frame before a new picture is looked for.
+    void settle();
     /// The pictures to ask a stream for under the current painter: RGBA on software GL, where
     /// converting once per picture is cheaper than once per frame drawn, planes elsewhere.
     [[nodiscard]] static platform::PictureFormat pictureFormat();
@@ -77,6 +86,11 @@ private:
     /// beyond a picture smaller than the texture.
     void sendArea(int width, int height, std::span<const std::uint8_t> rgba,
                   const platform::PictureChanges::Area& area);
+    /// Checks a converted picture's size against its pixels.
+    void checkRgb(int width, int height, std::size_t bytes) const;
+    /// Forgets the second texture, deleting it when it was made under the current painter.
+    void dropBack();
+    struct Sending;
 
     std::array<unsigned, 3> _planes{};
     std::uint64_t _planeGeneration = 0;  // The painter under which `_planes` were made.
@@ -86,6 +100,13 @@ private:
     std::vector<platform::PictureChanges::Area> _areas;  // Of the last picture sent in part.
     int _shownWidth;                                     // Of the last picture; the whole texture before the first.
     int _shownHeight;
+    // With an uploader: the second texture, which its worker fills while the first is drawn, and
+    // the picture on its way there (or the last one that arrived, its buffer spent).
+    std::shared_ptr<Sending> _sending;
+    unsigned _back = 0;
+    std::uint64_t _backGeneration = 0;
+    std::vector<std::uint8_t> _frontCells;  // Where the shown picture differs from the back's.
+    bool _frontAll = true;                  // Or all of it.
     // A picture waiting for a context.
     std::array<std::vector<std::uint8_t>, 3> _pending;
     int _pendingWidth = 0;

@@ -5,11 +5,13 @@
 
 #include "GlFixture.h"
 #include "base/Error.h"
+#include "platform/EglSharedContext.h"
 #include "platform/PictureConverter.h"
 #include "render/Bitmap.h"
 #include "render/Container.h"
 #include "render/Mesh.h"
 #include "render/RenderTexture.h"
+#include "render/TextureUploader.h"
 #include "render/YuvTexture.h"
 
 namespace {
@@ -361,6 +363,138 @@ TEST_F(TextureTest, AConvertedPictureSendsOnlyItsChangedCells)
     video->uploadRgb(kW, 30, std::vector<std::uint8_t>(blue.begin(), blue.begin() + std::ptrdiff_t{kW} * 30 * 4),
                      middleRight);
     EXPECT_EQ(colourAt(3, 5), kBlue);
+}
+
+/// Converted pictures sent by the worker beside the fixture's context.
+class UploaderTest : public TextureTest {
+protected:
+    static constexpr int kW = 70;  // In a 72 x 48 texture: cells of 64 and 6 columns, bands of 16, 16 and 8 rows.
+    static constexpr int kH = 40;
+    using Picture = std::vector<std::uint8_t>;
+
+    void SetUp() override
+    {
+        TextureTest::SetUp();
+        auto uploader = std::make_unique<render::TextureUploader>(platform::EglSharedContext::shareCurrent());
+        ASSERT_TRUE(uploader->ok());
+        painter().setUploader(std::move(uploader));
+    }
+
+    static Picture solid(std::uint32_t rgb)
+    {
+        Picture px(std::size_t{kW} * kH * 4);
+        for (std::size_t i = 0; i < px.size(); i += 4) {
+            px[i] = static_cast<std::uint8_t>(rgb >> 16);
+            px[i + 1] = static_cast<std::uint8_t>(rgb >> 8);
+            px[i + 2] = static_cast<std::uint8_t>(rgb);
+            px[i + 3] = 255;
+        }
+        return px;
+    }
+    /// Paints the cell at column `column`, band `band` of `picture`.
+    static void paintCell(Picture& picture, int column, int band, std::uint32_t rgb)
+    {
+        for (int y = band * 16; y < std::min(kH, band * 16 + 16); ++y) {
+            for (int x = column * 64; x < std::min(kW, column * 64 + 64); ++x) {
+                auto* p = &picture[(static_cast<std::size_t>(y) * kW + static_cast<std::size_t>(x)) * 4];
+                p[0] = static_cast<std::uint8_t>(rgb >> 16);
+                p[1] = static_cast<std::uint8_t>(rgb >> 8);
+                p[2] = static_cast<std::uint8_t>(rgb);
+            }
+        }
+    }
+    /// Checks the texture drawn whole against `picture`, in every cell and on the repeated edges.
+    static void expectShows(const base::Ref<render::YuvTexture>& video, const Picture& picture, const std::string& step)
+    {
+        auto image = make<Image>(video);
+        image->setTextureSmoothing(render::TextureSmoothing::None);
+        auto canvas = make<RenderTexture>(72, 48);
+        canvas->draw(*image);
+        const auto shown = canvas->readPixels();
+        for (const int x : {3, 63, 66, 70}) {
+            for (const int y : {5, 20, 39, 40}) {
+                const auto* p = &picture[(static_cast<std::size_t>(std::min(y, kH - 1)) * kW +
+                                          static_cast<std::size_t>(std::min(x, kW - 1))) *
+                                         4];
+                const std::uint32_t want =
+                    0xFF000000U | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+                EXPECT_EQ(render_test::hex(shown->getPixel32(x, y)), render_test::hex(want))
+                    << step << ", at " << x << ", " << y;
+            }
+        }
+    }
+};
+
+TEST_F(UploaderTest, PicturesShowInOrderFromTheSettleAfterTheirUpload)
+{
+    // The worker fills the second texture, which holds the picture before the one shown: it takes
+    // what changed in both, or all of it after a picture that came whole (a seek).
+    constexpr std::uint32_t kRed = 0xFF0000;
+    const std::vector<std::uint8_t> none;
+    const auto cells = [](int column, int band) {
+        std::vector<std::uint8_t> c(6, 0);
+        c[(static_cast<std::size_t>(band) * 2) + static_cast<std::size_t>(column)] = 1;
+        return c;
+    };
+    Picture p2 = solid(kRed);
+    paintCell(p2, 1, 1, 0x0000FF);
+    Picture p3 = p2;
+    paintCell(p3, 0, 2, 0x00FF00);
+    Picture p5 = solid(0xFFFF00);
+    paintCell(p5, 0, 0, 0xFF00FF);
+    struct Step {
+        const char* what;
+        Picture picture;
+        std::vector<std::uint8_t> cells;
+    };
+    const std::vector<Step> steps{
+        {"first, sent here", solid(kRed), none},
+        {"one cell, into a new second texture", p2, cells(1, 1)},
+        {"another cell, over the picture two before", p3, cells(0, 2)},
+        {"after a seek", solid(0xFFFF00), none},
+        {"one cell after the seek", p5, cells(0, 0)},
+        {"one cell more", p5, cells(1, 2)},
+    };
+    auto video = make<render::YuvTexture>(72, 48);
+    const Picture* before = nullptr;
+    for (const Step& step : steps) {
+        Picture pixels = step.picture;
+        video->uploadRgb(kW, kH, pixels, step.cells);
+        if (before != nullptr) {
+            expectShows(video, *before, std::string(step.what) + ", before it settles");
+        }
+        video->settle();
+        expectShows(video, step.picture, step.what);
+        before = &step.picture;
+    }
+}
+
+TEST_F(UploaderTest, AnUploadUnderWayIsSafeToLeave)
+{
+    const std::int64_t bytes = Texture::totalBytes();
+    const std::vector<std::uint8_t> none;
+    auto video = make<render::YuvTexture>(72, 48);
+    Picture first = solid(0xFF0000);
+    Picture second = solid(0x0000FF);
+    video->uploadRgb(kW, kH, first, none);
+    video->uploadRgb(kW, kH, second, none);
+    EXPECT_EQ(Texture::totalBytes() - bytes, 2 * render::YuvTexture::rgbaBytes(72, 48)) << "both textures";
+    video->dispose();  // Its second texture still on its way.
+    EXPECT_EQ(Texture::totalBytes(), bytes);
+
+    // The uploader replaced while a picture is on its way (as when the painter goes): it finishes
+    // the picture first, and the texture shows it.
+    auto other = make<render::YuvTexture>(72, 48);
+    Picture third = solid(0x00FF00);
+    Picture fourth = solid(0xFFFFFF);
+    other->uploadRgb(kW, kH, third, none);
+    other->uploadRgb(kW, kH, fourth, none);
+    painter().setUploader(nullptr);
+    other->settle();
+    expectShows(other, solid(0xFFFFFF), "after the uploader went");
+    Picture fifth = solid(0x000000);
+    other->uploadRgb(kW, kH, fifth, none);  // Sent here now.
+    expectShows(other, solid(0x000000), "sent here");
 }
 
 TEST_F(TextureTest, SmallTexturesSurviveANewContext)

@@ -8,10 +8,27 @@
 #include <string_view>
 
 #include "base/Error.h"
+#include "platform/EglSharedContext.h"
 #include "platform/GlProfiles.h"
 
 namespace platform::sdl {
 namespace {
+
+/// A context beside the window's, made through SDL (GLX on X11), current with the window, which a
+/// GLX drawable allows on several threads.
+class WindowSharedContext final : public SharedContext {
+public:
+    WindowSharedContext(SDL_Window* window, SDL_GLContext context) : _window(window), _context(context) {}
+    ~WindowSharedContext() override { SDL_GL_DeleteContext(_context); }
+    WindowSharedContext(const WindowSharedContext&) = delete;
+    WindowSharedContext& operator=(const WindowSharedContext&) = delete;
+    bool makeCurrent() override { return SDL_GL_MakeCurrent(_window, _context) == 0; }
+    void release() noexcept override { SDL_GL_MakeCurrent(_window, nullptr); }
+
+private:
+    SDL_Window* _window;
+    SDL_GLContext _context;
+};
 
 const char* glText(GLenum name)
 {
@@ -127,6 +144,21 @@ void GlDisplay::submit()
     if (_gl != nullptr) {
         glFlush();
     }
+}
+
+std::unique_ptr<SharedContext> GlDisplay::shareContext()
+{
+    if (_gl == nullptr) {
+        return nullptr;
+    }
+    if (auto shared = EglSharedContext::shareCurrent()) {
+        return shared;  // SDL made its context through EGL.
+    }
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_GLContext shared = SDL_GL_CreateContext(_window);  // Current from here: the window's is made current again.
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(_window, _gl);
+    return shared != nullptr ? std::make_unique<WindowSharedContext>(_window, shared) : nullptr;
 }
 
 Pixels GlDisplay::readPixels() const

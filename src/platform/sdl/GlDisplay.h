@@ -45,6 +45,7 @@ public:
     void submit();
     [[nodiscard]] Pixels readPixels() const override;
     [[nodiscard]] bool takeExposed() override { return std::exchange(_exposed, false); }
+    [[nodiscard]] std::unique_ptr<SharedContext> shareContext() override;
     /// The window system lost the window's picture.
     void expose() { _exposed = true; }
 

@@ -31,7 +31,7 @@ const VideoLocale& localeOf(const VideoLocales& locales, std::string_view locale
 
 }  // namespace
 
-void uploadPicture(render::YuvTexture& texture, const platform::VideoPicture& picture, bool follows)
+void uploadPicture(render::YuvTexture& texture, platform::VideoPicture& picture, bool follows)
 {
     if (!picture.rgba.empty()) {
         texture.uploadRgb(
@@ -58,10 +58,13 @@ void NativeVideo::attach(base::Ref<platform::VideoStream> stream)
 
 void NativeVideo::refresh()
 {
+    if (_texture) {
+        static_cast<render::YuvTexture&>(_texture->base()).settle();
+    }
     if (_image->parent() == nullptr) {
         return;  // Shown by no node (a texture video draws its own texture): nothing to upload.
     }
-    const platform::VideoPicture* picture = _stream ? _stream->picture() : nullptr;
+    platform::VideoPicture* picture = _stream ? _stream->picture() : nullptr;
     if (picture == nullptr || picture->empty() || _stream->pictureSerial() == _shown) {
         return;
     }

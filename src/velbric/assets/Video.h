@@ -27,8 +27,9 @@ namespace velbric::assets {
 
 /// Hands a decoded picture to its texture: its planes and how they map to RGB, or the picture
 /// converted to RGBA. `follows`: the texture holds the picture the stream gave just before this
-/// one, so only the rows that changed since are sent.
-void uploadPicture(render::YuvTexture& texture, const platform::VideoPicture& picture, bool follows);
+/// one, so only the rows that changed since are sent. The texture may take the picture's RGBA
+/// pixels (see `YuvTexture::uploadRgb`); its owner calls `YuvTexture::settle` in each frame.
+void uploadPicture(render::YuvTexture& texture, platform::VideoPicture& picture, bool follows);
 
 using VideoSections = std::vector<std::shared_ptr<const VideoSection>>;
 

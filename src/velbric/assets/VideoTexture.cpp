@@ -110,7 +110,7 @@ void VideoTexture::showContainer()
 void VideoTexture::upload()
 {
     platform::VideoStream* s = stream();
-    const platform::VideoPicture* picture = s != nullptr ? s->picture() : nullptr;
+    platform::VideoPicture* picture = s != nullptr ? s->picture() : nullptr;
     if (picture == nullptr || picture->empty() || s->pictureSerial() == _uploaded) {
         return;
     }
@@ -129,6 +129,9 @@ void VideoTexture::upload()
 
 void VideoTexture::update(double elapsed)
 {
+    if (_texture) {
+        static_cast<render::YuvTexture&>(_texture->base()).settle();
+    }
     if (core::Capabilities::dESkTOP() || blind()) {
         Video::update(elapsed);
         if (_texture && playing()) {

@@ -59,7 +59,10 @@ void StageVideo::attachNetStream(base::Ref<platform::VideoStream> stream)
 
 void StageVideo::refresh()
 {
-    const platform::VideoPicture* picture = _stream ? _stream->picture() : nullptr;
+    if (_texture) {
+        _texture->settle();
+    }
+    platform::VideoPicture* picture = _stream ? _stream->picture() : nullptr;
     if (picture == nullptr || picture->empty() || picture->width <= 0 || picture->height <= 0 ||
         _stream->pictureSerial() == _shown) {
         return;
