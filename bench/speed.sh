@@ -74,7 +74,9 @@ for r in rows:
         print("    (since the launch: " + ", ".join(parts) + " ms)")
         continue
     activity = s not in ("catalogue",) and not s.endswith(" menu")
-    rss_limit = (2.5 if activity else 1.6) * y["rss_mib"]
+    # Resident memory: the still catalogue within 1.6 times the yardstick's, any screen opened from
+    # it within 2.5 times (a unit's menu holds its film as an activity does).
+    rss_limit = (1.6 if s == "catalogue" else 2.5) * y["rss_mib"]
     if s == "catalogue":
         cpu_ok, cpu_limit = r["cpu_percent"] < 2, "2%"
     else:
