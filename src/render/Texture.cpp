@@ -183,20 +183,13 @@ void ConcreteTexture::create(const std::uint8_t* level0)
     }
     _generation = generation;
     const FrameTrace::Upload traced(static_cast<std::int64_t>(_nativeWidth) * _nativeHeight * 4);
-    glGenTextures(1, &_name);
-    glBindTexture(GL_TEXTURE_2D, _name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Level 0 always exists, transparent until something is uploaded.
     std::vector<std::uint8_t> zero;
     if (level0 == nullptr) {
         zero.assign(static_cast<std::size_t>(_nativeWidth) * _nativeHeight * 4, 0);
         level0 = zero.data();
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _nativeWidth, _nativeHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, level0);
+    _name = makeRgba(_nativeWidth, _nativeHeight, level0);
     for (std::size_t level = 1; level < _pending.size(); ++level) {
         if (!_pending[level].empty()) {
             const int l = static_cast<int>(level);
@@ -211,6 +204,43 @@ void ConcreteTexture::create(const std::uint8_t* level0)
 bool ConcreteTexture::rowsUnpack()
 {
     return unpacksRowLength();
+}
+
+unsigned ConcreteTexture::makeRgba(int width, int height, const std::uint8_t* pixels)
+{
+    unsigned name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return name;
+}
+
+void ConcreteTexture::sendRows(int x, int y, int width, int height, const std::uint8_t* rgba, int rowPixels,
+                               bool unpacks, std::vector<std::uint8_t>& packed)
+{
+    if (rowPixels != width && !unpacks) {
+        const auto rowBytes = static_cast<std::size_t>(width) * 4;
+        packed.resize(rowBytes * static_cast<std::size_t>(height));
+        for (int row = 0; row < height; ++row) {
+            std::memcpy(packed.data() + static_cast<std::size_t>(row) * rowBytes,
+                        rgba + static_cast<std::size_t>(row) * rowPixels * 4, rowBytes);
+        }
+        rgba = packed.data();
+        rowPixels = width;
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (rowPixels != width) {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, rowPixels);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (rowPixels != width) {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, 0);
+    }
 }
 
 unsigned ConcreteTexture::glName()
@@ -315,14 +345,7 @@ void ConcreteTexture::uploadRegion(int x, int y, int width, int height, std::spa
     ensureCreated();
     const FrameTrace::Upload traced(static_cast<std::int64_t>(width) * height * 4);
     glBindTexture(GL_TEXTURE_2D, _name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (stride != width) {
-        glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, stride);
-    }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    if (stride != width) {
-        glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, 0);
-    }
+    sendRows(x, y, width, height, pixels, stride, unpacksRowLength(), _rows);
     Painter::markChanged();
 }
 

@@ -118,6 +118,14 @@ protected:
     /// Whether the current context reads rows out of longer ones (GL ES 3, or ES 2 with the
     /// extension); asked once a painter, on the application's thread.
     [[nodiscard]] static bool rowsUnpack();
+    /// Makes an RGBA GL texture of `width` x `height`, clamped and smoothed, from `pixels`
+    /// (premultiplied; none leaves its pixels unset), and leaves it bound.
+    static unsigned makeRgba(int width, int height, const std::uint8_t* pixels);
+    /// Sends `width` x `height` premultiplied pixels, rows `rowPixels` apart, to (x, y) of level 0 of
+    /// the bound texture: read out of the longer rows where `unpacks` says the context can, else
+    /// packed first into `packed`. Works in any context, on any thread that has one current.
+    static void sendRows(int x, int y, int width, int height, const std::uint8_t* rgba, int rowPixels, bool unpacks,
+                         std::vector<std::uint8_t>& packed);
 
 private:
     friend class RenderTexture;

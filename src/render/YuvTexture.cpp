@@ -1,7 +1,6 @@
 #include "render/YuvTexture.h"
 
 #include <GLES2/gl2.h>
-#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <string>
@@ -111,33 +110,11 @@ struct YuvTexture::Sending {
 void YuvTexture::Sending::run()
 {
     if (texture == 0) {
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureWidth, textureHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        texture = makeRgba(textureWidth, textureHeight, nullptr);  // Filled whole by its first picture.
     }
     glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const auto send = [this](int x, int y, int w, int h, std::span<const std::uint8_t> from, int rowPixels) {
-        const std::uint8_t* data = from.data();
-        const auto rowBytes = static_cast<std::size_t>(w) * 4;
-        if (rowPixels != w && !unpacks) {
-            rows.resize(rowBytes * static_cast<std::size_t>(h));
-            for (int row = 0; row < h; ++row) {
-                std::copy_n(from.begin() + static_cast<std::ptrdiff_t>(row) * rowPixels * 4, rowBytes,
-                            rows.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
-            }
-            data = rows.data();
-        } else if (rowPixels != w) {
-            glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, rowPixels);
-        }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, data);
-        if (rowPixels != w && unpacks) {
-            glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, 0);
-        }
+        sendRows(x, y, w, h, from.data(), rowPixels, unpacks, rows);
     };
     if (all) {
         sendPictureArea(textureWidth, textureHeight, width, height, pixels,
