@@ -87,14 +87,34 @@ TEST_F(GamePieces, AClockEndsOnceWarnsOnceAndCannotBeStartedAgainAfterItsEnd)
     EXPECT_DOUBLE_EQ(clock.progress(), 1.0);
 }
 
-TEST_F(GamePieces, TheTallyWallGrowsFromTheBottomRowAndNamesItsCount)
+TEST_F(GamePieces, TheTallyWallWidensAndShrinksWithTheFindsAndNamesItsCount)
 {
-    const TallyWall wall{.columns = 5, .pitchX = 100, .pitchY = 100, .rows = 5};
-    EXPECT_FLOAT_EQ(wall.place(0).x, 50);
-    EXPECT_FLOAT_EQ(wall.place(0).y, 450) << "the first find lies at the bottom left";
-    EXPECT_FLOAT_EQ(wall.place(24).y, 50) << "the 25th completes a 5 x 5 wall";
-    EXPECT_FLOAT_EQ(wall.place(24).x, 450);
-    EXPECT_FLOAT_EQ(wall.place(30).y, 50) << "more finds stack on the top row";
+    // Both sides of every step: 5 columns up to 25 finds, then the square root rounded up.
+    const struct {
+        int count;
+        int columns;
+        float scale;
+        int shown;
+    } walls[] = {{0, 5, 1, 0},          {25, 5, 1, 25},        {26, 6, 0.9F, 26},    {36, 6, 0.9F, 36},
+                 {37, 7, 0.78F, 37},    {49, 7, 0.78F, 49},    {50, 8, 0.67F, 50},   {64, 8, 0.67F, 64},
+                 {65, 9, 0.58F, 65},    {81, 9, 0.58F, 81},    {82, 10, 0.5F, 82},   {100, 10, 0.5F, 100},
+                 {101, 11, 0.45F, 101}, {121, 11, 0.45F, 121}, {130, 11, 0.45F, 121}};
+    for (const auto& w : walls) {
+        const auto wall = TallyWall::forCount(w.count);
+        EXPECT_EQ(wall.columns, w.columns) << w.count;
+        EXPECT_FLOAT_EQ(wall.scale, w.scale) << w.count;
+        EXPECT_EQ(TallyWall::shown(w.count), w.shown) << w.count;
+    }
+    // Rows go from the top down; the step is the scaled picture and the gap.
+    const auto full = TallyWall::forCount(25, 90, 10);
+    EXPECT_FLOAT_EQ(full.place(0).x, 50);
+    EXPECT_FLOAT_EQ(full.place(0).y, 50);
+    EXPECT_FLOAT_EQ(full.place(4).x, 450);
+    EXPECT_FLOAT_EQ(full.place(5).y, 150) << "the sixth find opens the second row";
+    const auto packed = TallyWall::forCount(130, 90, 10);
+    const float pitch = 90 * 0.45F + 10;
+    EXPECT_FLOAT_EQ(packed.place(11).x, pitch * 0.5F) << "the twelfth find opens the second row";
+    EXPECT_FLOAT_EQ(packed.place(120).y, pitch * 10.5F) << "the 121st closes the eleventh";
     const struct {
         int count;
         const char* line;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "QuizPlay.h"
@@ -121,6 +122,36 @@ TEST_P(QuizLevels, ATimedLevelPlaysToItsTallyAndBack)
     shot(name + "_tally");
     ASSERT_TRUE(waitFor([&] { return quiz().scene().getNodeByTag("button1") != nullptr; }, 12));
     EXPECT_EQ(quiz().scene().getNodeByTag("tally"), nullptr) << "back on the level selection";
+}
+
+// More finds than a 5 x 5 wall holds: 130 show as the first 121 on an 11 x 11 wall of small
+// pictures, and the label counts them all.
+TEST_F(QuizLevels, ATallyOf130FindsShowsTheFirst121ElevenWideAtScale045)
+{
+    RunRecord::of(0, "quiz").tutorialShown.fill(true);
+    open(0);
+    pickLevel(2);
+    ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr && quiz().grid()->filled(); }, 15));
+    auto* answer = tile(true);
+    ASSERT_NE(answer, nullptr);
+    quiz().found.assign(130, answer->tag());
+    quiz().endLevel();
+    ASSERT_TRUE(waitFor([&] { return tallyShown(quiz()); }, 5));
+    wait(2);
+    EXPECT_EQ(tallyCount(quiz()), 130);
+    auto wall = base::cast<velbric::core::NodeGroup>(quiz().scene().getNodeById("tally_wall", true));
+    ASSERT_TRUE(wall);
+    ASSERT_EQ(wall->nodeCount(), 121);
+    std::set<float> xs;
+    std::set<float> ys;
+    for (int i = 0; i < wall->nodeCount(); ++i) {
+        xs.insert(wall->getNodeAt(i).x());
+        ys.insert(wall->getNodeAt(i).y());
+    }
+    EXPECT_EQ(xs.size(), 11U);
+    EXPECT_EQ(ys.size(), 11U) << "no row piles onto another";
+    EXPECT_FLOAT_EQ(wall->getNodeAt(0).scaleX(), 0.45F);
+    shot("u0_tally_130");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnits, QuizLevels,

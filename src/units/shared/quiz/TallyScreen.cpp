@@ -4,6 +4,7 @@
 
 #include "tween/Juggler.h"
 #include "units/shared/game/RunRecord.h"
+#include "units/shared/game/TallyWall.h"
 #include "units/shared/quiz/PicturePath.h"
 #include "units/shared/quiz/Quiz.h"
 #include "units/shared/quiz/TileGrid.h"
@@ -45,7 +46,8 @@ void TallyScreen::show()
     auto tiles = base::cast<NodeGroup>(_quiz.scene().getNodeByTag("tile"));
     auto background = _quiz.scene().getNodeByTag("tile_background");
     const auto count = static_cast<int>(_quiz.found.size());
-    for (int i = 0; wall && i < count; ++i) {
+    const auto layout = game::TallyWall::forCount(count);
+    for (int i = 0; wall && i < game::TallyWall::shown(count); ++i) {
         auto icon = base::make<NodeGroup>();
         if (_quiz.unit.behaviour.tileBackground && background) {
             auto back = background->duplicate();
@@ -60,13 +62,13 @@ void TallyScreen::show()
             pic->setPosition(-TileGrid::kOffset, -TileGrid::kOffset);
             icon->addNode(pic);
         }
-        const auto at = _wall.place(i);
+        const auto at = layout.place(i);
         icon->setPosition(at.x, at.y);
         icon->setScale(0);
         icon->setTouchable(false);
         icon->flatten();
         wall->addNode(icon);
-        tween::to(icon, 0.2, {.scale = 1}).delay(0.6 + 0.08 * i);
+        tween::to(icon, 0.2, {.scale = layout.scale}).delay(0.6 + 0.08 * i);
     }
     if (auto label = base::cast<velbric::ui::Label>(tally->getNodeByTag("tallyScore"))) {
         label->setText(std::to_string(count));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "units/shared/game/TallyWall.h"
-
 namespace units::shared::quiz {
 
 class Quiz;
@@ -18,7 +16,6 @@ public:
 
 private:
     Quiz& _quiz;
-    game::TallyWall _wall{.columns = 5, .pitchX = 104, .pitchY = 104, .rows = 5};
     bool _shown = false;
 };
 
