@@ -209,6 +209,31 @@ TEST_F(QuizHelp, TheLevelTwoDemonstrationPressesTwoExamplesTwoSecondsApart)
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 
+// Unit 6's tutorial clock is a short one: four seconds of running take the runner four fifths of
+// the way, the last of them warns, and then it stands without ending the level.
+TEST_F(QuizHelp, UnitSixsTutorialClockWalksFourSecondsWarnsOnTheFourthAndStands)
+{
+    open(6);  // nothing seen yet: level 2 runs its full tutorial
+    pickLevel(2);
+    ASSERT_TRUE(
+        waitFor([&] { return quiz().tutorialStep > 0 && quiz().clock() != nullptr && quiz().clock()->running(); }, 60));
+    auto runner = quiz().nodeGame().getNodeByTag("timer_mippo");
+    ASSERT_TRUE(runner);
+    (void)lines();
+    wait(3.5);
+    EXPECT_TRUE(quiz().clock()->running());
+    EXPECT_FALSE(said(lines(), "vo_sg29_watchout")) << "no warning before the fourth second";
+    EXPECT_LT(runner->x(), 20 + 380);
+    wait(1);
+    EXPECT_FALSE(quiz().clock()->running()) << "the clock stands after four seconds";
+    EXPECT_TRUE(said(lines(), "vo_sg29_watchout"));
+    EXPECT_FLOAT_EQ(runner->x(), 20 + 380);
+    wait(8);
+    EXPECT_FLOAT_EQ(runner->x(), 20 + 380);
+    EXPECT_FALSE(quiz().levelEnded) << "the tutorial's clock ends nothing";
+    EXPECT_GT(quiz().tutorialStep, 0);
+}
+
 TEST_F(QuizHelp, BackLeavesALevelAndHomeLeavesTheQuiz)
 {
     open(0);

@@ -21,23 +21,41 @@ constexpr float kRunnerStart = 20;
 QuizClock::QuizClock(Quiz& quiz, double seconds, int level1Finds)
     : _quiz(quiz), _clock(seconds, seconds > 0 ? 0.25 : 0), _level1Finds(std::max(1, level1Finds))
 {
-    _clock.onWarning = [this] {
-        _quiz.say(_quiz.unit.lines.watchOut);
-        if (auto house = _quiz.nodeGame().getNodeByTag("timer_house")) {
-            house->setFilter(velbric::filters::FilterFactory::createGlowFilter(0xE5484D, 1, 12, 12));
-        }
-    };
+    wire();
+    place(0);
+    runner(kIdle);
+}
+
+void QuizClock::wire()
+{
+    _clock.onWarning = [this] { warn(); };
     _clock.onEnd = [this] {
         runner(kFinal);
         _quiz.endLevel();
     };
-    place(0);
-    runner(kIdle);
+}
+
+void QuizClock::warn()
+{
+    _quiz.say(_quiz.unit.lines.watchOut);
+    if (auto house = _quiz.nodeGame().getNodeByTag("timer_house")) {
+        house->setFilter(velbric::filters::FilterFactory::createGlowFilter(0xE5484D, 1, 12, 12));
+    }
 }
 
 void QuizClock::start()
 {
     if (!timed() || ended()) {
+        return;
+    }
+    const int ticks = _quiz.unit.behaviour.tutorialClockTicks;
+    if (_quiz.tutorialStep > 0 && ticks > 0 && _standAt == 0) {
+        // The tutorial's own short clock: it warns on its last second and then stands.
+        _standAt = ticks;
+        _clock = game::GameClock(ticks + 1, 0);
+        wire();
+    }
+    if (_stood) {
         return;
     }
     _clock.start();
@@ -67,6 +85,19 @@ void QuizClock::resumeForced()
 void QuizClock::advance(double seconds)
 {
     if (!timed() || !_clock.running()) {
+        return;
+    }
+    if (_standAt > 0) {
+        const double room = _standAt - _clock.elapsed();
+        if (seconds < room) {
+            _clock.advance(seconds);
+            place(_clock.progress());
+            return;
+        }
+        _stood = true;
+        place(_standAt / _clock.seconds());
+        stop();
+        warn();
         return;
     }
     _clock.advance(seconds);

@@ -14,7 +14,6 @@ public:
     static constexpr int kLevel1Finds = 25;
     static constexpr float kTrack = 475;
 
-    /// `seconds` of a timed level; 0 for level 1, which counts finds instead.
     /// `seconds` of a timed level (0: level 1, which ends after `level1Finds` hits).
     QuizClock(Quiz& quiz, double seconds, int level1Finds = kLevel1Finds);
 
@@ -33,6 +32,8 @@ public:
     [[nodiscard]] const game::GameClock& clock() const { return _clock; }
 
 private:
+    void wire();
+    void warn();
     void place(double share);
     void runner(int state);
 
@@ -40,6 +41,8 @@ private:
     game::GameClock _clock;
     int _level1Finds;
     int _finds = 0;
+    double _standAt = 0;  ///< a tutorial's clock stands still here; 0: it runs to its end
+    bool _stood = false;
 };
 
 }  // namespace units::shared::quiz

@@ -65,6 +65,9 @@ struct QuizBehaviour {
     /// a break, and looks at the grid 1 s into a question of round 3; else a break stands still.
     bool presenterGlances = false;
     std::array<double, 5> clockSeconds{0, 0, 120, 90, 120};
+    /// A timed level's tutorial: 0 runs the level's own clock; n runs a clock of n + 1 seconds
+    /// that warns and stands still after n of them, four fifths of the way, and ends nothing.
+    int tutorialClockTicks = 0;
 };
 
 /// One unit's quiz: its number, its scene's lines and tables, and its behaviour.

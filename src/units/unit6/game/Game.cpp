@@ -98,7 +98,8 @@ const shared::quiz::QuizUnit& Game::quizUnit()
                       .handDelay = 4,
                       .tutorialTimeOut = 20,
                       .sensesLadder = true,
-                      .presenterGlances = true},
+                      .presenterGlances = true,
+                      .tutorialClockTicks = 4},
         .tables = roundTables(),
     };
     return unit;
