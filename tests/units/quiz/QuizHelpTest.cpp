@@ -234,6 +234,38 @@ TEST_F(QuizHelp, UnitSixsTutorialClockWalksFourSecondsWarnsOnTheFourthAndStands)
     EXPECT_GT(quiz().tutorialStep, 0);
 }
 
+// After a completed two-player tutorial, unit 0 chooses again and gives the short tutorial; unit 6
+// starts the game with none. After a completed level 2 tutorial, unit 0's two players get the short
+// one and unit 6's none.
+TEST_F(QuizHelp, TheTwoPlayerTutorialFollowsEachUnitsRule)
+{
+    for (const auto& [unit, mini] : {std::pair{0, 1}, std::pair{6, 0}}) {
+        RunRecord::resetAll();
+        RunRecord::of(unit, "quiz").tutorialShown[2] = true;
+        open(unit);
+        pickLevel(4);
+        ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr; }, 15)) << unit;
+        EXPECT_EQ(quiz().tutorialStep, 0) << unit;
+        EXPECT_EQ(quiz().miniTutorialStep, mini) << unit;
+    }
+    for (const auto& [unit, mini] : {std::pair{0, 1}, std::pair{6, 0}}) {
+        RunRecord::resetAll();
+        open(unit);
+        pickLevel(4);
+        ASSERT_TRUE(waitFor([&] { return quiz().tutorialStep >= 3 && !quiz().gridBlocked; }, 60)) << unit;
+        for (int taps = 0; quiz().tutorialStep > 0 && quiz().tutorialStep < 5 && taps < 12; ++taps) {
+            if (!tapTile(true, 20)) {
+                break;
+            }
+        }
+        ASSERT_TRUE(waitFor([&] { return quiz().tutorialStep == 0 && quiz().grid() && quiz().grid()->filled(); }, 60))
+            << unit;
+        EXPECT_TRUE(RunRecord::of(unit, "quiz").shown(4)) << unit;
+        EXPECT_EQ(quiz().miniTutorialStep, mini) << unit;
+        EXPECT_EQ(quiz().scene().getNodeByTag("common_skip") != nullptr, mini == 1) << unit;
+    }
+}
+
 TEST_F(QuizHelp, BackLeavesALevelAndHomeLeavesTheQuiz)
 {
     open(0);

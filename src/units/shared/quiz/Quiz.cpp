@@ -142,7 +142,7 @@ void Quiz::onAddedToStage()
 
 // ---- Start of a level
 
-void Quiz::startGame()
+void Quiz::startGame(bool afterTutorial)
 {
     answersUsed.clear();
     found.clear();
@@ -169,7 +169,9 @@ void Quiz::startGame()
     _clock = std::make_unique<QuizClock>(*this, tuned.seconds.at(static_cast<std::size_t>(mode())), tuned.level1Hits);
     _tally = std::make_unique<TallyScreen>(*this);
 
-    _tutorial.choose();
+    if (!afterTutorial || unit.behaviour.teamsAlwaysTeach) {
+        _tutorial.choose();
+    }
     if (miniTutorialStep > 0) {
         _skipButton = common("skip");
         _skipButton->setTouchable(false);
@@ -430,7 +432,7 @@ void Quiz::finishTutorial()
     tutorialStep = 0;
     miniTutorialStep = 0;
     removeAll(false);
-    startGame();
+    startGame(true);
 }
 
 void Quiz::endLevel()

@@ -164,7 +164,8 @@ public:
     void endLevel();
 
 private:
-    void startGame();
+    /// `afterTutorial`: the restart at the end of a full tutorial, which has set both steps to 0.
+    void startGame(bool afterTutorial = false);
     void removeAll(bool gotoLevelIntro = true, bool gotoMenu = false);
     void blinkHelpButton();
     void finishTutorial();

@@ -68,6 +68,10 @@ struct QuizBehaviour {
     /// A timed level's tutorial: 0 runs the level's own clock; n runs a clock of n + 1 seconds
     /// that warns and stands still after n of them, four fifths of the way, and ends nothing.
     int tutorialClockTicks = 0;
+    /// The two-player game always teaches, the full tutorial first and the short one after, and
+    /// the restart after a completed full tutorial chooses again (two players then get the short
+    /// one). Else two players choose as the timed levels do, and that restart has no tutorial.
+    bool teamsAlwaysTeach = true;
 };
 
 /// One unit's quiz: its number, its scene's lines and tables, and its behaviour.

@@ -99,7 +99,8 @@ const shared::quiz::QuizUnit& Game::quizUnit()
                       .tutorialTimeOut = 20,
                       .sensesLadder = true,
                       .presenterGlances = true,
-                      .tutorialClockTicks = 4},
+                      .tutorialClockTicks = 4,
+                      .teamsAlwaysTeach = false},
         .tables = roundTables(),
     };
     return unit;
