@@ -87,6 +87,40 @@ TEST_F(GamePieces, AClockEndsOnceWarnsOnceAndCannotBeStartedAgainAfterItsEnd)
     EXPECT_DOUBLE_EQ(clock.progress(), 1.0);
 }
 
+// A clock counts completed seconds: it warns with the first one past three quarters of its time and
+// ends with the first one past its time, and its marker walks each second's step in the next.
+TEST_F(GamePieces, AClockWarnsAndEndsOnTheFirstWholeSecondPastEachMark)
+{
+    const struct {
+        double seconds;
+        double warnAt;
+        double endAt;
+    } clocks[] = {{120, 91, 121}, {90, 68, 91}, {5, 4, 6}};
+    for (const auto& c : clocks) {
+        SCOPED_TRACE(c.seconds);
+        GameClock clock(c.seconds);
+        int warnings = 0;
+        int ends = 0;
+        clock.onWarning = [&] { ++warnings; };
+        clock.onEnd = [&] { ++ends; };
+        clock.start();
+        clock.advance(1);
+        EXPECT_DOUBLE_EQ(clock.progress(), 0) << "the first step is walked during the second second";
+        clock.advance(c.seconds / 2 - 1);
+        EXPECT_DOUBLE_EQ(clock.progress(), (c.seconds / 2 - 1) / c.seconds);
+        clock.advance(c.warnAt - 0.05 - c.seconds / 2);
+        EXPECT_EQ(warnings, 0);
+        clock.advance(0.1);
+        EXPECT_EQ(warnings, 1);
+        clock.advance(c.endAt - 0.05 - clock.elapsed());
+        EXPECT_EQ(ends, 0);
+        EXPECT_LT(clock.progress(), 1);
+        clock.advance(0.1);
+        EXPECT_EQ(ends, 1);
+        EXPECT_DOUBLE_EQ(clock.progress(), 1);
+    }
+}
+
 TEST_F(GamePieces, TheTallyWallWidensAndShrinksWithTheFindsAndNamesItsCount)
 {
     // Both sides of every step: 5 columns up to 25 finds, then the square root rounded up.

@@ -209,8 +209,8 @@ TEST_F(QuizHelp, TheLevelTwoDemonstrationPressesTwoExamplesTwoSecondsApart)
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 
-// Unit 6's tutorial clock is a short one: four seconds of running take the runner four fifths of
-// the way, the last of them warns, and then it stands without ending the level.
+// Unit 6's tutorial clock is a short one: it warns on its fourth second, stands on its fifth with the
+// runner four fifths of the way, and ends nothing.
 TEST_F(QuizHelp, UnitSixsTutorialClockWalksFourSecondsWarnsOnTheFourthAndStands)
 {
     open(6);  // nothing seen yet: level 2 runs its full tutorial
@@ -220,13 +220,15 @@ TEST_F(QuizHelp, UnitSixsTutorialClockWalksFourSecondsWarnsOnTheFourthAndStands)
     auto runner = quiz().nodeGame().getNodeByTag("timer_mippo");
     ASSERT_TRUE(runner);
     (void)lines();
-    wait(3.5);
+    wait(3.9);
     EXPECT_TRUE(quiz().clock()->running());
     EXPECT_FALSE(said(lines(), "vo_sg29_watchout")) << "no warning before the fourth second";
+    wait(0.6);
+    EXPECT_TRUE(said(lines(), "vo_sg29_watchout"));
+    EXPECT_TRUE(quiz().clock()->running());
     EXPECT_LT(runner->x(), 20 + 380);
     wait(1);
-    EXPECT_FALSE(quiz().clock()->running()) << "the clock stands after four seconds";
-    EXPECT_TRUE(said(lines(), "vo_sg29_watchout"));
+    EXPECT_FALSE(quiz().clock()->running()) << "the clock stands on its fifth second";
     EXPECT_FLOAT_EQ(runner->x(), 20 + 380);
     wait(8);
     EXPECT_FLOAT_EQ(runner->x(), 20 + 380);

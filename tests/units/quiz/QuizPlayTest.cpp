@@ -7,6 +7,7 @@
 #include "units/shared/game/RunRecord.h"
 #include "units/shared/quiz/QuizClock.h"
 #include "units/shared/quiz/RoundFlow.h"
+#include "units/shared/quiz/TallyScreen.h"
 #include "units/shared/quiz/TileGrid.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/Scene.h"
@@ -62,7 +63,9 @@ TEST_F(QuizLevels, UnitZeroLevelOneRunsTheTutorialThenTwentyFiveFindsBuildAWallA
     }
     ASSERT_TRUE(quiz().levelEnded);
     EXPECT_EQ(quiz().found.size(), 25U) << "level 1 ends at the 25th find";
-    ASSERT_TRUE(waitFor([&] { return tallyShown(quiz()); }, 10));
+    wait(4.8);
+    EXPECT_FALSE(tallyShown(quiz())) << "the tally comes 5 s after the last find";
+    ASSERT_TRUE(waitFor([&] { return tallyShown(quiz()); }, 1));
     wait(7);
     EXPECT_EQ(tallyCount(quiz()), 25);
     auto wall = base::cast<velbric::core::NodeGroup>(quiz().scene().getNodeById("tally_wall", true));
@@ -112,9 +115,15 @@ TEST_P(QuizLevels, ATimedLevelPlaysToItsTallyAndBack)
     if (!quiz().levelEnded) {
         ASSERT_TRUE(quiz().clock()->timed());
         ASSERT_TRUE(waitFor([&] { return quiz().clock()->running(); }, 20)) << "the clock runs while a grid is played";
-        quiz().clock()->advance(quiz().clock()->clock().seconds());
+        // The last half second passes on the frame clock: the level ends, and its tally follows 1 s later.
+        const auto& clock = quiz().clock()->clock();
+        quiz().clock()->advance(clock.endsAt() - clock.elapsed() - 0.5);
+        ASSERT_FALSE(quiz().levelEnded) << "a clock of " << clock.seconds() << " s ends a second after them";
+        ASSERT_TRUE(waitFor([&] { return quiz().levelEnded; }, 10)) << "the clock never ran out";
+        wait(0.8);
+        EXPECT_FALSE(tallyShown(quiz())) << "the tally comes 1 s after the clock's end";
     }
-    ASSERT_TRUE(waitFor([&] { return quiz().levelEnded; }, 10)) << "the clock never ran out";
+    ASSERT_TRUE(quiz().levelEnded);
     EXPECT_GT(rounds, 0) << "the rounds move on as questions are completed; found " << quiz().found.size();
     ASSERT_TRUE(waitFor([&] { return tallyShown(quiz()); }, 10));
     wait(3);
@@ -135,7 +144,7 @@ TEST_F(QuizLevels, ATallyOf130FindsShowsTheFirst121ElevenWideAtScale045)
     auto* answer = tile(true);
     ASSERT_NE(answer, nullptr);
     quiz().found.assign(130, answer->tag());
-    quiz().endLevel();
+    quiz().endLevel(0);
     ASSERT_TRUE(waitFor([&] { return tallyShown(quiz()); }, 5));
     wait(2);
     EXPECT_EQ(tallyCount(quiz()), 130);

@@ -435,7 +435,7 @@ void Quiz::finishTutorial()
     startGame(true);
 }
 
-void Quiz::endLevel()
+void Quiz::endLevel(double tallyAfter)
 {
     if (levelEnded) {
         return;
@@ -456,7 +456,7 @@ void Quiz::endLevel()
     if (_areaHelp) {
         _areaHelp->setTouchable(false);
     }
-    delays.after(2.5, [this] {
+    delays.after(tallyAfter, [this] {
         if (_helpButton) {
             _helpButton->removeFromParent(true);
             _helpButton = nullptr;

@@ -31,7 +31,7 @@ void QuizClock::wire()
     _clock.onWarning = [this] { warn(); };
     _clock.onEnd = [this] {
         runner(kFinal);
-        _quiz.endLevel();
+        _quiz.endLevel(kTallyAfterTime);
     };
 }
 
@@ -50,9 +50,9 @@ void QuizClock::start()
     }
     const int ticks = _quiz.unit.behaviour.tutorialClockTicks;
     if (_quiz.tutorialStep > 0 && ticks > 0 && _standAt == 0) {
-        // The tutorial's own short clock: it warns on its last second and then stands.
-        _standAt = ticks;
-        _clock = game::GameClock(ticks + 1, 0);
+        // The tutorial's own short clock: it warns on its last step and stands when that is walked.
+        _standAt = ticks + 1;
+        _clock = game::GameClock(ticks + 1);
         wire();
     }
     if (_stood) {
@@ -89,15 +89,13 @@ void QuizClock::advance(double seconds)
     }
     if (_standAt > 0) {
         const double room = _standAt - _clock.elapsed();
-        if (seconds < room) {
-            _clock.advance(seconds);
-            place(_clock.progress());
-            return;
+        _clock.advance(std::min(seconds, room));
+        place(_clock.progress());
+        if (seconds >= room) {
+            _stood = true;
+            place((_standAt - 1) / _clock.seconds());
+            stop();
         }
-        _stood = true;
-        place(_standAt / _clock.seconds());
-        stop();
-        warn();
         return;
     }
     _clock.advance(seconds);
@@ -115,7 +113,7 @@ void QuizClock::incrementCorrectLevel1()
     if (_finds >= _level1Finds) {
         const auto& lines = _quiz.unit.lines.level1Over;
         _quiz.say(lines.at(static_cast<std::size_t>(_quiz.level1OverRotation.next(2) - 1)));
-        _quiz.endLevel();
+        _quiz.endLevel(kTallyAfterFinds);
     }
 }
 

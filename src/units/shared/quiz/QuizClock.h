@@ -13,6 +13,9 @@ class QuizClock {
 public:
     static constexpr int kLevel1Finds = 25;
     static constexpr float kTrack = 475;
+    /// Seconds from the end of the clock, and from the last find of level 1, to the tally.
+    static constexpr double kTallyAfterTime = 1;
+    static constexpr double kTallyAfterFinds = 5;
 
     /// `seconds` of a timed level (0: level 1, which ends after `level1Finds` hits).
     QuizClock(Quiz& quiz, double seconds, int level1Finds = kLevel1Finds);

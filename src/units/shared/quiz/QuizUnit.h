@@ -66,7 +66,7 @@ struct QuizBehaviour {
     bool presenterGlances = false;
     std::array<double, 5> clockSeconds{0, 0, 120, 90, 120};
     /// A timed level's tutorial: 0 runs the level's own clock; n runs a clock of n + 1 seconds
-    /// that warns and stands still after n of them, four fifths of the way, and ends nothing.
+    /// that warns on its n-th and stands still on the next, n steps of n + 1 along, ending nothing.
     int tutorialClockTicks = 0;
     /// The two-player game always teaches, the full tutorial first and the short one after, and
     /// the restart after a completed full tutorial chooses again (two players then get the short
