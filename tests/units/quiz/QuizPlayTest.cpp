@@ -9,6 +9,7 @@
 #include "units/shared/quiz/RoundFlow.h"
 #include "units/shared/quiz/TallyScreen.h"
 #include "units/shared/quiz/TileGrid.h"
+#include "velbric/assets/Audio.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/Scene.h"
 #include "velbric/ui/Label.h"
@@ -134,33 +135,79 @@ TEST_P(QuizLevels, ATimedLevelPlaysToItsTallyAndBack)
 }
 
 // More finds than a 5 x 5 wall holds: 130 show as the first 121 on an 11 x 11 wall of small
-// pictures, and the label counts them all.
+// pictures, and the label counts them all. Unit 0's pictures fade in one after another, 0.05 s
+// apart, unit 6's all at once.
 TEST_F(QuizLevels, ATallyOf130FindsShowsTheFirst121ElevenWideAtScale045)
 {
-    RunRecord::of(0, "quiz").tutorialShown.fill(true);
-    open(0);
-    pickLevel(2);
-    ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr && quiz().grid()->filled(); }, 15));
-    auto* answer = tile(true);
-    ASSERT_NE(answer, nullptr);
-    quiz().found.assign(130, answer->tag());
-    quiz().endLevel(0);
-    ASSERT_TRUE(waitFor([&] { return tallyShown(quiz()); }, 5));
-    wait(2);
-    EXPECT_EQ(tallyCount(quiz()), 130);
-    auto wall = base::cast<velbric::core::NodeGroup>(quiz().scene().getNodeById("tally_wall", true));
-    ASSERT_TRUE(wall);
-    ASSERT_EQ(wall->nodeCount(), 121);
-    std::set<float> xs;
-    std::set<float> ys;
-    for (int i = 0; i < wall->nodeCount(); ++i) {
-        xs.insert(wall->getNodeAt(i).x());
-        ys.insert(wall->getNodeAt(i).y());
+    for (const int unit : {0, 6}) {
+        SCOPED_TRACE(unit);
+        RunRecord::resetAll();
+        RunRecord::of(unit, "quiz").tutorialShown.fill(true);
+        open(unit);
+        pickLevel(2);
+        ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr && quiz().grid()->filled(); }, 15));
+        auto* answer = tile(true);
+        ASSERT_NE(answer, nullptr);
+        quiz().found.assign(130, answer->tag());
+        quiz().endLevel(0);
+        ASSERT_TRUE(waitFor([&] { return tallyShown(quiz()); }, 5));
+        auto wall = base::cast<velbric::core::NodeGroup>(quiz().scene().getNodeById("tally_wall", true));
+        ASSERT_TRUE(wall);
+        ASSERT_EQ(wall->nodeCount(), 121);
+        auto& last = wall->getNodeAt(120);
+        wait(0.5);
+        EXPECT_FLOAT_EQ(last.alpha(), unit == 0 ? 0 : 1);
+        wait(6);
+        EXPECT_FLOAT_EQ(last.alpha(), 1) << "the 121st picture is in by 6.2 s";
+        EXPECT_EQ(tallyCount(quiz()), 130);
+        std::set<float> xs;
+        std::set<float> ys;
+        for (int i = 0; i < wall->nodeCount(); ++i) {
+            xs.insert(wall->getNodeAt(i).x());
+            ys.insert(wall->getNodeAt(i).y());
+        }
+        EXPECT_EQ(xs.size(), 11U);
+        EXPECT_EQ(ys.size(), 11U) << "no row piles onto another";
+        EXPECT_FLOAT_EQ(wall->getNodeAt(0).scaleX(), 0.45F);
+        shot("u" + std::to_string(unit) + "_tally_130");
     }
-    EXPECT_EQ(xs.size(), 11U);
-    EXPECT_EQ(ys.size(), 11U) << "no row piles onto another";
-    EXPECT_FLOAT_EQ(wall->getNodeAt(0).scaleX(), 0.45F);
-    shot("u0_tally_130");
+}
+
+// The tally says its line at once and the count after it; the music comes back once, 4 s after the
+// jingle, except at the third tally of the run in round 1, which invites the child to level 2.
+TEST_F(QuizLevels, TheTallyBringsTheMusicBackOnceOrOnTheThirdTallyInRoundOneTheInvitation)
+{
+    const struct {
+        int level;
+        unsigned before;  // tallies in round 1 before this one
+        bool invite;
+    } cases[] = {{1, 2, true}, {1, 4, false}, {2, 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " after " + std::to_string(c.before));
+        RunRecord::resetAll();
+        RunRecord::of(0, "quiz").tutorialShown.fill(true);
+        RunRecord::of(0, "quiz").counter = c.before;
+        open(0);
+        pickLevel(c.level);
+        ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr && quiz().grid()->filled(); }, 15));
+        ASSERT_EQ(quiz().round, 1);
+        (void)lines();
+        quiz().endLevel(0);
+        ASSERT_TRUE(waitFor([&] { return tallyShown(quiz()); }, 5));
+        const double jingle = quiz().audio("sfx_tallyscreen")->duration();
+        ASSERT_LT(jingle + 4.5, units::shared::quiz::TallyScreen::kShowSeconds);
+        auto said = lines();
+        const auto has = [&](const char* id) { return std::find(said.begin(), said.end(), id) != said.end(); };
+        EXPECT_TRUE(has("vo_ft_tally_howmanyanswers")) << "the tally line comes with the screen";
+        EXPECT_FALSE(has("music_game"));
+        wait(jingle + 3.7);
+        said = lines();
+        EXPECT_FALSE(has("music_game"));
+        EXPECT_EQ(has("vo_ft_youredoinggreatwanttotrylevel2"), c.invite);
+        wait(0.6);
+        said = lines();
+        EXPECT_EQ(has("music_game"), !c.invite) << "the music comes back 4 s after the jingle";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnits, QuizLevels,

@@ -47,6 +47,7 @@ struct QuizLines {
 struct QuizBehaviour {
     int idParts = 3;             ///< numbers in a tile id: 3 (job, type, variant) or 2 (category, index)
     bool tileBackground = true;  ///< a card under every tile picture
+    bool tallyInTurn = true;     ///< the tally's pictures fade in one after another; else all at once
     bool dropQueue = true;       ///< hits drop their columns one after another; else the grid waits
     bool multitouchTwoPlayers = true;
     bool capCorrectKinds = true;                  ///< a fill shows at most 1, 1, 2, 3, 3, 3 answer pictures by round

@@ -83,6 +83,7 @@ const shared::quiz::QuizUnit& Game::quizUnit()
         // while a column drops, longer idle waits and a shorter pause between grids.
         .behaviour = {.idParts = 2,
                       .tileBackground = false,
+                      .tallyInTurn = false,
                       .dropQueue = false,
                       .multitouchTwoPlayers = false,
                       .capCorrectKinds = false,
