@@ -139,14 +139,14 @@ TEST_F(GamePieces, TheTallyWallWidensAndShrinksWithTheFindsAndNamesItsCount)
         EXPECT_FLOAT_EQ(wall.scale, w.scale) << w.count;
         EXPECT_EQ(TallyWall::shown(w.count), w.shown) << w.count;
     }
-    // Rows go from the top down; the step is the scaled picture and the gap.
+    // Rows go from the top down; the step is the picture and its gap, scaled together.
     const auto full = TallyWall::forCount(25, 90, 10);
     EXPECT_FLOAT_EQ(full.place(0).x, 50);
     EXPECT_FLOAT_EQ(full.place(0).y, 50);
     EXPECT_FLOAT_EQ(full.place(4).x, 450);
     EXPECT_FLOAT_EQ(full.place(5).y, 150) << "the sixth find opens the second row";
     const auto packed = TallyWall::forCount(130, 90, 10);
-    const float pitch = 90 * 0.45F + 10;
+    const float pitch = (90 + 10) * 0.45F;
     EXPECT_FLOAT_EQ(packed.place(11).x, pitch * 0.5F) << "the twelfth find opens the second row";
     EXPECT_FLOAT_EQ(packed.place(120).y, pitch * 10.5F) << "the 121st closes the eleventh";
     const struct {

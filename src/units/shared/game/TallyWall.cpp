@@ -31,7 +31,7 @@ int TallyWall::shown(int count)
 
 velbric::display::Point TallyWall::place(int index) const
 {
-    const float pitch = tile * scale + gap;
+    const float pitch = (tile + gap) * scale;
     const int row = index / columns;
     const int column = index % columns;
     return {pitch * (static_cast<float>(column) + 0.5F), pitch * (static_cast<float>(row) + 0.5F)};

@@ -8,7 +8,8 @@ namespace units::shared::game {
 
 /// Where the pictures of a tally go: rows from the top down, left to right. Up to 25 finds make a
 /// wall 5 wide at full size; more finds widen it to the square root of their number, rounded up,
-/// with smaller pictures, up to 11 x 11 at 0.45; finds beyond 121 are counted but not shown.
+/// with smaller pictures, up to 11 x 11 at 0.45; finds beyond 121 are counted but not shown. The
+/// gap shrinks with the pictures, so that every wall fits in the square of the 5 x 5 one.
 struct TallyWall {
     static constexpr int kColumns = 5;
     static constexpr int kMostColumns = 11;
@@ -16,7 +17,7 @@ struct TallyWall {
     int columns = kColumns;
     float scale = 1;
     float tile = 94;  ///< a picture's side at full size
-    float gap = 10;   ///< between two pictures, at every scale
+    float gap = 10;   ///< between two pictures at full size
 
     /// The wall for `count` finds: its columns and its pictures' scale.
     [[nodiscard]] static TallyWall forCount(int count, float tile = 94, float gap = 10);
