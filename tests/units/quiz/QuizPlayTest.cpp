@@ -12,6 +12,7 @@
 #include "velbric/assets/Audio.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/Scene.h"
+#include "velbric/filters/GlowFilter.h"
 #include "velbric/ui/Label.h"
 
 namespace quiz_test {
@@ -208,6 +209,36 @@ TEST_F(QuizLevels, TheTallyBringsTheMusicBackOnceOrOnTheThirdTallyInRoundOneTheI
         said = lines();
         EXPECT_EQ(has("music_game"), !c.invite) << "the music comes back 4 s after the jingle";
     }
+}
+
+// In the last quarter the house pulses red: from the warning's second, four flashes in 2.5 s and
+// then fully lit, and a new pulse from the first whole second after each one.
+TEST_F(QuizLevels, TheHousePulsesFromTheWarningsSecondAndAgainFromTheFirstSecondAfterEachPulse)
+{
+    RunRecord::of(0, "quiz").tutorialShown.fill(true);
+    open(0);
+    pickLevel(2);
+    ASSERT_TRUE(waitFor([&] { return quiz().clock() != nullptr && quiz().clock()->running(); }, 30));
+    auto house = quiz().nodeGame().getNodeByTag("timer_house");
+    ASSERT_TRUE(house);
+    auto& clock = *quiz().clock();
+    const auto at = [&](double second) {
+        clock.advance(second - clock.clock().elapsed());
+        return base::cast<velbric::filters::GlowFilter>(house->filter());
+    };
+    EXPECT_FALSE(at(90.9)) << "no glow before the 91st second";
+    const auto first = at(91.05);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->color(), 0xFF0000U);
+    EXPECT_DOUBLE_EQ(first->blurX(), 20);
+    EXPECT_GT(first->alpha(), 0.9);
+    EXPECT_LT(at(91.5)->alpha(), 0.05) << "the first flash is out at 0.5 s";
+    EXPECT_EQ(at(93.9), first);
+    EXPECT_DOUBLE_EQ(first->alpha(), 1) << "fully lit after its 2.5 s";
+    const auto second = at(94.1);
+    EXPECT_NE(second, first) << "a new pulse on the 94th second";
+    EXPECT_LT(second->alpha(), 1);
+    EXPECT_GT(second->alpha(), 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnits, QuizLevels,

@@ -1,6 +1,9 @@
 #include "units/shared/quiz/QuizClock.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 
 #include "units/shared/quiz/Quiz.h"
 #include "velbric/core/NodeGroup.h"
@@ -16,6 +19,24 @@ constexpr int kJumping = 1;
 constexpr int kRunning = 2;
 constexpr int kFinal = 3;
 constexpr float kRunnerStart = 20;
+
+// The house's pulse: its strength at these seconds, smoothly between them, then fully on.
+constexpr std::array<double, 7> kPulseAt{0, 0.5, 0.9, 1.3, 1.7, 2.1, 2.5};
+constexpr std::uint32_t kGlowColor = 0xFF0000;
+constexpr double kGlowBlur = 20;
+
+double pulseStrength(double t)
+{
+    for (std::size_t k = 1; k < kPulseAt.size(); ++k) {
+        if (t < kPulseAt[k]) {
+            const double u = std::max(0.0, (t - kPulseAt[k - 1]) / (kPulseAt[k] - kPulseAt[k - 1]));
+            const double eased = u * u * (3 - 2 * u);
+            const double from = k % 2 == 1 ? 1 : 0;
+            return from + ((1 - from) - from) * eased;
+        }
+    }
+    return 1;
+}
 }  // namespace
 
 QuizClock::QuizClock(Quiz& quiz, double seconds, int level1Finds)
@@ -38,9 +59,28 @@ void QuizClock::wire()
 void QuizClock::warn()
 {
     _quiz.say(_quiz.unit.lines.watchOut);
+    pulse(std::floor(_clock.elapsed()));
+}
+
+void QuizClock::pulse(double at)
+{
+    _pulseAt = at;
+    _glow = velbric::filters::FilterFactory::createGlowFilter(kGlowColor, 1, kGlowBlur, kGlowBlur);
     if (auto house = _quiz.nodeGame().getNodeByTag("timer_house")) {
-        house->setFilter(velbric::filters::FilterFactory::createGlowFilter(0xE5484D, 1, 12, 12));
+        house->setFilter(_glow);
     }
+}
+
+void QuizClock::glowOn()
+{
+    if (!_glow) {
+        return;
+    }
+    const double second = std::floor(_clock.elapsed());
+    if (second > _pulseAt + kPulseAt.back()) {
+        pulse(second);
+    }
+    _glow->setAlpha(pulseStrength(_clock.elapsed() - _pulseAt));
 }
 
 void QuizClock::start()
@@ -91,6 +131,7 @@ void QuizClock::advance(double seconds)
         const double room = _standAt - _clock.elapsed();
         _clock.advance(std::min(seconds, room));
         place(_clock.progress());
+        glowOn();
         if (seconds >= room) {
             _stood = true;
             place((_standAt - 1) / _clock.seconds());
@@ -100,6 +141,7 @@ void QuizClock::advance(double seconds)
     }
     _clock.advance(seconds);
     place(_clock.progress());
+    glowOn();
 }
 
 void QuizClock::incrementCorrectLevel1()

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "base/Ref.h"
 #include "units/shared/game/GameClock.h"
+#include "velbric/filters/GlowFilter.h"
 
 namespace units::shared::quiz {
 
 class Quiz;
 
 /// The quiz's clock bar: Mippo runs along the track to his house while a timed level's clock
-/// runs, or steps forward with every find on level 1, which ends at 25 finds. The house glows
-/// red in the last quarter. A level ends once, and its clock with it. Made with each level.
+/// runs, or steps forward with every find on level 1, which ends at 25 finds. In the last quarter
+/// the house pulses red: four flashes in 2.5 s from the warning's second, again from the first
+/// second after each pulse, and fully lit in between. A level ends once, and its clock with it.
+/// Made with each level.
 class QuizClock {
 public:
     static constexpr int kLevel1Finds = 25;
@@ -37,6 +41,9 @@ public:
 private:
     void wire();
     void warn();
+    /// The house's pulse, started on the clock's second `at`, and its strength now.
+    void pulse(double at);
+    void glowOn();
     void place(double share);
     void runner(int state);
 
@@ -46,6 +53,8 @@ private:
     int _finds = 0;
     double _standAt = 0;  ///< a tutorial's clock stands still here; 0: it runs to its end
     bool _stood = false;
+    base::Ref<velbric::filters::GlowFilter> _glow;
+    double _pulseAt = 0;  ///< the clock's second at which the house's pulse began
 };
 
 }  // namespace units::shared::quiz
