@@ -268,6 +268,24 @@ TEST_F(QuizHelp, TheTwoPlayerTutorialFollowsEachUnitsRule)
     }
 }
 
+// In level 1's tutorial the runner steps for the hand's find and for the child's: 19 units each in
+// unit 0, as in play, and 130 in unit 6.
+TEST_F(QuizHelp, LevelOnesTutorialStepsTheRunnerForTheHandsFindAndTheChilds)
+{
+    for (const auto& [unit, step] : {std::pair{0, 19.0F}, std::pair{6, 130.0F}}) {
+        SCOPED_TRACE(unit);
+        RunRecord::resetAll();
+        open(unit);
+        pickLevel(1);
+        ASSERT_TRUE(waitFor([&] { return quiz().tutorialStep == 3 && !quiz().gridBlocked; }, 40));
+        auto runner = quiz().nodeGame().getNodeByTag("timer_mippo");
+        ASSERT_TRUE(runner);
+        EXPECT_FLOAT_EQ(runner->x(), 20 + step) << "the hand's find";
+        ASSERT_TRUE(tapTile(true));
+        EXPECT_FLOAT_EQ(runner->x(), 20 + 2 * step) << "the child's find";
+    }
+}
+
 TEST_F(QuizHelp, BackLeavesALevelAndHomeLeavesTheQuiz)
 {
     open(0);

@@ -150,7 +150,12 @@ void QuizClock::incrementCorrectLevel1()
         return;
     }
     ++_finds;
-    place(static_cast<double>(_finds) / _level1Finds);
+    const float step = _quiz.unit.behaviour.level1TutorialStep;
+    if (_quiz.tutorialStep > 0 && step > 0) {
+        place(std::min(1.0F, static_cast<float>(_finds) * step / kTrack));
+    } else {
+        place(static_cast<double>(_finds) / _level1Finds);
+    }
     runner(_finds >= _level1Finds ? kFinal : kJumping);
     if (_finds >= _level1Finds) {
         const auto& lines = _quiz.unit.lines.level1Over;

@@ -69,6 +69,8 @@ struct QuizBehaviour {
     /// A timed level's tutorial: 0 runs the level's own clock; n runs a clock of n + 1 seconds
     /// that warns on its n-th and stands still on the next, n steps of n + 1 along, ending nothing.
     int tutorialClockTicks = 0;
+    /// The runner's step per find in level 1's tutorial; 0: the level's own, its track over its finds.
+    float level1TutorialStep = 0;
     /// The two-player game always teaches, the full tutorial first and the short one after, and
     /// the restart after a completed full tutorial chooses again (two players then get the short
     /// one). Else two players choose as the timed levels do, and that restart has no tutorial.

@@ -101,6 +101,7 @@ const shared::quiz::QuizUnit& Game::quizUnit()
                       .sensesLadder = true,
                       .presenterGlances = true,
                       .tutorialClockTicks = 4,
+                      .level1TutorialStep = 130,
                       .teamsAlwaysTeach = false},
         .tables = roundTables(),
     };
