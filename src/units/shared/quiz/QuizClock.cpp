@@ -164,6 +164,13 @@ void QuizClock::incrementCorrectLevel1()
     }
 }
 
+void QuizClock::standNearHouse()
+{
+    _stood = true;
+    stop();
+    place(kNearHouse / kTrack);
+}
+
 void QuizClock::place(double share)
 {
     if (auto runnerNode = _quiz.nodeGame().getNodeByTag("timer_mippo")) {
