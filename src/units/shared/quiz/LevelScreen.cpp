@@ -42,8 +42,11 @@ void LevelScreen::show()
     q.miniTutorialStep = 0;
     auto music = q.audio(q.unit.lines.music);
     music->stop();
-    music->setVolume(0.3);
+    music->setVolume(q.unit.behaviour.selectionMusic);
     music->play(-1);
+    if (!q.unit.behaviour.promptsCarryOn) {
+        _prompts.reset();
+    }
     _selector = base::cast<NodeGroup>(q.data().getLayoutById("levelselector"));
     _selector->addNode(q.common("home"));
     if (q.tuning && velbric::Debug::enabled()) {
