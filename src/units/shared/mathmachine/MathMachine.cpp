@@ -414,8 +414,10 @@ void MathMachine::touchEnded()
     _dragClone->setScale(kRestScale);
     // The layout lies at the scene's origin: the copy's place in it is a point of the scene.
     const velbric::display::Point at{_dragClone->x(), _dragClone->y()};
-    if (_drag.lands(at, *_region, By::Bounds)) {
-        const auto local = _drag.localTo(*_region, at);
+    // The region counts from its own origin, as wide and high as it is, whatever its picture's
+    // bounds: a drop at its x 0 lands, one at its width does not.
+    const auto local = _drag.localTo(*_region, at);
+    if (velbric::display::Rectangle{0, 0, _region->width(), _region->height()}.contains(local)) {
         const auto [x, y] = dropPlace(local.x, local.y);
         slot->setPosition(x, y);
         base::at(memory().videoPositions, static_cast<std::size_t>(record(*slot).index()), "picture places") = {x, y};
