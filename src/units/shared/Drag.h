@@ -42,9 +42,12 @@ struct Pace {
 /// layer over the whole stage): design units, whatever the screen. The activity owns the drag
 /// and the nodes; the flights' end actions run only while `owner` stands.
 ///
-///     drag.pickUp(picture, touch, Follow::AtFinger);       // touch began
-///     drag.follow(touch);                                   // touch moved
-///     if (drag.lands(drag.node()->position(), slot, By::Mask)) { ... } else { drag.glideBack({.seconds = 0.3}); }
+///     drag.pickUp(picture, touch, Follow::AtFinger);     // touch began
+///     drag.follow(touch);                                 // touch moved
+///     drag.release();                                     // touch ended
+///     if (!drag.lands({picture->x(), picture->y()}, *slot, By::Mask)) {
+///         drag.glideBack({.seconds = 0.3});
+///     }
 class Drag {
 public:
     Drag(const base::Object& owner, velbric::core::Node& space);
