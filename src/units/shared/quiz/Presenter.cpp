@@ -75,7 +75,7 @@ void Presenter::playSection(std::string_view section, VideoTexture* video, int l
         } else if (round != kFilmRound || tutorialStep > 0) {
             film = base::cast<VideoTexture>(data.getVideoById("mippo_easel"));
         } else {
-            film = base::cast<VideoTexture>(data.getVideoById(_quiz.question().video));
+            film = base::cast<VideoTexture>(data.getVideo(_quiz.question().video.index));
         }
     }
     if (!film || !film->getSectionByName(std::string(section))) {

@@ -94,36 +94,55 @@ const Question& Quiz::question() const
     return unit.tables.at(round, correctQuestion);
 }
 
+base::Ref<velbric::assets::Audio> Quiz::audio(Entry line) const
+{
+    return base::cast<velbric::assets::Audio>(_data->getAudio(line.index));
+}
+
 base::Ref<velbric::assets::Audio> Quiz::audio(std::string_view id) const
 {
     return base::cast<velbric::assets::Audio>(_data->getAudioById(id));
 }
 
-void Quiz::say(std::string_view id, bool listen, bool stopOthers)
+namespace {
+
+void play(const base::Ref<velbric::assets::Audio>& line, Quiz* listener, bool stopOthers)
 {
-    if (id.empty()) {
-        return;
-    }
     if (stopOthers) {
         AudioManager::stop(AudioType::VOICE);
     }
-    auto line = audio(id);
-    if (listen) {
-        line->setListener(this);
+    if (listener != nullptr) {
+        line->setListener(listener);
     }
     line->play();
 }
 
-void Quiz::sound(std::string_view id, double volume)
+}  // namespace
+
+void Quiz::say(Entry line, bool listen, bool stopOthers)
 {
-    if (id.empty()) {
+    if (!line.empty()) {
+        play(audio(line), listen ? this : nullptr, stopOthers);
+    }
+}
+
+void Quiz::say(std::string_view id, bool listen, bool stopOthers)
+{
+    if (!id.empty()) {
+        play(audio(id), listen ? this : nullptr, stopOthers);
+    }
+}
+
+void Quiz::sound(Entry effect, double volume)
+{
+    if (effect.empty()) {
         return;
     }
-    auto effect = audio(id);
+    auto sound = audio(effect);
     if (volume >= 0) {
-        effect->setVolume(volume);
+        sound->setVolume(volume);
     }
-    effect->play();
+    sound->play();
 }
 
 bool Quiz::voicePlaying() const
@@ -466,9 +485,9 @@ void Quiz::endLevel()
 
 // ---- Lines that end
 
-bool Quiz::isLine(const velbric::assets::Audio& line, std::string_view id) const
+bool Quiz::isLine(const velbric::assets::Audio& audio, Entry line) const
 {
-    return !id.empty() && line.id() == id;
+    return !line.empty() && audio.id() == _data->getAudio(line.index)->id();
 }
 
 void Quiz::onAudioEvent(const velbric::assets::AudioEvent& event)

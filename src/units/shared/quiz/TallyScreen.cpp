@@ -78,7 +78,7 @@ void TallyScreen::show()
     _quiz.sound(lines.tally);
     _quiz.audio(lines.music)->play(-1);
     const std::string countLine =
-        game::TallyWall::countLine(count, std::string(lines.scorePrefix), std::string(lines.scoreMore));
+        game::TallyWall::countLine(count, std::string(lines.scorePrefix), _quiz.audio(lines.scoreMore)->id());
     const bool tryLevel2 = !lines.tryLevel2.empty() && _quiz.level == 1 && !_quiz.twoPlayers &&
                            ++game::RunRecord::of(_quiz.unit.unit, "quiz").counter % 2 == 1;
     _quiz.delays.after(1.5, [this, countLine, tryLevel2] {

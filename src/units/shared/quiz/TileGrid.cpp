@@ -277,7 +277,7 @@ std::string TileGrid::drawWrong()
         }
         return candidate;
     }
-    throw base::Error("TileGrid.drawWrong()", "No wrong picture fits the question", std::string(q.audioHalf1));
+    throw base::Error("TileGrid.drawWrong()", "No wrong picture fits the question", _quiz.audio(q.audioHalf1)->id());
 }
 
 base::Ref<Node> TileGrid::picture(const std::string& id, const char* treeTag) const
