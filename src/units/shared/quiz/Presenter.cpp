@@ -162,7 +162,7 @@ void Presenter::showEasel(std::string_view id)
         return;
     }
     _easelNode->removeNodes(true);
-    auto tree = base::cast<NodeGroup>(_quiz.scene().getNodeByTag("easel"));
+    auto tree = base::cast<NodeGroup>(_quiz.scene().getNodeByTag(_quiz.tags.easel));
     Node* node = pictureAt(tree.get(), id);
     if (node == nullptr) {
         return;

@@ -34,12 +34,16 @@ using velbric::core::NodeGroup;
 namespace {
 
 constexpr double kFade = 0.5;
+// The tag of the area over the presenter, made here rather than read from the scene file; tags
+// are lower case.
+constexpr const char* kAreaHelpTag = "areahelpbutton";
 
 }  // namespace
 
 Quiz::Quiz(velbric::core::Scene& scene, velbric::core::SceneData& data, velbric::core::SceneData& commonData,
-           const QuizUnit& quizUnit)
+           const QuizUnit& quizUnit, const QuizTags& quizTags)
     : unit(quizUnit),
+      tags(quizTags),
       _scene(&scene),
       _data(&data),
       _common(&commonData),
@@ -205,7 +209,7 @@ void Quiz::startGame()
     // Over the presenter: a tap there asks the question again.
     _areaHelp = velbric::ui::Button::createPlainButton(370, 550, 0xFFFFFF, 0);
     _areaHelp->setPosition(50, 150);
-    _areaHelp->setTag("areaHelpButton");
+    _areaHelp->setTag(kAreaHelpTag);
     _areaHelp->setTouchable(false);
     scene().addNode(_areaHelp);
     giveButtons(scene());
@@ -278,7 +282,7 @@ void Quiz::removeAll(bool gotoLevelIntro, bool gotoMenu)
 void Quiz::onActionEvent(const velbric::ui::ActionEvent& event)
 {
     const std::string tag = event.button()->tag();
-    if (tag == "common_home") {
+    if (tag == tags.home) {
         if (!_levels.showing()) {
             return;
         }
@@ -287,7 +291,7 @@ void Quiz::onActionEvent(const velbric::ui::ActionEvent& event)
         tween::to(&scene(), 0.3, {.alpha = 0}).onComplete(this, [this] { removeAll(false, true); });
         return;
     }
-    if (tag == "common_back") {
+    if (tag == tags.back) {
         removeAll();
         return;
     }
@@ -304,11 +308,11 @@ void Quiz::onActionEvent(const velbric::ui::ActionEvent& event)
         }
         return;
     }
-    if (tag == "common_skip") {
+    if (tag == tags.skip) {
         finishMiniTutorial();
         return;
     }
-    if (tag == "common_help") {
+    if (tag == tags.help) {
         event.button()->setTouchable(false);
         resetIdleTimer();
         AudioManager::stop(AudioType::VOICE);
@@ -320,7 +324,7 @@ void Quiz::onActionEvent(const velbric::ui::ActionEvent& event)
         }
         return;
     }
-    if (tag == "areahelpbutton") {
+    if (tag == kAreaHelpTag) {
         resetIdleTimer();
         if (tutorialStep == 0 && miniTutorialStep == 0 && !voicePlaying()) {
             repeatCurrentQuestion();

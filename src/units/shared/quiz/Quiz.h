@@ -65,7 +65,7 @@ class Quiz : public base::Object,
 public:
     /// `common` is the unit's common scene: its corner buttons and pointing hand.
     Quiz(velbric::core::Scene& scene, velbric::core::SceneData& data, velbric::core::SceneData& common,
-         const QuizUnit& unit);
+         const QuizUnit& unit, const QuizTags& tags);
     ~Quiz() override;
 
     /// The quiz's name in the run record of its unit.
@@ -98,6 +98,7 @@ public:
 
     // The state of a level, read and written by the companions.
     const QuizUnit& unit;
+    const QuizTags tags;
     int level = 1;  ///< 1 to 3; two players: 3 at the pick, 4 from the first fill
     int round = 1;
     bool twoPlayers = false;

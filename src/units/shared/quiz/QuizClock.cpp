@@ -23,7 +23,7 @@ QuizClock::QuizClock(Quiz& quiz, double seconds, int level1Finds)
 {
     _clock.onWarning = [this] {
         _quiz.say(_quiz.unit.lines.watchOut);
-        if (auto house = _quiz.nodeGame().getNodeByTag("timer_house")) {
+        if (auto house = _quiz.nodeGame().getNodeByTag(_quiz.tags.timerHouse)) {
             house->setFilter(velbric::filters::FilterFactory::createGlowFilter(0xE5484D, 1, 12, 12));
         }
     };
@@ -90,14 +90,14 @@ void QuizClock::incrementCorrectLevel1()
 
 void QuizClock::place(double share)
 {
-    if (auto runnerNode = _quiz.nodeGame().getNodeByTag("timer_mippo")) {
+    if (auto runnerNode = _quiz.nodeGame().getNodeByTag(_quiz.tags.timerMippo)) {
         runnerNode->setX(kRunnerStart + kTrack * static_cast<float>(share));
     }
 }
 
 void QuizClock::runner(int state)
 {
-    auto timer = base::cast<velbric::core::NodeGroup>(_quiz.nodeGame().getNodeByTag("timer_mippo"));
+    auto timer = base::cast<velbric::core::NodeGroup>(_quiz.nodeGame().getNodeByTag(_quiz.tags.timerMippo));
     if (!timer || timer->nodeCount() == 0) {
         return;
     }

@@ -68,6 +68,37 @@ struct QuizBehaviour {
     std::array<double, 5> clockSeconds{0, 0, 120, 90, 120};
 };
 
+/// The tags the quiz finds its nodes and buttons by, in its scene file and in the unit's common
+/// kit. `QuizScene` takes them from the unit's bindings (`of`), so that a tag that either file
+/// lacks does not compile.
+struct QuizTags {
+    std::string_view tile, easel, square, star, starIndicator, tileBackground;
+    std::string_view timer, timerArrow, timerHouse, timerMippo, tally, tallyScore, tallyMippo;
+    std::string_view home, back, skip, help;
+
+    template <class Data, class Common>
+    static constexpr QuizTags of()
+    {
+        return {.tile = Data::TAG_TILE,
+                .easel = Data::TAG_EASEL,
+                .square = Data::TAG_SQUARE,
+                .star = Data::TAG_STAR,
+                .starIndicator = Data::TAG_STAR_INDICATOR,
+                .tileBackground = Data::TAG_TILE_BACKGROUND,
+                .timer = Data::TAG_TIMER,
+                .timerArrow = Data::TAG_TIMER_ARROW,
+                .timerHouse = Data::TAG_TIMER_HOUSE,
+                .timerMippo = Data::TAG_TIMER_MIPPO,
+                .tally = Data::TAG_TALLY,
+                .tallyScore = Data::TAG_TALLYSCORE,
+                .tallyMippo = Data::TAG_TALLY_ANIM_MIPPO,
+                .home = Common::TAG_COMMON_HOME,
+                .back = Common::TAG_COMMON_BACK,
+                .skip = Common::TAG_COMMON_SKIP,
+                .help = Common::TAG_COMMON_HELP};
+    }
+};
+
 /// One unit's quiz: its number, its scene's lines and tables, and its behaviour.
 struct QuizUnit {
     int unit = 0;

@@ -38,7 +38,7 @@ void RoundFlow::startRound(bool playSound)
     }
     if (part == 1) {
         if (_quiz.miniTutorialStep > 0) {
-            if (auto house = _quiz.nodeGame().getNodeByTag("timer_house")) {
+            if (auto house = _quiz.nodeGame().getNodeByTag(_quiz.tags.timerHouse)) {
                 tween::to(house, 0.3, {.alpha = 0}).delay(2).yoyo().repeat(5);
             }
             const auto& mini = _quiz.unit.lines.mini;

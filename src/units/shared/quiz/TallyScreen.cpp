@@ -30,10 +30,10 @@ void TallyScreen::show()
     _quiz.grid()->removeGrid();
     _quiz.hideEasel();
     _quiz.hidePresenter();
-    if (auto timer = _quiz.nodeGame().getNodeByTag("timer")) {
+    if (auto timer = _quiz.nodeGame().getNodeByTag(_quiz.tags.timer)) {
         timer->setVisible(false);
     }
-    auto tally = base::cast<NodeGroup>(_quiz.nodeGame().getNodeByTag("tally"));
+    auto tally = base::cast<NodeGroup>(_quiz.nodeGame().getNodeByTag(_quiz.tags.tally));
     if (!tally) {
         return;
     }
@@ -42,8 +42,8 @@ void TallyScreen::show()
     tally->setAlpha(0);
     tween::to(tally, 0.5, {.alpha = 1});
     auto wall = base::cast<NodeGroup>(tally->getNodeById("tally_wall"));
-    auto tiles = base::cast<NodeGroup>(_quiz.scene().getNodeByTag("tile"));
-    auto background = _quiz.scene().getNodeByTag("tile_background");
+    auto tiles = base::cast<NodeGroup>(_quiz.scene().getNodeByTag(_quiz.tags.tile));
+    auto background = _quiz.scene().getNodeByTag(_quiz.tags.tileBackground);
     const auto count = static_cast<int>(_quiz.found.size());
     for (int i = 0; wall && i < count; ++i) {
         auto icon = base::make<NodeGroup>();
@@ -68,10 +68,10 @@ void TallyScreen::show()
         wall->addNode(icon);
         tween::to(icon, 0.2, {.scale = 1}).delay(0.6 + 0.08 * i);
     }
-    if (auto label = base::cast<velbric::ui::Label>(tally->getNodeByTag("tallyScore"))) {
+    if (auto label = base::cast<velbric::ui::Label>(tally->getNodeByTag(_quiz.tags.tallyScore))) {
         label->setText(std::to_string(count));
     }
-    if (auto mippo = base::cast<velbric::ui::AnimationNode>(tally->getNodeByTag("tally_anim_mippo"))) {
+    if (auto mippo = base::cast<velbric::ui::AnimationNode>(tally->getNodeByTag(_quiz.tags.tallyMippo))) {
         mippo->play(-1);
     }
     const auto& lines = _quiz.unit.lines;
