@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <stdexcept>
 #include <string_view>
+
+#include "units/shared/common/Entry.h"
 
 namespace units::shared::quiz {
 
@@ -36,24 +37,10 @@ struct IdList {
     std::size_t size = 0;
 };
 
-/// An audio or video entry of the quiz scene file by its position in the file's table: a unit
-/// names it by a constant of its generated bindings (`GameData::AUDIO_VO_FT_TRYAGAIN`,
-/// `GameData::VIDEO_MAIL`), so that a name the scene file lacks does not compile. The default
-/// names none.
-struct Entry {
-    constexpr Entry() = default;
-    constexpr Entry(std::int32_t position) : index(position) {}  // NOLINT(google-explicit-constructor)
-
-    [[nodiscard]] constexpr bool empty() const { return index < 0; }
-    constexpr bool operator==(const Entry&) const = default;
-
-    std::int32_t index = -1;
-};
-
 /// One question of a round table: its two spoken halves, the tiles that answer it, the rules for
 /// the wrong tiles, the easel picture and, in the round of films, its film.
 struct Question {
-    Entry audioHalf1;               ///< the first half
+    Entry audioHalf1;               ///< the first half: an audio of the quiz's scene file
     Entry audioHalf2;               ///< the second half
     IdList corrects;                ///< the tiles that answer it
     std::string_view easelDisplay;  ///< the easel's picture; none: the first correct id
@@ -61,7 +48,7 @@ struct Question {
     IdList incorrectsTypes;         ///< type codes wrong tiles may have (three-part ids only)
     IdList included;                ///< when set, every wrong tile is one of these
     IdList distractors;             ///< front of the wrong-tile category queue at each refill
-    Entry video;                    ///< the question's film
+    Entry video;                    ///< the question's film: a video of the quiz's scene file
 
     [[nodiscard]] std::string_view easel() const { return easelDisplay.empty() ? corrects[0] : easelDisplay; }
 };
