@@ -29,6 +29,7 @@ public:
     /// Starts reading the picture's atlas pages on workers, so that the scene made at start-up
     /// finds them read: called while the window opens and the context settles.
     static void readAhead();
+    [[nodiscard]] bool fullWidth() const override { return true; }
 
 protected:
     void onAddedToStage() override;

@@ -95,9 +95,11 @@ public:
     void doClick() override { ::note("click " + tag()); }
 };
 
-/// Has the launcher splash scene's qualified name.
+/// A launcher scene: drawn over the whole screen width, as the splash is.
 class SplashScene : public Scene {
     VELBRIC_NODE(SplashScene, "kidora::SplashScene")
+public:
+    [[nodiscard]] bool fullWidth() const override { return true; }
 };
 
 class TestGame : public Game {

@@ -35,6 +35,7 @@ public:
     ~Menu() override;
 
     [[nodiscard]] bool showSplashScreen() const { return _showSplashScreen; }
+    [[nodiscard]] bool fullWidth() const override { return true; }
     [[nodiscard]] MenuData& data() const { return *sceneData<MenuData>(); }
     /// The copy of the layout on show; none before the scene went on stage.
     [[nodiscard]] Main* main() const { return _main.get(); }

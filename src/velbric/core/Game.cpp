@@ -32,9 +32,6 @@ namespace {
 Game* gInstance = nullptr;
 std::array<FrameService*, kServiceSlots> gServices{};
 
-// The launcher's two scenes use the whole screen width; every other scene is letterboxed.
-constexpr std::array<std::string_view, 2> kFullWidthScenes{"kidora::SplashScene", "kidora.menu::Menu"};
-
 void each(ServiceSlot slot, const auto& fn)
 {
     if (FrameService* s = gServices[static_cast<std::size_t>(slot)]) {
@@ -244,9 +241,7 @@ void Game::setScene(base::Ref<Scene> scene)
             layer->setX(0);
             layer->setY(0);
         }
-        const bool fullWidth =
-            std::find(kFullWidthScenes.begin(), kFullWidthScenes.end(), next.className()) != kFullWidthScenes.end();
-        if (!fullWidth) {
+        if (!next.fullWidth()) {
             const Viewport::Rect& c = viewport().getBoundsCenter();
             for (display::Sprite* layer : {_sceneLayerGpu.get(), _sceneLayerNative.get()}) {
                 layer->setX(static_cast<float>(c.x));

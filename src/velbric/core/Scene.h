@@ -52,6 +52,9 @@ public:
     virtual void onMenu() {}
     /// Presses the first visible "common_return", "common_home" or "common_back" button.
     virtual void onBack();
+    /// Whether the game draws the scene from the screen's left edge over the whole width; otherwise
+    /// it is centred between two bands (letterboxed).
+    [[nodiscard]] virtual bool fullWidth() const { return false; }
 
     // Engine-internal.
     virtual void _repaint();

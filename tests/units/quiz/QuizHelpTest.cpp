@@ -8,6 +8,7 @@
 #include "units/shared/quiz/QuizClock.h"
 #include "units/shared/quiz/RoundFlow.h"
 #include "units/shared/quiz/TileGrid.h"
+#include "velbric/assets/Audio.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/Scene.h"
@@ -49,7 +50,7 @@ TEST_F(QuizHelp, OnlyMissesClimbTheLadderGiveTheQuestionUpAndTheGameGoesOn)
         SCOPED_TRACE(unit);
         playLevel1(unit);
         (void)lines();  // forget what came before
-        const std::string first = quiz().lastAudio;
+        const auto first = quiz().lastAudio;
         for (int miss = 0; miss < 6; ++miss) {
             ASSERT_TRUE(tapTile(false, 20)) << "no wrong tile to tap at miss " << miss;
             wait(0.9);  // the blink opens the grid again
@@ -82,11 +83,12 @@ TEST_F(QuizHelp, NoTouchesBringTheQuestionAgainAHintAndThenAnotherQuestion)
         SCOPED_TRACE(unit);
         playLevel1(unit);
         (void)lines();  // forget what came before
-        const std::string first = quiz().lastAudio;
+        const auto first = quiz().lastAudio;
+        const std::string firstLine = quiz().audio(first)->id();
         const double idle = unit == 0 ? 10 : 15;
         wait(2 * idle + 14);
         const auto heard = lines();
-        EXPECT_GE(std::count(heard.begin(), heard.end(), first), 2) << "the question again";
+        EXPECT_GE(std::count(heard.begin(), heard.end(), firstLine), 2) << "the question again";
         EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](const std::string& l) {
             return l.find("these") != std::string::npos || l.find("this") != std::string::npos;
         })) << "a hint";

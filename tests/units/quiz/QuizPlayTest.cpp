@@ -98,7 +98,7 @@ TEST_P(QuizLevels, ATimedLevelPlaysToItsTallyAndBack)
     for (int taps = 0; !quiz().levelEnded && rounds == 0 && taps < 60; ++taps) {
         if (!tapTile(true, 60)) {
             ADD_FAILURE() << "no answer to tap: blocked " << quiz().gridBlocked << ", round " << quiz().round
-                          << ", part " << quiz().rounds()->part << ", question " << quiz().question().audioHalf1
+                          << ", part " << quiz().rounds()->part << ", question " << quiz().question().audioHalf1.index
                           << ", free answer " << (tile(true) != nullptr) << ", step " << quiz().tutorialStep << "/"
                           << quiz().miniTutorialStep;
             break;

@@ -45,11 +45,11 @@ void checkTables(const QuizUnit& unit, velbric::core::SceneData& en, velbric::co
     ASSERT_TRUE(layout);
     Node* tiles = layout->getNodeByTag("tile").get();
     Node* easel = layout->getNodeByTag("easel").get();
-    std::set<std::string> firstHalves;
+    std::set<int> firstHalves;
     for (int round = 1; round <= 6; ++round) {
         for (std::size_t i = 0; i < unit.tables.size(round); ++i) {
             const Question& q = unit.tables.at(round, i);
-            SCOPED_TRACE(std::string(q.audioHalf1));
+            SCOPED_TRACE(en.getAudio(q.audioHalf1.index)->id());
             ASSERT_FALSE(q.corrects.empty());
             for (const IdList* list : {&q.corrects, &q.excluded, &q.included, &q.distractors}) {
                 for (std::string_view id : *list) {
@@ -62,12 +62,12 @@ void checkTables(const QuizUnit& unit, velbric::core::SceneData& en, velbric::co
             // Persons are named in all their variants; one picture stands for the variants it lacks.
             EXPECT_TRUE(std::any_of(q.corrects.begin(), q.corrects.end(), [&](auto id) { return at(tiles, id); }));
             EXPECT_NE(at(easel, q.easel()), nullptr) << "no easel picture " << q.easel();
-            for (std::string_view line : {q.audioHalf1, q.audioHalf2}) {
-                EXPECT_TRUE(en.getAudioById(line, false, true)) << line;
-                EXPECT_TRUE(es.getAudioById(line, false, true)) << line;
+            for (auto line : {q.audioHalf1, q.audioHalf2}) {
+                EXPECT_TRUE(en.getAudio(line.index, false, true)) << line.index;
+                EXPECT_TRUE(es.getAudio(line.index, false, true)) << line.index;
             }
             if (round == 4 && i > 0) {
-                EXPECT_TRUE(en.getVideoById(q.video, false, true)) << q.video;
+                EXPECT_TRUE(en.getVideo(q.video.index, false, true)) << q.video.index;
             }
             for (std::string_view id : q.included) {
                 EXPECT_FALSE(q.corrects.contains(id)) << "a listed wrong picture answers the question";
@@ -92,13 +92,13 @@ void checkTables(const QuizUnit& unit, velbric::core::SceneData& en, velbric::co
             }
             EXPECT_GT(allowed + static_cast<int>(q.included.size), 5);
             if (i > 0) {
-                firstHalves.insert(std::string(q.audioHalf1));
+                firstHalves.insert(q.audioHalf1.index);
             }
         }
         // Two questions in play with different first halves, so that one never comes twice running.
-        std::set<std::string> own;
+        std::set<int> own;
         for (std::size_t i = 1; i < unit.tables.size(round); ++i) {
-            own.insert(std::string(unit.tables.at(round, i).audioHalf1));
+            own.insert(unit.tables.at(round, i).audioHalf1.index);
         }
         EXPECT_GE(own.size(), 2U) << "round " << round;
     }

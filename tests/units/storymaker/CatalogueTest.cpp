@@ -86,11 +86,11 @@ const std::array kUnits{
 };
 
 /// How far the unit's table moves a piece from its picture's pivot.
-std::pair<int, int> offsetOf(const UnitRow& row, std::string_view id)
+std::pair<int, int> offsetOf(const UnitRow& row, const velbric::core::SceneData& data, std::string_view id)
 {
     if (row.table != nullptr) {
         for (const auto& r : row.table->stickers) {
-            if (r.id == id) {
+            if (data.getAnimation(r.id.index, false)->id() == id) {
                 return {r.offsetX, r.offsetY};
             }
         }
@@ -178,7 +178,7 @@ TEST_F(CatalogueTest, EveryUnitBuildsInBothLanguages)
                 EXPECT_TRUE(place->second() || place->first());
                 for (const auto& s : place->pieces()) {
                     auto animation = s->animation();
-                    const auto [dx, dy] = offsetOf(row, s->id());
+                    const auto [dx, dy] = offsetOf(row, *catalogue, s->id());
                     EXPECT_EQ(s->x(), static_cast<float>(animation->pivotX() + dx)) << s->id();
                     EXPECT_EQ(s->y(), static_cast<float>(animation->pivotY() + dy)) << s->id();
                     if (!s->touchable()) {
@@ -360,18 +360,19 @@ TEST_F(CatalogueTest, BadTablesFailNamingTheIds)
         std::vector<StickerRow> stickers;
         std::string message;
     };
-    const std::vector<PlaceRow> places{{.id = "02", .second = "mvo_sm_places_classroom"}};
+    using D = Probe;
+    const std::vector<PlaceRow> places{{.id = "02", .second = D::AUDIO_MVO_SM_PLACES_CLASSROOM}};
     const std::vector<Case> cases{
-        {{{.id = "character_01"}, {.id = "prop_01"}, {.id = "character_01"}},
+        {{{.id = D::ANIMATION_CHARACTER_01}, {.id = D::ANIMATION_PROP_01}, {.id = D::ANIMATION_CHARACTER_01}},
          "StoryMakerExtendedData.registerSticker(): sticker already registered character_01"},
-        {{{.id = "sm_bommi"}}, "StoryMakerExtendedData.registerSticker(): sticker id invalid sm_bommi"},
-        {{{.id = "bg_0301"}}, "StoryMakerExtendedData.registerSticker(): place not found 03 - bg_0301"},
-        {{{.id = "character_01", .sfx = "mvo_teacher"}},
+        {{{.id = D::ANIMATION_BTN_EXPORT}}, "StoryMakerExtendedData.registerSticker(): sticker id invalid btn_export"},
+        {{{.id = D::ANIMATION_BG_0301}}, "StoryMakerExtendedData.registerSticker(): place not found 03 - bg_0301"},
+        {{{.id = D::ANIMATION_CHARACTER_01, .sfx = D::AUDIO_MVO_TEACHER}},
          "StoryMakerExtendedData.registerSticker(): invalid audio type character_01 - mvo_teacher"},
-        {{{.id = "character_01", .vo = "sm_bommi"}},
+        {{{.id = D::ANIMATION_CHARACTER_01, .vo = D::AUDIO_SM_BOMMI}},
          "StoryMakerExtendedData.registerSticker(): invalid audio type character_01 - sm_bommi"},
         // Everything but what the second starter shows first: its classroom backdrop.
-        {{{.id = "bg_0206"}}, "StoryMakerExtendedData.getSticker(): sticker not found bg_0201"},
+        {{{.id = D::ANIMATION_BG_0206}}, "StoryMakerExtendedData.getSticker(): sticker not found bg_0201"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -3,6 +3,8 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "kidora/Kidora.h"
+#include "kidora/common/CommonMainData.h"
+#include "kidora/menu/Menu.h"
 #include "render/Mesh.h"
 #include "units/shared/menu/MenuMemory.h"
 #include "velbric/assets/AudioManager.h"
@@ -15,15 +17,6 @@
 #include "velbric/math/MathUtil.h"
 #include "velbric/ui/GpuDisplayObjectNode.h"
 #include "velbric/ui/ImageNode.h"
-
-#if __has_include("kidora/menu/Menu.h")
-#include "kidora/menu/Menu.h"
-#define KIDORA_UNIT_MENU_HAS_CATALOGUE 1
-#endif
-#if __has_include("kidora/common/CommonMainData.h")
-#include "kidora/common/CommonMainData.h"
-#define KIDORA_UNIT_MENU_HAS_COMMON_MAIN 1
-#endif
 
 namespace units::shared::menu {
 
@@ -530,25 +523,14 @@ void Menu::linkClicked()
 
 base::Ref<kidora::KidoraScene> Menu::makeCatalogue()
 {
-#ifdef KIDORA_UNIT_MENU_HAS_CATALOGUE
     return base::make<kidora::menu::Menu>(false);
-#else
-    return nullptr;
-#endif
 }
 
 base::Ref<velbric::ui::Button> Menu::makeReturnButton()
 {
-#ifdef KIDORA_UNIT_MENU_HAS_COMMON_MAIN
     base::Ref<velbric::ui::Button> button = kidora::common::CommonMainData::getInstance().reference_return_main();
     button->setPosition(kReturnX, kReturnY);
     return button;
-#else
-    // The unit kit's home button, in its own corner, stands in for the launcher's return button.
-    base::Ref<velbric::ui::Button> button = _content.homeButton();
-    button->setTag("common_return");
-    return button;
-#endif
 }
 
 void Menu::onDispose()

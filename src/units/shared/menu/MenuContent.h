@@ -75,7 +75,6 @@ struct MenuContent {
     /// The kit's back control (a layout holding the button, or the button) and its back button.
     std::function<base::Ref<velbric::core::Node>()> backControl;
     std::function<base::Ref<velbric::ui::Button>()> backButton;
-    std::function<base::Ref<velbric::ui::Button>()> homeButton;
 };
 
 }  // namespace units::shared::menu

@@ -106,7 +106,6 @@ protected:
             };
         }
         c.backButton = [&k] { return base::Ref<velbric::ui::Button>(k.reference_back()); };
-        c.homeButton = [&k] { return base::Ref<velbric::ui::Button>(k.reference_home()); };
         c.backControl = [&k]() -> base::Ref<velbric::core::Node> {
             if constexpr (requires { k.layout_back(); }) {
                 if (Unit::kMenu.back == BackControl::Layout) {

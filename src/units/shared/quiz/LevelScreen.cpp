@@ -59,10 +59,10 @@ void LevelScreen::show()
     const auto& l = q.unit.lines;
     _selection = base::make<game::LevelSelection>(
         q.data(), *_selector, q.delays, _prompts,
-        game::LevelSelection::Lines{
-            .invitation = l.invitation.data(),
-            .chooseLevel = l.chooseLevel.data(),
-            .prompts = {{{l.promptLevel1.data(), "button1"}, {l.promptTwoPlayers.data(), "button4"}}}});
+        game::LevelSelection::Lines{.invitation = q.audio(l.invitation)->id().c_str(),
+                                    .chooseLevel = q.audio(l.chooseLevel)->id().c_str(),
+                                    .prompts = {{{q.audio(l.promptLevel1)->id().c_str(), "button1"},
+                                                 {q.audio(l.promptTwoPlayers)->id().c_str(), "button4"}}}});
     _selection->start();
 }
 

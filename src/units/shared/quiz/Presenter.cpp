@@ -72,7 +72,7 @@ void Presenter::playSection(std::string_view section, VideoTexture* video, int l
         } else if (round != kFilmRound || tutorialStep > 0) {
             film = base::cast<VideoTexture>(data.getVideoById("mippo_easel"));
         } else {
-            film = base::cast<VideoTexture>(data.getVideoById(_quiz.question().video));
+            film = base::cast<VideoTexture>(data.getVideo(_quiz.question().video.index));
         }
     }
     if (!film || !film->getSectionByName(std::string(section))) {
@@ -148,7 +148,7 @@ void Presenter::showEasel(std::string_view id)
         return;
     }
     _easelNode->removeNodes(true);
-    auto tree = base::cast<NodeGroup>(_quiz.scene().getNodeByTag("easel"));
+    auto tree = base::cast<NodeGroup>(_quiz.scene().getNodeByTag(_quiz.tags.easel));
     Node* node = pictureAt(tree.get(), id);
     if (node == nullptr) {
         return;

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "units/shared/common/Entry.h"
+
 namespace units::shared::quiz {
 
 /// A short list of tile ids ("9-0-2": the path of a picture in the quiz's picture trees), written
@@ -38,15 +40,15 @@ struct IdList {
 /// One question of a round table: its two spoken halves, the tiles that answer it, the rules for
 /// the wrong tiles, the easel picture and, in the round of films, its film.
 struct Question {
-    std::string_view audioHalf1;    ///< audio id of the first half
-    std::string_view audioHalf2;    ///< audio id of the second half
+    Entry audioHalf1;               ///< the first half: an audio of the quiz's scene file
+    Entry audioHalf2;               ///< the second half
     IdList corrects;                ///< the tiles that answer it
     std::string_view easelDisplay;  ///< the easel's picture; none: the first correct id
     IdList excluded;                ///< wrong tiles that would also answer it, or show the answer
     IdList incorrectsTypes;         ///< type codes wrong tiles may have (three-part ids only)
     IdList included;                ///< when set, every wrong tile is one of these
     IdList distractors;             ///< front of the wrong-tile category queue at each refill
-    std::string_view video;         ///< video id of the question's film
+    Entry video;                    ///< the question's film: a video of the quiz's scene file
 
     [[nodiscard]] std::string_view easel() const { return easelDisplay.empty() ? corrects[0] : easelDisplay; }
 };

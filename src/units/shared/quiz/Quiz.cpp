@@ -34,12 +34,16 @@ using velbric::core::NodeGroup;
 namespace {
 
 constexpr double kFade = 0.5;
+// The tag of the area over the presenter, made here rather than read from the scene file; tags
+// are lower case.
+constexpr const char* kAreaHelpTag = "areahelpbutton";
 
 }  // namespace
 
 Quiz::Quiz(velbric::core::Scene& scene, velbric::core::SceneData& data, velbric::core::SceneData& commonData,
-           const QuizUnit& quizUnit)
+           const QuizUnit& quizUnit, const QuizTags& quizTags)
     : unit(quizUnit),
+      tags(quizTags),
       _scene(&scene),
       _data(&data),
       _common(&commonData),
@@ -94,36 +98,55 @@ const Question& Quiz::question() const
     return unit.tables.at(round, correctQuestion);
 }
 
+base::Ref<velbric::assets::Audio> Quiz::audio(Entry line) const
+{
+    return base::cast<velbric::assets::Audio>(_data->getAudio(line.index));
+}
+
 base::Ref<velbric::assets::Audio> Quiz::audio(std::string_view id) const
 {
     return base::cast<velbric::assets::Audio>(_data->getAudioById(id));
 }
 
-void Quiz::say(std::string_view id, bool listen, bool stopOthers)
+namespace {
+
+void play(const base::Ref<velbric::assets::Audio>& line, Quiz* listener, bool stopOthers)
 {
-    if (id.empty()) {
-        return;
-    }
     if (stopOthers) {
         AudioManager::stop(AudioType::VOICE);
     }
-    auto line = audio(id);
-    if (listen) {
-        line->setListener(this);
+    if (listener != nullptr) {
+        line->setListener(listener);
     }
     line->play();
 }
 
-void Quiz::sound(std::string_view id, double volume)
+}  // namespace
+
+void Quiz::say(Entry line, bool listen, bool stopOthers)
 {
-    if (id.empty()) {
+    if (!line.empty()) {
+        play(audio(line), listen ? this : nullptr, stopOthers);
+    }
+}
+
+void Quiz::say(std::string_view id, bool listen, bool stopOthers)
+{
+    if (!id.empty()) {
+        play(audio(id), listen ? this : nullptr, stopOthers);
+    }
+}
+
+void Quiz::sound(Entry effect, double volume)
+{
+    if (effect.empty()) {
         return;
     }
-    auto effect = audio(id);
+    auto sound = audio(effect);
     if (volume >= 0) {
-        effect->setVolume(volume);
+        sound->setVolume(volume);
     }
-    effect->play();
+    sound->play();
 }
 
 bool Quiz::voicePlaying() const
@@ -188,7 +211,7 @@ void Quiz::startGame(bool afterTutorial)
     // Over the presenter: a tap there asks the question again.
     _areaHelp = velbric::ui::Button::createPlainButton(370, 550, 0xFFFFFF, 0);
     _areaHelp->setPosition(50, 150);
-    _areaHelp->setTag("areaHelpButton");
+    _areaHelp->setTag(kAreaHelpTag);
     _areaHelp->setTouchable(false);
     scene().addNode(_areaHelp);
     giveButtons(scene());
@@ -261,7 +284,7 @@ void Quiz::removeAll(bool gotoLevelIntro, bool gotoMenu)
 void Quiz::onActionEvent(const velbric::ui::ActionEvent& event)
 {
     const std::string tag = event.button()->tag();
-    if (tag == "common_home") {
+    if (tag == tags.home) {
         if (!_levels.showing()) {
             return;
         }
@@ -270,7 +293,7 @@ void Quiz::onActionEvent(const velbric::ui::ActionEvent& event)
         tween::to(&scene(), 0.3, {.alpha = 0}).onComplete(this, [this] { removeAll(false, true); });
         return;
     }
-    if (tag == "common_back") {
+    if (tag == tags.back) {
         removeAll();
         return;
     }
@@ -287,11 +310,11 @@ void Quiz::onActionEvent(const velbric::ui::ActionEvent& event)
         }
         return;
     }
-    if (tag == "common_skip") {
+    if (tag == tags.skip) {
         finishMiniTutorial();
         return;
     }
-    if (tag == "common_help") {
+    if (tag == tags.help) {
         event.button()->setTouchable(false);
         resetIdleTimer();
         AudioManager::stop(AudioType::VOICE);
@@ -303,7 +326,7 @@ void Quiz::onActionEvent(const velbric::ui::ActionEvent& event)
         }
         return;
     }
-    if (tag == "areahelpbutton") {
+    if (tag == kAreaHelpTag) {
         resetIdleTimer();
         if (tutorialStep == 0 && miniTutorialStep == 0 && !voicePlaying()) {
             repeatCurrentQuestion();
@@ -468,9 +491,9 @@ void Quiz::endLevel(double tallyAfter)
 
 // ---- Lines that end
 
-bool Quiz::isLine(const velbric::assets::Audio& line, std::string_view id) const
+bool Quiz::isLine(const velbric::assets::Audio& audio, Entry line) const
 {
-    return !id.empty() && line.id() == id;
+    return !line.empty() && audio.id() == _data->getAudio(line.index)->id();
 }
 
 void Quiz::onAudioEvent(const velbric::assets::AudioEvent& event)

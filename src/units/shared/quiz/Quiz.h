@@ -63,7 +63,7 @@ class Quiz : public base::Object,
 public:
     /// `common` is the unit's common scene: its corner buttons and pointing hand.
     Quiz(velbric::core::Scene& scene, velbric::core::SceneData& data, velbric::core::SceneData& common,
-         const QuizUnit& unit);
+         const QuizUnit& unit, const QuizTags& tags);
     ~Quiz() override;
 
     /// The quiz's name in the run record of its unit.
@@ -95,6 +95,7 @@ public:
 
     // The state of a level, read and written by the companions.
     const QuizUnit& unit;
+    const QuizTags tags;
     int level = 1;  ///< 1 to 3; two players: 3 at the pick, 4 from the first fill
     int round = 1;
     bool twoPlayers = false;
@@ -109,7 +110,7 @@ public:
     bool gridBlocked = false;
     bool levelEnded = false;
     std::vector<std::string> answersUsed;
-    std::string lastAudio;
+    Entry lastAudio;  ///< the first half of the question asked last
     std::vector<std::string> audiosPlayed;
     std::vector<std::string> found;  ///< tags of every hit of the level, for the tally
 
@@ -123,11 +124,14 @@ public:
     [[nodiscard]] base::Ref<velbric::core::Node> common(std::string_view id) const;
     [[nodiscard]] velbric::core::NodeGroup& nodeGame() const;
     [[nodiscard]] velbric::core::NodeGroup& scene() const;
-    /// The audio of an id, which the scene file must hold.
+    /// The audio of an entry of the scene file.
+    [[nodiscard]] base::Ref<velbric::assets::Audio> audio(Entry line) const;
+    /// The audio of an id made at run time (a found picture's word, a count), which the scene file must hold.
     [[nodiscard]] base::Ref<velbric::assets::Audio> audio(std::string_view id) const;
-    /// Stops every voice line, then plays `id`, reporting its end to the quiz when `listen`.
+    /// Stops every voice line, then plays `line`, reporting its end to the quiz when `listen`; none: nothing.
+    void say(Entry line, bool listen = false, bool stopOthers = true);
     void say(std::string_view id, bool listen = false, bool stopOthers = true);
-    void sound(std::string_view id, double volume = -1);
+    void sound(Entry effect, double volume = -1);
     [[nodiscard]] bool voicePlaying() const;
 
     game::Delays delays;      ///< the quiz's own: prompts, lines, time-outs; cleared by many steps
@@ -168,7 +172,7 @@ private:
     void blinkHelpButton();
     void finishTutorial();
     void onLineEnded(velbric::assets::Audio& audio);
-    bool isLine(const velbric::assets::Audio& audio, std::string_view id) const;
+    bool isLine(const velbric::assets::Audio& audio, Entry line) const;
 
     base::Weak<velbric::core::Scene> _scene;
     base::Weak<velbric::core::SceneData> _data;

@@ -66,7 +66,7 @@ void QuizClock::pulse(double at)
 {
     _pulseAt = at;
     _glow = velbric::filters::FilterFactory::createGlowFilter(kGlowColor, 1, kGlowBlur, kGlowBlur);
-    if (auto house = _quiz.nodeGame().getNodeByTag("timer_house")) {
+    if (auto house = _quiz.nodeGame().getNodeByTag(_quiz.tags.timerHouse)) {
         house->setFilter(_glow);
     }
 }
@@ -173,14 +173,14 @@ void QuizClock::standNearHouse()
 
 void QuizClock::place(double share)
 {
-    if (auto runnerNode = _quiz.nodeGame().getNodeByTag("timer_mippo")) {
+    if (auto runnerNode = _quiz.nodeGame().getNodeByTag(_quiz.tags.timerMippo)) {
         runnerNode->setX(kRunnerStart + kTrack * static_cast<float>(share));
     }
 }
 
 void QuizClock::runner(int state)
 {
-    auto timer = base::cast<velbric::core::NodeGroup>(_quiz.nodeGame().getNodeByTag("timer_mippo"));
+    auto timer = base::cast<velbric::core::NodeGroup>(_quiz.nodeGame().getNodeByTag(_quiz.tags.timerMippo));
     if (!timer || timer->nodeCount() == 0) {
         return;
     }

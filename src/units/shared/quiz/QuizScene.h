@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "base/Ref.h"
@@ -45,7 +46,8 @@ protected:
 private:
     QuizScene(base::Ref<Data> data, const QuizUnit& unit) : Root(data), _data(std::move(data))
     {
-        _quiz = base::make<Quiz>(*this, *_data, this->commonData(), unit);
+        using Common = std::remove_reference_t<decltype(this->commonData())>;
+        _quiz = base::make<Quiz>(*this, *_data, this->commonData(), unit, QuizTags::of<Data, Common>());
         _quiz->onHome = [this] { this->gotoScene(base::make<UnitMenu>()); };
     }
 

@@ -7,40 +7,41 @@
 
 namespace units::shared::quiz {
 
-/// What a unit's quiz says: the audio ids of its lines. Sets of alternatives rotate.
+/// What a unit's quiz says: its lines, as entries of its scene file. Sets of alternatives rotate.
 struct QuizLines {
-    std::string_view music;
+    Entry music;
     // Level selection.
-    std::string_view invitation, chooseLevel, promptLevel1, promptTwoPlayers;
-    std::array<std::string_view, 4> levelPicked;  ///< levels 1 to 3, then two players
+    Entry invitation, chooseLevel, promptLevel1, promptTwoPlayers;
+    std::array<Entry, 4> levelPicked;  ///< levels 1 to 3, then two players
     // Play.
-    std::array<std::string_view, 2> intro;  ///< level 1; the other levels and two players
-    std::string_view helpLater;
-    std::array<std::string_view, 2> helpInstruction;  ///< level 1; the others
-    std::array<std::string_view, 3> tryAgain;
-    std::array<std::string_view, 3> hintMany, hintOne;
-    std::array<std::string_view, 2> anotherQuestion;  ///< the error cap
-    std::string_view idleAnother;                     ///< the third idle prompt; empty: the error cap's rotation
-    std::array<std::string_view, 5> praiseSolo, praiseTeam;
+    std::array<Entry, 2> intro;  ///< level 1; the other levels and two players
+    Entry helpLater;
+    std::array<Entry, 2> helpInstruction;  ///< level 1; the others
+    std::array<Entry, 3> tryAgain;
+    std::array<Entry, 3> hintMany, hintOne;
+    std::array<Entry, 2> anotherQuestion;  ///< the error cap
+    Entry idleAnother;                     ///< the third idle prompt; empty: the error cap's rotation
+    std::array<Entry, 5> praiseSolo, praiseTeam;
     // Tutorials.
-    std::string_view letsPractice, seeOne, seeSome;
-    std::array<std::string_view, 2> doYouSee;  ///< solo, team
-    std::string_view goodNowFind;
-    std::array<std::string_view, 2> greatJob;  ///< solo, team
-    std::string_view letsBeginLevel1;          ///< also closes a tutorial that the hand finished
-    std::array<std::string_view, 2> timedEnd;  ///< solo, team
-    std::string_view letsBeginGame;            ///< empty: the timed end line closes the tutorial
-    std::string_view wrongSquare, hereIsSquare, hereAreSquares, letMeHelp;
-    std::array<std::string_view, 3> mini;  ///< level 1, other levels, two players
+    Entry letsPractice, seeOne, seeSome;
+    std::array<Entry, 2> doYouSee;  ///< solo, team
+    Entry goodNowFind;
+    std::array<Entry, 2> greatJob;  ///< solo, team
+    Entry letsBeginLevel1;          ///< also closes a tutorial that the hand finished
+    std::array<Entry, 2> timedEnd;  ///< solo, team
+    Entry letsBeginGame;            ///< empty: the timed end line closes the tutorial
+    Entry wrongSquare, hereIsSquare, hereAreSquares, letMeHelp;
+    std::array<Entry, 3> mini;  ///< level 1, other levels, two players
     // Clock and tally.
-    std::string_view watchOut;
-    std::array<std::string_view, 2> level1Over;
-    std::array<std::string_view, 2> tallyHowMany;  ///< solo, team
-    std::string_view tryLevel2;                    ///< empty: none
-    std::string_view scorePrefix, scoreMore;
+    Entry watchOut;
+    std::array<Entry, 2> level1Over;
+    std::array<Entry, 2> tallyHowMany;  ///< solo, team
+    Entry tryLevel2;                    ///< empty: none
+    std::string_view scorePrefix;       ///< the spoken count: prefix + the number, to 50
+    Entry scoreMore;
     std::string_view wordPrefix;  ///< the spoken word of a found picture: prefix + the picture's tag
     // Effects.
-    std::string_view miss, found, appear, drop, vibrate, starFlight, starLanding, clapping, tally;
+    Entry miss, found, appear, drop, vibrate, starFlight, starLanding, clapping, tally;
 };
 
 /// Where a unit's quiz really behaves differently; everything else is the one design.
@@ -77,6 +78,37 @@ struct QuizBehaviour {
     /// the restart after a completed full tutorial chooses again (two players then get the short
     /// one). Else two players choose as the timed levels do, and that restart has no tutorial.
     bool teamsAlwaysTeach = true;
+};
+
+/// The tags the quiz finds its nodes and buttons by, in its scene file and in the unit's common
+/// kit. `QuizScene` takes them from the unit's bindings (`of`), so that a tag that either file
+/// lacks does not compile.
+struct QuizTags {
+    std::string_view tile, easel, square, star, starIndicator, tileBackground;
+    std::string_view timer, timerArrow, timerHouse, timerMippo, tally, tallyScore, tallyMippo;
+    std::string_view home, back, skip, help;
+
+    template <class Data, class Common>
+    static constexpr QuizTags of()
+    {
+        return {.tile = Data::TAG_TILE,
+                .easel = Data::TAG_EASEL,
+                .square = Data::TAG_SQUARE,
+                .star = Data::TAG_STAR,
+                .starIndicator = Data::TAG_STAR_INDICATOR,
+                .tileBackground = Data::TAG_TILE_BACKGROUND,
+                .timer = Data::TAG_TIMER,
+                .timerArrow = Data::TAG_TIMER_ARROW,
+                .timerHouse = Data::TAG_TIMER_HOUSE,
+                .timerMippo = Data::TAG_TIMER_MIPPO,
+                .tally = Data::TAG_TALLY,
+                .tallyScore = Data::TAG_TALLYSCORE,
+                .tallyMippo = Data::TAG_TALLY_ANIM_MIPPO,
+                .home = Common::TAG_COMMON_HOME,
+                .back = Common::TAG_COMMON_BACK,
+                .skip = Common::TAG_COMMON_SKIP,
+                .help = Common::TAG_COMMON_HELP};
+    }
 };
 
 /// One unit's quiz: its number, its scene's lines and tables, and its behaviour.

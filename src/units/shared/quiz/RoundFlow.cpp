@@ -38,7 +38,7 @@ void RoundFlow::startRound(bool playSound)
     }
     if (part == 1) {
         if (_quiz.miniTutorialStep > 0) {
-            if (auto house = _quiz.nodeGame().getNodeByTag("timer_house")) {
+            if (auto house = _quiz.nodeGame().getNodeByTag(_quiz.tags.timerHouse)) {
                 tween::to(house, 0.3, {.alpha = 0}).delay(2).yoyo().repeat(5);
             }
             const auto& mini = _quiz.unit.lines.mini;
@@ -60,7 +60,7 @@ void RoundFlow::startRound(bool playSound)
         _quiz.audio(_quiz.question().audioHalf2)->play();
         _quiz.grid()->fillGrid(extraIcons, true);
     } else if (_quiz.round == kFilmRound) {
-        auto film = base::cast<velbric::assets::VideoTexture>(_quiz.data().getVideoById(_quiz.question().video));
+        auto film = base::cast<velbric::assets::VideoTexture>(_quiz.data().getVideo(_quiz.question().video.index));
         _quiz.playSection("resolution", film.get());
         // The film's end moves the round on; should its end not be reported, the round still moves.
         awaitingResolution = true;
@@ -104,7 +104,7 @@ void RoundFlow::chooseQuestion()
         _quiz.answersUsed.emplace_back(id);
     }
     _quiz.correctQuestion = chosen;
-    _quiz.lastAudio = std::string(q.audioHalf1);
+    _quiz.lastAudio = q.audioHalf1;
 }
 
 void RoundFlow::showQuestion()
@@ -112,7 +112,7 @@ void RoundFlow::showQuestion()
     const Question& q = _quiz.question();
     if (_quiz.round == kFilmRound) {
         _quiz.hideEasel();
-        auto film = base::cast<velbric::assets::VideoTexture>(_quiz.data().getVideoById(q.video));
+        auto film = base::cast<velbric::assets::VideoTexture>(_quiz.data().getVideo(q.video.index));
         if (film->getSectionByName("intro")) {
             _quiz.playSection("intro", film.get());  // the grid fills when the intro ends
             return;
@@ -204,7 +204,7 @@ void RoundFlow::checkPlayCorrects()
         return;
     }
     const auto& lines = _quiz.twoPlayers ? _quiz.unit.lines.praiseTeam : _quiz.unit.lines.praiseSolo;
-    for (std::string_view line : lines) {
+    for (Entry line : lines) {
         if (_quiz.audio(line)->playing()) {
             return;
         }

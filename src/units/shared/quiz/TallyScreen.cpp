@@ -31,10 +31,10 @@ void TallyScreen::show()
     _quiz.grid()->removeGrid();
     _quiz.hideEasel();
     _quiz.hidePresenter();
-    if (auto timer = _quiz.nodeGame().getNodeByTag("timer")) {
+    if (auto timer = _quiz.nodeGame().getNodeByTag(_quiz.tags.timer)) {
         timer->setVisible(false);
     }
-    auto tally = base::cast<NodeGroup>(_quiz.nodeGame().getNodeByTag("tally"));
+    auto tally = base::cast<NodeGroup>(_quiz.nodeGame().getNodeByTag(_quiz.tags.tally));
     if (!tally) {
         return;
     }
@@ -43,8 +43,8 @@ void TallyScreen::show()
     tally->setAlpha(0);
     tween::to(tally, kFadeIn, {.alpha = 1});
     auto wall = base::cast<NodeGroup>(tally->getNodeById("tally_wall"));
-    auto tiles = base::cast<NodeGroup>(_quiz.scene().getNodeByTag("tile"));
-    auto background = _quiz.scene().getNodeByTag("tile_background");
+    auto tiles = base::cast<NodeGroup>(_quiz.scene().getNodeByTag(_quiz.tags.tile));
+    auto background = _quiz.scene().getNodeByTag(_quiz.tags.tileBackground);
     const auto count = static_cast<int>(_quiz.found.size());
     const auto layout = game::TallyWall::forCount(count);
     const bool inTurn = _quiz.unit.behaviour.tallyInTurn;
@@ -76,10 +76,10 @@ void TallyScreen::show()
             tween::to(icon, kFadeIn, {.alpha = 1});
         }
     }
-    if (auto label = base::cast<velbric::ui::Label>(tally->getNodeByTag("tallyScore"))) {
+    if (auto label = base::cast<velbric::ui::Label>(tally->getNodeByTag(_quiz.tags.tallyScore))) {
         label->setText(std::to_string(count));
     }
-    if (auto mippo = base::cast<velbric::ui::AnimationNode>(tally->getNodeByTag("tally_anim_mippo"))) {
+    if (auto mippo = base::cast<velbric::ui::AnimationNode>(tally->getNodeByTag(_quiz.tags.tallyMippo))) {
         mippo->play(-1);
     }
     speak(count);
@@ -103,9 +103,9 @@ void TallyScreen::speak(int count)
     } else {
         _quiz.delays.after(jingle + kMusicAfter, [this] { _quiz.audio(_quiz.unit.lines.music)->play(); });
     }
-    const std::string_view howMany = lines.tallyHowMany.at(_quiz.twoPlayers ? 1 : 0);
+    const Entry howMany = lines.tallyHowMany.at(_quiz.twoPlayers ? 1 : 0);
     const std::string countLine =
-        game::TallyWall::countLine(count, std::string(lines.scorePrefix), std::string(lines.scoreMore));
+        game::TallyWall::countLine(count, std::string(lines.scorePrefix), _quiz.audio(lines.scoreMore)->id());
     _quiz.say(howMany);
     _quiz.delays.after(_quiz.audio(howMany)->duration(), [this, countLine, invite] {
         _quiz.say(countLine);

@@ -35,7 +35,7 @@ void TapFeedback::hit(Node& tile)
     q.grid()->replaceTileByAStar(tile);
     if (q.tutorialStep == 0) {
         // The picture's word, once per question half.
-        auto tree = base::cast<NodeGroup>(q.scene().getNodeByTag("tile"));
+        auto tree = base::cast<NodeGroup>(q.scene().getNodeByTag(q.tags.tile));
         Node* node = pictureAt(tree.get(), tile.tag());
         if (node != nullptr &&
             std::find(q.audiosPlayed.begin(), q.audiosPlayed.end(), node->tag()) == q.audiosPlayed.end()) {

@@ -108,7 +108,7 @@ void TileGrid::createGrid()
 {
     removeGrid();
     _grid = base::make<NodeGroup>();
-    auto square = _quiz.scene().getNodeByTag("square");
+    auto square = _quiz.scene().getNodeByTag(_quiz.tags.square);
     for (int r = 0; r < rows(); ++r) {
         for (int c = 0; c < columns(); ++c) {
             auto cell = square->duplicate();
@@ -200,7 +200,7 @@ std::string TileGrid::canonical(const std::string& id, bool drawVariant) const
     std::vector<int> parts = numbers(id);
     if (parts.size() == 3 && parts[1] == 0) {
         // A person shows in a variant drawn afresh (level 1: always the first).
-        auto tree = base::cast<NodeGroup>(_quiz.scene().getNodeByTag("tile"));
+        auto tree = base::cast<NodeGroup>(_quiz.scene().getNodeByTag(_quiz.tags.tile));
         auto* type = asGroup(asGroup(tree->getNodeAt(parts[0]))->getNodeAt(0));
         const int variants = type->nodeCount();
         parts[2] = (!drawVariant || _quiz.level == 1) ? 0 : MathUtil::random(0, variants - 1);
@@ -219,7 +219,7 @@ std::string TileGrid::drawCorrect()
 std::string TileGrid::drawWrong()
 {
     const Question& q = _quiz.question();
-    auto tree = base::cast<NodeGroup>(_quiz.scene().getNodeByTag("tile"));
+    auto tree = base::cast<NodeGroup>(_quiz.scene().getNodeByTag(_quiz.tags.tile));
     const bool threeParts = _quiz.unit.behaviour.idParts == 3;
     for (int attempt = 0; attempt < 10000; ++attempt) {
         if (_wrongQueue.empty()) {
@@ -277,7 +277,7 @@ std::string TileGrid::drawWrong()
         }
         return candidate;
     }
-    throw base::Error("TileGrid.drawWrong()", "No wrong picture fits the question", std::string(q.audioHalf1));
+    throw base::Error("TileGrid.drawWrong()", "No wrong picture fits the question", _quiz.audio(q.audioHalf1)->id());
 }
 
 base::Ref<Node> TileGrid::picture(const std::string& id, const char* treeTag) const
@@ -305,7 +305,7 @@ base::Ref<Node> TileGrid::createTile(bool correct, float x, float y, bool fall, 
     tile->setTag(id);
     if (_quiz.unit.behaviour.tileBackground) {
         auto holder = base::make<NodeGroup>();
-        auto back = _quiz.scene().getNodeByTag("tile_background")->duplicate();
+        auto back = _quiz.scene().getNodeByTag(_quiz.tags.tileBackground)->duplicate();
         back->setVisible(true);
         back->setPosition(-kOffset, -kOffset);
         holder->addNode(back);
@@ -342,7 +342,7 @@ void TileGrid::createStarBar(int count)
         _starBar->removeFromParent(true);
     }
     _starBar = base::make<NodeGroup>();
-    auto slot = _quiz.scene().getNodeByTag("star_indicator");
+    auto slot = _quiz.scene().getNodeByTag(_quiz.tags.starIndicator);
     const float offset = kStarsPosX.at(static_cast<std::size_t>(std::clamp(count, 0, 8)));
     for (int i = 0; i < count; ++i) {
         auto copy = slot->duplicate();
@@ -372,7 +372,7 @@ void TileGrid::replaceTileByAStar(Node& tileNode, bool byHand)
     if (isFinished()) {
         _quiz.setBlockGrid();
     }
-    auto star = _quiz.scene().getNodeByTag("star")->duplicate();
+    auto star = _quiz.scene().getNodeByTag(_quiz.tags.star)->duplicate();
     star->setVisible(true);
     const Point at = gridPosition();
     star->setPosition(at.x + tile->x(), at.y + tile->y());

@@ -46,7 +46,7 @@ void Tutorial::choose()
 
 void Tutorial::flashArrow()
 {
-    if (auto arrow = _quiz.nodeGame().getNodeByTag("timer_arrow")) {
+    if (auto arrow = _quiz.nodeGame().getNodeByTag(_quiz.tags.timerArrow)) {
         arrow->setAlpha(0);
         tween::to(arrow, 0.3, {.alpha = 1}).yoyo().repeat(7);
     }

@@ -69,12 +69,12 @@ void WordMachine::loadResources()
                      "vo_iwm_taptolearnmore", "vo_wm_taponbommisbackpack", "vo_wm_taponindex"}) {
         audio(id).loadResources();
     }
-    _hat = base::cast<velbric::ui::Button>(getNodeByTag("interactive_button"));
+    _hat = base::cast<velbric::ui::Button>(getNodeByTag(data::WordMachineData::TAG_INTERACTIVE_BUTTON));
 }
 
 void WordMachine::playMusic()
 {
-    _hat = base::cast<velbric::ui::Button>(getNodeByTag("interactive_button"));
+    _hat = base::cast<velbric::ui::Button>(getNodeByTag(data::WordMachineData::TAG_INTERACTIVE_BUTTON));
     Audio& music = audio("music_wordmachine");
     music.setVolume(0.5);
     music.play(-1);
@@ -326,7 +326,7 @@ void WordMachine::onActionEvent(const velbric::ui::ActionEvent& event)
         return;
     }
     const auto& tag = button->tag();
-    if (tag == "interactive_button") {
+    if (tag == data::WordMachineData::TAG_INTERACTIVE_BUTTON) {
         finishTutorial();
         if (_interactiveMenu) {
             showInteractiveMenu(false);
@@ -337,9 +337,9 @@ void WordMachine::onActionEvent(const velbric::ui::ActionEvent& event)
         }
         return;
     }
-    if (_interactiveMenu && (tag == "next" || tag == "button_menu")) {
+    if (_interactiveMenu && (tag == data::WordMachineData::TAG_NEXT || tag == data::WordMachineData::TAG_BUTTON_MENU)) {
         finishTutorial();
-        if (tag == "button_menu") {
+        if (tag == data::WordMachineData::TAG_BUTTON_MENU) {
             showInteractiveMenu(false, true);
         }
         return;

@@ -1,17 +1,38 @@
 #pragma once
 
-#include "units/shared/storymaker/StoryMaker.h"
+#include <string_view>
+
+#include "units/shared/storymaker/UnitStoryMaker.h"
+#include "units/shared/storymaker/dock/DockClasses.h"
+#include "units/unit14/common/CommonData.h"
+#include "units/unit14/menu/Menu.h"
+#include "units/unit14/storymaker/data/StoryMakerExtendedData.h"
 
 namespace units::unit14::storymaker {
 
-/// Unit 14's row of the story maker, made once.
-const shared::storymaker::StoryMakerRow& row();
-
-/// Unit 14's story maker landing scene: the shared landing scene with unit 14's row. Owned by the game while current.
-class StoryMaker : public shared::storymaker::StoryMaker {
-    VELBRIC_NODE(StoryMaker, "units.unit14.storymaker::StoryMaker")
-public:
-    explicit StoryMaker(Catalogue data = nullptr);
+/// What sets unit 14's story maker apart: the shared scenes take their row from it.
+struct StoryUnit {
+    static constexpr int kUnit = 14;
+    static constexpr auto kEdition = shared::storymaker::Edition::B;
+    static constexpr std::string_view kFolder = "unit14.storymaker";
+    static constexpr std::string_view kPrefix = "story_";
+    using Catalogue = data::StoryMakerExtendedData;
+    using Common = common::CommonData;
+    using Menu = menu::Menu;
 };
+
+using StoryMaker = shared::storymaker::UnitStoryMaker<StoryUnit>;
+using MakeStory = shared::storymaker::UnitMakeStory<StoryUnit>;
+using MyStories = shared::storymaker::UnitMyStories<StoryUnit>;
+using Editor = shared::storymaker::UnitEditor<StoryUnit>;
+
+/// The unit's row (its catalogue, kit, menu and scene classes), built once for the run.
+inline const shared::storymaker::StoryMakerRow& row()
+{
+    return shared::storymaker::unitRow<StoryUnit>();
+}
+
+/// The dock's node classes under the names this unit's scene file gives them.
+inline const bool kDockClassesRegistered = (shared::storymaker::dock::registerDockClasses(14), true);
 
 }  // namespace units::unit14::storymaker

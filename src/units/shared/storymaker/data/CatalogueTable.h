@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "units/shared/common/Entry.h"
+
 namespace units::shared::storymaker::data {
 
 /// The two editions of the story maker: characters, props and backgrounds (units 0 and 2 to 7),
@@ -26,12 +28,14 @@ enum class StarterTouch : std::uint8_t { FromNode, FromSticker };
 /// | bg_PPnn | sticker_place_PP... | a piece of the place PP, standing at its picture's pivot | the place's pieces |
 /// | ss_ | sticker_starter | a sticker that only story starters show | none |
 ///
-/// Sounds are audio ids of the unit's story maker scene ("" for none): `sfx` an effect, `vo` a
-/// spoken word.
+/// The picture and the sounds are entries of the unit's story maker scene, named by the constants
+/// of its bindings (`StoryMakerData::ANIMATION_CHARACTER_01`): `sfx` an effect, or `sfxGeneric`
+/// (1 to 9) one of the edition's generic effects; `vo` a spoken word.
 struct StickerRow {
-    std::string_view id;
-    std::string_view sfx{};
-    std::string_view vo{};
+    Entry id;
+    Entry sfx{};
+    int sfxGeneric = 0;
+    Entry vo{};
     float scaleX = 1;
     bool flippable = true;
     bool touchable = true;
@@ -45,7 +49,7 @@ inline constexpr std::array<std::string_view, 9> kGenericEffects{
     "sfx_sm_generic_1", "sfx_sm_generic_2", "sfx_sm_generic_3", "sfx_sm_generic_4", "sfx_sm_generic_5",
     "sfx_sm_generic_6", "sfx_sm_generic_7", "sfx_sm_generic_8", "sfx_sm_generic_9"};
 
-/// The generic effects in turn: the one of the sticker at `position` (from 1) of its list.
+/// The generic effect of a sticker's `sfxGeneric` (1 to 9), from the generic effects in turn.
 constexpr std::string_view genericEffect(int position)
 {
     return kGenericEffects[static_cast<std::size_t>((position - 1) % 9)];
@@ -53,21 +57,22 @@ constexpr std::string_view genericEffect(int position)
 
 /// A piece of scenery that carries its place (a backdrop, a ground, a sea): never mirrored,
 /// never picked up.
-constexpr StickerRow fixed(std::string_view id)
+constexpr StickerRow fixed(Entry id)
 {
     return StickerRow{.id = id, .flippable = false, .touchable = false};
 }
 
-/// One place of a unit after the blank one, in the catalogue's order. Its pieces are the sticker
-/// rows that name it, from back to front in table order; `toFront` and `toBack` then move pieces
-/// (ids separated by spaces, applied in order: of two pieces brought to the front the second ends
-/// in front).
+/// One place of a unit after the blank one, in the catalogue's order (`id` its number, "02" on,
+/// which its pieces' ids carry). Its pieces are the sticker rows that name it, from back to front
+/// in table order; `toFront` and `toBack` then move pieces (applied in order: of two pieces
+/// brought to the front the second ends in front). Its two sounds and the pieces are entries of
+/// the unit's scene, as in `StickerRow`.
 struct PlaceRow {
     std::string_view id;
-    std::string_view first{};
-    std::string_view second{};
-    std::string_view toFront{};
-    std::string_view toBack{};
+    Entry first{};
+    Entry second{};
+    std::array<Entry, 6> toFront{};
+    std::array<Entry, 6> toBack{};
 };
 
 /// A unit's whole catalogue as plain data.

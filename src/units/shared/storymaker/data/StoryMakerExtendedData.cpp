@@ -33,18 +33,6 @@ constexpr const Prefixes& prefixes(Edition edition)
     return edition == Edition::A ? kEditionA : kEditionB;
 }
 
-void forEachId(std::string_view ids, auto&& f)
-{
-    while (!ids.empty()) {
-        auto end = ids.find(' ');
-        auto id = ids.substr(0, end);
-        if (!id.empty()) {
-            f(id);
-        }
-        ids = end == std::string_view::npos ? std::string_view{} : ids.substr(end + 1);
-    }
-}
-
 }  // namespace
 
 std::string_view StoryMakerExtendedData::characterTag(Edition edition)
@@ -85,13 +73,29 @@ void StoryMakerExtendedData::build(const CatalogueTable& table)
     }
     for (const auto& row : table.places) {
         auto place = findPlace(row.id);
-        forEachId(row.toFront, [&](std::string_view id) { place->toFront(id); });
-        forEachId(row.toBack, [&](std::string_view id) { place->toBack(id); });
+        for (Entry piece : row.toFront) {
+            if (!piece.empty()) {
+                place->toFront(getAnimation(piece.index, false)->id());
+            }
+        }
+        for (Entry piece : row.toBack) {
+            if (!piece.empty()) {
+                place->toBack(getAnimation(piece.index, false)->id());
+            }
+        }
     }
     _storyStarters.reserve(kStarterTags.size());
     for (const char* tag : kStarterTags) {
         _storyStarters.push_back(createStoryStarter(tag));
     }
+}
+
+base::Ref<velbric::assets::Audio> StoryMakerExtendedData::sound(Entry entry) const
+{
+    if (entry.empty()) {
+        return nullptr;
+    }
+    return base::cast<velbric::assets::Audio>(getAudio(entry.index));
 }
 
 base::Ref<velbric::assets::Audio> StoryMakerExtendedData::sound(std::string_view id) const
@@ -104,7 +108,8 @@ base::Ref<velbric::assets::Audio> StoryMakerExtendedData::sound(std::string_view
 
 void StoryMakerExtendedData::registerSticker(const StickerRow& row)
 {
-    const std::string id(row.id);
+    auto animation = base::cast<velbric::assets::Animation>(getAnimation(row.id.index));
+    const std::string& id = animation->id();
     const std::string op = "StoryMakerExtendedData.registerSticker(): ";
     if (_stickersIndexer.contains(id)) {
         throw base::Error(op + "sticker already registered " + id);
@@ -130,7 +135,7 @@ void StoryMakerExtendedData::registerSticker(const StickerRow& row)
             throw base::Error(op + "place not found " + placeId + " - " + id);
         }
     }
-    auto sfx = sound(row.sfx);
+    auto sfx = row.sfxGeneric > 0 ? sound(genericEffect(row.sfxGeneric)) : sound(row.sfx);
     auto vo = sound(row.vo);
     if (sfx && sfx->type() != velbric::assets::AudioType::FX) {
         throw base::Error(op + "invalid audio type " + id + " - " + sfx->id());
@@ -138,7 +143,6 @@ void StoryMakerExtendedData::registerSticker(const StickerRow& row)
     if (vo && vo->type() != velbric::assets::AudioType::VOICE) {
         throw base::Error(op + "invalid audio type " + id + " - " + vo->id());
     }
-    auto animation = base::cast<velbric::assets::Animation>(getAnimationById(id));
     float x = 0;
     float y = 0;
     if (kind == Kind::Piece) {

@@ -68,6 +68,7 @@ protected:
 
 private:
     void registerSticker(const StickerRow& row);
+    [[nodiscard]] base::Ref<velbric::assets::Audio> sound(Entry entry) const;
     [[nodiscard]] base::Ref<velbric::assets::Audio> sound(std::string_view id) const;
     [[nodiscard]] base::Ref<StoryStarter> createStoryStarter(const std::string& tag) const;
 

@@ -8,100 +8,103 @@ namespace units::unit1::storymaker::data {
 
 namespace {
 
+using D = StoryMakerData;
+using shared::Entry;
 using shared::storymaker::data::CatalogueTable;
 using shared::storymaker::data::Edition;
-using shared::storymaker::data::genericEffect;
 using shared::storymaker::data::PlaceRow;
 using shared::storymaker::data::StarterTouch;
 using shared::storymaker::data::StickerRow;
 
 // The movement words that friends share.
-constexpr std::string_view kHopping = "mvo_wm2_hopping";
-constexpr std::string_view kClapping = "mvo_wm2_clapping";
-constexpr std::string_view kMarching = "mvo_wm2_marching";
-constexpr std::string_view kDancing = "mvo_wm2_dancing";
-constexpr std::string_view kKicking = "mvo_wm2_kicking";
+constexpr Entry kHopping = D::AUDIO_MVO_WM2_HOPPING;
+constexpr Entry kClapping = D::AUDIO_MVO_WM2_CLAPPING;
+constexpr Entry kMarching = D::AUDIO_MVO_WM2_MARCHING;
+constexpr Entry kDancing = D::AUDIO_MVO_WM2_DANCING;
+constexpr Entry kKicking = D::AUDIO_MVO_WM2_KICKING;
 
 constexpr std::array kStickers{
     // Friends: the sixteen who move say their movement, the other seven make a sound.
-    StickerRow{.id = "sticker_friend_01_mq_hopping", .vo = kHopping},
-    StickerRow{.id = "sticker_friend_02_mq_clapping", .vo = kClapping},
-    StickerRow{.id = "sticker_friend_03_mq_style_guide", .sfx = genericEffect(1)},
-    StickerRow{.id = "sticker_friend_04_mq_running", .vo = "mvo_wm2_running"},
-    StickerRow{.id = "sticker_friend_05_mq_marching", .vo = kMarching},
-    StickerRow{.id = "sticker_friend_06_mq_dancing", .vo = kDancing},
-    StickerRow{.id = "sticker_friend_07_bommi_style_guide", .sfx = genericEffect(2)},
-    StickerRow{.id = "sticker_friend_08_bommi_dancing", .vo = kDancing},
-    StickerRow{.id = "sticker_friend_09_bommi_crawling", .vo = "mvo_wm2_crawling"},
-    StickerRow{.id = "sticker_friend_10_bommi_marching", .vo = kMarching},
-    StickerRow{.id = "sticker_friend_11_bommi_catching", .vo = "mvo_wm2_catching"},
-    StickerRow{.id = "sticker_friend_12_drakko_style_guide", .sfx = genericEffect(3)},
-    StickerRow{.id = "sticker_friend_13_drakko_dancing", .vo = kDancing},
-    StickerRow{.id = "sticker_friend_14_drakko_style_kicking", .vo = kKicking},
-    StickerRow{.id = "sticker_friend_15_drakko_skateboard", .sfx = genericEffect(4)},
-    StickerRow{.id = "sticker_friend_16_drakko_hopping", .vo = kHopping},
-    StickerRow{.id = "sticker_friend_17_bb_flying", .sfx = genericEffect(5)},
-    StickerRow{.id = "sticker_friend_18_bb_marching", .vo = kMarching},
-    StickerRow{.id = "sticker_friend_19_rufa_walking", .vo = "mvo_wm2_walking"},
-    StickerRow{.id = "sticker_friend_20_okki_kicking", .vo = kKicking},
-    StickerRow{.id = "sticker_friend_21_okki_clapping", .vo = kClapping},
-    StickerRow{.id = "sticker_friend_22_green_alien", .sfx = genericEffect(6)},
-    StickerRow{.id = "sticker_friend_23_pink_alien", .sfx = genericEffect(7)},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_01_MQ_HOPPING, .vo = kHopping},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_02_MQ_CLAPPING, .vo = kClapping},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_03_MQ_STYLE_GUIDE, .sfxGeneric = 1},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_04_MQ_RUNNING, .vo = D::AUDIO_MVO_WM2_RUNNING},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_05_MQ_MARCHING, .vo = kMarching},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_06_MQ_DANCING, .vo = kDancing},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_07_BOMMI_STYLE_GUIDE, .sfxGeneric = 2},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_08_BOMMI_DANCING, .vo = kDancing},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_09_BOMMI_CRAWLING, .vo = D::AUDIO_MVO_WM2_CRAWLING},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_10_BOMMI_MARCHING, .vo = kMarching},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_11_BOMMI_CATCHING, .vo = D::AUDIO_MVO_WM2_CATCHING},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_12_DRAKKO_STYLE_GUIDE, .sfxGeneric = 3},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_13_DRAKKO_DANCING, .vo = kDancing},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_14_DRAKKO_STYLE_KICKING, .vo = kKicking},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_15_DRAKKO_SKATEBOARD, .sfxGeneric = 4},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_16_DRAKKO_HOPPING, .vo = kHopping},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_17_BB_FLYING, .sfxGeneric = 5},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_18_BB_MARCHING, .vo = kMarching},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_19_RUFA_WALKING, .vo = D::AUDIO_MVO_WM2_WALKING},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_20_OKKI_KICKING, .vo = kKicking},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_21_OKKI_CLAPPING, .vo = kClapping},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_22_GREEN_ALIEN, .sfxGeneric = 6},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_23_PINK_ALIEN, .sfxGeneric = 7},
 
     // Things: the generic effects in turn, from the first thing on.
-    StickerRow{.id = "sticker_thing_01_red_mat_gym", .sfx = genericEffect(1)},
-    StickerRow{.id = "sticker_thing_02_tube", .sfx = genericEffect(2)},
-    StickerRow{.id = "sticker_thing_03_radio", .sfx = genericEffect(3)},
-    StickerRow{.id = "sticker_thing_04_playground", .sfx = genericEffect(4)},
-    StickerRow{.id = "sticker_thing_05_red_ball", .sfx = genericEffect(5)},
-    StickerRow{.id = "sticker_thing_08_tree", .sfx = genericEffect(6)},
-    StickerRow{.id = "sticker_thing_09_jump_rope", .sfx = genericEffect(7)},
-    StickerRow{.id = "sticker_thing_10_tennis_raquet", .sfx = genericEffect(8)},
-    StickerRow{.id = "sticker_thing_11_tennis_ball", .sfx = genericEffect(9)},
-    StickerRow{.id = "sticker_thing_12_basketball", .sfx = genericEffect(10)},
-    StickerRow{.id = "sticker_thing_13_baseball_bat", .sfx = genericEffect(11)},
-    StickerRow{.id = "sticker_thing_14_baseball_glove", .sfx = genericEffect(12)},
-    StickerRow{.id = "sticker_thing_15_red_weights", .sfx = genericEffect(13)},
-    StickerRow{.id = "sticker_thing_16_skateboard", .sfx = genericEffect(14)},
-    StickerRow{.id = "sticker_thing_17_seesaw", .sfx = genericEffect(15)},
-    StickerRow{.id = "sticker_thing_18_barbells", .sfx = genericEffect(16)},
-    StickerRow{.id = "sticker_thing_19_ring_on_ground", .sfx = genericEffect(17)},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_01_RED_MAT_GYM, .sfxGeneric = 1},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_02_TUBE, .sfxGeneric = 2},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_03_RADIO, .sfxGeneric = 3},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_04_PLAYGROUND, .sfxGeneric = 4},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_05_RED_BALL, .sfxGeneric = 5},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_08_TREE, .sfxGeneric = 6},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_09_JUMP_ROPE, .sfxGeneric = 7},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_10_TENNIS_RAQUET, .sfxGeneric = 8},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_11_TENNIS_BALL, .sfxGeneric = 9},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_12_BASKETBALL, .sfxGeneric = 10},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_13_BASEBALL_BAT, .sfxGeneric = 11},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_14_BASEBALL_GLOVE, .sfxGeneric = 12},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_15_RED_WEIGHTS, .sfxGeneric = 13},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_16_SKATEBOARD, .sfxGeneric = 14},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_17_SEESAW, .sfxGeneric = 15},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_18_BARBELLS, .sfxGeneric = 16},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_19_RING_ON_GROUND, .sfxGeneric = 17},
 
     // The playground.
-    StickerRow{.id = "sticker_place_02_flower01"},
-    StickerRow{.id = "sticker_place_02_flower02"},
-    StickerRow{.id = "sticker_place_02_playground_slide"},
-    StickerRow{.id = "sticker_place_02_tree01"},
-    StickerRow{.id = "sticker_place_02_tree02"},
-    StickerRow{.id = "sticker_place_02_tube"},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_02_FLOWER01},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_02_FLOWER02},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_02_PLAYGROUND_SLIDE},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_02_TREE01},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_02_TREE02},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_02_TUBE},
     // The gym.
-    StickerRow{.id = "sticker_place_03_ball"},
-    StickerRow{.id = "sticker_place_03_jump_rope"},
-    StickerRow{.id = "sticker_place_03_ladder"},
-    StickerRow{.id = "sticker_place_03_red_mat"},
-    StickerRow{.id = "sticker_place_03_streach"},
-    StickerRow{.id = "sticker_place_03_tennis_racket"},
-    StickerRow{.id = "sticker_place_03_tennis_weight_01"},
-    StickerRow{.id = "sticker_place_03_tennis_weight_02"},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_03_BALL},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_03_JUMP_ROPE},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_03_LADDER},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_03_RED_MAT},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_03_STREACH},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_03_TENNIS_RACKET},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_03_TENNIS_WEIGHT_01},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_03_TENNIS_WEIGHT_02},
     // The stage: its curtains stand 100 outside the places they are drawn at.
-    StickerRow{.id = "sticker_place_04_floor"},
-    StickerRow{.id = "sticker_place_04_curtains", .offsetX = -100},
-    StickerRow{.id = "sticker_place_04_curtains_derecha", .offsetX = 100},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_04_FLOOR},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_04_CURTAINS, .offsetX = -100},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_04_CURTAINS_DERECHA, .offsetX = 100},
     // The spaceship.
-    StickerRow{.id = "sticker_place_05_space_ship_bg"},
-    StickerRow{.id = "sticker_place_05_radio"},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_05_SPACE_SHIP_BG},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_05_RADIO},
     // The city street: the stop sign keeps its words the right way round.
-    StickerRow{.id = "sticker_place_06_cardboard_building_01"},
-    StickerRow{.id = "sticker_place_06_fire_hydrant"},
-    StickerRow{.id = "sticker_place_06_stop_sign", .flippable = false},
-    StickerRow{.id = "sticker_place_06_tree"},
-    StickerRow{.id = "sticker_place_06_cardboard_building_02"},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_06_CARDBOARD_BUILDING_01},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_06_FIRE_HYDRANT},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_06_STOP_SIGN, .flippable = false},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_06_TREE},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_06_CARDBOARD_BUILDING_02},
 };
 
 constexpr std::array kPlaces{
-    PlaceRow{.id = "02", .second = "mvo_sm23_playground"}, PlaceRow{.id = "03", .second = "mvo_sm23_gym"},
-    PlaceRow{.id = "04", .second = "mvo_sm23_stage"},      PlaceRow{.id = "05", .second = "mvo_sm23_spaceship"},
-    PlaceRow{.id = "06", .second = "mvo_sm23_citystreet"},
+    PlaceRow{.id = "02", .second = D::AUDIO_MVO_SM23_PLAYGROUND},
+    PlaceRow{.id = "03", .second = D::AUDIO_MVO_SM23_GYM},
+    PlaceRow{.id = "04", .second = D::AUDIO_MVO_SM23_STAGE},
+    PlaceRow{.id = "05", .second = D::AUDIO_MVO_SM23_SPACESHIP},
+    PlaceRow{.id = "06", .second = D::AUDIO_MVO_SM23_CITYSTREET},
 };
 
 }  // namespace

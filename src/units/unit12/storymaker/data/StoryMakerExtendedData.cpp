@@ -8,107 +8,114 @@ namespace units::unit12::storymaker::data {
 
 namespace {
 
+using D = StoryMakerData;
+using shared::Entry;
 using shared::storymaker::data::CatalogueTable;
 using shared::storymaker::data::Edition;
-using shared::storymaker::data::genericEffect;
 using shared::storymaker::data::PlaceRow;
 using shared::storymaker::data::StarterTouch;
 using shared::storymaker::data::StickerRow;
 
-constexpr std::string_view kCoasterCar = "vo_sm22_rollercoastercar";
+constexpr Entry kCoasterCar = D::AUDIO_VO_SM22_ROLLERCOASTERCAR;
 
 constexpr std::array kStickers{
     // Friends, each with a sound of its own; the friend in line stands with the lead character's
     // other poses.
-    StickerRow{.id = "sticker_friend_01_mq_waving", .vo = "mvo_sm24_hi"},
-    StickerRow{.id = "sticker_friend_02_mq_hands_up", .sfx = "sfx_mippogiggle"},
-    StickerRow{.id = "sticker_friend_03_mq_looking_dizzy", .sfx = "sfx_dizzy1"},
-    StickerRow{.id = "sticker_friend_19_mq_standing_in_line", .sfx = "sfx_mippomisc"},
-    StickerRow{.id = "sticker_friend_04_drakko_happy", .sfx = "sfx_drakkoquack1"},
-    StickerRow{.id = "sticker_friend_05_drakko_holding_out_his_hand", .sfx = "sfx_drakkoquack2"},
-    StickerRow{.id = "sticker_friend_06_drakko_waiting_in_line", .sfx = "sfx_drakkoquack3"},
-    StickerRow{.id = "sticker_friend_07_drakko_hands_up", .sfx = "sfx_drakkoquack4"},
-    StickerRow{.id = "sticker_friend_08_drakko_looking_dizzy", .sfx = "sfx_dizzy2"},
-    StickerRow{.id = "sticker_friend_09_drakko_circus", .sfx = "sfx_circusmusic"},
-    StickerRow{.id = "sticker_friend_10_bommi_waiting", .sfx = "sfx_bommi1"},
-    StickerRow{.id = "sticker_friend_11_bommi_hands_up", .sfx = "sfx_bommi2"},
-    StickerRow{.id = "sticker_friend_12_rufa_sitting", .sfx = "sfx_rufa1"},
-    StickerRow{.id = "sticker_friend_13_okki", .sfx = "sfx_okki"},
-    StickerRow{.id = "sticker_friend_14_blue_alien", .sfx = "sfx_martian4"},
-    StickerRow{.id = "sticker_friend_15_green_alien_looking_dizzy", .sfx = "sfx_dizzy3"},
-    StickerRow{.id = "sticker_friend_16_green_alien", .sfx = "sfx_martian1"},
-    StickerRow{.id = "sticker_friend_17_pink_alien", .sfx = "sfx_martian2"},
-    StickerRow{.id = "sticker_friend_18_purpple_alien", .sfx = "sfx_martian3"},
-    StickerRow{.id = "sticker_friend_21_bb_standing_in_line", .sfx = "sfx_babybird"},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_01_MQ_WAVING, .vo = D::AUDIO_MVO_SM24_HI},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_02_MQ_HANDS_UP, .sfx = D::AUDIO_SFX_MIPPOGIGGLE},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_03_MQ_LOOKING_DIZZY, .sfx = D::AUDIO_SFX_DIZZY1},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_19_MQ_STANDING_IN_LINE, .sfx = D::AUDIO_SFX_MIPPOMISC},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_04_DRAKKO_HAPPY, .sfx = D::AUDIO_SFX_DRAKKOQUACK1},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_05_DRAKKO_HOLDING_OUT_HIS_HAND, .sfx = D::AUDIO_SFX_DRAKKOQUACK2},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_06_DRAKKO_WAITING_IN_LINE, .sfx = D::AUDIO_SFX_DRAKKOQUACK3},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_07_DRAKKO_HANDS_UP, .sfx = D::AUDIO_SFX_DRAKKOQUACK4},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_08_DRAKKO_LOOKING_DIZZY, .sfx = D::AUDIO_SFX_DIZZY2},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_09_DRAKKO_CIRCUS, .sfx = D::AUDIO_SFX_CIRCUSMUSIC},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_10_BOMMI_WAITING, .sfx = D::AUDIO_SFX_BOMMI1},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_11_BOMMI_HANDS_UP, .sfx = D::AUDIO_SFX_BOMMI2},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_12_RUFA_SITTING, .sfx = D::AUDIO_SFX_RUFA1},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_13_OKKI, .sfx = D::AUDIO_SFX_OKKI},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_14_BLUE_ALIEN, .sfx = D::AUDIO_SFX_MARTIAN4},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_15_GREEN_ALIEN_LOOKING_DIZZY, .sfx = D::AUDIO_SFX_DIZZY3},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_16_GREEN_ALIEN, .sfx = D::AUDIO_SFX_MARTIAN1},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_17_PINK_ALIEN, .sfx = D::AUDIO_SFX_MARTIAN2},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_18_PURPPLE_ALIEN, .sfx = D::AUDIO_SFX_MARTIAN3},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_21_BB_STANDING_IN_LINE, .sfx = D::AUDIO_SFX_BABYBIRD},
 
     // Things: the narrator names each, with the generic effects in turn.
-    StickerRow{.id = "sticker_thing_01_teddy_bear", .sfx = genericEffect(1), .vo = "vo_sm22_teddybear"},
-    StickerRow{.id = "sticker_thing_02_giant_teddy_bear", .sfx = genericEffect(2), .vo = "vo_sm22_giantteddybear"},
-    StickerRow{.id = "sticker_thing_03_ball", .sfx = genericEffect(3), .vo = "vo_sm22_ball"},
-    StickerRow{.id = "sticker_thing_04_circus_ball", .sfx = genericEffect(4), .vo = "vo_sm22_circusball"},
-    StickerRow{.id = "sticker_thing_05_toy_airplane", .sfx = genericEffect(5), .vo = "vo_sm22_toyairplane"},
-    StickerRow{.id = "sticker_thing_06_popcorn", .sfx = genericEffect(6), .vo = "vo_sm22_popcorn"},
-    StickerRow{.id = "sticker_thing_07_ice_cream", .sfx = genericEffect(7), .vo = "vo_sm22_icecream"},
-    StickerRow{.id = "sticker_thing_08_caramel_apple", .sfx = genericEffect(8), .vo = "vo_sm22_caramelapple"},
-    StickerRow{.id = "sticker_thing_09_circus_pedestal", .sfx = genericEffect(9), .vo = "vo_sm22_circuspedestal"},
-    StickerRow{.id = "sticker_thing_10_balance_beam", .sfx = genericEffect(10), .vo = "vo_sm22_balancebar"},
-    StickerRow{.id = "sticker_thing_11_roller_coaster_car", .sfx = genericEffect(11), .vo = kCoasterCar},
-    StickerRow{.id = "sticker_thing_12_drakko_balloon", .sfx = genericEffect(12), .vo = "vo_sm22_balloondrakko"},
-    StickerRow{.id = "sticker_thing_13_mq_balloon", .sfx = genericEffect(13), .vo = "vo_sm22_balloonmippo"},
-    StickerRow{.id = "sticker_thing_14_balloon", .sfx = genericEffect(14), .vo = "vo_sm22_balloom"},
-    StickerRow{.id = "sticker_thing_15_ticket", .sfx = genericEffect(15), .vo = "vo_sm22_ticket"},
-    StickerRow{.id = "sticker_thing_16_cotton_candy", .sfx = genericEffect(16), .vo = "vo_sm22_cottoncandy"},
-    StickerRow{.id = "sticker_thing_17_snack_cart", .sfx = genericEffect(17), .vo = "vo_sm22_snackcart"},
-    StickerRow{.id = "sticker_thing_18_ferris_wheel_car", .sfx = genericEffect(18), .vo = "vo_sm22_ferriswheel"},
-    StickerRow{.id = "sticker_thing_20_roller_coaster_car", .sfx = genericEffect(19), .vo = kCoasterCar},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_01_TEDDY_BEAR, .sfxGeneric = 1, .vo = D::AUDIO_VO_SM22_TEDDYBEAR},
+    StickerRow{
+        .id = D::ANIMATION_STICKER_THING_02_GIANT_TEDDY_BEAR, .sfxGeneric = 2, .vo = D::AUDIO_VO_SM22_GIANTTEDDYBEAR},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_03_BALL, .sfxGeneric = 3, .vo = D::AUDIO_VO_SM22_BALL},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_04_CIRCUS_BALL, .sfxGeneric = 4, .vo = D::AUDIO_VO_SM22_CIRCUSBALL},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_05_TOY_AIRPLANE, .sfxGeneric = 5, .vo = D::AUDIO_VO_SM22_TOYAIRPLANE},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_06_POPCORN, .sfxGeneric = 6, .vo = D::AUDIO_VO_SM22_POPCORN},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_07_ICE_CREAM, .sfxGeneric = 7, .vo = D::AUDIO_VO_SM22_ICECREAM},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_08_CARAMEL_APPLE, .sfxGeneric = 8, .vo = D::AUDIO_VO_SM22_CARAMELAPPLE},
+    StickerRow{
+        .id = D::ANIMATION_STICKER_THING_09_CIRCUS_PEDESTAL, .sfxGeneric = 9, .vo = D::AUDIO_VO_SM22_CIRCUSPEDESTAL},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_10_BALANCE_BEAM, .sfxGeneric = 10, .vo = D::AUDIO_VO_SM22_BALANCEBAR},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_11_ROLLER_COASTER_CAR, .sfxGeneric = 11, .vo = kCoasterCar},
+    StickerRow{
+        .id = D::ANIMATION_STICKER_THING_12_DRAKKO_BALLOON, .sfxGeneric = 12, .vo = D::AUDIO_VO_SM22_BALLOONDRAKKO},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_13_MQ_BALLOON, .sfxGeneric = 13, .vo = D::AUDIO_VO_SM22_BALLOONMIPPO},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_14_BALLOON, .sfxGeneric = 14, .vo = D::AUDIO_VO_SM22_BALLOOM},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_15_TICKET, .sfxGeneric = 15, .vo = D::AUDIO_VO_SM22_TICKET},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_16_COTTON_CANDY, .sfxGeneric = 16, .vo = D::AUDIO_VO_SM22_COTTONCANDY},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_17_SNACK_CART, .sfxGeneric = 17, .vo = D::AUDIO_VO_SM22_SNACKCART},
+    StickerRow{
+        .id = D::ANIMATION_STICKER_THING_18_FERRIS_WHEEL_CAR, .sfxGeneric = 18, .vo = D::AUDIO_VO_SM22_FERRISWHEEL},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_20_ROLLER_COASTER_CAR, .sfxGeneric = 19, .vo = kCoasterCar},
 
     // The snack cart.
-    StickerRow{.id = "sticker_place_02_16_cotton_candy"},
-    StickerRow{.id = "sticker_place_02_17_snack_cart"},
-    StickerRow{.id = "sticker_place_02_18_ferris_wheel_car"},
-    StickerRow{.id = "sticker_place_02_tree_01"},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_02_16_COTTON_CANDY},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_02_17_SNACK_CART},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_02_18_FERRIS_WHEEL_CAR},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_02_TREE_01},
     // The prize machine.
-    StickerRow{.id = "sticker_place_03_01_tree"},
-    StickerRow{.id = "sticker_place_03_prize_machine"},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_03_01_TREE},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_03_PRIZE_MACHINE},
     // A new ride: its platform stays where it is.
-    StickerRow{.id = "sticker_place_04_plattform", .touchable = false},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_04_PLATTFORM, .touchable = false},
     // The circus.
-    StickerRow{.id = "sticker_place_05_19_circus_cannon"},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_05_19_CIRCUS_CANNON},
     // The roller coaster: the track at the back, where it stays.
-    StickerRow{.id = "sticker_place_06_tracks", .touchable = false},
-    StickerRow{.id = "sticker_place_06_20_roller_coaster_car"},
-    StickerRow{.id = "sticker_place_06_cloud"},
-    StickerRow{.id = "sticker_place_06_flag"},
-    StickerRow{.id = "sticker_place_06_sun"},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_06_TRACKS, .touchable = false},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_06_20_ROLLER_COASTER_CAR},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_06_CLOUD},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_06_FLAG},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_06_SUN},
 
     // Shown only by the story starters.
-    StickerRow{.id = "sticker_starter_02_alien_01"},
-    StickerRow{.id = "sticker_starter_02_alien_02"},
-    StickerRow{.id = "sticker_starter_02_alien_03"},
-    StickerRow{.id = "sticker_starter_02_drakko_cotton_candy"},
-    StickerRow{.id = "sticker_starter_02_tree_02"},
-    StickerRow{.id = "sticker_starter_03_16_green_alien"},
-    StickerRow{.id = "sticker_starter_03_17_pink_alien"},
-    StickerRow{.id = "sticker_starter_03_18_purpple_alien"},
-    StickerRow{.id = "sticker_starter_03_bommi_machine"},
-    StickerRow{.id = "sticker_starter_04_06_drakko_waiting_in_line"},
-    StickerRow{.id = "sticker_starter_04_19_mq_standing_in_line"},
-    StickerRow{.id = "sticker_starter_04_21_bb_standing_in_line"},
-    StickerRow{.id = "sticker_starter_05_alien_01"},
-    StickerRow{.id = "sticker_starter_05_alien_02"},
-    StickerRow{.id = "sticker_starter_05_alien_03"},
-    StickerRow{.id = "sticker_starter_05_alien_04"},
-    StickerRow{.id = "sticker_starter_05_alien_05"},
-    StickerRow{.id = "sticker_starter_05_alien_06"},
-    StickerRow{.id = "sticker_starter_05_mq_drakko_bommi"},
-    StickerRow{.id = "sticker_starter_06_roller_coaster_car_alien_01"},
-    StickerRow{.id = "sticker_starter_06_roller_coaster_car_alien_02"},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_02_ALIEN_01},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_02_ALIEN_02},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_02_ALIEN_03},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_02_DRAKKO_COTTON_CANDY},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_02_TREE_02},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_03_16_GREEN_ALIEN},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_03_17_PINK_ALIEN},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_03_18_PURPPLE_ALIEN},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_03_BOMMI_MACHINE},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_04_06_DRAKKO_WAITING_IN_LINE},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_04_19_MQ_STANDING_IN_LINE},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_04_21_BB_STANDING_IN_LINE},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_05_ALIEN_01},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_05_ALIEN_02},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_05_ALIEN_03},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_05_ALIEN_04},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_05_ALIEN_05},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_05_ALIEN_06},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_05_MQ_DRAKKO_BOMMI},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_06_ROLLER_COASTER_CAR_ALIEN_01},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_06_ROLLER_COASTER_CAR_ALIEN_02},
 };
 
 constexpr std::array kPlaces{
-    PlaceRow{.id = "02", .second = "vo_sm23_snackcart"},     PlaceRow{.id = "03", .second = "vo_sm23_prizemachine"},
-    PlaceRow{.id = "04", .second = "vo_sm23_anewride"},      PlaceRow{.id = "05", .second = "vo_sm23_circus"},
-    PlaceRow{.id = "06", .second = "vo_sm23_rollercoaster"},
+    PlaceRow{.id = "02", .second = D::AUDIO_VO_SM23_SNACKCART},
+    PlaceRow{.id = "03", .second = D::AUDIO_VO_SM23_PRIZEMACHINE},
+    PlaceRow{.id = "04", .second = D::AUDIO_VO_SM23_ANEWRIDE},
+    PlaceRow{.id = "05", .second = D::AUDIO_VO_SM23_CIRCUS},
+    PlaceRow{.id = "06", .second = D::AUDIO_VO_SM23_ROLLERCOASTER},
 };
 
 }  // namespace

@@ -8,84 +8,85 @@ namespace units::unit8::storymaker::data {
 
 namespace {
 
+using D = StoryMakerData;
+using shared::Entry;
 using shared::storymaker::data::CatalogueTable;
 using shared::storymaker::data::Edition;
 using shared::storymaker::data::fixed;
-using shared::storymaker::data::genericEffect;
 using shared::storymaker::data::PlaceRow;
 using shared::storymaker::data::StarterTouch;
 using shared::storymaker::data::StickerRow;
 
 constexpr std::array kStickers{
     // Friends: the generic effects in turn.
-    StickerRow{.id = "sticker_friend_01_mippo", .sfx = genericEffect(1)},
-    StickerRow{.id = "sticker_friend_02_supermippo", .sfx = genericEffect(2)},
-    StickerRow{.id = "sticker_friend_03_mippo_walking", .sfx = genericEffect(3)},
-    StickerRow{.id = "sticker_friend_04_mippo_partying", .sfx = genericEffect(4)},
-    StickerRow{.id = "sticker_friend_05_bommi_walking", .sfx = genericEffect(5)},
-    StickerRow{.id = "sticker_friend_06_bommi_partying", .sfx = genericEffect(6)},
-    StickerRow{.id = "sticker_friend_07_okki_captain", .sfx = genericEffect(7)},
-    StickerRow{.id = "sticker_friend_08_okki_crossinguard", .sfx = genericEffect(8)},
-    StickerRow{.id = "sticker_friend_09_okki_partying", .sfx = genericEffect(9)},
-    StickerRow{.id = "sticker_friend_10_drakko_sailor_hat", .sfx = genericEffect(10)},
-    StickerRow{.id = "sticker_friend_11_drakko_walking", .sfx = genericEffect(11)},
-    StickerRow{.id = "sticker_friend_12_drakko_partying", .sfx = genericEffect(12)},
-    StickerRow{.id = "sticker_friend_13_babybird_excited", .sfx = genericEffect(13)},
-    StickerRow{.id = "sticker_friend_14_rufa_walking", .sfx = genericEffect(14)},
-    StickerRow{.id = "sticker_friend_15_caterpillar_butterfly", .sfx = genericEffect(15)},
-    StickerRow{.id = "sticker_friend_16_dozy_finch", .sfx = genericEffect(16)},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_01_MIPPO, .sfxGeneric = 1},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_02_SUPERMIPPO, .sfxGeneric = 2},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_03_MIPPO_WALKING, .sfxGeneric = 3},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_04_MIPPO_PARTYING, .sfxGeneric = 4},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_05_BOMMI_WALKING, .sfxGeneric = 5},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_06_BOMMI_PARTYING, .sfxGeneric = 6},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_07_OKKI_CAPTAIN, .sfxGeneric = 7},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_08_OKKI_CROSSINGUARD, .sfxGeneric = 8},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_09_OKKI_PARTYING, .sfxGeneric = 9},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_10_DRAKKO_SAILOR_HAT, .sfxGeneric = 10},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_11_DRAKKO_WALKING, .sfxGeneric = 11},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_12_DRAKKO_PARTYING, .sfxGeneric = 12},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_13_BABYBIRD_EXCITED, .sfxGeneric = 13},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_14_RUFA_WALKING, .sfxGeneric = 14},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_15_CATERPILLAR_BUTTERFLY, .sfxGeneric = 15},
+    StickerRow{.id = D::ANIMATION_STICKER_FRIEND_16_DOZY_FINCH, .sfxGeneric = 16},
 
     // Things: each shape says its name.
-    StickerRow{.id = "sticker_thing_01_triangle_45", .vo = "mvo_sm22_tri"},
-    StickerRow{.id = "sticker_thing_02_red_octogon", .vo = "mvo_sm22_octa"},
-    StickerRow{.id = "sticker_thing_03_medium_octogon", .vo = "mvo_sm22_octa"},
-    StickerRow{.id = "sticker_thing_04_large_blue_rectangle", .vo = "mvo_sm22_rect"},
-    StickerRow{.id = "sticker_thing_05_medium_purple_rectangle", .vo = "mvo_sm22_rect"},
-    StickerRow{.id = "sticker_thing_06_horizontal_green_rectangle", .vo = "mvo_sm22_rect"},
-    StickerRow{.id = "sticker_thing_07_tall_rectangle", .vo = "mvo_sm22_rect"},
-    StickerRow{.id = "sticker_thing_08_large_yellow_circle", .vo = "mvo_sm22_circ"},
-    StickerRow{.id = "sticker_thing_09_medium_orangle_circle", .vo = "mvo_sm22_circ"},
-    StickerRow{.id = "sticker_thing_10_small_purple_circle", .vo = "mvo_sm22_circ"},
-    StickerRow{.id = "sticker_thing_11_medium_circle", .vo = "mvo_sm22_circ"},
-    StickerRow{.id = "sticker_thing_12_large_line_green_square", .vo = "mvo_sm22_sq"},
-    StickerRow{.id = "sticker_thing_13_medium_grey_square", .vo = "mvo_sm22_sq"},
-    StickerRow{.id = "sticker_thing_14_small_square", .vo = "mvo_sm22_sq"},
-    StickerRow{.id = "sticker_thing_15_large_green_triangle", .vo = "mvo_sm22_tri"},
-    StickerRow{.id = "sticker_thing_16_medium_yellow_traingle", .vo = "mvo_sm22_tri"},
-    StickerRow{.id = "sticker_thing_17_small_purple_triangle", .vo = "mvo_sm22_tri"},
-    StickerRow{.id = "sticker_thing_18_large_triangle", .vo = "mvo_sm22_tri"},
-    StickerRow{.id = "sticker_thing_19_large_pentagon", .vo = "mvo_sm22_penta"},
-    StickerRow{.id = "sticker_thing_20_medium_pentagon_blue", .vo = "mvo_sm22_penta"},
-    StickerRow{.id = "sticker_thing_21_large_hexagon_orange", .vo = "mvo_sm22_hexa"},
-    StickerRow{.id = "sticker_thing_22_medium_hexagon", .vo = "mvo_sm22_hexa"},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_01_TRIANGLE_45, .vo = D::AUDIO_MVO_SM22_TRI},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_02_RED_OCTOGON, .vo = D::AUDIO_MVO_SM22_OCTA},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_03_MEDIUM_OCTOGON, .vo = D::AUDIO_MVO_SM22_OCTA},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_04_LARGE_BLUE_RECTANGLE, .vo = D::AUDIO_MVO_SM22_RECT},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_05_MEDIUM_PURPLE_RECTANGLE, .vo = D::AUDIO_MVO_SM22_RECT},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_06_HORIZONTAL_GREEN_RECTANGLE, .vo = D::AUDIO_MVO_SM22_RECT},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_07_TALL_RECTANGLE, .vo = D::AUDIO_MVO_SM22_RECT},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_08_LARGE_YELLOW_CIRCLE, .vo = D::AUDIO_MVO_SM22_CIRC},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_09_MEDIUM_ORANGLE_CIRCLE, .vo = D::AUDIO_MVO_SM22_CIRC},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_10_SMALL_PURPLE_CIRCLE, .vo = D::AUDIO_MVO_SM22_CIRC},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_11_MEDIUM_CIRCLE, .vo = D::AUDIO_MVO_SM22_CIRC},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_12_LARGE_LINE_GREEN_SQUARE, .vo = D::AUDIO_MVO_SM22_SQ},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_13_MEDIUM_GREY_SQUARE, .vo = D::AUDIO_MVO_SM22_SQ},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_14_SMALL_SQUARE, .vo = D::AUDIO_MVO_SM22_SQ},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_15_LARGE_GREEN_TRIANGLE, .vo = D::AUDIO_MVO_SM22_TRI},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_16_MEDIUM_YELLOW_TRAINGLE, .vo = D::AUDIO_MVO_SM22_TRI},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_17_SMALL_PURPLE_TRIANGLE, .vo = D::AUDIO_MVO_SM22_TRI},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_18_LARGE_TRIANGLE, .vo = D::AUDIO_MVO_SM22_TRI},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_19_LARGE_PENTAGON, .vo = D::AUDIO_MVO_SM22_PENTA},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_20_MEDIUM_PENTAGON_BLUE, .vo = D::AUDIO_MVO_SM22_PENTA},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_21_LARGE_HEXAGON_ORANGE, .vo = D::AUDIO_MVO_SM22_HEXA},
+    StickerRow{.id = D::ANIMATION_STICKER_THING_22_MEDIUM_HEXAGON, .vo = D::AUDIO_MVO_SM22_HEXA},
 
     // The hill.
-    fixed("sticker_place_02_bg_hill"),
-    fixed("sticker_place_02_hill"),
+    fixed(D::ANIMATION_STICKER_PLACE_02_BG_HILL),
+    fixed(D::ANIMATION_STICKER_PLACE_02_HILL),
     // The boat: the sea lies over the boat, so that it floats in it.
-    fixed("sticker_place_03_bg_sky"),
-    StickerRow{.id = "sticker_place_03_boat"},
-    fixed("sticker_place_03_sea"),
-    StickerRow{.id = "sticker_place_03_cloud01"},
-    StickerRow{.id = "sticker_place_03_cloud_02"},
-    StickerRow{.id = "sticker_place_03_sun"},
+    fixed(D::ANIMATION_STICKER_PLACE_03_BG_SKY),
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_03_BOAT},
+    fixed(D::ANIMATION_STICKER_PLACE_03_SEA),
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_03_CLOUD01},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_03_CLOUD_02},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_03_SUN},
     // The street.
-    fixed("sticker_place_04_bg_city"),
-    fixed("sticker_place_04_floor"),
+    fixed(D::ANIMATION_STICKER_PLACE_04_BG_CITY),
+    fixed(D::ANIMATION_STICKER_PLACE_04_FLOOR),
     // The party.
-    StickerRow{.id = "sticker_place_05_garland"},
+    StickerRow{.id = D::ANIMATION_STICKER_PLACE_05_GARLAND},
 
     // Shown only by the story starters.
-    StickerRow{.id = "sticker_starter_02_drakko_jump"},
-    StickerRow{.id = "sticker_starter_02_mippo_playing"},
-    StickerRow{.id = "sticker_starter_03_bommi_boat"},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_02_DRAKKO_JUMP},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_02_MIPPO_PLAYING},
+    StickerRow{.id = D::ANIMATION_STICKER_STARTER_03_BOMMI_BOAT},
 };
 
 constexpr std::array kPlaces{
-    PlaceRow{.id = "02", .second = "mvo_sm23_hill"},
-    PlaceRow{.id = "03", .second = "mvo_sm23_boat"},
-    PlaceRow{.id = "04", .second = "mvo_sm23_street"},
-    PlaceRow{.id = "05", .second = "mvo_sm23_party"},
+    PlaceRow{.id = "02", .second = D::AUDIO_MVO_SM23_HILL},
+    PlaceRow{.id = "03", .second = D::AUDIO_MVO_SM23_BOAT},
+    PlaceRow{.id = "04", .second = D::AUDIO_MVO_SM23_STREET},
+    PlaceRow{.id = "05", .second = D::AUDIO_MVO_SM23_PARTY},
 };
 
 }  // namespace
