@@ -63,6 +63,7 @@ constexpr std::array kJobs{
     Job{"painter", "#ffffff", "#e0e6ee", true, true},    Job{"pilot", "#f4f7fb", "#26334d", true, true},
     Job{"mail", "#9cc3ea", "#2f4a7a", true, true},       Job{"guard", "#3d4a5c", "#2f3440", true, true},
     Job{"sanitation", "#3e9a5c", "#2e6b43", true, true}, Job{"driver", "#5f7fa6", "#2f3a4c", true, true},
+    Job{"paramedic", "#2e8b7a", "#26334d", true, false},
 };
 
 struct Part {
