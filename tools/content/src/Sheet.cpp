@@ -11,6 +11,7 @@
 #include "FontFaces.h"
 #include "IconFiles.h"
 #include "IdPattern.h"
+#include "Image.h"
 #include "MediaRegistry.h"
 #include "PictureRenderer.h"
 
@@ -184,6 +185,12 @@ void Sheet::write(const Scene& scene, const PictureRenderer& pictures, const Fon
             }
         }
         auto& img = cells[i].image;
+        const auto size = std::to_string(img.width) + " x " + std::to_string(img.height);
+        if (!words.empty() && !img.empty()) {  // a place's piece on its whole page: only what it draws
+            if (auto box = opaqueBox(img); box.width > 0) {
+                img = crop(img, box);
+            }
+        }
         if (!img.empty()) {
             int stride = 0;
             auto data = toCairo(img, stride);
@@ -201,7 +208,7 @@ void Sheet::write(const Scene& scene, const PictureRenderer& pictures, const Fon
         }
         cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
         cairo_move_to(cr, cx + 20, cy + pic + 16);
-        auto text = cells[i].label + "\n" + std::to_string(img.width) + " x " + std::to_string(img.height);
+        auto text = cells[i].label + "\n" + size;
         pango_layout_set_width(layout, (cellW - 24) * PANGO_SCALE);
         pango_layout_set_text(layout, text.c_str(), -1);
         pango_cairo_show_layout(cr, layout);
