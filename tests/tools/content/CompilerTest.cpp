@@ -14,6 +14,7 @@
 #include "IdPattern.h"
 #include "MediaRegistry.h"
 #include "SceneParser.h"
+#include "Sheet.h"
 
 namespace content_test {
 namespace {
@@ -1133,6 +1134,36 @@ INSTANTIATE_TEST_SUITE_P(
                  "2: unknown cast member 'zebra': expected one of"},
         BadInput{"not_yaml", "animations: [a: {\n", "2: not valid YAML"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentTest, AWordSheetPairsEachPictureWithTheWordsOfItsEntry)
+{
+    write("words/words.yaml", R"(scene: tests.words::WordsData
+strings:
+  title_dog: {en: Dog, es: Perro}
+animations:
+  "pic_{dog,cat,bus}": {shape: circle, size: 8}
+audios:
+  vo_cat: {en: "Cat!", es: "¡Gato!", speaker: narrator}
+  sfx_pop: {effect: pop}
+videos:
+  clip_bus: {width: 64, height: 48, duration: 1, captions: [{text: {en: bus, es: autobús}, from: 0}]}
+)");
+    const auto scene = content::SceneParser::parse(_data, _data / "words/words.yaml");
+    // A string, a voice line and a video's caption word the pictures, in the order the pairs give.
+    const auto words = content::Sheet::wordsOf(scene, {"pic_{bus,cat}=clip_bus", "pic_dog=title_dog"});
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[0].picture, "pic_bus");
+    EXPECT_EQ(words[0].words, (std::vector<std::string>{"bus", "autobús"}));
+    EXPECT_EQ(words[1].picture, "pic_cat");
+    EXPECT_EQ(words[1].words, words[0].words);  // the pattern of one entry serves every picture
+    EXPECT_EQ(words[2].words, (std::vector<std::string>{"Dog", "Perro"}));
+    EXPECT_EQ(content::Sheet::wordsOf(scene, {"pic_{dog,cat}={title_dog,vo_cat}"})[1].words,
+              (std::vector<std::string>{"Cat!", "¡Gato!"}));
+    for (const auto* bad :
+         {"pic_dog", "pic_{dog,cat}=title_{dog,cat,bus}", "pic_cow=title_dog", "pic_dog=sfx_pop", "pic_dog=vo_cow"}) {
+        EXPECT_THROW(content::Sheet::wordsOf(scene, {bad}), content::ContentError) << bad;
+    }
+}
 
 }  // namespace
 }  // namespace content_test

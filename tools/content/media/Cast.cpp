@@ -56,11 +56,14 @@ struct Job {
     bool hat;     // the SVG has a group hat_<name>
 };
 constexpr std::array kJobs{
-    Job{"casual", "#4aa3df", "#3d5a80", false, false},  Job{"doctor", "#f4f7fb", "#5f8fb4", true, false},
-    Job{"chef", "#ffffff", "#3b3b48", true, true},      Job{"firefighter", "#e2553f", "#2f3440", true, true},
-    Job{"builder", "#ffb53d", "#3d5a80", true, true},   Job{"farmer", "#d94f4f", "#4f7fbf", true, true},
-    Job{"teacher", "#8bc34a", "#5b4a7a", false, false}, Job{"police", "#3a5fa8", "#27325a", true, true},
-    Job{"painter", "#ffffff", "#e0e6ee", true, true},   Job{"pilot", "#f4f7fb", "#26334d", true, true},
+    Job{"casual", "#4aa3df", "#3d5a80", false, false},   Job{"doctor", "#f4f7fb", "#5f8fb4", true, false},
+    Job{"chef", "#ffffff", "#3b3b48", true, true},       Job{"firefighter", "#e2553f", "#2f3440", true, true},
+    Job{"builder", "#ffb53d", "#3d5a80", true, true},    Job{"farmer", "#d94f4f", "#4f7fbf", true, true},
+    Job{"teacher", "#8bc34a", "#5b4a7a", false, false},  Job{"police", "#3a5fa8", "#27325a", true, true},
+    Job{"painter", "#ffffff", "#e0e6ee", true, true},    Job{"pilot", "#f4f7fb", "#26334d", true, true},
+    Job{"mail", "#9cc3ea", "#2f4a7a", true, true},       Job{"guard", "#3d4a5c", "#2f3440", true, true},
+    Job{"sanitation", "#3e9a5c", "#2e6b43", true, true}, Job{"driver", "#5f7fa6", "#2f3a4c", true, true},
+    Job{"paramedic", "#2e8b7a", "#26334d", true, false},
 };
 
 struct Part {

@@ -4,18 +4,101 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <map>
 
 #include "Cache.h"
 #include "FontBuilder.h"
 #include "FontFaces.h"
 #include "IconFiles.h"
+#include "IdPattern.h"
+#include "Image.h"
 #include "MediaRegistry.h"
 #include "PictureRenderer.h"
 
 namespace content {
 
+namespace {
+
+/// A wording in one locale: a plain string, or one of a map of locales (or "all").
+std::string wordIn(const nlohmann::ordered_json& j, const std::string& locale)
+{
+    if (j.is_string()) {
+        return j.get<std::string>();
+    }
+    for (const char* key : {locale.c_str(), "all"}) {
+        if (j.is_object() && j.contains(key) && j[key].is_string()) {
+            return j[key].get<std::string>();
+        }
+    }
+    return "";
+}
+
+/// The words of the entry `id` in each locale of the scene; empty if it has none.
+std::vector<std::string> wordsOfEntry(const Scene& scene, const std::string& id)
+{
+    std::vector<std::string> out;
+    auto each = [&](auto&& in) {
+        for (auto& l : scene.locales) {
+            out.push_back(in(l));
+        }
+    };
+    if (auto s = std::find_if(scene.strings.begin(), scene.strings.end(), [&](auto& e) { return e.id == id; });
+        s != scene.strings.end()) {
+        each([&](const std::string& l) {
+            auto t = s->text.find(l);
+            return t != s->text.end() ? t->second : "";
+        });
+    } else if (auto a = std::find_if(scene.audios.begin(), scene.audios.end(), [&](auto& e) { return e.id == id; });
+               a != scene.audios.end() && a->type == AudioEntry::Type::Voice) {
+        each([&](const std::string& l) { return wordIn(a->request, l); });
+    } else if (auto v = std::find_if(scene.videos.begin(), scene.videos.end(), [&](auto& e) { return e.id == id; });
+               v != scene.videos.end() && v->request.contains("captions") && !v->request["captions"].empty()) {
+        auto& caption = v->request["captions"].front();
+        each([&](const std::string& l) { return wordIn(caption.contains("text") ? caption["text"] : caption, l); });
+    }
+    if (std::all_of(out.begin(), out.end(), [](auto& w) { return w.empty(); })) {
+        out.clear();
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<Sheet::Word> Sheet::wordsOf(const Scene& scene, const std::vector<std::string>& wordPairs)
+{
+    Where where{scene.sourceFile, 0};
+    std::vector<Word> out;
+    for (auto& pair : wordPairs) {
+        auto eq = pair.find('=');
+        if (eq == std::string::npos) {
+            throw ContentError(where, "expected PICTURES=WORDS in the word pair '" + pair + "'");
+        }
+        auto pictures = IdPattern::expand(pair.substr(0, eq), where);
+        auto words = IdPattern::expand(pair.substr(eq + 1), where);
+        if (pictures.size() != words.size() && words.size() != 1) {
+            throw ContentError(where, "the word pair '" + pair + "' names " + std::to_string(pictures.size()) +
+                                          " pictures and " + std::to_string(words.size()) + " words");
+        }
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            auto& id = pictures[i].id;
+            if (std::none_of(scene.animations.begin(), scene.animations.end(), [&](auto& a) { return a.id == id; })) {
+                throw ContentError(where, "no picture '" + id + "' in the scene");
+            }
+            auto& entry = words[words.size() == 1 ? 0 : i].id;
+            auto w = wordsOfEntry(scene, entry);
+            if (w.empty()) {
+                throw ContentError(where,
+                                   "no string, voice line or captioned video '" + entry + "' with words in the scene");
+            }
+            out.push_back({id, std::move(w)});
+        }
+    }
+    return out;
+}
+
 void Sheet::write(const Scene& scene, const PictureRenderer& pictures, const FontFaces& faces,
-                  const std::filesystem::path& dataDir, const std::filesystem::path& png)
+                  const std::filesystem::path& dataDir, const std::filesystem::path& png,
+                  const std::vector<std::string>& wordPairs)
 {
     struct Cell {
         std::string label;
@@ -23,30 +106,54 @@ void Sheet::write(const Scene& scene, const PictureRenderer& pictures, const Fon
         bool glyphs = false;  // white glyphs: shown on a dark ground, enlarged
     };
     std::vector<Cell> cells;
-    for (auto& a : scene.animations) {
+    auto words = wordsOf(scene, wordPairs);
+    // A word sheet: the pictures named, in that order, each labelled with its words.
+    std::vector<const AnimationEntry*> shown;
+    std::map<const AnimationEntry*, std::string> wordings;
+    for (auto& w : words) {
+        auto a =
+            std::find_if(scene.animations.begin(), scene.animations.end(), [&](auto& e) { return e.id == w.picture; });
+        std::string text;
+        for (auto& each : w.words) {
+            text += (text.empty() ? "" : " / ") + each;
+        }
+        shown.push_back(&*a);
+        wordings[&*a] = text;
+    }
+    if (words.empty()) {
+        for (auto& a : scene.animations) {
+            shown.push_back(&a);
+        }
+    }
+    for (const auto* entry : shown) {
+        auto& a = *entry;
+        auto wording = wordings.count(entry) ? "\n" + wordings[entry] : std::string();
         if (!a.castRequest.is_null()) {  // a cast member: its first frame, as its renderer draws it
             auto request =
                 IconFiles::withIconFiles(a.castRequest, pictures.icons(), Cache::defaultFolder() / "icons", a.where);
             MediaRequest req{"cast", a.id,    scene.locales.front(), request,
                              "",     a.where, dataDir.string(),      Cache::defaultFolder().string()};
             auto result = MediaRegistry::instance().get("cast", a.where).render(req);
-            cells.push_back({a.id + " x" + std::to_string(result.frames.size()), result.frames.front(), false});
+            cells.push_back(
+                {a.id + " x" + std::to_string(result.frames.size()) + wording, result.frames.front(), false});
             continue;
         }
-        auto locales = a.localized ? scene.locales : std::vector{scene.locales.front()};
+        auto locales = a.localized && words.empty() ? scene.locales : std::vector{scene.locales.front()};
         for (auto& l : locales) {
             auto image = pictures.render(a.frames.front(), a.width, a.height, l);
             auto label = a.id + (a.localized ? " (" + l + ")" : "") +
-                         (a.frames.size() > 1 ? " x" + std::to_string(a.frames.size()) : "");
+                         (a.frames.size() > 1 ? " x" + std::to_string(a.frames.size()) : "") + wording;
             cells.push_back({label, std::move(image), false});
         }
     }
-    for (auto& f : scene.fonts) {  // a font shows its glyph page as the engine will load it
+    for (auto& f : words.empty()
+                       ? scene.fonts
+                       : std::vector<FontEntry>{}) {  // a font shows its glyph page as the engine will load it
         auto font = FontBuilder::build(f, faces, "sheet");
         auto label = "font " + f.id + " (" + f.family + " " + std::to_string(static_cast<int>(f.size)) + ")";
         cells.push_back({label, font.atlas.pages.front(), true});
     }
-    const int cellW = 220, cellH = 250, pic = 180, columns = 6;
+    const int cellW = 220, cellH = words.empty() ? 250 : 285, pic = 180, columns = 6;
     int rows = std::max<int>(1, static_cast<int>((cells.size() + columns - 1) / columns));
     auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cellW * columns, cellH * rows + 40);
     auto* cr = cairo_create(surface);
@@ -78,6 +185,12 @@ void Sheet::write(const Scene& scene, const PictureRenderer& pictures, const Fon
             }
         }
         auto& img = cells[i].image;
+        const auto size = std::to_string(img.width) + " x " + std::to_string(img.height);
+        if (!words.empty() && !img.empty()) {  // a place's piece on its whole page: only what it draws
+            if (auto box = opaqueBox(img); box.width > 0) {
+                img = crop(img, box);
+            }
+        }
         if (!img.empty()) {
             int stride = 0;
             auto data = toCairo(img, stride);
@@ -95,7 +208,7 @@ void Sheet::write(const Scene& scene, const PictureRenderer& pictures, const Fon
         }
         cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
         cairo_move_to(cr, cx + 20, cy + pic + 16);
-        auto text = cells[i].label + "\n" + std::to_string(img.width) + " x " + std::to_string(img.height);
+        auto text = cells[i].label + "\n" + size;
         pango_layout_set_width(layout, (cellW - 24) * PANGO_SCALE);
         pango_layout_set_text(layout, text.c_str(), -1);
         pango_cairo_show_layout(cr, layout);

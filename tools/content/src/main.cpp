@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 
 #include "Compiler.h"
@@ -44,6 +45,11 @@ int main(int argc, char** argv)
     sheet->add_option("out", png, "the PNG to write")->required();
     sheet->add_option("--data", sheetData, "the content sources (default: the scene's data folder)");
     sheet->add_option("--materials", sheetMaterials, "the installed icon sets and faces");
+    std::vector<std::string> sheetWords;
+    sheet->add_option("--words", sheetWords,
+                      "draw only these pictures, each with its words: PICTURES=WORDS (id patterns, paired in "
+                      "order; WORDS names strings, voice lines or captioned videos), or @FILE of such pairs, "
+                      "one a line");
     double unusedDays = 14;
     auto* prune = app.add_subcommand("prune", "drop cached renders that no build has used for a while");
     prune->add_option("--cache", cache, "the media cache (default: $KIDORA_CONTENT_CACHE or the user's cache)");
@@ -71,7 +77,23 @@ int main(int argc, char** argv)
             content::IconLibrary icons(sheetMaterials);
             content::FontFaces faces(sheetMaterials);
             content::PictureRenderer pictures(icons, faces, data);
-            content::Sheet::write(scene, pictures, faces, data, png);
+            std::vector<std::string> pairs;
+            for (auto& w : sheetWords) {
+                if (w.starts_with("@")) {
+                    std::ifstream in(w.substr(1));
+                    if (!in) {
+                        throw content::ContentError({w.substr(1)}, "cannot read the word pairs");
+                    }
+                    for (std::string line; std::getline(in, line);) {
+                        if (!line.empty() && line.front() != '#') {
+                            pairs.push_back(line);
+                        }
+                    }
+                } else {
+                    pairs.push_back(w);
+                }
+            }
+            content::Sheet::write(scene, pictures, faces, data, png, pairs);
             std::cout << "wrote " << png << "\n";
             return 0;
         }
