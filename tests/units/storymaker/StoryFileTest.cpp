@@ -172,8 +172,13 @@ TEST_F(StoryFileTest, ListsStoriesNewestFirstAndNamesAFreshFile)
     touch("story_abc", 40);      // Counts as a story, numbered 0.
     touch(".story_7.tmp", 1);    // A save under way.
     touch("unit10.story_9", 1);  // Another prefix.
+    // Numbers at and past the end of the counting do not run the next number past it.
+    touch("story_9223372036854775807", 50);
+    touch("story_99999999999999999999", 60);
     StoryListing listing = listStories(folder.string(), "story_");
-    EXPECT_EQ(names(listing.stories), (std::vector<std::string>{"story_2", "story_5", "story_1", "story_abc"}));
+    EXPECT_EQ(names(listing.stories),
+              (std::vector<std::string>{"story_2", "story_5", "story_1", "story_abc", "story_9223372036854775807",
+                                        "story_99999999999999999999"}));
     EXPECT_EQ(fs::path(listing.nextFile).filename(), "story_6");
 
     // Unit 10's prefix sees only its own.

@@ -14,12 +14,17 @@ namespace units::shared::storymaker {
 
 namespace {
 
-/// The number after the prefix, or 0 when the rest of the name is not a whole number.
+/// Story numbers above this are not counted for the next one: no child saves a billion stories,
+/// and a name such as `story_9223372036854775807` must not run the numbering past its end.
+constexpr long long kMaxNumber = 1'000'000'000;
+
+/// The number after the prefix, or 0 when the rest of the name is not a whole number of at most
+/// `kMaxNumber`.
 long long numberOf(std::string_view rest)
 {
     long long n = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
-    return error == std::errc() && end == rest.data() + rest.size() && n >= 0 ? n : 0;
+    return error == std::errc() && end == rest.data() + rest.size() && n >= 0 && n <= kMaxNumber ? n : 0;
 }
 
 }  // namespace
