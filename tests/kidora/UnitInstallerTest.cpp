@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -66,7 +67,7 @@ std::string readFile(const fs::path& path)
 }
 
 /// How the loopback server answers for the archive.
-enum class Serve { Whole, NotFound, CutShort, NoLength, Stall, RedirectToFile };
+enum class Serve { Whole, NotFound, CutShort, NoLength, Stall, Trickle, RedirectToFile };
 
 /// A real HTTP server on loopback that serves one body at /data/unit3.zip.
 class Server {
@@ -82,6 +83,7 @@ public:
     }
     ~Server()
     {
+        _running = false;
         _server.stop();
         _thread.join();
     }
@@ -126,6 +128,14 @@ private:
                                              return false;
                                          });
                 break;
+            case Serve::Trickle:
+                // A few bytes a second: never quite silent, never getting anywhere.
+                res.set_content_provider(_body.size(), "application/zip",
+                                         [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                                             return sink.write(_body.data() + offset, 1) && _running.load();
+                                         });
+                break;
             case Serve::RedirectToFile:
                 res.set_redirect("file:///etc/hostname");
                 break;
@@ -134,6 +144,7 @@ private:
 
     std::string _body;
     Serve _mode;
+    std::atomic<bool> _running{true};
     httplib::Server _server;
     int _port = 0;
     std::thread _thread;
@@ -478,11 +489,11 @@ TEST(CurlHttpTest, AFileOfThisMachineIsCopiedWhole)
     }
 }
 
-TEST(CurlHttpTest, StallsAndForeignRedirectsFail)
+TEST(CurlHttpTest, StallsTricklesAndForeignRedirectsFail)
 {
     const testing_support::ScratchFolder scratch("http");
     const fs::path file = scratch / "unit3.zip";
-    for (const Serve serve : {Serve::Stall, Serve::RedirectToFile}) {
+    for (const Serve serve : {Serve::Stall, Serve::Trickle, Serve::RedirectToFile}) {
         Server server(std::string(1000, 'x'), serve);
         platform::CurlHttp http(1);
         auto owner = base::make<base::Object>();
