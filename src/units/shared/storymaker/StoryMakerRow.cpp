@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "base/Log.h"
+#include "kidora/Kidora.h"
+#include "kidora/WorkSaver.h"
 #include "platform/Device.h"
 
 namespace fs = std::filesystem;
@@ -76,6 +78,21 @@ StoryListing listStories(const std::string& folderName, std::string_view prefixT
         // A folder that cannot be listed is not the child's fault: the gallery shows what was found.
         base::log::warning(std::string("StoryMaker.getMyStories(): ") + e.what());
     }
+    // Work that storage has not taken yet is the newest of all: it was saved in this run.
+    std::vector<std::string> kept;
+    if (kidora::Kidora* game = kidora::Kidora::instance()) {
+        kept = game->saver().keptIn(folderName);
+    }
+    std::erase_if(kept, [&prefix](const std::string& path) {
+        const std::string name = fs::path(path).filename().string();
+        return !name.starts_with(prefix) || name.find(".mic") != std::string::npos;
+    });
+    for (const std::string& path : kept) {
+        const long long number = numberOf(std::string_view(fs::path(path).filename().string()).substr(prefix.size()));
+        next = std::max(next, number + 1);
+        std::erase_if(entries, [&path](const Entry& e) { return fs::path(e.path) == fs::path(path); });
+        entries.push_back({path, fs::file_time_type::max(), number});
+    }
     std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
         return a.time != b.time ? a.time > b.time : a.number > b.number;
     });
@@ -84,11 +101,12 @@ StoryListing listStories(const std::string& folderName, std::string_view prefixT
     for (Entry& e : entries) {
         listing.stories.push_back(std::move(e.path));
     }
-    // Whatever the listing found, the next file is one that is not there.
+    // Whatever the listing found, the next file is one that is not there, nor waiting to be.
     std::error_code ec;
     for (;; ++next) {
         fs::path candidate = folder / (prefix + std::to_string(next));
-        if (!fs::exists(candidate, ec) && !fs::exists(recordingOf(candidate.string()), ec)) {
+        const bool waiting = std::ranges::find(kept, candidate.string()) != kept.end();
+        if (!waiting && !fs::exists(candidate, ec) && !fs::exists(recordingOf(candidate.string()), ec)) {
             listing.nextFile = candidate.string();
             break;
         }
