@@ -187,6 +187,31 @@ TEST_F(StoryFileTest, ListsStoriesNewestFirstAndNamesAFreshFile)
     EXPECT_EQ(fs::path(ten.nextFile).filename(), "unit10.story_10");
 }
 
+TEST_F(StoryFileTest, TidyingClearsWhatSavesThatNeverEndedLeftAndHoldsTheCap)
+{
+    // Nineteen stories (a save landed after the oldest could not make room), story_4 the
+    // oldest, with a recording; temporary files of saves that were killed or refused.
+    for (int k = 1; k <= 19; ++k) {
+        touch("story_" + std::to_string(k), k == 4 ? 1000 : k);
+    }
+    touch("story_4.mic", 1000);
+    touch(".story_3.tmp", 5);
+    touch(".story_20.tmp", 5);
+    touch(".unit10.story_2.tmp", 5);  // Another unit's prefix is left to it.
+    tidyStories(folder.string(), "story_");
+    EXPECT_FALSE(fs::exists(folder / ".story_3.tmp"));
+    EXPECT_FALSE(fs::exists(folder / ".story_20.tmp"));
+    EXPECT_TRUE(fs::exists(folder / ".unit10.story_2.tmp"));
+    EXPECT_FALSE(fs::exists(folder / "story_4"));
+    EXPECT_FALSE(fs::exists(folder / "story_4.mic"));
+    EXPECT_EQ(listStories(folder.string(), "story_").stories.size(), kMaxStories);
+    // Within the cap nothing more goes; with no folder, none is made.
+    tidyStories(folder.string(), "story_");
+    EXPECT_EQ(listStories(folder.string(), "story_").stories.size(), kMaxStories);
+    tidyStories((scratch / "unit5.storymaker").string(), "story_");
+    EXPECT_FALSE(fs::exists(scratch / "unit5.storymaker"));
+}
+
 TEST_F(StoryFileTest, TheNextFileNeverExists)
 {
     // Only a recording: no story, but its name is not handed out, nor one taken by a folder.

@@ -46,6 +46,45 @@ StoryListing listStories(const StoryMakerRow& row)
     return listStories(storyFolder(row), row.prefix);
 }
 
+void tidyStories(const std::string& folderName, std::string_view prefixText)
+{
+    const fs::path folder(folderName);
+    const std::string prefix(prefixText);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        return;
+    }
+    // Saves run to their end before anything else happens, so a temporary file of a save is
+    // what a save that never ended (the program killed, the disk full) left behind.
+    std::vector<fs::path> orphans;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with("." + prefix) && name.ends_with(".tmp")) {
+            orphans.push_back(it->path());
+        }
+    }
+    for (const fs::path& orphan : orphans) {
+        fs::remove(orphan, ec);
+    }
+    // A unit keeps at most its cap of stories on disk: a save that landed after the oldest could
+    // not make room for it leaves one more, the least recently saved of which goes.
+    StoryListing listing = listStories(folderName, prefixText);
+    std::erase_if(listing.stories, [](const std::string& path) {
+        std::error_code exists;
+        return !fs::exists(path, exists);
+    });
+    while (listing.stories.size() > kMaxStories) {
+        fs::remove(listing.stories.back(), ec);
+        fs::remove(recordingOf(listing.stories.back()), ec);
+        listing.stories.pop_back();
+    }
+}
+
+void tidyStories(const StoryMakerRow& row)
+{
+    tidyStories(storyFolder(row), row.prefix);
+}
+
 StoryListing listStories(const std::string& folderName, std::string_view prefixText)
 {
     struct Entry {

@@ -87,5 +87,11 @@ struct StoryListing {
 [[nodiscard]] StoryListing listStories(const std::string& folder, std::string_view prefix);
 /// The same for the unit's story folder.
 [[nodiscard]] StoryListing listStories(const StoryMakerRow& row);
+/// Clears what saves that never ended left in the unit's story folder (temporary files whose
+/// names begin with a dot and the prefix), and when more stories than `kMaxStories` are on disk,
+/// removes the least recently saved ones with their recordings. Never creates the folder.
+void tidyStories(const std::string& folder, std::string_view prefix);
+/// The same for the unit's story folder.
+void tidyStories(const StoryMakerRow& row);
 
 }  // namespace units::shared::storymaker
