@@ -6,6 +6,7 @@
 #include "kidora/KidoraScene.h"
 #include "kidora/LoadingScreen.h"
 #include "kidora/SplashScene.h"
+#include "kidora/WorkSaver.h"
 #include "kidora/common/CommonMainData.h"
 #include "kidora/menu/DevicePermissions.h"
 #include "kidora/menu/Menu.h"
@@ -21,7 +22,7 @@
 
 namespace kidora {
 
-Kidora::Kidora() = default;
+Kidora::Kidora() : _saver(base::make<WorkSaver>()) {}
 
 Kidora::~Kidora() = default;
 
@@ -156,6 +157,8 @@ void Kidora::onDispose()
         _installer = nullptr;
     }
     velbric::core::Game::onDispose();
+    // After the scene, whose leaving may still save the child's work.
+    _saver->dispose();
 }
 
 }  // namespace kidora

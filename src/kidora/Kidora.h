@@ -24,6 +24,7 @@ namespace kidora {
 
 class AlertLayer;
 class LoadingScreen;
+class WorkSaver;
 
 /// The application object: the engine's game for the whole run. It owns the settings
 /// (`config`), applies them at start-up, opens the splash and after it the catalogue, draws
@@ -51,6 +52,8 @@ public:
     [[nodiscard]] menu::UnitInstaller& installer() const;
     [[nodiscard]] bool hasInstaller() const { return static_cast<bool>(_installer); }
     void setInstaller(base::Ref<menu::UnitInstaller> installer);
+    /// What saves the child's work, and keeps what storage refuses until it takes it.
+    [[nodiscard]] WorkSaver& saver() const { return *_saver; }
     /// The rows of the units that are built, in catalogue order; the program hands them in.
     [[nodiscard]] std::span<const UnitShell> units() const { return _units; }
     void setUnits(std::span<const UnitShell> units) { _units = units; }
@@ -103,6 +106,7 @@ protected:
 private:
     KidoraConfig _config;
     base::Ref<menu::UnitInstaller> _installer;
+    base::Ref<WorkSaver> _saver;
     std::span<const UnitShell> _units;
     base::Ref<LoadingScreen> _loading;
     base::Ref<AlertLayer> _alerts;

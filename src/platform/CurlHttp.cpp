@@ -198,7 +198,7 @@ void fetch(CurlHttp::Transfer& t, long stallSeconds)
         api->easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
         api->easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
         api->easySetopt(curl, CURLOPT_CONNECTTIMEOUT, stallSeconds);
-        api->easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        api->easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, Http::kLowSpeed);
         api->easySetopt(curl, CURLOPT_LOW_SPEED_TIME, stallSeconds);
         const CURLcode code = api->easyPerform(curl);
         curl_off_t announced = -1;

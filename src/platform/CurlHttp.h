@@ -12,7 +12,8 @@
 namespace platform {
 
 /// `Http` over libcurl, one worker thread a transfer. Certificates are verified, redirects are
-/// followed only to http and https, and a transfer with no byte for `stallSeconds` fails. Both
+/// followed only to http and https, and a transfer slower than `kLowSpeed` bytes a second for
+/// `stallSeconds` fails. Both
 /// devices use it: the content server is often a file:// address beside the program, and tests
 /// run a real server on loopback. A file of this machine is copied without libcurl, which is
 /// then never opened. Owned by the device's media.

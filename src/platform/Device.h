@@ -59,6 +59,8 @@ public:
     [[nodiscard]] virtual std::string applicationFolder() const = 0;
     [[nodiscard]] virtual std::string storageFolder() const = 0;
     [[nodiscard]] virtual std::string temporaryFolder() const = 0;
+    /// The bytes that private storage can still take. Safe to call from any thread.
+    [[nodiscard]] virtual std::uint64_t freeSpace() const = 0;
     /// The key-value shared store; an empty string for a key never set.
     [[nodiscard]] virtual std::string sharedValue(std::string_view key) const = 0;
     virtual void setSharedValue(std::string_view key, std::string_view value) = 0;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,10 +56,12 @@ bool writeSafely(const fs::path& path, const std::string& text)
 
 }  // namespace
 
-FileStorage::FileStorage(std::string applicationFolder, std::string storageFolder, std::string temporaryFolder)
+FileStorage::FileStorage(std::string applicationFolder, std::string storageFolder, std::string temporaryFolder,
+                         std::uint64_t size)
     : _application(std::move(applicationFolder)),
       _storage(std::move(storageFolder)),
-      _temporary(std::move(temporaryFolder))
+      _temporary(std::move(temporaryFolder)),
+      _size(size)
 {
     makeFolder(_storage, "storage");
     makeFolder(_temporary, "temporary");
@@ -83,6 +86,24 @@ void FileStorage::load()
             _shared[key] = value.get<std::string>();
         }
     }
+}
+
+std::uint64_t FileStorage::freeSpace() const
+{
+    std::error_code ec;
+    const fs::space_info space = fs::space(_storage, ec);
+    std::uint64_t free = ec ? 0 : space.available;
+    if (_size != 0) {
+        std::uint64_t used = 0;
+        for (auto it = fs::recursive_directory_iterator(_storage, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec)) {
+            if (it->is_regular_file(ec)) {
+                used += it->file_size(ec);
+            }
+        }
+        free = std::min(free, used < _size ? _size - used : 0);
+    }
+    return free;
 }
 
 std::string FileStorage::sharedValue(std::string_view key) const

@@ -12,12 +12,15 @@ namespace platform {
 class FileStorage final : public Storage {
 public:
     /// Creates the storage and temporary folders when they are missing; throws `base::Error`
-    /// when that fails.
-    FileStorage(std::string applicationFolder, std::string storageFolder, std::string temporaryFolder);
+    /// when that fails. `size`, when not 0, is the storage's size, as on a small device: its free
+    /// space is then what the files in it leave of that size (or the disk's, when less).
+    FileStorage(std::string applicationFolder, std::string storageFolder, std::string temporaryFolder,
+                std::uint64_t size = 0);
 
     [[nodiscard]] std::string applicationFolder() const override { return _application; }
     [[nodiscard]] std::string storageFolder() const override { return _storage; }
     [[nodiscard]] std::string temporaryFolder() const override { return _temporary; }
+    [[nodiscard]] std::uint64_t freeSpace() const override;
     [[nodiscard]] std::string sharedValue(std::string_view key) const override;
     /// Writes the store at once, through a synced temporary file renamed over the old one.
     void setSharedValue(std::string_view key, std::string_view value) override;
@@ -39,6 +42,7 @@ private:
     std::string _application;
     std::string _storage;
     std::string _temporary;
+    std::uint64_t _size;
     std::map<std::string, std::string, std::less<>> _shared;
 };
 

@@ -18,8 +18,11 @@ enum class HttpFailure : std::uint8_t { Network, Response, Disk };
 class Http {
 public:
     using Id = std::uint64_t;
-    /// No progress is reported without activity for this long; the transfer then fails.
+    /// A transfer slower than `kLowSpeed` bytes a second for this long fails: a server that
+    /// sends nothing, or a few bytes now and then, would hold the unit's job for ever.
     static constexpr long kStallSeconds = 30;
+    /// A unit's archive of a few hundred megabytes at this speed would take days.
+    static constexpr long kLowSpeed = 1024;
 
     struct Handlers {
         /// Bytes received so far and the announced total, 0 when the response announced none.

@@ -1,5 +1,6 @@
 #include "platform/LibZip.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <string_view>
 
+#include "base/Sha256.h"
 #include "platform/SharedLibrary.h"
 
 namespace platform {
@@ -73,12 +75,13 @@ struct EntryCloser {
     void operator()(zip_file_t* entry) const { libzip().fclose(entry); }
 };
 
-/// Whether `name` is a plain relative path inside `root`: no absolute path, drive, backslash,
-/// empty, "." or ".." part.
+/// Whether `name` is a plain relative path below the folder `root`: `root/` itself or something
+/// in it, with no absolute path, drive, backslash, empty, "." or ".." part. A bare `root` would
+/// be a file where the unit's folder belongs.
 bool insideRoot(std::string_view name, std::string_view root)
 {
     if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
-        name.find(':') != std::string_view::npos) {
+        name.find(':') != std::string_view::npos || name.size() <= root.size() || name[root.size()] != '/') {
         return false;
     }
     std::string_view rest = name;
@@ -101,55 +104,117 @@ bool insideRoot(std::string_view name, std::string_view root)
     return true;
 }
 
-std::string writeEntry(zip_t* archive, zip_uint64_t index, const fs::path& target, zip_uint64_t size)
+/// Why an unpacking ended, and in words.
+struct Outcome {
+    ZipFailure failure = ZipFailure::None;
+    std::string error;
+};
+
+Outcome archiveFault(std::string error)
+{
+    return {ZipFailure::Archive, std::move(error)};
+}
+
+Outcome diskFault(std::string error)
+{
+    return {ZipFailure::Disk, std::move(error)};
+}
+
+/// Writes one entry, adding its bytes to `total` as they are written: past `limit` (the space
+/// the whole archive may take) or past the entry's declared `size` it stops.
+Outcome writeEntry(zip_t* archive, zip_uint64_t index, const fs::path& target, zip_uint64_t size, std::uint64_t& total,
+                   std::uint64_t limit)
 {
     std::unique_ptr<zip_file_t, EntryCloser> entry(libzip().fopenIndex(archive, index, 0));
     if (!entry) {
-        return std::string("cannot read ") + libzip().strerror(archive);
+        return archiveFault(std::string("cannot read ") + libzip().strerror(archive));
     }
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
     std::FILE* out = std::fopen(target.c_str(), "wb");
     if (out == nullptr) {
-        return "cannot create " + target.string();
+        return diskFault("cannot create " + target.string());
     }
     std::array<char, std::size_t{64} * 1024> buffer{};
     zip_uint64_t written = 0;
-    std::string error;
-    while (error.empty()) {
+    Outcome outcome;
+    while (outcome.failure == ZipFailure::None) {
         const zip_int64_t n = libzip().fread(entry.get(), buffer.data(), buffer.size());
+        const auto bytes = static_cast<zip_uint64_t>(n);
         if (n < 0) {
-            error = std::string("corrupt entry: ") + libzip().fileStrerror(entry.get());
+            outcome = archiveFault(std::string("corrupt entry: ") + libzip().fileStrerror(entry.get()));
         } else if (n == 0) {
             break;
-        } else if (written + static_cast<zip_uint64_t>(n) > size) {
-            error = "an entry inflates beyond its declared size";
+        } else if (written + bytes > size) {
+            outcome = archiveFault("an entry inflates beyond its declared size");
+        } else if (total + bytes > limit) {
+            outcome = diskFault("the archive unpacks to more than the disk has");
         } else if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(n), out) != static_cast<std::size_t>(n)) {
-            error = "cannot write " + target.string();
+            outcome = diskFault("cannot write " + target.string());
         } else {
-            written += static_cast<zip_uint64_t>(n);
+            written += bytes;
+            total += bytes;
         }
     }
-    if (error.empty() && written != size) {
-        error = "an entry is shorter than declared";
+    if (outcome.failure == ZipFailure::None && written != size) {
+        outcome = archiveFault("an entry is shorter than declared");
     }
-    const bool synced = std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
-    if (std::fclose(out) != 0 || !synced) {
-        if (error.empty()) {
-            error = "cannot write " + target.string();
-        }
+    // The whole unit is synced once at the end: a sync for each of thousands of small files
+    // would take minutes.
+    const bool flushed = std::fflush(out) == 0;
+    if ((std::fclose(out) != 0 || !flushed) && outcome.failure == ZipFailure::None) {
+        outcome = diskFault("cannot write " + target.string());
     }
-    return error;
+    return outcome;
 }
 
-}  // namespace
+/// Makes what was written below `folder` last: the whole file system, in one call.
+bool syncTree(const fs::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::syncfs(fd) == 0;
+    ::close(fd);
+    return synced;
+}
 
-std::string LibZip::unpack(const Job& job, const std::atomic<bool>& stop)
+/// Puts `from` at `to` in place of whatever stands there (a file, a folder left half way), which
+/// goes only once `from` is in its place: moved aside to `aside` first, and back if the move fails.
+Outcome replace(const fs::path& from, const fs::path& to, const fs::path& aside)
+{
+    std::error_code ec;
+    fs::remove_all(aside, ec);
+    const bool occupied = fs::symlink_status(to, ec).type() != fs::file_type::not_found;
+    if (occupied) {
+        fs::rename(to, aside, ec);
+        if (ec) {
+            return diskFault("cannot move aside what stands at " + to.string() + ": " + ec.message());
+        }
+    }
+    fs::rename(from, to, ec);
+    if (ec) {
+        Outcome failed = diskFault("cannot move the unpacked folder in place: " + ec.message());
+        if (occupied) {
+            fs::rename(aside, to, ec);
+        }
+        return failed;
+    }
+    fs::remove_all(aside, ec);
+    return {};
+}
+
+Outcome unpackArchive(const Zip::Job& job, const std::atomic<bool>& stop)
 {
     try {
         (void)libzip();
     } catch (const base::Error& e) {
-        return e.what();
+        return archiveFault(e.what());
+    }
+    // An archive other than the one published is refused before anything of it is read.
+    if (!job.sha256.empty() && base::Sha256::ofFile(job.archive) != job.sha256) {
+        return archiveFault("the archive is not the one published (its digest differs)");
     }
     int code = 0;
     std::unique_ptr<zip_t, ArchiveCloser> archive(
@@ -159,7 +224,7 @@ std::string LibZip::unpack(const Job& job, const std::atomic<bool>& stop)
         libzip().errorInitWithCode(&error, code);
         std::string text = std::string("not a readable archive: ") + libzip().errorStrerror(&error);
         libzip().errorFini(&error);
-        return text;
+        return archiveFault(std::move(text));
     }
     const fs::path folder(job.folder);
     std::error_code ec;
@@ -172,7 +237,10 @@ std::string LibZip::unpack(const Job& job, const std::atomic<bool>& stop)
 
     // Everything is checked before the first byte is written.
     const zip_int64_t count = libzip().getNumEntries(archive.get(), 0);
-    std::uint64_t total = 0;
+    if (count < 0 || static_cast<std::uint64_t>(count) > Zip::kMaxEntries) {
+        return archiveFault("the archive has more entries than a unit holds");
+    }
+    std::uint64_t declared = 0;
     bool rooted = false;
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
@@ -180,11 +248,11 @@ std::string LibZip::unpack(const Job& job, const std::atomic<bool>& stop)
         libzip().statInit(&stat);
         if (libzip().statIndex(archive.get(), index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_NAME) == 0 ||
             (stat.valid & ZIP_STAT_SIZE) == 0) {
-            return "an entry cannot be read";
+            return archiveFault("an entry cannot be read");
         }
         const std::string_view name(stat.name);
         if (!insideRoot(name, job.root)) {
-            return "an entry lies outside " + job.root + "/: " + std::string(name);
+            return archiveFault("an entry lies outside " + job.root + "/: " + std::string(name));
         }
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
@@ -192,22 +260,24 @@ std::string LibZip::unpack(const Job& job, const std::atomic<bool>& stop)
             system == ZIP_OPSYS_UNIX) {
             const auto type = (attributes >> 16U) & S_IFMT;
             if (type != 0 && type != S_IFREG && type != S_IFDIR) {
-                return "an entry is a link or a special file: " + std::string(name);
+                return archiveFault("an entry is a link or a special file: " + std::string(name));
             }
         }
         rooted = true;
-        if (stat.size > limit || total > limit - stat.size) {
-            return "the archive needs more space than the disk has";
+        if (stat.size > limit || declared > limit - stat.size) {
+            return diskFault("the archive needs more space than the disk has");
         }
-        total += stat.size;
+        declared += stat.size;
     }
     if (!rooted) {
-        return "the archive holds no " + job.root + "/";
+        return archiveFault("the archive holds no " + job.root + "/");
     }
 
+    // What the entries declare is only a claim: the bytes are counted again as they are written.
+    std::uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         if (stop.load(std::memory_order_relaxed)) {
-            return "stopped";
+            return {ZipFailure::Stopped, "stopped"};
         }
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t stat;
@@ -218,37 +288,53 @@ std::string LibZip::unpack(const Job& job, const std::atomic<bool>& stop)
         if (name.back() == '/') {
             fs::create_directories(target, ec);
             if (ec) {
-                return "cannot create " + target.string();
+                return diskFault("cannot create " + target.string());
             }
             continue;
         }
-        if (std::string error = writeEntry(archive.get(), index, target, stat.size); !error.empty()) {
-            return error;
+        if (Outcome written = writeEntry(archive.get(), index, target, stat.size, total, limit);
+            written.failure != ZipFailure::None) {
+            return written;
         }
+    }
+    if (!syncTree(folder)) {
+        return diskFault("cannot sync " + folder.string());
     }
     return {};
 }
 
-std::string LibZip::install(const Job& job, const std::atomic<bool>& stop)
+Outcome installArchive(const Zip::Job& job, const std::atomic<bool>& stop)
 {
     if (job.installTo.empty()) {
-        return unpack(job, stop);
+        return unpackArchive(job, stop);
     }
     std::error_code ec;
+    const std::string aside = job.folder + ".old";
     fs::remove_all(job.folder, ec);  // A staging folder left by an earlier try never counts.
-    std::string error = unpack(job, stop);
+    fs::remove_all(aside, ec);
+    Outcome outcome = unpackArchive(job, stop);
     if (stop.load(std::memory_order_relaxed)) {
-        return error.empty() ? "stopped" : error;  // What was written stays, as for any stop.
+        // What was written stays, as for any stop; the next start clears it.
+        return outcome.failure == ZipFailure::None ? Outcome{ZipFailure::Stopped, "stopped"} : outcome;
     }
-    if (error.empty() && !fs::exists(job.installTo, ec)) {
-        fs::rename(fs::path(job.folder) / job.root, job.installTo, ec);
-        if (ec) {
-            error = "cannot move the unpacked folder in place: " + ec.message();
-        }
+    if (outcome.failure == ZipFailure::None) {
+        outcome = replace(fs::path(job.folder) / job.root, job.installTo, aside);
     }
     fs::remove_all(job.folder, ec);
     fs::remove(job.archive, ec);
-    return error;
+    return outcome;
+}
+
+}  // namespace
+
+std::string LibZip::unpack(const Job& job, const std::atomic<bool>& stop)
+{
+    return unpackArchive(job, stop).error;
+}
+
+std::string LibZip::install(const Job& job, const std::atomic<bool>& stop)
+{
+    return installArchive(job, stop).error;
 }
 
 LibZip::~LibZip()
@@ -271,7 +357,9 @@ Zip::Id LibZip::extract(Job job, Done done)
     e->done = std::move(done);
     Extraction& x = *e;
     e->worker = std::thread([&x] {
-        x.error = install(x.job, x.stop);
+        const Outcome outcome = installArchive(x.job, x.stop);
+        x.failure = outcome.failure;
+        x.error = outcome.error;
         x.finished.store(true, std::memory_order_release);
     });
     const Id id = e->id;
@@ -306,7 +394,7 @@ void LibZip::pump()
         _extractions.erase(_extractions.begin() + static_cast<std::ptrdiff_t>(i));
         done->worker.join();
         if (!done->dropped) {
-            done->done(done->error.empty(), done->error);
+            done->done(done->failure, done->error);
         }
     }
 }

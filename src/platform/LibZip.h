@@ -40,6 +40,7 @@ private:
         std::thread worker;
         std::atomic<bool> stop{false};
         std::atomic<bool> finished{false};
+        ZipFailure failure = ZipFailure::None;
         std::string error;
         bool dropped = false;
     };

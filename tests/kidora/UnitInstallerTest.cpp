@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "base/Sha256.h"
 #include "kidora/menu/UnitInstaller.h"
 #include "platform/CurlHttp.h"
 #include "platform/Runtime.h"
@@ -66,7 +68,7 @@ std::string readFile(const fs::path& path)
 }
 
 /// How the loopback server answers for the archive.
-enum class Serve { Whole, NotFound, CutShort, NoLength, Stall, RedirectToFile };
+enum class Serve { Whole, NotFound, CutShort, NoLength, Stall, Trickle, RedirectToFile };
 
 /// A real HTTP server on loopback that serves one body at /data/unit3.zip.
 class Server {
@@ -82,6 +84,7 @@ public:
     }
     ~Server()
     {
+        _running = false;
         _server.stop();
         _thread.join();
     }
@@ -126,6 +129,14 @@ private:
                                              return false;
                                          });
                 break;
+            case Serve::Trickle:
+                // A few bytes a second: never quite silent, never getting anywhere.
+                res.set_content_provider(_body.size(), "application/zip",
+                                         [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                                             return sink.write(_body.data() + offset, 1) && _running.load();
+                                         });
+                break;
             case Serve::RedirectToFile:
                 res.set_redirect("file:///etc/hostname");
                 break;
@@ -134,6 +145,7 @@ private:
 
     std::string _body;
     Serve _mode;
+    std::atomic<bool> _running{true};
     httplib::Server _server;
     int _port = 0;
     std::thread _thread;
@@ -215,6 +227,7 @@ protected:
         EXPECT_EQ(readFile(storage() / "unit5" / "keep.txt"), "five");
         EXPECT_EQ(readFile(storage() / "unit3.storymaker"), "a story");
         EXPECT_FALSE(fs::exists(storage() / ".unit3.staging"));
+        EXPECT_FALSE(fs::exists(storage() / "unit3.zip"));
         EXPECT_FALSE(fs::exists(storage() / "evil.txt"));
         EXPECT_FALSE(fs::exists(_root / "evil.txt"));
     }
@@ -239,8 +252,12 @@ std::vector<Entry> goodUnit()
 
 TEST_F(UnitInstallerTest, DownloadsUnpacksAndRemovesAUnit)
 {
-    Server server(makeZip(_root / "work" / "good.zip", goodUnit()), Serve::Whole);
+    const std::string body = makeZip(_root / "work" / "good.zip", goodUnit());
+    Server server(body, Serve::Whole);
     auto installer = makeInstaller(server.address());
+    base::Sha256 digest;
+    digest.add(body);
+    installer->expect(3, digest.hex());
     const auto seen = install(*installer);
 
     EXPECT_EQ(seen, (std::vector<UnitState>{UnitState::Downloading, UnitState::Downloaded, UnitState::Installing,
@@ -265,6 +282,9 @@ TEST_F(UnitInstallerTest, InstallsFromAFileAddress)
 {
     fs::create_directories(_root / "content" / "data");
     makeZip(_root / "content" / "data" / "unit3.zip", goodUnit());
+    // A file where the unit's folder belongs (an older build let an archive put one there) is
+    // replaced by the whole unit.
+    std::ofstream(storage() / "unit3") << "not a unit";
     auto installer = makeInstaller("file://" + (_root / "content").string());
     install(*installer);
     EXPECT_EQ(installer->state(3), UnitState::Installed);
@@ -295,7 +315,15 @@ TEST_F(UnitInstallerTest, BadServersAndArchivesInstallNothing)
         bool down = false;
         bool garble = false;
         std::optional<testing_support::RefusingStorage::Kind> refusal{};
+        /// The digest the catalogue publishes for the archive; empty: none.
+        std::string digest{};
+        /// Storage failures say so, not that the connection failed.
+        int alert = UnitInstaller::kFailedAlert;
     };
+    std::vector<Entry> crowd{{"unit3/"}};
+    for (std::uint64_t i = 0; i <= platform::Zip::kMaxEntries; ++i) {
+        crowd.push_back({"unit3/" + std::to_string(i), ""});
+    }
     const std::vector<Case> cases{
         {.name = "server down", .serve = Serve::Whole, .entries = goodUnit(), .down = true},
         {.name = "404", .serve = Serve::NotFound, .entries = goodUnit()},
@@ -306,16 +334,28 @@ TEST_F(UnitInstallerTest, BadServersAndArchivesInstallNothing)
         {.name = "link entry", .serve = Serve::Whole, .entries = {{"unit3/a.txt", "a"}, {"unit3/l", "/etc", true}}},
         {.name = "outside the unit", .serve = Serve::Whole, .entries = {{"unit3/a.txt", "a"}, {"unit4/b.txt", "b"}}},
         {.name = "no unit folder", .serve = Serve::Whole, .entries = {{"other/a.txt", "a"}}},
-        {.name = "disk full", .serve = Serve::Whole, .entries = {{"unit3/big.bin", big}}, .spaceLimit = 1000},
+        {.name = "a file named as the unit", .serve = Serve::Whole, .entries = {{"unit3", "x"}}},
+        {.name = "disk full",
+         .serve = Serve::Whole,
+         .entries = {{"unit3/big.bin", big}},
+         .spaceLimit = 1000,
+         .alert = UnitInstaller::kStorageAlert},
+        {.name = "not the published archive",
+         .serve = Serve::Whole,
+         .entries = goodUnit(),
+         .digest = "b94d27b9934d3e08a52e52d7da7dabfac484efe37a5380ee9088f7ace2efcde9"},
+        {.name = "too many entries", .serve = Serve::Whole, .entries = crowd},
         // Storage that takes nothing: the space check passes, the writes fail.
         {.name = "read-only storage",
          .serve = Serve::Whole,
          .entries = goodUnit(),
-         .refusal = testing_support::RefusingStorage::Kind::ReadOnly},
+         .refusal = testing_support::RefusingStorage::Kind::ReadOnly,
+         .alert = UnitInstaller::kStorageAlert},
         {.name = "full storage",
          .serve = Serve::Whole,
          .entries = goodUnit(),
-         .refusal = testing_support::RefusingStorage::Kind::Full},
+         .refusal = testing_support::RefusingStorage::Kind::Full,
+         .alert = UnitInstaller::kStorageAlert},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -333,6 +373,7 @@ TEST_F(UnitInstallerTest, BadServersAndArchivesInstallNothing)
             address = server->address();
         }
         auto installer = makeInstaller(address, c.spaceLimit);
+        installer->expect(3, c.digest);
         std::unique_ptr<testing_support::RefusingStorage> refusing;
         if (c.refusal) {
             refusing = std::make_unique<testing_support::RefusingStorage>(*c.refusal, storage());
@@ -347,7 +388,7 @@ TEST_F(UnitInstallerTest, BadServersAndArchivesInstallNothing)
         EXPECT_EQ(installer->state(3), UnitState::NotInstalled);
         EXPECT_FALSE(fs::exists(storage() / "unit3"));
         EXPECT_FALSE(fs::exists(storage() / "unit4"));
-        EXPECT_EQ(_alerts, std::vector<int>{UnitInstaller::kFailedAlert});
+        EXPECT_EQ(_alerts, std::vector<int>{c.alert});
         expectNothingLost();
     }
 }
@@ -419,6 +460,24 @@ TEST_F(UnitInstallerTest, AStopDuringUnpackingLeavesTheUnitNotInstalled)
     expectNothingLost();
 }
 
+TEST_F(UnitInstallerTest, NoArchiveOutlivesItsDownload)
+{
+    // Archives that a run left behind (a kill while downloading) are cleared at the start.
+    std::ofstream(storage() / "unit4.zip") << std::string(5000, 'z');
+    Server server(makeZip(_root / "work" / "good.zip", goodUnit()), Serve::Stall);
+    auto installer = makeInstaller(server.address());
+    EXPECT_FALSE(fs::exists(storage() / "unit4.zip"));
+    // A cancelled download takes its partial archive with it.
+    installer->download(3);
+    ASSERT_EQ(installer->state(3), UnitState::Downloading);
+    ASSERT_TRUE(fs::exists(storage() / "unit3.zip"));
+    installer->cancel(3);
+    EXPECT_EQ(installer->state(3), UnitState::NotInstalled);
+    EXPECT_FALSE(fs::exists(storage() / "unit3.zip"));
+    EXPECT_TRUE(_alerts.empty());
+    expectNothingLost();
+}
+
 TEST_F(UnitInstallerTest, AFailedRemovalIsReportedAsFailure)
 {
     fs::create_directories(storage() / "unit3" / "data");
@@ -478,11 +537,11 @@ TEST(CurlHttpTest, AFileOfThisMachineIsCopiedWhole)
     }
 }
 
-TEST(CurlHttpTest, StallsAndForeignRedirectsFail)
+TEST(CurlHttpTest, StallsTricklesAndForeignRedirectsFail)
 {
     const testing_support::ScratchFolder scratch("http");
     const fs::path file = scratch / "unit3.zip";
-    for (const Serve serve : {Serve::Stall, Serve::RedirectToFile}) {
+    for (const Serve serve : {Serve::Stall, Serve::Trickle, Serve::RedirectToFile}) {
         Server server(std::string(1000, 'x'), serve);
         platform::CurlHttp http(1);
         auto owner = base::make<base::Object>();

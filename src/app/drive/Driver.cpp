@@ -143,6 +143,7 @@ Driver::Driver(const DriveOptions& options, std::optional<velbric::core::GameCla
                .height = options.height,
                .language = options.language,
                .storageFolder = options.storage,
+               .storageSize = options.storageSize,
                .camera = options.camera,
                .microphone = options.microphone}),
       _seed(options.seed),

@@ -24,6 +24,8 @@ namespace app::drive {
 /// How the driver's simulated device is set up.
 struct DriveOptions {
     std::string storage;  ///< Empty: a fresh folder, removed at the end.
+    /// The storage's size in bytes, as on a small device; 0: the disk's free space.
+    std::uint64_t storageSize = 0;
     std::uint64_t seed = 1;
     int width = 1024;
     int height = 768;

@@ -441,6 +441,13 @@ void DownloadManager::readSizes(const std::string& path)
             if (index.contains(key) && index[key].is_number_unsigned()) {
                 _bytes[i] = std::max(_bytes[i], index[key].get<std::uint64_t>());
             }
+            // The digest beside the size; a catalogue from before digests has none.
+            const std::string digest = key + ".sha256";
+            if (index.contains(digest) && index[digest].is_string()) {
+                if (base::Ref<UnitInstaller> installer = _installer.lock()) {
+                    installer->expect(static_cast<int>(i), index[digest].get<std::string>());
+                }
+            }
         }
     } catch (const std::exception& e) {
         base::log::info(std::string("the archives' sizes cannot be read: ") + e.what());

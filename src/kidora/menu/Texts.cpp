@@ -454,6 +454,24 @@ std::string Texts::open_error() const
                 "No se ha podido abrir esta unidad. \nDesinst\u00e1lala y desc\u00e1rgala de nuevo.");
 }
 
+std::string Texts::storage_error() const
+{
+    return pick(
+        "This unit could not be installed: the device has not enough free space, or cannot save now. "
+        "\nFree some space and download it again.",
+        "No se ha podido instalar esta unidad: el dispositivo no tiene espacio libre suficiente o no puede "
+        "guardar ahora. \nLibera espacio y desc\u00e1rgala de nuevo.");
+}
+
+std::string Texts::save_error() const
+{
+    return pick(
+        "This work could not be saved: the device has no free space, or cannot save now. \nFree some "
+        "space: it is kept and will be saved as soon as there is room.",
+        "No se ha podido guardar este trabajo: el dispositivo no tiene espacio libre o no puede guardar "
+        "ahora. \nLibera espacio: se conserva y se guardar\u00e1 en cuanto haya sitio.");
+}
+
 void Texts::handToEngine()
 {
     velbric::tools::EngineTexts::noFrontalCamera = [] { return Texts().no_frontal_camera(); };

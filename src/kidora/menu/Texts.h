@@ -46,6 +46,11 @@ public:
     [[nodiscard]] std::string warning_update_app() const;
     /// The message of the alert shown when an installed unit's files cannot be read.
     [[nodiscard]] std::string open_error() const;
+    /// The message of the alert shown when a unit cannot be installed for want of storage space
+    /// (or of storage that takes writes).
+    [[nodiscard]] std::string storage_error() const;
+    /// The message of the alert shown when the child's work cannot be saved.
+    [[nodiscard]] std::string save_error() const;
     // The parental gate.
     [[nodiscard]] std::string ask_title() const;
     [[nodiscard]] std::string parental_permission() const;

@@ -1,5 +1,6 @@
 #include "kidora/menu/UnitInstaller.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/Error.h"
@@ -33,13 +34,18 @@ int UnitInstaller::Progress::percent() const
 
 UnitInstaller::UnitInstaller(Options options) : _options(std::move(options))
 {
+    const std::string device = platform::device().storage().storageFolder();
     if (_options.storageFolder.empty()) {
-        _options.storageFolder = platform::device().storage().storageFolder();
+        _options.storageFolder = device;
     }
+    _deviceStorage = fs::path(_options.storageFolder).lexically_normal() == fs::path(device).lexically_normal();
     std::error_code ec;
     for (int unit = 0; unit < kUnits; ++unit) {
-        // A staging folder left by a run that ended while unpacking never counts; clear it.
+        // A staging folder or an archive left by a run that ended while downloading or
+        // unpacking never counts, and an archive holds up to hundreds of megabytes: clear both.
         fs::remove_all(staging(unit), ec);
+        fs::remove_all(staging(unit) + ".old", ec);  // What an install had moved aside.
+        fs::remove(archive(unit), ec);
         _jobs[static_cast<std::size_t>(unit)].state = installed(unit) ? UnitState::Installed : UnitState::NotInstalled;
     }
 }
@@ -134,9 +140,9 @@ void UnitInstaller::download(int unit)
                                                            base::Task(this, [this, unit] { unpack(unit); }));
                      }},
         .failure = {this,
-                    [this, unit](platform::HttpFailure, const std::string& detail) {
+                    [this, unit](platform::HttpFailure failure, const std::string& detail) {
                         job(unit).transfer = 0;
-                        fail(unit, detail);
+                        fail(unit, detail, failure == platform::HttpFailure::Disk);
                     }},
     };
     j.state = UnitState::Downloading;
@@ -153,6 +159,7 @@ void UnitInstaller::cancel(int unit)
     platform::media().http().cancel(j.transfer);
     j.transfer = 0;
     j.progress = {};
+    removeArchive(unit);
     set(unit, UnitState::NotInstalled);
 }
 
@@ -165,30 +172,60 @@ void UnitInstaller::unpack(int unit)
         {.archive = archive(unit),
          .folder = staging(unit),
          .root = unitName(unit),
-         .spaceLimit = _options.spaceLimit,
-         .installTo = folder(unit)},
-        {this, [this, unit](bool ok, const std::string& error) { unpacked(unit, ok, error); }});
+         .spaceLimit = spaceLimit(),
+         .installTo = folder(unit),
+         .sha256 = job(unit).sha256},
+        {this,
+         [this, unit](platform::ZipFailure failure, const std::string& error) { unpacked(unit, failure, error); }});
 }
 
-void UnitInstaller::unpacked(int unit, bool ok, const std::string& error)
+std::uint64_t UnitInstaller::spaceLimit() const
+{
+    if (_options.spaceLimit != 0) {
+        return _options.spaceLimit;
+    }
+    // The device's storage knows its own free space; any other folder is measured by the worker.
+    return _deviceStorage ? std::max<std::uint64_t>(1, platform::device().storage().freeSpace()) : 0;
+}
+
+void UnitInstaller::expect(int unit, std::string sha256)
+{
+    job(unit).sha256 = std::move(sha256);
+}
+
+void UnitInstaller::unpacked(int unit, platform::ZipFailure failure, const std::string& error)
 {
     job(unit).extraction = 0;
-    if (!ok || !installed(unit)) {
-        fail(unit, error);
+    if (failure != platform::ZipFailure::None || !installed(unit)) {
+        fail(unit, error, failure == platform::ZipFailure::Disk);
         return;
     }
     set(unit, UnitState::Installed);
 }
 
-void UnitInstaller::fail(int unit, const std::string& why)
+void UnitInstaller::fail(int unit, const std::string& why, bool storage)
 {
     base::log::info("unit " + std::to_string(unit) + " not installed: " + why);
     job(unit).progress = {};
+    removeArchive(unit);
     set(unit, installed(unit) ? UnitState::Installed : UnitState::NotInstalled);
-    platform::journal::note("alert", std::to_string(kFailedAlert));
-    velbric::tools::Alerts::show(
-        {.id = kFailedAlert, .title = "ERROR", .message = Texts().download_error(), .button = "OK"},
-        base::Task(this, [] {}));
+    // The download alert asks to check the connection: for a disk that is full or refuses to be
+    // written that would send the grown-up the wrong way.
+    const int id = storage ? kStorageAlert : kFailedAlert;
+    platform::journal::note("alert", std::to_string(id));
+    velbric::tools::Alerts::show({.id = id,
+                                  .title = "ERROR",
+                                  .message = storage ? Texts().storage_error() : Texts().download_error(),
+                                  .button = "OK"},
+                                 base::Task(this, [] {}));
+}
+
+void UnitInstaller::removeArchive(int unit) const
+{
+    // A transfer still running after its cancel writes on into the unlinked file, which goes
+    // with its last byte; the next download of the unit makes a new one.
+    std::error_code ec;
+    fs::remove(archive(unit), ec);
 }
 
 bool UnitInstaller::uninstall(int unit)

@@ -22,19 +22,23 @@ enum class UnitState : std::uint8_t { NotInstalled, Downloading, Downloaded, Ins
 ///
 /// `unit<N>.zip` is streamed from `<server>/data/unit<N>.zip`, unpacked into a staging folder
 /// and renamed to `unit<N>/` only when every entry was written, so a unit folder is always whole:
-/// it exists exactly when the unit counts as installed. A failed download or unpacking leaves
-/// nothing installed, shows alert 335 and puts the unit back at NotInstalled.
+/// it exists exactly when the unit counts as installed. A failed or cancelled download or
+/// unpacking leaves nothing installed and no archive behind, shows alert 335 (337 when storage
+/// has no room or takes no writes) and puts the unit back at NotInstalled; archives and staging folders that a run left
+/// are cleared at the start.
 class UnitInstaller final : public base::Object {
 public:
     static constexpr int kUnits = 15;
     static constexpr int kFailedAlert = 335;
+    /// A unit that storage has no room for, or that cannot be written.
+    static constexpr int kStorageAlert = 337;
     /// Between the end of the transfer and the start of the unpacking, in seconds.
     static constexpr double kUnpackDelay = 1.0;
 
     struct Options {
         std::string storageFolder;     ///< Empty: the device's private storage.
         std::string contentServer;     ///< Base address, e.g. "file:///opt/kidora" or "https://host".
-        std::uint64_t spaceLimit = 0;  ///< Bytes an archive may unpack to; 0: the disk's free space.
+        std::uint64_t spaceLimit = 0;  ///< Bytes an archive may unpack to; 0: the storage's free space.
         /// Removes a unit folder; returns whether it is gone. Empty: remove it with its contents.
         std::function<bool(const std::string& folder)> removeFolder;
     };
@@ -51,10 +55,13 @@ public:
     [[nodiscard]] Progress progress(int unit) const;
     [[nodiscard]] bool installed(int unit) const;
 
+    /// The SHA-256 of unit's archive that the catalogue publishes (lower-case hex), checked
+    /// before the archive is unpacked; empty: none is checked.
+    void expect(int unit, std::string sha256);
     /// Starts the download of a unit that is not installed and has no job; otherwise nothing.
     void download(int unit);
-    /// Stops a unit's download; the partial archive stays and the next download truncates it.
-    /// Once unpacking has begun the job runs to its end.
+    /// Stops a unit's download and deletes its partial archive. Once unpacking has begun the job
+    /// runs to its end.
     void cancel(int unit);
     /// Removes an installed unit's folder and nothing else beside it. Returns whether the
     /// folder is gone; when it is not, the unit stays installed.
@@ -78,15 +85,20 @@ private:
         Progress progress;
         platform::Http::Id transfer = 0;
         platform::Zip::Id extraction = 0;
+        std::string sha256;
     };
     Job& job(int unit);
     [[nodiscard]] const Job& job(int unit) const;
     void set(int unit, UnitState state);
     void unpack(int unit);
-    void unpacked(int unit, bool ok, const std::string& error);
-    void fail(int unit, const std::string& why);
+    void unpacked(int unit, platform::ZipFailure failure, const std::string& error);
+    [[nodiscard]] std::uint64_t spaceLimit() const;
+    /// `storage`: the storage has no room or takes no writes (alert 337, else 335).
+    void fail(int unit, const std::string& why, bool storage);
+    void removeArchive(int unit) const;
 
     Options _options;
+    bool _deviceStorage = false;  // The storage folder is the device's own, which knows its free space.
     std::array<Job, kUnits> _jobs{};
     platform::Signal<int> _changes{"UnitInstaller.changes"};
 };

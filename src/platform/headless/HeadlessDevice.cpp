@@ -101,7 +101,7 @@ HeadlessDevice::HeadlessDevice(const Options& options) : _options(options), _ran
     _ownedTemporary = makeTemporaryFolder("kidora-tmp");
     _storage = std::make_unique<FileStorage>(
         options.applicationFolder.empty() ? FileStorage::defaultApplicationFolder() : options.applicationFolder,
-        storage, _ownedTemporary);
+        storage, _ownedTemporary, options.storageSize);
     _display = std::make_unique<OffscreenDisplay>(options.width, options.height, options.gl, options.offers);
     _media = makeMedia(_clock, {.profile = options.profile,
                                 .camera = options.camera,

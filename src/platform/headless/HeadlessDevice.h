@@ -35,7 +35,9 @@ public:
         int width = 1024;
         int height = 768;
         std::string language = "en";
-        std::string storageFolder;      ///< Empty: a fresh folder, removed with the device.
+        std::string storageFolder;  ///< Empty: a fresh folder, removed with the device.
+        /// The private storage's size in bytes, as on a small device; 0: the disk's free space.
+        std::uint64_t storageSize = 0;
         std::string applicationFolder;  ///< Empty: the content beside the program.
         bool gl = true;                 ///< False: every context request fails, as with no GPU.
         bool camera = true;

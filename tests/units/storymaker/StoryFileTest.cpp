@@ -172,14 +172,44 @@ TEST_F(StoryFileTest, ListsStoriesNewestFirstAndNamesAFreshFile)
     touch("story_abc", 40);      // Counts as a story, numbered 0.
     touch(".story_7.tmp", 1);    // A save under way.
     touch("unit10.story_9", 1);  // Another prefix.
+    // Numbers at and past the end of the counting do not run the next number past it.
+    touch("story_9223372036854775807", 50);
+    touch("story_99999999999999999999", 60);
     StoryListing listing = listStories(folder.string(), "story_");
-    EXPECT_EQ(names(listing.stories), (std::vector<std::string>{"story_2", "story_5", "story_1", "story_abc"}));
+    EXPECT_EQ(names(listing.stories),
+              (std::vector<std::string>{"story_2", "story_5", "story_1", "story_abc", "story_9223372036854775807",
+                                        "story_99999999999999999999"}));
     EXPECT_EQ(fs::path(listing.nextFile).filename(), "story_6");
 
     // Unit 10's prefix sees only its own.
     StoryListing ten = listStories(folder.string(), "unit10.story_");
     EXPECT_EQ(names(ten.stories), std::vector<std::string>{"unit10.story_9"});
     EXPECT_EQ(fs::path(ten.nextFile).filename(), "unit10.story_10");
+}
+
+TEST_F(StoryFileTest, TidyingClearsWhatSavesThatNeverEndedLeftAndHoldsTheCap)
+{
+    // Nineteen stories (a save landed after the oldest could not make room), story_4 the
+    // oldest, with a recording; temporary files of saves that were killed or refused.
+    for (int k = 1; k <= 19; ++k) {
+        touch("story_" + std::to_string(k), k == 4 ? 1000 : k);
+    }
+    touch("story_4.mic", 1000);
+    touch(".story_3.tmp", 5);
+    touch(".story_20.tmp", 5);
+    touch(".unit10.story_2.tmp", 5);  // Another unit's prefix is left to it.
+    tidyStories(folder.string(), "story_");
+    EXPECT_FALSE(fs::exists(folder / ".story_3.tmp"));
+    EXPECT_FALSE(fs::exists(folder / ".story_20.tmp"));
+    EXPECT_TRUE(fs::exists(folder / ".unit10.story_2.tmp"));
+    EXPECT_FALSE(fs::exists(folder / "story_4"));
+    EXPECT_FALSE(fs::exists(folder / "story_4.mic"));
+    EXPECT_EQ(listStories(folder.string(), "story_").stories.size(), kMaxStories);
+    // Within the cap nothing more goes; with no folder, none is made.
+    tidyStories(folder.string(), "story_");
+    EXPECT_EQ(listStories(folder.string(), "story_").stories.size(), kMaxStories);
+    tidyStories((scratch / "unit5.storymaker").string(), "story_");
+    EXPECT_FALSE(fs::exists(scratch / "unit5.storymaker"));
 }
 
 TEST_F(StoryFileTest, TheNextFileNeverExists)

@@ -10,19 +10,25 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/drive/Driver.h"
 #include "base/Log.h"
+#include "kidora/AlertLayer.h"
 #include "kidora/Kidora.h"
 #include "kidora/KidoraScene.h"
 #include "kidora/LoadingScreen.h"
+#include "kidora/WorkSaver.h"
+#include "kidora/menu/Texts.h"
+#include "kidora/menu/UnitInstaller.h"
 #include "platform/Media.h"
 #include "platform/PhotoLibrary.h"
 #include "platform/Printer.h"
 #include "platform/headless/SimulatedPhotoLibrary.h"
 #include "platform/headless/SimulatedPrinter.h"
 #include "platform/headless/SimulatedSound.h"
+#include "support/RefusingStorage.h"
 #include "units/shared/storymaker/Drawing.h"
 #include "units/shared/storymaker/Editor.h"
 #include "units/shared/storymaker/MakeStory.h"
@@ -317,6 +323,101 @@ TEST_F(StoryMakerTest, UnitOnesNineteenthStoryRemovesTheLeastRecentlySavedWithIt
     EXPECT_FALSE(fs::exists(folder(1) / "story_7.mic"));
     EXPECT_TRUE(fs::exists(folder(1) / "story_19"));
     EXPECT_TRUE(fs::exists(folder(1) / "story_8.mic"));
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(StoryMakerTest, OnASmallFullStorageNothingIsLostAndEveryRefusalIsSaid)
+{
+    // A device of 40 MiB holding unit 10 and two of its stories.
+    constexpr std::uint64_t kStorage = std::uint64_t{40} << 20;
+    install(10);
+    StoryFile::write((folder(10) / "unit10.story_1").string(), StoryRecord{});
+    StoryFile::write((folder(10) / "unit10.story_2").string(), StoryRecord{});
+    const bool shots = std::getenv("KIDORA_SHOTS") != nullptr;
+    const app::drive::DriveOptions options{
+        .storageSize = kStorage, .width = shots ? 1024 : 256, .height = shots ? 768 : 192};
+    startProgram(options);
+    kidora::Kidora& kidora = *kidora::Kidora::instance();
+    platform::Storage& device = driver->device().storage();
+    ASSERT_GT(device.freeSpace(), 0u);
+
+    // Unit 11's archive fits in what is left, but not with what it unpacks to: the install fails,
+    // says that storage is short, and leaves the free space as it found it.
+    const std::uint64_t before = device.freeSpace();
+    kidora::menu::UnitInstaller& installer = kidora.installer();
+    installer.download(11);
+    // The copy and the unpacking run on workers in real time, whatever the device's clock does.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (installer.state(11) != kidora::menu::UnitState::NotInstalled &&
+           std::chrono::steady_clock::now() < deadline) {
+        run("wait 0.1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(installer.state(11), kidora::menu::UnitState::NotInstalled);
+    EXPECT_FALSE(fs::exists(storage / "unit11"));
+    EXPECT_EQ(device.freeSpace(), before);
+    ASSERT_TRUE(kidora.alerts().showing());
+    EXPECT_EQ(kidora.alerts().current().id, kidora::menu::UnitInstaller::kStorageAlert);
+    shot("small_storage_install_alert");
+    run("answer 0");
+
+    // Storage fills up: a new story is kept, and the grown-up is told so.
+    const fs::path filler = storage / "filler";
+    std::ofstream(filler, std::ios::binary) << std::string(device.freeSpace(), '\0');
+    EXPECT_EQ(device.freeSpace(), 0u);
+    auto full = std::make_unique<testing_support::RefusingStorage>(testing_support::RefusingStorage::Kind::Full,
+                                                                   storage.path());
+    openStoryMaker(10);
+    run("tap @makestory");
+    waitForScene("units.unit10.storymaker::MakeStory");
+    tapNode(*current<MakeStory>()->starterButtons()[1]);
+    const fs::path made = folder(10) / "unit10.story_3";
+    EXPECT_FALSE(fs::exists(made));
+    ASSERT_TRUE(kidora.alerts().showing());
+    EXPECT_EQ(kidora.alerts().current().id, kidora::WorkSaver::kFailedAlert);
+    EXPECT_EQ(kidora.alerts().current().message, kidora::menu::Texts().save_error());
+    if (shots) {
+        full->release();  // The picture is written outside the device's storage.
+        shot("small_storage_save_alert");
+        full = std::make_unique<testing_support::RefusingStorage>(testing_support::RefusingStorage::Kind::Full,
+                                                                  storage.path());
+    }
+    run("answer 0");
+    // The editor opens on it as made, and leaving it keeps the child's work too.
+    waitForScene("units.unit10.storymaker::Editor", 30);
+    EXPECT_FALSE(current<Editor>()->story()->pieces().nodeCount() == 0);
+    run("key back");
+    waitForScene("units.unit10.storymaker::StoryMaker");
+    if (kidora.alerts().showing()) {
+        run("answer 0");
+    }
+    EXPECT_EQ(kidora.saver().waiting(), 1u);
+    run("tap @mystories");
+    waitForScene("units.unit10.storymaker::MyStories");
+    EXPECT_EQ(current<MyStories>()->thumbnails().size(), 3u);
+    EXPECT_FALSE(fs::exists(made));
+
+    // Space is freed: the story is saved while the program runs, without a touch.
+    full->release();
+    fs::remove(filler);
+    EXPECT_TRUE(waitFor([&] { return kidora.saver().waiting() == 0; }, 10));
+    EXPECT_TRUE(StoryFile::read(made.string()).has_value());
+    EXPECT_FALSE(kidora.alerts().showing());
+
+    // And it is in the gallery after a restart.
+    stopProgram();
+    startProgram(options);
+    openStoryMaker(10);
+    run("tap @mystories");
+    waitForScene("units.unit10.storymaker::MyStories");
+    auto* gallery = current<MyStories>();
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_EQ(gallery->thumbnails().size(), 3u);
+    const auto pages = gallery->thumbnails();
+    const auto page =
+        std::ranges::find_if(pages, [&made](const auto& thumbnail) { return fs::path(thumbnail->file()) == made; });
+    ASSERT_NE(page, pages.end());
+    EXPECT_NE((*page)->pieces().nodeCount(), 0);
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 

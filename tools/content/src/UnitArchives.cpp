@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Bytes.h"
+#include "base/Sha256.h"
 
 namespace content {
 
@@ -17,14 +18,18 @@ UnitArchives::UnitArchives(fs::path out) : _out(std::move(out)) {}
 
 void UnitArchives::writeIndex(const std::set<std::string>& units) const
 {
-    // The archives' sizes in bytes, published beside them, so that the catalogue can show the
-    // real size of each download before it starts.
+    // The archives' sizes in bytes and their SHA-256, published beside them, so that the
+    // catalogue can show the real size of each download before it starts and the installer can
+    // tell the archive it received from another.
     nlohmann::json index = nlohmann::json::object();
     for (const auto& unit : units) {
         std::error_code ec;
-        const auto size = fs::file_size(_out / "data" / (unit + ".zip"), ec);
+        const auto archive = _out / "data" / (unit + ".zip");
+        const auto size = fs::file_size(archive, ec);
         if (!ec) {
             index[unit + ".zip"] = size;
+            // Beside the size, so that an index reader that knows only sizes reads it as before.
+            index[unit + ".zip.sha256"] = base::Sha256::ofFile(archive.string());
         }
     }
     const auto target = _out / "data" / "units.json";

@@ -137,9 +137,13 @@ void MakeStory::writeStory(std::size_t index)
     auto story = base::make<Story>(_storyFile, _data, true);
     story->setStoryStarter(starter->audio());
     story->setPlace(base::make<data::Place>(starter->stickers()));
-    story->save();  // Throws when it cannot: then nothing old is deleted and the scene stays.
+    const bool stored = story->save();
     story->dispose();
-    // Only now that the new story is safe does the oldest make room for it.
+    // Only once the new story is on disk does the oldest make room for it: while storage
+    // refuses it, it is kept in memory, and the landing trims the oldest once it has landed.
+    if (!stored) {
+        return;
+    }
     std::size_t total = _stories.size() + 1;
     for (std::size_t i = _stories.size(); total > kMaxStories && i > 0; --i, --total) {
         removeQuietly(_stories[i - 1]);

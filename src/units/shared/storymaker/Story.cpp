@@ -5,6 +5,8 @@
 
 #include "base/Error.h"
 #include "base/Log.h"
+#include "kidora/Kidora.h"
+#include "kidora/WorkSaver.h"
 #include "render/Bitmap.h"
 #include "render/Painter.h"
 #include "units/shared/storymaker/Drawing.h"
@@ -14,6 +16,21 @@
 #include "velbric/display/Sprite.h"
 
 namespace units::shared::storymaker {
+
+namespace {
+
+/// The story as last saved: what the saver still keeps for it, else its file.
+std::optional<StoryRecord> readStory(const std::string& path)
+{
+    if (kidora::Kidora* game = kidora::Kidora::instance()) {
+        if (const std::vector<std::uint8_t>* kept = game->saver().kept(path)) {
+            return StoryFile::decode(*kept);
+        }
+    }
+    return StoryFile::read(path);
+}
+
+}  // namespace
 
 Story::Story() : Story(std::string(), nullptr, false) {}
 Story::~Story() = default;
@@ -32,7 +49,7 @@ Story::Story(std::string file, base::Ref<data::StoryMakerExtendedData> catalogue
         return;
     }
     try {
-        if (const std::optional<StoryRecord> record = StoryFile::read(_file)) {
+        if (const std::optional<StoryRecord> record = readStory(_file)) {
             load(*record);
         }
     } catch (const base::Error& e) {
@@ -204,12 +221,16 @@ StoryRecord Story::record() const
     return r;
 }
 
-void Story::save()
+bool Story::save()
 {
     if (!_editable) {
         throw base::Error("Story.save()", "Page is only shown", _file);
     }
+    if (kidora::Kidora* game = kidora::Kidora::instance()) {
+        return game->saver().save(_file, StoryFile::encode(record()));
+    }
     StoryFile::write(_file, record());
+    return true;
 }
 
 void Story::onDispose()

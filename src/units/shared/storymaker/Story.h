@@ -84,9 +84,11 @@ public:
     /// screen's size (the engine's node picture is cut to the screen, which loses the right and
     /// bottom of the page on a screen smaller than the page). None while the page is not on stage.
     [[nodiscard]] base::Ref<render::Bitmap> picture() const;
-    /// Writes the page to its file (see `StoryFile::write`), whether or not it is on stage.
-    /// Throws `base::Error` on a page that is only shown, or when writing fails.
-    void save();
+    /// Writes the page to its file, whether or not it is on stage, through the application's
+    /// saver: true when it is on disk; false when storage refused it, the grown-up was told, and
+    /// the saver keeps it until storage takes it (without an application object, the failure
+    /// throws `base::Error`). Throws `base::Error` on a page that is only shown.
+    bool save();
 
 protected:
     void onDispose() override;

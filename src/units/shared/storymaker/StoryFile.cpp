@@ -1,13 +1,8 @@
 #include "units/shared/storymaker/StoryFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +10,7 @@
 #include <system_error>
 
 #include "base/Error.h"
+#include "platform/WholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -125,20 +121,6 @@ bool flag(Reader& in)
         Reader::fail("Invalid flag");
     }
     return v == 1;
-}
-
-[[noreturn]] void failWrite(std::string_view what, const std::string& path, int error)
-{
-    throw base::Error("StoryFile.write()", what, path + ": " + std::strerror(error));
-}
-
-void syncFolder(const fs::path& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);  // Makes the rename last; a file system that cannot sync a folder still renamed.
-        ::close(fd);
-    }
 }
 
 }  // namespace
@@ -288,51 +270,12 @@ std::optional<StoryRecord> StoryFile::read(const std::string& path)
 
 std::string StoryFile::temporaryOf(const std::string& path)
 {
-    const fs::path p(path);
-    return (p.parent_path() / ("." + p.filename().string() + ".tmp")).string();
+    return platform::temporaryOf(path);
 }
 
 void StoryFile::write(const std::string& path, const StoryRecord& record)
 {
-    const std::vector<std::uint8_t> bytes = encode(record);
-    const fs::path folder = fs::path(path).parent_path();
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) {
-        throw base::Error("StoryFile.write()", "Cannot create the story folder", folder.string() + ": " + ec.message());
-    }
-    const std::string temporary = temporaryOf(path);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        failWrite("Cannot create", temporary, errno);
-    }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            const int error = errno;
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            failWrite("Cannot write", temporary, error);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        failWrite("Cannot sync", temporary, error);
-    }
-    ::close(fd);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        failWrite("Cannot rename", path, error);
-    }
-    syncFolder(folder);
+    platform::writeWhole(path, encode(record), "StoryFile.write()");
 }
 
 }  // namespace units::shared::storymaker

@@ -78,6 +78,7 @@ void StoryMaker::onLoadComplete()
     addNode(_data->getLayoutById("landing"));
     addCornerButtons(Corner::Home);
     setButtonsListener(this);
+    tidyStories(_row);
     StoryListing listing = listStories(_row);
     _stories = std::move(listing.stories);
     _storyFile = std::move(listing.nextFile);

@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "base/Log.h"
+#include "kidora/Kidora.h"
+#include "kidora/WorkSaver.h"
 #include "platform/Device.h"
 
 namespace fs = std::filesystem;
@@ -14,12 +16,17 @@ namespace units::shared::storymaker {
 
 namespace {
 
-/// The number after the prefix, or 0 when the rest of the name is not a whole number.
+/// Story numbers above this are not counted for the next one: no child saves a billion stories,
+/// and a name such as `story_9223372036854775807` must not run the numbering past its end.
+constexpr long long kMaxNumber = 1'000'000'000;
+
+/// The number after the prefix, or 0 when the rest of the name is not a whole number of at most
+/// `kMaxNumber`.
 long long numberOf(std::string_view rest)
 {
     long long n = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
-    return error == std::errc() && end == rest.data() + rest.size() && n >= 0 ? n : 0;
+    return error == std::errc() && end == rest.data() + rest.size() && n >= 0 && n <= kMaxNumber ? n : 0;
 }
 
 }  // namespace
@@ -37,6 +44,45 @@ std::string recordingOf(const std::string& storyFile)
 StoryListing listStories(const StoryMakerRow& row)
 {
     return listStories(storyFolder(row), row.prefix);
+}
+
+void tidyStories(const std::string& folderName, std::string_view prefixText)
+{
+    const fs::path folder(folderName);
+    const std::string prefix(prefixText);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        return;
+    }
+    // Saves run to their end before anything else happens, so a temporary file of a save is
+    // what a save that never ended (the program killed, the disk full) left behind.
+    std::vector<fs::path> orphans;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with("." + prefix) && name.ends_with(".tmp")) {
+            orphans.push_back(it->path());
+        }
+    }
+    for (const fs::path& orphan : orphans) {
+        fs::remove(orphan, ec);
+    }
+    // A unit keeps at most its cap of stories on disk: a save that landed after the oldest could
+    // not make room for it leaves one more, the least recently saved of which goes.
+    StoryListing listing = listStories(folderName, prefixText);
+    std::erase_if(listing.stories, [](const std::string& path) {
+        std::error_code exists;
+        return !fs::exists(path, exists);
+    });
+    while (listing.stories.size() > kMaxStories) {
+        fs::remove(listing.stories.back(), ec);
+        fs::remove(recordingOf(listing.stories.back()), ec);
+        listing.stories.pop_back();
+    }
+}
+
+void tidyStories(const StoryMakerRow& row)
+{
+    tidyStories(storyFolder(row), row.prefix);
 }
 
 StoryListing listStories(const std::string& folderName, std::string_view prefixText)
@@ -71,6 +117,21 @@ StoryListing listStories(const std::string& folderName, std::string_view prefixT
         // A folder that cannot be listed is not the child's fault: the gallery shows what was found.
         base::log::warning(std::string("StoryMaker.getMyStories(): ") + e.what());
     }
+    // Work that storage has not taken yet is the newest of all: it was saved in this run.
+    std::vector<std::string> kept;
+    if (kidora::Kidora* game = kidora::Kidora::instance()) {
+        kept = game->saver().keptIn(folderName);
+    }
+    std::erase_if(kept, [&prefix](const std::string& path) {
+        const std::string name = fs::path(path).filename().string();
+        return !name.starts_with(prefix) || name.find(".mic") != std::string::npos;
+    });
+    for (const std::string& path : kept) {
+        const long long number = numberOf(std::string_view(fs::path(path).filename().string()).substr(prefix.size()));
+        next = std::max(next, number + 1);
+        std::erase_if(entries, [&path](const Entry& e) { return fs::path(e.path) == fs::path(path); });
+        entries.push_back({path, fs::file_time_type::max(), number});
+    }
     std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
         return a.time != b.time ? a.time > b.time : a.number > b.number;
     });
@@ -79,11 +140,12 @@ StoryListing listStories(const std::string& folderName, std::string_view prefixT
     for (Entry& e : entries) {
         listing.stories.push_back(std::move(e.path));
     }
-    // Whatever the listing found, the next file is one that is not there.
+    // Whatever the listing found, the next file is one that is not there, nor waiting to be.
     std::error_code ec;
     for (;; ++next) {
         fs::path candidate = folder / (prefix + std::to_string(next));
-        if (!fs::exists(candidate, ec) && !fs::exists(recordingOf(candidate.string()), ec)) {
+        const bool waiting = std::ranges::find(kept, candidate.string()) != kept.end();
+        if (!waiting && !fs::exists(candidate, ec) && !fs::exists(recordingOf(candidate.string()), ec)) {
             listing.nextFile = candidate.string();
             break;
         }

@@ -78,13 +78,20 @@ struct StoryListing {
 };
 
 /// Lists the unit's story folder: every entry whose name begins with the prefix and holds no
-/// ".mic", the most recently saved first (equal times: the higher number first), and the next
-/// story file, numbered one above the highest number listed. Names that are not whole stories
-/// (temporary files of a save in progress, which begin with a dot) never count. When the folder
-/// cannot be listed, what was gathered is kept, and the next file is still one that does not
-/// exist (nor has a recording left beside it). Never creates the folder.
+/// ".mic", and the stories that the application's saver keeps for it until storage takes them
+/// (first of all), the most recently saved first (equal times: the higher number first), and
+/// the next story file, numbered one above the highest number listed. Names that are not whole
+/// stories (temporary files of a save in progress, which begin with a dot) never count. When the
+/// folder cannot be listed, what was gathered is kept, and the next file is still one that does
+/// not exist (nor has a recording left beside it, nor is kept). Never creates the folder.
 [[nodiscard]] StoryListing listStories(const std::string& folder, std::string_view prefix);
 /// The same for the unit's story folder.
 [[nodiscard]] StoryListing listStories(const StoryMakerRow& row);
+/// Clears what saves that never ended left in the unit's story folder (temporary files whose
+/// names begin with a dot and the prefix), and when more stories than `kMaxStories` are on disk,
+/// removes the least recently saved ones with their recordings. Never creates the folder.
+void tidyStories(const std::string& folder, std::string_view prefix);
+/// The same for the unit's story folder.
+void tidyStories(const StoryMakerRow& row);
 
 }  // namespace units::shared::storymaker
