@@ -49,7 +49,7 @@ void LevelSelection::onAudioEvent(const velbric::assets::AudioEvent& event)
         button->setTouchable(true);
     }
     audio(*_data, _lines.chooseLevel)->play();
-    _delays.after(_lines.firstPrompt, [this, self = base::ref(this)] { prompt(); });
+    _delays.after(_lines.firstPrompt, this, [this] { prompt(); });
     if (onReady) {
         onReady();
     }
@@ -63,7 +63,7 @@ void LevelSelection::prompt()
     const Prompt& p = _lines.prompts.at(static_cast<std::size_t>(_rotation.next(2) - 1));
     audio(*_data, p.line)->play();
     blink(p.buttonTag);
-    _delays.after(_lines.everyPrompt, [this, self = base::ref(this)] { prompt(); });
+    _delays.after(_lines.everyPrompt, this, [this] { prompt(); });
 }
 
 void LevelSelection::blink(const std::string& tag)
@@ -75,9 +75,9 @@ void LevelSelection::blink(const std::string& tag)
     // Four blinks: hidden 0.1 s, then shown 0.1 s.
     for (int i = 0; i < 8; ++i) {
         const bool visible = i % 2 == 1;
-        _delays.after(0.1 * i, [button, visible] { button->setVisible(visible); });
+        _delays.after(0.1 * i, button.get(), [button = button.get(), visible] { button->setVisible(visible); });
     }
-    _delays.after(0.8, [button] { button->setVisible(true); });
+    _delays.after(0.8, button.get(), [button = button.get()] { button->setVisible(true); });
 }
 
 }  // namespace units::shared::game

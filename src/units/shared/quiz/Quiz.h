@@ -133,8 +133,8 @@ public:
     void sound(std::string_view id, double volume = -1);
     [[nodiscard]] bool voicePlaying() const;
 
-    game::Delays delays;      ///< the quiz's own: prompts, lines, time-outs; cleared by many steps
-    game::Delays gridDelays;  ///< the grid's fills, drops and hand; cleared with the screen and the miss-out
+    game::Delays delays{*this};      ///< the quiz's own: prompts, lines, time-outs; cleared by many steps
+    game::Delays gridDelays{*this};  ///< the grid's fills, drops and hand; cleared with the screen and the miss-out
 
     TileGrid* grid() const { return _grid.get(); }
     RoundFlow* rounds() const { return _rounds.get(); }
