@@ -2,18 +2,16 @@
 
 #include "base/Error.h"
 #include "tween/Juggler.h"
+#include "units/shared/UnitScene.h"
 #include "units/shared/game/RunRecord.h"
 #include "units/shared/quiz/QuizClock.h"
 #include "units/shared/quiz/RoundFlow.h"
 #include "units/shared/quiz/TallyScreen.h"
 #include "units/shared/quiz/TileGrid.h"
-#include "velbric/animator/AnimatorManager.h"
-#include "velbric/assets/AnimationManager.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
-#include "velbric/assets/VideoManager.h"
 #include "velbric/assets/VideoTexture.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeGroup.h"
@@ -223,11 +221,7 @@ void Quiz::setUnBlockGrid()
 
 void Quiz::removeAll(bool gotoLevelIntro, bool gotoMenu)
 {
-    tween::killAll(false);
-    AudioManager::stop(AudioType::VOICE);
-    velbric::assets::AnimationManager::stop();
-    velbric::animator::AnimatorManager::stop();
-    velbric::assets::VideoManager::stop();
+    stopMedia(media::kTweens | media::kVoices | media::kAnimations | media::kAnimators | media::kVideos);
     delays.cancelAll();
     gridDelays.cancelAll();
     if (_clock) {

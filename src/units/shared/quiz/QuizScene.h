@@ -11,10 +11,10 @@ namespace units::shared::quiz {
 /// The scene of a unit's picture-grid quiz: a scene of the unit (its root class `Root` gives it
 /// the unit's common kit) that reads the quiz's scene file (`Data`, the unit's generated
 /// bindings) when it is made, owns it and the quiz, and forwards its frame steps, activation and
-/// stage entry to the quiz. The quiz's home button switches to a new unit menu (`UnitMenu`, made
-/// without argument). A unit's `Game` derives from it, names its class and hands in its row.
+/// stage entry to the quiz. The quiz's home button leaves for the unit's menu once the quiz has
+/// cleared its stage. A unit's `Game` derives from it, names its class and hands in its row.
 /// Owned by the game while current.
-template <class Root, class Data, class UnitMenu>
+template <class Root, class Data>
 class QuizScene : public Root {
 public:
     [[nodiscard]] Quiz& quiz() const { return *_quiz; }
@@ -46,7 +46,8 @@ private:
     QuizScene(base::Ref<Data> data, const QuizUnit& unit) : Root(data), _data(std::move(data))
     {
         _quiz = base::make<Quiz>(*this, *_data, this->commonData(), unit);
-        _quiz->onHome = [this] { this->gotoScene(base::make<UnitMenu>()); };
+        _quiz->onHome = [this] { this->leaveToMenu(); };
+        this->setLeavingStops(0);  // The quiz has stopped and cleared everything by then.
     }
 
     /// The bindings, made without reading and then read at once.

@@ -2,7 +2,6 @@
 
 #include "units/shared/storymaker/StoryMakerRows.h"
 #include "units/unit10/common/CommonData.h"
-#include "units/unit10/menu/Menu.h"
 #include "units/unit10/storymaker/Editor.h"
 #include "units/unit10/storymaker/MakeStory.h"
 #include "units/unit10/storymaker/MyStories.h"
@@ -13,7 +12,7 @@ namespace units::unit10::storymaker {
 const shared::storymaker::StoryMakerRow& row()
 {
     static const shared::storymaker::StoryMakerRow kRow =
-        shared::storymaker::rowOf<data::StoryMakerExtendedData, common::CommonData, menu::Menu>(
+        shared::storymaker::rowOf<data::StoryMakerExtendedData, common::CommonData>(
             10, shared::storymaker::Edition::B, "units10.storymaker", "unit10.story_",
             shared::storymaker::Scenes<StoryMaker, MakeStory, MyStories, Editor>{});
     return kRow;

@@ -2,7 +2,6 @@
 
 #include "units/shared/storymaker/StoryMakerRows.h"
 #include "units/unit12/common/CommonData.h"
-#include "units/unit12/menu/Menu.h"
 #include "units/unit12/storymaker/Editor.h"
 #include "units/unit12/storymaker/MakeStory.h"
 #include "units/unit12/storymaker/MyStories.h"
@@ -13,7 +12,7 @@ namespace units::unit12::storymaker {
 const shared::storymaker::StoryMakerRow& row()
 {
     static const shared::storymaker::StoryMakerRow kRow =
-        shared::storymaker::rowOf<data::StoryMakerExtendedData, common::CommonData, menu::Menu>(
+        shared::storymaker::rowOf<data::StoryMakerExtendedData, common::CommonData>(
             12, shared::storymaker::Edition::B, "unit12.storymaker", "story_",
             shared::storymaker::Scenes<StoryMaker, MakeStory, MyStories, Editor>{});
     return kRow;

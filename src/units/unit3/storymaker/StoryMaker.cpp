@@ -2,7 +2,6 @@
 
 #include "units/shared/storymaker/StoryMakerRows.h"
 #include "units/unit3/common/CommonData.h"
-#include "units/unit3/menu/Menu.h"
 #include "units/unit3/storymaker/Editor.h"
 #include "units/unit3/storymaker/MakeStory.h"
 #include "units/unit3/storymaker/MyStories.h"
@@ -13,7 +12,7 @@ namespace units::unit3::storymaker {
 const shared::storymaker::StoryMakerRow& row()
 {
     static const shared::storymaker::StoryMakerRow kRow =
-        shared::storymaker::rowOf<data::StoryMakerExtendedData, common::CommonData, menu::Menu>(
+        shared::storymaker::rowOf<data::StoryMakerExtendedData, common::CommonData>(
             3, shared::storymaker::Edition::A, "unit3.storymaker", "story_",
             shared::storymaker::Scenes<StoryMaker, MakeStory, MyStories, Editor>{});
     return kRow;

@@ -2,7 +2,6 @@
 
 #include "units/shared/storymaker/StoryMakerRows.h"
 #include "units/unit4/common/CommonData.h"
-#include "units/unit4/menu/Menu.h"
 #include "units/unit4/storymaker/Editor.h"
 #include "units/unit4/storymaker/MakeStory.h"
 #include "units/unit4/storymaker/MyStories.h"
@@ -13,7 +12,7 @@ namespace units::unit4::storymaker {
 const shared::storymaker::StoryMakerRow& row()
 {
     static const shared::storymaker::StoryMakerRow kRow =
-        shared::storymaker::rowOf<data::StoryMakerExtendedData, common::CommonData, menu::Menu>(
+        shared::storymaker::rowOf<data::StoryMakerExtendedData, common::CommonData>(
             4, shared::storymaker::Edition::A, "unit4.storymaker", "story_",
             shared::storymaker::Scenes<StoryMaker, MakeStory, MyStories, Editor>{});
     return kRow;
