@@ -13,6 +13,7 @@
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/filters/GlowFilter.h"
+#include "velbric/ui/Button.h"
 
 namespace {
 
@@ -419,6 +420,28 @@ TEST(ScriptAim, TheHandAimsAtTheCentreOrAtTheAlignedPointInWholeUnits)
     const velbric::display::Rectangle between{.x = 10.5f, .y = 20.25f, .width = 20, .height = 41};
     EXPECT_EQ(Script::aim(between, Script::kCentre, 0, 0), std::make_pair(20.5, 40.75));
     EXPECT_EQ(Script::aim(between, Script::kCentre, 3, -2, Script::Aim::WholeUnits), std::make_pair(23.0, 38.0));
+    EXPECT_EQ(Script::aim(bounds, Script::kCentre, 0, 0, Script::Aim::WholeUnits), std::make_pair(20.0, 40.0))
+        << "the near edge is cut before the half width is added";
+}
+
+// The hand and a moved node land on the same point of a target between whole units: its exact
+// centre, or in whole units the near edge cut first (10 + 10.5, cut to 20), not the centre cut (21).
+TEST_F(ScriptTest, TheHandAndAMovedNodeAimInWholeUnitsFromTheNearEdgeCutFirst)
+{
+    auto box = velbric::ui::Button::createPlainButton(21, 40, 0xFFFFFF, 1);
+    box->setPosition(10.5F, 20);
+    scene->addNode(box);
+    auto mover = velbric::ui::Button::createPlainButton(4, 4, 0xFFFFFF, 1);
+    scene->addNode(mover);
+    for (const auto& [how, x] : {std::pair{Script::Aim::Exact, 21.0F}, std::pair{Script::Aim::WholeUnits, 20.0F}}) {
+        script->reset();
+        script->setAim(how).layout(CommonLayout::MODE_SKIP_HAND).handTarget(box).moveTo(mover, box, 0).wait(0.1);
+        script->play();
+        run(0.05);
+        EXPECT_FLOAT_EQ(layout->hand()->x(), x);
+        EXPECT_FLOAT_EQ(mover->x(), x);
+        EXPECT_FLOAT_EQ(layout->hand()->y(), 40);
+    }
 }
 
 TEST_F(ScriptTest, OnlyATouchThatBeginsCallsTheTouchHook)

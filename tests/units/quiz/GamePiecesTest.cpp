@@ -113,14 +113,68 @@ TEST_F(GamePieces, AClockEndsOnceWarnsOnceAndCannotBeStartedAgainAfterItsEnd)
     EXPECT_DOUBLE_EQ(clock.progress(), 1.0);
 }
 
-TEST_F(GamePieces, TheTallyWallGrowsFromTheBottomRowAndNamesItsCount)
+// A clock counts completed seconds: it warns with the first one past three quarters of its time and
+// ends with the first one past its time, and its marker walks each second's step in the next.
+TEST_F(GamePieces, AClockWarnsAndEndsOnTheFirstWholeSecondPastEachMark)
 {
-    const TallyWall wall{.columns = 5, .pitchX = 100, .pitchY = 100, .rows = 5};
-    EXPECT_FLOAT_EQ(wall.place(0).x, 50);
-    EXPECT_FLOAT_EQ(wall.place(0).y, 450) << "the first find lies at the bottom left";
-    EXPECT_FLOAT_EQ(wall.place(24).y, 50) << "the 25th completes a 5 x 5 wall";
-    EXPECT_FLOAT_EQ(wall.place(24).x, 450);
-    EXPECT_FLOAT_EQ(wall.place(30).y, 50) << "more finds stack on the top row";
+    const struct {
+        double seconds;
+        double warnAt;
+        double endAt;
+    } clocks[] = {{120, 91, 121}, {90, 68, 91}, {5, 4, 6}};
+    for (const auto& c : clocks) {
+        SCOPED_TRACE(c.seconds);
+        GameClock clock(c.seconds);
+        int warnings = 0;
+        int ends = 0;
+        clock.onWarning = [&] { ++warnings; };
+        clock.onEnd = [&] { ++ends; };
+        clock.start();
+        clock.advance(1);
+        EXPECT_DOUBLE_EQ(clock.progress(), 0) << "the first step is walked during the second second";
+        clock.advance(c.seconds / 2 - 1);
+        EXPECT_DOUBLE_EQ(clock.progress(), (c.seconds / 2 - 1) / c.seconds);
+        clock.advance(c.warnAt - 0.05 - c.seconds / 2);
+        EXPECT_EQ(warnings, 0);
+        clock.advance(0.1);
+        EXPECT_EQ(warnings, 1);
+        clock.advance(c.endAt - 0.05 - clock.elapsed());
+        EXPECT_EQ(ends, 0);
+        EXPECT_LT(clock.progress(), 1);
+        clock.advance(0.1);
+        EXPECT_EQ(ends, 1);
+        EXPECT_DOUBLE_EQ(clock.progress(), 1);
+    }
+}
+
+TEST_F(GamePieces, TheTallyWallWidensAndShrinksWithTheFindsAndNamesItsCount)
+{
+    // Both sides of every step: 5 columns up to 25 finds, then the square root rounded up.
+    const struct {
+        int count;
+        int columns;
+        float scale;
+        int shown;
+    } walls[] = {{0, 5, 1, 0},          {25, 5, 1, 25},        {26, 6, 0.9F, 26},    {36, 6, 0.9F, 36},
+                 {37, 7, 0.78F, 37},    {49, 7, 0.78F, 49},    {50, 8, 0.67F, 50},   {64, 8, 0.67F, 64},
+                 {65, 9, 0.58F, 65},    {81, 9, 0.58F, 81},    {82, 10, 0.5F, 82},   {100, 10, 0.5F, 100},
+                 {101, 11, 0.45F, 101}, {121, 11, 0.45F, 121}, {130, 11, 0.45F, 121}};
+    for (const auto& w : walls) {
+        const auto wall = TallyWall::forCount(w.count);
+        EXPECT_EQ(wall.columns, w.columns) << w.count;
+        EXPECT_FLOAT_EQ(wall.scale, w.scale) << w.count;
+        EXPECT_EQ(TallyWall::shown(w.count), w.shown) << w.count;
+    }
+    // Rows go from the top down; the step is the picture and its gap, scaled together.
+    const auto full = TallyWall::forCount(25, 90, 10);
+    EXPECT_FLOAT_EQ(full.place(0).x, 50);
+    EXPECT_FLOAT_EQ(full.place(0).y, 50);
+    EXPECT_FLOAT_EQ(full.place(4).x, 450);
+    EXPECT_FLOAT_EQ(full.place(5).y, 150) << "the sixth find opens the second row";
+    const auto packed = TallyWall::forCount(130, 90, 10);
+    const float pitch = (90 + 10) * 0.45F;
+    EXPECT_FLOAT_EQ(packed.place(11).x, pitch * 0.5F) << "the twelfth find opens the second row";
+    EXPECT_FLOAT_EQ(packed.place(120).y, pitch * 10.5F) << "the 121st closes the eleventh";
     const struct {
         int count;
         const char* line;

@@ -209,6 +209,83 @@ TEST_F(QuizHelp, TheLevelTwoDemonstrationPressesTwoExamplesTwoSecondsApart)
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 
+// Unit 6's tutorial clock is a short one: it warns on its fourth second, stands on its fifth with the
+// runner four fifths of the way, and ends nothing.
+TEST_F(QuizHelp, UnitSixsTutorialClockWalksFourSecondsWarnsOnTheFourthAndStands)
+{
+    open(6);  // nothing seen yet: level 2 runs its full tutorial
+    pickLevel(2);
+    ASSERT_TRUE(
+        waitFor([&] { return quiz().tutorialStep > 0 && quiz().clock() != nullptr && quiz().clock()->running(); }, 60));
+    auto runner = quiz().nodeGame().getNodeByTag("timer_mippo");
+    ASSERT_TRUE(runner);
+    (void)lines();
+    wait(3.9);
+    EXPECT_TRUE(quiz().clock()->running());
+    EXPECT_FALSE(said(lines(), "vo_sg29_watchout")) << "no warning before the fourth second";
+    wait(0.6);
+    EXPECT_TRUE(said(lines(), "vo_sg29_watchout"));
+    EXPECT_TRUE(quiz().clock()->running());
+    EXPECT_LT(runner->x(), 20 + 380);
+    wait(1);
+    EXPECT_FALSE(quiz().clock()->running()) << "the clock stands on its fifth second";
+    EXPECT_FLOAT_EQ(runner->x(), 20 + 380);
+    wait(8);
+    EXPECT_FLOAT_EQ(runner->x(), 20 + 380);
+    EXPECT_FALSE(quiz().levelEnded) << "the tutorial's clock ends nothing";
+    EXPECT_GT(quiz().tutorialStep, 0);
+}
+
+// After a completed two-player tutorial, unit 0 chooses again and gives the short tutorial; unit 6
+// starts the game with none. After a completed level 2 tutorial, unit 0's two players get the short
+// one and unit 6's none.
+TEST_F(QuizHelp, TheTwoPlayerTutorialFollowsEachUnitsRule)
+{
+    for (const auto& [unit, mini] : {std::pair{0, 1}, std::pair{6, 0}}) {
+        RunRecord::resetAll();
+        RunRecord::of(unit, "quiz").tutorialShown[2] = true;
+        open(unit);
+        pickLevel(4);
+        ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr; }, 15)) << unit;
+        EXPECT_EQ(quiz().tutorialStep, 0) << unit;
+        EXPECT_EQ(quiz().miniTutorialStep, mini) << unit;
+    }
+    for (const auto& [unit, mini] : {std::pair{0, 1}, std::pair{6, 0}}) {
+        RunRecord::resetAll();
+        open(unit);
+        pickLevel(4);
+        ASSERT_TRUE(waitFor([&] { return quiz().tutorialStep >= 3 && !quiz().gridBlocked; }, 60)) << unit;
+        for (int taps = 0; quiz().tutorialStep > 0 && quiz().tutorialStep < 5 && taps < 12; ++taps) {
+            if (!tapTile(true, 20)) {
+                break;
+            }
+        }
+        ASSERT_TRUE(waitFor([&] { return quiz().tutorialStep == 0 && quiz().grid() && quiz().grid()->filled(); }, 60))
+            << unit;
+        EXPECT_TRUE(RunRecord::of(unit, "quiz").shown(4)) << unit;
+        EXPECT_EQ(quiz().miniTutorialStep, mini) << unit;
+        EXPECT_EQ(quiz().scene().getNodeByTag("common_skip") != nullptr, mini == 1) << unit;
+    }
+}
+
+// In level 1's tutorial the runner steps for the hand's find and for the child's: 19 units each in
+// unit 0, as in play, and 130 in unit 6.
+TEST_F(QuizHelp, LevelOnesTutorialStepsTheRunnerForTheHandsFindAndTheChilds)
+{
+    for (const auto& [unit, step] : {std::pair{0, 19.0F}, std::pair{6, 130.0F}}) {
+        SCOPED_TRACE(unit);
+        RunRecord::resetAll();
+        open(unit);
+        pickLevel(1);
+        ASSERT_TRUE(waitFor([&] { return quiz().tutorialStep == 3 && !quiz().gridBlocked; }, 40));
+        auto runner = quiz().nodeGame().getNodeByTag("timer_mippo");
+        ASSERT_TRUE(runner);
+        EXPECT_FLOAT_EQ(runner->x(), 20 + step) << "the hand's find";
+        ASSERT_TRUE(tapTile(true));
+        EXPECT_FLOAT_EQ(runner->x(), 20 + 2 * step) << "the child's find";
+    }
+}
+
 TEST_F(QuizHelp, BackLeavesALevelAndHomeLeavesTheQuiz)
 {
     open(0);

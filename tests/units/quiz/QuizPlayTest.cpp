@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "QuizPlay.h"
@@ -6,9 +7,12 @@
 #include "units/shared/game/RunRecord.h"
 #include "units/shared/quiz/QuizClock.h"
 #include "units/shared/quiz/RoundFlow.h"
+#include "units/shared/quiz/TallyScreen.h"
 #include "units/shared/quiz/TileGrid.h"
+#include "velbric/assets/Audio.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/Scene.h"
+#include "velbric/filters/GlowFilter.h"
 #include "velbric/ui/Label.h"
 
 namespace quiz_test {
@@ -61,7 +65,9 @@ TEST_F(QuizLevels, UnitZeroLevelOneRunsTheTutorialThenTwentyFiveFindsBuildAWallA
     }
     ASSERT_TRUE(quiz().levelEnded);
     EXPECT_EQ(quiz().found.size(), 25U) << "level 1 ends at the 25th find";
-    ASSERT_TRUE(waitFor([&] { return tallyShown(quiz()); }, 10));
+    wait(4.8);
+    EXPECT_FALSE(tallyShown(quiz())) << "the tally comes 5 s after the last find";
+    ASSERT_TRUE(waitFor([&] { return tallyShown(quiz()); }, 1));
     wait(7);
     EXPECT_EQ(tallyCount(quiz()), 25);
     auto wall = base::cast<velbric::core::NodeGroup>(quiz().scene().getNodeById("tally_wall", true));
@@ -111,9 +117,15 @@ TEST_P(QuizLevels, ATimedLevelPlaysToItsTallyAndBack)
     if (!quiz().levelEnded) {
         ASSERT_TRUE(quiz().clock()->timed());
         ASSERT_TRUE(waitFor([&] { return quiz().clock()->running(); }, 20)) << "the clock runs while a grid is played";
-        quiz().clock()->advance(quiz().clock()->clock().seconds());
+        // The last half second passes on the frame clock: the level ends, and its tally follows 1 s later.
+        const auto& clock = quiz().clock()->clock();
+        quiz().clock()->advance(clock.endsAt() - clock.elapsed() - 0.5);
+        ASSERT_FALSE(quiz().levelEnded) << "a clock of " << clock.seconds() << " s ends a second after them";
+        ASSERT_TRUE(waitFor([&] { return quiz().levelEnded; }, 10)) << "the clock never ran out";
+        wait(0.8);
+        EXPECT_FALSE(tallyShown(quiz())) << "the tally comes 1 s after the clock's end";
     }
-    ASSERT_TRUE(waitFor([&] { return quiz().levelEnded; }, 10)) << "the clock never ran out";
+    ASSERT_TRUE(quiz().levelEnded);
     EXPECT_GT(rounds, 0) << "the rounds move on as questions are completed; found " << quiz().found.size();
     ASSERT_TRUE(waitFor([&] { return tallyShown(quiz()); }, 10));
     wait(3);
@@ -121,6 +133,112 @@ TEST_P(QuizLevels, ATimedLevelPlaysToItsTallyAndBack)
     shot(name + "_tally");
     ASSERT_TRUE(waitFor([&] { return quiz().scene().getNodeByTag("button1") != nullptr; }, 12));
     EXPECT_EQ(quiz().scene().getNodeByTag("tally"), nullptr) << "back on the level selection";
+}
+
+// More finds than a 5 x 5 wall holds: 130 show as the first 121 on an 11 x 11 wall of small
+// pictures, and the label counts them all. Unit 0's pictures fade in one after another, 0.05 s
+// apart, unit 6's all at once.
+TEST_F(QuizLevels, ATallyOf130FindsShowsTheFirst121ElevenWideAtScale045)
+{
+    for (const int unit : {0, 6}) {
+        SCOPED_TRACE(unit);
+        RunRecord::resetAll();
+        RunRecord::of(unit, "quiz").tutorialShown.fill(true);
+        open(unit);
+        pickLevel(2);
+        ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr && quiz().grid()->filled(); }, 15));
+        auto* answer = tile(true);
+        ASSERT_NE(answer, nullptr);
+        quiz().found.assign(130, answer->tag());
+        quiz().endLevel(0);
+        ASSERT_TRUE(waitFor([&] { return tallyShown(quiz()); }, 5));
+        auto wall = base::cast<velbric::core::NodeGroup>(quiz().scene().getNodeById("tally_wall", true));
+        ASSERT_TRUE(wall);
+        ASSERT_EQ(wall->nodeCount(), 121);
+        auto& last = wall->getNodeAt(120);
+        wait(0.5);
+        EXPECT_FLOAT_EQ(last.alpha(), unit == 0 ? 0 : 1);
+        wait(6);
+        EXPECT_FLOAT_EQ(last.alpha(), 1) << "the 121st picture is in by 6.2 s";
+        EXPECT_EQ(tallyCount(quiz()), 130);
+        std::set<float> xs;
+        std::set<float> ys;
+        for (int i = 0; i < wall->nodeCount(); ++i) {
+            xs.insert(wall->getNodeAt(i).x());
+            ys.insert(wall->getNodeAt(i).y());
+        }
+        EXPECT_EQ(xs.size(), 11U);
+        EXPECT_EQ(ys.size(), 11U) << "no row piles onto another";
+        EXPECT_FLOAT_EQ(wall->getNodeAt(0).scaleX(), 0.45F);
+        shot("u" + std::to_string(unit) + "_tally_130");
+    }
+}
+
+// The tally says its line at once and the count after it; the music comes back once, 4 s after the
+// jingle, except at the third tally of the run in round 1, which invites the child to level 2.
+TEST_F(QuizLevels, TheTallyBringsTheMusicBackOnceOrOnTheThirdTallyInRoundOneTheInvitation)
+{
+    const struct {
+        int level;
+        unsigned before;  // tallies in round 1 before this one
+        bool invite;
+    } cases[] = {{1, 2, true}, {1, 4, false}, {2, 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " after " + std::to_string(c.before));
+        RunRecord::resetAll();
+        RunRecord::of(0, "quiz").tutorialShown.fill(true);
+        RunRecord::of(0, "quiz").counter = c.before;
+        open(0);
+        pickLevel(c.level);
+        ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr && quiz().grid()->filled(); }, 15));
+        ASSERT_EQ(quiz().round, 1);
+        (void)lines();
+        quiz().endLevel(0);
+        ASSERT_TRUE(waitFor([&] { return tallyShown(quiz()); }, 5));
+        const double jingle = quiz().audio("sfx_tallyscreen")->duration();
+        ASSERT_LT(jingle + 4.5, units::shared::quiz::TallyScreen::kShowSeconds);
+        auto said = lines();
+        const auto has = [&](const char* id) { return std::find(said.begin(), said.end(), id) != said.end(); };
+        EXPECT_TRUE(has("vo_ft_tally_howmanyanswers")) << "the tally line comes with the screen";
+        EXPECT_FALSE(has("music_game"));
+        wait(jingle + 3.7);
+        said = lines();
+        EXPECT_FALSE(has("music_game"));
+        EXPECT_EQ(has("vo_ft_youredoinggreatwanttotrylevel2"), c.invite);
+        wait(0.6);
+        said = lines();
+        EXPECT_EQ(has("music_game"), !c.invite) << "the music comes back 4 s after the jingle";
+    }
+}
+
+// In the last quarter the house pulses red: from the warning's second, four flashes in 2.5 s and
+// then fully lit, and a new pulse from the first whole second after each one.
+TEST_F(QuizLevels, TheHousePulsesFromTheWarningsSecondAndAgainFromTheFirstSecondAfterEachPulse)
+{
+    RunRecord::of(0, "quiz").tutorialShown.fill(true);
+    open(0);
+    pickLevel(2);
+    ASSERT_TRUE(waitFor([&] { return quiz().clock() != nullptr && quiz().clock()->running(); }, 30));
+    auto house = quiz().nodeGame().getNodeByTag("timer_house");
+    ASSERT_TRUE(house);
+    auto& clock = *quiz().clock();
+    const auto at = [&](double second) {
+        clock.advance(second - clock.clock().elapsed());
+        return base::cast<velbric::filters::GlowFilter>(house->filter());
+    };
+    EXPECT_FALSE(at(90.9)) << "no glow before the 91st second";
+    const auto first = at(91.05);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->color(), 0xFF0000U);
+    EXPECT_DOUBLE_EQ(first->blurX(), 20);
+    EXPECT_GT(first->alpha(), 0.9);
+    EXPECT_LT(at(91.5)->alpha(), 0.05) << "the first flash is out at 0.5 s";
+    EXPECT_EQ(at(93.9), first);
+    EXPECT_DOUBLE_EQ(first->alpha(), 1) << "fully lit after its 2.5 s";
+    const auto second = at(94.1);
+    EXPECT_NE(second, first) << "a new pulse on the 94th second";
+    EXPECT_LT(second->alpha(), 1);
+    EXPECT_GT(second->alpha(), 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnits, QuizLevels,

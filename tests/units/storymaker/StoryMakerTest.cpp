@@ -246,6 +246,28 @@ TEST_F(StoryMakerTest, TheLandingLoadsOnlyItsInterfaceAndTheScenesPicturesFollow
     EXPECT_EQ(driver->command("answer 0")["alert"], 336);
 }
 
+// A tap on help 20 s into the landing counts the 30 s again: the scene's own offer of help comes
+// 30 s after the tap, neither 10 s after it nor never.
+TEST_F(StoryMakerTest, AHelpTapCountsTheThirtySecondsOfTheLandingsOwnHelpAgain)
+{
+    start(true);
+    openStoryMaker(0);
+    const auto heard = [this] {
+        const auto answer = driver->command("log");
+        return std::ranges::count_if(answer["events"], [](const auto& event) {
+            return event["kind"] == "audio" && event["id"] == "vo_sm_tapmakestory";
+        });
+    };
+    run("wait 20");
+    (void)heard();
+    run("tap @common_help");
+    EXPECT_EQ(heard(), 1) << "the tap's own help";
+    run("wait 29");
+    EXPECT_EQ(heard(), 0) << "no help of the scene's own before 30 s after the tap";
+    run("wait 2");
+    EXPECT_EQ(heard(), 1) << "the scene offers help 30 s after the tap";
+}
+
 TEST_F(StoryMakerTest, UnitOnesNineteenthStoryRemovesTheLeastRecentlySavedWithItsRecording)
 {
     // Eighteen stories saved an hour apart, story_7 the oldest; each has a recording.

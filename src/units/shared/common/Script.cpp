@@ -510,14 +510,10 @@ std::pair<double, double> Script::aim(const velbric::display::Rectangle& b, std:
                                       int offsetY, Aim how)
 {
     using velbric::core::Align;
-    if (align == kCentre) {
-        const double x = b.x + b.width / 2.0;
-        const double y = b.y + b.height / 2.0;
-        if (how == Aim::WholeUnits) {
-            return {std::trunc(x) + offsetX, std::trunc(y) + offsetY};
-        }
-        return {x + offsetX, y + offsetY};
+    if (align == kCentre && how == Aim::Exact) {
+        return {b.x + b.width / 2.0 + offsetX, b.y + b.height / 2.0 + offsetY};
     }
+    // In whole units the near edge is cut first, then the point: 10.5 + 21 / 2 gives 20, not 21.
     auto along = [](double start, double size, bool centre, bool far) {
         double p = std::trunc(start);
         if (centre) {

@@ -72,8 +72,8 @@ public:
     static constexpr double kGlowBlur = 30;
     /// Where the hand and `moveTo` aim on a target's bounds: the centre.
     static constexpr std::int32_t kCentre = velbric::core::Align::HCENTER | velbric::core::Align::VCENTER;
-    /// How the centre of a target is taken: exactly, or cut to whole units (as some units' hands
-    /// were laid out to land).
+    /// How the centre of a target is taken: exactly, or in whole units as an aligned point is
+    /// (the near edge cut toward zero, then the point; as some units' hands were laid out to land).
     enum class Aim : std::uint8_t { Exact, WholeUnits };
 
     /// A script whose callbacks belong to `owner` (none: to the script itself), driving the hand

@@ -1,10 +1,12 @@
 #include "units/shared/game/GameClock.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace units::shared::game {
 
-GameClock::GameClock(double seconds, double warnShare) : _seconds(seconds), _warnAt(seconds * (1 - warnShare))
+GameClock::GameClock(double seconds, double warnShare)
+    : _seconds(seconds), _warnAt(std::floor(seconds * (1 - warnShare)) + 1)
 {
     if (warnShare <= 0) {
         _warned = true;
@@ -44,6 +46,7 @@ void GameClock::finish()
     _ended = true;
     _running = false;
     _forced = false;
+    _elapsed = endsAt();
     if (onEnd) {
         onEnd();
     }
@@ -54,21 +57,21 @@ void GameClock::advance(double seconds)
     if (!_running || _ended) {
         return;
     }
-    _elapsed = std::min(_seconds, _elapsed + std::max(0.0, seconds));
+    _elapsed = std::min(endsAt(), _elapsed + std::max(0.0, seconds));
     if (!_warned && _elapsed >= _warnAt) {
         _warned = true;
         if (onWarning) {
             onWarning();
         }
     }
-    if (_elapsed >= _seconds) {
+    if (_elapsed >= endsAt()) {
         finish();
     }
 }
 
 double GameClock::progress() const
 {
-    return _seconds > 0 ? std::clamp(_elapsed / _seconds, 0.0, 1.0) : 1.0;
+    return _seconds > 0 ? std::clamp((_elapsed - 1) / _seconds, 0.0, 1.0) : 1.0;
 }
 
 }  // namespace units::shared::game

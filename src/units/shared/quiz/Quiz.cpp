@@ -140,7 +140,7 @@ void Quiz::onAddedToStage()
 
 // ---- Start of a level
 
-void Quiz::startGame()
+void Quiz::startGame(bool afterTutorial)
 {
     answersUsed.clear();
     found.clear();
@@ -167,7 +167,9 @@ void Quiz::startGame()
     _clock = std::make_unique<QuizClock>(*this, tuned.seconds.at(static_cast<std::size_t>(mode())), tuned.level1Hits);
     _tally = std::make_unique<TallyScreen>(*this);
 
-    _tutorial.choose();
+    if (!afterTutorial || unit.behaviour.teamsAlwaysTeach) {
+        _tutorial.choose();
+    }
     if (miniTutorialStep > 0) {
         _skipButton = common("skip");
         _skipButton->setTouchable(false);
@@ -424,10 +426,10 @@ void Quiz::finishTutorial()
     tutorialStep = 0;
     miniTutorialStep = 0;
     removeAll(false);
-    startGame();
+    startGame(true);
 }
 
-void Quiz::endLevel()
+void Quiz::endLevel(double tallyAfter)
 {
     if (levelEnded) {
         return;
@@ -448,7 +450,7 @@ void Quiz::endLevel()
     if (_areaHelp) {
         _areaHelp->setTouchable(false);
     }
-    delays.after(2.5, [this] {
+    delays.after(tallyAfter, [this] {
         if (_helpButton) {
             _helpButton->removeFromParent(true);
             _helpButton = nullptr;

@@ -160,11 +160,13 @@ public:
     void starLanded();
     /// The hand takes over the tutorial's grid.
     void tutorialHandTakesOver();
-    /// The level is over (the clock ran out, or the last hit of level 1): the tally, once.
-    void endLevel();
+    /// The level is over (the clock ran out, or the last hit of level 1): the tally, once,
+    /// `tallyAfter` seconds later.
+    void endLevel(double tallyAfter);
 
 private:
-    void startGame();
+    /// `afterTutorial`: the restart at the end of a full tutorial, which has set both steps to 0.
+    void startGame(bool afterTutorial = false);
     void removeAll(bool gotoLevelIntro = true, bool gotoMenu = false);
     void blinkHelpButton();
     void finishTutorial();

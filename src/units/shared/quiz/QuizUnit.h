@@ -47,6 +47,7 @@ struct QuizLines {
 struct QuizBehaviour {
     int idParts = 3;             ///< numbers in a tile id: 3 (job, type, variant) or 2 (category, index)
     bool tileBackground = true;  ///< a card under every tile picture
+    bool tallyInTurn = true;     ///< the tally's pictures fade in one after another; else all at once
     bool dropQueue = true;       ///< hits drop their columns one after another; else the grid waits
     bool multitouchTwoPlayers = true;
     bool capCorrectKinds = true;                  ///< a fill shows at most 1, 1, 2, 3, 3, 3 answer pictures by round
@@ -65,6 +66,15 @@ struct QuizBehaviour {
     /// a break, and looks at the grid 1 s into a question of round 3; else a break stands still.
     bool presenterGlances = false;
     std::array<double, 5> clockSeconds{0, 0, 120, 90, 120};
+    /// A timed level's tutorial: 0 runs the level's own clock; n runs a clock of n + 1 seconds
+    /// that warns on its n-th and stands still on the next, n steps of n + 1 along, ending nothing.
+    int tutorialClockTicks = 0;
+    /// The runner's step per find in level 1's tutorial; 0: the level's own, its track over its finds.
+    float level1TutorialStep = 0;
+    /// The two-player game always teaches, the full tutorial first and the short one after, and
+    /// the restart after a completed full tutorial chooses again (two players then get the short
+    /// one). Else two players choose as the timed levels do, and that restart has no tutorial.
+    bool teamsAlwaysTeach = true;
 };
 
 /// One unit's quiz: its number, its scene's lines and tables, and its behaviour.

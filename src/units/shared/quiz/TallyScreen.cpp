@@ -4,6 +4,7 @@
 
 #include "tween/Juggler.h"
 #include "units/shared/game/RunRecord.h"
+#include "units/shared/game/TallyWall.h"
 #include "units/shared/quiz/PicturePath.h"
 #include "units/shared/quiz/Quiz.h"
 #include "units/shared/quiz/TileGrid.h"
@@ -40,12 +41,14 @@ void TallyScreen::show()
     tally->toFront();
     tally->setVisible(true);
     tally->setAlpha(0);
-    tween::to(tally, 0.5, {.alpha = 1});
+    tween::to(tally, kFadeIn, {.alpha = 1});
     auto wall = base::cast<NodeGroup>(tally->getNodeById("tally_wall"));
     auto tiles = base::cast<NodeGroup>(_quiz.scene().getNodeByTag("tile"));
     auto background = _quiz.scene().getNodeByTag("tile_background");
     const auto count = static_cast<int>(_quiz.found.size());
-    for (int i = 0; wall && i < count; ++i) {
+    const auto layout = game::TallyWall::forCount(count);
+    const bool inTurn = _quiz.unit.behaviour.tallyInTurn;
+    for (int i = 0; wall && i < game::TallyWall::shown(count); ++i) {
         auto icon = base::make<NodeGroup>();
         if (_quiz.unit.behaviour.tileBackground && background) {
             auto back = background->duplicate();
@@ -60,13 +63,18 @@ void TallyScreen::show()
             pic->setPosition(-TileGrid::kOffset, -TileGrid::kOffset);
             icon->addNode(pic);
         }
-        const auto at = _wall.place(i);
+        const auto at = layout.place(i);
         icon->setPosition(at.x, at.y);
-        icon->setScale(0);
+        icon->setScale(layout.scale);
+        icon->setAlpha(0);
         icon->setTouchable(false);
         icon->flatten();
         wall->addNode(icon);
-        tween::to(icon, 0.2, {.scale = 1}).delay(0.6 + 0.08 * i);
+        if (inTurn) {
+            tween::to(icon, kPictureFade, {.alpha = 1}).delay(kPictureTurn * i);
+        } else {
+            tween::to(icon, kFadeIn, {.alpha = 1});
+        }
     }
     if (auto label = base::cast<velbric::ui::Label>(tally->getNodeByTag("tallyScore"))) {
         label->setText(std::to_string(count));
@@ -74,24 +82,36 @@ void TallyScreen::show()
     if (auto mippo = base::cast<velbric::ui::AnimationNode>(tally->getNodeByTag("tally_anim_mippo"))) {
         mippo->play(-1);
     }
+    speak(count);
+}
+
+void TallyScreen::speak(int count)
+{
     const auto& lines = _quiz.unit.lines;
+    auto& record = game::RunRecord::of(_quiz.unit.unit, Quiz::kGame);
+    if (_quiz.round == 1) {
+        ++record.counter;  // the tallies of the run that open in round 1
+    }
+    const bool invite = record.counter == kInviteAt && !lines.tryLevel2.empty();
+    _quiz.audio(lines.music)->stop();
     _quiz.sound(lines.tally);
-    _quiz.audio(lines.music)->play(-1);
+    // The jingle's end brings the music back once, 4 s later; at the invitation's tally it brings
+    // the invitation instead, and so does the end of the count line.
+    const double jingle = _quiz.audio(lines.tally)->duration();
+    if (invite) {
+        _quiz.delays.after(jingle, [this] { _quiz.say(_quiz.unit.lines.tryLevel2); });
+    } else {
+        _quiz.delays.after(jingle + kMusicAfter, [this] { _quiz.audio(_quiz.unit.lines.music)->play(); });
+    }
+    const std::string_view howMany = lines.tallyHowMany.at(_quiz.twoPlayers ? 1 : 0);
     const std::string countLine =
         game::TallyWall::countLine(count, std::string(lines.scorePrefix), std::string(lines.scoreMore));
-    const bool tryLevel2 = !lines.tryLevel2.empty() && _quiz.level == 1 && !_quiz.twoPlayers &&
-                           ++game::RunRecord::of(_quiz.unit.unit, "quiz").counter % 2 == 1;
-    _quiz.delays.after(1.5, [this, countLine, tryLevel2] {
-        const auto& l = _quiz.unit.lines;
-        _quiz.say(l.tallyHowMany.at(_quiz.twoPlayers ? 1 : 0));
-        _quiz.delays.after(_quiz.audio(l.tallyHowMany.at(_quiz.twoPlayers ? 1 : 0))->duration() + 0.3,
-                           [this, countLine, tryLevel2] {
-                               _quiz.say(countLine);
-                               if (tryLevel2) {
-                                   _quiz.delays.after(_quiz.audio(countLine)->duration() + 0.5,
-                                                      [this] { _quiz.say(_quiz.unit.lines.tryLevel2); });
-                               }
-                           });
+    _quiz.say(howMany);
+    _quiz.delays.after(_quiz.audio(howMany)->duration(), [this, countLine, invite] {
+        _quiz.say(countLine);
+        if (invite) {
+            _quiz.delays.after(_quiz.audio(countLine)->duration(), [this] { _quiz.say(_quiz.unit.lines.tryLevel2); });
+        }
     });
 }
 

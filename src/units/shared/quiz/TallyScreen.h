@@ -1,7 +1,5 @@
 #pragma once
 
-#include "units/shared/game/TallyWall.h"
-
 namespace units::shared::quiz {
 
 class Quiz;
@@ -11,14 +9,25 @@ class Quiz;
 class TallyScreen {
 public:
     static constexpr double kShowSeconds = 10;
+    /// The screen's fade-in, and every picture's at once where they do not come in turn.
+    static constexpr double kFadeIn = 0.4;
+    /// Where the pictures come in turn: each fades in over 0.2 s, 0.05 s after the one before.
+    static constexpr double kPictureFade = 0.2;
+    static constexpr double kPictureTurn = 0.05;
+    /// Seconds from the end of the jingle to the music, which plays once.
+    static constexpr double kMusicAfter = 4;
+    /// The tally of the run in round 1 that invites the child to level 2.
+    static constexpr unsigned kInviteAt = 3;
 
     explicit TallyScreen(Quiz& quiz);
     void show();
     [[nodiscard]] bool shown() const { return _shown; }
 
 private:
+    /// The jingle, the tally line and the count line, and the music or the invitation after them.
+    void speak(int count);
+
     Quiz& _quiz;
-    game::TallyWall _wall{.columns = 5, .pitchX = 104, .pitchY = 104, .rows = 5};
     bool _shown = false;
 };
 

@@ -390,6 +390,10 @@ void TileGrid::replaceTileByAStar(Node& tileNode, bool byHand)
     _quiz.sound(_quiz.unit.lines.found);
     _quiz.sound(_quiz.unit.lines.starFlight);
     _quiz.playSection("succes_anim");
+    if (byHand && _quiz.tutorialStep > 0 && _quiz.level == 1 && !_quiz.twoPlayers && _quiz.clock() != nullptr) {
+        ++_quiz.correctsLevel1;  // the hand's finds count on the bar as the child's do
+        _quiz.clock()->incrementCorrectLevel1();
+    }
 }
 
 void TileGrid::endStar(const base::Ref<Node>& star, int slot, bool byHand)

@@ -21,7 +21,7 @@ void Tutorial::choose()
     const bool any = flag1 || timed;
     bool none = false;
     bool mini = false;
-    if (q.twoPlayers) {
+    if (q.twoPlayers && q.unit.behaviour.teamsAlwaysTeach) {
         // A two-player game always teaches something: the full tutorial the first time, the short one after.
         none = false;
         mini = any;

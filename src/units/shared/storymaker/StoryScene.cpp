@@ -86,8 +86,7 @@ void StoryScene::onHelpTimeout()
 void StoryScene::restartHelpTimer()
 {
     if (_timeout) {
-        _timeout->stop(true);
-        _timeout->play();
+        startHelpTimer();  // a new timer: a reset one would have lost its script
     }
 }
 

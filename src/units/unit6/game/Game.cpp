@@ -83,6 +83,7 @@ const shared::quiz::QuizUnit& Game::quizUnit()
         // while a column drops, longer idle waits and a shorter pause between grids.
         .behaviour = {.idParts = 2,
                       .tileBackground = false,
+                      .tallyInTurn = false,
                       .dropQueue = false,
                       .multitouchTwoPlayers = false,
                       .capCorrectKinds = false,
@@ -98,7 +99,10 @@ const shared::quiz::QuizUnit& Game::quizUnit()
                       .handDelay = 4,
                       .tutorialTimeOut = 20,
                       .sensesLadder = true,
-                      .presenterGlances = true},
+                      .presenterGlances = true,
+                      .tutorialClockTicks = 4,
+                      .level1TutorialStep = 130,
+                      .teamsAlwaysTeach = false},
         .tables = roundTables(),
     };
     return unit;
