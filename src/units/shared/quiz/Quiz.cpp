@@ -35,7 +35,7 @@ constexpr double kFade = 0.5;
 
 }  // namespace
 
-Quiz::Quiz(velbric::core::Scene& scene, velbric::core::SceneData& data, velbric::core::SceneData& commonData,
+Quiz::Quiz(UnitScene& scene, velbric::core::SceneData& data, velbric::core::SceneData& commonData,
            const QuizUnit& quizUnit)
     : unit(quizUnit),
       _scene(&scene),
@@ -72,6 +72,11 @@ velbric::core::SceneData& Quiz::data() const
 }
 
 NodeGroup& Quiz::scene() const
+{
+    return *_scene;
+}
+
+UnitScene& Quiz::unitScene() const
 {
     return *_scene;
 }
@@ -221,7 +226,7 @@ void Quiz::setUnBlockGrid()
 
 // ---- Clearing
 
-void Quiz::removeAll(bool gotoLevelIntro, bool gotoMenu)
+void Quiz::clearStage()
 {
     stopMedia(media::kTweens | media::kVoices | media::kAnimations | media::kAnimators | media::kVideos);
     delays.cancelAll();
@@ -241,13 +246,6 @@ void Quiz::removeAll(bool gotoLevelIntro, bool gotoMenu)
     _nodeGame = nullptr;
     _presenter.close();
     scene().removeNodes(true);
-    if (gotoLevelIntro) {
-        _levels.show();
-    } else if (gotoMenu) {
-        if (onHome) {
-            onHome();
-        }
-    }
 }
 
 // ---- Buttons
@@ -259,13 +257,12 @@ void Quiz::onActionEvent(const velbric::ui::ActionEvent& event)
         if (!_levels.showing()) {
             return;
         }
-        delays.cancelAll();
         event.button()->setTouchable(false);
-        tween::to(&scene(), 0.3, {.alpha = 0}).onComplete(this, [this] { removeAll(false, true); });
+        _levels.home();
         return;
     }
     if (tag == "common_back") {
-        removeAll();
+        _levels.back();
         return;
     }
     if (tag == "common_properties") {
@@ -425,7 +422,7 @@ void Quiz::finishTutorial()
     game::RunRecord::of(unit.unit, Quiz::kGame).tutorialShown.at(static_cast<std::size_t>(mode())) = true;
     tutorialStep = 0;
     miniTutorialStep = 0;
-    removeAll(false);
+    clearStage();
     startGame(true);
 }
 
@@ -455,8 +452,7 @@ void Quiz::endLevel(double tallyAfter)
             _helpButton->removeFromParent(true);
             _helpButton = nullptr;
         }
-        _tally->show();
-        delays.after(TallyScreen::kShowSeconds, [this] { removeAll(); });
+        _levels.end(*_tally);
     });
 }
 

@@ -35,6 +35,9 @@ namespace velbric::ui {
 class Button;
 }
 
+namespace units::shared {
+class UnitScene;
+}
 namespace units::shared::game {
 class GameClock;
 }  // namespace units::shared::game
@@ -64,8 +67,7 @@ class Quiz : public base::Object,
              public velbric::assets::VideoListener {
 public:
     /// `common` is the unit's common scene: its corner buttons and pointing hand.
-    Quiz(velbric::core::Scene& scene, velbric::core::SceneData& data, velbric::core::SceneData& common,
-         const QuizUnit& unit);
+    Quiz(UnitScene& scene, velbric::core::SceneData& data, velbric::core::SceneData& common, const QuizUnit& unit);
     ~Quiz() override;
 
     /// The quiz's name in the run record of its unit.
@@ -126,6 +128,7 @@ public:
     [[nodiscard]] base::Ref<velbric::core::Node> common(std::string_view id) const;
     [[nodiscard]] velbric::core::NodeGroup& nodeGame() const;
     [[nodiscard]] velbric::core::NodeGroup& scene() const;
+    [[nodiscard]] UnitScene& unitScene() const;
     /// The audio of an id, which the scene file must hold.
     [[nodiscard]] base::Ref<velbric::assets::Audio> audio(std::string_view id) const;
     /// Stops every voice line, then plays `id`, reporting its end to the quiz when `listen`.
@@ -160,6 +163,9 @@ public:
     void starLanded();
     /// The hand takes over the tutorial's grid.
     void tutorialHandTakesOver();
+    /// Clears the stage: every sound, film and move stops, every delay and companion of the
+    /// level goes, and the scene is emptied.
+    void clearStage();
     /// The level is over (the clock ran out, or the last hit of level 1): the tally, once,
     /// `tallyAfter` seconds later.
     void endLevel(double tallyAfter);
@@ -167,13 +173,12 @@ public:
 private:
     /// `afterTutorial`: the restart at the end of a full tutorial, which has set both steps to 0.
     void startGame(bool afterTutorial = false);
-    void removeAll(bool gotoLevelIntro = true, bool gotoMenu = false);
     void blinkHelpButton();
     void finishTutorial();
     void onLineEnded(velbric::assets::Audio& audio);
     bool isLine(const velbric::assets::Audio& audio, std::string_view id) const;
 
-    base::Weak<velbric::core::Scene> _scene;
+    base::Weak<UnitScene> _scene;
     base::Weak<velbric::core::SceneData> _data;
     base::Weak<velbric::core::SceneData> _common;
     base::Ref<velbric::core::NodeGroup> _nodeGame;

@@ -38,17 +38,14 @@ void TallyScreen::show()
     if (!tally) {
         return;
     }
-    tally->toFront();
-    tally->setVisible(true);
-    tally->setAlpha(0);
-    tween::to(tally, kFadeIn, {.alpha = 1});
-    auto wall = base::cast<NodeGroup>(tally->getNodeById("tally_wall"));
     auto tiles = base::cast<NodeGroup>(_quiz.scene().getNodeByTag("tile"));
     auto background = _quiz.scene().getNodeByTag("tile_background");
     const auto count = static_cast<int>(_quiz.found.size());
-    const auto layout = game::TallyWall::forCount(count);
-    const bool inTurn = _quiz.unit.behaviour.tallyInTurn;
-    for (int i = 0; wall && i < game::TallyWall::shown(count); ++i) {
+    const game::TallyBoard board{.fadeIn = kFadeIn,
+                                 .inTurn = _quiz.unit.behaviour.tallyInTurn,
+                                 .pictureFade = kPictureFade,
+                                 .pictureTurn = kPictureTurn};
+    board.show(*tally, count, [&](int i) -> base::Ref<Node> {
         auto icon = base::make<NodeGroup>();
         if (_quiz.unit.behaviour.tileBackground && background) {
             auto back = background->duplicate();
@@ -63,25 +60,9 @@ void TallyScreen::show()
             pic->setPosition(-TileGrid::kOffset, -TileGrid::kOffset);
             icon->addNode(pic);
         }
-        const auto at = layout.place(i);
-        icon->setPosition(at.x, at.y);
-        icon->setScale(layout.scale);
-        icon->setAlpha(0);
-        icon->setTouchable(false);
         icon->flatten();
-        wall->addNode(icon);
-        if (inTurn) {
-            tween::to(icon, kPictureFade, {.alpha = 1}).delay(kPictureTurn * i);
-        } else {
-            tween::to(icon, kFadeIn, {.alpha = 1});
-        }
-    }
-    if (auto label = base::cast<velbric::ui::Label>(tally->getNodeByTag("tallyScore"))) {
-        label->setText(std::to_string(count));
-    }
-    if (auto mippo = base::cast<velbric::ui::AnimationNode>(tally->getNodeByTag("tally_anim_mippo"))) {
-        mippo->play(-1);
-    }
+        return icon;
+    });
     speak(count);
 }
 
