@@ -88,7 +88,8 @@ MathMachine::MathMachine(const MathMachineRow& row)
 MathMachine::MathMachine(const MathMachineRow& row, MathMachineContent content)
     : UnitScene(row.unit, row.common, std::move(content.data), false, ONREMOVE_STOP_DISPOSE),
       _row(row),
-      _videosData(content.videosData)
+      _videosData(content.videosData),
+      _drag(*this, *this)
 {
     if (_videosData == nullptr || _videosData->size() > static_cast<std::size_t>(kSlots)) {
         throw base::ArgumentError("MathMachine()", "a catalogue of 0 to 20 pictures is needed");
@@ -330,19 +331,19 @@ void MathMachine::onTouchEvent(velbric::core::TouchEvent& event)
         }
     }
     if (touch.isBegan()) {
-        touchBegan(*slot, touch.globalX(), touch.globalY());
-    } else if (touch.isMoved() && _dragPoint) {
-        touchMoved(touch.globalX(), touch.globalY());
-    } else if (touch.isEnded() && _dragPoint) {
+        touchBegan(*slot, touch);
+    } else if (touch.isMoved() && _drag.pressed()) {
+        touchMoved(touch);
+    } else if (touch.isEnded() && _drag.pressed()) {
         touchEnded();
     }
 }
 
-void MathMachine::touchBegan(AnimationNode& slot, float x, float y)
+void MathMachine::touchBegan(AnimationNode& slot, const velbric::core::Touch& touch)
 {
     auto done = [this] {
         _dragVideo = nullptr;
-        _dragPoint.reset();
+        _drag.forgetPress();
     };
     if (&slot != _dragVideo.get()) {
         if (_dragVideo) {
@@ -354,8 +355,7 @@ void MathMachine::touchBegan(AnimationNode& slot, float x, float y)
         }
         _dragVideo = base::ref(&slot);
         slot.toFront();
-        _dragPoint = std::pair{x, y};
-        _dragMoving = false;
+        _drag.press(touch);
         auto& animator = slot.animator();
         animator.reset();
         scaleKeys(slot, 0, slot.scaleX());
@@ -374,45 +374,49 @@ void MathMachine::touchBegan(AnimationNode& slot, float x, float y)
         scaleKeys(slot, kTapEnd - kGrow, kRestScale);
         animator.addFinishScript(this, done);
         animator.play();
-        _dragPoint = std::pair{x, y};
-        _dragMoving = false;
+        _drag.press(touch);
     }
 }
 
-void MathMachine::touchMoved(float x, float y)
+void MathMachine::touchMoved(const velbric::core::Touch& touch)
 {
     if (!_dragVideo) {
         return;
     }
-    if (!_dragMoving) {
-        if (std::hypot(x - _dragPoint->first, y - _dragPoint->second) <= kDragDistance) {
+    if (_drag.node() == nullptr) {
+        if (!_drag.pulled(touch, kDragDistance)) {
             return;
         }
         _dragVideo->animator().reset();
         _dragVideo->setAlpha(0);
         _dragClone = _dragVideo->duplicateAs<AnimationNode>();
         _dragClone->setScale(1);
-        _dragClone->setPosition(x, y);
+        const auto at = touch.getLocation(*this);
+        _dragClone->setPosition(at.x, at.y);
         _dragClone->setAlpha(1);
         _main->addNode(_dragClone);
-        _dragMoving = true;
-    } else if (_dragClone) {
-        _dragClone->setPosition(x, y);
+        _drag.pickUp(_dragClone, touch, Follow::AtFinger);
+    } else {
+        _drag.follow(touch);
     }
 }
 
 void MathMachine::touchEnded()
 {
-    _dragPoint.reset();
-    if (!_dragMoving || !_dragClone || !_dragVideo) {
+    _drag.forgetPress();
+    const auto carried = _drag.release();
+    if (!carried || carried != _dragClone || !_dragVideo) {
         return;  // A tap: its animation runs on.
     }
-    _dragMoving = false;
     auto slot = _dragVideo;
     _dragVideo->setScale(kRestScale);
     _dragClone->setScale(kRestScale);
-    const auto local = _region->globalToLocal({_dragClone->x(), _dragClone->y()});
-    if (local.x >= 0 && local.y >= 0 && local.x < _region->width() && local.y < _region->height()) {
+    // The layout lies at the scene's origin: the copy's place in it is a point of the scene.
+    const velbric::display::Point at{_dragClone->x(), _dragClone->y()};
+    // The region counts from its own origin, as wide and high as it is, whatever its picture's
+    // bounds: a drop at its x 0 lands, one at its width does not.
+    const auto local = _drag.localTo(*_region, at);
+    if (velbric::display::Rectangle{0, 0, _region->width(), _region->height()}.contains(local)) {
         const auto [x, y] = dropPlace(local.x, local.y);
         slot->setPosition(x, y);
         base::at(memory().videoPositions, static_cast<std::size_t>(record(*slot).index()), "picture places") = {x, y};
@@ -424,10 +428,7 @@ void MathMachine::touchEnded()
     }
     _main->setTouchable(false);
     auto clone = _dragClone;
-    auto& animator = clone->animator();
-    animator.reset();
-    animator.moveTo(kMouthX, kMouthY, swallowSpeed(clone->x()));
-    animator.addFinishScript(this, [this, clone, slot] {
+    _drag.fly(*clone, {kMouthX, kMouthY}, {.speed = swallowSpeed(clone->x())}, false, [this, clone, slot] {
         audio("sfx_suction")->play();
         clone->dispose();
         if (_dragClone == clone) {
@@ -435,7 +436,6 @@ void MathMachine::touchEnded()
         }
         swallowed(slot);
     });
-    animator.play();
 }
 
 void MathMachine::swallowed(const Ref<AnimationNode>& slot)

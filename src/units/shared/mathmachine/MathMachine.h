@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "base/Ref.h"
+#include "units/shared/Drag.h"
 #include "units/shared/UnitScene.h"
 #include "units/shared/common/CommonLayout.h"
 #include "units/shared/common/Script.h"
@@ -106,8 +106,8 @@ private:
     void dropIdle();
 
     // Touches on a picture.
-    void touchBegan(velbric::ui::AnimationNode& slot, float x, float y);
-    void touchMoved(float x, float y);
+    void touchBegan(velbric::ui::AnimationNode& slot, const velbric::core::Touch& touch);
+    void touchMoved(const velbric::core::Touch& touch);
     void touchEnded();
     void swallowed(const base::Ref<velbric::ui::AnimationNode>& slot);
 
@@ -117,8 +117,9 @@ private:
     base::Ref<velbric::core::NodeGroup> _main;
     base::Ref<velbric::assets::Video> _video;
     base::Ref<velbric::ui::AnimationNode> _dragVideo;
-    std::optional<std::pair<float, float>> _dragPoint;
-    bool _dragMoving = false;
+    /// The touch on the current picture: pressed while a tap or drag is in progress, carrying
+    /// `_dragClone` once the finger has moved far enough.
+    Drag _drag;
     base::Ref<velbric::ui::AnimationNode> _dragClone;
     base::Ref<common::Script> _tutorial;
     base::Ref<common::Script> _idle;

@@ -107,6 +107,7 @@ void Menu::assemble()
 {
     setVisible(true);
     addNode(base::ref(&_film.layer()));
+    _film.layer().onSectionEnd(ANIMACION, [this](velbric::assets::VideoTexture& film) { introEnded(film); });
     addNode(_fade);
 
     commonKit().loadResources();
@@ -263,13 +264,19 @@ void Menu::onVideoEvent(const VideoEvent& event)
     }
     if (type == VideoEvent::NS_METADATA && _content.introLine && !_content.introLine->playing()) {
         _content.introLine->play(0, false);
-    } else if (type == VideoEvent::SECTION_END && event.section() && event.section()->name() == ANIMACION) {
-        if (_row.introLineFades && _content.introLine) {
-            _content.introLine->stop(kIntroLineFade);
-        }
-        const bool mainShown = _optionsSide->rotation() != 0;
-        playSection(mainShown ? LOOP_INDICAR : LOOP_OPCIONES, *_content.intro, -1);
     }
+}
+
+void Menu::introEnded(velbric::assets::VideoTexture& film)
+{
+    if (&film != _content.intro.get() || leaving()) {
+        return;
+    }
+    if (_row.introLineFades && _content.introLine) {
+        _content.introLine->stop(kIntroLineFade);
+    }
+    const bool mainShown = _optionsSide->rotation() != 0;
+    playSection(mainShown ? LOOP_INDICAR : LOOP_OPCIONES, *_content.intro, -1);
 }
 
 void Menu::onActivated()

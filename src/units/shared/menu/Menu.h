@@ -141,6 +141,8 @@ private:
     // Grown-ups' side.
     void backDispatch(bool options);
     void replayIntro();
+    /// The intro's first section has ended: its loop for the side that shows follows.
+    void introEnded(velbric::assets::VideoTexture& film);
     void linkClicked();
 
     const MenuRow& _row;

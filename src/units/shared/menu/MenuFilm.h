@@ -5,12 +5,10 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "units/shared/Film.h"
 
 namespace velbric::assets {
 class VideoTexture;
-}
-namespace velbric::core {
-class NodeGroup;
 }
 
 namespace units::shared::menu {
@@ -19,19 +17,19 @@ class Menu;
 
 /// The film under a menu: the layer it shows in, which film and section play, and its pauses,
 /// after 180 s without a touch and while a document or the credits cover it. Owned by the menu,
-/// which picks the films and listens to their events.
+/// which picks the films, hears their events and gives the layer its section handlers.
 class MenuFilm {
 public:
     explicit MenuFilm(Menu& menu);
 
     /// The layer the film shows in, at the bottom of the menu.
-    [[nodiscard]] velbric::core::NodeGroup& layer() const { return *_layer; }
+    [[nodiscard]] Film& layer() const { return *_layer; }
     /// The film playing, or last played; null before the first.
-    [[nodiscard]] velbric::assets::VideoTexture* current() const { return _video.get(); }
+    [[nodiscard]] velbric::assets::VideoTexture* current() const { return _layer->current(); }
     [[nodiscard]] double idleTime() const { return _timeout; }
 
     /// Plays `section` of `video` (none: the whole film) with `loops`; a new film replaces the
-    /// picture of the one before.
+    /// one before.
     void play(std::optional<std::string> section, velbric::assets::VideoTexture& video, std::int32_t loops);
 
     /// Counts the seconds without a touch; the film pauses when they run out.
@@ -42,10 +40,7 @@ public:
     void resumeFromOverlay();
 
 private:
-    Menu& _menu;
-    base::Ref<velbric::core::NodeGroup> _layer;
-    base::Ref<velbric::assets::VideoTexture> _video;
-    std::string _actualVideo;
+    base::Ref<Film> _layer;
     double _timeout = 0;
     bool _idlePaused = false;
 };

@@ -4,14 +4,10 @@
 #include "units/shared/quiz/Quiz.h"
 #include "units/shared/quiz/RoundFlow.h"
 #include "units/shared/quiz/TileGrid.h"
-#include "velbric/assets/VideoEvent.h"
-#include "velbric/assets/VideoManager.h"
-#include "velbric/assets/VideoSection.h"
 #include "velbric/assets/VideoTexture.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/SceneData.h"
 #include "velbric/math/MathUtil.h"
-#include "velbric/ui/ImageNode.h"
 
 namespace units::shared::quiz {
 
@@ -38,8 +34,10 @@ Presenter::Presenter(Quiz& quiz) : _quiz(quiz) {}
 void Presenter::open(NodeGroup& game)
 {
     _countSectionIdle = 0;
-    _videoNode = base::make<NodeGroup>();
-    _quiz.scene().addNode(_videoNode);
+    _film = base::make<Film>();
+    _film->setTouchable(false);
+    listen();
+    _quiz.scene().addNode(_film);
     if (auto frame = game.getNodeById("video_frame", true)) {
         _videoFrame = frame->duplicate();
         _videoFrame->setVisible(true);
@@ -55,14 +53,13 @@ void Presenter::open(NodeGroup& game)
 void Presenter::close()
 {
     _easelNode = nullptr;
-    _videoNode = nullptr;
+    _film = nullptr;
     _videoFrame = nullptr;
-    _actualVideo.clear();
 }
 
 void Presenter::playSection(std::string_view section, VideoTexture* video, int loops)
 {
-    if (!_videoNode) {
+    if (!_film) {
         return;
     }
     auto& data = _quiz.data();
@@ -84,72 +81,61 @@ void Presenter::playSection(std::string_view section, VideoTexture* video, int l
     if (section == "watching_easepointing" && film->id() != "mippo_easel") {
         return;  // only the presenter at the easel can point at it
     }
-    if (film->id() != _actualVideo) {
-        _actualVideo = film->id();
-        _videoNode->removeNodes(true);
-        velbric::assets::VideoManager::stop();
-    }
     const bool isFilm = round == kFilmRound && tutorialStep == 0;
-    _videoNode->setPosition(isFilm ? kFilmX : kVideoX, isFilm ? kFilmY : kVideoY);
+    _film->setPosition(isFilm ? kFilmX : kVideoX, isFilm ? kFilmY : kVideoY);
     if (_videoFrame) {
-        _videoFrame->setPosition(_videoNode->x() - 8, _videoNode->y() - 8);
+        _videoFrame->setPosition(_film->x() - 8, _film->y() - 8);
     }
-    film->setListener(&_quiz);
-    film->playSection(std::string(section), loops);
-    if (_videoNode->nodeCount() == 0) {
-        auto picture = base::make<velbric::ui::TextureNode>();
-        picture->setTouchable(false);
-        film->setContainer(picture.get());
-        _videoNode->addNode(picture);
-    }
+    _film->play(*film, std::string(section), loops);
 }
 
-void Presenter::sectionEnded(const velbric::assets::VideoEvent& event)
+void Presenter::listen()
 {
-    if (event.type() != velbric::assets::VideoEvent::SECTION_END || !event.section() || !_videoNode) {
-        return;
+    for (const char* name : {"idle", "timeout_anim", "watching_easepointing"}) {
+        _film->onSectionEnd(name, [this](VideoTexture& film) { idleEnded(film, false); });
     }
-    auto video = base::ref(dynamic_cast<VideoTexture*>(event.video()));
-    const std::string& name = event.section()->name();
-    if (name == "idle" || name == "timeout_anim" || name == "watching_easepointing" || name == "succes_anim" ||
-        name == "mistake_anim") {
-        if (name == "succes_anim" || name == "mistake_anim") {
-            _countSectionIdle = 0;
-        }
-        if (_countSectionIdle > velbric::math::MathUtil::random(2, 4)) {
-            _countSectionIdle = 0;
-            if (velbric::math::MathUtil::random(0, 1) == 0 && _quiz.round != kFilmRound) {
-                playSection("timeout_anim", video.get());
-            } else if (_quiz.unit.behaviour.presenterGlances) {
-                playSection("watching_easepointing", video.get());
-            }
-            // Otherwise the presenter stands on the section's last frame until the next hit,
-            // miss or question asks for a section.
-        } else {
-            playSection("idle", video.get());
-        }
-        ++_countSectionIdle;
-    } else if (name == "silly_anim") {
-        playSection("idle", video.get());
-    } else if (name == "intro") {
-        playSection("idle", video.get(), -1);
+    for (const char* name : {"succes_anim", "mistake_anim"}) {
+        _film->onSectionEnd(name, [this](VideoTexture& film) { idleEnded(film, true); });
+    }
+    _film->onSectionEnd("silly_anim", [this](VideoTexture& film) { playSection("idle", &film); });
+    _film->onSectionEnd("intro", [this](VideoTexture& film) {
+        playSection("idle", &film, -1);
         if (_quiz.grid() != nullptr && _quiz.rounds() != nullptr) {
             _quiz.grid()->fillGrid(_quiz.rounds()->extraIcons, false);
         }
-    } else if (name == "resolution") {
+    });
+    _film->onSectionEnd("resolution", [this](VideoTexture& /*film*/) {
         if (_quiz.rounds() != nullptr) {
             _quiz.rounds()->resolutionEnded();
         }
+    });
+}
+
+void Presenter::idleEnded(VideoTexture& film, bool reaction)
+{
+    if (reaction) {
+        _countSectionIdle = 0;
     }
+    if (_countSectionIdle > velbric::math::MathUtil::random(2, 4)) {
+        _countSectionIdle = 0;
+        if (velbric::math::MathUtil::random(0, 1) == 0 && _quiz.round != kFilmRound) {
+            playSection("timeout_anim", &film);
+        } else if (_quiz.unit.behaviour.presenterGlances) {
+            playSection("watching_easepointing", &film);
+        }
+        // Otherwise the presenter stands on the section's last frame until the next hit,
+        // miss or question asks for a section.
+    } else {
+        playSection("idle", &film);
+    }
+    ++_countSectionIdle;
 }
 
 void Presenter::hide()
 {
-    velbric::assets::VideoManager::stop();
-    _actualVideo.clear();
-    if (_videoNode) {
-        _videoNode->removeNodes(true);
-        _videoNode->setVisible(false);
+    if (_film) {
+        _film->stop();
+        _film->setVisible(false);
     }
     if (_videoFrame) {
         _videoFrame->setVisible(false);

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "base/Ref.h"
+#include "units/shared/Film.h"
 
 namespace velbric::assets {
-class VideoEvent;
 class VideoTexture;
 }  // namespace velbric::assets
 namespace velbric::core {
@@ -26,7 +25,7 @@ class Presenter {
 public:
     explicit Presenter(Quiz& quiz);
 
-    /// Adds the video picture, its frame (a copy of the game layout's "video_frame") and the easel
+    /// Adds the film layer, its frame (a copy of the game layout's "video_frame") and the easel
     /// to the quiz's stage, in that order, above what is already there.
     void open(velbric::core::NodeGroup& game);
     /// Forgets the nodes; the quiz removes them from the stage itself.
@@ -34,7 +33,6 @@ public:
 
     /// Plays `section` of `video`, or of the film the round and tutorial call for.
     void playSection(std::string_view section, velbric::assets::VideoTexture* video = nullptr, int loops = 0);
-    void sectionEnded(const velbric::assets::VideoEvent& event);
     /// The presenter leaves: the tally screen takes the whole stage.
     void hide();
 
@@ -42,11 +40,15 @@ public:
     void hideEasel();
 
 private:
+    /// What follows the end of each of the presenter's sections.
+    void listen();
+    /// The idle loop: after "idle" and the reactions, now and then a shrug or a glance.
+    void idleEnded(velbric::assets::VideoTexture& film, bool reaction);
+
     Quiz& _quiz;
-    base::Ref<velbric::core::NodeGroup> _videoNode;
+    base::Ref<Film> _film;
     base::Ref<velbric::core::Node> _videoFrame;
     base::Ref<velbric::core::NodeGroup> _easelNode;
-    std::string _actualVideo;
     int _countSectionIdle = 0;
 };
 

@@ -511,11 +511,6 @@ void Quiz::playSection(std::string_view section, velbric::assets::VideoTexture* 
     _presenter.playSection(section, video, loops);
 }
 
-void Quiz::onVideoEvent(const velbric::assets::VideoEvent& event)
-{
-    _presenter.sectionEnded(event);
-}
-
 void Quiz::hidePresenter()
 {
     _presenter.hide();

@@ -17,7 +17,6 @@
 #include "units/shared/quiz/TapFeedback.h"
 #include "units/shared/quiz/Tutorial.h"
 #include "velbric/assets/AudioListener.h"
-#include "velbric/assets/VideoListener.h"
 #include "velbric/core/TouchListener.h"
 #include "velbric/ui/ActionListener.h"
 
@@ -57,14 +56,13 @@ class TallyScreen;
 /// Owned by the unit's quiz scene, which hands it its scene file (`data`, whose layouts
 /// "levelselector", "game" and "buttons" it shows) and forwards its frame steps, activation
 /// and stage entry. It holds the state of a level, shows the level selection, starts and clears
-/// a level, and routes what it listens to (its buttons, tiles, lines and videos) to its
+/// a level, and routes what it listens to (its buttons, tiles and lines) to its
 /// companions: the grid, round flow, clock and tally, made anew at every start of a level, and
 /// the presenter, tap feedback, idle prompts and tutorial, which live as long as the quiz.
 class Quiz : public base::Object,
              public velbric::ui::ActionListener,
              public velbric::core::TouchListener,
-             public velbric::assets::AudioListener,
-             public velbric::assets::VideoListener {
+             public velbric::assets::AudioListener {
 public:
     /// `common` is the unit's common scene: its corner buttons and pointing hand.
     Quiz(UnitScene& scene, velbric::core::SceneData& data, velbric::core::SceneData& common, const QuizUnit& unit);
@@ -96,7 +94,6 @@ public:
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
     void onAudioEvent(const velbric::assets::AudioEvent& event) override;
-    void onVideoEvent(const velbric::assets::VideoEvent& event) override;
 
     // The state of a level, read and written by the companions.
     const QuizUnit& unit;

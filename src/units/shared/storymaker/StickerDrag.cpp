@@ -18,7 +18,7 @@ namespace units::shared::storymaker {
 using velbric::core::Node;
 using velbric::core::NodeGroup;
 
-StickerDrag::StickerDrag(Editor& editor) : _editor(editor), _layer(base::make<NodeGroup>()) {}
+StickerDrag::StickerDrag(Editor& editor) : _editor(editor), _layer(base::make<NodeGroup>()), _drag(editor, editor) {}
 
 void StickerDrag::pickUp(const velbric::core::TouchEvent& event, const base::Ref<Node>& sticker)
 {
@@ -30,7 +30,6 @@ void StickerDrag::follow(const velbric::core::TouchEvent& event, const base::Ref
 {
     const velbric::core::Touch& touch = event.touch();
     if (node) {
-        _node = node;
         _ofPage = false;
         if (node->parent() == nullptr) {
             _layer->addNode(node);
@@ -42,18 +41,16 @@ void StickerDrag::follow(const velbric::core::TouchEvent& event, const base::Ref
                                   touch.globalY() - 768 * kPlacePreviewScale / 2);
             }
         }
-        node->toFront();
+        _drag.pickUp(node, touch);
         _timestamp = touch.isBegan() ? 0 : touch.timestamp();
         _deleteInc = {0, 0};
         _deleteTimestamp = 0;
     }
-    if (!_node) {
+    if (_drag.node() == nullptr) {
         return;
     }
-    Node& dragged = *_node;
-    const float dx = touch.globalX() - touch.previousGlobalX();
-    const float dy = touch.globalY() - touch.previousGlobalY();
-    dragged.setPosition(dragged.x() + dx, dragged.y() + dy);
+    Node& dragged = *_drag.node();
+    const auto [dx, dy] = _drag.follow(touch);
     if (auto* sticker = dynamic_cast<StickerNode*>(&dragged);
         sticker != nullptr && sticker->sticker() && sticker->sticker()->flippable()) {
         if (dx < 0) {
@@ -62,18 +59,8 @@ void StickerDrag::follow(const velbric::core::TouchEvent& event, const base::Ref
             sticker->setScaleX(std::abs(sticker->scaleX()));
         }
     }
-    // Bounds in the scene's design units, measured once; the zones test them before the shift.
-    const velbric::display::Rectangle b = dragged.getBounds(&_editor);
-    if (b.x < 0) {
-        dragged.setX(dragged.x() - b.x);
-    } else if (b.x + b.width >= 1024) {
-        dragged.setX(dragged.x() - (b.x + b.width - 1024));
-    }
-    if (b.y < 0) {
-        dragged.setY(dragged.y() - b.y);
-    } else if (b.y + b.height >= 768) {
-        dragged.setY(dragged.y() - (b.y + b.height - 768));
-    }
+    // The zones judge the bounds from before the shift back onto the page.
+    const velbric::display::Rectangle b = _drag.keepInside({0, 0, 1024, 768});
     const bool corner = (b.width < 90 || b.height < 90) && b.y < 60 && (b.x < 55 || b.x + b.width > 965);
     const bool lowerDock = b.y + b.height > 670;
     const bool shoulders = 600 - b.y < 50 && (b.x + b.width - 50 < 310 || b.x + 50 > 815);
@@ -86,8 +73,7 @@ void StickerDrag::follow(const velbric::core::TouchEvent& event, const base::Ref
     if (!touch.isEnded()) {
         return;
     }
-    base::Ref<Node> keep = _node;
-    _node = nullptr;
+    base::Ref<Node> keep = _drag.release();
     bool flying = false;
     if (dragged.alpha() >= 1) {
         const double dt = touch.timestamp() - _deleteTimestamp;
@@ -134,19 +120,14 @@ void StickerDrag::flick(Node& node)
         node.moveToGroup(*_layer);
     }
     const float length = std::sqrt(_deleteInc.x * _deleteInc.x + _deleteInc.y * _deleteInc.y);
-    const float tx = node.x() + _deleteInc.x / length * DELETE_FADE_DISTANCE;
-    const float ty = node.y() + _deleteInc.y / length * DELETE_FADE_DISTANCE;
-    velbric::core::NodeAnimator& flight = node.animator();
-    flight.reset();
-    flight.moveTo(tx, ty, DELETE_FADE_SPEED);
-    flight.fadeOut(0, flight.duration());
+    const velbric::display::Point to{node.x() + _deleteInc.x / length * DELETE_FADE_DISTANCE,
+                                     node.y() + _deleteInc.y / length * DELETE_FADE_DISTANCE};
     base::Weak<Node> weak(&node);
-    flight.addFinishScript(&_editor, [weak] {
+    _drag.fly(node, to, {.speed = DELETE_FADE_SPEED}, true, [weak] {
         if (Node* n = weak.peek()) {
             n->removeFromParent(true);
         }
     });
-    flight.play();
 }
 
 }  // namespace units::shared::storymaker

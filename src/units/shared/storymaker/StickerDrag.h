@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "units/shared/Drag.h"
 #include "velbric/display/Geometry.h"
 
 namespace velbric::core {
@@ -41,7 +42,7 @@ public:
     /// Starts a drag of a sticker on the page, which the editor's touches then move.
     void pickUp(const velbric::core::TouchEvent& event, const base::Ref<velbric::core::Node>& sticker);
     /// Whether a page sticker is being dragged.
-    [[nodiscard]] bool pageDragUnderWay() const { return _node && _ofPage; }
+    [[nodiscard]] bool pageDragUnderWay() const { return _drag.node() != nullptr && _ofPage; }
 
 private:
     void drop(velbric::core::Node& node);
@@ -49,7 +50,7 @@ private:
 
     Editor& _editor;
     base::Ref<velbric::core::NodeGroup> _layer;
-    base::Ref<velbric::core::Node> _node;
+    Drag _drag;
     /// Whether the drag under way is of a page sticker, which the scene's touches move (a copy
     /// pulled out of the dock is moved by its tab).
     bool _ofPage = false;

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "base/Ref.h"
+#include "velbric/display/Geometry.h"
+
+namespace velbric::core {
+class Node;
+class Touch;
+}  // namespace velbric::core
+
+namespace units::shared {
+
+/// How a carried node moves with the finger.
+enum class Follow {
+    /// By each step the finger makes, from wherever the node was when it was picked up.
+    ByStep,
+    /// To the finger, keeping the offset from it that the node had when it was picked up.
+    AtFinger,
+};
+
+/// What counts as landing on a target: the point inside the target's bounds, or on a solid
+/// pixel of its picture (the atlas mask; a picture without one counts by its bounds). A mask
+/// takes only a target that is visible and touchable, as a touch would.
+enum class By { Bounds, Mask };
+
+/// How long a flight takes: `seconds`, or when that is 0 the time it needs at `speed` design
+/// units a second.
+struct Pace {
+    double seconds = 0;
+    double speed = 0;
+};
+
+/// One finger carrying one node of an activity: the press that may turn into a drag, the pick-up,
+/// the node following the finger, the test of what it was dropped on, and the flights that end a
+/// drag (back to where it was picked up, into a target, or away). It decides nothing: the
+/// activity says what is carried, where it may go and what a drop means.
+///
+/// Points are in the coordinates of `space`, the node the activity works in (its scene, or a
+/// layer over the whole stage): design units, whatever the screen. The activity owns the drag
+/// and the nodes; the flights' end actions run only while `owner` stands.
+///
+///     drag.pickUp(picture, touch, Follow::AtFinger);       // touch began
+///     drag.follow(touch);                                   // touch moved
+///     if (drag.lands(drag.node()->position(), slot, By::Mask)) { ... } else { drag.glideBack({.seconds = 0.3}); }
+class Drag {
+public:
+    Drag(const base::Object& owner, velbric::core::Node& space);
+
+    /// Notes where `touch` is: a press that becomes a drag once the finger moves far enough.
+    void press(const velbric::core::Touch& touch);
+    [[nodiscard]] bool pressed() const { return _pressed; }
+    void forgetPress() { _pressed = false; }
+    /// Whether the finger lies more than `distance` from the press; false without a press.
+    [[nodiscard]] bool pulled(const velbric::core::Touch& touch, float distance) const;
+
+    /// Starts carrying `node`, which is on stage: it comes to the front of its group, and its
+    /// position is kept as its home for `glideBack`.
+    void pickUp(const base::Ref<velbric::core::Node>& node, const velbric::core::Touch& touch,
+                Follow follow = Follow::ByStep);
+    /// What is carried; none between drags.
+    [[nodiscard]] velbric::core::Node* node() const { return _node.get(); }
+    /// Where the node of the last pick-up stood then, in its group's coordinates.
+    [[nodiscard]] velbric::display::Point home() const { return _home; }
+    /// Moves the carried node with `touch` and returns the step the finger made.
+    velbric::display::Point follow(const velbric::core::Touch& touch);
+    /// Shifts the carried node back inside `area` where it crosses an edge (the left and top
+    /// edges first), and returns its bounds as they were before the shift.
+    velbric::display::Rectangle keepInside(const velbric::display::Rectangle& area);
+    /// Ends the drag where the node stands and hands it back.
+    base::Ref<velbric::core::Node> release();
+
+    /// Whether `point` lands on `target`.
+    [[nodiscard]] bool lands(velbric::display::Point point, const velbric::core::Node& target, By by) const;
+    /// The first of `targets` that `point` lands on, or none.
+    [[nodiscard]] velbric::core::Node* landsOn(velbric::display::Point point,
+                                               std::span<const base::Ref<velbric::core::Node>> targets, By by) const;
+    /// `point` in the coordinates of `node`.
+    [[nodiscard]] velbric::display::Point localTo(const velbric::core::Node& node, velbric::display::Point point) const;
+
+    /// Flies `node` in a straight line to `to` (in its group's coordinates) on its own animator,
+    /// which is cleared first; with `fade` it fades out on the way. `done` runs at the end.
+    void fly(velbric::core::Node& node, velbric::display::Point to, Pace pace, bool fade = false,
+             std::function<void()> done = {}) const;
+    /// Flies the node of the last pick-up back home; nothing when it has gone.
+    void glideBack(Pace pace, std::function<void()> done = {}) const;
+
+private:
+    [[nodiscard]] velbric::display::Point finger(const velbric::core::Touch& touch) const;
+
+    const base::Object& _owner;
+    velbric::core::Node& _space;
+    base::Ref<velbric::core::Node> _node;
+    base::Weak<velbric::core::Node> _last;
+    Follow _follow = Follow::ByStep;
+    velbric::display::Point _offset{};
+    velbric::display::Point _home{};
+    velbric::display::Point _press{};
+    bool _pressed = false;
+};
+
+}  // namespace units::shared
