@@ -41,14 +41,13 @@ protected:
 
     void start(bool stopCounts)
     {
-        selection = base::make<LevelSelection>(
-            *data, *selector, delays, rotation,
-            LevelSelection::Setup{.invitation = "vo_ft_wanttoplayagame",
-                                  .chooseLevel = "vo_ft_choosealevel",
-                                  .prompts = {{"vo_ft_chooselevel1", "button1"}},
-                                  .firstPrompt = 2,
-                                  .everyPrompt = 2,
-                                  .stopCountsAsEnd = stopCounts});
+        selection = base::make<LevelSelection>(*data, *selector, delays, rotation,
+                                               LevelSelection::Setup{.invitation = "vo_ft_wanttoplayagame",
+                                                                     .chooseLevel = "vo_ft_choosealevel",
+                                                                     .prompts = {{"vo_ft_chooselevel1", "button1"}},
+                                                                     .firstPrompt = 2,
+                                                                     .everyPrompt = 2,
+                                                                     .stopCountsAsEnd = stopCounts});
         selection->start();
     }
     /// Runs the stage and the delays for `seconds`.
@@ -120,10 +119,11 @@ TEST_F(LevelSelectionTest, AnIdleLadderClimbsFromItsFirstWaitAndATouchStartsItOv
     IdleLadder ladder(delays, {.first = 5,
                                .later = 3,
                                .quiet = [&] { return quiet; },
-                               .prompt = [&](int rung) {
-                                   rungs.push_back(rung);
-                                   return rung < 2;
-                               }});
+                               .prompt =
+                                   [&](int rung) {
+                                       rungs.push_back(rung);
+                                       return rung < 2;
+                                   }});
     ladder.reset();
     delays.advance(4.9);
     EXPECT_TRUE(rungs.empty());
