@@ -1,12 +1,40 @@
 #include "units/shared/UnitScene.h"
 
+#include <string>
+
 #include "base/Error.h"
+#include "kidora/Kidora.h"
+#include "kidora/UnitShell.h"
+#include "tween/Juggler.h"
+#include "velbric/animator/AnimatorManager.h"
+#include "velbric/assets/AnimationManager.h"
+#include "velbric/assets/AudioManager.h"
+#include "velbric/assets/VideoManager.h"
 
 namespace units::shared {
 
-UnitScene::UnitScene(CommonFactory makeCommon, base::Ref<velbric::core::SceneData> sceneData, bool nativeRender,
-                     int onRemoveAction)
-    : kidora::KidoraScene(std::move(sceneData), nativeRender, onRemoveAction), _commonData(makeCommon())
+void stopMedia(unsigned what)
+{
+    if ((what & media::kTweens) != 0) {
+        tween::killAll(false);
+    }
+    if ((what & media::kSounds) != 0) {
+        velbric::assets::AudioManager::stop(static_cast<std::int32_t>(what & media::kSounds));
+    }
+    if ((what & media::kAnimations) != 0) {
+        velbric::assets::AnimationManager::stop();
+    }
+    if ((what & media::kAnimators) != 0) {
+        velbric::animator::AnimatorManager::stop();
+    }
+    if ((what & media::kVideos) != 0) {
+        velbric::assets::VideoManager::stop();
+    }
+}
+
+UnitScene::UnitScene(int unit, CommonFactory makeCommon, base::Ref<velbric::core::SceneData> sceneData,
+                     bool nativeRender, int onRemoveAction)
+    : kidora::KidoraScene(std::move(sceneData), nativeRender, onRemoveAction), _unit(unit), _commonData(makeCommon())
 {
     setTouchable(false);
 }
@@ -17,6 +45,39 @@ velbric::core::SceneData& UnitScene::commonKit() const
         throw base::NullReference("UnitScene.commonData()", "No common kit", "the scene was disposed");
     }
     return *_commonData;
+}
+
+void UnitScene::leaveToMenu()
+{
+    if (_leaving) {
+        return;
+    }
+    auto* host = kidora::Kidora::instance();
+    const kidora::UnitShell* row = host != nullptr ? host->unit(_unit) : nullptr;
+    if (row == nullptr || row->menu == nullptr) {
+        throw base::NullReference("UnitScene.leaveToMenu()", "No unit menu",
+                                  "the program has no row for unit " + std::to_string(_unit));
+    }
+    auto menu = base::cast<kidora::KidoraScene>(row->menu(false));
+    if (!menu) {
+        throw base::NullReference("UnitScene.leaveToMenu()", "No unit menu",
+                                  "unit " + std::to_string(_unit) + "'s menu is not a launcher scene");
+    }
+    leaveFor(std::move(menu));
+}
+
+void UnitScene::leaveFor(base::Ref<kidora::KidoraScene> next)
+{
+    if (_leaving) {
+        if (next && next.get() != this) {
+            next->dispose();  // Never shown: released now rather than with the pool.
+        }
+        return;
+    }
+    _leaving = true;
+    beforeLeaving();
+    stopMedia(_leavingStops);
+    gotoScene(std::move(next));
 }
 
 void UnitScene::onDispose()

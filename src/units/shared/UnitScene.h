@@ -1,47 +1,98 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "base/Ref.h"
 #include "kidora/KidoraScene.h"
+#include "velbric/assets/AudioType.h"
 #include "velbric/core/SceneData.h"
 #include "velbric/ui/ImageNode.h"
 
 namespace units::shared {
+
+/// What `stopMedia` stops, as bits: the three kinds of sound (the `AudioType` bits themselves),
+/// the engine's animations, animators and videos, and the running tweens.
+namespace media {
+inline constexpr unsigned kEffects = velbric::assets::AudioType::FX;
+inline constexpr unsigned kMusic = velbric::assets::AudioType::MUSIC;
+inline constexpr unsigned kVoices = velbric::assets::AudioType::VOICE;
+inline constexpr unsigned kSounds = kEffects | kMusic | kVoices;
+inline constexpr unsigned kAnimations = 8;
+inline constexpr unsigned kAnimators = 16;
+inline constexpr unsigned kVideos = 32;
+inline constexpr unsigned kTweens = 64;
+/// What an activity stops when it changes screens within itself: the moving pictures, the
+/// effects and the voice; its music goes on.
+inline constexpr unsigned kScreen = kAnimations | kAnimators | kEffects | kVoices;
+inline constexpr unsigned kAll = kSounds | kAnimations | kAnimators | kVideos | kTweens;
+}  // namespace media
+
+/// Stops at once what `what` names, everywhere in the engine: the one way an activity silences
+/// and stills its stage (tweens are killed without completing).
+void stopMedia(unsigned what);
 
 /// The root of every scene of a unit: a launcher scene that owns, from its construction to its
 /// disposal, its own copy of the unit's common kit (the bindings of the unit's common scene
 /// file, read at once in the game's locale; their pictures and sounds load when a scene asks).
 /// Two scenes never share a kit, so an activity made while the menu still shows has its own.
 /// The scene starts untouchable. Each unit gives it its kit's class through `UnitKidoraScene`.
+///
+/// It is also the base of every activity: an activity leaves through `leaveToMenu` (the unit's
+/// menu, made by the unit's row that the program hands the launcher) or `leaveFor` (another scene
+/// of its own), never through `gotoScene`. Leaving happens once: `beforeLeaving` runs, then what
+/// `setLeavingStops` named stops, then the white fade hands over.
 class UnitScene : public kidora::KidoraScene {
 public:
     /// Makes the unit's common kit; throws when the unit's common file cannot be read.
     using CommonFactory = base::Ref<velbric::core::SceneData> (*)();
 
     /// The remove action is checked first, so an invalid one fails before the kit is read.
-    UnitScene(CommonFactory makeCommon, base::Ref<velbric::core::SceneData> sceneData, bool nativeRender,
+    UnitScene(int unit, CommonFactory makeCommon, base::Ref<velbric::core::SceneData> sceneData, bool nativeRender,
               int onRemoveAction);
 
     /// The kit, the same object for the whole life of the scene.
     [[nodiscard]] velbric::core::SceneData& commonKit() const;
+    /// The unit's number, 0 to 14.
+    [[nodiscard]] int unit() const { return _unit; }
+
+    /// Leaves for a new menu of the unit, without its introduction; throws when the program has no
+    /// row for the unit. Nothing happens once the scene is leaving.
+    void leaveToMenu();
+    /// Leaves for `next`, made by the caller while the scene still shows. Once the scene is
+    /// leaving, `next` is disposed at once and never shown.
+    void leaveFor(base::Ref<kidora::KidoraScene> next);
+    /// From the first `leaveToMenu` or `leaveFor` on.
+    [[nodiscard]] bool leaving() const { return _leaving; }
 
 protected:
+    /// What stops as the scene leaves, after `beforeLeaving` (`media::kScreen` unless set).
+    void setLeavingStops(unsigned what) { _leavingStops = what; }
+    /// Runs once as the scene starts to leave, before its media stop: what the activity ends,
+    /// fades or lets go of itself (its timers, its video's listener). `leaving()` is already true.
+    virtual void beforeLeaving() {}
+
     /// The scene's own data and nodes go first, then the kit.
     void onDispose() override;
 
 private:
+    // An activity leaves through `leaveToMenu` or `leaveFor`, so that its hook always runs.
+    using kidora::KidoraScene::gotoScene;
+
+    int _unit;
     base::Ref<velbric::core::SceneData> _commonData;
+    unsigned _leavingStops = media::kScreen;
+    bool _leaving = false;
 };
 
 /// The typed face of the root scene of one unit: `units::unit<N>::KidoraScene` names it with the
-/// unit's `common::CommonData`.
-template <class Common>
+/// unit's `common::CommonData` and number.
+template <class Common, int Unit>
 class UnitKidoraScene : public UnitScene {
 public:
     explicit UnitKidoraScene(base::Ref<velbric::core::SceneData> sceneData = nullptr, bool nativeRender = false,
                              int onRemoveAction = ONREMOVE_STOP_DISPOSE)
-        : UnitScene(&makeCommon, std::move(sceneData), nativeRender, onRemoveAction)
+        : UnitScene(Unit, &makeCommon, std::move(sceneData), nativeRender, onRemoveAction)
     {
     }
 

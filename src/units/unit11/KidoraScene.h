@@ -6,6 +6,6 @@
 namespace units::unit11 {
 
 /// The root of every scene of unit 11: each owns its own copy of the unit's common kit.
-using KidoraScene = shared::UnitKidoraScene<common::CommonData>;
+using KidoraScene = shared::UnitKidoraScene<common::CommonData, 11>;
 
 }  // namespace units::unit11

@@ -6,6 +6,6 @@
 namespace units::unit12 {
 
 /// The root of every scene of unit 12: each owns its own copy of the unit's common kit.
-using KidoraScene = shared::UnitKidoraScene<common::CommonData>;
+using KidoraScene = shared::UnitKidoraScene<common::CommonData, 12>;
 
 }  // namespace units::unit12

@@ -6,6 +6,6 @@
 namespace units::unit2 {
 
 /// The root of every scene of unit 2: each owns its own copy of the unit's common kit.
-using KidoraScene = shared::UnitKidoraScene<common::CommonData>;
+using KidoraScene = shared::UnitKidoraScene<common::CommonData, 2>;
 
 }  // namespace units::unit2

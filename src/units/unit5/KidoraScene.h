@@ -6,6 +6,6 @@
 namespace units::unit5 {
 
 /// The root of every scene of unit 5: each owns its own copy of the unit's common kit.
-using KidoraScene = shared::UnitKidoraScene<common::CommonData>;
+using KidoraScene = shared::UnitKidoraScene<common::CommonData, 5>;
 
 }  // namespace units::unit5

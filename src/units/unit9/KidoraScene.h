@@ -6,6 +6,6 @@
 namespace units::unit9 {
 
 /// The root of every scene of unit 9: each owns its own copy of the unit's common kit.
-using KidoraScene = shared::UnitKidoraScene<common::CommonData>;
+using KidoraScene = shared::UnitKidoraScene<common::CommonData, 9>;
 
 }  // namespace units::unit9

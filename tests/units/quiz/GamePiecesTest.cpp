@@ -38,7 +38,8 @@ TEST_F(GamePieces, ARotationPlaysEveryLineOnceBeforeAnyRepeatsAndNeverTheSameTwi
 
 TEST_F(GamePieces, DelaysRunInTheOrderTheyFallDueAndACancelFromInsideStopsTheRest)
 {
-    Delays delays;
+    auto game = base::make<base::Object>();
+    Delays delays(*game);
     std::vector<std::string> ran;
     delays.after(0.5, [&] { ran.push_back("b"); });
     delays.after(0.2, [&] { ran.push_back("a"); });
@@ -59,6 +60,31 @@ TEST_F(GamePieces, DelaysRunInTheOrderTheyFallDueAndACancelFromInsideStopsTheRes
     delays.advance(0.1);
     delays.advance(0.1);
     EXPECT_EQ(ran.back(), "inner");
+}
+
+TEST_F(GamePieces, ADelayWhoseOwnerHasGoneIsDroppedUnrun)
+{
+    auto game = base::make<base::Object>();
+    auto blink = base::make<base::Object>();
+    Delays delays(*game);
+    std::vector<std::string> ran;
+    delays.after(0.1, blink.get(), [&] { ran.push_back("blink, disposed"); });
+    delays.after(0.2, base::Task(blink.get(), [&] { ran.push_back("blink, disposed too"); }));
+    {
+        auto part = base::make<base::Object>();
+        delays.after(0.3, part.get(), [&] { ran.push_back("part, freed"); });
+    }
+    base::ReleasePool::drain();
+    delays.after(0.4, [&] { ran.push_back("game"); });
+    blink->dispose();
+    delays.advance(1);
+    EXPECT_EQ(ran, std::vector<std::string>{"game"});
+    EXPECT_EQ(delays.size(), 0U) << "a dropped task is gone, not kept for later";
+    // The game's own plain functions go with the game.
+    delays.after(0.1, [&] { ran.push_back("after the game"); });
+    game->dispose();
+    delays.advance(1);
+    EXPECT_EQ(ran.size(), 1U);
 }
 
 TEST_F(GamePieces, AClockEndsOnceWarnsOnceAndCannotBeStartedAgainAfterItsEnd)

@@ -4,10 +4,10 @@
 
 namespace units::shared::game {
 
-Delays::Id Delays::after(double seconds, std::function<void()> fn)
+Delays::Id Delays::after(double seconds, base::Task task)
 {
     const Id id = _next++;
-    _entries.push_back({id, _now + std::max(0.0, seconds), std::move(fn)});
+    _entries.push_back({id, _now + std::max(0.0, seconds), std::move(task)});
     return id;
 }
 
@@ -38,9 +38,9 @@ void Delays::advance(double seconds)
         if (due == _entries.end() || due->due > _now + 1e-9) {
             return;
         }
-        std::function<void()> fn = std::move(due->fn);
+        base::Task task = std::move(due->task);
         _entries.erase(due);
-        fn();
+        task();  // Dropped unrun when its owner has gone.
         if (generation != _generation) {
             return;  // Cancelled from inside: what stood due with it is gone too.
         }

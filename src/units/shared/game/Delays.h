@@ -1,9 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
-#include <functional>
+#include <utility>
 #include <vector>
 
+#include "base/Bound.h"
 #include "base/Object.h"
 
 namespace units::shared::game {
@@ -11,13 +13,32 @@ namespace units::shared::game {
 /// One-shot delays of a game, counted in frame steps: what a game schedules (the next question,
 /// a hint, a line 2 s later) runs only while the game stands, stops when the application leaves
 /// the foreground (no steps come), and is cancelled all at once when the game clears its screen.
-/// Owned by the game; the callbacks may schedule and cancel from inside.
+/// Every delay is an owner-bound task: one whose owner has been disposed when it falls due is
+/// dropped unrun. A plain function is bound to the owner of the delays, the game that holds them;
+/// a part that lives shorter than the game (a blinking button, a level screen) binds its own.
+/// Owned by the game; the tasks may schedule and cancel from inside.
 class Delays {
 public:
     using Id = std::uint32_t;
 
-    /// Runs `fn` once after `seconds` of steps; returns a handle for `cancel`.
-    Id after(double seconds, std::function<void()> fn);
+    /// `owner` is the object whose plain functions these delays run; it outlives them.
+    explicit Delays(const base::Object& owner) : _owner(&owner) {}
+
+    /// Runs `task` once after `seconds` of steps, if its owner still stands then; returns a
+    /// handle for `cancel`.
+    Id after(double seconds, base::Task task);
+    /// Runs `fn` once after `seconds`, bound to `owner`.
+    template <class F>
+    requires std::invocable<F&> Id after(double seconds, const base::Object* owner, F&& fn)
+    {
+        return after(seconds, base::Task(owner, std::forward<F>(fn)));
+    }
+    /// Runs `fn` once after `seconds`, bound to the owner of the delays.
+    template <class F>
+    requires std::invocable<F&> &&(!std::same_as<std::remove_cvref_t<F>, base::Task>)Id after(double seconds, F&& fn)
+    {
+        return after(seconds, base::Task(_owner, std::forward<F>(fn)));
+    }
     /// Cancels one delay; a handle that already ran or was cancelled is ignored.
     void cancel(Id id);
     /// Whether the delay still waits.
@@ -32,8 +53,9 @@ private:
     struct Entry {
         Id id;
         double due;
-        std::function<void()> fn;
+        base::Task task;
     };
+    const base::Object* _owner;
     std::vector<Entry> _entries;
     double _now = 0;
     Id _next = 1;

@@ -1,5 +1,6 @@
 #include "units/shared/game/LevelSelection.h"
 
+#include "base/Error.h"
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/VoiceRotation.h"
 #include "velbric/assets/Audio.h"
@@ -10,17 +11,18 @@
 
 namespace units::shared::game {
 
-namespace {
-base::Ref<velbric::assets::Audio> audio(velbric::core::SceneData& data, const char* id)
-{
-    return base::cast<velbric::assets::Audio>(data.getAudioById(id));
-}
-}  // namespace
-
 LevelSelection::LevelSelection(velbric::core::SceneData& data, velbric::core::NodeGroup& buttons, Delays& delays,
-                               VoiceRotation& rotation, const Lines& lines)
-    : _data(&data), _buttons(&buttons), _delays(delays), _rotation(rotation), _lines(lines)
+                               VoiceRotation& rotation, Setup setup)
+    : _data(&data), _buttons(&buttons), _delays(delays), _rotation(rotation), _setup(std::move(setup))
 {
+    if (_setup.prompts.empty()) {
+        throw base::ArgumentError("LevelSelection()", "a level selection needs a prompt");
+    }
+}
+
+base::Ref<velbric::assets::Audio> LevelSelection::audio(const std::string& id) const
+{
+    return base::cast<velbric::assets::Audio>(_data->getAudioById(id));
 }
 
 void LevelSelection::start()
@@ -28,7 +30,7 @@ void LevelSelection::start()
     for (auto& button : _buttons->getNodesByClass<velbric::ui::Button>()) {
         button->setTouchable(false);
     }
-    auto invitation = audio(*_data, _lines.invitation);
+    auto invitation = audio(_setup.invitation);
     invitation->setListener(this);
     invitation->play();
 }
@@ -40,30 +42,57 @@ void LevelSelection::stop()
 
 void LevelSelection::onAudioEvent(const velbric::assets::AudioEvent& event)
 {
-    if (event.type() != velbric::assets::AudioEvent::FINISH || _stopped || _ready) {
+    const bool ended = event.type() == velbric::assets::AudioEvent::FINISH ||
+                       (_setup.stopCountsAsEnd && event.type() == velbric::assets::AudioEvent::STOP);
+    if (!ended || _stopped || event.audio() == nullptr) {
         return;
     }
     event.audio()->setListener(nullptr);
+    if (!_ready) {
+        wake();
+    } else if (_setup.clock == PromptClock::FromLineEnd) {
+        armPrompt(event.audio()->id() == _setup.chooseLevel ? _setup.firstPrompt : _setup.everyPrompt);
+    }
+}
+
+void LevelSelection::wake()
+{
     _ready = true;
     for (auto& button : _buttons->getNodesByClass<velbric::ui::Button>()) {
         button->setTouchable(true);
     }
-    audio(*_data, _lines.chooseLevel)->play();
-    _delays.after(_lines.firstPrompt, [this, self = base::ref(this)] { prompt(); });
+    auto choose = audio(_setup.chooseLevel);
+    if (_setup.clock == PromptClock::FromLineEnd) {
+        choose->setListener(this);
+    } else {
+        armPrompt(_setup.firstPrompt);
+    }
+    choose->play();
     if (onReady) {
         onReady();
     }
 }
 
+void LevelSelection::armPrompt(double seconds)
+{
+    _delays.after(seconds, this, [this] { prompt(); });
+}
+
 void LevelSelection::prompt()
 {
-    if (_stopped || disposed()) {
+    if (_stopped) {
         return;
     }
-    const Prompt& p = _lines.prompts.at(static_cast<std::size_t>(_rotation.next(2) - 1));
-    audio(*_data, p.line)->play();
+    const auto count = static_cast<int>(_setup.prompts.size());
+    const Prompt& p = _setup.prompts.at(static_cast<std::size_t>(count > 1 ? _rotation.next(count) - 1 : 0));
+    auto line = audio(p.line);
+    if (_setup.clock == PromptClock::FromLineEnd) {
+        line->setListener(this);
+    } else {
+        armPrompt(_setup.everyPrompt);
+    }
+    line->play();
     blink(p.buttonTag);
-    _delays.after(_lines.everyPrompt, [this, self = base::ref(this)] { prompt(); });
 }
 
 void LevelSelection::blink(const std::string& tag)
@@ -72,12 +101,12 @@ void LevelSelection::blink(const std::string& tag)
     if (!button) {
         return;
     }
-    // Four blinks: hidden 0.1 s, then shown 0.1 s.
-    for (int i = 0; i < 8; ++i) {
+    velbric::core::Node* node = button.get();
+    for (int i = 0; i < 2 * _setup.blinks; ++i) {
         const bool visible = i % 2 == 1;
-        _delays.after(0.1 * i, [button, visible] { button->setVisible(visible); });
+        _delays.after(_setup.blinkStep * i, node, [node, visible] { node->setVisible(visible); });
     }
-    _delays.after(0.8, [button] { button->setVisible(true); });
+    _delays.after(_setup.blinkStep * 2 * _setup.blinks, node, [node] { node->setVisible(true); });
 }
 
 }  // namespace units::shared::game

@@ -1,13 +1,17 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/Object.h"
 #include "base/Ref.h"
+#include "units/shared/game/VoiceRotation.h"
 #include "velbric/assets/AudioListener.h"
 
+namespace velbric::assets {
+class Audio;
+}
 namespace velbric::core {
 class NodeGroup;
 class SceneData;
@@ -16,34 +20,51 @@ class SceneData;
 namespace units::shared::game {
 
 class Delays;
-class VoiceRotation;
 
 /// The spoken part of a game's level selection: the invitation plays while the level buttons
 /// wait untouchable; when it ends the buttons wake, "choose a level" is said, and from then on a
 /// prompt comes now and then, each naming one button and blinking it, drawn from a rotation so
-/// that they alternate. Owned by the game while its level selection shows.
+/// that no prompt comes twice running. Games differ in the waits, in whether a wait counts from
+/// the start of the last prompt or from the end of the last line, and in whether a line cut short
+/// (stopped) counts as ended. Owned by the game while its level selection shows; the rotation is
+/// the game's, so that a game may keep it across selections or start it afresh.
 class LevelSelection : public base::Object, public velbric::assets::AudioListener {
 public:
     struct Prompt {
-        const char* line;       ///< audio id
-        const char* buttonTag;  ///< the button it blinks
+        std::string line;       ///< audio id
+        std::string buttonTag;  ///< the button it blinks
     };
-    struct Lines {
-        const char* invitation;
-        const char* chooseLevel;
-        std::array<Prompt, 2> prompts;
-        double firstPrompt = 3;  ///< seconds after the invitation ends
-        double everyPrompt = 14;
+    /// Where the wait before the next prompt starts.
+    enum class PromptClock : std::uint8_t {
+        /// At the invitation's end, then at each prompt's start: a prompt every `everyPrompt`.
+        FromPrompt,
+        /// At the end of "choose a level", then at each prompt line's end.
+        FromLineEnd,
+    };
+    struct Setup {
+        std::string invitation;
+        std::string chooseLevel;
+        /// One or more; a single prompt is said every time.
+        std::vector<Prompt> prompts;
+        double firstPrompt = 10;  ///< seconds to the first prompt
+        double everyPrompt = 10;  ///< seconds to each later one
+        PromptClock clock = PromptClock::FromLineEnd;
+        /// Whether a line that is stopped before its end counts as ended.
+        bool stopCountsAsEnd = true;
+        /// The blink of a prompt's button: hidden `blinkStep` s, shown `blinkStep` s, `blinks` times.
+        int blinks = 4;
+        double blinkStep = 0.1;
     };
 
     /// `buttons` holds the level buttons (and the home button), all woken at the invitation's end.
     LevelSelection(velbric::core::SceneData& data, velbric::core::NodeGroup& buttons, Delays& delays,
-                   VoiceRotation& rotation, const Lines& lines);
+                   VoiceRotation& rotation, Setup setup);
 
     void start();
     /// Ends the prompts (a level was picked): no later prompt, no blink.
     void stop();
     [[nodiscard]] bool ready() const { return _ready; }
+    [[nodiscard]] const Setup& setup() const { return _setup; }
 
     /// Called when the buttons wake.
     std::function<void()> onReady;
@@ -51,6 +72,9 @@ public:
     void onAudioEvent(const velbric::assets::AudioEvent& event) override;
 
 private:
+    [[nodiscard]] base::Ref<velbric::assets::Audio> audio(const std::string& id) const;
+    void wake();
+    void armPrompt(double seconds);
     void prompt();
     void blink(const std::string& tag);
 
@@ -58,7 +82,7 @@ private:
     base::Weak<velbric::core::NodeGroup> _buttons;
     Delays& _delays;
     VoiceRotation& _rotation;
-    Lines _lines;
+    Setup _setup;
     bool _ready = false;
     bool _stopped = false;
 };

@@ -2,26 +2,28 @@
 
 #include <map>
 #include <string>
-#include <utility>
+
+#include "units/shared/RunMemory.h"
 
 namespace units::shared::game {
 
 namespace {
-std::map<std::pair<int, std::string>, RunRecord>& store()
-{
-    static std::map<std::pair<int, std::string>, RunRecord> records;
-    return records;
-}
+/// A unit's games' records, by game.
+struct GameRecords {
+    std::map<std::string, RunRecord, std::less<>> games;
+};
 }  // namespace
 
 RunRecord& RunRecord::of(int unit, const char* game)
 {
-    return store()[{unit, game}];
+    auto& games = RunMemory::of(unit).get<GameRecords>().games;
+    auto found = games.find(std::string_view(game));
+    return found != games.end() ? found->second : games[game];
 }
 
 void RunRecord::resetAll()
 {
-    store().clear();
+    RunMemory::forget<GameRecords>();
 }
 
 }  // namespace units::shared::game

@@ -6,7 +6,7 @@ namespace units::shared::game {
 
 /// What one game remembers for the whole run of the application, across visits: which full
 /// tutorials have been completed, by level (1 to 4, 4 being two players), and a counter of its
-/// own. One record per unit and game, kept in one store that tests reset.
+/// own. One record per unit and game, kept in the unit's `RunMemory`.
 struct RunRecord {
     std::array<bool, 5> tutorialShown{};
     unsigned counter = 0;

@@ -11,7 +11,6 @@
 #include "velbric/animator/Property.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/VideoEvent.h"
-#include "velbric/assets/VideoManager.h"
 #include "velbric/core/NodeAnimator.h"
 #include "velbric/core/SceneData.h"
 #include "velbric/core/Touch.h"
@@ -28,7 +27,6 @@ using common::Script;
 using velbric::animator::Animator;
 using velbric::assets::Audio;
 using velbric::assets::VideoEvent;
-using velbric::assets::VideoManager;
 using velbric::core::Node;
 using velbric::core::NodeGroup;
 using velbric::ui::AnimationNode;
@@ -88,7 +86,7 @@ MathMachine::MathMachine(const MathMachineRow& row)
 }
 
 MathMachine::MathMachine(const MathMachineRow& row, MathMachineContent content)
-    : UnitScene(row.common, std::move(content.data), false, ONREMOVE_STOP_DISPOSE),
+    : UnitScene(row.unit, row.common, std::move(content.data), false, ONREMOVE_STOP_DISPOSE),
       _row(row),
       _videosData(content.videosData),
       _drag(*this, *this)
@@ -96,6 +94,7 @@ MathMachine::MathMachine(const MathMachineRow& row, MathMachineContent content)
     if (_videosData == nullptr || _videosData->size() > static_cast<std::size_t>(kSlots)) {
         throw base::ArgumentError("MathMachine()", "a catalogue of 0 to 20 pictures is needed");
     }
+    setLeavingStops(0);  // What plays goes with the video node, or stays under the white fade.
 }
 
 const Ref<AnimationNode>& MathMachine::slot(int n) const
@@ -188,7 +187,7 @@ void MathMachine::onAddedToStage()
 
 void MathMachine::onFadedIn()
 {
-    if (_leaving) {
+    if (_quiet) {
         return;
     }
     if (memory().showTutorial) {
@@ -202,7 +201,7 @@ void MathMachine::onFadedIn()
 
 void MathMachine::slide(bool slideIn, AnimationNode* videoSelected)
 {
-    if (_leaving) {
+    if (_quiet) {
         return;
     }
     auto& animator = _board->animator();
@@ -222,7 +221,7 @@ void MathMachine::slide(bool slideIn, AnimationNode* videoSelected)
         slideTo(*_board, kBoardIn, kSlide);
         if (_video) {
             animator.addFinishScript(this, [this] {
-                if (_leaving) {
+                if (_quiet) {
                     return;
                 }
                 _video->setListener(nullptr);
@@ -253,7 +252,7 @@ void MathMachine::slide(bool slideIn, AnimationNode* videoSelected)
     }
     _slideTimer = make<Animator>();
     _slideTimer->addScript(kSlide, this, [this, slideIn] {
-        if (_leaving) {
+        if (_quiet) {
             return;
         }
         _main->setTouchable(true);
@@ -289,7 +288,7 @@ void MathMachine::bareSlideIn()
 void MathMachine::update(double elapsed)
 {
     UnitScene::update(elapsed);
-    if (_leaving || !_built || !_video) {
+    if (_quiet || !_built || !_video) {
         return;  // After home the video node may be gone already.
     }
     if (_video->time() >= _video->duration() && _main->touchable()) {
@@ -305,7 +304,7 @@ void MathMachine::update(double elapsed)
 
 void MathMachine::onVideoEvent(const VideoEvent& event)
 {
-    if (_leaving || event.type() != VideoEvent::FINISH) {
+    if (_quiet || event.type() != VideoEvent::FINISH) {
         return;
     }
     if (auto* video = event.video()) {
@@ -317,7 +316,7 @@ void MathMachine::onVideoEvent(const VideoEvent& event)
 void MathMachine::onTouchEvent(velbric::core::TouchEvent& event)
 {
     auto* slot = dynamic_cast<AnimationNode*>(event.node());
-    if (_leaving || slot == nullptr || event.touchCount() == 0) {
+    if (_quiet || slot == nullptr || event.touchCount() == 0) {
         return;
     }
     const auto& touch = event.touch();
@@ -441,7 +440,7 @@ void MathMachine::touchEnded()
 
 void MathMachine::swallowed(const Ref<AnimationNode>& slot)
 {
-    if (_leaving) {
+    if (_quiet) {
         return;
     }
     slide(false, slot.get());
@@ -457,7 +456,7 @@ void MathMachine::swallowed(const Ref<AnimationNode>& slot)
 void MathMachine::onActionEvent(const velbric::ui::ActionEvent& event)
 {
     auto* button = event.button();
-    if (_leaving || button == nullptr) {
+    if (_quiet || button == nullptr) {
         return;
     }
     if (button == _menu.get()) {
@@ -473,7 +472,7 @@ void MathMachine::onActionEvent(const velbric::ui::ActionEvent& event)
             skipNextFrame();
         }
     } else if (button->tag() == "common_home") {
-        leave();
+        leaveToMenu();
     } else if (_commonLayout && button == _commonLayout->locale_top_center().get()) {
         if (_tutorial) {
             _tutorial->skip(false);
@@ -488,22 +487,19 @@ void MathMachine::onActionEvent(const velbric::ui::ActionEvent& event)
     }
 }
 
-void MathMachine::leave()
+void MathMachine::beforeLeaving()
 {
     dropTutorial(true);
     dropIdle();
     if (_row.leaving == Leaving::DropVideo) {
         _videoNode->removeFromParent(true);
-        VideoManager::stop();
+        stopMedia(media::kVideos);
     }
     // From here on the frame step, the slides' ends, the timers and the video events leave the
     // scene alone: the video node may be gone.
-    _leaving = true;
+    _quiet = true;
     if (_video) {
         _video->setListener(nullptr);
-    }
-    if (_row.menu) {
-        gotoScene(_row.menu());
     }
 }
 
@@ -717,7 +713,7 @@ void MathMachine::buildIdle()
 
 void MathMachine::onDispose()
 {
-    _leaving = true;
+    _quiet = true;
     if (_slideTimer) {
         _slideTimer->reset();
     }

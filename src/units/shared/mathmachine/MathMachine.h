@@ -80,6 +80,9 @@ protected:
     void onAddedToStage() override;
     void onFadedIn() override;
     void onDispose() override;
+    /// The tutorial and the hints go, the video (with its node, where the row says so) stops
+    /// reporting, and from then on nothing moves the board.
+    void beforeLeaving() override;
 
 private:
     [[nodiscard]] MathMachineMemory& memory() const { return MathMachineMemory::of(_row.unit); }
@@ -91,7 +94,6 @@ private:
     void playVideo(std::int32_t loadingFrame);
     /// Brings the board home from where it stands without anything else: after a video's end.
     void bareSlideIn();
-    void leave();
 
     // The two timelines.
     void buildTutorial();
@@ -136,7 +138,7 @@ private:
     bool _bareSlide = false;
     bool _built = false;
     /// Home was tapped: the frame step, slide ends, timers and video events leave the scene alone.
-    bool _leaving = false;
+    bool _quiet = false;
 };
 
 }  // namespace units::shared::mathmachine

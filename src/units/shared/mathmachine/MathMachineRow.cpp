@@ -1,29 +1,17 @@
 #include "units/shared/mathmachine/MathMachineRow.h"
 
-#include <array>
-
-#include "base/Error.h"
+#include "units/shared/RunMemory.h"
 
 namespace units::shared::mathmachine {
 
-namespace {
-
-std::array<MathMachineMemory, 15>& memories()
-{
-    static std::array<MathMachineMemory, 15> run;  // One per unit, for the run; 8 to 14 are used.
-    return run;
-}
-
-}  // namespace
-
 MathMachineMemory& MathMachineMemory::of(int unit)
 {
-    return base::at(memories(), static_cast<std::size_t>(unit), "math machine units");
+    return RunMemory::of(unit).get<MathMachineMemory>();
 }
 
 void MathMachineMemory::resetAll()
 {
-    memories().fill({});
+    RunMemory::forget<MathMachineMemory>();
 }
 
 }  // namespace units::shared::mathmachine

@@ -9,10 +9,6 @@
 #include "units/shared/common/Script.h"
 #include "units/shared/mathmachine/VideoData.h"
 
-namespace kidora {
-class KidoraScene;
-}
-
 namespace units::shared::mathmachine {
 
 /// What a unit's math machine remembers between visits, for the whole run: never saved.
@@ -70,8 +66,6 @@ struct MathMachineRow {
     MathMachineContent (*content)(const std::string& locale) = nullptr;
     /// The unit's common kit (corner buttons, overlay, pointing hand), owned by the scene.
     UnitScene::CommonFactory common = nullptr;
-    /// A new unit menu, as the machine returns to it (no introduction).
-    base::Ref<kidora::KidoraScene> (*menu)() = nullptr;
 };
 
 }  // namespace units::shared::mathmachine

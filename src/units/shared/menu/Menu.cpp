@@ -48,7 +48,7 @@ base::Ref<velbric::animator::Animator> after(double seconds, const base::Object*
 }  // namespace
 
 Menu::Menu(const MenuRow& row, bool intro, base::Ref<velbric::core::SceneData> data, CommonFactory makeCommon)
-    : UnitScene(makeCommon, std::move(data), false, ONREMOVE_STOP_DISPOSE),
+    : UnitScene(row.unit, makeCommon, std::move(data), false, ONREMOVE_STOP_DISPOSE),
       _row(row),
       _intro(intro),
       _film(*this),
@@ -59,6 +59,7 @@ Menu::Menu(const MenuRow& row, bool intro, base::Ref<velbric::core::SceneData> d
       _fourth(*this),
       _settings(*this)
 {
+    setLeavingStops(0);
     // The white cover of the intro replay, hidden until then.
     _fade = base::make<velbric::ui::GpuDisplayObjectNode>(base::make<render::Quad>(1024, 768, 0xFFFFFF));
     _fade->setVisible(false);
@@ -207,7 +208,7 @@ void Menu::playSection(std::optional<std::string> section, velbric::assets::Vide
 
 void Menu::startReveal()
 {
-    if (_faded || _leaving) {
+    if (_faded || leaving()) {
         return;
     }
     _faded = true;
@@ -251,7 +252,7 @@ void Menu::onVideoEvent(const VideoEvent& event)
     if (!_faded && (type == VideoEvent::NS_METADATA || type == VideoEvent::STOP || type == VideoEvent::FINISH)) {
         startReveal();
     }
-    if (event.video() != _content.intro.get() || _leaving) {
+    if (event.video() != _content.intro.get() || leaving()) {
         return;
     }
     if (type == VideoEvent::NS_METADATA && _content.introLine && !_content.introLine->playing()) {
@@ -261,7 +262,7 @@ void Menu::onVideoEvent(const VideoEvent& event)
 
 void Menu::introEnded(velbric::assets::VideoTexture& film)
 {
-    if (&film != _content.intro.get() || _leaving) {
+    if (&film != _content.intro.get() || leaving()) {
         return;
     }
     if (_row.introLineFades && _content.introLine) {
@@ -309,7 +310,7 @@ void Menu::stopWordMachineFlash()
 void Menu::onActionEvent(const velbric::ui::ActionEvent& event)
 {
     velbric::ui::Button* button = event.button();
-    if (button == nullptr || _leaving) {
+    if (button == nullptr || leaving()) {
         return;
     }
     _film.restartIdle();
@@ -373,7 +374,7 @@ void Menu::onSequenceEvent(const velbric::assets::SequenceEvent& event)
 
 void Menu::onBack()
 {
-    if (!touchable() || _leaving) {
+    if (!touchable() || leaving()) {
         return;
     }
     if (_overlays.anyOpen() || side() == Side::Grownups) {
@@ -429,40 +430,36 @@ void Menu::lineEnded(const velbric::assets::Audio* line)
 {
     if (line != nullptr && line == _content.linkLine.get()) {
         _overlays.openGate();
-    } else if (_next && !_leaving) {
-        gotoScene(_next);
+    } else if (_next && !leaving()) {
+        leaveFor(_next);
     }
 }
 
 void Menu::leaveForCatalogue()
 {
-    if (_leaving) {
+    if (leaving()) {
         return;
     }
     if (base::Ref<kidora::KidoraScene> catalogue = makeCatalogue()) {
-        gotoScene(std::move(catalogue));
+        leaveFor(std::move(catalogue));
     }
 }
 
-void Menu::gotoScene(base::Ref<kidora::KidoraScene> next)
+void Menu::beforeLeaving()
 {
-    if (!_leaving) {
-        _leaving = true;
-        if (_pending) {
-            _pending->stop();
-        }
-        if (auto* film = _film.current()) {
-            film->setListener(nullptr);
-            film->pause(true);
-        }
-        if (_content.music) {
-            _content.music->stop(MUSIC_FADE_OUT);
-        }
-        if (auto* viewer = _overlays.viewer(); viewer != nullptr && viewer->shown()) {
-            viewer->close(false);
-        }
+    if (_pending) {
+        _pending->stop();
     }
-    kidora::KidoraScene::gotoScene(std::move(next));
+    if (auto* film = _film.current()) {
+        film->setListener(nullptr);
+        film->pause(true);
+    }
+    if (_content.music) {
+        _content.music->stop(MUSIC_FADE_OUT);
+    }
+    if (auto* viewer = _overlays.viewer(); viewer != nullptr && viewer->shown()) {
+        viewer->close(false);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -86,9 +86,6 @@ public:
     void playWordMachineFlash();
     void stopWordMachineFlash();
 
-    /// Every switch out of the menu: silences it, closes a document, then the white fade.
-    void gotoScene(base::Ref<kidora::KidoraScene> next);
-
     /// Runs `fn` after `seconds` on the frame clock, unless the menu leaves or is disposed first.
     /// One such delay waits at a time (a guide's or the credits' opening, the erase's
     /// confirmation, the reveal): a new one takes its place.
@@ -121,6 +118,9 @@ protected:
     void onAddedToStage() override;
     void onFadedIn() override;
     void onDispose() override;
+    /// Every switch out of the menu: the pending step stops, the film lets go, the music fades
+    /// out and an open document closes; nothing else is stopped, the white fade covers it.
+    void beforeLeaving() override;
 
 private:
     // Screen and films.
@@ -149,7 +149,6 @@ private:
     MenuContent _content;
     bool _intro = false;
     bool _faded = false;
-    bool _leaving = false;
     MenuFilm _film;
     SideFlip _flip;
     MenuOverlays _overlays;

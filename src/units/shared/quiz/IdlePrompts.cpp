@@ -6,35 +6,23 @@
 
 namespace units::shared::quiz {
 
-IdlePrompts::IdlePrompts(Quiz& quiz) : _quiz(quiz) {}
-
-void IdlePrompts::reset(bool resetTimes)
+IdlePrompts::IdlePrompts(Quiz& quiz)
+    : _quiz(quiz),
+      _ladder(quiz.delays, {.first = quiz.unit.behaviour.idleFirst,
+                            .later = quiz.unit.behaviour.idleLater,
+                            .quiet = [this] { return _quiz.tutorialStep != 0 || _quiz.levelEnded; },
+                            .prompt = [this](int rung) { return prompt(rung); }})
 {
-    if (_quiz.tutorialStep != 0 || _quiz.levelEnded) {
-        return;
-    }
-    if (resetTimes) {
-        _times = 0;
-    }
-    _quiz.delays.cancel(_timer);
-    const auto& behaviour = _quiz.unit.behaviour;
-    const double wait = _times == 0 ? behaviour.idleFirst : behaviour.idleLater;
-    _timer = _quiz.delays.after(wait, [this] { prompt(); });
 }
 
-void IdlePrompts::cancel()
+bool IdlePrompts::prompt(int rung)
 {
-    _quiz.delays.cancel(_timer);
-}
-
-void IdlePrompts::prompt()
-{
-    if (_quiz.rounds() == nullptr || _quiz.levelEnded || _quiz.tutorialStep != 0) {
-        return;
+    if (_quiz.rounds() == nullptr) {
+        return false;
     }
-    if (_times == 0) {
+    if (rung == 0) {
         _quiz.repeatCurrentQuestion(true);
-    } else if (_times == 1) {
+    } else if (rung == 1) {
         _quiz.playHint();
         _quiz.grid()->wiggleCorrectIcons();
     } else {
@@ -43,11 +31,9 @@ void IdlePrompts::prompt()
                       ? l.idleAnother
                       : l.anotherQuestion.at(static_cast<std::size_t>(_quiz.anotherRotation.next(2) - 1)));
         _quiz.delays.after(3, [this] { newGrid(); });
-        return;
+        return false;
     }
-    ++_times;
-    _quiz.delays.cancel(_timer);
-    _timer = _quiz.delays.after(_quiz.unit.behaviour.idleLater, [this] { prompt(); });
+    return true;
 }
 
 void IdlePrompts::newGrid()

@@ -1,40 +1,74 @@
 #include "units/shared/quiz/LevelScreen.h"
 
-#include "tween/Juggler.h"
-#include "units/shared/game/LevelSelection.h"
 #include "units/shared/quiz/Quiz.h"
 #include "velbric/Debug.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioManager.h"
-#include "velbric/assets/AudioType.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/SceneData.h"
-#include "velbric/ui/Button.h"
 
 namespace units::shared::quiz {
 
 using velbric::core::NodeGroup;
 
-namespace {
-
-constexpr double kFade = 0.5;
-
-}  // namespace
-
 LevelScreen::LevelScreen(Quiz& quiz, std::function<void()> start) : _quiz(quiz), _start(std::move(start)) {}
 
 LevelScreen::~LevelScreen() = default;
 
+game::GameFlow& LevelScreen::flow()
+{
+    if (!_flow) {
+        const auto& l = _quiz.unit.lines;
+        game::GameFlow::Setup setup{
+            // The first prompt 3 s after the invitation, then one every 14 s, lines cut short or not.
+            .selection = {.invitation = _quiz.audio(l.invitation)->id(),
+                          .chooseLevel = _quiz.audio(l.chooseLevel)->id(),
+                          .prompts = {{_quiz.audio(l.promptLevel1)->id(), "button1"},
+                                      {_quiz.audio(l.promptTwoPlayers)->id(), "button4"}},
+                          .firstPrompt = 3,
+                          .everyPrompt = 14,
+                          .clock = game::LevelSelection::PromptClock::FromPrompt,
+                          .stopCountsAsEnd = false},
+            .freshPrompts = !_quiz.unit.behaviour.promptsCarryOn,
+        };
+        for (const auto& line : l.levelPicked) {
+            setup.pickLines.emplace_back(_quiz.audio(line)->id());
+        }
+        _flow = std::make_unique<game::GameFlow>(_quiz.unitScene(), _quiz.data(), _quiz.delays, std::move(setup),
+                                                 game::GameFlow::Game{
+                                                     .selector = [this] { return makeSelector(); },
+                                                     .picked = [this](int choice) { picked(choice); },
+                                                     .play = [this](int /*choice*/) { _start(); },
+                                                     .clear = [this] { _quiz.clearStage(); },
+                                                     .leave =
+                                                         [this] {
+                                                             if (_quiz.onHome) {
+                                                                 _quiz.onHome();
+                                                             }
+                                                         },
+                                                 });
+    }
+    return *_flow;
+}
+
+bool LevelScreen::showing() const
+{
+    return _flow && _flow->selecting();
+}
+
 bool LevelScreen::ready() const
 {
-    return _selection && _selection->ready();
+    return _flow && _flow->ready();
 }
 
 void LevelScreen::show()
 {
+    flow().showSelection();
+}
+
+base::Ref<NodeGroup> LevelScreen::makeSelector()
+{
     auto& q = _quiz;
-    _showing = true;
     if (auto* game = velbric::core::Game::instance()) {
         game->setMultitouch(false);
     }
@@ -44,37 +78,23 @@ void LevelScreen::show()
     music->stop();
     music->setVolume(q.unit.behaviour.selectionMusic);
     music->play(-1);
-    if (!q.unit.behaviour.promptsCarryOn) {
-        _prompts.reset();
-    }
-    _selector = base::cast<NodeGroup>(q.data().getLayoutById("levelselector"));
-    _selector->addNode(q.common("home"));
+    auto selector = base::cast<NodeGroup>(q.data().getLayoutById("levelselector"));
+    selector->addNode(q.common("home"));
     if (q.tuning && velbric::Debug::enabled()) {
-        _selector->addNode(q.common("properties"));
+        selector->addNode(q.common("properties"));
     }
-    _selector->setAlpha(0);
-    q.scene().addNode(_selector);
-    q.giveButtons(*_selector);
-    tween::to(_selector, kFade, {.alpha = 1});
-    const auto& l = q.unit.lines;
-    _selection = base::make<game::LevelSelection>(
-        q.data(), *_selector, q.delays, _prompts,
-        game::LevelSelection::Lines{.invitation = q.audio(l.invitation)->id().c_str(),
-                                    .chooseLevel = q.audio(l.chooseLevel)->id().c_str(),
-                                    .prompts = {{{q.audio(l.promptLevel1)->id().c_str(), "button1"},
-                                                 {q.audio(l.promptTwoPlayers)->id().c_str(), "button4"}}}});
-    _selection->start();
+    q.giveButtons(*selector);
+    return selector;
 }
 
 void LevelScreen::pick(int choice)
 {
+    flow().pick(choice);
+}
+
+void LevelScreen::picked(int choice)
+{
     auto& q = _quiz;
-    q.delays.cancelAll();
-    velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
-    if (_selection) {
-        _selection->stop();
-    }
-    q.say(q.unit.lines.levelPicked.at(static_cast<std::size_t>(choice - 1)));
     q.level = choice;
     q.round = choice == 3 ? 4 : 1;
     q.twoPlayers = choice == 4;
@@ -87,23 +107,28 @@ void LevelScreen::pick(int choice)
             }
         }
     }
-    for (auto& node : _selector->getNodesByClass<velbric::ui::Button>()) {
-        node->setTouchable(false);
-    }
-    _showing = false;
-    q.delays.after(kFade, [this] {
-        tween::to(_selector, kFade, {.alpha = 0}).onComplete(&_quiz, [this] {
-            _selector->removeFromParent(true);
-            _selector = nullptr;
-            _start();
-        });
-    });
+}
+
+void LevelScreen::back()
+{
+    flow().back();
+}
+
+void LevelScreen::home()
+{
+    flow().home();
+}
+
+void LevelScreen::end(game::EndScreen& tally)
+{
+    flow().end(tally);
 }
 
 void LevelScreen::close()
 {
-    _selection = nullptr;
-    _selector = nullptr;
+    if (_flow) {
+        _flow->close();
+    }
 }
 
 }  // namespace units::shared::quiz

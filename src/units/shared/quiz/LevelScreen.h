@@ -1,25 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
-#include "base/Ref.h"
-#include "units/shared/game/VoiceRotation.h"
-
-namespace velbric::core {
-class NodeGroup;
-}
-namespace units::shared::game {
-class LevelSelection;
-}
+#include "units/shared/game/GameFlow.h"
 
 namespace units::shared::quiz {
 
 class Quiz;
 
 /// The screen before every level: the quiz's music, the "levelselector" layout with the home
-/// button (and the tuning panel's button in a debug build), and its spoken invitation. A pick
-/// sets the quiz's level, fades the screen out and starts the level. Owned by the quiz for its
-/// whole life; `close` forgets the screen when the quiz clears the stage.
+/// button (and the tuning panel's button in a debug build), and its spoken invitation, on the
+/// kit's game flow. A pick sets the quiz's level, fades the screen out and starts the level.
+/// Owned by the quiz for its whole life; `close` forgets the screen when the quiz clears the stage.
 class LevelScreen {
 public:
     /// `start` begins the level once the screen has faded out.
@@ -30,19 +23,26 @@ public:
     /// `choice` is the button's number: levels 1 to 3, 4 for two players.
     void pick(int choice);
     void close();
+    /// Back from a level: the quiz clears the stage and the screen comes back.
+    void back();
+    /// The home button of the screen: the quiz fades out, clears and leaves.
+    void home();
+    /// The level is over: the tally, then the screen again.
+    void end(game::EndScreen& tally);
 
     /// From `show` until a pick: the screen's own buttons (home, tuning) answer.
-    [[nodiscard]] bool showing() const { return _showing; }
+    [[nodiscard]] bool showing() const;
     /// The invitation has been spoken: the level buttons answer.
     [[nodiscard]] bool ready() const;
 
 private:
+    game::GameFlow& flow();
+    base::Ref<velbric::core::NodeGroup> makeSelector();
+    void picked(int choice);
+
     Quiz& _quiz;
     std::function<void()> _start;
-    base::Ref<velbric::core::NodeGroup> _selector;
-    base::Ref<game::LevelSelection> _selection;
-    game::VoiceRotation _prompts;
-    bool _showing = false;
+    std::unique_ptr<game::GameFlow> _flow;  // Made at the first show: the quiz's row is read then.
 };
 
 }  // namespace units::shared::quiz

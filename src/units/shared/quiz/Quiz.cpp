@@ -2,18 +2,16 @@
 
 #include "base/Error.h"
 #include "tween/Juggler.h"
+#include "units/shared/UnitScene.h"
 #include "units/shared/game/RunRecord.h"
 #include "units/shared/quiz/QuizClock.h"
 #include "units/shared/quiz/RoundFlow.h"
 #include "units/shared/quiz/TallyScreen.h"
 #include "units/shared/quiz/TileGrid.h"
-#include "velbric/animator/AnimatorManager.h"
-#include "velbric/assets/AnimationManager.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
-#include "velbric/assets/VideoManager.h"
 #include "velbric/assets/VideoTexture.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeGroup.h"
@@ -40,7 +38,7 @@ constexpr const char* kAreaHelpTag = "areahelpbutton";
 
 }  // namespace
 
-Quiz::Quiz(velbric::core::Scene& scene, velbric::core::SceneData& data, velbric::core::SceneData& commonData,
+Quiz::Quiz(UnitScene& scene, velbric::core::SceneData& data, velbric::core::SceneData& commonData,
            const QuizUnit& quizUnit, const QuizTags& quizTags)
     : unit(quizUnit),
       tags(quizTags),
@@ -78,6 +76,11 @@ velbric::core::SceneData& Quiz::data() const
 }
 
 NodeGroup& Quiz::scene() const
+{
+    return *_scene;
+}
+
+UnitScene& Quiz::unitScene() const
 {
     return *_scene;
 }
@@ -246,13 +249,9 @@ void Quiz::setUnBlockGrid()
 
 // ---- Clearing
 
-void Quiz::removeAll(bool gotoLevelIntro, bool gotoMenu)
+void Quiz::clearStage()
 {
-    tween::killAll(false);
-    AudioManager::stop(AudioType::VOICE);
-    velbric::assets::AnimationManager::stop();
-    velbric::animator::AnimatorManager::stop();
-    velbric::assets::VideoManager::stop();
+    stopMedia(media::kTweens | media::kVoices | media::kAnimations | media::kAnimators | media::kVideos);
     delays.cancelAll();
     gridDelays.cancelAll();
     if (_clock) {
@@ -270,13 +269,6 @@ void Quiz::removeAll(bool gotoLevelIntro, bool gotoMenu)
     _nodeGame = nullptr;
     _presenter.close();
     scene().removeNodes(true);
-    if (gotoLevelIntro) {
-        _levels.show();
-    } else if (gotoMenu) {
-        if (onHome) {
-            onHome();
-        }
-    }
 }
 
 // ---- Buttons
@@ -288,13 +280,12 @@ void Quiz::onActionEvent(const velbric::ui::ActionEvent& event)
         if (!_levels.showing()) {
             return;
         }
-        delays.cancelAll();
         event.button()->setTouchable(false);
-        tween::to(&scene(), 0.3, {.alpha = 0}).onComplete(this, [this] { removeAll(false, true); });
+        _levels.home();
         return;
     }
     if (tag == tags.back) {
-        removeAll();
+        _levels.back();
         return;
     }
     if (tag == "common_properties") {
@@ -454,7 +445,7 @@ void Quiz::finishTutorial()
     game::RunRecord::of(unit.unit, Quiz::kGame).tutorialShown.at(static_cast<std::size_t>(mode())) = true;
     tutorialStep = 0;
     miniTutorialStep = 0;
-    removeAll(false);
+    clearStage();
     startGame(true);
 }
 
@@ -484,8 +475,7 @@ void Quiz::endLevel(double tallyAfter)
             _helpButton->removeFromParent(true);
             _helpButton = nullptr;
         }
-        _tally->show();
-        delays.after(TallyScreen::kShowSeconds, [this] { removeAll(); });
+        _levels.end(*_tally);
     });
 }
 

@@ -34,6 +34,9 @@ namespace velbric::ui {
 class Button;
 }
 
+namespace units::shared {
+class UnitScene;
+}
 namespace units::shared::game {
 class GameClock;
 }  // namespace units::shared::game
@@ -62,8 +65,8 @@ class Quiz : public base::Object,
              public velbric::assets::AudioListener {
 public:
     /// `common` is the unit's common scene: its corner buttons and pointing hand.
-    Quiz(velbric::core::Scene& scene, velbric::core::SceneData& data, velbric::core::SceneData& common,
-         const QuizUnit& unit, const QuizTags& tags);
+    Quiz(UnitScene& scene, velbric::core::SceneData& data, velbric::core::SceneData& common, const QuizUnit& unit,
+         const QuizTags& tags);
     ~Quiz() override;
 
     /// The quiz's name in the run record of its unit.
@@ -124,6 +127,7 @@ public:
     [[nodiscard]] base::Ref<velbric::core::Node> common(std::string_view id) const;
     [[nodiscard]] velbric::core::NodeGroup& nodeGame() const;
     [[nodiscard]] velbric::core::NodeGroup& scene() const;
+    [[nodiscard]] UnitScene& unitScene() const;
     /// The audio of an entry of the scene file.
     [[nodiscard]] base::Ref<velbric::assets::Audio> audio(Entry line) const;
     /// The audio of an id made at run time (a found picture's word, a count), which the scene file must hold.
@@ -134,8 +138,8 @@ public:
     void sound(Entry effect, double volume = -1);
     [[nodiscard]] bool voicePlaying() const;
 
-    game::Delays delays;      ///< the quiz's own: prompts, lines, time-outs; cleared by many steps
-    game::Delays gridDelays;  ///< the grid's fills, drops and hand; cleared with the screen and the miss-out
+    game::Delays delays{*this};      ///< the quiz's own: prompts, lines, time-outs; cleared by many steps
+    game::Delays gridDelays{*this};  ///< the grid's fills, drops and hand; cleared with the screen and the miss-out
 
     TileGrid* grid() const { return _grid.get(); }
     RoundFlow* rounds() const { return _rounds.get(); }
@@ -161,6 +165,9 @@ public:
     void starLanded();
     /// The hand takes over the tutorial's grid.
     void tutorialHandTakesOver();
+    /// Clears the stage: every sound, film and move stops, every delay and companion of the
+    /// level goes, and the scene is emptied.
+    void clearStage();
     /// The level is over (the clock ran out, or the last hit of level 1): the tally, once,
     /// `tallyAfter` seconds later.
     void endLevel(double tallyAfter);
@@ -168,13 +175,12 @@ public:
 private:
     /// `afterTutorial`: the restart at the end of a full tutorial, which has set both steps to 0.
     void startGame(bool afterTutorial = false);
-    void removeAll(bool gotoLevelIntro = true, bool gotoMenu = false);
     void blinkHelpButton();
     void finishTutorial();
     void onLineEnded(velbric::assets::Audio& audio);
     bool isLine(const velbric::assets::Audio& audio, Entry line) const;
 
-    base::Weak<velbric::core::Scene> _scene;
+    base::Weak<UnitScene> _scene;
     base::Weak<velbric::core::SceneData> _data;
     base::Weak<velbric::core::SceneData> _common;
     base::Ref<velbric::core::NodeGroup> _nodeGame;

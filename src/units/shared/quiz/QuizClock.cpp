@@ -6,19 +6,17 @@
 #include <cstdint>
 
 #include "units/shared/quiz/Quiz.h"
-#include "velbric/core/NodeGroup.h"
+#include "velbric/core/Node.h"
 #include "velbric/filters/GlowFilter.h"
-#include "velbric/ui/SequenceNode.h"
 
 namespace units::shared::quiz {
 
 namespace {
-// States of the runner's sequence.
-constexpr int kIdle = 0;
-constexpr int kJumping = 1;
-constexpr int kRunning = 2;
-constexpr int kFinal = 3;
-constexpr float kRunnerStart = 20;
+using State = game::ClockBar::State;
+constexpr State kIdle = State::Idle;
+constexpr State kJumping = State::Jumping;
+constexpr State kRunning = State::Running;
+constexpr State kFinal = State::Arrived;
 
 // The house's pulse: its strength at these seconds, smoothly between them, then fully on.
 constexpr std::array<double, 7> kPulseAt{0, 0.5, 0.9, 1.3, 1.7, 2.1, 2.5};
@@ -40,7 +38,11 @@ double pulseStrength(double t)
 }  // namespace
 
 QuizClock::QuizClock(Quiz& quiz, double seconds, int level1Finds)
-    : _quiz(quiz), _clock(seconds, seconds > 0 ? 0.25 : 0), _level1Finds(std::max(1, level1Finds))
+    : _quiz(quiz),
+      _bar(quiz.nodeGame(),
+           {.runner = std::string(quiz.tags.timerMippo), .house = std::string(quiz.tags.timerHouse), .track = kTrack}),
+      _clock(seconds, seconds > 0 ? 0.25 : 0),
+      _level1Finds(std::max(1, level1Finds))
 {
     wire();
     place(0);
@@ -66,7 +68,7 @@ void QuizClock::pulse(double at)
 {
     _pulseAt = at;
     _glow = velbric::filters::FilterFactory::createGlowFilter(kGlowColor, 1, kGlowBlur, kGlowBlur);
-    if (auto house = _quiz.nodeGame().getNodeByTag(_quiz.tags.timerHouse)) {
+    if (auto house = _bar.house()) {
         house->setFilter(_glow);
     }
 }
@@ -173,20 +175,12 @@ void QuizClock::standNearHouse()
 
 void QuizClock::place(double share)
 {
-    if (auto runnerNode = _quiz.nodeGame().getNodeByTag(_quiz.tags.timerMippo)) {
-        runnerNode->setX(kRunnerStart + kTrack * static_cast<float>(share));
-    }
+    _bar.place(share);
 }
 
-void QuizClock::runner(int state)
+void QuizClock::runner(game::ClockBar::State state)
 {
-    auto timer = base::cast<velbric::core::NodeGroup>(_quiz.nodeGame().getNodeByTag(_quiz.tags.timerMippo));
-    if (!timer || timer->nodeCount() == 0) {
-        return;
-    }
-    if (auto* sequence = dynamic_cast<velbric::ui::SequenceNode*>(&timer->getNodeAt(0))) {
-        sequence->setState(state, -1);
-    }
+    _bar.show(state);
 }
 
 }  // namespace units::shared::quiz

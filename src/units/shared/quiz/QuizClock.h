@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "units/shared/game/ClockBar.h"
 #include "units/shared/game/GameClock.h"
 #include "velbric/filters/GlowFilter.h"
 
@@ -12,7 +13,7 @@ class Quiz;
 /// runs, or steps forward with every find on level 1, which ends at 25 finds. In the last quarter
 /// the house pulses red: four flashes in 2.5 s from the warning's second, again from the first
 /// second after each pulse, and fully lit in between. A level ends once, and its clock with it.
-/// Made with each level.
+/// The bar is the kit's; the quiz moves it. Made with each level.
 class QuizClock {
 public:
     static constexpr int kLevel1Finds = 25;
@@ -49,9 +50,10 @@ private:
     void pulse(double at);
     void glowOn();
     void place(double share);
-    void runner(int state);
+    void runner(game::ClockBar::State state);
 
     Quiz& _quiz;
+    game::ClockBar _bar;
     game::GameClock _clock;
     int _level1Finds;
     int _finds = 0;

@@ -12,10 +12,10 @@ namespace units::shared::quiz {
 /// The scene of a unit's picture-grid quiz: a scene of the unit (its root class `Root` gives it
 /// the unit's common kit) that reads the quiz's scene file (`Data`, the unit's generated
 /// bindings) when it is made, owns it and the quiz, and forwards its frame steps, activation and
-/// stage entry to the quiz. The quiz's home button switches to a new unit menu (`UnitMenu`, made
-/// without argument). A unit's `Game` derives from it, names its class and hands in its row.
+/// stage entry to the quiz. The quiz's home button leaves for the unit's menu once the quiz has
+/// cleared its stage. A unit's `Game` derives from it, names its class and hands in its row.
 /// Owned by the game while current.
-template <class Root, class Data, class UnitMenu>
+template <class Root, class Data>
 class QuizScene : public Root {
 public:
     [[nodiscard]] Quiz& quiz() const { return *_quiz; }
@@ -48,7 +48,8 @@ private:
     {
         using Common = std::remove_reference_t<decltype(this->commonData())>;
         _quiz = base::make<Quiz>(*this, *_data, this->commonData(), unit, QuizTags::of<Data, Common>());
-        _quiz->onHome = [this] { this->gotoScene(base::make<UnitMenu>()); };
+        _quiz->onHome = [this] { this->leaveToMenu(); };
+        this->setLeavingStops(0);  // The quiz has stopped and cleared everything by then.
     }
 
     /// The bindings, made without reading and then read at once.

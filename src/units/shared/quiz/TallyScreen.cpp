@@ -38,17 +38,16 @@ void TallyScreen::show()
     if (!tally) {
         return;
     }
-    tally->toFront();
-    tally->setVisible(true);
-    tally->setAlpha(0);
-    tween::to(tally, kFadeIn, {.alpha = 1});
-    auto wall = base::cast<NodeGroup>(tally->getNodeById("tally_wall"));
     auto tiles = base::cast<NodeGroup>(_quiz.scene().getNodeByTag(_quiz.tags.tile));
     auto background = _quiz.scene().getNodeByTag(_quiz.tags.tileBackground);
     const auto count = static_cast<int>(_quiz.found.size());
-    const auto layout = game::TallyWall::forCount(count);
-    const bool inTurn = _quiz.unit.behaviour.tallyInTurn;
-    for (int i = 0; wall && i < game::TallyWall::shown(count); ++i) {
+    const game::TallyBoard board{.score = std::string(_quiz.tags.tallyScore),
+                                 .mascot = std::string(_quiz.tags.tallyMippo),
+                                 .fadeIn = kFadeIn,
+                                 .inTurn = _quiz.unit.behaviour.tallyInTurn,
+                                 .pictureFade = kPictureFade,
+                                 .pictureTurn = kPictureTurn};
+    board.show(*tally, count, [&](int i) -> base::Ref<Node> {
         auto icon = base::make<NodeGroup>();
         if (_quiz.unit.behaviour.tileBackground && background) {
             auto back = background->duplicate();
@@ -63,25 +62,9 @@ void TallyScreen::show()
             pic->setPosition(-TileGrid::kOffset, -TileGrid::kOffset);
             icon->addNode(pic);
         }
-        const auto at = layout.place(i);
-        icon->setPosition(at.x, at.y);
-        icon->setScale(layout.scale);
-        icon->setAlpha(0);
-        icon->setTouchable(false);
         icon->flatten();
-        wall->addNode(icon);
-        if (inTurn) {
-            tween::to(icon, kPictureFade, {.alpha = 1}).delay(kPictureTurn * i);
-        } else {
-            tween::to(icon, kFadeIn, {.alpha = 1});
-        }
-    }
-    if (auto label = base::cast<velbric::ui::Label>(tally->getNodeByTag(_quiz.tags.tallyScore))) {
-        label->setText(std::to_string(count));
-    }
-    if (auto mippo = base::cast<velbric::ui::AnimationNode>(tally->getNodeByTag(_quiz.tags.tallyMippo))) {
-        mippo->play(-1);
-    }
+        return icon;
+    });
     speak(count);
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "units/shared/game/GameFlow.h"
+#include "units/shared/game/TallyBoard.h"
+
 namespace units::shared::quiz {
 
 class Quiz;
 
 /// The end of a level: the grid goes, the pictures found build a wall beside Mippo, their number
-/// shows and is spoken, and 10 s later the level selection comes back. Made with each level.
-class TallyScreen {
+/// shows and is spoken, and 10 s later the level selection comes back. The board is the kit's;
+/// the quiz gathers the finds' pictures and speaks. Made with each level.
+class TallyScreen : public game::EndScreen {
 public:
     static constexpr double kShowSeconds = 10;
     /// The screen's fade-in, and every picture's at once where they do not come in turn.
@@ -20,7 +24,8 @@ public:
     static constexpr unsigned kInviteAt = 3;
 
     explicit TallyScreen(Quiz& quiz);
-    void show();
+    void show() override;
+    [[nodiscard]] double seconds() const override { return kShowSeconds; }
     [[nodiscard]] bool shown() const { return _shown; }
 
 private:

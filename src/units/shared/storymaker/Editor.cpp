@@ -15,8 +15,6 @@
 #include "units/shared/storymaker/dock/Sounds.h"
 #include "units/shared/storymaker/dock/StripTab.h"
 #include "velbric/animator/Animator.h"
-#include "velbric/animator/AnimatorManager.h"
-#include "velbric/assets/AnimationManager.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
 #include "velbric/assets/AudioManager.h"
@@ -38,7 +36,7 @@ using velbric::core::Node;
 using velbric::core::NodeGroup;
 
 Editor::Editor(const StoryMakerRow& row, Catalogue data, std::string file)
-    : UnitScene(row.common, nullptr, false, ONREMOVE_DISPOSE),
+    : UnitScene(row.unit, row.common, nullptr, false, ONREMOVE_DISPOSE),
       _row(row),
       _data(std::move(data)),
       _file(std::move(file)),
@@ -196,7 +194,7 @@ void Editor::update(double elapsed)
 void Editor::onTouchEvent(velbric::core::TouchEvent& event)
 {
     _tutorials.restartIdle();
-    if (_leaving || event.touchCount() == 0) {
+    if (_departing || event.touchCount() == 0) {
         return;
     }
     if (_tutorials.layer() != nullptr) {
@@ -371,7 +369,7 @@ void Editor::startEditing()
 
 void Editor::onAudioEvent(const velbric::assets::AudioEvent& event)
 {
-    if (event.type() != velbric::assets::AudioEvent::FINISH || _leaving) {
+    if (event.type() != velbric::assets::AudioEvent::FINISH || _departing) {
         return;
     }
     velbric::assets::Audio* audio = event.audio();
@@ -391,7 +389,7 @@ void Editor::onAudioEvent(const velbric::assets::AudioEvent& event)
 
 void Editor::onSequenceEvent(const velbric::assets::SequenceEvent& event)
 {
-    if (event.type() != velbric::assets::SequenceEvent::FINISH || event.state() == nullptr || _leaving) {
+    if (event.type() != velbric::assets::SequenceEvent::FINISH || event.state() == nullptr || _departing) {
         return;
     }
     _recording.mippoStateEnded(event.state()->index());
@@ -403,7 +401,7 @@ void Editor::onSequenceEvent(const velbric::assets::SequenceEvent& event)
 void Editor::onActionEvent(const velbric::ui::ActionEvent& event)
 {
     velbric::ui::Button* button = event.button();
-    if (button == nullptr || _leaving) {
+    if (button == nullptr || _departing) {
         return;
     }
     if (button->tag() == "common_back") {
@@ -415,7 +413,7 @@ void Editor::onActionEvent(const velbric::ui::ActionEvent& event)
 
 void Editor::leave()
 {
-    _leaving = true;
+    _departing = true;
     // What the recording tab has under way ends now: a countdown must not start a recording
     // (and empty the old one) while the scene fades out.
     micStop(false);
@@ -424,11 +422,8 @@ void Editor::leave()
     own.reset();
     own.addScript(0.3, this, [this] {
         setTouchable(true);
-        velbric::assets::AnimationManager::stop();
-        velbric::animator::AnimatorManager::stop();
-        AudioManager::stop(AudioType::FX | AudioType::VOICE);
         if (_row.landing) {
-            gotoScene(_row.landing(_data));
+            leaveFor(_row.landing(_data));
         }
     });
     own.play();
@@ -438,7 +433,7 @@ void Editor::onTabSelected(dock::Tab& tab, dock::Tab& /*previous*/)
 {
     micStop(false);
     _tutorials.cancelTabPrompts();
-    if (helpWindowOpen() || _tutorials.layer() != nullptr || _leaving) {
+    if (helpWindowOpen() || _tutorials.layer() != nullptr || _departing) {
         return;
     }
     AudioManager::stop(AudioType::VOICE);
@@ -468,7 +463,7 @@ void Editor::onTabSelected(dock::Tab& tab, dock::Tab& /*previous*/)
 
 void Editor::onDeactivated()
 {
-    if (!_tutorials.idleCounting() || _leaving) {
+    if (!_tutorials.idleCounting() || _departing) {
         return;
     }
     micStop(false);
@@ -479,7 +474,7 @@ void Editor::onDeactivated()
 void Editor::onDispose()
 {
     _recording.stopListening();
-    _leaving = true;
+    _departing = true;
     if (_story && _dock) {
         base::log::guarded("Editor.dispose()", [this] {
             micStop(false);

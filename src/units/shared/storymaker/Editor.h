@@ -94,7 +94,7 @@ public:
     [[nodiscard]] velbric::ui::SequenceNode* mippo() const { return _recording.mippo(); }
     [[nodiscard]] velbric::ui::AnimationNode* countdown() const { return _recording.countdown(); }
     /// From the back button's press, or the disposal, on: nothing new starts.
-    [[nodiscard]] bool leaving() const { return _leaving; }
+    [[nodiscard]] bool departing() const { return _departing || leaving(); }
 
     // For the editor's parts.
     /// The sound of edition A's id `a`, or edition B's `b` (the same id when empty).
@@ -158,7 +158,7 @@ private:
 
     EditorTutorials _tutorials;
     std::int32_t _helpTime = 0;
-    bool _leaving = false;
+    bool _departing = false;
 };
 
 }  // namespace units::shared::storymaker

@@ -1,27 +1,17 @@
 #include "units/shared/storymaker/EditorMemory.h"
 
-#include <map>
+#include "units/shared/RunMemory.h"
 
 namespace units::shared::storymaker {
 
-namespace {
-
-std::map<int, EditorMemory>& memories()
-{
-    static std::map<int, EditorMemory> all;
-    return all;
-}
-
-}  // namespace
-
 EditorMemory& EditorMemory::of(int unit)
 {
-    return memories()[unit];
+    return RunMemory::of(unit).get<EditorMemory>();
 }
 
 void EditorMemory::resetAll()
 {
-    memories().clear();
+    RunMemory::forget<EditorMemory>();
 }
 
 }  // namespace units::shared::storymaker

@@ -127,7 +127,7 @@ void EditorTutorials::set(std::int32_t tutorial)
     }
     _editor.showCornerButtons(true, true);
     _tutorial = tutorial;
-    if (tutorial == Editor::TUTORIAL_NONE || _editor.leaving()) {
+    if (tutorial == Editor::TUTORIAL_NONE || _editor.departing()) {
         _tutorial = Editor::TUTORIAL_NONE;
         if (_timeout) {
             _timeout->restart();
@@ -305,7 +305,7 @@ void EditorTutorials::runScript(std::int32_t tutorial)
 
 void EditorTutorials::idleHint()
 {
-    if (_editor.dock() != nullptr && !_editor.leaving()) {
+    if (_editor.dock() != nullptr && !_editor.departing()) {
         switch (_editor.dock()->selectedIndex()) {
             case dock::Dock::FIRST_STICKERS:
             case dock::Dock::SECOND_STICKERS:

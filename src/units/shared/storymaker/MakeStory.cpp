@@ -119,12 +119,12 @@ void MakeStory::onActionEvent(const velbric::ui::ActionEvent& event)
         for (std::size_t i = 0; i < _buttons.size(); ++i) {
             if (_buttons[i].get() == button) {
                 writeStory(i);
-                leaveFor([this] { return _row.editor(_data, _storyFile); });
+                leaveSoon([this] { return _row.editor(_data, _storyFile); });
                 return;
             }
         }
     } else if (tag == "common_back") {
-        leaveFor([this] { return _row.landing(_data); });
+        leaveSoon([this] { return _row.landing(_data); });
     } else if (tag == "common_help") {
         playSequence({"vo_sm_taponeofthese", "vo_sm_tapblankpage"});
         restartHelpTimer();

@@ -211,7 +211,7 @@ void MyStories::glowToggles(bool on)
 
 void MyStories::onTouchEvent(velbric::core::TouchEvent& event)
 {
-    if (_scrolling || leaving() || event.touchCount() == 0) {
+    if (_scrolling || departing() || event.touchCount() == 0) {
         return;
     }
     const velbric::core::Touch& touch = event.touch();
@@ -302,7 +302,7 @@ void MyStories::onActionEvent(const velbric::ui::ActionEvent& event)
             return;
         }
         const std::string file = story->file();
-        leaveFor([this, file] { return _row.editor(_data, file); });
+        leaveSoon([this, file] { return _row.editor(_data, file); });
     } else if (tag == "mystories_page_button") {
         if (const auto* page = std::any_cast<int>(&button->userObject())) {
             scrollToPage(*page);
@@ -317,7 +317,7 @@ void MyStories::onActionEvent(const velbric::ui::ActionEvent& event)
         audio("vo_sm_seestoryagain")->stop();
         stopSequence();
     } else if (tag == "common_back") {
-        leaveFor([this] { return _row.landing(_data); });
+        leaveSoon([this] { return _row.landing(_data); });
     } else if (tag == "common_help") {
         audio("vo_sm_seestoryagain")->stop();
         audio("vo_sm_tapsharestory")->stop();
@@ -356,8 +356,8 @@ void MyStories::onAudioEvent(const AudioEvent& event)
     const std::string& id = event.audio()->id();
     const bool play = event.type() == AudioEvent::PLAY;
     if (id == "vo_sm_nosavedstories") {
-        if (event.type() == AudioEvent::FINISH && !leaving()) {
-            switchTo(_row.makeStory(_data, _stories, _storyFile));
+        if (event.type() == AudioEvent::FINISH && !departing()) {
+            leaveFor(_row.makeStory(_data, _stories, _storyFile));
         }
     } else if (id == "vo_sm_seestoryagain") {
         glowPage(play);

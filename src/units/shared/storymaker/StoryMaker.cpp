@@ -4,14 +4,10 @@
 #include "kidora/Kidora.h"
 #include "kidora/StoryLoadingData.h"
 #include "units/shared/storymaker/data/StoryMakerExtendedData.h"
-#include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/Animation.h"
-#include "velbric/assets/AnimationManager.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioSequence.h"
-#include "velbric/assets/AudioType.h"
 #include "velbric/assets/TextureAtlas.h"
 #include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/Button.h"
@@ -19,7 +15,6 @@
 namespace units::shared::storymaker {
 
 using velbric::assets::AudioEvent;
-using velbric::assets::AudioType;
 
 namespace {
 
@@ -61,9 +56,7 @@ void StoryMaker::onAddedToStage()
                                                                 later.empty() ? nullptr : &later, true);
         return;  // The loading screen calls onLoadComplete.
     }
-    velbric::assets::AnimationManager::stop();
-    velbric::animator::AnimatorManager::stop();
-    velbric::assets::AudioManager::stop(AudioType::FX | AudioType::VOICE);
+    stopMedia(media::kScreen);
     audio("music_storymaker")->play(-1, false);  // Music the editor stopped while recording starts again.
     onLoadComplete();
 }
@@ -138,13 +131,12 @@ void StoryMaker::onActionEvent(const velbric::ui::ActionEvent& event)
         return;
     }
     if (tag == "makestory") {
-        leaveFor([this] { return _row.makeStory(_data, _stories, _storyFile); });
+        leaveSoon([this] { return _row.makeStory(_data, _stories, _storyFile); });
     } else if (tag == "mystories") {
-        leaveFor([this] { return _row.myStories(_data, _stories, _storyFile); });
+        leaveSoon([this] { return _row.myStories(_data, _stories, _storyFile); });
     } else if (tag == "common_home") {
         _disposeData = true;
-        stopHelpTimer();  // It must not fire into a scene that the fade is about to dispose.
-        gotoScene(_row.menu());
+        leaveToMenu();
     } else if (tag == "common_help") {
         playSequence({"vo_sm_tapmakestory", "vo_sm_tapseestories"});
         restartHelpTimer();
@@ -180,9 +172,7 @@ void StoryMaker::onDispose()
         _loadingPictures = nullptr;
     }
     if (_disposeData && _data) {
-        velbric::assets::AnimationManager::stop();
-        velbric::animator::AnimatorManager::stop();
-        velbric::assets::AudioManager::stop(AudioType::ALL);
+        stopMedia(media::kAnimations | media::kAnimators | media::kSounds);
         _data->dispose();
         _data = nullptr;
     }

@@ -30,7 +30,7 @@ using Edition = data::Edition;
 using StoryList = std::vector<std::string>;
 
 /// One unit's row of the story maker: plain data and the few calls that name the unit's own
-/// classes (its catalogue, common kit, menu and its thin scene classes, whose names the scene
+/// classes (its catalogue, common kit and its thin scene classes, whose names the scene
 /// files and the driver see). Rows are built once by `rowOf` (StoryMakerRows.h) and live for the
 /// run; scenes keep a reference to theirs.
 struct StoryMakerRow {
@@ -48,8 +48,6 @@ struct StoryMakerRow {
     Catalogue (*catalogue)() = nullptr;
     /// The unit's common kit, one per scene object.
     UnitScene::CommonFactory common = nullptr;
-    /// A new unit menu without its introduction, as the landing scene's home button leaves to.
-    Scene (*menu)() = nullptr;
 
     // The unit's thin scene classes.
     Scene (*landing)(Catalogue catalogue) = nullptr;

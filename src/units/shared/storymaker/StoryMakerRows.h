@@ -14,8 +14,8 @@ struct Scenes {
 };
 
 /// A unit's row: its catalogue is a new `Catalogue`, its corner buttons and hand come from its
-/// `Common` kit, its home leads to a new `Menu`, and its scenes are its own thin classes.
-template <class Catalogue, class Common, class Menu, class StoryMaker, class MakeStory, class MyStories, class Editor>
+/// `Common` kit, and its scenes are its own thin classes.
+template <class Catalogue, class Common, class StoryMaker, class MakeStory, class MyStories, class Editor>
 StoryMakerRow rowOf(int unit, Edition edition, std::string_view folder, std::string_view prefix,
                     Scenes<StoryMaker, MakeStory, MyStories, Editor> /*scenes*/ = {})
 {
@@ -27,7 +27,6 @@ StoryMakerRow rowOf(int unit, Edition edition, std::string_view folder, std::str
     row.prefix = prefix;
     row.catalogue = [] { return StoryMakerRow::Catalogue(base::make<Catalogue>()); };
     row.common = [] { return base::Ref<velbric::core::SceneData>(base::make<Common>()); };
-    row.menu = [] { return Scene(base::make<Menu>()); };
     row.landing = [](StoryMakerRow::Catalogue catalogue) {
         return Scene(base::make<StoryMaker>(std::move(catalogue)));
     };

@@ -3,22 +3,18 @@
 #include "kidora/KidoraScene.h"
 #include "units/shared/storymaker/data/StoryMakerExtendedData.h"
 #include "velbric/animator/Animator.h"
-#include "velbric/animator/AnimatorManager.h"
-#include "velbric/assets/AnimationManager.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioSequence.h"
-#include "velbric/assets/AudioType.h"
 #include "velbric/core/Scene.h"
 #include "velbric/filters/GlowFilter.h"
 #include "velbric/ui/Button.h"
 
 namespace units::shared::storymaker {
 
-using velbric::assets::AudioType;
-
 StoryScene::StoryScene(const StoryMakerRow& row, Catalogue data)
-    : UnitScene(row.common, nullptr, false, velbric::core::Scene::ONREMOVE_DISPOSE), _row(row), _data(std::move(data))
+    : UnitScene(row.unit, row.common, nullptr, false, velbric::core::Scene::ONREMOVE_DISPOSE),
+      _row(row),
+      _data(std::move(data))
 {
 }
 
@@ -102,9 +98,9 @@ void StoryScene::stopHelpTimer()
     }
 }
 
-void StoryScene::leaveFor(std::function<base::Ref<kidora::KidoraScene>()> next)
+void StoryScene::leaveSoon(std::function<base::Ref<kidora::KidoraScene>()> next)
 {
-    _leaving = true;
+    _departing = true;
     setTouchable(false);
     if (_leave) {
         _leave->stop();
@@ -112,19 +108,14 @@ void StoryScene::leaveFor(std::function<base::Ref<kidora::KidoraScene>()> next)
     _leave = base::make<velbric::animator::Animator>();
     _leave->addScript(kLeaveDelay, this, [this, next = std::move(next)] {
         _leave = nullptr;
-        switchTo(next());
+        leaveFor(next());
     });
     _leave->play();
 }
 
-void StoryScene::switchTo(base::Ref<kidora::KidoraScene> next)
+void StoryScene::beforeLeaving()
 {
-    _leaving = true;
     stopHelpTimer();
-    velbric::assets::AnimationManager::stop();
-    velbric::animator::AnimatorManager::stop();
-    velbric::assets::AudioManager::stop(AudioType::FX | AudioType::VOICE);
-    gotoScene(std::move(next));
 }
 
 void StoryScene::onDispose()

@@ -42,8 +42,8 @@ public:
 
     [[nodiscard]] const StoryMakerRow& row() const { return _row; }
     [[nodiscard]] const Catalogue& catalogue() const { return _data; }
-    /// Whether the scene has begun to leave (no touch does anything from then on).
-    [[nodiscard]] bool leaving() const { return _leaving; }
+    /// Whether the scene has begun to leave, now or in 0.3 s (no touch does anything from then on).
+    [[nodiscard]] bool departing() const { return _departing || leaving(); }
 
 protected:
     StoryScene(const StoryMakerRow& row, Catalogue data);
@@ -71,11 +71,12 @@ protected:
     void restartHelpTimer();
     void stopHelpTimer();
 
-    /// Leaves in 0.3 s: the scene takes no touch from now; then every frame animation, animator
-    /// and effect and voice sound stops (the music plays on) and the white fade to `next()` runs.
-    void leaveFor(std::function<base::Ref<kidora::KidoraScene>()> next);
-    /// Stops what `leaveFor` stops, and fades to `next` at once.
-    void switchTo(base::Ref<kidora::KidoraScene> next);
+    /// Leaves in 0.3 s: the scene takes no touch from now; then `leaveFor(next())`, which stops
+    /// every frame animation, animator and effect and voice sound (the music plays on) and runs
+    /// the white fade.
+    void leaveSoon(std::function<base::Ref<kidora::KidoraScene>()> next);
+    /// The help timer stops: it must not fire into a scene that the fade is about to dispose.
+    void beforeLeaving() override;
 
     void onDispose() override;
 
@@ -86,7 +87,7 @@ private:
     base::Ref<velbric::assets::AudioSequence> _sequence;
     base::Ref<velbric::animator::Animator> _timeout;
     base::Ref<velbric::animator::Animator> _leave;
-    bool _leaving = false;
+    bool _departing = false;
 };
 
 }  // namespace units::shared::storymaker

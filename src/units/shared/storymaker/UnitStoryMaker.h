@@ -61,11 +61,11 @@ class UnitEditor;
 
 /// The row of the unit that `U` describes, built once for the run. `U` gives the unit's number
 /// (`kUnit`), edition (`kEdition`), the folder and prefix of its story files (`kFolder`,
-/// `kPrefix`), and its `Catalogue` (the unit's `StoryMakerExtendedData`), `Common` kit and `Menu`.
+/// `kPrefix`), and its `Catalogue` (the unit's `StoryMakerExtendedData`) and `Common` kit.
 template <class U>
 const StoryMakerRow& unitRow()
 {
-    static const StoryMakerRow kRow = rowOf<typename U::Catalogue, typename U::Common, typename U::Menu>(
+    static const StoryMakerRow kRow = rowOf<typename U::Catalogue, typename U::Common>(
         U::kUnit, U::kEdition, U::kFolder, U::kPrefix,
         Scenes<UnitStoryMaker<U>, UnitMakeStory<U>, UnitMyStories<U>, UnitEditor<U>>{});
     return kRow;

@@ -223,7 +223,7 @@ void VoiceRecording::playOpening()
 
 void VoiceRecording::playbackFinished(bool withEvent)
 {
-    if (_editor.leaving()) {
+    if (_editor.departing()) {
         return;
     }
     dock::Dock& dock = *_editor.dock();

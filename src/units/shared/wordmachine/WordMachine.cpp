@@ -14,7 +14,6 @@
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/VideoEvent.h"
-#include "velbric/assets/VideoManager.h"
 #include "velbric/assets/VideoTexture.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeAnimator.h"
@@ -38,7 +37,6 @@ using velbric::animator::Keyframe;
 using velbric::assets::Audio;
 using velbric::assets::Video;
 using velbric::assets::VideoEvent;
-using velbric::assets::VideoManager;
 using velbric::core::Game;
 using velbric::core::Node;
 using velbric::core::NodeGroup;
@@ -79,17 +77,16 @@ double clockMs()
 WordMachine::WordMachine(const WordMachineRow& row) : WordMachine(row, row.content()) {}
 
 WordMachine::WordMachine(const WordMachineRow& row, WordMachineContent content)
-    : KidoraScene(content.data), _row(row), _ordered(std::move(content.orderedVideos))
+    : UnitScene(row.unit, row.common, content.data, false, ONREMOVE_STOP_DISPOSE),
+      _row(row),
+      _ordered(std::move(content.orderedVideos))
 {
-    if (row.common) {
-        _common = row.common();
-    }
-    setTouchable(false);
+    setLeavingStops(0);  // The music fades out by itself; the paused picture stays under the fade.
 }
 
 base::Ref<Node> WordMachine::hand() const
 {
-    return _common ? _common->getReferenceById("tutorial_mippo_hand", true) : nullptr;
+    return commonKit().getReferenceById("tutorial_mippo_hand", true);
 }
 
 velbric::core::SceneData& WordMachine::data() const
@@ -108,9 +105,7 @@ Audio& WordMachine::audio(std::string_view id) const
 
 void WordMachine::loadResources()
 {
-    if (_common) {
-        _common->loadResources();
-    }
+    commonKit().loadResources();
     data().loadResources();
 }
 
@@ -128,16 +123,14 @@ void WordMachine::onAddedToStage()
 
     loadResources();
     addNode(data().getLayoutById("main"));
-    if (_common) {
-        // The common home: its layout where the unit's common scene has one, else its button in
-        // a group of its own.
-        if (auto layout = _common->getLayoutById("home", true)) {
-            addNode(layout);
-        } else if (auto button = _common->getReferenceById("home", true)) {
-            auto group = make<NodeGroup>();
-            group->addNode(button);
-            addNode(group);
-        }
+    // The common home: its layout where the unit's common scene has one, else its button in a
+    // group of its own.
+    if (auto layout = commonKit().getLayoutById("home", true)) {
+        addNode(layout);
+    } else if (auto button = commonKit().getReferenceById("home", true)) {
+        auto group = make<NodeGroup>();
+        group->addNode(button);
+        addNode(group);
     }
 
     _loading = getNodeByTag("loading");
@@ -181,7 +174,7 @@ void WordMachine::onAddedToStage()
     playMusic();
     _needTutorial = memory().tutorials < 2;
     playFirstWord();
-    KidoraScene::onAddedToStage();
+    UnitScene::onAddedToStage();
 }
 
 void WordMachine::listenToButtons(NodeGroup& group)
@@ -261,8 +254,8 @@ void WordMachine::createImageVideo()
 
 void WordMachine::update(double elapsed)
 {
-    KidoraScene::update(elapsed);
-    if (_leaving || !_built) {
+    UnitScene::update(elapsed);
+    if (_quiet || !_built) {
         return;  // The video node may be gone already.
     }
     if (!_pause) {
@@ -339,7 +332,7 @@ void WordMachine::showMenu(bool show)
 
 void WordMachine::onAnimatorEvent(const AnimatorEvent& event)
 {
-    if (event.type() != AnimatorEvent::FINISH || _leaving) {
+    if (event.type() != AnimatorEvent::FINISH || _quiet) {
         return;
     }
     setTouchable(true);
@@ -361,7 +354,7 @@ void WordMachine::onActionEvent(const velbric::ui::ActionEvent& event)
 {
     finishTutorial();
     auto* button = event.button();
-    if (button == nullptr || _leaving) {
+    if (button == nullptr || _quiet) {
         return;
     }
     const auto& tag = button->tag();
@@ -386,9 +379,7 @@ void WordMachine::onActionEvent(const velbric::ui::ActionEvent& event)
         }
         showMenu(false);
     } else if (tag == "common_home") {
-        if (_row.menu) {
-            gotoScene(_row.menu());
-        }
+        leaveToMenu();
     } else {
         onOtherButton(*button);
     }
@@ -396,7 +387,7 @@ void WordMachine::onActionEvent(const velbric::ui::ActionEvent& event)
 
 void WordMachine::onVideoEvent(const VideoEvent& event)
 {
-    if (_leaving) {
+    if (_quiet) {
         return;
     }
     if (event.type() == VideoEvent::NS_METADATA) {
@@ -423,7 +414,7 @@ void WordMachine::onVideoEvent(const VideoEvent& event)
 
 void WordMachine::startIdle()
 {
-    if (!_showVideo || _leaving) {
+    if (!_showVideo || _quiet) {
         return;
     }
     _pause = false;
@@ -449,7 +440,7 @@ void WordMachine::endTime()
 
 void WordMachine::onTouchEvent(velbric::core::TouchEvent& event)
 {
-    if (_leaving) {
+    if (_quiet) {
         return;
     }
     if (_video && _video->paused() && _pause) {
@@ -466,7 +457,7 @@ bool WordMachine::holdsPause() const
 
 void WordMachine::onActivated()
 {
-    if (_leaving) {
+    if (_quiet) {
         return;
     }
     if (!_faded) {
@@ -528,43 +519,35 @@ void WordMachine::finishTutorial()
     removeGlow();
 }
 
-void WordMachine::gotoScene(Ref<kidora::KidoraScene> scene)
+void WordMachine::beforeLeaving()
 {
-    if (_leaving) {
-        return;
-    }
     if (_video) {
         _video->setListener(nullptr);
         _video->pause(true);
     }
     if (_row.leaving == Leaving::DropPicture) {
         _videoNode->removeFromParent(true);
-        VideoManager::stop();
+        stopMedia(media::kVideos);
     }
     // From here on the frame step, the slides' ends and the clips' events leave the scene alone.
-    _leaving = true;
+    _quiet = true;
     stopIdle();
     if (_tutorialAnimator) {
         _tutorialAnimator->reset();
     }
     audio("music_wordmachine").stop(0.5);
-    KidoraScene::gotoScene(std::move(scene));
 }
 
 void WordMachine::onDispose()
 {
-    _leaving = true;
+    _quiet = true;
     if (_animatorIdle) {
         _animatorIdle->reset();
     }
     if (_tutorialAnimator) {
         _tutorialAnimator->reset();
     }
-    KidoraScene::onDispose();
-    if (_common) {
-        _common->dispose();
-        _common = nullptr;
-    }
+    UnitScene::onDispose();
 }
 
 }  // namespace units::shared::wordmachine

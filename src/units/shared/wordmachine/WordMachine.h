@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "kidora/KidoraScene.h"
+#include "units/shared/UnitScene.h"
 #include "units/shared/wordmachine/WordMachineRow.h"
 #include "velbric/animator/Animator.h"
 #include "velbric/animator/AnimatorListener.h"
@@ -27,7 +27,7 @@ namespace units::shared::wordmachine {
 /// One design for every unit; the unit's row gives its content, its home button and how it leaves.
 /// Unit 0 adds its panels in a subclass. Owns its bindings and every node it makes; the game owns
 /// the scene while it is current.
-class WordMachine : public kidora::KidoraScene,
+class WordMachine : public UnitScene,
                     public velbric::ui::ActionListener,
                     public velbric::animator::AnimatorListener,
                     public velbric::assets::VideoListener {
@@ -40,9 +40,6 @@ public:
     void onAnimatorEvent(const velbric::animator::AnimatorEvent& event) override;
     void onVideoEvent(const velbric::assets::VideoEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
-    /// Leaves for `scene`: the current video stops reporting, the music fades out, then the white
-    /// fade and the switch.
-    void gotoScene(base::Ref<kidora::KidoraScene> scene);
 
     // What a test or the driver may look at.
     [[nodiscard]] velbric::assets::Video* currentVideo() const { return _video.get(); }
@@ -67,6 +64,9 @@ protected:
     void listenToButtons(velbric::core::NodeGroup& group);
     virtual void playMusic();
     void onDispose() override;
+    /// The current video stops reporting (and goes, with its picture, where the row says so),
+    /// the rest and the tutorial stop, and the music fades out under the white fade.
+    void beforeLeaving() override;
 
     // The steps the unit 0 machine builds on.
     void setVideo(base::Ref<velbric::assets::Video> video, std::int32_t loops = 0);
@@ -115,14 +115,10 @@ protected:
     [[nodiscard]] velbric::assets::Audio& audio(std::string_view id) const;
     [[nodiscard]] WordMachineMemory& memory() const { return WordMachineMemory::of(_row.unit); }
     [[nodiscard]] const WordMachineRow& row() const { return _row; }
-    [[nodiscard]] bool leaving() const { return _leaving; }
-    /// The unit's common scene data, none once the scene is gone.
-    [[nodiscard]] velbric::core::SceneData* commonData() const { return _common.get(); }
     /// A fresh copy of the unit's pointing hand, none when the unit's common scene has none.
     [[nodiscard]] base::Ref<velbric::core::Node> hand() const;
 
     const WordMachineRow& _row;
-    base::Ref<velbric::core::SceneData> _common;
     std::vector<base::Ref<velbric::assets::VideoTexture>> _ordered;
     base::Ref<velbric::core::Node> _loading;
     bool _faded = false;
@@ -150,7 +146,7 @@ protected:
     base::Ref<velbric::core::NodeGroup> _videoNode;
     base::Ref<velbric::core::NodeGroup> _containerImage;
     base::Ref<velbric::animator::Animator> _animatorIdle;
-    bool _leaving = false;
+    bool _quiet = false;  // From the leave or the disposal on, events and steps leave the scene alone.
     bool _built = false;
 };
 

@@ -13,9 +13,6 @@ namespace velbric::core {
 class Node;
 class SceneData;
 }  // namespace velbric::core
-namespace kidora {
-class KidoraScene;
-}
 
 namespace units::shared::wordmachine {
 
@@ -47,7 +44,8 @@ struct WordMachineContent {
     std::vector<base::Ref<velbric::assets::VideoTexture>> orderedVideos;
 };
 
-/// One unit's row of the word machine: plain data and the few calls that name the unit's own classes.
+/// One unit's row of the word machine: plain data and the few calls that name the unit's own
+/// classes. Its home button leaves through the unit's menu row, which the row does not name.
 struct WordMachineRow {
     int unit = 0;
     Leaving leaving = Leaving::DropPicture;
@@ -55,8 +53,6 @@ struct WordMachineRow {
     WordMachineContent (*content)() = nullptr;
     /// The unit's common scene data (corner buttons, pointing hand), owned by the scene.
     base::Ref<velbric::core::SceneData> (*common)() = nullptr;
-    /// A new unit menu, as a machine returns to it (no introduction); none while the unit has none.
-    base::Ref<kidora::KidoraScene> (*menu)() = nullptr;
 };
 
 }  // namespace units::shared::wordmachine

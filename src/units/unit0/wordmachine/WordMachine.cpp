@@ -2,7 +2,6 @@
 
 #include "units/shared/wordmachine/WordMachineRows.h"
 #include "units/unit0/common/CommonData.h"
-#include "units/unit0/menu/Menu.h"
 #include "units/unit0/wordmachine/data/WordMachineExtendedData.h"
 #include "velbric/animator/AnimatorEvent.h"
 #include "velbric/animator/Keyframe.h"
@@ -31,7 +30,7 @@ constexpr float kHandShown = 725;
 constexpr double kHandVoiceDelay = 0.25;
 
 const shared::wordmachine::WordMachineRow kRow =
-    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData, menu::Menu>(
+    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData>(
         0, shared::wordmachine::Leaving::DropPicture);
 
 void skipNextFrame()
@@ -58,9 +57,7 @@ data::WordMachineExtendedData& WordMachine::extended() const
 void WordMachine::loadResources()
 {
     // Only what the machine shows at once; each panel loads its own pictures and lines.
-    if (auto* common = commonData()) {
-        common->loadResources();
-    }
+    commonKit().loadResources();
     auto& bindings = data();
     for (auto* atlas : {"buttons", "interactive_menu", "loading", "menu"}) {
         bindings.getAtlasById(atlas)->loadResources();
@@ -294,7 +291,7 @@ void WordMachine::onAnimatorEvent(const AnimatorEvent& event)
         shared::wordmachine::WordMachine::onAnimatorEvent(event);
         return;
     }
-    if (event.type() != AnimatorEvent::FINISH || leaving()) {
+    if (event.type() != AnimatorEvent::FINISH || _quiet) {
         return;
     }
     setTouchable(true);
@@ -322,7 +319,7 @@ void WordMachine::dropPanel()
 void WordMachine::onActionEvent(const velbric::ui::ActionEvent& event)
 {
     auto* button = event.button();
-    if (button == nullptr || leaving()) {
+    if (button == nullptr || _quiet) {
         return;
     }
     const auto& tag = button->tag();

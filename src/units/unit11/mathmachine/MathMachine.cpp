@@ -3,14 +3,13 @@
 #include "units/shared/mathmachine/MathMachineRows.h"
 #include "units/unit11/common/CommonData.h"
 #include "units/unit11/mathmachine/data/MathMachineExtendedData.h"
-#include "units/unit11/menu/Menu.h"
 
 namespace units::unit11::mathmachine {
 
 namespace {
 
 const shared::mathmachine::MathMachineRow kRow =
-    shared::mathmachine::rowOf<data::MathMachineExtendedData, common::CommonData, menu::Menu>(
+    shared::mathmachine::rowOf<data::MathMachineExtendedData, common::CommonData>(
         {.unit = 11, .tutorialSlot = 2, .copyStart = shared::mathmachine::CopyStart::WhenRun});
 
 }  // namespace

@@ -3,14 +3,13 @@
 #include "units/shared/mathmachine/MathMachineRows.h"
 #include "units/unit12/common/CommonData.h"
 #include "units/unit12/mathmachine/data/MathMachineExtendedData.h"
-#include "units/unit12/menu/Menu.h"
 
 namespace units::unit12::mathmachine {
 
 namespace {
 
 const shared::mathmachine::MathMachineRow kRow =
-    shared::mathmachine::rowOf<data::MathMachineExtendedData, common::CommonData, menu::Menu>(
+    shared::mathmachine::rowOf<data::MathMachineExtendedData, common::CommonData>(
         {.unit = 12,
          .tutorialSlot = 2,
          .copyStart = shared::mathmachine::CopyStart::WhenRun,

@@ -3,14 +3,13 @@
 #include "units/shared/mathmachine/MathMachineRows.h"
 #include "units/unit13/common/CommonData.h"
 #include "units/unit13/mathmachine/data/MathMachineExtendedData.h"
-#include "units/unit13/menu/Menu.h"
 
 namespace units::unit13::mathmachine {
 
 namespace {
 
 const shared::mathmachine::MathMachineRow kRow =
-    shared::mathmachine::rowOf<data::MathMachineExtendedData, common::CommonData, menu::Menu>(
+    shared::mathmachine::rowOf<data::MathMachineExtendedData, common::CommonData>(
         {.unit = 13,
          .tutorialSlot = 2,
          .suction = shared::mathmachine::Suction::AfterFlight,

@@ -3,14 +3,13 @@
 #include "units/shared/mathmachine/MathMachineRows.h"
 #include "units/unit14/common/CommonData.h"
 #include "units/unit14/mathmachine/data/MathMachineExtendedData.h"
-#include "units/unit14/menu/Menu.h"
 
 namespace units::unit14::mathmachine {
 
 namespace {
 
 const shared::mathmachine::MathMachineRow kRow =
-    shared::mathmachine::rowOf<data::MathMachineExtendedData, common::CommonData, menu::Menu>(
+    shared::mathmachine::rowOf<data::MathMachineExtendedData, common::CommonData>(
         {.unit = 14, .tutorialSlot = 2, .copyStart = shared::mathmachine::CopyStart::WhenRun});
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "units/shared/wordmachine/WordMachineRows.h"
 #include "units/unit3/common/CommonData.h"
-#include "units/unit3/menu/Menu.h"
 #include "units/unit3/wordmachine/data/WordMachineExtendedData.h"
 
 namespace units::unit3::wordmachine {
@@ -10,7 +9,7 @@ namespace units::unit3::wordmachine {
 namespace {
 
 const shared::wordmachine::WordMachineRow kRow =
-    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData, menu::Menu>(
+    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData>(
         3, shared::wordmachine::Leaving::DropPicture);
 
 }  // namespace

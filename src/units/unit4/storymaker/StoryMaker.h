@@ -5,7 +5,6 @@
 #include "units/shared/storymaker/UnitStoryMaker.h"
 #include "units/shared/storymaker/dock/DockClasses.h"
 #include "units/unit4/common/CommonData.h"
-#include "units/unit4/menu/Menu.h"
 #include "units/unit4/storymaker/data/StoryMakerExtendedData.h"
 
 namespace units::unit4::storymaker {
@@ -18,7 +17,6 @@ struct StoryUnit {
     static constexpr std::string_view kPrefix = "story_";
     using Catalogue = data::StoryMakerExtendedData;
     using Common = common::CommonData;
-    using Menu = menu::Menu;
 };
 
 using StoryMaker = shared::storymaker::UnitStoryMaker<StoryUnit>;
@@ -26,7 +24,7 @@ using MakeStory = shared::storymaker::UnitMakeStory<StoryUnit>;
 using MyStories = shared::storymaker::UnitMyStories<StoryUnit>;
 using Editor = shared::storymaker::UnitEditor<StoryUnit>;
 
-/// The unit's row (its catalogue, kit, menu and scene classes), built once for the run.
+/// The unit's row (its catalogue, kit and scene classes), built once for the run.
 inline const shared::storymaker::StoryMakerRow& row()
 {
     return shared::storymaker::unitRow<StoryUnit>();

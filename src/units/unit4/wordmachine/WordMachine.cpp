@@ -2,7 +2,6 @@
 
 #include "units/shared/wordmachine/WordMachineRows.h"
 #include "units/unit4/common/CommonData.h"
-#include "units/unit4/menu/Menu.h"
 #include "units/unit4/wordmachine/data/WordMachineExtendedData.h"
 
 namespace units::unit4::wordmachine {
@@ -10,7 +9,7 @@ namespace units::unit4::wordmachine {
 namespace {
 
 const shared::wordmachine::WordMachineRow kRow =
-    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData, menu::Menu>(
+    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData>(
         4, shared::wordmachine::Leaving::DropPicture);
 
 }  // namespace

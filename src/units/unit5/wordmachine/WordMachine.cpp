@@ -2,7 +2,6 @@
 
 #include "units/shared/wordmachine/WordMachineRows.h"
 #include "units/unit5/common/CommonData.h"
-#include "units/unit5/menu/Menu.h"
 #include "units/unit5/wordmachine/data/WordMachineExtendedData.h"
 
 namespace units::unit5::wordmachine {
@@ -10,7 +9,7 @@ namespace units::unit5::wordmachine {
 namespace {
 
 const shared::wordmachine::WordMachineRow kRow =
-    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData, menu::Menu>(
+    shared::wordmachine::rowOf<data::WordMachineExtendedData, common::CommonData>(
         5, shared::wordmachine::Leaving::KeepPicture);
 
 }  // namespace

@@ -3,14 +3,13 @@
 #include "units/shared/mathmachine/MathMachineRows.h"
 #include "units/unit8/common/CommonData.h"
 #include "units/unit8/mathmachine/data/MathMachineExtendedData.h"
-#include "units/unit8/menu/Menu.h"
 
 namespace units::unit8::mathmachine {
 
 namespace {
 
 const shared::mathmachine::MathMachineRow kRow =
-    shared::mathmachine::rowOf<data::MathMachineExtendedData, common::CommonData, menu::Menu>(
+    shared::mathmachine::rowOf<data::MathMachineExtendedData, common::CommonData>(
         {.unit = 8, .tutorialSlot = 2, .idleBoardStep = true});
 
 }  // namespace

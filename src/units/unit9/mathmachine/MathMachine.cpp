@@ -3,15 +3,13 @@
 #include "units/shared/mathmachine/MathMachineRows.h"
 #include "units/unit9/common/CommonData.h"
 #include "units/unit9/mathmachine/data/MathMachineExtendedData.h"
-#include "units/unit9/menu/Menu.h"
 
 namespace units::unit9::mathmachine {
 
 namespace {
 
 const shared::mathmachine::MathMachineRow kRow =
-    shared::mathmachine::rowOf<data::MathMachineExtendedData, common::CommonData, menu::Menu>(
-        {.unit = 9, .tutorialSlot = 1});
+    shared::mathmachine::rowOf<data::MathMachineExtendedData, common::CommonData>({.unit = 9, .tutorialSlot = 1});
 
 }  // namespace
 

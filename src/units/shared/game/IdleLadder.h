@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include "units/shared/game/Delays.h"
+
+namespace units::shared::game {
+
+/// What a game does while the child does nothing, as a ladder of prompts: the first comes after
+/// `first` seconds without a touch, each later one `later` seconds after the one before. A touch
+/// (`reset`) waits again, from the bottom of the ladder or from where it stands. The game says
+/// what each rung does and when the ladder is quiet (a tutorial, the end of a level). Its waits
+/// go on the game's delays. Owned by the game.
+class IdleLadder {
+public:
+    struct Setup {
+        double first = 5;
+        double later = 10;
+        /// Whether the ladder waits at all now.
+        std::function<bool()> quiet;
+        /// The prompt of rung `rung` (0 first); returns whether the ladder goes on climbing.
+        std::function<bool(int rung)> prompt;
+    };
+
+    IdleLadder(Delays& delays, Setup setup);
+
+    /// Waits again from now; `fromBottom` starts the ladder over at its first rung.
+    void reset(bool fromBottom = true);
+    void cancel();
+    /// The waits of a game that tunes them while it runs.
+    void setWaits(double first, double later);
+    [[nodiscard]] int rung() const { return _rung; }
+
+private:
+    void prompt();
+
+    Delays& _delays;
+    Setup _setup;
+    int _rung = 0;
+    Delays::Id _timer = 0;
+};
+
+}  // namespace units::shared::game
