@@ -646,8 +646,7 @@ TEST_P(CatalogueScreens, EveryPageFitsTheScreen)
             keepsWithin(*page().icon(unit).label(), 96);
         }
         EXPECT_EQ(field(*page().icon(0).label())->text(), spanish ? "Los oficios" : "People at\nWork");
-        EXPECT_EQ(field(*page().icon(13).label())->text(),
-                  spanish ? "Tama\u00f1os y\nclasificaci\u00f3n" : "Sizes and Sorting");
+        EXPECT_EQ(field(*page().icon(13).label())->text(), spanish ? "Tama\u00f1os\ny orden" : "Sizes and Sorting");
         for (velbric::core::NodeGroup* button : std::initializer_list<velbric::core::NodeGroup*>{
                  card().more_info()->label().get(), card().download()->label().get(), card().play()->label().get(),
                  card().uninstall()->label().get(), card().cancel()->label().get()}) {

@@ -53,7 +53,7 @@ constexpr std::array<AppRow, 15> kApps{{
     {"Patterns", "Los patrones", "com.mippo.kidora.patterns"},
     {"Counting", "Contar", "com.mippo.kidora.counting"},
     {"Adding One", "Sumar uno", "com.mippo.kidora.addingone"},
-    {"Sizes and Sorting", "Tama\u00f1os y\nclasificaci\u00f3n", "com.mippo.kidora.sizes"},
+    {"Sizes and Sorting", "Tama\u00f1os\ny orden", "com.mippo.kidora.sizes"},
     {"Comparing", "Comparar", "com.mippo.kidora.comparing"},
 }};
 

@@ -205,8 +205,8 @@ constexpr std::array<UnitWords, 15> kDescriptions{{
      "size='14'>•  Compare sizes: big, medium and small<br/>•  Put things in order by size<br/>•  Sort things into "
      "groups<br/>•  Explain why things go together</font>",
      "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, la unidad <b>Tamaños y "
-     "clasificación</b> "
-     "trata de lo grande, lo mediano y lo pequeño.<br/><br/>Los niños visten a los personajes con ropa de la talla "
+     "orden</b> trata de lo grande, lo mediano y lo pequeño.<br/><br/>Los niños visten a los personajes con ropa de la "
+     "talla "
      "adecuada y clasifican sombreros por su tamaño y color; la máquina de las matemáticas muestra tamaños en vídeos "
      "cortos y el creador de cuentos les deja mezclar lo grande y lo pequeño.<br/><br/></font><font "
      "size='18'><b>OBJETIVOS CURRICULARES</b></font><br/><font size='14'>•  Comparar tamaños: grande, mediano y "
