@@ -29,6 +29,7 @@
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "render/Bitmap.h"
+#include "render/TextField.h"
 #include "support/GameStage.h"
 #include "support/ScratchFolder.h"
 #include "support/Testing.h"
@@ -36,6 +37,7 @@
 #include "velbric/tools/Alerts.h"
 #include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/Button.h"
+#include "velbric/ui/GpuDisplayObjectNode.h"
 #include "velbric/ui/ImageNode.h"
 #include "velbric/ui/Label.h"
 
@@ -624,10 +626,40 @@ TEST_P(CatalogueScreens, EveryPageFitsTheScreen)
         EXPECT_GE(block.width, pageWidth) << "the block layer covers the screen";
         shot("page1_" + name);
 
+        // The titles are in the catalogue's language, and every label keeps within its plate (the
+        // icon's is 104 wide, a button's 200 and the progress panel's 220, each with a round rim).
+        const bool spanish = std::string(screen.language) == "es";
+        auto field = [](velbric::core::NodeGroup& slot) {
+            auto* host = dynamic_cast<velbric::ui::GpuDisplayObjectNode*>(&slot.getNodeAt(0));
+            auto* text = host != nullptr ? dynamic_cast<render::TextField*>(host->displayObject()) : nullptr;
+            EXPECT_NE(text, nullptr) << slot.id();
+            return text;
+        };
+        auto keepsWithin = [&](velbric::core::NodeGroup& slot, float width) {
+            if (render::TextField* text = field(slot)) {
+                const render::Rect b = text->textBounds();
+                EXPECT_LE(b.width, width) << text->text();
+                EXPECT_LE(b.height, text->boxHeight()) << text->text();
+            }
+        };
+        for (int unit = 0; unit < 15; ++unit) {
+            keepsWithin(*page().icon(unit).label(), 96);
+        }
+        EXPECT_EQ(field(*page().icon(0).label())->text(), spanish ? "Los oficios" : "People at\nWork");
+        EXPECT_EQ(field(*page().icon(13).label())->text(), spanish ? "Tama\u00f1os\ny orden" : "Sizes and Sorting");
+        for (velbric::core::NodeGroup* button : std::initializer_list<velbric::core::NodeGroup*>{
+                 card().more_info()->label().get(), card().download()->label().get(), card().play()->label().get(),
+                 card().uninstall()->label().get(), card().cancel()->label().get()}) {
+            keepsWithin(*button, 186);
+        }
+
         tap(*page().icon(3).image());
         run(1.7);
         shot("card_" + name);
         tap(*card().download()->donwload());
+        run(0.35);
+        keepsWithin(*card().downloading()->label(), 200);
+        shot("downloading_" + name);
         ASSERT_TRUE(stepUntil([&] { return game->alerts().showing(); })) << "no server: the download fails";
         EXPECT_EQ(game->alerts().current().id, UnitInstaller::kFailedAlert);
         run(0.3);

@@ -31,28 +31,30 @@ private:
     std::uint32_t _appSize;
 };
 
-/// The fixed part of a unit's row, in unit order.
+/// The fixed part of a unit's row, in unit order: its title in English and in Spanish, each with
+/// a line break where the icon shows it on two lines, and the store identifier.
 struct AppRow {
     const char* name;
+    const char* spanishName;
     const char* bundleID;
 };
 
 constexpr std::array<AppRow, 15> kApps{{
-    {"People at\nWork", "com.mippo.kidora.peopleatwork"},
-    {"Movement", "com.mippo.kidora.movement"},
-    {"Weather\nand Clothes", "com.mippo.kidora.weather"},
-    {"Colors", "com.mippo.kidora.colors"},
-    {"Feelings", "com.mippo.kidora.feelings"},
-    {"Friendship", "com.mippo.kidora.friendship"},
-    {"Five Senses", "com.mippo.kidora.fivesenses"},
-    {"Daily Routine", "com.mippo.kidora.dailyroutine"},
-    {"Flat Shapes", "com.mippo.kidora.flatshapes"},
-    {"Solid Shapes", "com.mippo.kidora.solidshapes"},
-    {"Patterns", "com.mippo.kidora.patterns"},
-    {"Counting", "com.mippo.kidora.counting"},
-    {"Adding One", "com.mippo.kidora.addingone"},
-    {"Sizes and Sorting", "com.mippo.kidora.sizes"},
-    {"Comparing", "com.mippo.kidora.comparing"},
+    {"People at\nWork", "Los oficios", "com.mippo.kidora.peopleatwork"},
+    {"Movement", "El\nmovimiento", "com.mippo.kidora.movement"},
+    {"Weather\nand Clothes", "El tiempo\ny la ropa", "com.mippo.kidora.weather"},
+    {"Colors", "Los colores", "com.mippo.kidora.colors"},
+    {"Feelings", "Los\nsentimientos", "com.mippo.kidora.feelings"},
+    {"Friendship", "La amistad", "com.mippo.kidora.friendship"},
+    {"Five Senses", "Los cinco\nsentidos", "com.mippo.kidora.fivesenses"},
+    {"Daily Routine", "La rutina\ndiaria", "com.mippo.kidora.dailyroutine"},
+    {"Flat Shapes", "Las figuras\nplanas", "com.mippo.kidora.flatshapes"},
+    {"Solid Shapes", "Los cuerpos\ngeom\u00e9tricos", "com.mippo.kidora.solidshapes"},
+    {"Patterns", "Los patrones", "com.mippo.kidora.patterns"},
+    {"Counting", "Contar", "com.mippo.kidora.counting"},
+    {"Adding One", "Sumar uno", "com.mippo.kidora.addingone"},
+    {"Sizes and Sorting", "Tama\u00f1os\ny orden", "com.mippo.kidora.sizes"},
+    {"Comparing", "Comparar", "com.mippo.kidora.comparing"},
 }};
 
 }  // namespace kidora::menu

@@ -74,7 +74,8 @@ const TextSlots::Box kPanelLabel{.width = 225,
                                             .color = 0xFFFFFF,
                                             .bold = true,
                                             .align = render::TextAlign::Center,
-                                            .verticalAlign = render::TextVerticalAlign::Center}};
+                                            .verticalAlign = render::TextVerticalAlign::Center},
+                                 .fitWidth = 190};  // The panel's 220 less its round ends.
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "kidora/menu/Screen1.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "base/Error.h"
 #include "base/Log.h"
@@ -53,7 +55,8 @@ const TextSlots::Box kButtonLabel{.width = 200,
                                                .color = kWhite,
                                                .bold = true,
                                                .align = render::TextAlign::Center,
-                                               .verticalAlign = render::TextVerticalAlign::Center}};
+                                               .verticalAlign = render::TextVerticalAlign::Center},
+                                  .fitWidth = 176};  // The button's 200 less its round ends.
 
 std::string oneLine(std::string name)
 {
@@ -61,6 +64,13 @@ std::string oneLine(std::string name)
         c = c == '\n' ? ' ' : c;
     }
     return name;
+}
+
+/// Letters, not bytes: a Spanish title's accents count once.
+std::size_t characters(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
 }
 
 void fade(velbric::core::Node& node, double alpha)
@@ -86,8 +96,9 @@ Screen1::Screen1(Page& screen, unsigned screenWidth, unsigned screenHeight, Menu
     _downloadManager = base::make<DownloadManager>(*this);
     _downloadManager->loadSizes();
     for (std::size_t i = 0; i < kApps.size(); ++i) {
-        _appsData.emplace_back(static_cast<std::uint32_t>(i), kApps[i].name, kApps[i].bundleID,
-                               _downloadManager->size(static_cast<int>(i)));
+        // The units' titles are in the language of the catalogue's own texts.
+        _appsData.emplace_back(static_cast<std::uint32_t>(i), _texts.spanish() ? kApps[i].spanishName : kApps[i].name,
+                               kApps[i].bundleID, _downloadManager->size(static_cast<int>(i)));
     }
 
     auto& gd = *screen.general_description();
@@ -237,11 +248,12 @@ void Screen1::buildGrid()
                   .bold = true,
                   .align = render::TextAlign::Center,
                   .verticalAlign = render::TextVerticalAlign::Center};
-        if (app.name().size() > kLongName) {
+        if (characters(app.name()) > kLongName) {
             format.leading = -3;
             format.size = kLongNameSize;  // Two lines of a long title fit the label's width.
         }
-        TextSlots::fill(*icon->label(), {.width = 100, .height = 60, .format = format}, app.name());
+        // The label's plate is 104 wide with round corners: a title keeps clear of its rim.
+        TextSlots::fill(*icon->label(), {.width = 100, .height = 60, .format = format, .fitWidth = 90}, app.name());
         icon->setTouchListener(this);
         if (i > 0) {
             collection.addNodeAt(icon, collection.nodeCount() - 1);
@@ -440,17 +452,18 @@ void Screen1::play(int unit)
 
 void Screen1::askCancel(int unit)
 {
-    const AppData& app = _appsData.at(static_cast<std::size_t>(unit));
-    velbric::tools::Alerts::ask({.id = kCancelAlert,
-                                 .title = oneLine(app.name()),
-                                 .message = _texts.cancel_alert(),
-                                 .button = "CANCEL",
-                                 .others = {"OK"}},
-                                velbric::tools::Alerts::Answer(this, [this, unit](int answer) {
-                                    if (answer == 1) {  // OK, the first button after CANCEL.
-                                        _downloadManager->cancelDownload(unit);
-                                    }
-                                }));
+    // The alert's title is the unit's catalogue name as it is everywhere, whatever the language.
+    velbric::tools::Alerts::ask(
+        {.id = kCancelAlert,
+         .title = oneLine(base::at(kApps, static_cast<std::size_t>(unit), "Screen1.askCancel()").name),
+         .message = _texts.cancel_alert(),
+         .button = "CANCEL",
+         .others = {"OK"}},
+        velbric::tools::Alerts::Answer(this, [this, unit](int answer) {
+            if (answer == 1) {  // OK, the first button after CANCEL.
+                _downloadManager->cancelDownload(unit);
+            }
+        }));
 }
 
 void Screen1::checkFormerApps()

@@ -23,6 +23,9 @@ public:
         float height = 0;
         render::TextFormat format;
         bool html = false;
+        /// When set, the text is made smaller, step by step, until its lines are no wider than
+        /// this and no taller than the box: the room that the button around it leaves.
+        float fitWidth = 0;
     };
     /// Fills `slot` with `text` in a field of `box`; returns the field.
     static base::Ref<render::TextField> fill(velbric::core::NodeGroup& slot, const Box& box, std::string text);

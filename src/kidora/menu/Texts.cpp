@@ -24,7 +24,8 @@ constexpr std::array<UnitWords, 15> kDescriptions{{
      "own.<br/><br/></font><font size='18'><b>CURRICULUM GOALS</b></font><br/><font size='14'>•  Name common jobs and "
      "the tools they use<br/>•  Understand how people help each other<br/>•  Listen to and follow simple "
      "questions<br/>•  Tell a short story with pictures</font>",
-     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, <b>People at Work</b> "
+     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, la unidad <b>Los "
+     "oficios</b> "
      "lleva a los niños a un pueblo lleno de vida donde bomberos, médicos, cocineros y albañiles hacen su "
      "trabajo.<br/><br/>Los niños recorren el pueblo, tocan los lugares para ver escenas de gente trabajando, nombran "
      "los oficios en la máquina de palabras, buscan a los trabajadores en un juego de imágenes y crean sus propios "
@@ -37,7 +38,8 @@ constexpr std::array<UnitWords, 15> kDescriptions{{
      "and the word machine and story maker bring the action words to life.<br/><br/></font><font "
      "size='18'><b>CURRICULUM GOALS</b></font><br/><font size='14'>•  Name body parts and action words<br/>•  Copy and "
      "follow movements<br/>•  Take turns in a game with others<br/>•  Enjoy being active</font>",
-     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, <b>Movement</b> pone a "
+     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, la unidad <b>El "
+     "movimiento</b> pone a "
      "los niños en marcha: saltan, brincan, corren, saludan y bailan con los personajes.<br/><br/>Un juego con cámara "
      "los invita a imitar movimientos, un juego de tablero de hasta tres jugadores convierte cada casilla en un reto "
      "de movimiento, y la máquina de palabras y el creador de cuentos dan vida a los verbos de "
@@ -51,8 +53,8 @@ constexpr std::array<UnitWords, 15> kDescriptions{{
      "wear.<br/><br/></font><font size='18'><b>CURRICULUM GOALS</b></font><br/><font size='14'>•  Name kinds of "
      "weather and the seasons<br/>•  Choose clothes that suit the weather<br/>•  Put events in order<br/>•  Describe "
      "the world outside</font>",
-     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, <b>Weather and "
-     "Clothes</b> muestra a los niños el sol, la lluvia, el viento y la nieve a lo largo de las cuatro "
+     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, la unidad <b>El tiempo y "
+     "la ropa</b> muestra a los niños el sol, la lluvia, el viento y la nieve a lo largo de las cuatro "
      "estaciones.<br/><br/>En el explorador del tiempo eligen una estación y un tiempo y visten a Mippo para salir; en "
      "el juego del tiempo ordenan bloques de imágenes sobre una cuerda que se balancea. La máquina de palabras y el "
      "creador de cuentos añaden el vocabulario del cielo y de la ropa.<br/><br/></font><font size='18'><b>OBJETIVOS "
@@ -64,7 +66,8 @@ constexpr std::array<UnitWords, 15> kDescriptions{{
      "and dance to a color song that they can record and watch again.<br/><br/></font><font size='18'><b>CURRICULUM "
      "GOALS</b></font><br/><font size='14'>•  Name the basic colors<br/>•  Mix two colors to make a new one<br/>•  "
      "Match things by their color<br/>•  Sing and move to music</font>",
-     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, <b>Colors</b> llena la "
+     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, la unidad <b>Los "
+     "colores</b> llena la "
      "pantalla de rojo, azul, amarillo, verde y todos los colores intermedios.<br/><br/>Los niños cambian colores con "
      "un mando mágico, tocan el color correcto en un juego de topos, mezclan pinturas para crear colores nuevos y "
      "dibujan con ellas, y cantan y bailan una canción de los colores que pueden grabar y volver a "
@@ -78,7 +81,8 @@ constexpr std::array<UnitWords, 15> kDescriptions{{
      "words.<br/><br/></font><font size='18'><b>CURRICULUM GOALS</b></font><br/><font size='14'>•  Recognize feelings "
      "in faces and voices<br/>•  Name their own feelings<br/>•  Talk about what makes them feel that way<br/>•  Show "
      "care for others</font>",
-     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, <b>Feelings</b> ayuda a "
+     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, la unidad <b>Los "
+     "sentimientos</b> ayuda a "
      "los niños a poner nombre a lo que sienten: alegría, tristeza, enfado, miedo, orgullo y mucho "
      "más.<br/><br/>Detrás de cada puerta del juego de las emociones un amigo muestra un sentimiento para reconocerlo, "
      "y en el diario de las emociones los niños guardan sus propias páginas con fotos, pegatinas, dibujos y su voz. La "
@@ -91,7 +95,8 @@ constexpr std::array<UnitWords, 15> kDescriptions{{
      "machine and make stories about Mippo and friends.<br/><br/></font><font size='18'><b>CURRICULUM "
      "GOALS</b></font><br/><font size='14'>•  Name ways to be a good friend<br/>•  Share and take turns<br/>•  Tell "
      "kind from unkind actions<br/>•  Use polite words</font>",
-     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, <b>Friendship</b> trata "
+     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, la unidad <b>La "
+     "amistad</b> trata "
      "de jugar juntos, compartir, ayudar y pedir perdón.<br/><br/>Los niños crean escenas de amistad con pegatinas, "
      "explotan las nubes de la amistad que muestran gestos amables y poco amables, aprenden las palabras de un buen "
      "amigo en la máquina de palabras y crean cuentos sobre Mippo y sus amigos.<br/><br/></font><font "
@@ -105,7 +110,8 @@ constexpr std::array<UnitWords, 15> kDescriptions{{
      "GOALS</b></font><br/><font size='14'>•  Name the five senses and their body parts<br/>•  Tell opposite pairs "
      "apart<br/>•  Describe things by how they look, sound, smell, taste and feel<br/>•  Answer simple "
      "questions</font>",
-     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, <b>Five Senses</b> "
+     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, la unidad <b>Los cinco "
+     "sentidos</b> "
      "explora la vista, el oído, el olfato, el gusto y el tacto.<br/><br/>Los niños conocen cada sentido y su parte "
      "del cuerpo, ordenan parejas de opuestos como fuerte y suave o caliente y frío, buscan las imágenes que responden "
      "a una pregunta y llenan un cuaderno con lo que ven y oyen.<br/><br/></font><font size='18'><b>OBJETIVOS "
@@ -118,7 +124,8 @@ constexpr std::array<UnitWords, 15> kDescriptions{{
      "machine and story maker to talk about what they do each day.<br/><br/></font><font size='18'><b>CURRICULUM "
      "GOALS</b></font><br/><font size='14'>•  Name the things we do every day<br/>•  Put the parts of a day in "
      "order<br/>•  Link rooms to what happens in them<br/>•  Build healthy habits</font>",
-     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, <b>Daily Routine</b> "
+     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, la unidad <b>La rutina "
+     "diaria</b> "
      "acompaña un día entero, desde que nos levantamos hasta que nos acostamos.<br/><br/>Los niños visitan las "
      "habitaciones del día para encontrar lo que hay en cada una, como el cepillo de dientes en el baño o la almohada "
      "en el dormitorio, montan puzles y usan la máquina de palabras y el creador de cuentos para hablar de lo que "
@@ -131,7 +138,8 @@ constexpr std::array<UnitWords, 15> kDescriptions{{
      "machine to watch short videos about each shape.<br/><br/></font><font size='18'><b>CURRICULUM "
      "GOALS</b></font><br/><font size='14'>•  Name and recognize flat shapes<br/>•  Trace shapes with control<br/>•  "
      "Sort shapes by their form<br/>•  Find shapes in the world around them</font>",
-     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, <b>Flat Shapes</b> "
+     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, la unidad <b>Las figuras "
+     "planas</b> "
      "presenta círculos, cuadrados, triángulos y rectángulos.<br/><br/>Los niños repasan formas con el dedo, completan "
      "un edificio colocando cada forma en su sitio, atrapan formas que caen y arrastran imágenes a la máquina de las "
      "matemáticas para ver vídeos cortos de cada forma.<br/><br/></font><font size='18'><b>OBJETIVOS "
@@ -143,7 +151,8 @@ constexpr std::array<UnitWords, 15> kDescriptions{{
      "notebook complete the workshop, and the math machine shows the solids in short videos.<br/><br/></font><font "
      "size='18'><b>CURRICULUM GOALS</b></font><br/><font size='14'>•  Name and recognize solid shapes<br/>•  See how a "
      "solid looks from different sides<br/>•  Link solids to flat shapes<br/>•  Build and create with shapes</font>",
-     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, <b>Solid Shapes</b> abre "
+     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, la unidad <b>Los cuerpos "
+     "geométricos</b> abre "
      "un taller de juguetes lleno de cubos, esferas, conos y cilindros.<br/><br/>Los niños giran cada cuerpo para "
      "verlo por todos sus lados, lo despliegan, lo decoran con pegatinas y construyen juguetes con ellos; un juego de "
      "carritos y un cuaderno de fotos completan el taller, y la máquina de las matemáticas muestra los cuerpos en "
@@ -156,7 +165,8 @@ constexpr std::array<UnitWords, 15> kDescriptions{{
      "short videos.<br/><br/></font><font size='18'><b>CURRICULUM GOALS</b></font><br/><font size='14'>•  Recognize a "
      "repeating pattern<br/>•  Continue a pattern<br/>•  Create patterns of their own<br/>•  Remember a "
      "sequence</font>",
-     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, <b>Patterns</b> muestra "
+     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, la unidad <b>Los "
+     "patrones</b> muestra "
      "a los niños cómo se repiten los colores y las formas.<br/><br/>Los niños pintan sus propias series, ayudan a una "
      "grúa a cargar cajas siguiendo la serie correcta y repiten las secuencias de colores de un faro; la máquina de "
      "las matemáticas muestra series en vídeos cortos.<br/><br/></font><font size='18'><b>OBJETIVOS "
@@ -167,7 +177,8 @@ constexpr std::array<UnitWords, 15> kDescriptions{{
      "right number in a whack-a-number game and watch a counting video; the math machine shows numbers being "
      "counted.<br/><br/></font><font size='18'><b>CURRICULUM GOALS</b></font><br/><font size='14'>•  Count objects one "
      "by one<br/>•  Recognize the numerals<br/>•  Match a number to a quantity<br/>•  Say the numbers in order</font>",
-     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, <b>Counting</b> juega "
+     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, la unidad <b>Contar</b> "
+     "juega "
      "con los números del uno al diez.<br/><br/>Los niños tocan un piano de números, cuentan sus saltos en un juego, "
      "golpean el número correcto en un juego de topos y ven un vídeo para contar; la máquina de las matemáticas "
      "muestra cómo se cuentan las cosas.<br/><br/></font><font size='18'><b>OBJETIVOS "
@@ -179,7 +190,8 @@ constexpr std::array<UnitWords, 15> kDescriptions{{
      "whose squares start ride and cannon challenges; the math machine shows adding one in short "
      "videos.<br/><br/></font><font size='18'><b>CURRICULUM GOALS</b></font><br/><font size='14'>•  Add one to a small "
      "number<br/>•  Take one away<br/>•  Count on from a number<br/>•  Solve simple problems in play</font>",
-     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, <b>Adding One</b> lleva "
+     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, la unidad <b>Sumar "
+     "uno</b> lleva "
      "a los niños a una feria donde sube un pasajero más y baja otro.<br/><br/>En las atracciones los niños suman uno "
      "y quitan uno, cuentan los vagones de una montaña rusa de números y los pasajeros de un tobogán de agua, y juegan "
      "a un juego de tablero cuyas casillas abren retos de atracciones y del cañón; la máquina de las matemáticas "
@@ -192,8 +204,9 @@ constexpr std::array<UnitWords, 15> kDescriptions{{
      "lets them mix big and small.<br/><br/></font><font size='18'><b>CURRICULUM GOALS</b></font><br/><font "
      "size='14'>•  Compare sizes: big, medium and small<br/>•  Put things in order by size<br/>•  Sort things into "
      "groups<br/>•  Explain why things go together</font>",
-     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, <b>Sizes and Sorting</b> "
-     "trata de lo grande, lo mediano y lo pequeño.<br/><br/>Los niños visten a los personajes con ropa de la talla "
+     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, la unidad <b>Tamaños y "
+     "orden</b> trata de lo grande, lo mediano y lo pequeño.<br/><br/>Los niños visten a los personajes con ropa de la "
+     "talla "
      "adecuada y clasifican sombreros por su tamaño y color; la máquina de las matemáticas muestra tamaños en vídeos "
      "cortos y el creador de cuentos les deja mezclar lo grande y lo pequeño.<br/><br/></font><font "
      "size='18'><b>OBJETIVOS CURRICULARES</b></font><br/><font size='14'>•  Comparar tamaños: grande, mediano y "
@@ -205,7 +218,8 @@ constexpr std::array<UnitWords, 15> kDescriptions{{
      "short videos.<br/><br/></font><font size='18'><b>CURRICULUM GOALS</b></font><br/><font size='14'>•  Compare "
      "groups: more, fewer and the same<br/>•  See small quantities at a glance<br/>•  Use the words of comparing<br/>• "
      " Make fair shares</font>",
-     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, <b>Comparing</b> "
+     "<font size='18'><b>RESUMEN DE LA UNIDAD</b></font><br/><font size='14'>En Mippo Kidora, la unidad "
+     "<b>Comparar</b> "
      "pregunta dónde hay más, dónde hay menos y dónde hay igual.<br/><br/>Los niños reparten helados y comparan "
      "cuántos recibe cada amigo, y explotan globos tras ver de un vistazo cuántos hay; la máquina de las matemáticas "
      "compara grupos en vídeos cortos.<br/><br/></font><font size='18'><b>OBJETIVOS CURRICULARES</b></font><br/><font "

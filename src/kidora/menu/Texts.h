@@ -71,6 +71,9 @@ public:
     [[nodiscard]] std::string screen3_left_text() const;
     [[nodiscard]] std::string screen3_right_text() const;
 
+    /// The texts are Spanish (the device's language is "es").
+    [[nodiscard]] bool spanish() const noexcept { return _spanish; }
+
     /// Hands the texts that the engine shows to the engine, which cannot see the launcher.
     static void handToEngine();
 

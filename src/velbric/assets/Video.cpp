@@ -117,11 +117,57 @@ void Video::setLocale(std::string_view locale)
     if (locale != _locale) {
         const VideoLocale& next = localeOf(_locales, locale);
         if (next.file != file()) {
-            stop(true);
-            take(next);
+            switchFile(next);
         }
     }
     _locale = std::string(locale);
+}
+
+void Video::switchFile(const VideoLocale& next)
+{
+    // A film whose language changes never leaves a hole on the screen. One that plays goes on in
+    // the other file from the same moment, and its last picture stays until the other file's is
+    // there; one that stands keeps its last picture, and plays the other file when started again.
+    if (_blind) {
+        stop(true);  // Nothing shows: it may try the other file from its start.
+        take(next);
+        return;
+    }
+    if (!_playing || !_stream) {
+        take(next);
+        return;
+    }
+    const std::shared_ptr<const VideoSection> section = _section;
+    double at = _stream->time();
+    take(next);
+    if (section) {
+        // The same place in the section of the same name, whose times may differ in this file.
+        if (std::shared_ptr<const VideoSection> same = getSectionByName(section->name())) {
+            at = std::clamp(same->start() + (at - section->start()), same->start(), same->end());
+            _section = std::move(same);
+        }
+    }
+    if (_duration > 0) {
+        at = std::min(at, _duration);
+    }
+    onFileSwitched();
+    _stream->play(file());
+    if (_paused) {
+        _stream->pause();
+    }
+    updateVolume();
+    platform::journal::note("video", id());
+    if (_preroll) {
+        _metadata = false;  // The muted run to a later section starts again in this file.
+        return;
+    }
+    _seeking = true;
+    _seekingTime = 0;
+    _sectionComplete = true;
+    _stream->seek(at);
+    if (_iosStep && !_section) {
+        scheduleIosLoop(at);
+    }
 }
 
 double Video::time() const
@@ -325,13 +371,13 @@ void Video::playSection(std::optional<std::string> name, std::int32_t loops)
     }
 }
 
-void Video::scheduleIosLoop()
+void Video::scheduleIosLoop(double from)
 {
     if (_iosStep) {
         _iosStep->stop(true);
     }
     auto step = base::make<animator::Animator>();
-    step->addScript(_duration - kIosLead, this, [this] { iosLoop(); });
+    step->addScript(std::max(0.0, _duration - kIosLead - from), this, [this] { iosLoop(); });
     step->play();
     _iosStep = step;
 }

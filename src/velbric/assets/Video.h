@@ -156,6 +156,8 @@ protected:
     virtual void _stop(bool finish, bool deattach);
     virtual void _attachNetStream(platform::VideoStream& stream);
     virtual void _deattachNetStream();
+    /// The stream is about to play the file of another locale, in place of the one shown.
+    virtual void onFileSwitched() {}
     /// READY and the section end, once the settle time allows them.
     void checkProgress();
     /// Plays with no stream, after its file failed.
@@ -185,12 +187,14 @@ private:
     void playStarted();
     void endPreroll();
     void onPlayComplete();
-    void scheduleIosLoop();
+    /// The iOS loop step, `from` seconds into the pass.
+    void scheduleIosLoop(double from = 0);
     void iosLoop();
     void fail(const std::string& reason);
     void playBlind(std::shared_ptr<const VideoSection> section, std::int32_t loops);
     void updateBlind(double elapsed);
     void take(const VideoLocale& locale);
+    void switchFile(const VideoLocale& next);
 
     VideoLocales _locales;
     std::string _locale;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "platform/Device.h"
 #include "render/YuvTexture.h"
@@ -114,6 +115,9 @@ void VideoTexture::upload()
     if (picture == nullptr || picture->empty() || s->pictureSerial() == _uploaded) {
         return;
     }
+    if (std::exchange(_switched, false) && _texture) {
+        fitTextures(*picture);
+    }
     const bool first = !_texture;
     const bool follows = !first && _uploaded != 0 && s->pictureSerial() == _uploaded + 1;
     _uploaded = s->pictureSerial();
@@ -125,6 +129,41 @@ void VideoTexture::upload()
     if (first) {
         onTextureReady();
     }
+}
+
+void VideoTexture::onFileSwitched()
+{
+    // The texture keeps the last picture of the file before, on screen, until the first of this
+    // one replaces it whole.
+    _uploaded = 0;
+    _switched = true;
+}
+
+void VideoTexture::fitTextures(const platform::VideoPicture& picture)
+{
+    // On a desktop the picture goes into a corner of the size the scene file gives; on phones
+    // and tablets the texture is the picture's own size.
+    const bool desktop = core::Capabilities::dESkTOP();
+    const render::Texture& shown = desktop ? *_subtexture : *_texture;
+    const int w = desktop ? std::max(width(), 1) : picture.width;
+    const int h = desktop ? std::max(height(), 1) : picture.height;
+    if (static_cast<int>(shown.width()) == w && static_cast<int>(shown.height()) == h) {
+        return;
+    }
+    const base::Ref<render::Texture> texture = std::exchange(_texture, nullptr);
+    const base::Ref<render::Texture> subtexture = std::exchange(_subtexture, nullptr);
+    if (desktop) {
+        makeTextures();
+    } else {
+        _texture = base::make<render::YuvTexture>(w, h);
+    }
+    if (_holder != nullptr && _container.peek() != nullptr) {
+        _holder->setTexture(desktop ? _subtexture : _texture);
+    }
+    if (subtexture) {
+        subtexture->dispose();
+    }
+    texture->dispose();
 }
 
 void VideoTexture::update(double elapsed)

@@ -60,6 +60,7 @@ protected:
     void _stop(bool finish, bool deattach) override;
     void _attachNetStream(platform::VideoStream& stream) override;
     void _deattachNetStream() override;
+    void onFileSwitched() override;
     void disposeTextures();
 
 private:
@@ -68,6 +69,8 @@ private:
     void onTextureReady();
     void showContainer();
     void upload();
+    /// Gives the container a texture of the picture's size, when the one it shows is of another.
+    void fitTextures(const platform::VideoPicture& picture);
 
     std::optional<std::string> _lastSection;  // Kept for a restart on phones and tablets.
     std::uint32_t _lastLoops = 0;
@@ -77,6 +80,7 @@ private:
     base::Weak<core::Node> _container;
     TextureHolder* _holder = nullptr;  // The container, as a texture holder.
     std::uint64_t _uploaded = 0;       // Serial of the picture last uploaded.
+    bool _switched = false;            // The stream plays another locale's file: its size may differ.
     base::Ref<animator::Animator> _reshow;
 };
 

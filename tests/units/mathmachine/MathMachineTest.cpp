@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Device.h"
 #include "units/shared/mathmachine/MathMachine.h"
 #include "units/shared/mathmachine/MathMachineRow.h"
 #include "units/support/DriveStage.h"
@@ -308,6 +309,71 @@ TEST_F(MathMachineTest, EveryUnitsMachineShowsItsCatalogueAndPlaysAPictureAndThe
         ASSERT_TRUE(waitFor([&] { return m.currentVideo() == &m.returnVideo(); }, 2));
         EXPECT_TRUE(boardReady(m));
         shot("mm_unit" + std::to_string(row.unit) + "_board");
+        home();
+    }
+}
+
+/// The machine's language button while the room's film plays and once it has ended: the film
+/// goes on in the other language from where it was, and the room stays on screen in every frame
+/// after the press, never a black one. On a desktop and on a phone, whose film textures differ.
+TEST_F(MathMachineTest, TheLanguageButtonKeepsTheRoomOnScreenWhetherItsFilmPlaysOrHasEnded)
+{
+    struct Row {
+        int unit;
+        platform::Profile device;
+    };
+    for (const Row row : {Row{8, platform::Profile::Desktop}, Row{12, platform::Profile::Android}}) {
+        SCOPED_TRACE("unit " + std::to_string(row.unit));
+        MathMachineMemory::resetAll();
+        MathMachineMemory::of(row.unit).showTutorial = false;
+        startProgram({.device = row.device});
+        run("open " + std::to_string(row.unit));
+        auto& m = enter();
+        // The wall left of the board and the floor in front of the machine, in design pixels.
+        auto roomShows = [&] {
+            velbric::core::Game::instance()->drawNow();
+            const platform::Pixels p = driver->device().display().readPixels();
+            auto bright = [&](int x, int y) {
+                const auto* c = &p.rgba.at(
+                    (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)) *
+                    4);
+                return int{c[0]} + int{c[1]} + int{c[2]};
+            };
+            return bright(60, 300) > 450 && bright(80, 680) > 450;
+        };
+        auto pressLanguage = [&](const std::string& now) {
+            ASSERT_TRUE(waitFor([&] { return m.overlay()->locale_top_center()->visible() && roomShows(); }, 3));
+            tapNode(*m.overlay()->locale_top_center());
+            ASSERT_EQ(m.language(), now);
+            for (int frame = 0; frame < 40; ++frame) {
+                ASSERT_TRUE(roomShows()) << "frame " << frame << " after the switch to " << now;
+                run("wait 0.0167");
+            }
+        };
+
+        // The return film plays: it goes on in Spanish, from about where it was.
+        swallow(m, 1);
+        ASSERT_TRUE(waitFor([&] { return m.layout()->touchable(); }, 2));
+        tapNode(*m.menuButton());
+        auto& film = m.returnVideo();
+        ASSERT_TRUE(waitFor([&] { return m.currentVideo() == &film && film.time() > 1; }, 3));
+        const double before = film.time();
+        pressLanguage("es");
+        shot("mm_unit" + std::to_string(row.unit) + "_language_playing");
+        EXPECT_TRUE(film.playing());
+        EXPECT_NE(film.file().find("_es"), std::string::npos) << film.file();
+        EXPECT_GT(film.time(), before);
+        EXPECT_LT(film.time(), before + 1.5);
+
+        // The film has ended on its last picture: that stays while the language goes back.
+        ASSERT_TRUE(playedToEnd(m, 10));
+        pressLanguage("en");
+        shot("mm_unit" + std::to_string(row.unit) + "_language_ended");
+        EXPECT_FALSE(film.playing());
+
+        // The next film plays in the language chosen, and the room's film follows it again.
+        swallow(m, 2);
+        EXPECT_EQ(m.currentVideo(), m.videosData()[1].video("en").get());
         home();
     }
 }

@@ -194,6 +194,56 @@ TEST_F(VideoTest, ASectionThatStartsLaterPlaysItsLoopsAndHoldsItsLastPicture)
     }
 }
 
+TEST_F(VideoTest, ALocaleWithAnotherFileGoesOnFromTheSamePlaceInTheSectionOfTheSameName)
+{
+    // The Spanish file shows frame n at luma 2n + 1, and its section "b" comes half a second sooner.
+    const std::string es =
+        media.make("count_es.mp4",
+                   "-f lavfi -i \"color=black:s=64x48:r=30:d=3,geq=lum='2*N+1':cb=128:cr=128\" -c:v libx264 "
+                   "-preset ultrafast -qp 0 -g 30 -pix_fmt yuv420p");
+    auto v = make<Video>(
+        "v", "",
+        velbric::assets::VideoLocales{
+            {"en",
+             {clip, 64, 48, 30, 3.0, velbric::assets::VideoSections{std::make_shared<VideoSection>("b", 1.5, 2.5)}}},
+            {"es",
+             {es, 64, 48, 30, 3.0, velbric::assets::VideoSections{std::make_shared<VideoSection>("b", 1.0, 2.0)}}}},
+        "en");
+    v->setListener(journal);
+    auto luma = [&] {
+        const platform::VideoPicture* picture = v->stream() != nullptr ? v->stream()->picture() : nullptr;
+        return picture == nullptr ? -1 : int{picture->planes[0][100]};
+    };
+    v->playSection("b");
+    run(0.6);
+    ASSERT_NEAR(v->time(), 2.0, 0.1);
+    const std::size_t before = journal->lines.size();
+    v->setLocale("es");
+    EXPECT_TRUE(v->playing());
+    EXPECT_EQ(v->section()->start(), 1.0);
+    run(0.2);
+    EXPECT_NEAR(v->time(), 1.7, 0.1) << "half a second into its section, and on";
+    EXPECT_EQ(luma() % 2, 1) << "the Spanish pictures";
+    run(0.6);
+    EXPECT_EQ(journal->types().back(), "SECTION_END b");
+    EXPECT_EQ(std::count(journal->lines.begin() + static_cast<std::ptrdiff_t>(before), journal->lines.end(),
+                         journal->lines.back()),
+              1);
+    for (auto line = journal->lines.begin() + static_cast<std::ptrdiff_t>(before); line != journal->lines.end();
+         ++line) {
+        EXPECT_EQ(line->find("STOP"), std::string::npos) << "it did not stop: " << *line;
+    }
+
+    // Held after its section's end, it stays held at the same time, in the other file's picture.
+    const double held = v->time();
+    v->setLocale("en");
+    run(0.5);
+    EXPECT_TRUE(v->paused());
+    EXPECT_NEAR(v->time(), held, 1e-6);
+    EXPECT_EQ(luma() % 2, 0) << "an English picture";
+    EXPECT_NEAR(luma(), held * 60, 2.1) << "of that time";
+}
+
 TEST_F(VideoTest, AnUnknownSectionPlaysTheWholeVideo)
 {
     auto v = video();
