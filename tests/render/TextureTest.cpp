@@ -241,7 +241,8 @@ TEST_F(TextureTest, PicturesConvertedOnceShowThePixelsOfTheirPlanes)
     // own size, with colours that jump from sample to sample; and three times as large, where the
     // smoothed edge meets the texture's unused rest, with colours that change gently (there the
     // colour blends between converted pixels, not between samples: a hard colour edge would be
-    // softened differently, and colours that overshoot are cut at another step).
+    // softened differently, and colours that overshoot are cut at another step; the two
+    // roundings, the GPU's between samples and the converter's, then part by up to 4 levels).
     constexpr int kW = 7;
     constexpr int kH = 5;
     struct Case {
@@ -294,7 +295,7 @@ TEST_F(TextureTest, PicturesConvertedOnceShowThePixelsOfTheirPlanes)
             for (int px = 0; px < w; ++px) {
                 const std::uint32_t a = expected->getPixel32(px, py);
                 const std::uint32_t b = shown->getPixel32(px, py);
-                if (!render_test::near(a, b, c.scale == 1 ? 1 : 3) && wrong++ == 0) {
+                if (!render_test::near(a, b, c.scale == 1 ? 1 : 4) && wrong++ == 0) {
                     ADD_FAILURE() << "scale " << c.scale << " at " << px << ", " << py << ": " << render_test::hex(a)
                                   << " against " << render_test::hex(b);
                 }
