@@ -103,7 +103,7 @@ int Texture::liveTextures() noexcept
 }
 
 struct ConcreteTexture::Aside {
-    std::vector<std::vector<std::uint8_t>> levels;  // Read by the worker until its task is done.
+    std::vector<std::vector<std::uint8_t>> levels;  // The worker's until its task is done, then freed.
     unsigned name = 0;                              // Made by the worker.
     std::uint64_t generation = 0;                   // The painter it was sent under.
     std::shared_ptr<TextureUploader::Task> task;
@@ -223,6 +223,7 @@ void ConcreteTexture::uploadAside(std::vector<std::vector<std::uint8_t>> levels)
             glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, levelSize(w, level), levelSize(h, level), 0, GL_RGBA,
                          GL_UNSIGNED_BYTE, aside->levels[l].data());
         }
+        aside->levels = {};  // GL has its own copy: a page loaded for later holds no second one.
     });
     _aside = std::move(aside);
     _pending.clear();
@@ -240,9 +241,8 @@ void ConcreteTexture::takeAside()
         return;
     }
     if (aside->generation != Painter::currentGeneration()) {
-        // Sent beside another painter's context, gone or going with it: the pixels are made into
-        // a texture here when it is first drawn (read beside the worker, which only reads them).
-        _pending = aside->levels;
+        // Sent beside another painter's context and gone with it, as a big texture's pixels go
+        // with the context they were uploaded under.
         return;
     }
     if (!aside->task->done()) {

@@ -142,8 +142,8 @@ private:
     /// Makes the GL texture with `level0` as its pixels (premultiplied), or the pending ones, or
     /// transparent ones.
     void create(const std::uint8_t* level0);
-    /// Draws from what `uploadAside` sent, waiting for it if it is still on its way; under
-    /// another painter than the one it was sent under, its pixels wait for `create` instead.
+    /// Draws from what `uploadAside` sent, waiting for it if it is still on its way; what was sent
+    /// under another painter went with that painter's context.
     void takeAside();
     struct Aside;
     int _nativeWidth;
