@@ -10,11 +10,12 @@ namespace platform {
 /// the planes: the BT.601 or BT.709 matrix, limited or full range, and U and V blended between
 /// their neighbours as a bilinear sampler does (each sits between four pixels), held at the
 /// picture's edges. Used where drawing is done in software, so that every frame shown is not
-/// converted again per pixel. The work is libyuv's (SIMD rows), opened by soname the first time a
-/// picture is converted, on the decoding worker, as the other media libraries are
-/// (platform/SharedLibrary.h): linked, it and libjpeg cost every start more than a millisecond. Its colours
-/// are those of the GPU's to within a level. One per decoding thread: a picture of odd width
-/// goes through buffers that it keeps.
+/// converted again per pixel. The work is libyuv's (SIMD rows), opened by soname the first time
+/// a picture is converted, on the decoding worker, as the other media libraries are
+/// (platform/SharedLibrary.h): linked, it and libjpeg cost every start more than a millisecond.
+/// Its colours are those of the GPU's to within a level, but for limited-range BT.709, whose
+/// blue term libyuv holds at 2 (it is 2.112): a saturated blue comes out up to 12 levels short.
+/// One per decoding thread: a picture of odd width goes through buffers that it keeps.
 class PictureConverter {
 public:
     struct Planes {
