@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The speed bench: the real program under Xvfb with software GL, screen by screen, beside a bare
 # SDL2 program that opens the same window and draws one full-screen texture 60 times a second.
-# Prints each measurement and its yardstick. A benchmark, not a test: it fails only when a
-# program cannot run.
+# Prints each measurement and its yardstick. A screen's CPU is the whole process's per second of
+# wall time (ours and the software rasteriser's threads), with the rasteriser's share and the
+# frames presented a second beside it; "first 3 s" is its slowest frame of work since it showed.
+# Compare in ratios to the yardstick of the same run: on a busy machine both move. A benchmark,
+# not a test: it fails only when a program cannot run.
 #   bench/speed.sh [--units 0,3] [--seconds S] [--slowest N]
 # --slowest N adds, under each screen, its N slowest frames and its median one, part by part
 # (wall / CPU milliseconds of each part of the frame, of which "upload" is inside the others).
@@ -39,7 +42,8 @@ y = json.loads(open(sys.argv[1]).read())
 rows = [json.loads(l) for l in open(sys.argv[2]) if l.startswith("{")]
 print(f"yardstick: {y['to_context_ms']:.0f} ms to its context, {y['rss_mib']:.0f} MiB "
       f"({y['rss_anon_mib']:.0f} anonymous, {y['rss_file_mib']:.0f} of files), "
-      f"{y['cpu_ms_per_frame']:.1f} ms of CPU a frame ({y['cpu_percent']:.0f}% of a core)")
+      f"{y['cpu_ms_per_frame']:.1f} ms of CPU a frame ({y['cpu_percent']:.0f}% of a core, "
+      f"{y['raster_percent']:.0f}% in the rasteriser)")
 print(f"    (since the launch: main {y['main_ms']:.0f}, video {y['video_ms'] - y['main_ms']:.0f}, "
       f"window {y['window_ms'] - y['video_ms']:.0f}, context {y['to_context_ms'] - y['window_ms']:.0f} ms)")
 def mark(ok): return "ok  " if ok else "OVER"
@@ -80,18 +84,22 @@ for r in rows:
     if s == "catalogue":
         cpu_ok, cpu_limit = r["cpu_percent"] < 2, "2%"
     else:
-        factor = 2 if activity else 1.5
+        # A unit's menu and its word or math machine play a film all the time.
+        factor = 1.5 if not activity or s.endswith("machine") else 2
         cpu_ok, cpu_limit = r["cpu_percent"] <= factor * y["cpu_percent"], f"{factor} x {y['cpu_percent']:.0f}%"
     load = r["load_work_ms"]
     checks = [
         (r["rss_mib"] <= rss_limit, f"{r['rss_mib']:.0f} MiB (<= {rss_limit:.0f})"),
-        (cpu_ok, f"CPU {r['cpu_percent']:.1f}% (limit {cpu_limit})"),
+        (cpu_ok, f"CPU {r['cpu_percent']:.1f}% (limit {cpu_limit}; rasteriser {r['raster_percent']:.1f}%, "
+                 f"{r['presents_per_s']:.1f} frames a second)"),
         (r["frame_work_p99_ms"] < 1, f"work p99 {r['frame_work_p99_ms']:.2f} ms (< 1; its CPU p99 "
                                      f"{r['frame_cpu_p99_ms']:.2f})"),
+        (r["entrance_work_max_ms"] < 8, f"first 3 s: slowest {r['entrance_work_max_ms']:.2f} ms (< 8; its CPU "
+                                         f"{r['entrance_cpu_max_ms']:.2f})"),
         (r["draw_calls_max"] <= 30, f"{r['draw_calls_max']} draw calls (<= 30)"),
     ]
     if load >= 0:
-        checks.append((load < 400, f"load {load:.0f} ms (< 400)"))
+        checks.append((load < 200, f"load {load:.0f} ms (< 200)"))
     print(f"{s:24} " + "  ".join(f"{mark(ok)} {text}" for ok, text in checks) +
           f"  (resident {r['rss_anon_mib']:.0f} MiB anonymous, {r['rss_file_mib']:.0f} of files; "
           f"heap {r['heap_in_use_mib']:.0f} MiB held, {r['heap_free_mib']:.0f} freed but kept; "

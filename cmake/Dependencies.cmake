@@ -55,6 +55,9 @@ endforeach()
 kidora_soname(poppler-glib ${POPPLER_LINK_LIBRARIES})
 kidora_soname(curl ${CURL_LIBRARIES})
 kidora_soname(zip ${LIBZIP_LINK_LIBRARIES})
+# The film pictures' colour conversion on software GL (platform/PictureConverter.h).
+find_library(YUV_LIBRARY yuv REQUIRED)
+kidora_soname(yuv ${YUV_LIBRARY})
 # The drawing and text libraries too (platform/drawing/Api.h): the first picture draws no text.
 foreach(name cairo pango-1.0 pangocairo-1.0 pangoft2-1.0 fontconfig glib-2.0 gobject-2.0)
     kidora_soname(${name} ${PANGOCAIRO_LINK_LIBRARIES} ${FONTCONFIG_LINK_LIBRARIES})

@@ -73,6 +73,7 @@ public:
             _steps.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             noteDrawCalls();
+            _presented += _timed.drew() ? 1 : 0;
             if (_trace && _timed.samples().size() > before) {
                 _traced.push_back({.parts = _trace->take(), .drawCalls = drawCalls()});
             }
@@ -119,14 +120,23 @@ public:
         std::fflush(stdout);
     }
 
-    /// Lets `screen` settle, then measures it for `seconds`.
+    /// Lets `screen` settle for 3 s, noting its slowest frame meanwhile (its entrance, where the
+    /// pictures it left for later load), then measures it for `seconds`.
     void measure(const std::string& screen, double seconds, double loadMs = -1)
     {
+        _timed.clear();
         frames(3);
+        const std::vector<double> entrance = _timed.take();
+        const std::vector<double> entranceCpu = _timed.takeCpu();
+        const double entranceMax = entrance.empty() ? 0 : *std::max_element(entrance.begin(), entrance.end());
+        const double entranceCpuMax =
+            entranceCpu.empty() ? 0 : *std::max_element(entranceCpu.begin(), entranceCpu.end());
         _timed.clear();
         _steps.clear();
         _traced.clear();
+        _presented = 0;
         const bench::CpuClock cpu;
+        const bench::RasteriserClock raster;
         bench::Pacer wall;
         frames(seconds);
         _steadyStep = median(_steps);
@@ -137,13 +147,17 @@ public:
         const bench::Heap heap = bench::heap();
         std::printf(
             "{\"screen\": \"%s\", \"scene\": \"%s\", \"load_work_ms\": %.1f, \"cpu_percent\": %.1f, "
+            "\"raster_percent\": %.1f, \"presents_per_s\": %.1f, "
             "\"rss_mib\": %.1f, \"rss_anon_mib\": %.1f, \"rss_file_mib\": %.1f, \"heap_in_use_mib\": %.1f, "
             "\"heap_free_mib\": %.1f, \"texture_mib\": %.1f, \"sound_mib\": %.1f, "
-            "\"frame_work_p99_ms\": %.2f, \"frame_cpu_p99_ms\": %.2f, \"draw_calls_max\": %d}\n",
+            "\"frame_work_p99_ms\": %.2f, \"frame_cpu_p99_ms\": %.2f, \"entrance_work_max_ms\": %.2f, "
+            "\"entrance_cpu_max_ms\": %.2f, \"draw_calls_max\": %d}\n",
             screen.c_str(), _program.sceneName().c_str(), loadMs, cpu.ms() / (wall.elapsed() * 10),
-            bench::residentMiB(), bench::statusMiB("RssAnon"), bench::statusMiB("RssFile"), heap.inUse, heap.free,
+            raster.ms() / (wall.elapsed() * 10), _presented / wall.elapsed(), bench::residentMiB(),
+            bench::statusMiB("RssAnon"), bench::statusMiB("RssFile"), heap.inUse, heap.free,
             static_cast<double>(render::Texture::totalBytes()) / kMiB,
-            static_cast<double>(velbric::assets::Audio::residentBytes()) / kMiB, p99, cpuP99, _maxDrawCalls);
+            static_cast<double>(velbric::assets::Audio::residentBytes()) / kMiB, p99, cpuP99, entranceMax,
+            entranceCpuMax, _maxDrawCalls);
         std::fflush(stdout);
         printSlowest(screen, "wall", work, work, workCpu);
         printSlowest(screen, "cpu", workCpu, work, workCpu);
@@ -275,6 +289,7 @@ private:
     app::Program& _program;
     app::TimedApplication _timed;
     int _maxDrawCalls = 0;
+    int _presented = 0;          // Frames drawn and presented since the measurement began.
     std::vector<double> _steps;  // Milliseconds of each whole step.
     double _steadyStep = 0;      // The median step of the last screen measured.
     std::unique_ptr<render::FrameTrace> _trace;

@@ -5,12 +5,15 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -95,6 +98,44 @@ private:
             return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
         };
         return ms(usage.ru_utime) + ms(usage.ru_stime);
+    }
+    double _start;
+};
+
+/// CPU time of the software rasteriser's threads (named "llvmpipe-N") since construction: the part
+/// of the process's CPU that drawing costs in the GL driver, beside our own.
+class RasteriserClock {
+public:
+    RasteriserClock() : _start(total()) {}
+    [[nodiscard]] double ms() const { return total() - _start; }
+
+private:
+    static double total()
+    {
+        static const double kTickMs = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+        double ticks = 0;
+        std::error_code ignored;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ignored)) {
+            std::ifstream comm(task.path() / "comm");
+            std::string name;
+            std::getline(comm, name);
+            if (name.rfind("llvmpipe", 0) != 0) {
+                continue;
+            }
+            // Fields 14 and 15 of stat, after the name in parentheses: user and system ticks.
+            std::ifstream stat(task.path() / "stat");
+            std::string line;
+            std::getline(stat, line);
+            std::istringstream rest(line.substr(line.rfind(')') + 2));
+            std::string field;
+            for (int i = 3; i < 14 && rest >> field; ++i) {
+            }
+            double user = 0;
+            double system = 0;
+            rest >> user >> system;
+            ticks += user + system;
+        }
+        return ticks * kTickMs;
     }
     double _start;
 };

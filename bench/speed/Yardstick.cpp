@@ -85,6 +85,7 @@ int main(int argc, char** argv)
 
     bench::Pacer pacer;
     const bench::CpuClock cpu;
+    const bench::RasteriserClock raster;
     int frames = 0;
     while (pacer.elapsed() < seconds) {
         SDL_Event event;
@@ -99,9 +100,10 @@ int main(int argc, char** argv)
     std::printf(
         "{\"to_context_ms\": %.1f, \"main_ms\": %.1f, \"video_ms\": %.1f, \"window_ms\": %.1f, \"rss_mib\": %.1f, "
         "\"rss_anon_mib\": %.1f, \"rss_file_mib\": %.1f, "
-        "\"cpu_ms_per_frame\": %.2f, \"cpu_percent\": %.1f}\n",
+        "\"cpu_ms_per_frame\": %.2f, \"cpu_percent\": %.1f, \"raster_percent\": %.1f}\n",
         toContext, atMain, atVideo, atWindow, bench::residentMiB(), bench::statusMiB("RssAnon"),
-        bench::statusMiB("RssFile"), cpu.ms() / frames, cpu.ms() / (pacer.elapsed() * 10));
+        bench::statusMiB("RssFile"), cpu.ms() / frames, cpu.ms() / (pacer.elapsed() * 10),
+        raster.ms() / (pacer.elapsed() * 10));
     bench::keepMemoryMap("yardstick");
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

@@ -10,8 +10,12 @@ namespace platform {
 /// the planes: the BT.601 or BT.709 matrix, limited or full range, and U and V blended between
 /// their neighbours as a bilinear sampler does (each sits between four pixels), held at the
 /// picture's edges. Used where drawing is done in software, so that every frame shown is not
-/// converted again per pixel. One per decoding thread: it keeps its tables and one row between
-/// pictures.
+/// converted again per pixel. The work is libyuv's (SIMD rows), opened by soname the first time
+/// a picture is converted, on the decoding worker, as the other media libraries are
+/// (platform/SharedLibrary.h): linked, it and libjpeg cost every start more than a millisecond.
+/// Its colours are those of the GPU's to within a level, but for limited-range BT.709, whose
+/// blue term libyuv holds at 2 (it is 2.112): a saturated blue comes out up to 12 levels short.
+/// One per decoding thread: a picture of odd width goes through buffers that it keeps.
 class PictureConverter {
 public:
     struct Planes {
@@ -20,22 +24,13 @@ public:
     };
 
     /// Writes `width` x `height` RGBA pixels, rows tightly packed, into `rgba`, which must hold
-    /// `width * height * 4` bytes. U and V are ((width + 1) / 2) x ((height + 1) / 2).
+    /// `width * height * 4` bytes. U and V are ((width + 1) / 2) x ((height + 1) / 2). Throws
+    /// `MediaError` when libyuv cannot be opened.
     void convert(const Planes& planes, int width, int height, bool bt709, bool fullRange, std::uint8_t* rgba);
 
 private:
-    void prepare(bool bt709, bool fullRange);
-
-    // The colour terms in fixed point (1/16384ths of a level): light by Y, and each colour's
-    // share of U and V, which come blended at 16 times their value (the four weights of a blend
-    // add up to 16).
-    std::int32_t _lightScale = 0, _lightOffset = 0;
-    std::int32_t _redByV = 0, _greenByU = 0, _greenByV = 0, _blueByU = 0;
-    bool _prepared = false;
-    bool _bt709 = false;
-    bool _fullRange = false;
-    std::vector<std::uint16_t> _rowU, _rowV;     // U and V blended between two chroma rows.
-    std::vector<std::int16_t> _pixelU, _pixelV;  // Then between columns, one a pixel, less 128.
+    std::vector<std::uint8_t> _light;  // An odd width's light, one column wider.
+    std::vector<std::uint8_t> _rgba;   // And its pixels, before the extra column is dropped.
 };
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "render/Bitmap.h"
 #include "render/FrameTrace.h"
 #include "render/Painter.h"
+#include "render/TextureUploader.h"
 
 namespace render {
 namespace {
@@ -101,6 +102,13 @@ int Texture::liveTextures() noexcept
     return gTextures;
 }
 
+struct ConcreteTexture::Aside {
+    std::vector<std::vector<std::uint8_t>> levels;  // The worker's until its task is done, then freed.
+    unsigned name = 0;                              // Made by the worker.
+    std::uint64_t generation = 0;                   // The painter it was sent under.
+    std::shared_ptr<TextureUploader::Task> task;
+};
+
 ConcreteTexture::ConcreteTexture(int nativeWidth, int nativeHeight, TextureOptions options)
     : ConcreteTexture(nativeWidth, nativeHeight, options, bytesFor(nativeWidth, nativeHeight, options.mipmaps))
 {
@@ -144,6 +152,12 @@ ConcreteTexture::~ConcreteTexture()
 
 void ConcreteTexture::onDispose()
 {
+    if (_aside) {
+        if (_aside->generation == Painter::currentGeneration()) {
+            takeAside();  // Its texture is deleted with the one drawn so far.
+        }
+        _aside.reset();
+    }
     if (_name != 0 && _generation == Painter::currentGeneration()) {
         glDeleteTextures(1, &_name);
     }
@@ -168,8 +182,83 @@ void ConcreteTexture::ensureCreated()
     create(nullptr);
 }
 
+void ConcreteTexture::uploadAside(std::vector<std::vector<std::uint8_t>> levels)
+{
+    if (disposed()) {
+        throw base::Error("Texture.uploadAside()", "Texture is disposed");
+    }
+    if (levels.empty() || levels.size() > 16) {
+        throw base::ArgumentError("Texture.uploadAside()", "No levels, or too many");
+    }
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        const int level = static_cast<int>(l);
+        const auto size = static_cast<std::size_t>(levelSize(_nativeWidth, level)) *
+                          static_cast<std::size_t>(levelSize(_nativeHeight, level)) * 4;
+        if (levels[l].size() < size) {
+            throw base::ArgumentError("Texture.uploadAside()", "Too few pixels for the level", std::to_string(level));
+        }
+    }
+    TextureUploader* uploader = Painter::current() != nullptr ? Painter::current()->uploader() : nullptr;
+    if (uploader == nullptr) {
+        for (std::size_t l = 0; l < levels.size(); ++l) {
+            upload(levels[l], static_cast<int>(l));
+        }
+        return;
+    }
+    takeAside();
+    if (!_options.premultipliedAlpha) {
+        std::vector<std::uint8_t> straight;
+        for (auto& level : levels) {
+            straight = std::move(level);
+            premultiply(straight, level);
+        }
+    }
+    auto aside = std::make_shared<Aside>();
+    aside->levels = std::move(levels);
+    aside->generation = Painter::currentGeneration();
+    aside->task = uploader->send([aside, w = _nativeWidth, h = _nativeHeight] {
+        aside->name = makeRgba(w, h, aside->levels[0].data());
+        for (std::size_t l = 1; l < aside->levels.size(); ++l) {
+            const int level = static_cast<int>(l);
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, levelSize(w, level), levelSize(h, level), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, aside->levels[l].data());
+        }
+        aside->levels = {};  // GL has its own copy: a page loaded for later holds no second one.
+    });
+    _aside = std::move(aside);
+    _pending.clear();
+}
+
+bool ConcreteTexture::uploadingAside() const noexcept
+{
+    return _aside && !_aside->task->done();
+}
+
+void ConcreteTexture::takeAside()
+{
+    std::shared_ptr<Aside> aside = std::move(_aside);
+    if (!aside) {
+        return;
+    }
+    if (aside->generation != Painter::currentGeneration()) {
+        // Sent beside another painter's context and gone with it, as a big texture's pixels go
+        // with the context they were uploaded under.
+        return;
+    }
+    if (!aside->task->done()) {
+        Painter::current()->uploader()->wait(*aside->task);
+    }
+    if (_name != 0 && _generation == aside->generation) {
+        glDeleteTextures(1, &_name);
+    }
+    _name = aside->name;
+    _generation = aside->generation;
+    Painter::markChanged();
+}
+
 void ConcreteTexture::create(const std::uint8_t* level0)
 {
+    takeAside();
     const std::uint64_t generation = Painter::currentGeneration();
     if ((_name != 0 && _generation == generation) || disposed()) {
         return;
@@ -253,6 +342,9 @@ void ConcreteTexture::upload(std::span<const std::uint8_t> rgba, int level)
 {
     if (disposed()) {
         throw base::Error("Texture.upload()", "Texture is disposed");
+    }
+    if (_aside && Painter::current() != nullptr) {
+        takeAside();  // What was sent before comes before this.
     }
     const int w = levelSize(_nativeWidth, level);
     const int h = levelSize(_nativeHeight, level);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -96,6 +97,15 @@ public:
     /// tightly packed).
     void uploadRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba, int rowPixels = 0);
 
+    /// Sends premultiplied pixels, level 0 first and then the mip levels, to the GPU on the
+    /// painter's upload worker (`Painter::uploader`), so that the application's thread does not
+    /// copy them; without a worker or a context, they go as `upload` sends them. For big pictures
+    /// that are not shown yet (pages loaded for later): the texture draws from them once they are
+    /// there, and a draw before that waits for them.
+    void uploadAside(std::vector<std::vector<std::uint8_t>> levels);
+    /// Whether pixels sent by `uploadAside` are still on their way.
+    [[nodiscard]] bool uploadingAside() const noexcept;
+
     /// The GL name, creating and uploading on first use (and again under a new painter: small
     /// textures, such as shared 1 x 1 pixels, keep their pixels for that); needs a current context.
     unsigned glName();
@@ -132,6 +142,10 @@ private:
     /// Makes the GL texture with `level0` as its pixels (premultiplied), or the pending ones, or
     /// transparent ones.
     void create(const std::uint8_t* level0);
+    /// Draws from what `uploadAside` sent, waiting for it if it is still on its way; what was sent
+    /// under another painter went with that painter's context.
+    void takeAside();
+    struct Aside;
     int _nativeWidth;
     int _nativeHeight;
     TextureOptions _options;
@@ -143,6 +157,7 @@ private:
     std::vector<std::uint8_t> _rows;                  // A region's rows packed, where GL cannot skip between them.
     std::vector<std::uint8_t> _kept;                  // Level 0 of a small texture, for a new context.
     std::uint64_t _generation = 0;                    // The painter under which `_name` was made.
+    std::shared_ptr<Aside> _aside;                    // Pixels on their way on the upload worker.
 };
 
 /// A region of another texture, sharing its GPU memory.

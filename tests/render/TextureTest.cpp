@@ -241,7 +241,8 @@ TEST_F(TextureTest, PicturesConvertedOnceShowThePixelsOfTheirPlanes)
     // own size, with colours that jump from sample to sample; and three times as large, where the
     // smoothed edge meets the texture's unused rest, with colours that change gently (there the
     // colour blends between converted pixels, not between samples: a hard colour edge would be
-    // softened differently, and colours that overshoot are cut at another step).
+    // softened differently, and colours that overshoot are cut at another step; the two
+    // roundings, the GPU's between samples and the converter's, then part by up to 4 levels).
     constexpr int kW = 7;
     constexpr int kH = 5;
     struct Case {
@@ -294,7 +295,7 @@ TEST_F(TextureTest, PicturesConvertedOnceShowThePixelsOfTheirPlanes)
             for (int px = 0; px < w; ++px) {
                 const std::uint32_t a = expected->getPixel32(px, py);
                 const std::uint32_t b = shown->getPixel32(px, py);
-                if (!render_test::near(a, b, c.scale == 1 ? 1 : 3) && wrong++ == 0) {
+                if (!render_test::near(a, b, c.scale == 1 ? 1 : 4) && wrong++ == 0) {
                     ADD_FAILURE() << "scale " << c.scale << " at " << px << ", " << py << ": " << render_test::hex(a)
                                   << " against " << render_test::hex(b);
                 }
@@ -549,3 +550,52 @@ TEST_F(TextureTest, BitmapsDrawWithColourTransformAndErase)
 }
 
 }  // namespace
+
+TEST_F(UploaderTest, PicturesSentAsideDrawOnceThereAndKeepTheirOrder)
+{
+    // A page's pixels (premultiplied, with a mip level) made into a texture on the worker: drawn
+    // at once, the draw waits for them; then a picture sent here after another sent aside shows,
+    // not the one still on its way; and one disposed on its way gives its memory back.
+    const auto half = [](std::uint32_t rgb, int w, int h) {
+        Picture px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+        for (std::size_t i = 0; i < px.size(); i += 4) {
+            px[i] = static_cast<std::uint8_t>((rgb >> 16) / 2);
+            px[i + 1] = static_cast<std::uint8_t>(((rgb >> 8) & 0xFF) / 2);
+            px[i + 2] = static_cast<std::uint8_t>((rgb & 0xFF) / 2);
+            px[i + 3] = 128;
+        }
+        return px;
+    };
+    auto page = Texture::empty(8, 8, {.premultipliedAlpha = true, .mipmaps = true});
+    page->base().uploadAside({half(0xFF0000, 8, 8), half(0xFF0000, 4, 4), half(0xFF0000, 2, 2), half(0xFF0000, 1, 1)});
+    auto image = make<Image>(page);
+    auto canvas = make<RenderTexture>(8, 8);
+    canvas->clear(0xFFFFFF, 1);
+    canvas->draw(*image);
+    EXPECT_FALSE(page->base().uploadingAside());
+    EXPECT_TRUE(render_test::near(canvas->readPixels()->getPixel32(4, 4), 0xFFFF7F7F, 2))
+        << render_test::hex(canvas->readPixels()->getPixel32(4, 4));
+
+    page->base().uploadAside({half(0x0000FF, 8, 8), half(0x0000FF, 4, 4), half(0x0000FF, 2, 2), half(0x0000FF, 1, 1)});
+    page->base().upload(Picture(std::size_t{8} * 8 * 4, 0));  // Clear, sent after the blue one.
+    canvas->clear(0xFFFFFF, 1);
+    canvas->draw(*image);
+    EXPECT_PIXEL(*canvas->readPixels(), 4, 4, 0xFFFFFFFF);
+
+    const std::int64_t bytes = Texture::totalBytes();
+    auto gone = Texture::empty(8, 8, {.premultipliedAlpha = true});
+    gone->base().uploadAside({half(0x00FF00, 8, 8)});
+    gone->dispose();
+    EXPECT_EQ(Texture::totalBytes(), bytes);
+    EXPECT_THROW(Texture::empty(8, 8)->base().uploadAside({Picture(10)}), base::ArgumentError);
+
+    // Without a worker, the pixels go at once.
+    painter().setUploader(nullptr);
+    auto here = Texture::empty(8, 8, {.premultipliedAlpha = true});
+    here->base().uploadAside({half(0x0000FF, 8, 8)});
+    EXPECT_FALSE(here->base().uploadingAside());
+    canvas->clear(0xFFFFFF, 1);
+    canvas->draw(*make<Image>(here));
+    EXPECT_TRUE(render_test::near(canvas->readPixels()->getPixel32(4, 4), 0xFF7F7FFF, 2))
+        << render_test::hex(canvas->readPixels()->getPixel32(4, 4));
+}

@@ -1,5 +1,6 @@
 #include "velbric/assets/TextureAtlas.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -80,6 +81,21 @@ base::Ref<TextureAtlas> TextureAtlas::fromFileStream(const std::string& id, cons
 
 void TextureAtlas::loadResources()
 {
+    load(false);
+}
+
+void TextureAtlas::loadResourcesAside()
+{
+    load(true);
+}
+
+bool TextureAtlas::read() const
+{
+    return std::all_of(_pages.begin(), _pages.end(), [](const auto& page) { return page->readingDone(); });
+}
+
+void TextureAtlas::load(bool aside)
+{
     const bool native = nativeRenderInForce();
     if (loaded() && _loadedNative == native) {
         return;
@@ -88,7 +104,7 @@ void TextureAtlas::loadResources()
     _loadedNative = native;
     for (const auto& page : _pages) {
         try {
-            page->loadTexture(native);
+            page->loadTexture(native, aside);
         } catch (const std::exception& e) {
             base::log::write(base::log::Level::Error,
                              "TextureAtlasPage.loadTexture(): " + id() + " - " + page->file() + ": " + e.what());

@@ -39,6 +39,12 @@ public:
     [[nodiscard]] bool loadedNative() const noexcept { return _loadedNative; }
 
     void loadResources() override;
+    /// Loads the pages as `loadResources` does, their pixels sent to the GPU on the renderer's
+    /// upload worker: for an atlas not shown yet, whose upload would hold up a frame. A draw of a
+    /// page still on its way waits for it.
+    void loadResourcesAside();
+    /// Whether the pages' files, prefetched, are read: loading then waits for no reading.
+    [[nodiscard]] bool read() const;
     void unloadResources() override;
     void prefetch() override;
     /// Reads the pages ahead for any atlas of the same files (see `TextureAtlasPage::readAhead`).
@@ -47,6 +53,9 @@ public:
 
 protected:
     void onDispose() override;
+
+private:
+    void load(bool aside);
 
 private:
     std::vector<base::Ref<TextureAtlasPage>> _pages;

@@ -52,6 +52,21 @@ base::Ref<render::Texture> makeTexture(const TextureAtlasPage::Pixels& page)
     return texture;
 }
 
+/// The same, the pixels taken and sent on the renderer's upload worker.
+base::Ref<render::Texture> makeTextureAside(TextureAtlasPage::Pixels& page)
+{
+    auto texture =
+        render::Texture::empty(page.width, page.height, {.premultipliedAlpha = true, .mipmaps = !page.mips.empty()});
+    std::vector<std::vector<std::uint8_t>> levels;
+    levels.reserve(page.mips.size() + 1);
+    levels.push_back(std::move(page.pixels));
+    for (auto& mip : page.mips) {
+        levels.push_back(std::move(mip));
+    }
+    texture->base().uploadAside(std::move(levels));
+    return texture;
+}
+
 std::string where(const TextureAtlasPage& page)
 {
     const TextureAtlas* atlas = page.atlas();
@@ -214,7 +229,12 @@ void TextureAtlasPage::prefetch(bool nativeRender)
         });
 }
 
-void TextureAtlasPage::loadTexture(bool nativeRender)
+bool TextureAtlasPage::readingDone() const
+{
+    return !_reading.valid() || _reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void TextureAtlasPage::loadTexture(bool nativeRender, bool aside)
 {
     Pixels page;
     base::Ref<render::Texture> uploaded;
@@ -254,8 +274,8 @@ void TextureAtlasPage::loadTexture(bool nativeRender)
         _texture = std::move(uploaded);
         _mipLevels = uploadedLevels;
     } else {
-        _texture = makeTexture(page);
         _mipLevels = static_cast<int>(page.mips.size());
+        _texture = aside ? makeTextureAside(page) : makeTexture(page);
     }
     _loaded = true;
 }

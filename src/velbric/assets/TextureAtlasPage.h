@@ -45,7 +45,11 @@ public:
     /// Starts reading the page's file on a worker, for a `loadTexture` soon after (which then
     /// takes the pixels read, or what the reading threw). Nothing when loaded or already reading.
     void prefetch(bool nativeRender);
-    void loadTexture(bool nativeRender);
+    /// Makes the page's texture from its pixels (read ahead or now). With `aside`, the pixels go to
+    /// the GPU on the renderer's upload worker (`render::ConcreteTexture::uploadAside`).
+    void loadTexture(bool nativeRender, bool aside = false);
+    /// Whether a reading started by `prefetch` is over (or there is none to wait for).
+    [[nodiscard]] bool readingDone() const;
     /// Starts reading the page's file on a worker for whichever page of the same file loads
     /// first, even of another scene data made later (the splash's pages are read so while the
     /// window opens).

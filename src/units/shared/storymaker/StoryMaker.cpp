@@ -88,12 +88,21 @@ void StoryMaker::update(double /*seconds*/)
 bool StoryMaker::loadLaterPictures(bool all)
 {
     while (!_later.empty()) {
-        // Read on a worker since the entry: mostly an upload, seldom a wait. Frame by frame the
-        // same on every device, however fast its workers.
+        // Read on a worker since the entry. While the landing shows, one atlas a frame once its
+        // reading is over, its pixels sent to the GPU on the renderer's upload worker, so that no
+        // frame of the landing copies them; all at once, here, when a story is to open.
         base::Ref<velbric::assets::TextureAtlas> atlas = _later.front();
+        if (!all && !atlas->read()) {
+            return true;
+        }
         _later.erase(_later.begin());
-        if (!base::log::guarded("StoryMaker.loadLaterPictures(): " + atlas->toString() + " - " + _data->file(),
-                                [&] { atlas->loadResources(); })) {
+        if (!base::log::guarded("StoryMaker.loadLaterPictures(): " + atlas->toString() + " - " + _data->file(), [&] {
+                if (all) {
+                    atlas->loadResources();
+                } else {
+                    atlas->loadResourcesAside();
+                }
+            })) {
             // Without them no story can be made or shown: back to the catalogue, which says that
             // the unit has to be downloaded again.
             _later.clear();
