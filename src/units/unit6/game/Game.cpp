@@ -39,7 +39,7 @@ const shared::quiz::QuizUnit& Game::quizUnit()
                 .intro = {"vo_sg5_level1", "vo_sg5_level2_level3_twoplayer"},
                 .helpLater = "vo_sg7_ifyouneedhelp",
                 .helpInstruction = {"vo_sg7_eachcorrectanswer", "vo_sg9_findasmany"},
-                .tryAgain = {"vo_sg16_sorrythatsnotit", "vo_sg16_tryagain", "vo_sg16_somethingelse"},
+                .tryAgain = {"vo_sg16_tryagain", "vo_sg16_sorrythatsnotit", "vo_sg16_somethingelse"},
                 .hintMany = {"vo_sg20_taponthese", "vo_sg20_howaboutthese", "vo_sg20_trythese"},
                 .hintOne = {"vo_sg20_taponthis", "vo_sg20_howaboutthis", "vo_sg20_trythisone"},
                 .anotherQuestion = {"vo_sg17_hmmletstrydifferent", "vo_sg17_howaboutanotherquestion"},
