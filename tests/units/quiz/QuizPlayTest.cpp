@@ -94,8 +94,21 @@ TEST_P(QuizLevels, ATimedLevelPlaysToItsTallyAndBack)
     bool shotTaken = false;
     int rounds = 0;
     int lastRound = quiz().round;
+    // Unit 0's persons show in the variants that the level allows: level 2 only the first two.
+    int persons = 0;
+    const auto checkPersons = [&] {
+        auto* tiles = quiz().grid() != nullptr ? quiz().grid()->tiles() : nullptr;
+        for (int i = 0; unit == 0 && tiles != nullptr && i < tiles->nodeCount(); ++i) {
+            const std::string& id = tiles->getNodeAt(i).tag();
+            if (id.size() == 5 && id[2] == '0') {
+                ++persons;
+                EXPECT_LE(id[4] - '0', quiz().level - 1) << id << " on level " << quiz().level;
+            }
+        }
+    };
     // Play until the round has moved on, then let the rest of the clock's time pass.
     for (int taps = 0; !quiz().levelEnded && rounds == 0 && taps < 60; ++taps) {
+        checkPersons();
         if (!tapTile(true, 60)) {
             ADD_FAILURE() << "no answer to tap: blocked " << quiz().gridBlocked << ", round " << quiz().round
                           << ", part " << quiz().rounds()->part << ", question " << quiz().question().audioHalf1
@@ -114,6 +127,7 @@ TEST_P(QuizLevels, ATimedLevelPlaysToItsTallyAndBack)
             shot(name + "_round" + std::to_string(lastRound));
         }
     }
+    EXPECT_TRUE(unit != 0 || persons > 0) << "no person showed on the grid";
     if (!quiz().levelEnded) {
         ASSERT_TRUE(quiz().clock()->timed());
         ASSERT_TRUE(waitFor([&] { return quiz().clock()->running(); }, 20)) << "the clock runs while a grid is played";

@@ -203,10 +203,15 @@ std::string TileGrid::canonical(const std::string& id, bool drawVariant) const
         auto tree = base::cast<NodeGroup>(_quiz.scene().getNodeByTag("tile"));
         auto* type = asGroup(asGroup(tree->getNodeAt(parts[0]))->getNodeAt(0));
         const int variants = type->nodeCount();
-        parts[2] = (!drawVariant || _quiz.level == 1) ? 0 : MathUtil::random(0, variants - 1);
-        parts[2] = std::min(parts[2], variants - 1);
+        parts[2] = drawVariant ? personVariant(variants) : 0;
     }
     return join(parts);
+}
+
+int TileGrid::personVariant(int variants) const
+{
+    // Level 1 shows a person's first picture only, level 2 its first two, later levels any.
+    return std::min(MathUtil::random(0, variants - 1), std::max(_quiz.level - 1, 0));
 }
 
 std::string TileGrid::drawCorrect()
@@ -263,7 +268,8 @@ std::string TileGrid::drawWrong()
             if (pictures->nodeCount() == 0) {
                 continue;
             }
-            const int variant = _quiz.level == 1 && type == 0 ? 0 : MathUtil::random(0, pictures->nodeCount() - 1);
+            const int variant =
+                type == 0 ? personVariant(pictures->nodeCount()) : MathUtil::random(0, pictures->nodeCount() - 1);
             candidate = join({group, type, variant});
         } else {
             if (profession->nodeCount() == 0) {

@@ -83,6 +83,8 @@ private:
     std::string drawWrong();
     std::string drawCorrect();
     std::string canonical(const std::string& id, bool drawVariant) const;
+    /// A person's picture for the level: the smaller of a uniform draw and the level less one.
+    [[nodiscard]] int personVariant(int variants) const;
     [[nodiscard]] base::Ref<velbric::core::Node> picture(const std::string& id, const char* tree) const;
     void createStarBar(int slots);
     void endStar(const base::Ref<velbric::core::Node>& star, int slot, bool byHand);
