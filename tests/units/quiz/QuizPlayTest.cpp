@@ -90,6 +90,17 @@ TEST_P(QuizLevels, ATimedLevelPlaysToItsTallyAndBack)
     open(unit);
     pickLevel(choice);
     ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr && quiz().grid()->filled(); }, 15));
+    // The clock starts 3 s into the grid; unit 6's grid takes taps only then, unit 0's at once
+    // (unless its short tutorial holds it).
+    const bool mini = quiz().miniTutorialStep > 0;
+    EXPECT_FALSE(quiz().clock()->running());
+    EXPECT_TRUE(quiz().gridBlocked == (unit == 6) || (unit == 0 && mini));
+    wait(2.7);
+    EXPECT_FALSE(quiz().clock()->running()) << "2.7 s into the grid";
+    EXPECT_TRUE(quiz().gridBlocked == (unit == 6) || (unit == 0 && mini)) << "2.7 s into the grid";
+    wait(0.5);
+    EXPECT_TRUE(quiz().clock()->running()) << "3.2 s into the grid";
+    EXPECT_FALSE(quiz().gridBlocked) << "3.2 s into the grid";
     const std::string name = "u" + std::to_string(unit) + "_choice" + std::to_string(choice);
     bool shotTaken = false;
     int rounds = 0;

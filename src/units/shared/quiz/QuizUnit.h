@@ -53,6 +53,8 @@ struct QuizBehaviour {
     bool capCorrectKinds = true;                  ///< a fill shows at most 1, 1, 2, 3, 3, 3 answer pictures by round
     bool helpWaitsForVoice = true;                ///< the help button takes no tap while a line plays
     double fillDelay = 1.5;                       ///< seconds between a fill's call and its tiles
+    double fillOpens = 0;                         ///< seconds between a fill and its first taps
+    bool clockOpensGrid = false;                  ///< on timed levels a fill takes taps once the clock starts
     double tileY = 52;                            ///< tile centre below its cell's top
     std::array<int, 5> tiles{0, 10, 13, 16, 26};  ///< tiles per fill by mode 1 to 4
     double idleFirst = 10, idleLater = 10;

@@ -187,11 +187,20 @@ void TileGrid::startFill(int extraTotal, bool keepTiles)
     _grid->addNode(_tiles);
     createStarBar(k);
     _quiz.sound(_quiz.unit.lines.appear);
-    if (_quiz.tutorialStep == 0 && _quiz.miniTutorialStep == 0) {
-        _quiz.setUnBlockGrid();
+    if (_quiz.tutorialStep == 0 && _quiz.miniTutorialStep == 0 && !(behaviour.clockOpensGrid && _quiz.level > 1)) {
+        if (behaviour.fillOpens > 0) {
+            _quiz.gridDelays.after(behaviour.fillOpens, [this] { _quiz.setUnBlockGrid(); });
+        } else {
+            _quiz.setUnBlockGrid();
+        }
     }
     if (_quiz.clock() != nullptr && _quiz.tutorialStep == 0) {
-        _quiz.clock()->start();
+        // The clock counts only play: it starts 3 s into a grid, and not once the grid is done.
+        _quiz.gridDelays.after(kClockStart, [this] {
+            if (_quiz.clock() != nullptr && !isFinished()) {
+                _quiz.clock()->start();
+            }
+        });
     }
 }
 

@@ -38,6 +38,8 @@ public:
     static constexpr double kHandShown = 2;
     static constexpr double kHandFade = 0.1;
     static constexpr double kHandAnnounce = 0.5;
+    /// A timed level's clock starts this long after each fill.
+    static constexpr double kClockStart = 3;
 
     explicit TileGrid(Quiz& quiz);
     ~TileGrid();

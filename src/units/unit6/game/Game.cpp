@@ -89,6 +89,8 @@ const shared::quiz::QuizUnit& Game::quizUnit()
                       .capCorrectKinds = false,
                       .helpWaitsForVoice = false,
                       .fillDelay = 0,
+                      .fillOpens = 1,
+                      .clockOpensGrid = true,
                       .tileY = 54,
                       .tiles = {0, 10, 13, 13, 26},
                       .idleFirst = 15,
