@@ -90,14 +90,26 @@ TEST_P(QuizLevels, ATimedLevelPlaysToItsTallyAndBack)
     open(unit);
     pickLevel(choice);
     ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr && quiz().grid()->filled(); }, 15));
+    // At most 0.1 s into the grid. The tiles grow in over 0.4 s each after up to 0.5 s.
+    const auto smallestTile = [&] {
+        float smallest = 1;
+        for (int i = 0; i < quiz().grid()->tiles()->nodeCount(); ++i) {
+            smallest = std::min(smallest, quiz().grid()->tiles()->getNodeAt(i).scaleX());
+        }
+        return smallest;
+    };
+    EXPECT_LT(smallestTile(), 0.1F);
     // The clock starts 3 s into the grid; unit 6's grid takes taps only then, unit 0's at once
     // (unless its short tutorial holds it).
     const bool mini = quiz().miniTutorialStep > 0;
     EXPECT_FALSE(quiz().clock()->running());
     EXPECT_TRUE(quiz().gridBlocked == (unit == 6) || (unit == 0 && mini));
-    wait(2.7);
+    wait(0.6);
+    EXPECT_LT(smallestTile(), 1.0F) << "a tile still grows 0.6 s into the grid";
+    wait(2.1);
     EXPECT_FALSE(quiz().clock()->running()) << "2.7 s into the grid";
     EXPECT_TRUE(quiz().gridBlocked == (unit == 6) || (unit == 0 && mini)) << "2.7 s into the grid";
+    EXPECT_FLOAT_EQ(smallestTile(), 1.0F);
     wait(0.5);
     EXPECT_TRUE(quiz().clock()->running()) << "3.2 s into the grid";
     EXPECT_FALSE(quiz().gridBlocked) << "3.2 s into the grid";

@@ -340,8 +340,8 @@ base::Ref<Node> TileGrid::createTile(bool correct, float x, float y, bool fall, 
         tile->setAlpha(0);
         tween::to(tile, 0.2, {.y = y, .alpha = 1});
     } else {
-        tile->setScale(0.2F);
-        tween::to(tile, 0.25, {.scale = 1}).delay(MathUtil::randomNumber(0, 0.3));
+        tile->setScale(0);
+        tween::to(tile, 0.4, {.scale = 1}).delay(MathUtil::randomNumber(0, 0.5));
     }
     return tile;
 }
