@@ -90,7 +90,8 @@ TEST_P(QuizLevels, ATimedLevelPlaysToItsTallyAndBack)
     open(unit);
     pickLevel(choice);
     ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr && quiz().grid()->filled(); }, 15));
-    // At most 0.1 s into the grid. The tiles grow in over 0.4 s each after up to 0.5 s.
+    // At most 0.1 s into the grid. The tiles grow in over 0.4 s each after up to 0.5 s; the star
+    // slots, 50 apart, fade in 0.1 s after one another.
     const auto smallestTile = [&] {
         float smallest = 1;
         for (int i = 0; i < quiz().grid()->tiles()->nodeCount(); ++i) {
@@ -99,6 +100,10 @@ TEST_P(QuizLevels, ATimedLevelPlaysToItsTallyAndBack)
         return smallest;
     };
     EXPECT_LT(smallestTile(), 0.1F);
+    const auto* bar = quiz().grid()->starBar();
+    ASSERT_GE(bar->nodeCount(), 3);
+    EXPECT_FLOAT_EQ(bar->getNodeAt(1).x() - bar->getNodeAt(0).x(), 50);
+    EXPECT_LT(bar->getNodeAt(bar->nodeCount() - 1).alpha(), 0.5F);
     // The clock starts 3 s into the grid; unit 6's grid takes taps only then, unit 0's at once
     // (unless its short tutorial holds it).
     const bool mini = quiz().miniTutorialStep > 0;

@@ -44,9 +44,9 @@ constexpr std::array kTutorialFills{TutorialFill{3, 10}, TutorialFill{3, 10}, Tu
                                     TutorialFill{4, 26}};
 // Distinct answer pictures in one fill, by round, where the unit caps them.
 constexpr std::array kMaxDiffCorrect{1, 1, 1, 2, 3, 3, 3};
-// The star bar's x offset by its number of slots; slots stand 60 apart.
+// The star bar's x offset by its number of slots; slots stand 50 apart.
 constexpr std::array<float, 9> kStarsPosX{0, 0, 140, 110, 70, 40, 20, 5, -25};
-constexpr float kSlotPitch = 60;
+constexpr float kSlotPitch = 50;
 constexpr int kMostTiles = 35;
 
 std::vector<int> numbers(const std::string& id)
@@ -363,6 +363,8 @@ void TileGrid::createStarBar(int count)
         auto copy = slot->duplicate();
         copy->setVisible(true);
         copy->setPosition(slot->x() + offset + kSlotPitch * static_cast<float>(i), slot->y());
+        copy->setAlpha(0);
+        tween::to(copy, 0.4, {.alpha = 1}).delay(0.1 * i);  // the slots come in one after another
         _starBar->addNode(copy);
     }
     _starsToReplace = 0;

@@ -71,6 +71,7 @@ public:
     void removeGrid();
 
     [[nodiscard]] velbric::core::NodeGroup* tiles() const { return _tiles.get(); }
+    [[nodiscard]] velbric::core::NodeGroup* starBar() const { return _starBar.get(); }
     [[nodiscard]] int starsLaunched() const { return _starsToReplace; }
     [[nodiscard]] int slots() const;
     [[nodiscard]] bool filled() const { return _tiles != nullptr; }
