@@ -283,6 +283,39 @@ TEST_F(QuizLevels, TheHousePulsesFromTheWarningsSecondAndAgainFromTheFirstSecond
     EXPECT_GT(second->alpha(), 0.5);
 }
 
+// The question's picture fades in on the easel: in unit 0 at once over 0.5 s, in unit 6 after
+// 0.5 s over 1 s.
+TEST_F(QuizLevels, TheEaselsPictureFadesInAsEachUnitFadesIt)
+{
+    for (const int unit : {0, 6}) {
+        SCOPED_TRACE(unit);
+        for (int level = 1; level <= 4; ++level) {
+            RunRecord::of(unit, "quiz").tutorialShown.at(static_cast<std::size_t>(level)) = true;
+        }
+        open(unit);
+        pickLevel(2);
+        const auto picture = [&]() -> velbric::core::Node* {
+            auto* easel = quiz().presenter().easel();
+            return easel != nullptr && easel->nodeCount() > 0 ? &easel->getNodeAt(0) : nullptr;
+        };
+        ASSERT_TRUE(waitFor([&] { return picture() != nullptr; }, 20));
+        // At most 0.1 s after the picture came.
+        EXPECT_LT(picture()->alpha(), unit == 0 ? 0.5F : 0.01F);
+        wait(0.35);
+        if (unit == 0) {
+            EXPECT_GT(picture()->alpha(), 0.4F);
+            EXPECT_LT(picture()->alpha(), 1.0F);
+        } else {
+            EXPECT_LT(picture()->alpha(), 0.01F) << "unit 6's fade waits 0.5 s";
+            wait(0.6);
+            EXPECT_GT(picture()->alpha(), 0.2F);
+            EXPECT_LT(picture()->alpha(), 0.9F);
+        }
+        wait(1.2);
+        EXPECT_FLOAT_EQ(picture()->alpha(), 1.0F);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothUnits, QuizLevels,
                          ::testing::Values(std::pair{0, 2}, std::pair{0, 3}, std::pair{0, 4}, std::pair{6, 2},
                                            std::pair{6, 3}, std::pair{6, 4}));

@@ -67,6 +67,7 @@ struct QuizBehaviour {
     /// The presenter points at the easel 1 s after its picture shows and when the idle loop takes
     /// a break, and looks at the grid 1 s into a question of round 3; else a break stands still.
     bool presenterGlances = false;
+    double easelFadeDelay = 0, easelFade = 0.5;  ///< the easel's picture fades in after, and over, these seconds
     std::array<double, 5> clockSeconds{0, 0, 120, 90, 120};
     /// A timed level's tutorial: 0 runs the level's own clock; n runs a clock of n + 1 seconds
     /// that warns on its n-th and stands still on the next, n steps of n + 1 along, ending nothing.

@@ -102,6 +102,8 @@ const shared::quiz::QuizUnit& Game::quizUnit()
                       .tutorialTimeOut = 20,
                       .sensesLadder = true,
                       .presenterGlances = true,
+                      .easelFadeDelay = 0.5,
+                      .easelFade = 1,
                       .tutorialClockTicks = 4,
                       .level1TutorialStep = 130,
                       .teamsAlwaysTeach = false},
