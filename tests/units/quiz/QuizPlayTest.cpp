@@ -316,6 +316,37 @@ TEST_F(QuizLevels, TheEaselsPictureFadesInAsEachUnitFadesIt)
     }
 }
 
+// In round 3, where the presenter stands without his easel, the audience applauds every find.
+TEST_F(QuizLevels, AFindInRoundThreeIsApplauded)
+{
+    for (const int unit : {0, 6}) {
+        SCOPED_TRACE(unit);
+        for (int level = 1; level <= 4; ++level) {
+            RunRecord::of(unit, "quiz").tutorialShown.at(static_cast<std::size_t>(level)) = true;
+        }
+        open(unit);
+        pickLevel(2);
+        const auto applauded = [&] {
+            (void)lines();
+            const std::size_t before = quiz().found.size();
+            EXPECT_TRUE(tapTile(true, 20));
+            EXPECT_TRUE(waitFor([&] { return quiz().found.size() > before; }, 1));
+            const auto heard = lines();
+            return std::find(heard.begin(), heard.end(), "sfx_clapping") != heard.end();
+        };
+        // The first find of a grid is never its last, so no praise claps with it.
+        ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr && quiz().grid()->filled(); }, 15));
+        ASSERT_EQ(quiz().round, 1);
+        EXPECT_FALSE(applauded()) << "round 1";
+        for (int taps = 0; quiz().round != 3 && taps < 60; ++taps) {
+            ASSERT_TRUE(tapTile(true, 30));
+        }
+        ASSERT_EQ(quiz().round, 3);
+        ASSERT_TRUE(waitFor([&] { return quiz().grid()->filled() && quiz().score == 0 && !quiz().gridBlocked; }, 15));
+        EXPECT_TRUE(applauded()) << "round 3";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothUnits, QuizLevels,
                          ::testing::Values(std::pair{0, 2}, std::pair{0, 3}, std::pair{0, 4}, std::pair{6, 2},
                                            std::pair{6, 3}, std::pair{6, 4}));

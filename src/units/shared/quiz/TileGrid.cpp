@@ -48,6 +48,7 @@ constexpr std::array kMaxDiffCorrect{1, 1, 1, 2, 3, 3, 3};
 constexpr std::array<float, 9> kStarsPosX{0, 0, 140, 110, 70, 40, 20, 5, -25};
 constexpr float kSlotPitch = 50;
 constexpr int kMostTiles = 35;
+constexpr int kApplauseRound = 3;
 
 std::vector<int> numbers(const std::string& id)
 {
@@ -407,6 +408,9 @@ void TileGrid::replaceTileByAStar(Node& tileNode, bool byHand)
     _quiz.sound(_quiz.unit.lines.found);
     _quiz.sound(_quiz.unit.lines.starFlight);
     _quiz.playSection("succes_anim");
+    if (_quiz.tutorialStep == 0 && _quiz.round == kApplauseRound) {
+        _quiz.sound(_quiz.unit.lines.clapping);  // round 3's presenter cheers every find
+    }
     if (byHand && _quiz.tutorialStep > 0 && _quiz.level == 1 && !_quiz.twoPlayers && _quiz.clock() != nullptr) {
         ++_quiz.correctsLevel1;  // the hand's finds count on the bar as the child's do
         _quiz.clock()->incrementCorrectLevel1();
