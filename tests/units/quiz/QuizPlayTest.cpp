@@ -316,8 +316,9 @@ TEST_F(QuizLevels, TheEaselsPictureFadesInAsEachUnitFadesIt)
     }
 }
 
-// In round 3, where the presenter stands without his easel, the audience applauds every find.
-TEST_F(QuizLevels, AFindInRoundThreeIsApplauded)
+// A find sounds its hit, in unit 6 at 0.4, and in round 3, where the presenter stands without
+// his easel, the audience applauds it too.
+TEST_F(QuizLevels, AFindInRoundThreeIsApplaudedAndUnitSixsHitSoundsSoftly)
 {
     for (const int unit : {0, 6}) {
         SCOPED_TRACE(unit);
@@ -338,6 +339,7 @@ TEST_F(QuizLevels, AFindInRoundThreeIsApplauded)
         ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr && quiz().grid()->filled(); }, 15));
         ASSERT_EQ(quiz().round, 1);
         EXPECT_FALSE(applauded()) << "round 1";
+        EXPECT_DOUBLE_EQ(quiz().audio(quiz().unit.lines.found)->volume(), unit == 6 ? 0.4 : 1.0);
         for (int taps = 0; quiz().round != 3 && taps < 60; ++taps) {
             ASSERT_TRUE(tapTile(true, 30));
         }

@@ -54,6 +54,7 @@ struct QuizBehaviour {
     bool helpWaitsForVoice = true;                ///< the help button takes no tap while a line plays
     double fillDelay = 1.5;                       ///< seconds between a fill's call and its tiles
     double fillOpens = 0;                         ///< seconds between a fill and its first taps
+    double foundVolume = -1;                      ///< the hit sound's volume; negative: as it is
     bool clockOpensGrid = false;                  ///< on timed levels a fill takes taps once the clock starts
     double tileY = 52;                            ///< tile centre below its cell's top
     std::array<int, 5> tiles{0, 10, 13, 16, 26};  ///< tiles per fill by mode 1 to 4

@@ -405,7 +405,7 @@ void TileGrid::replaceTileByAStar(Node& tileNode, bool byHand)
             tile->removeFromParent(true);
         }
     });
-    _quiz.sound(_quiz.unit.lines.found);
+    _quiz.sound(_quiz.unit.lines.found, _quiz.unit.behaviour.foundVolume);
     _quiz.sound(_quiz.unit.lines.starFlight);
     _quiz.playSection("succes_anim");
     if (_quiz.tutorialStep == 0 && _quiz.round == kApplauseRound) {

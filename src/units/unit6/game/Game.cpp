@@ -90,6 +90,7 @@ const shared::quiz::QuizUnit& Game::quizUnit()
                       .helpWaitsForVoice = false,
                       .fillDelay = 0,
                       .fillOpens = 1,
+                      .foundVolume = 0.4,
                       .clockOpensGrid = true,
                       .tileY = 54,
                       .tiles = {0, 10, 13, 13, 26},
