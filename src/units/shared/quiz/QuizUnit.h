@@ -70,6 +70,8 @@ struct QuizBehaviour {
     bool presenterGlances = false;
     double easelFadeDelay = 0, easelFade = 0.5;  ///< the easel's picture fades in after, and over, these seconds
     std::array<double, 5> clockSeconds{0, 0, 120, 90, 120};
+    double selectionMusic = 0.3;  ///< the music's volume on the level selection
+    bool promptsCarryOn = true;   ///< its prompts go on alternating where they stopped; else start afresh
     /// A timed level's tutorial: 0 runs the level's own clock; n runs a clock of n + 1 seconds
     /// that warns on its n-th and stands still on the next, n steps of n + 1 along, ending nothing.
     int tutorialClockTicks = 0;

@@ -105,6 +105,8 @@ const shared::quiz::QuizUnit& Game::quizUnit()
                       .presenterGlances = true,
                       .easelFadeDelay = 0.5,
                       .easelFade = 1,
+                      .selectionMusic = 0.2,
+                      .promptsCarryOn = false,
                       .tutorialClockTicks = 4,
                       .level1TutorialStep = 130,
                       .teamsAlwaysTeach = false},
