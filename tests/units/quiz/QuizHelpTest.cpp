@@ -71,6 +71,21 @@ TEST_F(QuizHelp, OnlyMissesClimbTheLadderGiveTheQuestionUpAndTheGameGoesOn)
         for (int miss = 0; miss < 20; ++miss) {
             ASSERT_TRUE(tapTile(false, 20)) << "stuck after " << miss << " more misses";
         }
+        // Each ladder's try-again line is the next of the unit's three in its own fixed order.
+        const std::vector<std::string> cycle =
+            unit == 0
+                ? std::vector<std::string>{"vo_ft_sorrythatsnotit", "vo_ft_tryagain", "vo_ft_somethingelse"}
+                : std::vector<std::string>{"vo_sg16_tryagain", "vo_sg16_sorrythatsnotit", "vo_sg16_somethingelse"};
+        std::vector<std::size_t> tryAgains;
+        for (const std::string& line : lines()) {
+            if (const auto at = std::find(cycle.begin(), cycle.end(), line); at != cycle.end()) {
+                tryAgains.push_back(static_cast<std::size_t>(at - cycle.begin()));
+            }
+        }
+        ASSERT_GE(tryAgains.size(), 2U);
+        for (std::size_t i = 1; i < tryAgains.size(); ++i) {
+            EXPECT_EQ(tryAgains[i], (tryAgains[i - 1] + 1) % 3) << "try-again line " << i;
+        }
         ASSERT_TRUE(tapTile(true, 20)) << "an answer can still be found";
     }
 }

@@ -104,8 +104,9 @@ bool QuizPlay::tapTile(bool correct, double limit)
     const bool ready = waitFor(
         [&] {
             target = tile(correct);
+            // A tile still waiting to grow in stands at scale 0, where no finger can find it.
             return target != nullptr && !quiz().gridBlocked && quiz().tutorialStep != 5 && !quiz().levelEnded &&
-                   !tween::isTweening(target);
+                   !tween::isTweening(target) && target->scaleX() > 0.99F;
         },
         limit);
     if (!ready) {

@@ -90,12 +90,53 @@ TEST_P(QuizLevels, ATimedLevelPlaysToItsTallyAndBack)
     open(unit);
     pickLevel(choice);
     ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr && quiz().grid()->filled(); }, 15));
+    // At most 0.1 s into the grid. The tiles grow in over 0.4 s each after up to 0.5 s; the star
+    // slots, 50 apart, fade in 0.1 s after one another.
+    const auto smallestTile = [&] {
+        float smallest = 1;
+        for (int i = 0; i < quiz().grid()->tiles()->nodeCount(); ++i) {
+            smallest = std::min(smallest, quiz().grid()->tiles()->getNodeAt(i).scaleX());
+        }
+        return smallest;
+    };
+    EXPECT_LT(smallestTile(), 0.1F);
+    const auto* bar = quiz().grid()->starBar();
+    ASSERT_GE(bar->nodeCount(), 3);
+    EXPECT_FLOAT_EQ(bar->getNodeAt(1).x() - bar->getNodeAt(0).x(), 50);
+    EXPECT_LT(bar->getNodeAt(bar->nodeCount() - 1).alpha(), 0.5F);
+    // The clock starts 3 s into the grid; unit 6's grid takes taps only then, unit 0's at once
+    // (unless its short tutorial holds it).
+    const bool mini = quiz().miniTutorialStep > 0;
+    EXPECT_FALSE(quiz().clock()->running());
+    EXPECT_TRUE(quiz().gridBlocked == (unit == 6) || (unit == 0 && mini));
+    wait(0.6);
+    EXPECT_LT(smallestTile(), 1.0F) << "a tile still grows 0.6 s into the grid";
+    wait(2.1);
+    EXPECT_FALSE(quiz().clock()->running()) << "2.7 s into the grid";
+    EXPECT_TRUE(quiz().gridBlocked == (unit == 6) || (unit == 0 && mini)) << "2.7 s into the grid";
+    EXPECT_FLOAT_EQ(smallestTile(), 1.0F);
+    wait(0.5);
+    EXPECT_TRUE(quiz().clock()->running()) << "3.2 s into the grid";
+    EXPECT_FALSE(quiz().gridBlocked) << "3.2 s into the grid";
     const std::string name = "u" + std::to_string(unit) + "_choice" + std::to_string(choice);
     bool shotTaken = false;
     int rounds = 0;
     int lastRound = quiz().round;
+    // Unit 0's persons show in the variants that the level allows: level 2 only the first two.
+    int persons = 0;
+    const auto checkPersons = [&] {
+        auto* tiles = quiz().grid() != nullptr ? quiz().grid()->tiles() : nullptr;
+        for (int i = 0; unit == 0 && tiles != nullptr && i < tiles->nodeCount(); ++i) {
+            const std::string& id = tiles->getNodeAt(i).tag();
+            if (id.size() == 5 && id[2] == '0') {
+                ++persons;
+                EXPECT_LE(id[4] - '0', quiz().level - 1) << id << " on level " << quiz().level;
+            }
+        }
+    };
     // Play until the round has moved on, then let the rest of the clock's time pass.
     for (int taps = 0; !quiz().levelEnded && rounds == 0 && taps < 60; ++taps) {
+        checkPersons();
         if (!tapTile(true, 60)) {
             ADD_FAILURE() << "no answer to tap: blocked " << quiz().gridBlocked << ", round " << quiz().round
                           << ", part " << quiz().rounds()->part << ", question " << quiz().question().audioHalf1.index
@@ -114,6 +155,7 @@ TEST_P(QuizLevels, ATimedLevelPlaysToItsTallyAndBack)
             shot(name + "_round" + std::to_string(lastRound));
         }
     }
+    EXPECT_TRUE(unit != 0 || persons > 0) << "no person showed on the grid";
     if (!quiz().levelEnded) {
         ASSERT_TRUE(quiz().clock()->timed());
         ASSERT_TRUE(waitFor([&] { return quiz().clock()->running(); }, 20)) << "the clock runs while a grid is played";
@@ -239,6 +281,72 @@ TEST_F(QuizLevels, TheHousePulsesFromTheWarningsSecondAndAgainFromTheFirstSecond
     EXPECT_NE(second, first) << "a new pulse on the 94th second";
     EXPECT_LT(second->alpha(), 1);
     EXPECT_GT(second->alpha(), 0.5);
+}
+
+// The question's picture fades in on the easel: in unit 0 at once over 0.5 s, in unit 6 after
+// 0.5 s over 1 s.
+TEST_F(QuizLevels, TheEaselsPictureFadesInAsEachUnitFadesIt)
+{
+    for (const int unit : {0, 6}) {
+        SCOPED_TRACE(unit);
+        for (int level = 1; level <= 4; ++level) {
+            RunRecord::of(unit, "quiz").tutorialShown.at(static_cast<std::size_t>(level)) = true;
+        }
+        open(unit);
+        pickLevel(2);
+        const auto picture = [&]() -> velbric::core::Node* {
+            auto* easel = quiz().presenter().easel();
+            return easel != nullptr && easel->nodeCount() > 0 ? &easel->getNodeAt(0) : nullptr;
+        };
+        ASSERT_TRUE(waitFor([&] { return picture() != nullptr; }, 20));
+        // At most 0.1 s after the picture came.
+        EXPECT_LT(picture()->alpha(), unit == 0 ? 0.5F : 0.01F);
+        wait(0.35);
+        if (unit == 0) {
+            EXPECT_GT(picture()->alpha(), 0.4F);
+            EXPECT_LT(picture()->alpha(), 1.0F);
+        } else {
+            EXPECT_LT(picture()->alpha(), 0.01F) << "unit 6's fade waits 0.5 s";
+            wait(0.6);
+            EXPECT_GT(picture()->alpha(), 0.2F);
+            EXPECT_LT(picture()->alpha(), 0.9F);
+        }
+        wait(1.2);
+        EXPECT_FLOAT_EQ(picture()->alpha(), 1.0F);
+    }
+}
+
+// A find sounds its hit, in unit 6 at 0.4, and in round 3, where the presenter stands without
+// his easel, the audience applauds it too.
+TEST_F(QuizLevels, AFindInRoundThreeIsApplaudedAndUnitSixsHitSoundsSoftly)
+{
+    for (const int unit : {0, 6}) {
+        SCOPED_TRACE(unit);
+        for (int level = 1; level <= 4; ++level) {
+            RunRecord::of(unit, "quiz").tutorialShown.at(static_cast<std::size_t>(level)) = true;
+        }
+        open(unit);
+        pickLevel(2);
+        const auto applauded = [&] {
+            (void)lines();
+            const std::size_t before = quiz().found.size();
+            EXPECT_TRUE(tapTile(true, 20));
+            EXPECT_TRUE(waitFor([&] { return quiz().found.size() > before; }, 1));
+            const auto heard = lines();
+            return std::find(heard.begin(), heard.end(), "sfx_clapping") != heard.end();
+        };
+        // The first find of a grid is never its last, so no praise claps with it.
+        ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr && quiz().grid()->filled(); }, 15));
+        ASSERT_EQ(quiz().round, 1);
+        EXPECT_FALSE(applauded()) << "round 1";
+        EXPECT_DOUBLE_EQ(quiz().audio(quiz().unit.lines.found)->volume(), unit == 6 ? 0.4 : 1.0);
+        for (int taps = 0; quiz().round != 3 && taps < 60; ++taps) {
+            ASSERT_TRUE(tapTile(true, 30));
+        }
+        ASSERT_EQ(quiz().round, 3);
+        ASSERT_TRUE(waitFor([&] { return quiz().grid()->filled() && quiz().score == 0 && !quiz().gridBlocked; }, 15));
+        EXPECT_TRUE(applauded()) << "round 3";
+    }
 }
 
 TEST_F(QuizLevels, TheLevelSelectionPlaysItsMusicAtEachUnitsVolume)

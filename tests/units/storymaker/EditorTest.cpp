@@ -226,6 +226,27 @@ TEST_F(EditorTest, StickersArePulledMovedMirroredDroppedOnTheDockAndFlickedAway)
     stroke({{px - 80, py}, {px - 80, py + 150}, {px - 80, 740}});
     EXPECT_EQ(stickers(editor), before);
 
+    // A release flicks only after a last step of 30 or more: 29 drops, however fast.
+    for (const auto& [step, flown] : {std::pair{29.0f, false}, std::pair{30.0f, true}}) {
+        SCOPED_TRACE(step);
+        stroke({{tx, ty}, {tx, ty - 30}, {tx + 200, 300}});
+        ASSERT_EQ(stickers(editor), before + 1);
+        placed = editor.story()->pieces().getNodesByClass<StickerNode>(false).back();
+        const float x = placed->x();
+        const float y = placed->y() - 40;
+        run("down 0 " + std::to_string(x) + " " + std::to_string(y));
+        run("wait 1.1");
+        run("move 0 " + std::to_string(x + 10) + " " + std::to_string(y));
+        run("move 0 " + std::to_string(x + 10 + step) + " " + std::to_string(y));
+        run("up 0");
+        EXPECT_EQ(stickers(editor), flown ? before : before + 1);
+        if (!flown) {
+            stroke({{x + 10 + step, y}, {x + 10 + step, y + 150}, {x + 10 + step, 740}});  // away on the dock
+            ASSERT_EQ(stickers(editor), before);
+        }
+        run("wait 0.6");
+    }
+
     // Another one, flicked after its first second: it flies off, and Back at once saves it not.
     stroke({{tx, ty}, {tx, ty - 30}, {tx + 200, 300}});
     ASSERT_EQ(stickers(editor), before + 1);

@@ -1,5 +1,7 @@
 #include "units/shared/quiz/Presenter.h"
 
+#include "tween/Juggler.h"
+#include "units/shared/VideoScreen.h"
 #include "units/shared/quiz/PicturePath.h"
 #include "units/shared/quiz/Quiz.h"
 #include "units/shared/quiz/RoundFlow.h"
@@ -156,6 +158,13 @@ void Presenter::showEasel(std::string_view id)
     auto picture = node->duplicate();
     picture->setVisible(true);
     picture->setPosition(kEaselX, kEaselY);
+    // The picture fades in on the easel, in unit 6 after a moment and more slowly.
+    const auto& behaviour = _quiz.unit.behaviour;
+    picture->setAlpha(0);
+    if (behaviour.easelFadeDelay > 0) {
+        skipNextFrame();
+    }
+    tween::to(picture, behaviour.easelFade, {.alpha = 1}).delay(behaviour.easelFadeDelay);
     _easelNode->addNode(picture);
     _easelNode->setVisible(true);
     if (_quiz.unit.behaviour.presenterGlances) {

@@ -38,6 +38,8 @@ public:
 
     void showEasel(std::string_view id);
     void hideEasel();
+    /// The easel's layer, which holds the question's picture while one shows.
+    [[nodiscard]] velbric::core::NodeGroup* easel() const { return _easelNode.get(); }
 
 private:
     /// What follows the end of each of the presenter's sections.

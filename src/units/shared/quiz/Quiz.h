@@ -157,6 +157,7 @@ public:
     void playHint();
     void showEasel(std::string_view id);
     void hideEasel();
+    [[nodiscard]] const Presenter& presenter() const { return _presenter; }
     /// The presenter leaves: the tally screen takes the whole stage.
     void hidePresenter();
     /// The grid's half has been completed: praise, then the next step.

@@ -54,6 +54,9 @@ struct QuizBehaviour {
     bool capCorrectKinds = true;                  ///< a fill shows at most 1, 1, 2, 3, 3, 3 answer pictures by round
     bool helpWaitsForVoice = true;                ///< the help button takes no tap while a line plays
     double fillDelay = 1.5;                       ///< seconds between a fill's call and its tiles
+    double fillOpens = 0;                         ///< seconds between a fill and its first taps
+    double foundVolume = -1;                      ///< the hit sound's volume; negative: as it is
+    bool clockOpensGrid = false;                  ///< on timed levels a fill takes taps once the clock starts
     double tileY = 52;                            ///< tile centre below its cell's top
     std::array<int, 5> tiles{0, 10, 13, 16, 26};  ///< tiles per fill by mode 1 to 4
     double idleFirst = 10, idleLater = 10;
@@ -66,6 +69,7 @@ struct QuizBehaviour {
     /// The presenter points at the easel 1 s after its picture shows and when the idle loop takes
     /// a break, and looks at the grid 1 s into a question of round 3; else a break stands still.
     bool presenterGlances = false;
+    double easelFadeDelay = 0, easelFade = 0.5;  ///< the easel's picture fades in after, and over, these seconds
     std::array<double, 5> clockSeconds{0, 0, 120, 90, 120};
     double selectionMusic = 0.3;  ///< the music's volume on the level selection
     bool promptsCarryOn = true;   ///< its prompts go on alternating where they stopped; else start afresh

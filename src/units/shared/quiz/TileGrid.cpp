@@ -44,10 +44,11 @@ constexpr std::array kTutorialFills{TutorialFill{3, 10}, TutorialFill{3, 10}, Tu
                                     TutorialFill{4, 26}};
 // Distinct answer pictures in one fill, by round, where the unit caps them.
 constexpr std::array kMaxDiffCorrect{1, 1, 1, 2, 3, 3, 3};
-// The star bar's x offset by its number of slots; slots stand 60 apart.
+// The star bar's x offset by its number of slots; slots stand 50 apart.
 constexpr std::array<float, 9> kStarsPosX{0, 0, 140, 110, 70, 40, 20, 5, -25};
-constexpr float kSlotPitch = 60;
+constexpr float kSlotPitch = 50;
 constexpr int kMostTiles = 35;
+constexpr int kApplauseRound = 3;
 
 std::vector<int> numbers(const std::string& id)
 {
@@ -187,11 +188,20 @@ void TileGrid::startFill(int extraTotal, bool keepTiles)
     _grid->addNode(_tiles);
     createStarBar(k);
     _quiz.sound(_quiz.unit.lines.appear);
-    if (_quiz.tutorialStep == 0 && _quiz.miniTutorialStep == 0) {
-        _quiz.setUnBlockGrid();
+    if (_quiz.tutorialStep == 0 && _quiz.miniTutorialStep == 0 && !(behaviour.clockOpensGrid && _quiz.level > 1)) {
+        if (behaviour.fillOpens > 0) {
+            _quiz.gridDelays.after(behaviour.fillOpens, [this] { _quiz.setUnBlockGrid(); });
+        } else {
+            _quiz.setUnBlockGrid();
+        }
     }
     if (_quiz.clock() != nullptr && _quiz.tutorialStep == 0) {
-        _quiz.clock()->start();
+        // The clock counts only play: it starts 3 s into a grid, and not once the grid is done.
+        _quiz.gridDelays.after(kClockStart, [this] {
+            if (_quiz.clock() != nullptr && !isFinished()) {
+                _quiz.clock()->start();
+            }
+        });
     }
 }
 
@@ -203,10 +213,15 @@ std::string TileGrid::canonical(const std::string& id, bool drawVariant) const
         auto tree = base::cast<NodeGroup>(_quiz.scene().getNodeByTag(_quiz.tags.tile));
         auto* type = asGroup(asGroup(tree->getNodeAt(parts[0]))->getNodeAt(0));
         const int variants = type->nodeCount();
-        parts[2] = (!drawVariant || _quiz.level == 1) ? 0 : MathUtil::random(0, variants - 1);
-        parts[2] = std::min(parts[2], variants - 1);
+        parts[2] = drawVariant ? personVariant(variants) : 0;
     }
     return join(parts);
+}
+
+int TileGrid::personVariant(int variants) const
+{
+    // Level 1 shows a person's first picture only, level 2 its first two, later levels any.
+    return std::min(MathUtil::random(0, variants - 1), std::max(_quiz.level - 1, 0));
 }
 
 std::string TileGrid::drawCorrect()
@@ -263,7 +278,8 @@ std::string TileGrid::drawWrong()
             if (pictures->nodeCount() == 0) {
                 continue;
             }
-            const int variant = _quiz.level == 1 && type == 0 ? 0 : MathUtil::random(0, pictures->nodeCount() - 1);
+            const int variant =
+                type == 0 ? personVariant(pictures->nodeCount()) : MathUtil::random(0, pictures->nodeCount() - 1);
             candidate = join({group, type, variant});
         } else {
             if (profession->nodeCount() == 0) {
@@ -325,8 +341,8 @@ base::Ref<Node> TileGrid::createTile(bool correct, float x, float y, bool fall, 
         tile->setAlpha(0);
         tween::to(tile, 0.2, {.y = y, .alpha = 1});
     } else {
-        tile->setScale(0.2F);
-        tween::to(tile, 0.25, {.scale = 1}).delay(MathUtil::randomNumber(0, 0.3));
+        tile->setScale(0);
+        tween::to(tile, 0.4, {.scale = 1}).delay(MathUtil::randomNumber(0, 0.5));
     }
     return tile;
 }
@@ -348,6 +364,8 @@ void TileGrid::createStarBar(int count)
         auto copy = slot->duplicate();
         copy->setVisible(true);
         copy->setPosition(slot->x() + offset + kSlotPitch * static_cast<float>(i), slot->y());
+        copy->setAlpha(0);
+        tween::to(copy, 0.4, {.alpha = 1}).delay(0.1 * i);  // the slots come in one after another
         _starBar->addNode(copy);
     }
     _starsToReplace = 0;
@@ -387,9 +405,12 @@ void TileGrid::replaceTileByAStar(Node& tileNode, bool byHand)
             tile->removeFromParent(true);
         }
     });
-    _quiz.sound(_quiz.unit.lines.found);
+    _quiz.sound(_quiz.unit.lines.found, _quiz.unit.behaviour.foundVolume);
     _quiz.sound(_quiz.unit.lines.starFlight);
     _quiz.playSection("succes_anim");
+    if (_quiz.tutorialStep == 0 && _quiz.round == kApplauseRound) {
+        _quiz.sound(_quiz.unit.lines.clapping);  // round 3's presenter cheers every find
+    }
     if (byHand && _quiz.tutorialStep > 0 && _quiz.level == 1 && !_quiz.twoPlayers && _quiz.clock() != nullptr) {
         ++_quiz.correctsLevel1;  // the hand's finds count on the bar as the child's do
         _quiz.clock()->incrementCorrectLevel1();

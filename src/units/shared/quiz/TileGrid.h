@@ -38,6 +38,8 @@ public:
     static constexpr double kHandShown = 2;
     static constexpr double kHandFade = 0.1;
     static constexpr double kHandAnnounce = 0.5;
+    /// A timed level's clock starts this long after each fill.
+    static constexpr double kClockStart = 3;
 
     explicit TileGrid(Quiz& quiz);
     ~TileGrid();
@@ -69,6 +71,7 @@ public:
     void removeGrid();
 
     [[nodiscard]] velbric::core::NodeGroup* tiles() const { return _tiles.get(); }
+    [[nodiscard]] velbric::core::NodeGroup* starBar() const { return _starBar.get(); }
     [[nodiscard]] int starsLaunched() const { return _starsToReplace; }
     [[nodiscard]] int slots() const;
     [[nodiscard]] bool filled() const { return _tiles != nullptr; }
@@ -83,6 +86,8 @@ private:
     std::string drawWrong();
     std::string drawCorrect();
     std::string canonical(const std::string& id, bool drawVariant) const;
+    /// A person's picture for the level: the smaller of a uniform draw and the level less one.
+    [[nodiscard]] int personVariant(int variants) const;
     [[nodiscard]] base::Ref<velbric::core::Node> picture(const std::string& id, const char* tree) const;
     void createStarBar(int slots);
     void endStar(const base::Ref<velbric::core::Node>& star, int slot, bool byHand);
