@@ -1,31 +1,19 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
-#include "units/shared/menu/Activity.h"
-#include "units/shared/menu/MenuRow.h"
+#include "units/shared/menu/UnitBase.h"
 #include "units/unit10/common/CommonData.h"
 #include "units/unit10/menu/MenuData.h"
 
 namespace units::unit10 {
 
 /// Unit 10, patterns: how its menu differs from the others, and what its buttons open.
-struct Unit {
-    using MenuData = menu::MenuData;
-    using CommonData = common::CommonData;
-    static constexpr std::string_view kMenuClass = "units.unit10.menu::Menu";
-    static constexpr shared::menu::MenuRow kMenu{.unit = 10,
-                                                 .machineTag = "mathmachine",
-                                                 .fourth = shared::menu::FourthButton::Extra,
-                                                 .language = shared::menu::LanguageButton::Hidden,
-                                                 .returnOnClick = false,
-                                                 .introLineFades = false,
-                                                 .flipSilences = shared::menu::FlipSilences::Always,
-                                                 .overlayFades = false,
-                                                 .back = shared::menu::BackControl::Reference};
+struct Unit : shared::menu::UnitBase<menu::MenuData, common::CommonData> {
+    static constexpr shared::menu::MenuRow kMenu = shared::menu::numbersMenu(
+        {.unit = 10, .fourth = shared::menu::FourthButton::Extra, .flipSilences = shared::menu::FlipSilences::Always});
     /// One line per menu button that opens a scene (Activities.cpp).
-    static std::span<const shared::menu::Activity<MenuData>> activities();
+    static const std::span<const Line> kActivities;
 };
 
 }  // namespace units::unit10

@@ -1,32 +1,22 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
-#include "units/shared/menu/Activity.h"
-#include "units/shared/menu/MenuRow.h"
+#include "units/shared/menu/UnitBase.h"
 #include "units/unit14/common/CommonData.h"
 #include "units/unit14/menu/MenuData.h"
 
 namespace units::unit14 {
 
 /// Unit 14, comparing: how its menu differs from the others, and what its buttons open.
-struct Unit {
-    using MenuData = menu::MenuData;
-    using CommonData = common::CommonData;
-    static constexpr std::string_view kMenuClass = "units.unit14.menu::Menu";
-    static constexpr shared::menu::MenuRow kMenu{.unit = 14,
-                                                 .machineTag = "mathmachine",
-                                                 .fourth = shared::menu::FourthButton::Placeholder,
-                                                 .language = shared::menu::LanguageButton::Hidden,
-                                                 .returnOnClick = false,
-                                                 .introLineFades = false,
-                                                 .musicVolume = 0.3,
-                                                 .flipSilences = shared::menu::FlipSilences::OverIntro,
-                                                 .overlayFades = false,
-                                                 .back = shared::menu::BackControl::Reference};
+struct Unit : shared::menu::UnitBase<menu::MenuData, common::CommonData> {
+    static constexpr shared::menu::MenuRow kMenu =
+        shared::menu::numbersMenu({.unit = 14,
+                                   .fourth = shared::menu::FourthButton::Placeholder,
+                                   .musicVolume = 0.3,
+                                   .flipSilences = shared::menu::FlipSilences::OverIntro});
     /// One line per menu button that opens a scene (Activities.cpp).
-    static std::span<const shared::menu::Activity<MenuData>> activities();
+    static const std::span<const Line> kActivities;
 };
 
 }  // namespace units::unit14

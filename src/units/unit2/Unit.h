@@ -1,27 +1,22 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
-#include "units/shared/menu/Activity.h"
-#include "units/shared/menu/MenuRow.h"
+#include "units/shared/menu/UnitBase.h"
 #include "units/unit2/common/CommonData.h"
 #include "units/unit2/menu/MenuData.h"
 
 namespace units::unit2 {
 
 /// Unit 2, the weather: how its menu differs from the others, and what its buttons open.
-struct Unit {
-    using MenuData = menu::MenuData;
-    using CommonData = common::CommonData;
-    static constexpr std::string_view kMenuClass = "units.unit2.menu::Menu";
+struct Unit : shared::menu::UnitBase<menu::MenuData, common::CommonData> {
     static constexpr shared::menu::MenuRow kMenu{.unit = 2,
                                                  .fourth = shared::menu::FourthButton::Jingle,
                                                  .language = shared::menu::LanguageButton::None,
                                                  .termsHitX = 10,
                                                  .flipSilences = shared::menu::FlipSilences::OverIntro};
     /// One line per menu button that opens a scene (Activities.cpp).
-    static std::span<const shared::menu::Activity<MenuData>> activities();
+    static const std::span<const Line> kActivities;
 };
 
 }  // namespace units::unit2

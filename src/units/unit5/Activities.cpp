@@ -1,5 +1,3 @@
-#include <span>
-
 #include "units/unit5/Unit.h"
 #include "units/unit5/storymaker/StoryMaker.h"
 #include "units/unit5/wordmachine/WordMachine.h"
@@ -8,25 +6,21 @@ namespace units::unit5 {
 
 namespace {
 
+using D = Unit::MenuData;
+using shared::menu::make;
+
 // A line without `.make` is an activity not built yet: its button is dimmed and takes no touches.
-constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
+constexpr Unit::Line kTable[] = {
     // units::unit5::activity::Activity: not built yet
-    {.tag = "activity", .line = &Unit::MenuData::audio_vo_mm_button_activity},
+    {.tag = "activity", .line = &D::audio_vo_mm_button_activity},
     // units::unit5::game::Game: not built yet
-    {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},
-    {.tag = "wordmachine",
-     .line = &Unit::MenuData::audio_vo_mm_button_wm,
-     .make = &shared::menu::make<wordmachine::WordMachine>},
-    {.tag = "storymaker",
-     .line = &Unit::MenuData::audio_vo_mm_button_storymaker,
-     .make = &shared::menu::make<storymaker::StoryMaker>},
+    {.tag = "game", .line = &D::audio_vo_mm_button_game},
+    {.tag = "wordmachine", .line = &D::audio_vo_mm_button_wm, .make = &make<wordmachine::WordMachine>},
+    {.tag = "storymaker", .line = &D::audio_vo_mm_button_storymaker, .make = &make<storymaker::StoryMaker>},
 };
 
 }  // namespace
 
-std::span<const shared::menu::Activity<Unit::MenuData>> Unit::activities()
-{
-    return kActivities;
-}
+constinit const std::span<const Unit::Line> Unit::kActivities = kTable;
 
 }  // namespace units::unit5

@@ -1,5 +1,3 @@
-#include <span>
-
 #include "units/unit6/Unit.h"
 #include "units/unit6/game/Game.h"
 #include "units/unit6/storymaker/StoryMaker.h"
@@ -9,26 +7,22 @@ namespace units::unit6 {
 
 namespace {
 
+using D = Unit::MenuData;
+using shared::menu::make;
+
 // A line without `.make` is an activity not built yet: its button is dimmed and takes no touches.
-constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
+constexpr Unit::Line kTable[] = {
     // units::unit6::activity::Activity: not built yet
-    {.tag = "activity", .line = &Unit::MenuData::audio_vo_mm_button_activity},
-    {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game, .make = &shared::menu::make<game::Game>},
-    {.tag = "wordmachine",
-     .line = &Unit::MenuData::audio_vo_mm_button_wm,
-     .make = &shared::menu::make<wordmachine::WordMachine>},
-    {.tag = "storymaker",
-     .line = &Unit::MenuData::audio_vo_mm_button_storymaker,
-     .make = &shared::menu::make<storymaker::StoryMaker>},
+    {.tag = "activity", .line = &D::audio_vo_mm_button_activity},
+    {.tag = "game", .line = &D::audio_vo_mm_button_game, .make = &make<game::Game>},
+    {.tag = "wordmachine", .line = &D::audio_vo_mm_button_wm, .make = &make<wordmachine::WordMachine>},
+    {.tag = "storymaker", .line = &D::audio_vo_mm_button_storymaker, .make = &make<storymaker::StoryMaker>},
     // units::unit6::journal::Journal: not built yet
-    {.tag = "song", .line = &Unit::MenuData::audio_vo_mm_button_song},
+    {.tag = "song", .line = &D::audio_vo_mm_button_song},
 };
 
 }  // namespace
 
-std::span<const shared::menu::Activity<Unit::MenuData>> Unit::activities()
-{
-    return kActivities;
-}
+constinit const std::span<const Unit::Line> Unit::kActivities = kTable;
 
 }  // namespace units::unit6

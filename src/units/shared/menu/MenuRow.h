@@ -65,4 +65,19 @@ struct MenuRow {
     std::string_view hiddenTags[2] = {};
 };
 
+/// The row of a unit of numbers and shapes (units 8 to 14) from what sets it apart: these menus
+/// all have the math machine's button, no language switch, a return button that leaves at the
+/// end of a touch, an intro line that plays on, a document overlay that hides at once and a copy
+/// of the kit's back button.
+constexpr MenuRow numbersMenu(MenuRow row)
+{
+    row.machineTag = "mathmachine";
+    row.language = LanguageButton::Hidden;
+    row.returnOnClick = false;
+    row.introLineFades = false;
+    row.overlayFades = false;
+    row.back = BackControl::Reference;
+    return row;
+}
+
 }  // namespace units::shared::menu

@@ -8,18 +8,19 @@
 #include "kidora/UnitShell.h"
 #include "units/shared/menu/Activity.h"
 #include "units/shared/menu/Menu.h"
+#include "units/shared/menu/UnitBase.h"
 #include "velbric/assets/VideoTexture.h"
 
 namespace units::shared::menu {
 
 /// The menu of one unit: the shared `Menu` with the unit's row, bindings, common kit and
-/// activity table. `Unit` (src/units/unit<N>/Unit.h) names the unit's `MenuData` and
-/// `CommonData`, gives `kMenu` (its row), `kMenuClass` (the menu's qualified name) and
-/// `activities()`. Each unit's `menu::Menu` is this class; its activities return to it with
+/// activity table. `Unit` (src/units/unit<N>/Unit.h, on `UnitBase`) names the unit's `MenuData`
+/// and `CommonData` and gives `kMenu` (its row) and `kActivities` (its table); the menu's class
+/// name follows from the unit's number. Each unit's `menu::Menu` is this class; its activities return to it with
 /// `Menu()`, the catalogue opens it with `Menu(true)`.
 template <class Unit>
 class UnitMenu : public Menu {
-    VELBRIC_NODE(UnitMenu, Unit::kMenuClass)
+    VELBRIC_NODE(UnitMenu, MenuClassName<Unit::kMenu.unit>::kName)
 public:
     using Data = typename Unit::MenuData;
     using Common = typename Unit::CommonData;
@@ -87,7 +88,7 @@ protected:
         c.termsFile = d.file_terms_of_use_pdf();
         c.homeGuideFile = d.file_home_guide_pdf();
         c.termsFont = d.font_terms();
-        for (const Activity<Data>& a : Unit::activities()) {
+        for (const Activity<Data>& a : Unit::kActivities) {
             c.activities.push_back({std::string(a.tag), (d.*a.line)(), a.make});
         }
         c.parentalAtlas = d.atlas_parental();
@@ -130,7 +131,7 @@ base::Ref<velbric::core::Scene> openMenu(bool intro)
 template <class Unit>
 base::Ref<velbric::core::Scene> openActivity(std::string_view tag)
 {
-    SceneMaker make = findActivity<typename Unit::MenuData>(Unit::activities(), tag);
+    SceneMaker make = findActivity<typename Unit::MenuData>(Unit::kActivities, tag);
     return make != nullptr ? base::Ref<velbric::core::Scene>(make()) : nullptr;
 }
 
@@ -138,7 +139,7 @@ template <class Unit>
 std::vector<std::string_view> builtActivities()
 {
     std::vector<std::string_view> tags;
-    for (const Activity<typename Unit::MenuData>& a : Unit::activities()) {
+    for (const Activity<typename Unit::MenuData>& a : Unit::kActivities) {
         if (a.make != nullptr) {
             tags.push_back(a.tag);
         }

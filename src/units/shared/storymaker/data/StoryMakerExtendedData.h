@@ -18,11 +18,11 @@ namespace units::shared::storymaker::data {
 /// A unit's story maker scene data with its catalogue: every sticker with its sounds, the two
 /// sticker lists of the dock, the places with their pieces, and the six story starters, built from
 /// the unit's table (`CatalogueTable`). The unit's generated bindings `StoryMakerData` derive from
-/// this class, and the unit's own `StoryMakerExtendedData` from them: its constructor reads the file
-/// and then calls `build` with the unit's table. The story maker's scenes hold this one face of
-/// every unit and reach the file's layouts, references, tags and lines by id through it. Made by
-/// the landing scene on entry, handed from scene to scene, and disposed by the landing scene when
-/// the child leaves; it owns its assets and its records.
+/// this class, and the unit's own `StoryMakerExtendedData`, a `UnitCatalogue` of its table, from
+/// them: its constructor reads the file and then calls `build` with the table. The story maker's scenes hold this one
+/// face of every unit and reach the file's layouts, references, tags and lines by id through it. Made by the landing
+/// scene on entry, handed from scene to scene, and disposed by the landing scene when the child leaves; it owns its
+/// assets and its records.
 ///
 /// Building fails with "StoryMakerExtendedData.<operation>(): ..." naming the ids: a sticker
 /// registered twice, an id that names no list, a piece of a place that does not exist, a sound of

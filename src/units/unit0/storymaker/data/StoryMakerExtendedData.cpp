@@ -1,18 +1,14 @@
 #include "units/unit0/storymaker/data/StoryMakerExtendedData.h"
 
 #include <array>
-#include <utility>
 
 namespace units::unit0::storymaker::data {
 
 namespace {
 
 using D = StoryMakerData;
+using namespace shared::storymaker::data;
 using shared::Entry;
-using shared::storymaker::data::CatalogueTable;
-using shared::storymaker::data::Edition;
-using shared::storymaker::data::PlaceRow;
-using shared::storymaker::data::StickerRow;
 
 constexpr Entry kGeneric = D::AUDIO_SM_COLOCAR_GENERICO;
 constexpr Entry kMedicine = D::AUDIO_SM_COLOCAR_MEDICINA;
@@ -144,15 +140,6 @@ constexpr std::array kPlaces{
 
 }  // namespace
 
-const CatalogueTable StoryMakerExtendedData::kCatalogue{
-    .edition = Edition::A, .stickers = kStickers, .places = kPlaces};
-
-StoryMakerExtendedData::StoryMakerExtendedData(std::optional<std::string> locale, bool load)
-    : StoryMakerData(std::move(locale), load)
-{
-    if (loaded()) {
-        build(kCatalogue);
-    }
-}
+constinit const CatalogueTable kCatalogue{.edition = Edition::A, .stickers = kStickers, .places = kPlaces};
 
 }  // namespace units::unit0::storymaker::data

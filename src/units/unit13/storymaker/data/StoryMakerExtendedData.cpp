@@ -2,19 +2,13 @@
 
 #include <array>
 #include <string_view>
-#include <utility>
 
 namespace units::unit13::storymaker::data {
 
 namespace {
 
 using D = StoryMakerData;
-using shared::Entry;
-using shared::storymaker::data::CatalogueTable;
-using shared::storymaker::data::Edition;
-using shared::storymaker::data::PlaceRow;
-using shared::storymaker::data::StarterTouch;
-using shared::storymaker::data::StickerRow;
+using namespace shared::storymaker::data;
 
 constexpr std::array kStickers{
     // Friends: the generic effects in turn.
@@ -113,15 +107,7 @@ constexpr std::array kPlaces{
 
 }  // namespace
 
-const CatalogueTable StoryMakerExtendedData::kCatalogue{
+constinit const CatalogueTable kCatalogue{
     .edition = Edition::B, .stickers = kStickers, .places = kPlaces, .starterTouch = StarterTouch::FromSticker};
-
-StoryMakerExtendedData::StoryMakerExtendedData(std::optional<std::string> locale, bool load)
-    : StoryMakerData(std::move(locale), load)
-{
-    if (loaded()) {
-        build(kCatalogue);
-    }
-}
 
 }  // namespace units::unit13::storymaker::data

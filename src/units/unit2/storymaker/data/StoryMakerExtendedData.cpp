@@ -1,18 +1,14 @@
 #include "units/unit2/storymaker/data/StoryMakerExtendedData.h"
 
 #include <array>
-#include <utility>
 
 namespace units::unit2::storymaker::data {
 
 namespace {
 
 using D = StoryMakerData;
+using namespace shared::storymaker::data;
 using shared::Entry;
-using shared::storymaker::data::CatalogueTable;
-using shared::storymaker::data::Edition;
-using shared::storymaker::data::PlaceRow;
-using shared::storymaker::data::StickerRow;
 
 constexpr Entry kSkates = D::AUDIO_SFX_SM_STICKER_ICESKATES;
 constexpr Entry kWind = D::AUDIO_SFX_SM_STICKER_WIND;
@@ -131,15 +127,6 @@ constexpr std::array kPlaces{
 
 }  // namespace
 
-const CatalogueTable StoryMakerExtendedData::kCatalogue{
-    .edition = Edition::A, .stickers = kStickers, .places = kPlaces};
-
-StoryMakerExtendedData::StoryMakerExtendedData(std::optional<std::string> locale, bool load)
-    : StoryMakerData(std::move(locale), load)
-{
-    if (loaded()) {
-        build(kCatalogue);
-    }
-}
+constinit const CatalogueTable kCatalogue{.edition = Edition::A, .stickers = kStickers, .places = kPlaces};
 
 }  // namespace units::unit2::storymaker::data

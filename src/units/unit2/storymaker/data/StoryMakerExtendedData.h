@@ -1,21 +1,14 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include "units/shared/storymaker/data/CatalogueTable.h"
+#include "units/shared/storymaker/data/UnitCatalogue.h"
 #include "units/unit2/storymaker/data/StoryMakerData.h"
 
 namespace units::unit2::storymaker::data {
 
 /// Unit 2's story maker catalogue: friends dressed for the weather, weather things, and the seasons.
-/// Made by the story maker's landing scene, which owns it.
-class StoryMakerExtendedData : public StoryMakerData {
-public:
-    /// Reads unit 0's story maker scene file and builds the catalogue from `kCatalogue`.
-    explicit StoryMakerExtendedData(std::optional<std::string> locale = std::nullopt, bool load = true);
+/// Its rows stand in StoryMakerExtendedData.cpp.
+extern const shared::storymaker::data::CatalogueTable kCatalogue;
 
-    static const shared::storymaker::data::CatalogueTable kCatalogue;
-};
+using StoryMakerExtendedData = shared::storymaker::data::UnitCatalogue<StoryMakerData, kCatalogue>;
 
 }  // namespace units::unit2::storymaker::data

@@ -1,18 +1,14 @@
 #include "units/unit6/storymaker/data/StoryMakerExtendedData.h"
 
 #include <array>
-#include <utility>
 
 namespace units::unit6::storymaker::data {
 
 namespace {
 
 using D = StoryMakerData;
+using namespace shared::storymaker::data;
 using shared::Entry;
-using shared::storymaker::data::CatalogueTable;
-using shared::storymaker::data::Edition;
-using shared::storymaker::data::PlaceRow;
-using shared::storymaker::data::StickerRow;
 
 /// A place's backdrop: a strip of sky and ground stretched across the page, fixed in place.
 constexpr StickerRow strip(Entry id)
@@ -123,15 +119,6 @@ constexpr std::array kPlaces{
 };
 
 }  // namespace
-const CatalogueTable StoryMakerExtendedData::kCatalogue{
-    .edition = Edition::A, .stickers = kStickers, .places = kPlaces};
-
-StoryMakerExtendedData::StoryMakerExtendedData(std::optional<std::string> locale, bool load)
-    : StoryMakerData(std::move(locale), load)
-{
-    if (loaded()) {
-        build(kCatalogue);
-    }
-}
+constinit const CatalogueTable kCatalogue{.edition = Edition::A, .stickers = kStickers, .places = kPlaces};
 
 }  // namespace units::unit6::storymaker::data

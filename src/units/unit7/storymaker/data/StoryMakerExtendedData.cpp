@@ -1,18 +1,13 @@
 #include "units/unit7/storymaker/data/StoryMakerExtendedData.h"
 
 #include <array>
-#include <utility>
 
 namespace units::unit7::storymaker::data {
 
 namespace {
 
 using D = StoryMakerData;
-using shared::Entry;
-using shared::storymaker::data::CatalogueTable;
-using shared::storymaker::data::Edition;
-using shared::storymaker::data::PlaceRow;
-using shared::storymaker::data::StickerRow;
+using namespace shared::storymaker::data;
 
 // Characters, props, then the pieces of the places; each place's backdrop is fixed at the back.
 constexpr std::array kStickers{
@@ -148,15 +143,6 @@ constexpr std::array kPlaces{
 };
 
 }  // namespace
-const CatalogueTable StoryMakerExtendedData::kCatalogue{
-    .edition = Edition::A, .stickers = kStickers, .places = kPlaces};
-
-StoryMakerExtendedData::StoryMakerExtendedData(std::optional<std::string> locale, bool load)
-    : StoryMakerData(std::move(locale), load)
-{
-    if (loaded()) {
-        build(kCatalogue);
-    }
-}
+constinit const CatalogueTable kCatalogue{.edition = Edition::A, .stickers = kStickers, .places = kPlaces};
 
 }  // namespace units::unit7::storymaker::data

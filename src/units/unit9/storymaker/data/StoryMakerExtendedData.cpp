@@ -2,19 +2,14 @@
 
 #include <array>
 #include <string_view>
-#include <utility>
 
 namespace units::unit9::storymaker::data {
 
 namespace {
 
 using D = StoryMakerData;
+using namespace shared::storymaker::data;
 using shared::Entry;
-using shared::storymaker::data::CatalogueTable;
-using shared::storymaker::data::Edition;
-using shared::storymaker::data::PlaceRow;
-using shared::storymaker::data::StarterTouch;
-using shared::storymaker::data::StickerRow;
 
 constexpr Entry kCone = D::AUDIO_MVO_SM22_CONE;
 constexpr Entry kCube = D::AUDIO_MVO_SM22_CUBE;
@@ -100,15 +95,7 @@ constexpr std::array kPlaces{
 
 }  // namespace
 
-const CatalogueTable StoryMakerExtendedData::kCatalogue{
+constinit const CatalogueTable kCatalogue{
     .edition = Edition::B, .stickers = kStickers, .places = kPlaces, .starterTouch = StarterTouch::FromSticker};
-
-StoryMakerExtendedData::StoryMakerExtendedData(std::optional<std::string> locale, bool load)
-    : StoryMakerData(std::move(locale), load)
-{
-    if (loaded()) {
-        build(kCatalogue);
-    }
-}
 
 }  // namespace units::unit9::storymaker::data
