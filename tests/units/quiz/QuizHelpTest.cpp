@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "QuizPlay.h"
 #include "tween/Juggler.h"
@@ -269,10 +270,10 @@ TEST_F(QuizHelp, TheTwoPlayerTutorialFollowsEachUnitsRule)
 }
 
 // In level 1's tutorial the runner steps for the hand's find and for the child's: 19 units each in
-// unit 0, as in play, and 130 in unit 6.
+// unit 0, as in play, and 130 in unit 6, whose last find leaves it near the house, at 380.
 TEST_F(QuizHelp, LevelOnesTutorialStepsTheRunnerForTheHandsFindAndTheChilds)
 {
-    for (const auto& [unit, step] : {std::pair{0, 19.0F}, std::pair{6, 130.0F}}) {
+    for (const auto& [unit, step, last] : {std::tuple{0, 19.0F, 57.0F}, std::tuple{6, 130.0F, 380.0F}}) {
         SCOPED_TRACE(unit);
         RunRecord::resetAll();
         open(unit);
@@ -283,6 +284,10 @@ TEST_F(QuizHelp, LevelOnesTutorialStepsTheRunnerForTheHandsFindAndTheChilds)
         EXPECT_FLOAT_EQ(runner->x(), 20 + step) << "the hand's find";
         ASSERT_TRUE(tapTile(true));
         EXPECT_FLOAT_EQ(runner->x(), 20 + 2 * step) << "the child's find";
+        ASSERT_TRUE(waitFor([&] { return quiz().tutorialStep == 4 && !quiz().gridBlocked; }, 5));
+        ASSERT_TRUE(tapTile(true));
+        wait(1);
+        EXPECT_FLOAT_EQ(runner->x(), 20 + last) << "the tutorial's last find";
     }
 }
 

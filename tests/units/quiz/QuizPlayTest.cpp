@@ -241,6 +241,15 @@ TEST_F(QuizLevels, TheHousePulsesFromTheWarningsSecondAndAgainFromTheFirstSecond
     EXPECT_GT(second->alpha(), 0.5);
 }
 
+TEST_F(QuizLevels, TheLevelSelectionPlaysItsMusicAtEachUnitsVolume)
+{
+    for (const auto& [unit, volume] : {std::pair{0, 0.3}, std::pair{6, 0.2}}) {
+        open(unit);
+        wait(0.6);
+        EXPECT_DOUBLE_EQ(quiz().audio("music_game")->volume(), volume) << unit;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothUnits, QuizLevels,
                          ::testing::Values(std::pair{0, 2}, std::pair{0, 3}, std::pair{0, 4}, std::pair{6, 2},
                                            std::pair{6, 3}, std::pair{6, 4}));

@@ -29,6 +29,7 @@ game::GameFlow& LevelScreen::flow()
                           .everyPrompt = 14,
                           .clock = game::LevelSelection::PromptClock::FromPrompt,
                           .stopCountsAsEnd = false},
+            .freshPrompts = !_quiz.unit.behaviour.promptsCarryOn,
         };
         for (const auto& line : l.levelPicked) {
             setup.pickLines.emplace_back(line);
@@ -75,7 +76,7 @@ base::Ref<NodeGroup> LevelScreen::makeSelector()
     q.miniTutorialStep = 0;
     auto music = q.audio(q.unit.lines.music);
     music->stop();
-    music->setVolume(0.3);
+    music->setVolume(q.unit.behaviour.selectionMusic);
     music->play(-1);
     auto selector = base::cast<NodeGroup>(q.data().getLayoutById("levelselector"));
     selector->addNode(q.common("home"));

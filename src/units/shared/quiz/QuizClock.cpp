@@ -165,6 +165,13 @@ void QuizClock::incrementCorrectLevel1()
     }
 }
 
+void QuizClock::standNearHouse()
+{
+    _stood = true;
+    stop();
+    place(kNearHouse / kTrack);
+}
+
 void QuizClock::place(double share)
 {
     _bar.place(share);

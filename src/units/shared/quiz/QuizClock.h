@@ -18,6 +18,8 @@ class QuizClock {
 public:
     static constexpr int kLevel1Finds = 25;
     static constexpr float kTrack = 475;
+    /// Where a short tutorial leaves the runner: four fifths of the track.
+    static constexpr float kNearHouse = 380;
     /// Seconds from the end of the clock, and from the last find of level 1, to the tally.
     static constexpr double kTallyAfterTime = 1;
     static constexpr double kTallyAfterFinds = 5;
@@ -31,6 +33,8 @@ public:
     void advance(double seconds);
     /// A find on level 1; the 25th ends the level.
     void incrementCorrectLevel1();
+    /// The tutorial's last find: the clock stops for good and the runner stands near the house.
+    void standNearHouse();
 
     [[nodiscard]] bool timed() const { return _clock.seconds() > 0; }
     [[nodiscard]] bool running() const { return _clock.running(); }

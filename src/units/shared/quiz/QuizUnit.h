@@ -66,6 +66,8 @@ struct QuizBehaviour {
     /// a break, and looks at the grid 1 s into a question of round 3; else a break stands still.
     bool presenterGlances = false;
     std::array<double, 5> clockSeconds{0, 0, 120, 90, 120};
+    double selectionMusic = 0.3;  ///< the music's volume on the level selection
+    bool promptsCarryOn = true;   ///< its prompts go on alternating where they stopped; else start afresh
     /// A timed level's tutorial: 0 runs the level's own clock; n runs a clock of n + 1 seconds
     /// that warns on its n-th and stands still on the next, n steps of n + 1 along, ending nothing.
     int tutorialClockTicks = 0;

@@ -99,6 +99,9 @@ void Tutorial::starLanded()
             break;
         case 4:
             if (q.score + 1 >= q.totalCorrects) {
+                if (q.unit.behaviour.tutorialClockTicks > 0 && q.clock() != nullptr) {
+                    q.clock()->standNearHouse();  // the short tutorial's runner ends near the house
+                }
                 q.say(l.greatJob.at(q.twoPlayers ? 1 : 0), true);
             }
             break;

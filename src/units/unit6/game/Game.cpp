@@ -100,6 +100,8 @@ const shared::quiz::QuizUnit& Game::quizUnit()
                       .tutorialTimeOut = 20,
                       .sensesLadder = true,
                       .presenterGlances = true,
+                      .selectionMusic = 0.2,
+                      .promptsCarryOn = false,
                       .tutorialClockTicks = 4,
                       .level1TutorialStep = 130,
                       .teamsAlwaysTeach = false},
