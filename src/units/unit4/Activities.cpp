@@ -1,6 +1,7 @@
 #include <span>
 
 #include "units/unit4/Unit.h"
+#include "units/unit4/feelingsgame/Game.h"
 #include "units/unit4/storymaker/StoryMaker.h"
 #include "units/unit4/wordmachine/WordMachine.h"
 
@@ -12,8 +13,7 @@ namespace {
 constexpr shared::menu::Activity<Unit::MenuData> kActivities[] = {
     // units::unit4::journal::Journal: not built yet
     {.tag = "activity", .line = &Unit::MenuData::audio_vo_mm_button_activity},
-    // units::unit4::feelingsgame::Game: not built yet
-    {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game},
+    {.tag = "game", .line = &Unit::MenuData::audio_vo_mm_button_game, .make = &shared::menu::make<feelingsgame::Game>},
     {.tag = "wordmachine",
      .line = &Unit::MenuData::audio_vo_mm_button_wm,
      .make = &shared::menu::make<wordmachine::WordMachine>},
