@@ -31,12 +31,14 @@ protected:
     }
     static Game& game() { return dynamic_cast<Game&>(*current()); }
     [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
-    void pickLevel(int level)
+    void pickLevel(int level, bool starts = true)
     {
         ASSERT_TRUE(waitFor([] { return game().flow().ready() && current()->touchable(); }, 5))
             << "the buttons answer as soon as the scene has faded in";
         tapNode(*current()->getNodeByTag("button" + std::to_string(level)));
-        ASSERT_TRUE(waitFor([] { return game().playing(); }, 10)) << "the level loads and starts";
+        if (starts) {
+            ASSERT_TRUE(waitFor([] { return game().playing(); }, 10)) << "the level loads and starts";
+        }
     }
     /// Skips the tutorial of the run's first game starts; the first question follows.
     void skipTutorial()
@@ -221,6 +223,24 @@ TEST_F(FeelingsPlay, AChildWhoTapsTheWrongFriendOrNeverTapsIsHelpedAlong)
     shot("feelings-third-help");
     tapDoor(game().correctDoor());
     ASSERT_TRUE(waitFor([] { return game().corrects() == 1; }, 5)) << "the right friend ends the question";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FeelingsPlay, AMissingMovieIsReportedAndTheLevelsComeBack)
+{
+    stopProgram();
+    std::filesystem::remove(storage / "unit4");
+    install(4);
+    std::filesystem::remove_all(storage / "unit4" / "data" / "feelingsgame" / "videos" / "okki");
+    startProgram({.seed = 7});
+    run("open 4 game");
+    pickLevel(1, false);
+    ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 8)) << "the levels again";
+    EXPECT_FALSE(game().playing());
+    ASSERT_TRUE(waitFor([] { return game().flow().ready() && current()->touchable(); }, 3)) << "and they answer";
 }
 
 }  // namespace
