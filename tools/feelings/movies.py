@@ -42,7 +42,7 @@ MOVIES = {
     "rufa": ("rufa", "idle 5, answer_right1 25, answer_right2 25, answer_wrong 20, lonely_cycle 53, lonely_to_cycle 9, lonely_to_idle 5, payoff_with_present 12, payoff_without_present 12, sad_cycle 74, sad_to_cycle 5, sad_to_idle 5"),
 }
 
-LEAD = {"size": (400, 460), "at": (150, 165), "box": (240, 290), "height": 270}
+LEAD = {"size": (400, 460), "at": (150, 177), "box": (240, 280), "height": 270}
 FRIEND = {"size": (220, 270), "at": (10, 10), "box": (200, 255), "height": 220}
 
 
@@ -79,7 +79,7 @@ def movie(movie_id, member, table):
         count = int(count)
         motion, face, k, loops = poses(name)
         k = min(k, count)
-        extra = ", holds: shared/stickers/gift.svg" if name == "payoff_with_present" else ""
+        extra = ", holds: unit4/feelingsgame/present.svg" if name == "payoff_with_present" else ""
         for i in range(count):
             # A loop shows each pose for two frames, over and over; a passage moves through its
             # poses once.

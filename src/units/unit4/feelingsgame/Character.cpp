@@ -91,16 +91,9 @@ void Character::chooseCharacter(unsigned door, std::string_view correctEmotion, 
                 }
             }
         }
-        candidates = MathUtil::randomizeArray(candidates);
-        while (!candidates.empty()) {
-            std::string pick = candidates.back();
-            candidates.pop_back();
-            if (std::find(_charactersUsed.begin(), _charactersUsed.end(), pick) == _charactersUsed.end()) {
-                _character = pick;
-                _emotion = emotion;
-                _charactersUsed.push_back(pick);
-                return;
-            }
+        if (takeFree(std::move(candidates))) {
+            _emotion = emotion;
+            return;
         }
         if (isCorrect) {  // The tables leave a free friend for every right feeling.
             throw base::Error("Character.chooseCharacter()", "no friend left for " + std::string(correctEmotion));
@@ -115,6 +108,11 @@ void Character::choosePayoffCharacter(unsigned door)
     for (const auto& f : friends()) {
         candidates.emplace_back(f.character);
     }
+    takeFree(std::move(candidates));
+}
+
+bool Character::takeFree(std::vector<std::string> candidates)
+{
     candidates = MathUtil::randomizeArray(candidates);
     while (!candidates.empty()) {
         std::string pick = candidates.back();
@@ -122,9 +120,10 @@ void Character::choosePayoffCharacter(unsigned door)
         if (std::find(_charactersUsed.begin(), _charactersUsed.end(), pick) == _charactersUsed.end()) {
             _character = pick;
             _charactersUsed.push_back(pick);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 std::optional<std::string> Character::getCharacter(unsigned door) const

@@ -58,6 +58,9 @@ public:
                                                                                unsigned level);
 
 private:
+    /// Shuffles the candidates and takes the first not drawn yet in this question.
+    bool takeFree(std::vector<std::string> candidates);
+
     std::vector<std::string> _emotionsTemp;
     std::vector<std::string> _charactersUsed;
     unsigned _door = 0;
