@@ -27,6 +27,7 @@ constexpr Screen kScreens[] = {
     {"Unit2WordMachine", "open 2 wordmachine", 12, "en", platform::Profile::Ios},
     {"Unit8MathMachine", "open 8 mathmachine", 13, "es", platform::Profile::Desktop},
     {"Unit1StoryMaker", "open 1 storymaker", 14, "en", platform::Profile::Android},
+    {"Unit4FeelingsGame", "open 4 game", 15, "es", platform::Profile::Ios},
 };
 
 class MonkeyScreensTest : public testing_support::EngineTest, public ::testing::WithParamInterface<Screen> {};

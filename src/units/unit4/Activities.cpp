@@ -1,4 +1,5 @@
 #include "units/unit4/Unit.h"
+#include "units/unit4/feelingsgame/Game.h"
 #include "units/unit4/storymaker/StoryMaker.h"
 #include "units/unit4/wordmachine/WordMachine.h"
 
@@ -13,8 +14,7 @@ using shared::menu::make;
 constexpr Unit::Line kTable[] = {
     // units::unit4::journal::Journal: not built yet
     {.tag = "activity", .line = &D::audio_vo_mm_button_activity},
-    // units::unit4::feelingsgame::Game: not built yet
-    {.tag = "game", .line = &D::audio_vo_mm_button_game},
+    {.tag = "game", .line = &D::audio_vo_mm_button_game, .make = &make<feelingsgame::Game>},
     {.tag = "wordmachine", .line = &D::audio_vo_mm_button_wm, .make = &make<wordmachine::WordMachine>},
     {.tag = "storymaker", .line = &D::audio_vo_mm_button_storymaker, .make = &make<storymaker::StoryMaker>},
 };

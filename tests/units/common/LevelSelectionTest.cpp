@@ -145,3 +145,15 @@ TEST_F(LevelSelectionTest, AnIdleLadderClimbsFromItsFirstWaitAndATouchStartsItOv
 }
 
 }  // namespace
+
+TEST_F(LevelSelectionTest, AQuietSelectionAnswersAtOnceAndNeverSpeaks)
+{
+    selection = base::make<LevelSelection>(*data, *selector, delays, rotation, LevelSelection::Setup{});
+    selection->start();
+    EXPECT_TRUE(selection->ready());
+    EXPECT_TRUE(selector->getNodeByTag("button1")->touchable());
+    play(30);
+    EXPECT_FALSE(line("vo_ft_wanttoplayagame").playing());
+    EXPECT_FALSE(line("vo_ft_chooselevel1").playing());
+    EXPECT_TRUE(selector->getNodeByTag("button1")->visible()) << "no prompt blinks it";
+}

@@ -15,8 +15,8 @@ LevelSelection::LevelSelection(velbric::core::SceneData& data, velbric::core::No
                                VoiceRotation& rotation, Setup setup)
     : _data(&data), _buttons(&buttons), _delays(delays), _rotation(rotation), _setup(std::move(setup))
 {
-    if (_setup.prompts.empty()) {
-        throw base::ArgumentError("LevelSelection()", "a level selection needs a prompt");
+    if (_setup.prompts.empty() && !_setup.invitation.empty()) {
+        throw base::ArgumentError("LevelSelection()", "a level selection that speaks needs a prompt");
     }
 }
 
@@ -29,6 +29,16 @@ void LevelSelection::start()
 {
     for (auto& button : _buttons->getNodesByClass<velbric::ui::Button>()) {
         button->setTouchable(false);
+    }
+    if (_setup.invitation.empty()) {  // A quiet selection: the buttons answer at once.
+        _ready = true;
+        for (auto& button : _buttons->getNodesByClass<velbric::ui::Button>()) {
+            button->setTouchable(true);
+        }
+        if (onReady) {
+            onReady();
+        }
+        return;
     }
     auto invitation = audio(_setup.invitation);
     invitation->setListener(this);

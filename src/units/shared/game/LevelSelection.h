@@ -42,6 +42,7 @@ public:
         FromLineEnd,
     };
     struct Setup {
+        /// None: a quiet selection, whose buttons answer at once, with no line and no prompt.
         std::string invitation;
         std::string chooseLevel;
         /// One or more; a single prompt is said every time.
