@@ -62,7 +62,9 @@ protected:
     void SetUp() override
     {
         DriveStage::SetUp();
-        install(0);
+        // Read where it was built, not copied: the installer takes a unit's folder as installed.
+        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit0",
+                                                  storage / "unit0");
         app::Options options;
         options.storage = storage.path().string();
         velbric::core::GameClass program = app::Program::gameClass(options);
