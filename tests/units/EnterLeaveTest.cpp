@@ -6,14 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "app/drive/Driver.h"
 #include "support/Testing.h"
+#include "units/support/DriveStage.h"
 
 namespace {
 
@@ -58,24 +57,7 @@ protected:
             return false;
         });
     }
-    /// The figures once they hold still. The platform's workers (a decoder, a stream) close their
-    /// files on their own threads in real time, which a busy machine may delay past the simulated
-    /// wait: a file still closing is not one that was kept.
-    json settledStats()
-    {
-        using namespace std::chrono_literals;
-        json stats = command("stats");
-        int still = 0;  // readings in a row that agree with the one before
-        for (int tries = 0; tries < 60 && still < 3; ++tries) {
-            std::this_thread::sleep_for(50ms);
-            command("wait 0.05");  // what the workers finished is delivered between steps
-            json again = command("stats");
-            const bool same = again["open_files"] == stats["open_files"] && again["objects"] == stats["objects"];
-            still = same ? still + 1 : 0;
-            stats = std::move(again);
-        }
-        return stats;
-    }
+    json settledStats() { return units_testing::settledStats(*driver); }
     /// The live objects, texture memory and open files are where the first visit left them.
     static void expectLevel(const json& first, const json& last, const std::string& what)
     {

@@ -1,35 +1,102 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "SortingGame.h"
+#include "app/Program.h"
+#include "app/Units.h"
+#include "kidora/Kidora.h"
+#include "units/shared/menu/UnitMenu.h"
 #include "units/support/DriveStage.h"
-#include "velbric/core/Game.h"
-#include "velbric/core/GameLauncher.h"
+#include "units/unit0/Unit.h"
 
 namespace {
 
-/// The engine's game with the example as its first scene.
-class ExampleProgram : public velbric::core::Game {
-public:
-    void init(render::Texture* /*splash*/) override { setScene(base::make<kit_example::SortingGame>()); }
+using units::shared::menu::Activity;
+
+/// Unit 0 with the example on its menu's "activity" button, the one line of its table that opens
+/// nothing in the shipped unit: the same menu, lines and common kit, one more maker.
+struct ExampleUnit : units::unit0::Unit {
+    static constexpr std::string_view kMenuClass = "kit_example::Menu";
+    static std::span<const Activity<MenuData>> activities()
+    {
+        static const std::vector<Activity<MenuData>> table = [] {
+            std::vector<Activity<MenuData>> lines(units::unit0::Unit::activities().begin(),
+                                                  units::unit0::Unit::activities().end());
+            for (auto& line : lines) {
+                if (line.tag == "activity") {
+                    line.make = &units::shared::menu::make<kit_example::SortingGame>;
+                }
+            }
+            return lines;
+        }();
+        return table;
+    }
 };
 
-/// The kit's example game played by touches on the simulated device, on unit 0's built content.
+/// The program's units, unit 0's row made by the same shell from `ExampleUnit`.
+std::span<const kidora::UnitShell> exampleUnits()
+{
+    static const std::vector<kidora::UnitShell> rows = [] {
+        std::vector<kidora::UnitShell> all(app::units().begin(), app::units().end());
+        for (auto& row : all) {
+            if (row.number == 0) {
+                row = units::shared::menu::shell<ExampleUnit>();
+            }
+        }
+        return all;
+    }();
+    return rows;
+}
+
+/// The kit's example game played by touches on the simulated device as a child reaches it: the
+/// program with unit 0 installed, its menu open, the example on the menu's "activity" button.
 class SortingGameTest : public units_testing::DriveStage {
 protected:
+    static constexpr std::string_view kMenu = ExampleUnit::kMenuClass;
+
     void SetUp() override
     {
         DriveStage::SetUp();
-        const std::filesystem::path built = std::filesystem::path(KIDORA_CONTENT_DIR) / "unit0";
-        std::filesystem::create_directory_symlink(built, storage / "unit0");
-        startProgram({}, velbric::core::gameClass<ExampleProgram>());
-        run("wait 0.1");
+        // Read where it was built, not copied: the installer takes a unit's folder as installed.
+        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit0",
+                                                  storage / "unit0");
+        app::Options options;
+        options.storage = storage.path().string();
+        velbric::core::GameClass program = app::Program::gameClass(options);
+        program.create = [make = std::move(program.create)] {
+            auto root = make();
+            dynamic_cast<kidora::Kidora&>(*root).setUnits(exampleUnits());
+            return root;
+        };
+        startProgram({}, std::move(program));
+        ASSERT_EQ(run("open 0")["scene"], kMenu);
     }
+    [[nodiscard]] static std::string_view scene() { return current() != nullptr ? current()->className() : ""; }
     [[nodiscard]] static kit_example::SortingGame& game()
     {
         return dynamic_cast<kit_example::SortingGame&>(*current());
+    }
+    /// Taps the menu's "activity" button until the example is on stage (the menu takes touches
+    /// once its film has started; the button speaks its line, then opens).
+    void openFromMenu()
+    {
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (dynamic_cast<kit_example::SortingGame*>(current()) != nullptr) {
+                    return true;
+                }
+                if (auto button = current()->getNodeByTag("activity"); button && current()->touchable()) {
+                    tapNode(*button);
+                }
+                return false;
+            },
+            30))
+            << "the menu's button opened " << scene();
     }
     /// Drags `node` from its middle to the point (x, y) over half a second.
     void dragTo(const velbric::core::Node& node, float x, float y)
@@ -44,37 +111,80 @@ protected:
         tapNode(*current()->getNodeByTag("button" + std::to_string(level)));
         ASSERT_TRUE(waitFor([] { return game().pictures().size() > 0; }, 5)) << "the level starts";
     }
+    /// Level 2 from the selection to its end screen and back: one picture dropped beside the easel
+    /// glides back, the two dropped on it fly in and each plays Mippo's happy section, whose end
+    /// after the last brings the tally.
+    void playLevelTwo(bool shots)
+    {
+        pick(2);
+        ASSERT_EQ(game().pictures().size(), 2U);
+        if (shots) {
+            shot("kit-example-play");
+        }
+        auto first = game().pictures()[0];
+        const float homeX = first->x();
+        const float homeY = first->y();
+        dragTo(*first, 900, 200);
+        run("wait 0.5");
+        EXPECT_EQ(game().placed(), 0);
+        EXPECT_FLOAT_EQ(first->x(), homeX);
+        EXPECT_FLOAT_EQ(first->y(), homeY);
+        const auto [easelX, easelY] = centre(*game().easel());
+        for (const auto& picture : std::vector(game().pictures())) {
+            dragTo(*picture, easelX, easelY);
+            run("wait 0.5");
+        }
+        EXPECT_EQ(game().placed(), 2);
+        ASSERT_TRUE(waitFor([] { return game().tallyShown(); }, 5)) << "the happy section's end brings the end screen";
+        run("wait 1");
+        if (shots) {
+            shot("kit-example-end");
+        }
+        ASSERT_TRUE(waitFor([] { return current()->getNodeByTag("button1") != nullptr; }, 6))
+            << "the level selection comes back";
+        EXPECT_TRUE(game().pictures().empty());
+    }
 };
 
-TEST_F(SortingGameTest, ALevelPlaysByDragsToItsEndScreenAndTheSelectionComesBack)
+TEST_F(SortingGameTest, FromTheMenuALevelPlaysByDragsToItsEndScreenAndHomeReturnsToTheMenuWithFiguresLevel)
 {
-    pick(2);
-    ASSERT_EQ(game().pictures().size(), 2U);
-    shot("kit-example-play");
-    auto first = game().pictures()[0];
-    const float homeX = first->x();
-    const float homeY = first->y();
-    dragTo(*first, 900, 200);  // Beside the easel: it glides back.
-    run("wait 0.5");
-    EXPECT_EQ(game().placed(), 0);
-    EXPECT_FLOAT_EQ(first->x(), homeX);
-    EXPECT_FLOAT_EQ(first->y(), homeY);
-    const auto [easelX, easelY] = centre(*game().easel());
-    for (const auto& picture : std::vector(game().pictures())) {
-        dragTo(*picture, easelX, easelY);
-        run("wait 0.5");
+    nlohmann::ordered_json first;
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        openFromMenu();
+        ASSERT_EQ(game().unit(), 0);
+        if (visit == 0) {
+            ASSERT_TRUE(waitFor([] { return game().flow().ready(); }, 20));
+            shot("kit-example-selection");
+        }
+        playLevelTwo(visit == 0);
+        ASSERT_TRUE(waitFor([] { return game().flow().ready(); }, 20));
+        tapNode(*current()->getNodeByTag("common_home"));
+        // A second home and a level button while the game fades out are the child's, not a new pick.
+        tapNode(*current()->getNodeByTag("common_home"));
+        tapNode(*current()->getNodeByTag("button1"));
+        EXPECT_EQ(game().flow().choice(), 2) << "a level picked on the way home";
+        ASSERT_TRUE(waitFor([] { return scene() == kMenu; }, 5)) << "home leaves for the unit's menu";
+        if (visit == 0) {
+            run("wait 2");
+            shot("kit-example-menu");
+        }
+        run("wait 3");
+        const auto figures = units_testing::settledStats(*driver);
+        if (visit == 0) {
+            first = figures;  // The first visit fills what is kept for the run (fonts, shaders, memories).
+        } else {
+            for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
+                EXPECT_EQ(figures[figure], first[figure]) << figure << " after the second visit";
+            }
+        }
     }
-    EXPECT_EQ(game().placed(), 2);
-    ASSERT_TRUE(waitFor([] { return game().tallyShown(); }, 5)) << "the happy clip's end brings the end screen";
-    run("wait 1");
-    shot("kit-example-end");
-    ASSERT_TRUE(waitFor([] { return current()->getNodeByTag("button1") != nullptr; }, 6))
-        << "the level selection comes back";
-    EXPECT_TRUE(game().pictures().empty());
+    EXPECT_EQ(driver->exitStatus(), 0);
 }
 
 TEST_F(SortingGameTest, BackLeavesALevelForTheSelection)
 {
+    openFromMenu();
     pick(1);
     tapNode(*current()->getNodeByTag("common_back"));
     ASSERT_TRUE(waitFor([] { return current()->getNodeByTag("button1") != nullptr; }, 3));

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "app/drive/Driver.h"
@@ -19,6 +21,25 @@
 #include "velbric/core/Scene.h"
 
 namespace units_testing {
+
+/// The driver's `stats` once the live objects and open files hold still. The platform's workers
+/// (a decoder, a stream) close their files on their own threads in real time, which a busy machine
+/// may delay past the simulated wait: a file still closing is not one that was kept.
+inline nlohmann::ordered_json settledStats(app::drive::Driver& driver)
+{
+    using namespace std::chrono_literals;
+    nlohmann::ordered_json stats = driver.command("stats");
+    int still = 0;  // readings in a row that agree with the one before
+    for (int tries = 0; tries < 60 && still < 3; ++tries) {
+        std::this_thread::sleep_for(50ms);
+        driver.command("wait 0.05");  // what the workers finished is delivered between steps
+        nlohmann::ordered_json again = driver.command("stats");
+        const bool same = again["open_files"] == stats["open_files"] && again["objects"] == stats["objects"];
+        still = same ? still + 1 : 0;
+        stats = std::move(again);
+    }
+    return stats;
+}
 
 /// The real program on the simulated device, played through the driver as kidora-drive plays it,
 /// over a fresh private storage of the test's own that outlives a restart of the program. An

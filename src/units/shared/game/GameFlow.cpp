@@ -112,6 +112,7 @@ void GameFlow::home()
     if (!_selecting) {
         return;
     }
+    _selecting = false;  // The selection is over: a second home or a level button on the way out does nothing.
     _delays.cancelAll();
     tween::to(&_scene, _setup.homeFade, {.alpha = 0}).onComplete(&_scene, [this] {
         _game.clear();

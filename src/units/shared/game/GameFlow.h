@@ -90,12 +90,13 @@ public:
     void end(EndScreen& screen, double delay = 0);
     /// Back from play: the stage is cleared and the selection comes back.
     void back();
-    /// The home button of the selection: the scene fades out, is cleared and leaves for the unit menu.
+    /// The home button of the selection: the selection ends, and the scene fades out, is cleared
+    /// and leaves for the unit menu. Once only: the selection's buttons answer no more.
     void home();
     /// Forgets the selection when the game clears the stage by itself.
     void close();
 
-    /// From `showSelection` until a pick: the selection's own buttons (home) answer.
+    /// From `showSelection` until a pick or home: the selection's own buttons (home) answer.
     [[nodiscard]] bool selecting() const { return _selecting; }
     /// The invitation has been said: the level buttons answer.
     [[nodiscard]] bool ready() const;
