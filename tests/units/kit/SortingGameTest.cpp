@@ -16,27 +16,23 @@
 
 namespace {
 
-using units::shared::menu::Activity;
-
 /// Unit 0 with the example on its menu's "activity" button, the one line of its table that opens
 /// nothing in the shipped unit: the same menu, lines and common kit, one more maker.
 struct ExampleUnit : units::unit0::Unit {
     static constexpr std::string_view kMenuClass = "kit_example::Menu";
-    static std::span<const Activity<MenuData>> activities()
-    {
-        static const std::vector<Activity<MenuData>> table = [] {
-            std::vector<Activity<MenuData>> lines(units::unit0::Unit::activities().begin(),
-                                                  units::unit0::Unit::activities().end());
-            for (auto& line : lines) {
-                if (line.tag == "activity") {
-                    line.make = &units::shared::menu::make<kit_example::SortingGame>;
-                }
-            }
-            return lines;
-        }();
-        return table;
-    }
+    static const std::span<const Line> kActivities;
 };
+
+const std::span<const ExampleUnit::Line> ExampleUnit::kActivities = [] {
+    static std::vector<ExampleUnit::Line> lines(units::unit0::Unit::kActivities.begin(),
+                                                units::unit0::Unit::kActivities.end());
+    for (auto& line : lines) {
+        if (line.tag == "activity") {
+            line.make = &units::shared::menu::make<kit_example::SortingGame>;
+        }
+    }
+    return std::span<const ExampleUnit::Line>(lines);
+}();
 
 /// The program's units, unit 0's row made by the same shell from `ExampleUnit`.
 std::span<const kidora::UnitShell> exampleUnits()

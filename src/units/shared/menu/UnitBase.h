@@ -36,6 +36,18 @@ struct MenuClassName {
     static constexpr std::string_view kName{kText.data(), kText.size()};
 };
 
+/// The menu scene's class name of `Unit`: the one its number gives, or its own `kMenuClass` where
+/// it names one (a unit row that a test makes beside the real one).
+template <class Unit>
+consteval std::string_view menuClassOf()
+{
+    if constexpr (requires { Unit::kMenuClass; }) {
+        return Unit::kMenuClass;
+    } else {
+        return MenuClassName<Unit::kMenu.unit>::kName;
+    }
+}
+
 /// What every unit's `Unit` (src/units/unit<N>/Unit.h) is built on: the unit's menu and common
 /// bindings, and the type of its activity table's lines. The unit itself adds only what sets it
 /// apart: `kMenu`, its menu row, and `kActivities`, its table, whose lines its Activities.cpp

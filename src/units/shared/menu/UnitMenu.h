@@ -20,7 +20,7 @@ namespace units::shared::menu {
 /// `Menu()`, the catalogue opens it with `Menu(true)`.
 template <class Unit>
 class UnitMenu : public Menu {
-    VELBRIC_NODE(UnitMenu, MenuClassName<Unit::kMenu.unit>::kName)
+    VELBRIC_NODE(UnitMenu, menuClassOf<Unit>())
 public:
     using Data = typename Unit::MenuData;
     using Common = typename Unit::CommonData;
