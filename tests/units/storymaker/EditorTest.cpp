@@ -264,6 +264,42 @@ TEST_F(EditorTest, StickersArePulledMovedMirroredDroppedOnTheDockAndFlickedAway)
     EXPECT_EQ(static_cast<int>(saved->pieces.size()), before);
 }
 
+// A press on a thumbnail decides on its first move far enough: 50 sideways scrolls the strip
+// (and wins when 25 up or down is also reached), 25 up or down pulls a copy, and less decides
+// nothing yet. The strip then follows only the later moves.
+TEST_F(EditorTest, AThumbnailPressScrollsAtFiftySidewaysAndPullsAtTwentyFiveUpOrDown)
+{
+    install(0);
+    const StoryMakerRow& row = units::unit0::storymaker::row();
+    EditorMemory::of(0).tutorialIntro = false;
+    begin(row, 0, false);
+    auto& editor = open<units::unit0::storymaker::Editor>();
+    ASSERT_TRUE(editor.dock()->visible());
+    auto& strip = dynamic_cast<dock::StickersTab&>(editor.dock()->getSelectedTab());
+    ASSERT_FALSE(strip.stickers().empty());
+    const auto [tx, ty] = centreOf(editor, *strip.stickers().front());
+    struct Case {
+        float dx, dy;
+        bool scrolls, pulls;
+    };
+    for (const auto& c : {Case{-50, 0, true, false}, Case{-49, 24, false, false}, Case{-30, -25, false, true},
+                          Case{0, 25, false, true}, Case{-50, -25, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+        const float start = strip.container().x();
+        run("down 0 " + std::to_string(tx) + " " + std::to_string(ty));
+        run("move 0 " + std::to_string(tx + c.dx) + " " + std::to_string(ty + c.dy));
+        const float decided = strip.container().x();
+        EXPECT_FLOAT_EQ(decided, start) << "deciding moves nothing";
+        EXPECT_EQ(editor.dragLayer().nodeCount(), c.pulls ? 1 : 0);
+        run("move 0 " + std::to_string(tx + c.dx - 10) + " " + std::to_string(ty + c.dy));
+        EXPECT_FLOAT_EQ(strip.container().x() - decided, c.scrolls ? -10.0F : 0.0F);
+        run("up 0");
+        run("wait 0.5");
+        EXPECT_EQ(editor.dragLayer().nodeCount(), 0) << "a copy let go on the dock goes";
+        strip.updateScroll(1000);  // back to the strip's start
+    }
+}
+
 TEST_F(EditorTest, HelpExplainsWhatIsTouchedNextAndIdleHintsComeOncePerVisit)
 {
     install(0);
@@ -272,7 +308,13 @@ TEST_F(EditorTest, HelpExplainsWhatIsTouchedNextAndIdleHintsComeOncePerVisit)
     begin(row, 0, false);
     auto& editor = open<units::unit0::storymaker::Editor>();
 
-    run("tap 958 64");  // Help: the window opens.
+    run("tap 958 64");  // Help: the window opens, and left alone it closes 10 s later.
+    EXPECT_TRUE(editor.helpWindowOpen());
+    run("wait 9.9");
+    EXPECT_TRUE(editor.helpWindowOpen()) << "9.9 s after the help tap";
+    run("wait 0.15");
+    EXPECT_FALSE(editor.helpWindowOpen()) << "10.05 s after the help tap";
+    run("tap 958 64");
     EXPECT_TRUE(editor.helpWindowOpen());
     run("tap 500 725");  // On the dock, with the first sticker tab: its tutorial, and no drag.
     EXPECT_FALSE(editor.helpWindowOpen());
