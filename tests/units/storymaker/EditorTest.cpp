@@ -368,17 +368,29 @@ void EditorTest::drawEraseAndChangePlace(int unit, const StoryMakerRow& row, con
     stroke({{400, 612}, {410, 580}});  // Above the pencils, in the dock's middle.
     stroke({{100, 590}, {120, 560}});
     EXPECT_EQ(editor.story()->drawing().strokes().size(), 3u);
+    struct Begin {
+        float x, y;
+        bool draws;
+    };
+    // Between the pencils, clear of every button: the dock's middle takes strokes down to y 670.
+    for (const Begin& b : {Begin{460, 670, true}, Begin{460, 671, false}, Begin{540, 601, true}}) {
+        SCOPED_TRACE(testing::Message() << b.x << ", " << b.y);
+        const std::size_t before = editor.story()->drawing().strokes().size();
+        stroke({{b.x, b.y}, {b.x, 500}});
+        EXPECT_EQ(editor.story()->drawing().strokes().size(), before + (b.draws ? 1 : 0));
+    }
     run("tap 860 712");  // The eraser.
     stroke({{350, 280}, {350, 360}});
     EXPECT_EQ(editor.story()->drawing().strokes().back().paint, Paint::Eraser);
     shot("editor_" + edition + "_drawing");
 
     // A place pulled from the places tab: the drawing stays.
+    const std::size_t drawn = editor.story()->drawing().strokes().size();
     run("tap 270 635");
     ASSERT_EQ(editor.dock()->selectedIndex(), dock::Dock::PLACES);
     stroke({{400, 722}, {400, 690}, {450, 500}, {512, 420}});
     EXPECT_TRUE(editor.story()->placeId().has_value());
-    EXPECT_EQ(editor.story()->drawing().strokes().size(), 4u);
+    EXPECT_EQ(editor.story()->drawing().strokes().size(), drawn);
     shot("editor_" + edition + "_place");
 }
 
