@@ -424,7 +424,14 @@ TEST_F(EditorTest, ARecordingIsMadeAfterTheCountdownKeptWhenBackCutsTheNextAndPl
     run("tap 260 710");  // Record: the ready line, then 3, 2, 1.
     EXPECT_TRUE(mic.stop().enabled());
     EXPECT_TRUE(editor.mippo()->visible());
-    run("wait 4");
+    // Meanwhile the record button pulses to 1.1 at 0.5 s, rests from 1 s, and again every 1.5 s.
+    run("wait 0.5");
+    EXPECT_NEAR(mic.rec().scaleX(), 1.1, 0.01);
+    run("wait 0.75");
+    EXPECT_NEAR(mic.rec().scaleX(), 1.0, 0.01);
+    run("wait 0.75");
+    EXPECT_NEAR(mic.rec().scaleY(), 1.1, 0.01);
+    run("wait 2");
     shot("editor_a_countdown");
     run("wait 5");
     EXPECT_GE(editor.recordTime(), 0);
