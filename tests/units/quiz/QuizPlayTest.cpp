@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "QuizPlay.h"
 #include "tween/Juggler.h"
@@ -347,6 +349,79 @@ TEST_F(QuizLevels, AFindInRoundThreeIsApplaudedAndUnitSixsHitSoundsSoftly)
         ASSERT_TRUE(waitFor([&] { return quiz().grid()->filled() && quiz().score == 0 && !quiz().gridBlocked; }, 15));
         EXPECT_TRUE(applauded()) << "round 3";
     }
+}
+
+// A found tile's star flies to its slot in 0.5 s on a curve that bends a third of the flight's
+// width to the left of the straight line at half height, shrinking to half size on the way.
+TEST_F(QuizLevels, AFoundTilesStarCurvesLeftOnItsWayAndLandsAtHalfSize)
+{
+    for (int level = 1; level <= 4; ++level) {
+        RunRecord::of(0, "quiz").tutorialShown.at(static_cast<std::size_t>(level)) = true;
+    }
+    open(0);
+    pickLevel(2);
+    // The rightmost answer, so that the flight to the first slot is wide.
+    velbric::core::Node* found = nullptr;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            found = nullptr;
+            auto* tiles = quiz().grid() != nullptr ? quiz().grid()->tiles() : nullptr;
+            for (int i = 0; tiles != nullptr && !quiz().gridBlocked && i < tiles->nodeCount(); ++i) {
+                auto& t = tiles->getNodeAt(i);
+                if (tween::isTweening(&t) || t.scaleX() < 0.99F) {
+                    return false;
+                }
+                if (t.touchable() && quiz().question().corrects.contains(t.tag()) &&
+                    (found == nullptr || t.x() > found->x())) {
+                    found = &t;
+                }
+            }
+            return found != nullptr;
+        },
+        15));
+    const auto* bar = quiz().grid()->starBar();
+    const tween::Point to{bar->getNodeAt(0).x() + bar->x(), bar->getNodeAt(0).y() + bar->y()};
+    tapNode(*found);
+    struct Sample {
+        double x, y, scale;
+    };
+    std::vector<Sample> flight;
+    for (int step = 0; step < 60; ++step) {
+        velbric::core::Node* star = nullptr;
+        for (int i = 0; i < quiz().nodeGame().nodeCount(); ++i) {
+            auto& n = quiz().nodeGame().getNodeAt(i);
+            star = n.tag() == "star" && n.visible() ? &n : star;
+        }
+        if (star == nullptr) {
+            break;
+        }
+        flight.push_back({star->x(), star->y(), star->scaleX()});
+        if (step == 15) {
+            shot("u0_star_in_flight");
+        }
+        wait(1.0 / 60);  // a frame
+    }
+    ASSERT_GE(flight.size(), 28U) << "the star flies for 0.5 s, 30 frames";
+    EXPECT_LE(flight.size(), 32U) << "the star flies for 0.5 s, 30 frames";
+    const double d = std::abs(to.x - flight.front().x);
+    ASSERT_GT(d, 60) << "a flight wide enough to tell a curve from a line";
+    const tween::Point bend{((flight.front().x + to.x) / 2) - (d / 3), (flight.front().y + to.y) / 2};
+    bool crossed = false;
+    for (std::size_t i = 1; i < flight.size(); ++i) {
+        const auto& a = flight[i - 1];
+        const auto& b = flight[i];
+        if ((a.y - bend.y) * (b.y - bend.y) <= 0 && a.y != b.y) {
+            const double x = a.x + ((b.x - a.x) * (bend.y - a.y) / (b.y - a.y));
+            EXPECT_NEAR(x, bend.x, 6) << "at half height the star stands a third of the width left of the line";
+            crossed = true;
+            break;
+        }
+    }
+    EXPECT_TRUE(crossed);
+    EXPECT_NEAR(flight.back().scale, 0.5, 0.05) << "the star lands at half size";
+    EXPECT_NEAR(flight.back().x, to.x, 8);
+    EXPECT_NEAR(flight.back().y, to.y, 8);
+    EXPECT_EQ(driver->exitStatus(), 0);
 }
 
 TEST_F(QuizLevels, TheLevelSelectionPlaysItsMusicAtEachUnitsVolume)

@@ -264,6 +264,42 @@ TEST_F(EditorTest, StickersArePulledMovedMirroredDroppedOnTheDockAndFlickedAway)
     EXPECT_EQ(static_cast<int>(saved->pieces.size()), before);
 }
 
+// A press on a thumbnail decides on its first move far enough: 50 sideways scrolls the strip
+// (and wins when 25 up or down is also reached), 25 up or down pulls a copy, and less decides
+// nothing yet. The strip then follows only the later moves.
+TEST_F(EditorTest, AThumbnailPressScrollsAtFiftySidewaysAndPullsAtTwentyFiveUpOrDown)
+{
+    install(0);
+    const StoryMakerRow& row = units::unit0::storymaker::row();
+    EditorMemory::of(0).tutorialIntro = false;
+    begin(row, 0, false);
+    auto& editor = open<units::unit0::storymaker::Editor>();
+    ASSERT_TRUE(editor.dock()->visible());
+    auto& strip = dynamic_cast<dock::StickersTab&>(editor.dock()->getSelectedTab());
+    ASSERT_FALSE(strip.stickers().empty());
+    const auto [tx, ty] = centreOf(editor, *strip.stickers().front());
+    struct Case {
+        float dx, dy;
+        bool scrolls, pulls;
+    };
+    for (const auto& c : {Case{-50, 0, true, false}, Case{-49, 24, false, false}, Case{-30, -25, false, true},
+                          Case{0, 25, false, true}, Case{-50, -25, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+        const float start = strip.container().x();
+        run("down 0 " + std::to_string(tx) + " " + std::to_string(ty));
+        run("move 0 " + std::to_string(tx + c.dx) + " " + std::to_string(ty + c.dy));
+        const float decided = strip.container().x();
+        EXPECT_FLOAT_EQ(decided, start) << "deciding moves nothing";
+        EXPECT_EQ(editor.dragLayer().nodeCount(), c.pulls ? 1 : 0);
+        run("move 0 " + std::to_string(tx + c.dx - 10) + " " + std::to_string(ty + c.dy));
+        EXPECT_FLOAT_EQ(strip.container().x() - decided, c.scrolls ? -10.0F : 0.0F);
+        run("up 0");
+        run("wait 0.5");
+        EXPECT_EQ(editor.dragLayer().nodeCount(), 0) << "a copy let go on the dock goes";
+        strip.updateScroll(1000);  // back to the strip's start
+    }
+}
+
 TEST_F(EditorTest, HelpExplainsWhatIsTouchedNextAndIdleHintsComeOncePerVisit)
 {
     install(0);
@@ -272,7 +308,13 @@ TEST_F(EditorTest, HelpExplainsWhatIsTouchedNextAndIdleHintsComeOncePerVisit)
     begin(row, 0, false);
     auto& editor = open<units::unit0::storymaker::Editor>();
 
-    run("tap 958 64");  // Help: the window opens.
+    run("tap 958 64");  // Help: the window opens, and left alone it closes 10 s later.
+    EXPECT_TRUE(editor.helpWindowOpen());
+    run("wait 9.9");
+    EXPECT_TRUE(editor.helpWindowOpen()) << "9.9 s after the help tap";
+    run("wait 0.15");
+    EXPECT_FALSE(editor.helpWindowOpen()) << "10.05 s after the help tap";
+    run("tap 958 64");
     EXPECT_TRUE(editor.helpWindowOpen());
     run("tap 500 725");  // On the dock, with the first sticker tab: its tutorial, and no drag.
     EXPECT_FALSE(editor.helpWindowOpen());
@@ -326,17 +368,29 @@ void EditorTest::drawEraseAndChangePlace(int unit, const StoryMakerRow& row, con
     stroke({{400, 612}, {410, 580}});  // Above the pencils, in the dock's middle.
     stroke({{100, 590}, {120, 560}});
     EXPECT_EQ(editor.story()->drawing().strokes().size(), 3u);
+    struct Begin {
+        float x, y;
+        bool draws;
+    };
+    // Between the pencils, clear of every button: the dock's middle takes strokes down to y 670.
+    for (const Begin& b : {Begin{460, 670, true}, Begin{460, 671, false}, Begin{540, 601, true}}) {
+        SCOPED_TRACE(testing::Message() << b.x << ", " << b.y);
+        const std::size_t before = editor.story()->drawing().strokes().size();
+        stroke({{b.x, b.y}, {b.x, 500}});
+        EXPECT_EQ(editor.story()->drawing().strokes().size(), before + (b.draws ? 1 : 0));
+    }
     run("tap 860 712");  // The eraser.
     stroke({{350, 280}, {350, 360}});
     EXPECT_EQ(editor.story()->drawing().strokes().back().paint, Paint::Eraser);
     shot("editor_" + edition + "_drawing");
 
     // A place pulled from the places tab: the drawing stays.
+    const std::size_t drawn = editor.story()->drawing().strokes().size();
     run("tap 270 635");
     ASSERT_EQ(editor.dock()->selectedIndex(), dock::Dock::PLACES);
     stroke({{400, 722}, {400, 690}, {450, 500}, {512, 420}});
     EXPECT_TRUE(editor.story()->placeId().has_value());
-    EXPECT_EQ(editor.story()->drawing().strokes().size(), 4u);
+    EXPECT_EQ(editor.story()->drawing().strokes().size(), drawn);
     shot("editor_" + edition + "_place");
 }
 
@@ -370,7 +424,14 @@ TEST_F(EditorTest, ARecordingIsMadeAfterTheCountdownKeptWhenBackCutsTheNextAndPl
     run("tap 260 710");  // Record: the ready line, then 3, 2, 1.
     EXPECT_TRUE(mic.stop().enabled());
     EXPECT_TRUE(editor.mippo()->visible());
-    run("wait 4");
+    // Meanwhile the record button pulses to 1.1 at 0.5 s, rests from 1 s, and again every 1.5 s.
+    run("wait 0.5");
+    EXPECT_NEAR(mic.rec().scaleX(), 1.1, 0.01);
+    run("wait 0.75");
+    EXPECT_NEAR(mic.rec().scaleX(), 1.0, 0.01);
+    run("wait 0.75");
+    EXPECT_NEAR(mic.rec().scaleY(), 1.1, 0.01);
+    run("wait 2");
     shot("editor_a_countdown");
     run("wait 5");
     EXPECT_GE(editor.recordTime(), 0);

@@ -163,6 +163,18 @@ TEST_F(StoryMakerTest, UnitZeroMakesAStoryThatTheGallerySharesPrintsAndShowsAfte
     auto* printer = dynamic_cast<platform::headless::SimulatedPrinter*>(platform::printer());
     ASSERT_NE(library, nullptr);
     ASSERT_NE(printer, nullptr);
+    // One toggle on turns the other off and says its own line; a toggle clicked off says nothing.
+    run("log");
+    run("tap @export");
+    EXPECT_TRUE(gallery->shareToggle()->selected());
+    EXPECT_TRUE(storymaker_testing::heard(run("log"), "vo_sm_tapsharestory"));
+    run("tap @print");
+    EXPECT_FALSE(gallery->shareToggle()->selected());
+    EXPECT_TRUE(gallery->printToggle()->selected());
+    EXPECT_TRUE(storymaker_testing::heard(run("log"), "vo_sm_tapprintstory"));
+    run("tap @print");
+    EXPECT_FALSE(gallery->printToggle()->selected());
+    EXPECT_FALSE(storymaker_testing::heard(run("log"), "vo_sm_tap"));
     run("tap @export");
     EXPECT_TRUE(gallery->shareToggle()->selected());
     auto thumbnail = gallery->thumbnails().front();
@@ -323,6 +335,55 @@ TEST_F(StoryMakerTest, UnitOnesNineteenthStoryRemovesTheLeastRecentlySavedWithIt
     EXPECT_FALSE(fs::exists(folder(1) / "story_7.mic"));
     EXPECT_TRUE(fs::exists(folder(1) / "story_19"));
     EXPECT_TRUE(fs::exists(folder(1) / "story_8.mic"));
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+// A touch drags the gallery only once it is more than 75 away from where it began, and the strip
+// follows from the next move on; the release lands by the direction of the last move alone.
+TEST_F(StoryMakerTest, TheGalleryDragsPastSeventyFiveAndLandsByTheLastMovesDirection)
+{
+    fs::create_directories(folder(0));
+    for (int k = 1; k <= 7; ++k) {
+        StoryFile::write((folder(0) / ("story_" + std::to_string(k))).string(), StoryRecord{});
+    }
+    start(true);
+    openStoryMaker(0);
+    run("tap @mystories");
+    waitForScene("units.unit0.storymaker::MyStories");
+    auto* gallery = current<MyStories>();
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_EQ(gallery->pageCount(), 2);
+    run("wait 9");  // past the swipe hint
+    ASSERT_EQ(gallery->viewport().x(), 0);
+    const auto b = gallery->thumbnails().front()->parent()->parent()->getNodeAt(3).getBounds(&scene());
+    const float cx = b.x + b.width / 2;
+    const float cy = b.y + b.height / 2;
+    struct Case {
+        std::vector<float> xs;  // down at the first, moved through the rest, lifted at the last
+        int page;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{cx, cx + 76}, 0, "76 drags, and a release where the strip began to follow stays"},
+        {{700, 624, 188, 198}, 0, "half a page left, then right at the release: back"},
+        {{700, 624, 600}, 1, "left by 24 and released moving left: the next page"},
+        {{300, 376, 400}, 0, "right by 24 from the second page: the page shown at the left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        run("down 0 " + std::to_string(c.xs.front()) + " " + std::to_string(cy));
+        for (std::size_t i = 1; i < c.xs.size(); ++i) {
+            run("move 0 " + std::to_string(c.xs[i]) + " " + std::to_string(cy));
+        }
+        run("up 0");
+        run("wait 1.5");
+        EXPECT_EQ(sceneName(), "units.unit0.storymaker::MyStories") << "a drag released on a thumbnail opens nothing";
+        EXPECT_EQ(gallery->page(), c.page);
+        EXPECT_EQ(gallery->viewport().x(), -1024.0F * static_cast<float>(c.page));
+    }
+    // Exactly 75 is no drag: the thumbnail under the release opens.
+    storymaker_testing::stroke(*driver, {{cx, cy}, {cx + 75, cy}});
+    waitForScene("units.unit0.storymaker::Editor");
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 

@@ -44,6 +44,8 @@ constexpr std::array kTutorialFills{TutorialFill{3, 10}, TutorialFill{3, 10}, Tu
                                     TutorialFill{4, 26}};
 // Distinct answer pictures in one fill, by round, where the unit caps them.
 constexpr std::array kMaxDiffCorrect{1, 1, 1, 2, 3, 3, 3};
+constexpr double kStarFlight = 0.5;        // seconds from the tile to the bar
+constexpr double kStarLandingScale = 0.5;  // the star's size on the bar
 // The star bar's x offset by its number of slots; slots stand 50 apart.
 constexpr std::array<float, 9> kStarsPosX{0, 0, 140, 110, 70, 40, 20, 5, -25};
 constexpr float kSlotPitch = 50;
@@ -395,8 +397,13 @@ void TileGrid::replaceTileByAStar(Node& tileNode, bool byHand)
     const Point at = gridPosition();
     star->setPosition(at.x + tile->x(), at.y + tile->y());
     _quiz.nodeGame().addNode(star);
+    // The star swings out to the left of the straight line on its way and shrinks to half size.
     auto& target = _starBar->getNodeAt(slot);
-    tween::to(star, 0.5, {.x = target.x() + _starBar->x(), .y = target.y() + _starBar->y()})
+    const tween::Point from{star->x(), star->y()};
+    const tween::Point to{target.x() + _starBar->x(), target.y() + _starBar->y()};
+    const tween::Point bend{((from.x + to.x) / 2) - (std::abs(to.x - from.x) / 3), (from.y + to.y) / 2};
+    tween::to(star, kStarFlight, {.scale = kStarLandingScale})
+        .path({.points = {bend, to}})
         .onComplete(&_quiz, [this, star, slot, byHand] { endStar(star, slot, byHand); });
     tile->setTouchable(false);  // found: it no longer counts, drops or takes taps
     tween::killTweensOf(tile.get());

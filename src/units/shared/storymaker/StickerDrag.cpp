@@ -60,11 +60,8 @@ void StickerDrag::follow(const velbric::core::TouchEvent& event, const base::Ref
         }
     }
     // The zones judge the bounds from before the shift back onto the page.
-    const velbric::display::Rectangle b = _drag.keepInside({0, 0, 1024, 768});
-    const bool corner = (b.width < 90 || b.height < 90) && b.y < 60 && (b.x < 55 || b.x + b.width > 965);
-    const bool lowerDock = b.y + b.height > 670;
-    const bool shoulders = 600 - b.y < 50 && (b.x + b.width - 50 < 310 || b.x + 50 > 815);
-    dragged.setAlpha(corner || lowerDock || shoulders ? 0.5f : 1.0f);
+    // The zones judge the bounds from before the shift back onto the page.
+    dragged.setAlpha(inDeleteZone(_drag.keepInside({0, 0, 1024, 768})) ? 0.5f : 1.0f);
 
     if (touch.isMoved() && touch.timestamp() - _timestamp >= kFlickDelay) {
         _deleteInc = {dx, dy};
@@ -94,6 +91,14 @@ void StickerDrag::follow(const velbric::core::TouchEvent& event, const base::Ref
             _layer->removeNodeAt(i, true);
         }
     }
+}
+
+bool StickerDrag::inDeleteZone(const velbric::display::Rectangle& b)
+{
+    const bool corner = (b.width < 90 || b.height < 90) && b.y < 60 && (b.x < 55 || b.x + b.width > 965);
+    const bool lowerDock = b.y + b.height > 670;
+    const bool shoulders = 600 - b.y < 50 && (b.x + b.width - 50 < 310 || b.x + 50 > 815);
+    return corner || lowerDock || shoulders;
 }
 
 void StickerDrag::drop(Node& node)

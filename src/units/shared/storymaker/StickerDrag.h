@@ -33,6 +33,11 @@ public:
 
     explicit StickerDrag(Editor& editor);
 
+    /// Whether a node with bounds `b` (design units) dims, so that letting it go deletes it: a
+    /// small one over a top corner, one reaching down into the dock, or one low enough to touch
+    /// the dock's shoulders that overlaps the dock's middle by less than 50.
+    [[nodiscard]] static bool inDeleteZone(const velbric::display::Rectangle& b);
+
     /// The group above the page that holds what is dragged and what flies off.
     [[nodiscard]] velbric::core::NodeGroup& layer() const { return *_layer; }
 
