@@ -60,6 +60,10 @@ for r in rows:
                   f"{f['upload_bytes'] / 1024:.0f} KiB up in {f['uploads']}, "
                   f"{f['draw_calls']} calls: " + ", ".join(parts))
         continue
+    if "load_steps" in r:
+        print(f"    {s}: its load in {r['load_steps']} steps, {r['load_cpu_ms']:.0f} ms of the main thread's CPU; "
+              "the largest steps " + ", ".join(f"{ms:.1f}" for ms in r["load_largest_ms"]) + " ms of work")
+        continue
     if "error" in r:
         print(f"{s:28} {r['error']}")
         continue

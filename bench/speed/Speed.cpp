@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,7 +27,9 @@
 #include "app/TimedApplication.h"
 #include "base/Log.h"
 #include "base/Memory.h"
+#include "base/ThreadClock.h"
 #include "kidora/Kidora.h"
+#include "kidora/LoadingScreen.h"
 #include "kidora/UnitShell.h"
 #include "kidora/menu/UnitInstaller.h"
 #include "platform/sdl/SdlDevice.h"
@@ -50,7 +53,7 @@ class Bench {
 public:
     /// Seconds that a scene may take to load before the bench goes on without it.
     static constexpr double kLoadLimit = 15;
-    /// Steps of a loading screen's fades at the least (0.8 s of white at 60 a second).
+    /// Steps of a loading screen's white fades at the least (0.8 s of white at 60 a second).
     static constexpr std::size_t kFadeSteps = 48;
 
     Bench(platform::sdl::SdlDevice& device, app::Program& program)
@@ -65,13 +68,20 @@ public:
         bench::Pacer pacer;
         while (pacer.elapsed() < seconds && !_device.stopped() && !done()) {
             const auto start = std::chrono::steady_clock::now();
+            const double startCpu = base::threadCpuMs();
             const std::size_t before = _timed.samples().size();
             if (_trace) {
                 (void)_trace->take();  // Uploads outside the frame (timers) are not its work.
             }
+            const bool fadingBefore = whiteFading();
             _device.step(_timed);
             _steps.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            _stepsCpu.push_back(base::threadCpuMs() - startCpu);
+            if (fadingBefore && whiteFading()) {
+                _fadeSteps.push_back(_steps.back());
+                _fadeStepsCpu.push_back(_stepsCpu.back());
+            }
             noteDrawCalls();
             _presented += _timed.drew() ? 1 : 0;
             if (_trace && _timed.samples().size() > before) {
@@ -133,6 +143,7 @@ public:
             entranceCpu.empty() ? 0 : *std::max_element(entranceCpu.begin(), entranceCpu.end());
         _timed.clear();
         _steps.clear();
+        _stepsCpu.clear();
         _traced.clear();
         _presented = 0;
         const bench::CpuClock cpu;
@@ -140,6 +151,7 @@ public:
         bench::Pacer wall;
         frames(seconds);
         _steadyStep = median(_steps);
+        _steadyStepCpu = median(_stepsCpu);
         const std::vector<double> work = _timed.take();
         const std::vector<double> workCpu = _timed.takeCpu();
         const double p99 = app::TimedApplication::percentile(work, 0.99);
@@ -158,40 +170,66 @@ public:
             static_cast<double>(render::Texture::totalBytes()) / kMiB,
             static_cast<double>(velbric::assets::Audio::residentBytes()) / kMiB, p99, cpuP99, entranceMax,
             entranceCpuMax, _maxDrawCalls);
+        if (loadMs >= 0) {
+            // Where the load's work went: its steps, each less a step's cost without loading.
+            std::vector<double> steps = _loadSteps;
+            std::sort(steps.begin(), steps.end(), std::greater<>());
+            steps.resize(std::min<std::size_t>(steps.size(), 5));
+            std::string largest;
+            for (const double step : steps) {
+                largest += (largest.empty() ? "" : ", ") + std::to_string(step);
+            }
+            std::printf("{\"screen\": \"%s\", \"load_steps\": %zu, \"load_cpu_ms\": %.1f, \"load_largest_ms\": [%s]}\n",
+                        screen.c_str(), _loadSteps.size(), _loadCpuMs, largest.c_str());
+        }
         std::fflush(stdout);
         printSlowest(screen, "wall", work, work, workCpu);
         printSlowest(screen, "cpu", workCpu, work, workCpu);
         bench::keepMemoryMap(screen);
     }
 
-    /// Shows `make`'s scene and returns the work of loading it: making it, and every step (timers,
+    /// Shows `make`'s scene and returns the work of loading it: making it and making it current
+    /// (which runs its `onAddedToStage`), and every step (timers,
     /// the loader's ticks, the frame and its drawing) until it is current, the loading screen is
-    /// gone and it has drawn, less the cost of a step that does no loading. A loading screen's
-    /// fades draw every frame at much the same cost, the median of the steps, so the work above
-    /// it is the loading's; without one, the last screen's steady step is the cost.
+    /// gone and it has drawn, less the cost of a step that does no loading. The loading screen's
+    /// white fades at the end draw every frame at much the same cost and load nothing (but for the
+    /// one step that builds the scene), so the median of the steps wholly inside them is that
+    /// cost, and the work above it is the loading's; the median of all the steps would be a
+    /// loading tick itself where the ticks outnumber the fades' steps. Without a loading screen,
+    /// the last screen's steady step is the cost. `_loadSteps` keeps the steps, less that cost.
     template <class Make>
     double open(Make make)
     {
         const double steady = _steadyStep;
+        const double steadyCpu = _steadyStepCpu;
         const auto start = std::chrono::steady_clock::now();
+        const double startCpu = base::threadCpuMs();
         base::Ref<velbric::core::Scene> next = make();
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (!next) {
             return -1;
         }
         const std::string name(next->className());
         // Draw calls count from the scene's entrance: a still screen draws only while it changes.
         _maxDrawCalls = 0;
-        _program.game()->setScene(next);
+        _program.game()->setScene(next);  // Its `onAddedToStage` loads, or starts the loading screen.
         next = nullptr;
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        _loadCpuMs = base::threadCpuMs() - startCpu;
         _steps.clear();
+        _stepsCpu.clear();
+        _fadeSteps.clear();
+        _fadeStepsCpu.clear();
         const auto* kidora = kidora::Kidora::instance();
         frames(kLoadLimit, [&] {
             return _program.sceneName() == name && !kidora->loading() && _timed.drew() && _steps.size() > 1;
         });
-        const double base = _steps.size() >= kFadeSteps ? median(_steps) : steady;
-        for (const double step : _steps) {
-            ms += std::max(0.0, step - base);
+        const double base = _fadeSteps.size() >= kFadeSteps ? median(_fadeSteps) : steady;
+        const double baseCpu = _fadeStepsCpu.size() >= kFadeSteps ? median(_fadeStepsCpu) : steadyCpu;
+        _loadSteps.clear();
+        for (std::size_t i = 0; i < _steps.size(); ++i) {
+            _loadSteps.push_back(std::max(0.0, _steps[i] - base));
+            ms += _loadSteps.back();
+            _loadCpuMs += std::max(0.0, _stepsCpu[i] - baseCpu);
         }
         return ms;
     }
@@ -275,6 +313,14 @@ private:
         const double wake = _device.nextWake();
         return wake < 0 ? -1 : std::max(0.0, wake - _device.clock().now());
     }
+    /// Whether the loading screen is up and turning white or clearing: it loads nothing then.
+    [[nodiscard]] static bool whiteFading()
+    {
+        using Stage = kidora::LoadingScreen::Stage;
+        const auto* kidora = kidora::Kidora::instance();
+        const kidora::LoadingScreen* screen = kidora != nullptr ? kidora->loadingScreen() : nullptr;
+        return screen != nullptr && (screen->stage() == Stage::Whitening || screen->stage() == Stage::Clearing);
+    }
     void noteDrawCalls() { _maxDrawCalls = std::max(_maxDrawCalls, drawCalls()); }
     [[nodiscard]] static double median(std::vector<double> s)
     {
@@ -289,9 +335,15 @@ private:
     app::Program& _program;
     app::TimedApplication _timed;
     int _maxDrawCalls = 0;
-    int _presented = 0;          // Frames drawn and presented since the measurement began.
-    std::vector<double> _steps;  // Milliseconds of each whole step.
-    double _steadyStep = 0;      // The median step of the last screen measured.
+    int _presented = 0;                 // Frames drawn and presented since the measurement began.
+    std::vector<double> _steps;         // Milliseconds of each whole step.
+    std::vector<double> _fadeSteps;     // Those of them wholly inside a loading screen's white fades.
+    std::vector<double> _loadSteps;     // The last load's steps, less a step's cost without loading.
+    std::vector<double> _stepsCpu;      // The main thread's CPU milliseconds of each.
+    std::vector<double> _fadeStepsCpu;  // Those of the white fades' steps.
+    double _steadyStep = 0;             // The median step of the last screen measured.
+    double _steadyStepCpu = 0;          // Its median CPU.
+    double _loadCpuMs = -1;             // The last load's work in the main thread's CPU time.
     std::unique_ptr<render::FrameTrace> _trace;
     std::vector<Traced> _traced;  // One a frame of `_timed.samples()`, while tracing.
     int _slowest = 0;

@@ -61,7 +61,9 @@ void LoadingScreen::build(base::Ref<velbric::assets::Animation> picture)
     design->setPosition(static_cast<float>(stage.x), static_cast<float>(stage.y));
     _picture = std::move(picture);
     if (_picture) {
-        _picture->loadResources();
+        // Read ahead where the caller could; its pixels go to the GPU on the upload worker while
+        // the rest of the screen is made (its first frame waits for them).
+        _picture->loadResourcesAside();
         auto image = base::make<velbric::ui::AnimationNode>(_picture);
         image->setPosition(static_cast<float>(_picture->pivotX()), static_cast<float>(_picture->pivotY()));
         design->addNode(image);

@@ -246,6 +246,20 @@ void Animation::loadResources()
     }
 }
 
+void Animation::loadResourcesAside()
+{
+    if (_animation && _animation->atlas() != nullptr) {
+        _animation->atlas()->loadResourcesAside();
+    }
+}
+
+void Animation::prefetch()
+{
+    if (_animation && _animation->atlas() != nullptr) {
+        _animation->atlas()->prefetch();
+    }
+}
+
 void Animation::unloadResources()
 {
     if (_animation && _animation->atlas() != nullptr) {

@@ -89,6 +89,10 @@ public:
 
     /// Loads or unloads the atlas of the frame list, which every animation of it shares.
     void loadResources() override;
+    /// Its atlas loaded with its pages sent on the renderer's upload worker.
+    void loadResourcesAside() override;
+    /// Starts reading its atlas's pages on workers.
+    void prefetch() override;
     void unloadResources() override;
     [[nodiscard]] std::string_view className() const override { return "velbric.assets::Animation"; }
 

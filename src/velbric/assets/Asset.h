@@ -24,6 +24,10 @@ public:
     /// The base throws "<qualified class name>.loadResources(): not implemented".
     virtual void loadResources();
     virtual void unloadResources();
+    /// Loads as `loadResources` does, but big pixels (atlas pages) go to the GPU on the renderer's
+    /// upload worker rather than on the calling thread: for a load behind a loading screen, where
+    /// nothing draws them until the scene is built. The base loads as `loadResources`.
+    virtual void loadResourcesAside() { loadResources(); }
     /// Starts reading the asset's files beside the frame loop, for a `loadResources` soon after;
     /// the base reads nothing ahead.
     virtual void prefetch() {}

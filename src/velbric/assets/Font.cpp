@@ -281,6 +281,13 @@ void Font::loadResources()
     }
 }
 
+void Font::loadResourcesAside()
+{
+    if (_atlas) {
+        _atlas->loadResourcesAside();
+    }
+}
+
 void Font::unloadResources()
 {
     if (_atlas) {

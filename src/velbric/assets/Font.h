@@ -65,6 +65,8 @@ public:
                     int align = 0) const;
 
     void loadResources() override;
+    /// Its glyph pages sent on the renderer's upload worker (`TextureAtlas::loadResourcesAside`).
+    void loadResourcesAside() override;
     void unloadResources() override;
     [[nodiscard]] std::string_view className() const override { return "velbric.assets::Font"; }
 

@@ -42,7 +42,7 @@ public:
     /// Loads the pages as `loadResources` does, their pixels sent to the GPU on the renderer's
     /// upload worker: for an atlas not shown yet, whose upload would hold up a frame. A draw of a
     /// page still on its way waits for it.
-    void loadResourcesAside();
+    void loadResourcesAside() override;
     /// Whether the pages' files, prefetched, are read: loading then waits for no reading.
     [[nodiscard]] bool read() const;
     void unloadResources() override;

@@ -153,8 +153,11 @@ void SceneResourceLoader::tick()
         AssetRef element = _elementsToLoad.front();
         _elementsToLoad.erase(_elementsToLoad.begin());
         // A failed asset is logged and the load goes on: the loading screen waits for FINISH.
+        // Nothing draws the scene's pages before the scene is built at the end, so their pixels go
+        // to the GPU on the renderer's upload worker while the next ones are read and the screen
+        // fades: the tick only takes what a worker read.
         base::log::guarded("SceneData.loadResourcesAsynchronously(): " + element->toString() + " - " + _data.file(),
-                           [&] { element->loadResources(); });
+                           [&] { element->loadResourcesAside(); });
         gTimers->after(0.010, base::Task(&_data, [this] { tick(); }));
         return;
     }

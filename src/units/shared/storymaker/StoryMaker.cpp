@@ -27,17 +27,24 @@ StoryMaker::StoryMaker(const StoryMakerRow& row, Catalogue data) : StoryScene(ro
 
 void StoryMaker::onAddedToStage()
 {
-    commonKit().loadResources();
-    if (!_data) {  // The first entry: the catalogue is still to load.
+    const bool first = !_data;  // The first entry: the catalogue is still to load.
+    if (first) {
+        // The loading screen's picture first: read on a worker while the kit and the music load.
         _data = _row.catalogue();
+        _loadingPictures = base::make<kidora::StoryLoadingData>();
+        _loadingPicture =
+            base::cast<velbric::assets::Animation>(_loadingPictures->getAnimationById(loadingPictureId(_row.unit)));
+        if (_loadingPicture) {
+            _loadingPicture->prefetch();
+        }
+    }
+    commonKit().loadResources();
+    if (first) {
         base::Ref<velbric::assets::Audio> music = audio("music_storymaker");
         music->loadResources();
         music->play(-1);
         music->setVolume(kMusicVolume);
         _greet = true;
-        _loadingPictures = base::make<kidora::StoryLoadingData>();
-        auto picture =
-            base::cast<velbric::assets::Animation>(_loadingPictures->getAnimationById(loadingPictureId(_row.unit)));
         // Behind the loading screen only what the landing shows: its interface atlas, the fonts
         // and the sounds. The scenery, friends and things are read on workers meanwhile and
         // loaded once the landing shows, or at once when the child leaves it for a story.
@@ -52,7 +59,7 @@ void StoryMaker::onAddedToStage()
                 }
             }
         }
-        kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, std::move(picture), true,
+        kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, std::move(_loadingPicture), true,
                                                                 later.empty() ? nullptr : &later, true);
         return;  // The loading screen calls onLoadComplete.
     }

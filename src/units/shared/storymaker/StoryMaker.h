@@ -60,6 +60,7 @@ private:
     std::string _storyFile;
     /// The program's loading pictures, kept while the loading screen may show the unit's.
     base::Ref<velbric::core::SceneData> _loadingPictures;
+    base::Ref<velbric::assets::Animation> _loadingPicture;  // Given to the loading screen once read ahead.
 };
 
 }  // namespace units::shared::storymaker
