@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "MovieSections.h"
 #include "SceneWriter.h"
 
 namespace content {
@@ -391,6 +392,7 @@ std::string BindingsWriter::header(const Scene& scene)
     constants("STRING_", scene.strings);
     constants("ATLAS_", scene.atlases);
     constants("ANIMATION_", scene.animations);
+    o << MovieSections::bindings(scene);
     constants("SEQUENCE_", scene.sequences);
     for (auto& s : scene.sequences) {
         for (size_t i = 0; i < s.states.size(); ++i) {

@@ -57,6 +57,14 @@ struct AtlasEntry : Entry {
     bool masks = true;
 };
 
+/// A named run of a movie's frames, numbered from 1, both ends included. Movies lay their sections
+/// end to end, so each starts at the frame after the one before it.
+struct MovieSection {
+    std::string name;
+    int first = 0, last = 0;
+    Where where;
+};
+
 struct AnimationEntry : Entry {
     std::string atlas;
     int width = 0, height = 0;  // canvas
@@ -66,6 +74,7 @@ struct AnimationEntry : Entry {
     float speed = 1;
     bool localized = false;              // some layer draws words: the picture differs by locale
     nlohmann::ordered_json castRequest;  // non-null for cast members in a pose or motion
+    std::vector<MovieSection> sections;  // a movie's: its frames by name, in frame order
 };
 
 struct SequenceEntry : Entry {

@@ -127,7 +127,7 @@ void PictureReader::read(const std::string& id, const YAML::Node& n, const Sourc
     c.checkKeys(n, {"icon",  "svg",       "shape", "text", "cast",     "fill", "stroke", "line",   "radius",
                     "font",  "font_size", "bold",  "at",   "box",      "size", "on",     "layers", "frames",
                     "pivot", "speed",     "atlas", "tag",  "motion",   "face", "height", "holds",  "holds_size",
-                    "wears", "tint",      "fps",   "look", "mirrored", "rise", "time"},
+                    "wears", "tint",      "fps",   "look", "mirrored", "rise", "time",   "movie",  "sections"},
                 "a picture");
     a.tag = _links.tagOf(n, c);
     a.atlas = n["atlas"] ? c.text(n["atlas"]) : _tables.defaultAtlas();
@@ -172,7 +172,25 @@ void PictureReader::read(const std::string& id, const YAML::Node& n, const Sourc
         }
         return f;
     };
-    if (auto cast = n["cast"]) {
+    if (auto movie = n["movie"]) {  // a cast member's frames, drawn as its sections' looks say
+        for (const char* other : {"icon", "svg", "shape", "text", "cast", "layers", "frames", "on"}) {
+            if (n[other]) {
+                c.fail(n[other], std::string("a movie draws its frames from its sections: '") + other +
+                                     "' does not go with 'movie'");
+            }
+        }
+        if (!movie.IsMap() || !movie["cast"]) {
+            c.fail(movie, "expected the movie's figure: {cast: mippo, height: 270, at: [x, y], box: [w, h]}");
+        }
+        c.checkKeys(movie, {"cast", "height", "at", "box", "tint", "look", "wears", "holds_size", "mirrored"},
+                    "a movie's figure");
+        if (!n["sections"]) {
+            c.fail(n, "a movie needs its sections: {idle: 5, ...}");
+        }
+        _tables.movies().expand(a, layer(movie, c), n["sections"], c);
+    } else if (n["sections"]) {
+        c.fail(n["sections"], "sections belong to a movie: {movie: {cast: ...}, sections: {...}}");
+    } else if (auto cast = n["cast"]) {
         a.castRequest = nlohmann::ordered_json::object();
         for (auto kv : n) {
             auto key = kv.first.Scalar();

@@ -1,8 +1,9 @@
 #pragma once
 
 // Reads the pictures of a scene source (`animations`, and a file's `raw:` picture): an icon, SVG,
-// shape, text or cast member, or layers of them, in one frame or several, with the picture's size,
-// pivot, speed, atlas and tag. Owned by the scene reader, for one scene; adds to its animations.
+// shape, text or cast member, or layers of them, in one frame or several, or a cast member's movie
+// drawn from its sections (MovieSections), with the picture's size, pivot, speed, atlas and tag.
+// Owned by the scene reader, for one scene; adds to its animations.
 
 #include <string>
 

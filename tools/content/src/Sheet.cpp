@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "Cache.h"
 #include "FontBuilder.h"
@@ -98,7 +99,7 @@ std::vector<Sheet::Word> Sheet::wordsOf(const Scene& scene, const std::vector<st
 
 void Sheet::write(const Scene& scene, const PictureRenderer& pictures, const FontFaces& faces,
                   const std::filesystem::path& dataDir, const std::filesystem::path& png,
-                  const std::vector<std::string>& wordPairs)
+                  const std::vector<std::string>& wordPairs, bool frames)
 {
     struct Cell {
         std::string label;
@@ -136,6 +137,21 @@ void Sheet::write(const Scene& scene, const PictureRenderer& pictures, const Fon
             auto result = MediaRegistry::instance().get("cast", a.where).render(req);
             cells.push_back(
                 {a.id + " x" + std::to_string(result.frames.size()) + wording, result.frames.front(), false});
+            continue;
+        }
+        if (frames && a.frames.size() > 1) {  // each distinct frame once, where it first appears
+            std::set<std::string> drawn;
+            for (size_t f = 0; f < a.frames.size(); ++f) {
+                if (!drawn.insert(pictures.key(a.frames[f], a.width, a.height, scene.locales.front())).second) {
+                    continue;
+                }
+                const int number = static_cast<int>(f) + 1;
+                auto section = std::find_if(a.sections.begin(), a.sections.end(),
+                                            [&](auto& s) { return s.first <= number && number <= s.last; });
+                auto label = a.id + " #" + std::to_string(number) +
+                             (section != a.sections.end() ? " " + section->name : std::string());
+                cells.push_back({label, pictures.render(a.frames[f], a.width, a.height, scene.locales.front()), false});
+            }
             continue;
         }
         auto locales = a.localized && words.empty() ? scene.locales : std::vector{scene.locales.front()};

@@ -65,11 +65,13 @@ void TableEntries::read(const YAML::Node& table, const SourceContext& c, const s
                 }
             } else if (key == ".atlas" && kind == "animations") {
                 _defaultAtlas = c.text(kv.second);
+            } else if (key == ".sections" && kind == "animations") {
+                _movies.readLooks(kv.second, c);
             } else if (key == ".order") {
                 readOrder(kv.second, c, kind);
             } else {
                 c.fail(kv.first, "unknown table option '" + key + "': expected .sort, .order" +
-                                     std::string(kind == "animations" ? " or .atlas" : ""));
+                                     std::string(kind == "animations" ? ", .atlas or .sections" : ""));
             }
             continue;
         }

@@ -2,7 +2,7 @@
 
 // The tables of one scene as its files are read: every entry's id once per table (after its
 // pattern is expanded), and the options a table takes in any of the files (`.sort: true`,
-// `.order: [ids]`, and `.atlas` of the pictures). Once every file is read, `arrange` puts each table
+// `.order: [ids]`, and `.atlas` and `.sections` of the pictures). Once every file is read, `arrange` puts each table
 // in its order. Owned by the scene reader, for one scene.
 
 #include <functional>
@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "MovieSections.h"
 #include "SourceContext.h"
 
 namespace content {
@@ -27,6 +28,8 @@ public:
 
     /// The atlas of the pictures read from here on that name none (`.atlas`); empty: the first.
     const std::string& defaultAtlas() const { return _defaultAtlas; }
+    /// The looks of the movies' sections (`.sections`), from every file read so far.
+    const MovieSections& movies() const { return _movies; }
 
     /// Puts the scene's tables in their `.order` (every entry named once, every name an entry),
     /// then sorts those that say `.sort`.
@@ -45,6 +48,7 @@ private:
     std::set<std::string> _sorted;
     std::map<std::string, Order> _orders;  // by table
     std::string _defaultAtlas;
+    MovieSections _movies;
 };
 
 }  // namespace content

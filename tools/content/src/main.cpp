@@ -3,7 +3,7 @@
 //
 //   kidora-content build  --data DIR --out DIR --generated DIR [--materials DIR] [--cache DIR]
 //   kidora-content bindings --data DIR --generated DIR
-//   kidora-content sheet SCENE.yaml OUT.png [--data DIR] [--materials DIR]
+//   kidora-content sheet SCENE.yaml OUT.png [--data DIR] [--materials DIR] [--words PAIRS | --frames]
 //   kidora-content prune [--cache DIR] [--unused-days N]
 
 #include <CLI/CLI.hpp>
@@ -50,6 +50,9 @@ int main(int argc, char** argv)
                       "draw only these pictures, each with its words: PICTURES=WORDS (id patterns, paired in "
                       "order; WORDS names strings, voice lines or captioned videos), or @FILE of such pairs, "
                       "one a line");
+    bool sheetFrames = false;
+    sheet->add_flag("--frames", sheetFrames,
+                    "draw every distinct frame of each picture, numbered (with its section, in a movie)");
     double unusedDays = 14;
     auto* prune = app.add_subcommand("prune", "drop cached renders that no build has used for a while");
     prune->add_option("--cache", cache, "the media cache (default: $KIDORA_CONTENT_CACHE or the user's cache)");
@@ -93,7 +96,7 @@ int main(int argc, char** argv)
                     pairs.push_back(w);
                 }
             }
-            content::Sheet::write(scene, pictures, faces, data, png, pairs);
+            content::Sheet::write(scene, pictures, faces, data, png, pairs, sheetFrames);
             std::cout << "wrote " << png << "\n";
             return 0;
         }

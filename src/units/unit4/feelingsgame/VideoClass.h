@@ -66,7 +66,7 @@ private:
 
 /// The section table of a character's movie ("mippo", "bb", "bommi", "drakko", "okki",
 /// "caterpillar", "rufa"): the names in frame order with their frame counts, laid end to end from
-/// frame 1. Empty for any other id.
+/// frame 1, as the movie's source lists them (its bindings carry them). Empty for any other id.
 [[nodiscard]] const std::vector<std::pair<std::string_view, int>>& sectionTable(std::string_view id);
 
 /// The table as sections with their first and last frames.
