@@ -117,9 +117,9 @@ public:
 TEST_F(EditorTest, ABlankStorySpeaksOnceThenTheDockRisesAndTheIntroActsTheEditorOut)
 {
     install(0);
-    const StoryMakerRow& row = units::unit0::storymaker::row();
+    const StoryMakerRow& row = units::unit0::storymaker::StoryUnit::row();
     begin(row, 0);
-    auto& editor = open<units::unit0::storymaker::Editor>();
+    auto& editor = open<units::unit0::storymaker::StoryUnit::Editor>();
     // The starter's line plays with only the back button showing.
     ASSERT_NE(editor.story(), nullptr);
     EXPECT_FALSE(editor.dock()->visible());
@@ -151,7 +151,7 @@ TEST_F(EditorTest, ABlankStorySpeaksOnceThenTheDockRisesAndTheIntroActsTheEditor
     // Reopened in the same run: no line, no intro, the dock at once.
     run("tap @common_back");
     run("wait 1.5");
-    auto& again = open<units::unit0::storymaker::Editor>();
+    auto& again = open<units::unit0::storymaker::StoryUnit::Editor>();
     EXPECT_TRUE(again.dock()->visible());
     EXPECT_EQ(again.tutorial(), Editor::TUTORIAL_NONE);
 }
@@ -159,12 +159,12 @@ TEST_F(EditorTest, ABlankStorySpeaksOnceThenTheDockRisesAndTheIntroActsTheEditor
 TEST_F(EditorTest, APreparedStorySpeaksAtEveryOpeningAndGoingToTheBackgroundEndsTheOpeningAndSaves)
 {
     install(0);
-    const StoryMakerRow& row = units::unit0::storymaker::row();
+    const StoryMakerRow& row = units::unit0::storymaker::StoryUnit::row();
     EditorMemory::of(0).tutorialIntro = false;
     begin(row, 1);
     fs::remove(file);  // Saved again only by the editor.
     begin(row, 1);
-    auto& editor = open<units::unit0::storymaker::Editor>();
+    auto& editor = open<units::unit0::storymaker::StoryUnit::Editor>();
     ASSERT_NE(editor.story()->storyStarter(), nullptr);  // Kept: said at every opening.
     EXPECT_FALSE(editor.dock()->visible());
     EXPECT_FALSE(editor.story()->touchable());
@@ -187,10 +187,10 @@ TEST_F(EditorTest, APreparedStorySpeaksAtEveryOpeningAndGoingToTheBackgroundEnds
 TEST_F(EditorTest, StickersArePulledMovedMirroredDroppedOnTheDockAndFlickedAway)
 {
     install(0);
-    const StoryMakerRow& row = units::unit0::storymaker::row();
+    const StoryMakerRow& row = units::unit0::storymaker::StoryUnit::row();
     EditorMemory::of(0).tutorialIntro = false;
     begin(row, 0, false);
-    auto& editor = open<units::unit0::storymaker::Editor>();
+    auto& editor = open<units::unit0::storymaker::StoryUnit::Editor>();
     ASSERT_TRUE(editor.dock()->visible());
     const int before = stickers(editor);
 
@@ -270,10 +270,10 @@ TEST_F(EditorTest, StickersArePulledMovedMirroredDroppedOnTheDockAndFlickedAway)
 TEST_F(EditorTest, AThumbnailPressScrollsAtFiftySidewaysAndPullsAtTwentyFiveUpOrDown)
 {
     install(0);
-    const StoryMakerRow& row = units::unit0::storymaker::row();
+    const StoryMakerRow& row = units::unit0::storymaker::StoryUnit::row();
     EditorMemory::of(0).tutorialIntro = false;
     begin(row, 0, false);
-    auto& editor = open<units::unit0::storymaker::Editor>();
+    auto& editor = open<units::unit0::storymaker::StoryUnit::Editor>();
     ASSERT_TRUE(editor.dock()->visible());
     auto& strip = dynamic_cast<dock::StickersTab&>(editor.dock()->getSelectedTab());
     ASSERT_FALSE(strip.stickers().empty());
@@ -303,10 +303,10 @@ TEST_F(EditorTest, AThumbnailPressScrollsAtFiftySidewaysAndPullsAtTwentyFiveUpOr
 TEST_F(EditorTest, HelpExplainsWhatIsTouchedNextAndIdleHintsComeOncePerVisit)
 {
     install(0);
-    const StoryMakerRow& row = units::unit0::storymaker::row();
+    const StoryMakerRow& row = units::unit0::storymaker::StoryUnit::row();
     EditorMemory::of(0).tutorialIntro = false;
     begin(row, 0, false);
-    auto& editor = open<units::unit0::storymaker::Editor>();
+    auto& editor = open<units::unit0::storymaker::StoryUnit::Editor>();
 
     run("tap 958 64");  // Help: the window opens, and left alone it closes 10 s later.
     EXPECT_TRUE(editor.helpWindowOpen());
@@ -397,23 +397,25 @@ void EditorTest::drawEraseAndChangePlace(int unit, const StoryMakerRow& row, con
 TEST_F(EditorTest, DrawingStaysAboveThePiecesTheEraserClearsItAndAChangeOfPlaceKeepsEverythingA)
 {
     install(0);
-    drawEraseAndChangePlace<units::unit0::storymaker::Editor>(0, units::unit0::storymaker::row(), "a");
+    drawEraseAndChangePlace<units::unit0::storymaker::StoryUnit::Editor>(0, units::unit0::storymaker::StoryUnit::row(),
+                                                                         "a");
 }
 
 TEST_F(EditorTest, DrawingStaysAboveThePiecesTheEraserClearsItAndAChangeOfPlaceKeepsEverythingB)
 {
     install(1);
-    drawEraseAndChangePlace<units::unit1::storymaker::Editor>(1, units::unit1::storymaker::row(), "b");
+    drawEraseAndChangePlace<units::unit1::storymaker::StoryUnit::Editor>(1, units::unit1::storymaker::StoryUnit::row(),
+                                                                         "b");
 }
 
 TEST_F(EditorTest, ARecordingIsMadeAfterTheCountdownKeptWhenBackCutsTheNextAndPlayedAtTheNextOpening)
 {
     install(0);
-    const StoryMakerRow& row = units::unit0::storymaker::row();
+    const StoryMakerRow& row = units::unit0::storymaker::StoryUnit::row();
     EditorMemory::of(0).tutorialIntro = false;
     EditorMemory::of(0).tutorialRecording = false;
     begin(row, 0, false);
-    auto& editor = open<units::unit0::storymaker::Editor>();
+    auto& editor = open<units::unit0::storymaker::StoryUnit::Editor>();
     ASSERT_NE(editor.micRecorder(), nullptr);
     EXPECT_TRUE(editor.micAllowed());
 
@@ -457,7 +459,7 @@ TEST_F(EditorTest, ARecordingIsMadeAfterTheCountdownKeptWhenBackCutsTheNextAndPl
     EXPECT_EQ(fs::file_size(recording), size);
 
     // The next opening plays the recording by itself: the dock waits below.
-    auto& again = open<units::unit0::storymaker::Editor>(2);
+    auto& again = open<units::unit0::storymaker::StoryUnit::Editor>(2);
     EXPECT_FALSE(again.dock()->visible());
     shot("editor_a_reopened_playing");
     run("wait 15");
@@ -469,7 +471,7 @@ TEST_F(EditorTest, WithoutAMicrophoneTheLastRecordingStillPlaysNoPromptAsksToRec
     // A story recorded on another device, opened where there is neither microphone nor camera.
     // No tutorial has run yet, so each would come at its first chance.
     install(0, false);
-    const StoryMakerRow& row = units::unit0::storymaker::row();
+    const StoryMakerRow& row = units::unit0::storymaker::StoryUnit::row();
     EditorMemory::of(0).tutorialIntro = false;
     begin(row, 0, false);
     const std::string recording = recordingOf(file);
@@ -482,8 +484,8 @@ TEST_F(EditorTest, WithoutAMicrophoneTheLastRecordingStillPlaysNoPromptAsksToRec
         }
     }
     const auto recorded = fs::file_size(recording);
-    auto& editor = open<units::unit0::storymaker::Editor>(1);
-    const base::Ref<units::unit0::storymaker::Editor> held(&editor);
+    auto& editor = open<units::unit0::storymaker::StoryUnit::Editor>(1);
+    const base::Ref<units::unit0::storymaker::StoryUnit::Editor> held(&editor);
     ASSERT_NE(editor.micRecorder(), nullptr) << "a recorder plays where none records";
 
     // The opening plays the recording with the dock waiting below; then Mippo claps.
@@ -551,10 +553,10 @@ TEST_F(EditorTest, WithoutAMicrophoneTheLastRecordingStillPlaysNoPromptAsksToRec
 TEST_F(EditorTest, TheFirstSelectionsOfThePlacesDrawingAndRecordingTabsFollowTheirLinesWithTheirTutorials)
 {
     install(0);
-    const StoryMakerRow& row = units::unit0::storymaker::row();
+    const StoryMakerRow& row = units::unit0::storymaker::StoryUnit::row();
     EditorMemory::of(0).tutorialIntro = false;
     begin(row, 0, false);
-    auto& editor = open<units::unit0::storymaker::Editor>();
+    auto& editor = open<units::unit0::storymaker::StoryUnit::Editor>();
     struct Case {
         float x;
         std::int32_t tutorial;
@@ -580,9 +582,9 @@ TEST_F(EditorTest, TheFirstSelectionsOfThePlacesDrawingAndRecordingTabsFollowThe
 TEST_F(EditorTest, AToddlersFastTouchesAnywhereCatchNoError)
 {
     install(0);
-    const StoryMakerRow& row = units::unit0::storymaker::row();
+    const StoryMakerRow& row = units::unit0::storymaker::StoryUnit::row();
     begin(row, 2);
-    auto& editor = open<units::unit0::storymaker::Editor>();
+    auto& editor = open<units::unit0::storymaker::StoryUnit::Editor>();
     // Taps and drags all over the screen, the tab buttons and the dock's controls included, with
     // the intro, the help window, recording and playing mixed in; any error caught fails the test.
     std::uint32_t seed = 7;
@@ -617,7 +619,7 @@ TEST_F(EditorTest, AToddlersFastTouchesAnywhereCatchNoError)
 TEST_F(EditorTest, StorageThatRefusesTheSaveKeepsTheOldStoryAndTheWorkIsSavedOnceItTakesItAgain)
 {
     install(0);
-    const StoryMakerRow& row = units::unit0::storymaker::row();
+    const StoryMakerRow& row = units::unit0::storymaker::StoryUnit::row();
     EditorMemory::of(0).tutorialIntro = false;
     EditorMemory::of(0).tutorialDrawing = false;
     using testing_support::RefusingStorage;
@@ -626,8 +628,8 @@ TEST_F(EditorTest, StorageThatRefusesTheSaveKeepsTheOldStoryAndTheWorkIsSavedOnc
         begin(row, 0, false);
         const auto old = StoryFile::read(file);
         ASSERT_TRUE(old);
-        auto& editor = open<units::unit0::storymaker::Editor>();
-        const base::Ref<units::unit0::storymaker::Editor> held(&editor);  // Looked at after it has gone.
+        auto& editor = open<units::unit0::storymaker::StoryUnit::Editor>();
+        const base::Ref<units::unit0::storymaker::StoryUnit::Editor> held(&editor);  // Looked at after it has gone.
         ASSERT_TRUE(editor.dock()->visible());
         run("tap 970 635");  // The drawing tab, then a stroke: new work on the page.
         run("tap 653 714");

@@ -59,14 +59,14 @@ struct UnitRow {
 };
 
 constexpr std::array kUnits{
-    UnitRow{0, units::unit0::storymaker::row},   UnitRow{1, units::unit1::storymaker::row},
-    UnitRow{2, units::unit2::storymaker::row},   UnitRow{3, units::unit3::storymaker::row},
-    UnitRow{4, units::unit4::storymaker::row},   UnitRow{5, units::unit5::storymaker::row},
-    UnitRow{6, units::unit6::storymaker::row},   UnitRow{7, units::unit7::storymaker::row},
-    UnitRow{8, units::unit8::storymaker::row},   UnitRow{9, units::unit9::storymaker::row},
-    UnitRow{10, units::unit10::storymaker::row}, UnitRow{11, units::unit11::storymaker::row},
-    UnitRow{12, units::unit12::storymaker::row}, UnitRow{13, units::unit13::storymaker::row},
-    UnitRow{14, units::unit14::storymaker::row},
+    UnitRow{0, units::unit0::storymaker::StoryUnit::row},   UnitRow{1, units::unit1::storymaker::StoryUnit::row},
+    UnitRow{2, units::unit2::storymaker::StoryUnit::row},   UnitRow{3, units::unit3::storymaker::StoryUnit::row},
+    UnitRow{4, units::unit4::storymaker::StoryUnit::row},   UnitRow{5, units::unit5::storymaker::StoryUnit::row},
+    UnitRow{6, units::unit6::storymaker::StoryUnit::row},   UnitRow{7, units::unit7::storymaker::StoryUnit::row},
+    UnitRow{8, units::unit8::storymaker::StoryUnit::row},   UnitRow{9, units::unit9::storymaker::StoryUnit::row},
+    UnitRow{10, units::unit10::storymaker::StoryUnit::row}, UnitRow{11, units::unit11::storymaker::StoryUnit::row},
+    UnitRow{12, units::unit12::storymaker::StoryUnit::row}, UnitRow{13, units::unit13::storymaker::StoryUnit::row},
+    UnitRow{14, units::unit14::storymaker::StoryUnit::row},
 };
 
 /// The engine on the simulated device at a small screen, with one unit's built content in its

@@ -59,12 +59,14 @@ class UnitMyStories;
 template <class U>
 class UnitEditor;
 
-/// The row of the unit that `U` describes, built once for the run. `U` gives the unit's number
-/// (`kUnit`), edition (`kEdition`), the folder and prefix of its story files (`kFolder`,
-/// `kPrefix`), and its `Catalogue` (the unit's `StoryMakerExtendedData`) and `Common` kit.
+/// The row of the unit that `U` (a `StoryUnit`) describes, built once for the run. `U` gives the
+/// unit's number (`kUnit`), edition (`kEdition`), the folder and prefix of its story files
+/// (`kFolder`, `kPrefix`), its `Catalogue` (the unit's `StoryMakerExtendedData`) and `Common` kit,
+/// and the registration of its dock's classes (`kDockClassesRegistered`).
 template <class U>
 const StoryMakerRow& unitRow()
 {
+    static_cast<void>(U::kDockClassesRegistered);  // Named here, so it runs at the program's start.
     static const StoryMakerRow kRow = rowOf<typename U::Catalogue, typename U::Common>(
         U::kUnit, U::kEdition, U::kFolder, U::kPrefix,
         Scenes<UnitStoryMaker<U>, UnitMakeStory<U>, UnitMyStories<U>, UnitEditor<U>>{});
