@@ -339,7 +339,7 @@ void drawProp(cairo_t* cr, const std::string& svg, double x, double y, double wi
 
 // -------------------------------------------------------------------------------------------------- the faces
 
-enum class Eyes { Round, Happy, Half, Wide, Sparkle, Down, Soft };
+enum class Eyes { Round, Happy, Half, Wide, Sparkle, Down, Soft, Aside };
 enum class Brows { None, Raised, Angry, Worried, Low, Determined };
 enum class Mouth { Smile, Open, Frown, Small, Flat, Wavy, Little, Pout, Grin };
 
@@ -348,9 +348,10 @@ struct Face {
     Eyes eyes;
     Brows brows;
     Mouth mouth;
-    double blush;  // 0..1
+    double blush;  // 0..1; above 1 the cheeks flush, wider and redder
     bool tear;
     bool sweat;
+    int revision = 0;  // raised when the face is drawn otherwise: see faceRevision()
 };
 
 constexpr std::array kFaces{
@@ -358,12 +359,12 @@ constexpr std::array kFaces{
     Face{"sad", Eyes::Down, Brows::Worried, Mouth::Frown, 0, true, false},
     Face{"angry", Eyes::Round, Brows::Angry, Mouth::Pout, 0.2, false, false},
     Face{"scared", Eyes::Wide, Brows::Worried, Mouth::Small, 0, false, true},
-    Face{"shy", Eyes::Down, Brows::Raised, Mouth::Little, 1.0, false, false},
+    Face{"shy", Eyes::Aside, Brows::Raised, Mouth::Little, 1.0, false, false, 1},
     Face{"brave", Eyes::Round, Brows::Determined, Mouth::Grin, 0.2, false, false},
     Face{"proud", Eyes::Happy, Brows::Raised, Mouth::Grin, 0.35, false, false},
     Face{"excited", Eyes::Sparkle, Brows::Raised, Mouth::Open, 0.45, false, false},
     Face{"delighted", Eyes::Happy, Brows::Raised, Mouth::Open, 0.7, false, false},
-    Face{"embarrassed", Eyes::Down, Brows::Worried, Mouth::Wavy, 1.0, false, true},
+    Face{"embarrassed", Eyes::Down, Brows::Worried, Mouth::Wavy, 1.8, false, true, 1},
     Face{"grouchy", Eyes::Half, Brows::Low, Mouth::Pout, 0, false, false},
     Face{"kind", Eyes::Soft, Brows::None, Mouth::Smile, 0.6, false, false},
     Face{"lonely", Eyes::Down, Brows::Worried, Mouth::Little, 0, false, false},
@@ -422,6 +423,18 @@ void drawEye(cairo_t* cr, const Face& face, double x, double y, double s, double
             break;
     }
     double rr = face.eyes == Eyes::Wide ? r * 1.15 : r;
+    double dx = 0;
+    if (face.eyes == Eyes::Aside) {
+        // A glance down and away: the pupil sits low in the corner of a white eye.
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_arc(cr, x, y, rr * 1.2, 0, 2 * kPi);
+        cairo_fill_preserve(cr);
+        ink(cr);
+        cairo_set_line_width(cr, 0.02 * s);
+        cairo_stroke(cr);
+        dx = rr * 0.45;
+        rr *= 0.7;
+    }
     if (face.eyes == Eyes::Wide) {
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_arc(cr, x, y, rr * 1.35, 0, 2 * kPi);
@@ -431,7 +444,8 @@ void drawEye(cairo_t* cr, const Face& face, double x, double y, double s, double
         cairo_stroke(cr);
         rr *= 0.7;
     }
-    double dy = face.eyes == Eyes::Down ? r * 0.3 : 0;
+    double dy = face.eyes == Eyes::Down ? r * 0.3 : face.eyes == Eyes::Aside ? r * 0.4 : 0;
+    x += dx;
     ink(cr);
     cairo_save(cr);
     cairo_translate(cr, x, y + dy);
@@ -578,11 +592,17 @@ void drawFace(cairo_t* cr, const Figure& f, const Face& face, const Pose& pose)
     double s = f.faceW, x = f.faceX, y = f.faceY;
     double eyeDx = 0.22 * s;
     if (face.blush > 0) {
-        cairo_set_source_rgba(cr, 1, 0.42, 0.5, 0.18 + 0.32 * face.blush);
+        // A flush (above 1) is redder and spreads over the cheeks, so that it reads on any colour.
+        const double flush = std::max(1.0, face.blush);
+        if (face.blush > 1) {
+            cairo_set_source_rgba(cr, 0.95, 0.2, 0.25, std::min(0.8, 0.18 + 0.32 * face.blush));
+        } else {
+            cairo_set_source_rgba(cr, 1, 0.42, 0.5, 0.18 + 0.32 * face.blush);
+        }
         for (double side : {-1.0, 1.0}) {
             cairo_save(cr);
             cairo_translate(cr, x + side * (eyeDx + 0.07 * s), y + 0.13 * s);
-            cairo_scale(cr, 0.085 * s, 0.05 * s);
+            cairo_scale(cr, 0.085 * s * flush, 0.05 * s * flush);
             cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
             cairo_restore(cr);
             cairo_fill(cr);
@@ -640,6 +660,16 @@ std::vector<std::string> faces()
         names.emplace_back(f.name);
     }
     return names;
+}
+
+int faceRevision(const std::string& face)
+{
+    for (const Face& f : kFaces) {
+        if (face == f.name) {
+            return f.revision;
+        }
+    }
+    return 0;
 }
 
 void drawCast(cairo_t* cr, const CastPose& cast, double height, double x, double y, const RenderOptions& options)

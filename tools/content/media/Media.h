@@ -135,6 +135,10 @@ struct CastPose {
 std::vector<std::string> castNames();
 std::vector<std::string> motions();
 std::vector<std::string> faces();
+/// How often the drawing of a face has changed (0: as first drawn). The content's cache keys of
+/// pictures and films that show a face add its revision when it is above 0, so that a face drawn
+/// anew is drawn again where it shows and nowhere else.
+int faceRevision(const std::string& face);
 
 /// Length of one pass of a motion in seconds (looping motions repeat after it).
 double motionLength(const std::string& motion);

@@ -364,17 +364,35 @@ nlohmann::json describe(const Video& v, const RenderOptions& options)
     }
     std::filesystem::path backdrop = options.dataDir / "kit" / "backdrops" / (v.backdrop + ".svg");
     sources["backdrop"] = fileHash(v.backdrop.ends_with(".svg") ? options.dataDir / v.backdrop : backdrop);
-    return {{"size", {v.width, v.height, v.fps}},
-            {"duration", v.duration},
-            {"backdrop", v.backdrop},
-            {"actors", actors},
-            {"props", props},
-            {"captions", captions},
-            {"lines", lines},
-            {"effects", effects},
-            {"music", v.music ? describe(*v.music) : nlohmann::json()},
-            {"sections", sections},
-            {"sources", sources}};
+    nlohmann::json key{{"size", {v.width, v.height, v.fps}},
+                       {"duration", v.duration},
+                       {"backdrop", v.backdrop},
+                       {"actors", actors},
+                       {"props", props},
+                       {"captions", captions},
+                       {"lines", lines},
+                       {"effects", effects},
+                       {"music", v.music ? describe(*v.music) : nlohmann::json()},
+                       {"sections", sections},
+                       {"sources", sources}};
+    // A face drawn anew since faces were first drawn renders again the films that show it; the
+    // keys of the others stay as they were.
+    std::string faces;
+    for (const VideoActor& a : v.actors) {
+        std::vector<std::string> shown{a.pose.face};
+        for (const ActorCue& c : a.cues) {
+            shown.push_back(c.face.value_or(""));
+        }
+        for (const std::string& face : shown) {
+            if (const int revision = faceRevision(face); revision > 0) {
+                faces += face + "-" + std::to_string(revision) + ";";
+            }
+        }
+    }
+    if (!faces.empty()) {
+        key["faces"] = faces;
+    }
+    return key;
 }
 
 void checkVideo(const Video& v)

@@ -6,6 +6,7 @@
 #include "IconLibrary.h"
 #include "MediaRegistry.h"
 #include "PictureRenderer.h"
+#include "media/Media.h"
 
 namespace content {
 
@@ -15,6 +16,29 @@ namespace {
 
 // Bump when the writers change what they write: every scene is then built again.
 constexpr const char* kToolVersion = "kidora-content-3";
+
+/// The revisions of the faces that a cast picture or a film shows, for those drawn anew since
+/// faces were first drawn; empty when none was, so that other keys stay as they were.
+std::string faceRevisions(const nlohmann::ordered_json& entry)
+{
+    std::string out;
+    if (entry.is_object()) {
+        for (auto& [key, value] : entry.items()) {
+            if (key == "face" && value.is_string()) {
+                if (const int revision = media::faceRevision(value.get<std::string>()); revision > 0) {
+                    out += "face " + value.get<std::string>() + " drawn " + std::to_string(revision) + ";";
+                }
+            } else {
+                out += faceRevisions(value);
+            }
+        }
+    } else if (entry.is_array()) {
+        for (auto& value : entry) {
+            out += faceRevisions(value);
+        }
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -37,6 +61,9 @@ std::string InputDigest::scene(const Scene& scene) const
                 if (l.kind == Layer::Kind::Cast) {
                     for (auto& file : PictureRenderer::castFiles(l, _data)) {
                         files.insert(file);
+                    }
+                    if (auto revisions = faceRevisions(l.cast); !revisions.empty()) {
+                        h.add(revisions);
                     }
                 }
             }
@@ -113,6 +140,9 @@ std::string InputDigest::reads(const std::string& kind, const std::string& id, c
                          _data.string(),
                          _cacheFolder.string()};
     Hasher h;
+    if (auto revisions = faceRevisions(entry); !revisions.empty()) {
+        h.add(revisions);
+    }
     for (auto& file : media.get(kind, where).reads(request)) {
         auto name = file.lexically_relative(_data);
         h.add(name.empty() || name.native().starts_with("..") ? file.generic_string() : name.generic_string());

@@ -159,6 +159,9 @@ std::string PictureRenderer::key(const Frame& frame, int width, int height, cons
         }
         if (l.kind == Layer::Kind::Cast) {
             h.add("cast-layer-1").add(l.cast.dump());
+            if (const int revision = media::faceRevision(castText(l, "face", "happy")); revision > 0) {
+                h.add("face-" + std::to_string(revision));
+            }
             for (auto& file : castFiles(l, _data)) {
                 h.add(slurp(file));
             }
