@@ -424,24 +424,16 @@ void drawEye(cairo_t* cr, const Face& face, double x, double y, double s, double
     }
     double rr = face.eyes == Eyes::Wide ? r * 1.15 : r;
     double dx = 0;
-    if (face.eyes == Eyes::Aside) {
-        // A glance down and away: the pupil sits low in the corner of a white eye.
+    // Wide eyes stare out of their whites; a shy glance looks down and away, its pupil low in a
+    // corner of the white.
+    if (face.eyes == Eyes::Wide || face.eyes == Eyes::Aside) {
         cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_arc(cr, x, y, rr * 1.2, 0, 2 * kPi);
+        cairo_arc(cr, x, y, rr * (face.eyes == Eyes::Wide ? 1.35 : 1.2), 0, 2 * kPi);
         cairo_fill_preserve(cr);
         ink(cr);
         cairo_set_line_width(cr, 0.02 * s);
         cairo_stroke(cr);
-        dx = rr * 0.45;
-        rr *= 0.7;
-    }
-    if (face.eyes == Eyes::Wide) {
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_arc(cr, x, y, rr * 1.35, 0, 2 * kPi);
-        cairo_fill_preserve(cr);
-        ink(cr);
-        cairo_set_line_width(cr, 0.02 * s);
-        cairo_stroke(cr);
+        dx = face.eyes == Eyes::Aside ? rr * 0.45 : 0;
         rr *= 0.7;
     }
     double dy = face.eyes == Eyes::Down ? r * 0.3 : face.eyes == Eyes::Aside ? r * 0.4 : 0;
