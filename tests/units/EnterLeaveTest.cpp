@@ -61,9 +61,13 @@ protected:
     /// The live objects, texture memory and open files are where the first visit left them.
     static void expectLevel(const json& first, const json& last, const std::string& what)
     {
-        for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
+        for (const char* figure : {"objects", "texture_bytes"}) {
             EXPECT_EQ(last[figure], first[figure]) << figure << " after " << visits() << " visits" << what;
         }
+        // A difference names the files, so that it tells who holds the one more or less.
+        EXPECT_EQ(last["open_files"], first["open_files"]) << "open files after " << visits() << " visits" << what
+                                                           << "\nafter the first: " << first["open_file_names"].dump()
+                                                           << "\nafter the last: " << last["open_file_names"].dump();
     }
 
     std::unique_ptr<Driver> driver;

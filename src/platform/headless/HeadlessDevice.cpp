@@ -1,7 +1,7 @@
 #include "platform/headless/HeadlessDevice.h"
 
 #include <SDL.h>
-#include <stdlib.h>  // mkdtemp
+#include <stdlib.h>  // mkdtemp, setenv
 
 #include <cmath>
 #include <filesystem>
@@ -49,6 +49,10 @@ public:
             // Never a real display, whatever the environment says.
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+            // No shader cache on disk: the GL driver writes it from a thread of its own at the
+            // lowest priority, which a busy machine may hold for seconds with a file open, and
+            // a simulated run writes nothing outside its own folders. Compiling costs no more.
+            ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
             try {
                 _window = std::make_unique<sdl::GlDisplay>(sdl::WindowOptions{
                     .title = "Kidora", .width = _width, .height = _height, .hidden = true, .offscreen = true});

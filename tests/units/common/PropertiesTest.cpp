@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "platform/Clocks.h"
+#include "platform/TimerQueue.h"
 #include "render/Bitmap.h"
 #include "render/DisplayObject.h"
 #include "render/Stage.h"
@@ -167,6 +171,42 @@ TEST_F(PropertiesTest, AHeldButtonRepeatsFasterUntilItIsReleased)
     const double closed = props->_zoom;
     run(1);
     EXPECT_EQ(props->_zoom, closed);
+}
+
+// Held, a row takes 19 steps of its own size in the shrinking pauses; from the 20th on, one step a
+// turn of the timers, each is 1 % longer than the one before: 1.01 times the row's step, then 1.01
+// squared, and so on. The timers are turned one pass at a time here, each pass at the time its
+// earliest timer is due, so that every step shows on its own.
+TEST_F(PropertiesTest, FromTheTwentiethStepOnEachStepOfAHeldButtonGrowsByOnePercent)
+{
+    props->show();
+    const auto& zoom = row("_zoom");  // steps of 0.5 from 1
+    press(zoom.more);
+    auto& timers = dynamic_cast<platform::TimerQueue&>(device->timers());
+    auto& clock = dynamic_cast<platform::VirtualClock&>(device->clock());
+    const double pressed = clock.now();
+    std::vector<double> values{props->_zoom};
+    std::vector<double> times{pressed};
+    while (values.size() < 22) {
+        const double due = timers.nextDue();
+        ASSERT_GE(due, 0) << "the repeat stopped after " << values.size() << " steps";
+        clock.advance(due - clock.now());
+        timers.runDue();
+        values.push_back(props->_zoom);
+        times.push_back(clock.now() - pressed);
+    }
+    for (std::size_t n = 1; n <= 19; ++n) {
+        EXPECT_DOUBLE_EQ(values[n - 1], 1 + (0.5 * static_cast<double>(n))) << "step " << n;
+    }
+    EXPECT_NEAR(times[1], 0.6667, 0.0001) << "the second step";
+    EXPECT_NEAR(times[18] - times[17], 0.0007, 0.0001) << "the last pause, the 18th";
+    EXPECT_LT(times[18], 2.0) << "the 19th step, just under 2 s after the press";
+    EXPECT_DOUBLE_EQ(times[19], times[18]) << "the 20th comes at the next turn, with no pause";
+    EXPECT_DOUBLE_EQ(values[19], 10.5 + (0.5 * 1.01)) << "the 20th step";
+    EXPECT_DOUBLE_EQ(values[20], values[19] + (0.5 * 1.01 * 1.01)) << "the 21st step";
+    EXPECT_DOUBLE_EQ(values[21], values[20] + (0.5 * 1.01 * 1.01 * 1.01)) << "the 22nd step";
+    release(zoom.more);
+    click(props->closeButton());
 }
 
 TEST_F(PropertiesTest, ABooleanTogglesByItsDiscAndClosingCallsTheListenerOnce)

@@ -196,9 +196,9 @@ TEST_F(QuizHelp, TutorialMissesHandOverToTheHandWhichClosesTheTutorialOnce)
     EXPECT_EQ(quiz().tutorialStep, 0) << "no time-out of the tutorial comes back";
 }
 
-// The demonstration of level 2 is one timeline: the hand shows, says there are some here at 0.5 s
-// and presses at 1.2 s; shown again at 2 s it presses the second example at 3.2 s. When that star
-// lands, the grid is the child's.
+// The demonstration of level 2 is one timeline: the hand shows on an answer's middle, says there
+// are some here at 0.5 s and presses at 1.2 s; shown again at 2 s it presses the second example at 3.2 s. When that
+// star lands, the grid is the child's.
 TEST_F(QuizHelp, TheLevelTwoDemonstrationPressesTwoExamplesTwoSecondsApart)
 {
     open(0);
@@ -206,6 +206,13 @@ TEST_F(QuizHelp, TheLevelTwoDemonstrationPressesTwoExamplesTwoSecondsApart)
     ASSERT_TRUE(waitFor([&] { return quiz().grid() != nullptr && quiz().grid()->handShows() == 1; }, 60));
     (void)lines();
     EXPECT_EQ(quiz().grid()->starsLaunched(), 0);
+    // The hand stands on the middle of the first answer, which is a tile's origin.
+    const auto* hand = quiz().grid()->hand();
+    const auto* aimed = tile(true);
+    ASSERT_TRUE(hand != nullptr && aimed != nullptr);
+    const auto* tiles = quiz().grid()->tiles();
+    EXPECT_FLOAT_EQ(hand->x(), tiles->parent()->x() + tiles->x() + aimed->x());
+    EXPECT_FLOAT_EQ(hand->y(), tiles->parent()->y() + tiles->y() + aimed->y());
     wait(0.6);
     EXPECT_TRUE(said(lines(), "vo_ft_level2_level3_tut_iseesomehere"));
     wait(0.45);

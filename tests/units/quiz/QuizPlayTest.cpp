@@ -351,9 +351,10 @@ TEST_F(QuizLevels, AFindInRoundThreeIsApplaudedAndUnitSixsHitSoundsSoftly)
     }
 }
 
-// A found tile's star flies to its slot in 0.5 s on a curve that bends a third of the flight's
-// width to the left of the straight line at half height, shrinking to half size on the way.
-TEST_F(QuizLevels, AFoundTilesStarCurvesLeftOnItsWayAndLandsAtHalfSize)
+// A found tile fades out in 0.1 s where it stands, at its own size. Its star flies to its slot in
+// 0.5 s on a curve that bends a third of the flight's width to the left of the straight line at
+// half height, shrinking to half size on the way.
+TEST_F(QuizLevels, AFoundTileFadesWhereItStandsAndItsStarCurvesLeftOnItsWayAndLandsAtHalfSize)
 {
     for (int level = 1; level <= 4; ++level) {
         RunRecord::of(0, "quiz").tutorialShown.at(static_cast<std::size_t>(level)) = true;
@@ -381,12 +382,19 @@ TEST_F(QuizLevels, AFoundTilesStarCurvesLeftOnItsWayAndLandsAtHalfSize)
         15));
     const auto* bar = quiz().grid()->starBar();
     const tween::Point to{bar->getNodeAt(0).x() + bar->x(), bar->getNodeAt(0).y() + bar->y()};
+    const base::Ref<velbric::core::Node> tile = base::ref(found);
     tapNode(*found);
     struct Sample {
         double x, y, scale;
     };
     std::vector<Sample> flight;
+    int fading = 0;  // frames in which the found tile still stood on the grid
     for (int step = 0; step < 60; ++step) {
+        if (tile->parent() != nullptr) {
+            ++fading;
+            EXPECT_FLOAT_EQ(tile->scaleX(), 1) << "the found tile fades where it stands, at its size";
+            EXPECT_LT(tile->alpha(), step == 0 ? 1.01 : 0.95);
+        }
         velbric::core::Node* star = nullptr;
         for (int i = 0; i < quiz().nodeGame().nodeCount(); ++i) {
             auto& n = quiz().nodeGame().getNodeAt(i);
@@ -421,6 +429,8 @@ TEST_F(QuizLevels, AFoundTilesStarCurvesLeftOnItsWayAndLandsAtHalfSize)
     EXPECT_NEAR(flight.back().scale, 0.5, 0.05) << "the star lands at half size";
     EXPECT_NEAR(flight.back().x, to.x, 8);
     EXPECT_NEAR(flight.back().y, to.y, 8);
+    EXPECT_GE(fading, 5) << "the found tile fades for 0.1 s";
+    EXPECT_LE(fading, 8) << "the found tile fades for 0.1 s";
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 

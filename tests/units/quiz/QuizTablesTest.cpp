@@ -105,6 +105,44 @@ void checkTables(const QuizUnit& unit, velbric::core::SceneData& en, velbric::co
     EXPECT_GE(firstHalves.size(), records - 3);
 }
 
+// How many of each round's own questions (the practice question left out) carry each optional list.
+// Which pictures a list names is the pictures' business; how many lists each round holds is the
+// round's form, and a list too many or too few changes what the grid may show.
+TEST(QuizTableForms, EachRoundCarriesItsOptionalListsOnAsManyQuestionsAsItsFormHas)
+{
+    struct Form {
+        const QuizUnit& unit;
+        int round;
+        std::size_t questions, easel, excluded, types, included, distractors;
+    };
+    const QuizUnit& zero = units::unit0::game::Game::quizUnit();
+    const QuizUnit& six = units::unit6::game::Game::quizUnit();
+    const Form forms[] = {
+        {zero, 1, 35, 0, 19, 10, 0, 0}, {zero, 2, 37, 37, 37, 0, 0, 0}, {zero, 3, 2, 0, 0, 2, 0, 0},
+        {zero, 4, 10, 0, 10, 0, 0, 0},  {zero, 5, 10, 10, 10, 0, 0, 0}, {zero, 6, 3, 3, 3, 0, 0, 0},
+        {six, 1, 55, 55, 7, 0, 0, 0},   {six, 2, 14, 14, 12, 0, 2, 0},  {six, 3, 5, 5, 3, 0, 0, 5},
+        {six, 4, 5, 0, 5, 0, 0, 0},     {six, 5, 20, 20, 5, 0, 0, 0},   {six, 6, 32, 32, 26, 0, 6, 0},
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE("unit " + std::string(&form.unit == &zero ? "0" : "6") + " round " + std::to_string(form.round));
+        const auto& tables = form.unit.tables;
+        ASSERT_EQ(tables.size(form.round), form.questions + 1);
+        const auto carrying = [&](auto has) {
+            std::size_t n = 0;
+            for (std::size_t i = 1; i < tables.size(form.round); ++i) {
+                n += has(tables.at(form.round, i)) ? 1 : 0;
+            }
+            return n;
+        };
+        EXPECT_EQ(carrying([](const Question& q) { return !q.easelDisplay.empty(); }), form.easel) << "easel pictures";
+        EXPECT_EQ(carrying([](const Question& q) { return !q.excluded.empty(); }), form.excluded) << "excluded lists";
+        EXPECT_EQ(carrying([](const Question& q) { return !q.incorrectsTypes.empty(); }), form.types) << "type lists";
+        EXPECT_EQ(carrying([](const Question& q) { return !q.included.empty(); }), form.included) << "included lists";
+        EXPECT_EQ(carrying([](const Question& q) { return !q.distractors.empty(); }), form.distractors)
+            << "distractor lists";
+    }
+}
+
 TEST_F(QuizTables, EveryQuestionOfUnitZeroCanBeAnsweredInBothLanguages)
 {
     open(0);

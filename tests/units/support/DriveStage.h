@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "app/drive/Driver.h"
 #include "support/ScratchFolder.h"
@@ -21,6 +23,24 @@
 #include "velbric/core/Scene.h"
 
 namespace units_testing {
+
+/// What this process holds open, by the paths of /proc/self/fd, sorted: pipes, sockets and
+/// devices by their kind and number, files by their path.
+inline std::vector<std::string> openFileNames()
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it("/proc/self/fd", error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code gone;  // the listing's own, closed by now
+        const auto target = std::filesystem::read_symlink(it->path(), gone);
+        if (!gone) {
+            names.push_back(target.string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 /// The driver's `stats` once the live objects and open files hold still. The platform's workers
 /// (a decoder, a stream) close their files on their own threads in real time, which a busy machine
@@ -38,6 +58,7 @@ inline nlohmann::ordered_json settledStats(app::drive::Driver& driver)
         still = same ? still + 1 : 0;
         stats = std::move(again);
     }
+    stats["open_file_names"] = openFileNames();
     return stats;
 }
 

@@ -407,7 +407,7 @@ void TileGrid::replaceTileByAStar(Node& tileNode, bool byHand)
         .onComplete(&_quiz, [this, star, slot, byHand] { endStar(star, slot, byHand); });
     tile->setTouchable(false);  // found: it no longer counts, drops or takes taps
     tween::killTweensOf(tile.get());
-    tween::to(tile, 0.1, {.scale = 1.2, .alpha = 0}).onComplete(&_quiz, [this, tile] {
+    tween::to(tile, 0.1, {.alpha = 0}).onComplete(&_quiz, [this, tile] {
         if (_tiles && tile->parent() == _tiles.get()) {
             tile->removeFromParent(true);
         }
@@ -603,7 +603,7 @@ void TileGrid::showHand(const base::Ref<Node>& hand, base::Weak<Node>& target)
         if (q.corrects.contains(tile.tag()) && tile.touchable()) {
             target = base::Weak<Node>(base::ref(&tile));
             const Point at = gridPosition();
-            hand->setPosition(at.x + tile.x(), at.y + tile.y() + 10);
+            hand->setPosition(at.x + tile.x(), at.y + tile.y());  // on the tile's centre
             break;
         }
     }

@@ -66,6 +66,8 @@ public:
     /// The demonstration star has landed: its hand fades out in 0.3 s.
     void fadeDemonstrationHand();
     [[nodiscard]] int handShows() const { return _handShows; }
+    /// The hand shown last; none once the hands are gone.
+    [[nodiscard]] velbric::core::Node* hand() const { return _hand.get(); }
     void finishTutorialHand();
     void removeTiles();
     void removeGrid();
