@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
+#include "render/Bitmap.h"
 #include "render/Mesh.h"
 #include "support/GameStage.h"
 #include "units/unit2/weathersequence/Balloon.h"
@@ -33,6 +37,8 @@ protected:
         balloonNode->setX(-100);
         group->addNode(balloonNode);
         group->addNode(make<velbric::ui::GpuDisplayObjectNode>(make<render::Quad>(180, 120, 0xFFFFFF)));
+        scene->addNode(make<velbric::ui::GpuDisplayObjectNode>(make<render::Quad>(1024, 768, 0xFFF6E0)));
+        group->setPosition(512, 560);
         scene->addNode(group);
         balloon = std::make_unique<Balloon>(*group);
         step();
@@ -53,6 +59,19 @@ protected:
                 balloon->update();
             }
         }
+    }
+
+    /// Keeps the screen as a picture when KIDORA_SHOTS names a folder.
+    void shot(const std::string& name)
+    {
+        const char* folder = std::getenv("KIDORA_SHOTS");
+        if (folder == nullptr) {
+            return;
+        }
+        game->drawNow();
+        platform::Pixels pixels = device->display().readPixels();
+        render::Bitmap(pixels.width, pixels.height, std::move(pixels.rgba))
+            .savePng((std::filesystem::path(folder) / (name + ".png")).string());
     }
 
     Ref<velbric::core::Scene> scene;
@@ -90,6 +109,7 @@ TEST_F(BalloonTest, SixLinksPullOutOfTheAnchorAndTheBalloonSettlesAboveThePictur
 TEST_F(BalloonTest, ADragToTheRightSwingsTheBalloonLeftAndItComesBackOverThePicture)
 {
     frames(600);
+    shot("balloon_rest");
     const float restX = balloon->balloonX();
     // Half a second of a drag 8 units a frame to the right: each move pushes (-8 / 4, 0).
     float least = restX;
@@ -100,6 +120,9 @@ TEST_F(BalloonTest, ADragToTheRightSwingsTheBalloonLeftAndItComesBackOverThePict
     }
     float most = least;
     for (int i = 0; i < 600; ++i) {
+        if (i % 10 == 0 && i < 120) {
+            shot("balloon_swing_" + std::to_string(i / 10));
+        }
         frames(1);
         least = std::min(least, balloon->balloonX());
         most = std::max(most, balloon->balloonX());
