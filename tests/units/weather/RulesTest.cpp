@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "base/Error.h"
+#include "units/unit2/weathersequence/BlockPlan.h"
 #include "units/unit2/weathersequence/Bridge.h"
 #include "units/unit2/weathersequence/Course.h"
 #include "units/unit2/weathersequence/HedgeClock.h"
@@ -318,6 +321,104 @@ TEST(WeatherRules, BackDuringTheHelpLeavesNothingForTheNextLevel)
     EXPECT_EQ(course.round(), 3);
     EXPECT_EQ(course.subRound(), 1);
     EXPECT_EQ(course.lanterns(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace units::unit2::weathersequence;
+
+TEST(WeatherBlocks, BatchesSpreadOutAndEachSizeFliesItsOwnPath)
+{
+    struct Case {
+        int index;
+        int total;
+        Spot start;
+        Spot hover;
+        Spot exit;
+    };
+    for (const Case& c :
+         {Case{1, 3, {200, -100}, {210, 330}, {1210, 330}}, Case{2, 3, {500, -100}, {510, 330}, {1510, 330}},
+          Case{3, 3, {800, -100}, {810, 330}, {1810, 330}}, Case{1, 2, {400, -100}, {410, 330}, {1410, 330}},
+          Case{2, 2, {700, -100}, {710, 330}, {1710, 330}}, Case{1, 1, {450, -100}, {460, 330}, {1460, 330}}}) {
+        const FlightPath path = flightPath(1, launchOffset(c.index, c.total));
+        EXPECT_EQ(path.start, c.start) << c.index << " of " << c.total;
+        EXPECT_EQ(path.hover, c.hover);
+        EXPECT_EQ(path.exit, c.exit);
+    }
+    EXPECT_EQ(flightPath(2).start, (Spot{450, -100}));
+    EXPECT_EQ(flightPath(2).hover, (Spot{400, 430}));
+    EXPECT_EQ(flightPath(3).start, (Spot{20, -100}));
+    EXPECT_EQ(flightPath(3).exit, (Spot{1180, 430}));
+}
+
+TEST(WeatherBlocks, ABatchBringsTheMissingPicturesWithItsWrongOnesNeverTwiceInTheSameOrder)
+{
+    BlockPlan plan({3, 9, 1, 4});
+    // Round 4, sub-round 0: three slots, slot 2 filled, one wrong picture.
+    const auto kinds = plan.batch(round(4).subRounds[0]);
+    EXPECT_EQ(kinds.size(), 3U);
+    EXPECT_EQ(std::ranges::count(kinds, BlockKind::Wrong), 1);
+    std::vector<int> before;
+    for (int i = 0; i < 30; ++i) {
+        const auto order = plan.handOut({1, 3});
+        EXPECT_NE(order, before);
+        before = order;
+    }
+    EXPECT_EQ(plan.handOut({2}), std::vector<int>{2});
+    EXPECT_EQ(plan.handOut({2}), std::vector<int>{2}) << "one picture has one order";
+}
+
+TEST(WeatherBlocks, AWrongPictureIsOfAnotherStoryLengthAndKeepsItsGroup)
+{
+    BlockPlan plan({3, 9, 1, 4});
+    for (int i = 0; i < 50; ++i) {
+        for (int slots : {2, 3, 4}) {
+            std::vector<int> drawn;
+            const BlockId wrong = plan.wrongPicture(slots, drawn);
+            EXPECT_NE(wrong.group, slots);
+            EXPECT_GE(wrong.pictures.front(), 1);
+            EXPECT_LE(wrong.pictures.front(), wrong.group);
+            constexpr std::array kStories{3, 9, 1};
+            EXPECT_LT(wrong.story, kStories[static_cast<std::size_t>(wrong.group - 2)]);
+            if (slots == 2) {
+                EXPECT_NE(plan.wrongPicture(slots, drawn).group, wrong.group) << "two on two slots differ";
+            }
+            // Whatever it shows, it is never right on the bridge.
+            Bridge bridge(slots, wrong.story, {});
+            EXPECT_EQ(bridge.drop(1, wrong, wrong.pictures.front() <= slots ? wrong.pictures.front() : 1),
+                      Bridge::Drop::Wrong);
+        }
+    }
+}
+
+TEST(WeatherBlocks, RoundOneRowsTakeTurnsAndEveryMixedRowComesOnceBeforeAnyAgain)
+{
+    BlockPlan plan({3, 9, 1, 4});
+    std::vector<bool> mixed;
+    std::set<std::string> rows;
+    for (int i = 0; i < 8; ++i) {
+        const BlockId row = plan.nextRow(3, 2);
+        mixed.push_back(row.mixed);
+        if (!row.mixed) {
+            EXPECT_EQ(row, (BlockId{.group = 3, .story = 2, .pictures = {1, 2, 3}}));
+        }
+    }
+    for (std::size_t i = 1; i < mixed.size(); ++i) {
+        EXPECT_NE(mixed[i], mixed[i - 1]);
+    }
+    BlockPlan fresh({3, 9, 1, 4});
+    for (int i = 0; i < 5; ++i) {
+        std::string text;
+        for (const auto& p : fresh.nextMixedRow(3)) {
+            text += std::to_string(p.group) + std::to_string(p.position) + std::to_string(p.step);
+        }
+        rows.insert(text);
+    }
+    EXPECT_EQ(rows.size(), 5U);
+    EXPECT_EQ(plan.nextMixedRow(2).size(), 2U);
+    EXPECT_THROW((void)plan.nextMixedRow(4), base::RangeError);
 }
 
 }  // namespace
