@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "units/unit2/weathersequence/Course.h"
 #include "units/unit2/weathersequence/HedgeClock.h"
 #include "units/unit2/weathersequence/Poses.h"
+#include "units/unit2/weathersequence/Prompts.h"
 #include "units/unit2/weathersequence/Rounds.h"
 
 namespace {
@@ -419,6 +421,40 @@ TEST(WeatherBlocks, RoundOneRowsTakeTurnsAndEveryMixedRowComesOnceBeforeAnyAgain
     EXPECT_EQ(rows.size(), 5U);
     EXPECT_EQ(plan.nextMixedRow(2).size(), 2U);
     EXPECT_THROW((void)plan.nextMixedRow(4), base::RangeError);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace units::unit2::weathersequence;
+
+TEST(WeatherPrompts, AWaitingChildIsAskedForTheNextPictureAndTheTallySaysItsCount)
+{
+    struct Case {
+        int slots;
+        int filled;
+        std::optional<std::string_view> line;
+    };
+    for (const Case& c : {Case{2, 0, "vo_wb_idle_whathappensfirst"}, Case{2, 1, "vo_wb_idle_whathappenslast"},
+                          Case{3, 1, "vo_wb_idle_whathappensnext"}, Case{3, 2, "vo_wb_idle_whathappenslast"},
+                          Case{4, 2, "vo_wb_idle_thenwhathappens"}, Case{4, 3, "vo_wb_idle_whathappenslast"},
+                          Case{3, 3, std::nullopt}}) {
+        EXPECT_EQ(idleLine(c.slots, c.filled), c.line) << c.filled << " of " << c.slots;
+    }
+    EXPECT_EQ(scoreLine(7), "vo_wb_score_07");
+    EXPECT_EQ(scoreLine(12), "vo_wb_score_12");
+    EXPECT_EQ(scoreLine(0), "vo_wb_score_00");
+    EXPECT_EQ(scoreLine(51), std::nullopt);
+
+    EXPECT_FLOAT_EQ(ropePoint(0.5).x, 473.75F);
+    EXPECT_FLOAT_EQ(ropePoint(0.5).y, 257.5F);
+    EXPECT_TRUE(tallyLanterns(0).empty());
+    const auto three = tallyLanterns(3);
+    ASSERT_EQ(three.size(), 3U);
+    EXPECT_EQ(three[1].at, ropePoint(0.5));
+    EXPECT_DOUBLE_EQ(three[2].lightsAfter, 3);
+    EXPECT_EQ(tallyLanterns(50).size(), 50U);
 }
 
 }  // namespace
