@@ -14,6 +14,7 @@
 #include "units/unit2/weathersequence/Poses.h"
 #include "units/unit2/weathersequence/Prompts.h"
 #include "units/unit2/weathersequence/Rounds.h"
+#include "units/unit2/weathersequence/StoryMedia.h"
 
 namespace {
 
@@ -455,6 +456,57 @@ TEST(WeatherPrompts, AWaitingChildIsAskedForTheNextPictureAndTheTallySaysItsCoun
     EXPECT_EQ(three[1].at, ropePoint(0.5));
     EXPECT_DOUBLE_EQ(three[2].lightsAfter, 3);
     EXPECT_EQ(tallyLanterns(50).size(), 50U);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace units::unit2::weathersequence;
+
+TEST(WeatherStories, AStorysClipsAndLinesFollowFromItsPicturesIdAndTheCrossingSaysTheRightWords)
+{
+    for (std::string_view id : {"snowy_winter_sled#12", "snowy_winter_sled#3", "snowy_winter_sled"}) {
+        const auto base = StoryMedia::baseId(id);
+        EXPECT_EQ(base, "snowy_winter_sled");
+        EXPECT_EQ(StoryMedia::question(base), "vo_question_snowy_winter_sled");
+        EXPECT_EQ(StoryMedia::name(base), "mvo_seq_name_snowy_winter_sled");
+    }
+    EXPECT_EQ(StoryMedia::clip("lightning_spring", 3, 2), "lightning_spring_03_sync");
+    EXPECT_EQ(StoryMedia::clip("lightning_spring", 3, 3), "lightning_spring_03");
+    EXPECT_EQ(StoryMedia::stepLine("lightning_spring", 3), "lightning_spring_3");
+    EXPECT_EQ(StoryMedia::stepOfClip("sunny_spring_grow_flower_04_sync"), 4);
+    EXPECT_EQ(StoryMedia::stepOfClip("sunny_spring_grow_flower_04"), 4);
+    EXPECT_EQ(StoryMedia::stepOfClip("sunny_spring_grow_flower"), std::nullopt);
+    EXPECT_EQ(StoryMedia::stepOfClip("_sync"), std::nullopt);
+
+    using Kind = CrossingVoice::Kind;
+    struct Case {
+        int level;
+        int round;
+        bool tutorial;
+        int slots;
+        std::vector<CrossingVoice> voices;
+    };
+    const CrossingVoice line{Kind::StepLine};
+    const CrossingVoice none{};
+    auto word = [](std::string_view w) { return CrossingVoice{Kind::Word, w}; };
+    for (const Case& c : {
+             Case{1, 1, true, 2, {line, line}},
+             Case{1, 1, false, 3, {{Kind::StoryName}, none, none}},
+             Case{2, 3, false, 3, {line, line, line}},
+             Case{2, 2, true, 3, {word("mvo_wb_first"), word("mvo_wb_next"), word("mvo_wb_last")}},
+             Case{3, 3, true, 3, {word("mvo_wb_first"), word("mvo_wb_then"), word("mvo_wb_last")}},
+             Case{
+                 3, 4, false, 4, {word("mvo_wb_first"), word("mvo_wb_next"), word("mvo_wb_then"), word("mvo_wb_last")}},
+             Case{3, 4, false, 2, {none, none}},
+         }) {
+        for (int step = 1; step <= c.slots; ++step) {
+            EXPECT_EQ(crossingVoice(c.level, c.round, c.tutorial, c.slots, step),
+                      c.voices[static_cast<std::size_t>(step - 1)])
+                << "level " << c.level << " round " << c.round << " step " << step;
+        }
+    }
 }
 
 }  // namespace
