@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "units/unit2/weatherexplorer/AutomaticMode.h"
+#include "units/unit2/weatherexplorer/DockMotion.h"
 #include "units/unit2/weatherexplorer/Weathers.h"
 
 namespace {
@@ -194,6 +195,40 @@ TEST(ExplorerRules, WithNoSeasonChosenAndNoDockInTheSeasonsComeBackNotAnEmptyWea
     // With the weathers in, the swap takes them out, and the seasons come in after.
     const auto swap = enterMode(Mode::Timeout2, {.weathersShown = true, .seasonChosen = true}, run);
     EXPECT_EQ(swap.front().what, Do::OpenWeathers);
+}
+
+}  // namespace
+
+namespace {
+
+using units::unit2::weatherexplorer::Box;
+using units::unit2::weatherexplorer::DockMotion;
+
+TEST(ExplorerDocks, TheTallDockRisesTheWideOneComesFromTheRightAndThinButtonsGetAWiderHit)
+{
+    EXPECT_TRUE(DockMotion::horizontal(600, 120));
+    EXPECT_FALSE(DockMotion::horizontal(120, 500));
+    EXPECT_FALSE(DockMotion::horizontal(200, 200)) << "a square dock slides up and down";
+
+    const auto in = DockMotion::slide(true, 400, 600);
+    EXPECT_EQ(in[0].value, 1000);
+    EXPECT_EQ(in[1].at, 0.3);
+    EXPECT_EQ(in[1].value, 385);
+    EXPECT_TRUE(in[1].flat);
+    EXPECT_EQ(in[2].value, 400);
+    const auto out = DockMotion::slide(false, 400, 600);
+    EXPECT_EQ(out[1].at, 0.2);
+    EXPECT_EQ(out[1].value, 385);
+    EXPECT_EQ(out[2].value, 1000);
+
+    EXPECT_EQ(DockMotion::clip(true, 400, 600, 120, 400), (Box{0, 0, 600, 220})) << "in place: all of it";
+    EXPECT_EQ(DockMotion::clip(true, 400, 600, 120, 700), (Box{0, 0, 300, 220}));
+    EXPECT_EQ(DockMotion::clip(true, 400, 600, 120, 1100), (Box{0, 0, 0, 220})) << "never below 0";
+    EXPECT_EQ(DockMotion::clip(false, 200, 120, 500, 450), (Box{0, 0, 220, 250}));
+
+    EXPECT_EQ(DockMotion::widerHit({100, 20, 40, 58.7F}), (Box{90, 20, 60, 58}));
+    EXPECT_EQ(DockMotion::widerHit({100, 20, 45, 50}), (Box{93, 20, 60, 50}));
+    EXPECT_EQ(DockMotion::widerHit({100, 20, 60, 50}), std::nullopt);
 }
 
 }  // namespace
