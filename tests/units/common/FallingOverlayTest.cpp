@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "render/Mesh.h"
-#include "support/GameStage.h"
 #include "units/shared/FallingOverlay.h"
-#include "velbric/core/Scene.h"
+#include "units/support/PlainStage.h"
 #include "velbric/ui/GpuDisplayObjectNode.h"
 
 namespace {
@@ -16,21 +15,12 @@ using units::shared::FallingOverlay;
 using velbric::core::Node;
 
 /// A screen with one falling layer, stepped frame by frame as a screen that shows it does.
-class FallingOverlayTest : public testing_support::GameStage<> {
+class FallingOverlayTest : public units_testing::PlainStage {
 protected:
-    void SetUp() override
-    {
-        GameStage::SetUp();
-        start();
-        scene = base::make<velbric::core::Scene>();
-        game->setScene(scene);
-        step();
-    }
     void TearDown() override
     {
         overlay = nullptr;
-        scene = nullptr;
-        GameStage::TearDown();
+        PlainStage::TearDown();
     }
     /// A layer of `fall`, each thing with `pictures` small squares to choose from.
     void build(const Fall& fall, int pictures = 1)
@@ -55,7 +45,6 @@ protected:
         }
     }
 
-    Ref<velbric::core::Scene> scene;
     Ref<FallingOverlay> overlay;
 };
 

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "render/Bitmap.h"
 #include "render/Mesh.h"
-#include "support/GameStage.h"
+#include "units/support/PlainStage.h"
 #include "units/unit2/weathersequence/Balloon.h"
 #include "velbric/core/NodeAnimator.h"
-#include "velbric/core/Scene.h"
 #include "velbric/ui/GpuDisplayObjectNode.h"
 
 namespace {
@@ -23,21 +19,17 @@ using units::unit2::weathersequence::Balloon;
 using velbric::core::NodeGroup;
 
 /// A picture group as a block builds it: the balloon node, then the picture.
-class BalloonTest : public testing_support::GameStage<> {
+class BalloonTest : public units_testing::PlainStage {
 protected:
     void SetUp() override
     {
-        GameStage::SetUp();
-        start();
-        scene = make<velbric::core::Scene>();
-        game->setScene(scene);
+        PlainStage::SetUp();
         group = make<NodeGroup>();
         auto balloonNode = make<velbric::ui::GpuDisplayObjectNode>(make<render::Quad>(60, 80, 0xFF6060));
         balloonNode->setTag("balloon");
         balloonNode->setX(-100);
         group->addNode(balloonNode);
         group->addNode(make<velbric::ui::GpuDisplayObjectNode>(make<render::Quad>(180, 120, 0xFFFFFF)));
-        scene->addNode(make<velbric::ui::GpuDisplayObjectNode>(make<render::Quad>(1024, 768, 0xFFF6E0)));
         group->setPosition(512, 560);
         scene->addNode(group);
         balloon = std::make_unique<Balloon>(*group);
@@ -47,8 +39,7 @@ protected:
     {
         balloon = nullptr;
         group = nullptr;
-        scene = nullptr;
-        GameStage::TearDown();
+        PlainStage::TearDown();
     }
     /// `frames` frame steps, the rope moved on with each as the scene does.
     void frames(int count)
@@ -61,20 +52,6 @@ protected:
         }
     }
 
-    /// Keeps the screen as a picture when KIDORA_SHOTS names a folder.
-    void shot(const std::string& name)
-    {
-        const char* folder = std::getenv("KIDORA_SHOTS");
-        if (folder == nullptr) {
-            return;
-        }
-        game->drawNow();
-        platform::Pixels pixels = device->display().readPixels();
-        render::Bitmap(pixels.width, pixels.height, std::move(pixels.rgba))
-            .savePng((std::filesystem::path(folder) / (name + ".png")).string());
-    }
-
-    Ref<velbric::core::Scene> scene;
     Ref<NodeGroup> group;
     std::unique_ptr<Balloon> balloon;
 };

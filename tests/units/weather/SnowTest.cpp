@@ -1,32 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
-#include "render/Bitmap.h"
-#include "render/Mesh.h"
 #include "render/Painter.h"
-#include "support/GameStage.h"
+#include "units/support/PlainStage.h"
 #include "units/unit2/weatherexplorer/snow/Snowflakes.h"
-#include "velbric/core/Scene.h"
-#include "velbric/ui/GpuDisplayObjectNode.h"
 
 namespace {
 
-using base::make;
 using units::unit2::weatherexplorer::snow::Snowflakes;
 
 /// The explorer's snowfall over a winter sky, updated every frame as the explorer does.
-class SnowTest : public testing_support::GameStage<> {
+class SnowTest : public units_testing::PlainStage {
 protected:
     void SetUp() override
     {
-        GameStage::SetUp();
-        start();
-        scene = make<velbric::core::Scene>();
-        game->setScene(scene);
-        scene->addNode(make<velbric::ui::GpuDisplayObjectNode>(make<render::Quad>(1024, 768, 0x7FA8D8)));
+        sky = 0x7FA8D8;
+        PlainStage::SetUp();
         snow = Snowflakes::snowfall();
         scene->addNode(snow);
         step();
@@ -34,20 +22,9 @@ protected:
     void TearDown() override
     {
         snow = nullptr;
-        scene = nullptr;
-        GameStage::TearDown();
-    }
-    void shot(const std::string& name)
-    {
-        if (const char* folder = std::getenv("KIDORA_SHOTS")) {
-            game->drawNow();
-            platform::Pixels pixels = device->display().readPixels();
-            render::Bitmap(pixels.width, pixels.height, std::move(pixels.rgba))
-                .savePng((std::filesystem::path(folder) / (name + ".png")).string());
-        }
+        PlainStage::TearDown();
     }
 
-    base::Ref<velbric::core::Scene> scene;
     base::Ref<units::shared::FallingOverlay> snow;
 };
 
