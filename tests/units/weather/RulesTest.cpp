@@ -15,6 +15,7 @@
 #include "units/unit2/weathersequence/Prompts.h"
 #include "units/unit2/weathersequence/Rounds.h"
 #include "units/unit2/weathersequence/StoryMedia.h"
+#include "units/unit2/weathersequence/Walk.h"
 
 namespace {
 
@@ -507,6 +508,43 @@ TEST(WeatherStories, AStorysClipsAndLinesFollowFromItsPicturesIdAndTheCrossingSa
                 << "level " << c.level << " round " << c.round << " step " << step;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace units::unit2::weathersequence;
+
+TEST(WeatherWalk, TheCharacterWalksInTwoUnitsAStepFadingUpStopsAtItsPlaceAndFadesOutPastNineHundred)
+{
+    // Mippo on two slots enters from x 30 and stops at 230: 100 steps, under 2 s.
+    Walk walk{.x = 30};
+    Pose pose = Pose::Entering;
+    int steps = 0;
+    while (pose == Pose::Entering && steps < 1000) {
+        pose = walk.step(pose, steps % 12, 2, Character::Mippo);
+        ++steps;
+    }
+    EXPECT_EQ(pose, Pose::Stopping);
+    EXPECT_EQ(steps, 100);
+    EXPECT_EQ(walk.x, 230);
+    EXPECT_EQ(walk.alpha, 1) << "faded up within 20 steps";
+    // The stop's first five frames still move it on.
+    for (int frame = 0; frame < 8; ++frame) {
+        walk.step(Pose::Stopping, frame, 2, Character::Mippo);
+    }
+    EXPECT_EQ(walk.x, 240);
+
+    Walk off{.x = 880, .alpha = 1};
+    for (int i = 0; i < 9; ++i) {
+        off.step(Pose::WithLantern, 0, 3, Character::Okki);
+    }
+    EXPECT_EQ(off.x, 898);
+    EXPECT_EQ(off.alpha, 1);
+    off.step(Pose::WithLantern, 0, 3, Character::Okki);
+    EXPECT_EQ(off.x, 900);
+    EXPECT_FLOAT_EQ(off.alpha, 0.95F) << "the step that reaches 900 fades already";
 }
 
 }  // namespace
