@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -122,6 +123,11 @@ TEST_F(TownPlayTest, TheWelcomeSlidesTheTownAndDragsKeepToTheDiagonalBetweenItsE
     EXPECT_FLOAT_EQ(map().x(), 3072);
     EXPECT_FLOAT_EQ(map().y(), -1536);
     shot("town-end");
+    run("stats");
+    run("wait 2");
+    const auto stats = run("stats");
+    EXPECT_LE(stats["draw_calls"].get<int>(), 30) << stats.dump();
+    std::cout << "town at its far end: " << stats.dump() << "\n";
     for (int i = 0; i < 8; ++i) {
         swipe(-700);
     }

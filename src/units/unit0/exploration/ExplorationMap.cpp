@@ -8,7 +8,18 @@
 #include "render/CompressedTexture.h"
 #include "units/shared/RunMemory.h"
 #include "units/unit0/exploration/ai/AIObject.h"
+#include "units/unit0/exploration/ai/Pajaro.h"
+#include "units/unit0/exploration/furnitures/ArbolAvatar.h"
+#include "units/unit0/exploration/furnitures/BancoParque.h"
+#include "units/unit0/exploration/furnitures/BuzonCorreos.h"
+#include "units/unit0/exploration/furnitures/ClinicaVeterinaria.h"
+#include "units/unit0/exploration/furnitures/Colegio.h"
+#include "units/unit0/exploration/furnitures/ColegioEntrada.h"
+#include "units/unit0/exploration/furnitures/CuboBasura.h"
+#include "units/unit0/exploration/furnitures/EdificioConstruccion.h"
 #include "units/unit0/exploration/furnitures/Furniture.h"
+#include "units/unit0/exploration/furnitures/HumoChimenea.h"
+#include "units/unit0/exploration/furnitures/Marquesina.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/Align.h"
@@ -121,7 +132,16 @@ void ExplorationMap::placeFurniture()
         auto f = make<Furniture>(_data, std::move(animation), piece);
         addObject(*f);
     };
-    addObject(*make<furnitures::Hospital>(_data, d.animation_hospital_mask_s(), 20, 2));
+    auto place = [&](const Ref<iso::IsoObject>& o) { addObject(*o); };
+    place(make<furnitures::BancoParque>(_data, 6, 13));
+    place(make<furnitures::BancoParque>(_data, 7, 68));
+    place(make<furnitures::BancoParque>(_data, 10, 68));
+    place(make<furnitures::CuboBasura>(_data, 7, 35));
+    place(make<furnitures::CuboBasura>(_data, 13, 35));
+    place(make<furnitures::BuzonCorreos>(_data, 19, 32));
+    place(make<furnitures::Hospital>(_data, d.animation_hospital_mask_s(), 20, 2));
+    place(make<furnitures::Marquesina>(_data, 20, 3));
+    place(make<furnitures::ClinicaVeterinaria>(_data, 16, 13));
     for (int i = 0; i <= 16; ++i) {
         put(d.animation_muro_ladrillo_con_verja_s(), {.x = static_cast<double>(i), .y = 66, .width = 1, .height = 1});
         put(d.animation_muro_ladrillo_con_verja_w(), {.x = 19, .y = 77.0 + i, .width = 1, .height = 1});
@@ -146,6 +166,7 @@ void ExplorationMap::placeFurniture()
     put(d.animation_caja_arena_s(), {.x = 11, .y = 16, .width = 2, .height = 2});
     put(d.animation_arbol03_n(), {.x = 7, .y = 58, .width = 1, .height = 1});
     put(d.animation_arbol03_n(), {.x = 15, .y = 19, .width = 1, .height = 1});
+    place(make<furnitures::ArbolAvatar>(_data, 9, 76));
     for (int y = 0; y <= 85; y += 5) {
         put(d.animation_farola_n(),
             {.x = 24.95, .y = static_cast<double>(y), .width = 1, .height = 1, .touchable = false});
@@ -156,6 +177,8 @@ void ExplorationMap::placeFurniture()
     }
     put(d.animation_colegio_s(),
         {.x = 10, .y = 43, .width = 5, .height = 16, .offsetX = 192, .offsetY = -200, .touchable = false});
+    place(make<furnitures::Colegio>(_data, 10, 43));
+    place(make<furnitures::ColegioEntrada>(_data, 16, 49));
     put(d.animation_bandera_ondeante_s(), {.x = 17, .y = 55, .width = 1, .height = 1});
     put(d.animation_casa01_s(), {.x = 3, .y = 30, .width = 4, .height = 4, .offsetX = -317, .offsetY = -233});
     put(d.animation_ventana02_idle_s(), {.x = 3, .y = 34, .width = 1, .height = 1});
@@ -165,10 +188,24 @@ void ExplorationMap::placeFurniture()
         {.x = 6, .y = 76, .width = 1, .height = 1, .offsetX = -515, .offsetY = 1180, .touchable = false});
     put(d.animation_lago02_olas_s(),
         {.x = 12, .y = 81, .width = 1, .height = 1, .offsetX = -470, .offsetY = 1430, .touchable = false});
+    place(make<furnitures::EdificioConstruccion>(_data, 8, 6));
     put(d.animation_estatua_s(), {.x = 18.5, .y = 66.9, .width = 1, .height = 1});
+    place(make<furnitures::HumoChimenea>(_data, 1.75, 27.5));
+    place(make<furnitures::HumoChimenea>(_data, 11.75, 27.5));
 }
 
-void ExplorationMap::placeAgents() {}
+void ExplorationMap::placeAgents()
+{
+    auto add = [&](const Ref<ai::AIObject>& agent, std::string_view prefix) {
+        agent->setData(_data);
+        agent->config(this, prefix);
+        addObject(*agent);
+    };
+    for (int pair = 0; pair < 3; ++pair) {
+        add(make<ai::Pajaro>(), "pajaro_gris");
+        add(make<ai::Pajaro>(), "pajaro_marron");
+    }
+}
 
 void ExplorationMap::update(double elapsed)
 {

@@ -52,6 +52,14 @@ bool behind(const IsoObject& a, const IsoObject& b)
     return centreKey(a) > centreKey(b);
 }
 
+/// Moves a node to its place in its layer unless it stands there already: a steady town moves none.
+void placeNode(NodeGroup& layer, velbric::core::Node& node, int index)
+{
+    if (index < layer.nodeCount() && &layer.getNodeAt(index) != &node) {
+        layer.setNodeIndex(node, index);
+    }
+}
+
 }  // namespace
 
 IsoMap::IsoMap()
@@ -219,14 +227,14 @@ void IsoMap::update(double elapsed)
     processPending(*_floorPending);
     sortFloor();
     for (std::size_t i = 0; i < _floor.size(); ++i) {
-        _floorLayer->setNodeIndex(*_floor[i]->_node, static_cast<int>(i));
+        placeNode(*_floorLayer, *_floor[i]->_node, static_cast<int>(i));
     }
 
     processPending(*_objectsPending);
     sortObjects();
     for (std::size_t i = 0; i < _objects.size(); ++i) {
         if (_objects[i]->_screen) {
-            _objectsLayer->setNodeIndex(*_objects[i]->_node, static_cast<int>(i));
+            placeNode(*_objectsLayer, *_objects[i]->_node, static_cast<int>(i));
         }
     }
 }
