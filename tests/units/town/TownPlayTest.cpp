@@ -15,11 +15,13 @@
 #include "units/support/DriveStage.h"
 #include "units/unit0/Unit.h"
 #include "units/unit0/exploration/Exploration.h"
+#include "units/unit0/exploration/ai/AvatarCaminante.h"
 
 namespace {
 
 using units::unit0::exploration::Exploration;
 using units::unit0::exploration::ExplorationMap;
+using units::unit0::exploration::ai::AvatarCaminante;
 
 /// Unit 0 with the town on its menu's "activity" button, while the shipped menu still dims it.
 struct TownUnit : units::unit0::Unit {
@@ -160,6 +162,31 @@ TEST_F(TownPlayTest, AnIdleChildGetsTheSwipeHintsAndTheTapGhosts)
     run("up 1");
     run("wait 0.2");
     EXPECT_TRUE(map().swipeTimerRunning());
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(TownPlayTest, WalkersGoOnTheirRoundsAndWaveWhenTapped)
+{
+    openFromMenu();
+    ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+    auto walkers = map().getObjects<AvatarCaminante>();
+    ASSERT_EQ(walkers.size(), 3U);
+    auto* walker = walkers.front();
+    const double startY = walker->y();
+    const double startX = walker->x();
+    ASSERT_TRUE(waitFor([&] { return walker->x() != startX || walker->y() != startY; }, 8)) << "it walks on";
+    map().scrollTo(walker->x(), walker->y());
+    run("wait 0.1");
+    ASSERT_TRUE(walker->screen());
+    tapNode(walker->node());
+    EXPECT_EQ(walker->state(), AvatarCaminante::STATE_ANDAR_ACTIVA);
+    shot("town-walker");
+    // It waves on its way, or where it stands, and then walks its round again.
+    const bool walking = walker->moving();
+    const double x = walker->x(), y = walker->y();
+    run("wait 1");
+    EXPECT_EQ(walking, walker->x() != x || walker->y() != y);
+    EXPECT_EQ(walker->state(), AvatarCaminante::STATE_ANDAR_ACTIVA);
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 

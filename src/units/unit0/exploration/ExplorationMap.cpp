@@ -8,6 +8,7 @@
 #include "render/CompressedTexture.h"
 #include "units/shared/RunMemory.h"
 #include "units/unit0/exploration/ai/AIObject.h"
+#include "units/unit0/exploration/ai/AvatarCaminante.h"
 #include "units/unit0/exploration/ai/Pajaro.h"
 #include "units/unit0/exploration/furnitures/ArbolAvatar.h"
 #include "units/unit0/exploration/furnitures/BancoParque.h"
@@ -201,6 +202,9 @@ void ExplorationMap::placeAgents()
         agent->config(this, prefix);
         addObject(*agent);
     };
+    for (const char* walker : {"caminante01", "caminante02", "caminante03"}) {
+        add(make<ai::AvatarCaminante>(), walker);
+    }
     for (int pair = 0; pair < 3; ++pair) {
         add(make<ai::Pajaro>(), "pajaro_gris");
         add(make<ai::Pajaro>(), "pajaro_marron");
