@@ -12,7 +12,7 @@ using shared::menu::make;
 
 // A line without `.make` is an activity not built yet: its button is dimmed and takes no touches.
 constexpr Unit::Line kTable[] = {
-    // units::unit0::exploration::Exploration: not built yet
+    // units::unit0::exploration::Exploration: its people, vehicles and cut-scenes are not built yet
     {.tag = "activity", .line = &D::audio_vo_mm_button_activity},
     {.tag = "game", .line = &D::audio_vo_mm_button_game, .make = &make<game::Game>},
     {.tag = "wordmachine", .line = &D::audio_vo_mm_button_wm, .make = &make<wordmachine::WordMachine>},

@@ -129,6 +129,14 @@ void MediaEntryReader::file(const std::string& id, const YAML::Node& n, const So
         }
     } else if (n["pdf"]) {
         f.request = c.toJson(n);
+    } else if (auto texture = n["texture"]) {
+        auto before = _scene.animations.size();
+        _pictures.read(id, texture, c, w);
+        f.texture.push_back(std::move(_scene.animations.back()));
+        _scene.animations.resize(before);
+        if (f.texture.front().frames.size() != 1 || f.texture.front().localized) {
+            c.fail(texture, "a texture is one picture without words");
+        }
     } else if (auto raw = n["raw"]) {
         auto before = _scene.animations.size();
         _pictures.read(id, raw, c, w);
@@ -137,7 +145,7 @@ void MediaEntryReader::file(const std::string& id, const YAML::Node& n, const So
     } else {
         for (auto& l : _scene.locales) {
             if (!n[l]) {
-                c.fail(n, "missing " + l + " file for '" + id + "': expected file:, raw:, pdf: or en:/es:");
+                c.fail(n, "missing " + l + " file for '" + id + "': expected file:, raw:, texture:, pdf: or en:/es:");
             }
             f.sources[l] = resolve(n[l]);
         }

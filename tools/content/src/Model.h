@@ -21,10 +21,10 @@ using Localized = std::map<std::string, std::string>;
 
 /// One layer of a picture, drawn in order onto the picture's canvas.
 struct Layer {
-    enum class Kind { Icon, Svg, Shape, Text, Cast };
+    enum class Kind { Icon, Svg, Shape, Text, Cast, Iso };
     Kind kind = Kind::Shape;
     Where where;
-    std::string source;   // icon name ("noto:stethoscope"), SVG path, shape name, cast member
+    std::string source;   // icon name ("noto:stethoscope"), SVG path, shape name, cast member, iso drawing
     Localized text;       // text layers
     std::string family;   // text layers
     double fontSize = 0;  // text layers
@@ -37,6 +37,7 @@ struct Layer {
     bool placed = false;           // `at` given: a sized layer without it is centred
     double width = 0, height = 0;  // 0: the canvas size
     nlohmann::ordered_json cast;   // the parameters a cast member is drawn with (motion, face, ...)
+    nlohmann::ordered_json iso;    // the parameters of an isometric drawing (box, ground, walker)
 };
 
 /// One frame of a picture: layers on a canvas of the picture's size.
@@ -115,9 +116,10 @@ struct AudioEntry : Entry {
 };
 
 struct FileEntry : Entry {
-    Localized sources;                // a plain file to copy, per locale
-    nlohmann::ordered_json request;   // or a document to render (pdf)
-    std::vector<AnimationEntry> raw;  // or one picture, written as a raw image file
+    Localized sources;                    // a plain file to copy, per locale
+    nlohmann::ordered_json request;       // or a document to render (pdf)
+    std::vector<AnimationEntry> raw;      // or one picture, written as a raw image file
+    std::vector<AnimationEntry> texture;  // or one picture, written as a compressed GPU texture
 };
 
 struct StringEntry : Entry {

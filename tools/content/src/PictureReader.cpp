@@ -6,6 +6,7 @@
 #include <iterator>
 #include <set>
 
+#include "IsoArt.h"
 #include "media/Media.h"
 
 namespace content {
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// The keys of a picture that make it one layer of its own.
-constexpr const char* kKeys[] = {"icon", "svg", "shape", "text", "cast"};
+constexpr const char* kKeys[] = {"icon", "svg", "shape", "text", "cast", "iso"};
 
 }  // namespace
 
@@ -83,8 +84,23 @@ Layer PictureReader::layer(const YAML::Node& n, const SourceContext& c) const
             }
         }
     }
+    if (auto v = n["iso"]) {
+        l.kind = Layer::Kind::Iso, l.source = c.text(v), ++kinds;
+        if (!isoDrawings().contains(l.source)) {
+            c.fail(v, "unknown isometric drawing '" + l.source + "': expected box, ground, walker or bird");
+        }
+        l.iso = n["with"] ? c.toJson(n["with"]) : nlohmann::ordered_json::object();
+        if (!l.iso.is_object()) {
+            c.fail(n["with"], "expected the drawing's values: {key: value, ...}");
+        }
+        try {
+            checkIso(l.source, l.iso);
+        } catch (const std::exception& e) {
+            c.fail(n, e.what());
+        }
+    }
     if (kinds != 1) {
-        c.fail(n, "expected exactly one of icon, svg, shape, text or cast in a layer");
+        c.fail(n, "expected exactly one of icon, svg, shape, text, cast or iso in a layer");
     }
     if (auto v = n["fill"]) {
         l.fill = c.text(v);
@@ -124,11 +140,12 @@ void PictureReader::read(const std::string& id, const YAML::Node& n, const Sourc
         _links.addAlias(_scene.animations, id, n, c, w, "picture");
         return;
     }
-    c.checkKeys(n, {"icon",  "svg",       "shape", "text", "cast",     "fill", "stroke", "line",   "radius",
-                    "font",  "font_size", "bold",  "at",   "box",      "size", "on",     "layers", "frames",
-                    "pivot", "speed",     "atlas", "tag",  "motion",   "face", "height", "holds",  "holds_size",
-                    "wears", "tint",      "fps",   "look", "mirrored", "rise", "time",   "movie",  "sections"},
-                "a picture");
+    c.checkKeys(
+        n, {"icon",      "svg",      "shape",  "text", "cast",   "fill",     "stroke",     "line",   "radius", "font",
+            "font_size", "bold",     "at",     "box",  "size",   "on",       "layers",     "frames", "pivot",  "speed",
+            "atlas",     "tag",      "motion", "face", "height", "holds",    "holds_size", "wears",  "tint",   "fps",
+            "look",      "mirrored", "rise",   "time", "movie",  "sections", "iso",        "with",   "steps"},
+        "a picture");
     a.tag = _links.tagOf(n, c);
     a.atlas = n["atlas"] ? c.text(n["atlas"]) : _tables.defaultAtlas();
     if (auto s = n["size"]) {
@@ -205,6 +222,22 @@ void PictureReader::read(const std::string& id, const YAML::Node& n, const Sourc
         }
         for (auto f : fr) {
             a.frames.push_back(frameOf(f));
+        }
+    } else if (auto steps = n["steps"]) {
+        // A drawing in motion: the same layers drawn `steps` times, each isometric layer told how
+        // far through its cycle the frame stands (0 to 1).
+        const int count = static_cast<int>(c.number(steps));
+        if (count < 1 || count > 48) {
+            c.fail(steps, "expected from 1 to 48 steps");
+        }
+        for (int i = 0; i < count; ++i) {
+            Frame f = frameOf(n);
+            for (auto& l : f.layers) {
+                if (l.kind == Layer::Kind::Iso) {
+                    l.iso["phase"] = static_cast<double>(i) / count;
+                }
+            }
+            a.frames.push_back(std::move(f));
         }
     } else {
         a.frames.push_back(frameOf(n));

@@ -12,6 +12,7 @@
 
 #include "Bytes.h"
 #include "FontFaces.h"
+#include "IsoArt.h"
 #include "SourceContext.h"
 #include "media/Cast.h"
 
@@ -166,6 +167,9 @@ std::string PictureRenderer::key(const Frame& frame, int width, int height, cons
                 h.add(slurp(file));
             }
         }
+        if (l.kind == Layer::Kind::Iso) {
+            h.add(isoArtVersion()).add(l.iso.dump());
+        }
         if (l.kind == Layer::Kind::Icon) {
             h.add(_icons.version());
             if (clipsIcon(l, width, height)) {
@@ -269,6 +273,9 @@ Image PictureRenderer::render(const Frame& frame, int width, int height, const s
                 pango_cairo_show_layout(cr, layout);
                 break;
             }
+            case Layer::Kind::Iso:
+                drawIso(cr, l.source, l.iso, width, height);
+                break;
             case Layer::Kind::Cast: {
                 // The member stands on the bottom of its box, centred, as tall as fits with room for its motion.
                 media::CastPose pose;

@@ -8,6 +8,7 @@
 #include "AtlasBuilder.h"
 #include "CachedRender.h"
 #include "Compiler.h"
+#include "CompressedTexture.h"
 #include "FilmEntry.h"
 #include "FontBuilder.h"
 #include "FontFaces.h"
@@ -435,6 +436,16 @@ void SceneBuilder::buildFiles(Building& building)
     BuiltTables& built = building.built;
     for (size_t i = 0; i < scene.files.size(); ++i) {
         auto& f = scene.files[i];
+        if (!f.texture.empty()) {  // a single picture as a compressed GPU texture, read as it stands
+            auto& pic = f.texture.front();
+            auto name = f.id + ".tex";
+            building.emit(name, compressedTextureFile(
+                                    pictures.render(pic.frames.front(), pic.width, pic.height, scene.locales.front())));
+            for (auto& each : scene.locales) {
+                built.files[i][each] = name;
+            }
+            continue;
+        }
         if (!f.raw.empty()) {  // a single picture: a raw image file, per locale when it has words
             auto& pic = f.raw.front();
             for (auto& l : pic.localized ? scene.locales : std::vector{scene.locales.front()}) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "units/unit0/exploration/ExplorationData.h"
+#include "units/unit0/exploration/furnitures/Furniture.h"
+
+namespace units::unit0::exploration::furnitures {
+
+/// A green bin at the roadside. Owned by the map.
+class CuboBasura : public Furniture {
+public:
+    CuboBasura(const base::Ref<ExplorationData>& data, double x, double y)
+        : Furniture(data, data->animation_cubo_basura_n(), Piece{.x = x, .y = y, .width = 1, .height = 1})
+    {
+    }
+};
+
+}  // namespace units::unit0::exploration::furnitures

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "units/unit0/exploration/ExplorationData.h"
+#include "units/unit0/exploration/furnitures/Furniture.h"
+
+namespace units::unit0::exploration::furnitures {
+
+/// The house being built, behind its fence. Owned by the map.
+class EdificioConstruccion : public Furniture {
+public:
+    EdificioConstruccion(const base::Ref<ExplorationData>& data, double x, double y)
+        : Furniture(data, data->animation_edificio_construccion_mask_s(),
+                    Piece{.x = x, .y = y, .width = 4, .height = 3})
+    {
+    }
+};
+
+}  // namespace units::unit0::exploration::furnitures
