@@ -117,6 +117,8 @@ public:
     {
         return make<Countdown>(nullptr, nullptr, std::move(done));
     }
+    void help(const std::vector<Ref<velbric::assets::Audio>>& /*lines*/) override {}
+    bool skip(Node& /*button*/) override { return false; }
     bool inHelp() const override { return false; }
     TrophyArt trophyArt() override
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 
 #include "base/Error.h"
@@ -37,6 +38,12 @@ public:
     [[nodiscard]] bool ended() const { return _ended; }
 
 protected:
+    /// A challenge cannot stand without its board, so no empty one is made for a copy.
+    [[nodiscard]] base::Ref<velbric::core::Node> makeEmpty() const override
+    {
+        throw base::Error(std::string(this->className()) + ".makeEmpty()", "A challenge is made with its board");
+    }
+
     /// Lets the board keep the bindings for the next challenge of this kind in the cycle.
     void handOver() { _host->onChallengeData(base::Ref<velbric::core::SceneData>(_data)); }
 

@@ -52,6 +52,11 @@ public:
     [[nodiscard]] virtual base::Ref<ChallengeClock> createTimer() = 0;
     /// A new 3-2-1 that calls `done` when over; the caller adds it to its own scene.
     [[nodiscard]] virtual base::Ref<Countdown> createCountdown(std::function<void()> done) = 0;
+    /// Pauses the current scene for `lines` (each followed by half a second), then lets it go on.
+    virtual void help(const std::vector<base::Ref<velbric::assets::Audio>>& lines) = 0;
+    /// Asks before a challenge is skipped: true on the press that answers the question (skip
+    /// now), false on the first (the question plays). A board without skipping says false.
+    virtual bool skip(velbric::core::Node& button) = 0;
     /// Whether a help (or a skip question) pauses the game now.
     [[nodiscard]] virtual bool inHelp() const = 0;
     /// The trophy screen's pictures and sounds (a fresh screen on every call).
