@@ -36,6 +36,19 @@ public:
     {
     }
 
+    /// Share of the time still left that turns one trophy into two.
+    static constexpr double kSpareShare = 0.4;
+
+    /// The trophies for `done` of `goal` moves with `share` of the time left (0 at time-up): the
+    /// whole way with time to spare two, the whole way or at least half of it one, less none.
+    [[nodiscard]] static int trophiesFor(int done, int goal, double share)
+    {
+        if (done >= goal) {
+            return share >= kSpareShare ? 2 : 1;
+        }
+        return 2 * done >= goal ? 1 : 0;
+    }
+
     [[nodiscard]] const shared::boardgame::ChallengeOutcome& outcome() const { return _outcome; }
     [[nodiscard]] double secondsLeft() const { return _left; }
     [[nodiscard]] double seconds() const { return _seconds; }

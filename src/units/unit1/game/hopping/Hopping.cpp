@@ -50,14 +50,6 @@ const Hopping::Level& Hopping::level(int level)
     return kLevels[static_cast<std::size_t>(level - 1)];
 }
 
-int Hopping::trophiesFor(int hopped, int stones, double share)
-{
-    if (hopped >= stones) {
-        return share >= kSpareShare ? 2 : 1;
-    }
-    return 2 * hopped >= stones ? 1 : 0;
-}
-
 Hopping::Hopping(base::Ref<kidora::KidoraScene> root, base::Ref<HoppingData> kept)
     : TimedChallenge(root, std::move(kept), level(levelOf(root.get())).seconds), _level(level(levelOf(root.get())))
 {

@@ -26,15 +26,11 @@ public:
         double seconds;
         float rise;  ///< how far the zigzag rows lie apart, in design units
     };
-    /// Share of the time still left that turns one trophy into two.
-    static constexpr double kSpareShare = 0.4;
     static constexpr double kHopSeconds = 0.5;
 
     Hopping(base::Ref<kidora::KidoraScene> root, base::Ref<HoppingData> kept);
 
     [[nodiscard]] static const Level& level(int level);
-    /// The trophies for `hopped` of `stones` stones with `share` of the time left (0 at time-up).
-    [[nodiscard]] static int trophiesFor(int hopped, int stones, double share);
 
     [[nodiscard]] int hopped() const { return _hopped; }
     [[nodiscard]] const std::vector<base::Ref<velbric::ui::SequenceNode>>& stones() const { return _stones; }
