@@ -13,6 +13,7 @@
 #include "velbric/animator/Animator.h"
 #include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/ActionListener.h"
+#include "velbric/ui/SequenceNode.h"
 
 namespace units::unit1::game::common {
 
@@ -47,6 +48,16 @@ public:
             return share >= kSpareShare ? 2 : 1;
         }
         return 2 * done >= goal ? 1 : 0;
+    }
+
+    /// The level of the game that `root`, the board game scene, plays; throws for another scene.
+    [[nodiscard]] static int boardLevel(kidora::KidoraScene* root)
+    {
+        auto* host = dynamic_cast<shared::boardgame::BoardHost*>(root);
+        if (host == nullptr) {
+            throw base::NullReference("TimedChallenge()", "No board game scene");
+        }
+        return host->config().level;
     }
 
     [[nodiscard]] const shared::boardgame::ChallengeOutcome& outcome() const { return _outcome; }
@@ -98,6 +109,21 @@ protected:
         _clock->stop();
         _layout->setMode(shared::common::CommonLayout::MODE_NONE);
         later(after, [this, trophies] { this->end(trophies); });
+    }
+
+    /// Mippo shows the movement (`show`, a state of his sequence) while he says `line` after a
+    /// short pause, then rests (`rest`) and `then` runs.
+    void invite(velbric::ui::SequenceNode& mippo, std::int32_t show, std::int32_t rest,
+                base::Ref<velbric::assets::Audio> line, std::function<void()> then)
+    {
+        constexpr double kPause = 0.5;
+        mippo.setState(show, -1);
+        const double lasts = line->duration();
+        later(kPause, [line] { line->play(); });
+        later(kPause + lasts, [&mippo, rest, then = std::move(then)] {
+            mippo.setState(rest, -1);
+            then();
+        });
     }
 
     /// Runs `fn` after `seconds` on the scene's frame loop; dropped with the scene.

@@ -26,19 +26,9 @@ constexpr float kRowY = 585;
 constexpr float kFeetAbove = 12;
 constexpr float kHopHeight = 90;
 constexpr double kWobble = 0.08;
-constexpr double kIntroPause = 0.5;
 constexpr double kAfterAcross = 3;
 constexpr double kAfterTimeUp = 3;
 constexpr double kMusicVolume = 0.4;
-
-int levelOf(kidora::KidoraScene* root)
-{
-    auto* host = dynamic_cast<shared::boardgame::BoardHost*>(root);
-    if (host == nullptr) {
-        throw base::NullReference("Hopping()", "No board game scene");
-    }
-    return host->config().level;
-}
 
 }  // namespace
 
@@ -51,7 +41,8 @@ const Hopping::Level& Hopping::level(int level)
 }
 
 Hopping::Hopping(base::Ref<kidora::KidoraScene> root, base::Ref<HoppingData> kept)
-    : TimedChallenge(root, std::move(kept), level(levelOf(root.get())).seconds), _level(level(levelOf(root.get())))
+    : TimedChallenge(root, std::move(kept), level(boardLevel(root.get())).seconds),
+      _level(level(boardLevel(root.get())))
 {
 }
 
@@ -68,9 +59,8 @@ void Hopping::build()
         auto stone = base::make<velbric::ui::SequenceNode>(data().sequence_stone());
         const float up = (i % 2 == 0 ? 0.5F : -0.5F) * _level.rise;
         stone->setPosition(kFirstX + step * static_cast<float>(i), kRowY + up);
-        stone->setState(HoppingData::SEQUENCE_STONE_STATE_WAIT);
         stones.addNode(stone);
-        _stones.push_back(stone);
+        _path.add(stone);
     }
     auto music = data().audio_music_hopping();
     music->setVolume(kMusicVolume);
@@ -79,26 +69,13 @@ void Hopping::build()
 
 void Hopping::introduce(std::function<void()> then)
 {
-    // Mippo hops on the spot while inviting the child, then the 3-2-1.
-    _mippo->setState(HoppingData::SEQUENCE_MIPPO_STATE_HOP, -1);
-    auto line = data().audio_vo_hop_intro();
-    later(kIntroPause, [line] { line->play(); });
-    later(kIntroPause + line->duration(), [this, then = std::move(then)] {
-        _mippo->setState(HoppingData::SEQUENCE_MIPPO_STATE_IDLE, -1);
-        then();
-    });
+    invite(*_mippo, HoppingData::SEQUENCE_MIPPO_STATE_HOP, HoppingData::SEQUENCE_MIPPO_STATE_IDLE,
+           data().audio_vo_hop_intro(), std::move(then));
 }
 
 void Hopping::play()
 {
-    shine();
-}
-
-void Hopping::shine()
-{
-    if (_hopped < static_cast<int>(_stones.size())) {
-        _stones[static_cast<std::size_t>(_hopped)]->setState(HoppingData::SEQUENCE_STONE_STATE_NEXT);
-    }
+    _path.shine();
 }
 
 void Hopping::onTouchEvent(velbric::core::TouchEvent& event)
@@ -108,30 +85,32 @@ void Hopping::onTouchEvent(velbric::core::TouchEvent& event)
     if (!touch.isBegan() || !outcome().clockRuns() || board().inHelp()) {
         return;
     }
-    for (std::size_t i = 0; i < _stones.size(); ++i) {
-        auto& stone = *_stones[i];
-        if (touch.node() != &stone) {
-            continue;
-        }
-        if (static_cast<int>(i) != _hopped || _hopping) {
-            if (static_cast<int>(i) > _hopped && !_hopping) {
-                data().audio_sfx_miss()->play();
-                auto& wobble = stone.animator();
-                if (!wobble.playing()) {
-                    const float x0 = stone.x();
-                    wobble.x()
-                        .addKeyframe(kWobble, x0 - 8, velbric::animator::Keyframe::LINEAR)
-                        .addKeyframe(2 * kWobble, x0 + 8, velbric::animator::Keyframe::LINEAR)
-                        .addKeyframe(3 * kWobble, x0, velbric::animator::Keyframe::LINEAR);
-                    wobble.play();
-                }
-            }
-            return;
-        }
-        stone.setState(HoppingData::SEQUENCE_STONE_STATE_DONE);
+    if (_hopping) {
+        return;  // One hop at a time.
+    }
+    const auto tap = _path.tap(touch.node());
+    if (tap == common::StepPath::Tap::Ahead) {
+        data().audio_sfx_miss()->play();
+        wobble(*touch.node());
+    } else if (tap == common::StepPath::Tap::Next) {
+        auto& stone = _path.at(_path.done());
+        _path.advance(false);
         hopTo(stone.x(), stone.y() - kFeetAbove, [this] { landed(); });
+    }
+}
+
+void Hopping::wobble(velbric::core::Node& stone)
+{
+    auto& wobble = stone.animator();
+    if (wobble.playing()) {
         return;
     }
+    const float x0 = stone.x();
+    wobble.x()
+        .addKeyframe(kWobble, x0 - 8, velbric::animator::Keyframe::LINEAR)
+        .addKeyframe(2 * kWobble, x0 + 8, velbric::animator::Keyframe::LINEAR)
+        .addKeyframe(3 * kWobble, x0, velbric::animator::Keyframe::LINEAR);
+    wobble.play();
 }
 
 void Hopping::hopTo(float x, float y, std::function<void()> landed)
@@ -157,9 +136,9 @@ void Hopping::landed()
     if (outcome().decided()) {
         return;
     }
-    if (_hopped < static_cast<int>(_stones.size())) {
+    if (!_path.complete()) {
         _mippo->setState(HoppingData::SEQUENCE_MIPPO_STATE_IDLE, -1);
-        shine();
+        _path.shine();
         return;
     }
     // The last stone: decide now, so the clock stops, then the last hop to the flag.
@@ -174,11 +153,7 @@ void Hopping::landed()
 void Hopping::timeUp()
 {
     finish(trophiesFor(_hopped, _level.stones, 0), kAfterTimeUp);
-    for (auto& stone : _stones) {
-        if (stone->sequence() != nullptr && stone->sequence()->stateIndex() == HoppingData::SEQUENCE_STONE_STATE_NEXT) {
-            stone->setState(HoppingData::SEQUENCE_STONE_STATE_WAIT);
-        }
-    }
+    _path.dim();
     _mippo->setState(HoppingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
     data().audio_vo_hop_timeup()->play();
 }
@@ -190,7 +165,7 @@ std::vector<base::Ref<velbric::assets::Audio>> Hopping::helpLines()
 
 void Hopping::onDispose()
 {
-    _stones.clear();
+    _path.clear();
     _mippo = nullptr;
     _flag = nullptr;
     TimedChallenge::onDispose();

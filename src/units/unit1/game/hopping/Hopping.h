@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "units/unit1/game/common/StepPath.h"
 #include "units/unit1/game/common/TimedChallenge.h"
 #include "units/unit1/game/hopping/HoppingData.h"
 #include "velbric/core/TouchEvent.h"
@@ -33,7 +34,7 @@ public:
     [[nodiscard]] static const Level& level(int level);
 
     [[nodiscard]] int hopped() const { return _hopped; }
-    [[nodiscard]] const std::vector<base::Ref<velbric::ui::SequenceNode>>& stones() const { return _stones; }
+    [[nodiscard]] const std::vector<base::Ref<velbric::ui::SequenceNode>>& stones() const { return _path.steps(); }
     [[nodiscard]] bool hopping() const { return _hopping; }
 
     void onTouchEvent(velbric::core::TouchEvent& event) override;
@@ -48,13 +49,15 @@ protected:
 
 private:
     void hopTo(float x, float y, std::function<void()> landed);
-    void shine();
     void landed();
+    void wobble(velbric::core::Node& stone);
 
     const Level& _level;
     base::Ref<velbric::ui::SequenceNode> _mippo;
     base::Ref<velbric::core::Node> _flag;
-    std::vector<base::Ref<velbric::ui::SequenceNode>> _stones;
+    common::StepPath _path{{.wait = HoppingData::SEQUENCE_STONE_STATE_WAIT,
+                            .next = HoppingData::SEQUENCE_STONE_STATE_NEXT,
+                            .done = HoppingData::SEQUENCE_STONE_STATE_DONE}};
     int _hopped = 0;
     bool _hopping = false;
 };

@@ -20,19 +20,9 @@ constexpr std::array kLevels{
 
 // Mippo swims from where the layout puts him to the far wall of the lane.
 constexpr float kWallX = 840;
-constexpr double kIntroPause = 0.5;
 constexpr double kAfterWall = 3;
 constexpr double kAfterTimeUp = 3;
 constexpr double kMusicVolume = 0.4;
-
-int levelOf(kidora::KidoraScene* root)
-{
-    auto* host = dynamic_cast<shared::boardgame::BoardHost*>(root);
-    if (host == nullptr) {
-        throw base::NullReference("Swimming()", "No board game scene");
-    }
-    return host->config().level;
-}
 
 }  // namespace
 
@@ -45,7 +35,8 @@ const Swimming::Level& Swimming::level(int level)
 }
 
 Swimming::Swimming(base::Ref<kidora::KidoraScene> root, base::Ref<SwimmingData> kept)
-    : TimedChallenge(root, std::move(kept), level(levelOf(root.get())).seconds), _level(level(levelOf(root.get())))
+    : TimedChallenge(root, std::move(kept), level(boardLevel(root.get())).seconds),
+      _level(level(boardLevel(root.get())))
 {
 }
 
@@ -68,14 +59,8 @@ void Swimming::build()
 
 void Swimming::introduce(std::function<void()> then)
 {
-    // Mippo shows the strokes on the spot while inviting the child, then the 3-2-1.
-    _mippo->setState(SwimmingData::SEQUENCE_MIPPO_STATE_SWIM, -1);
-    auto line = data().audio_vo_swim_intro();
-    later(kIntroPause, [line] { line->play(); });
-    later(kIntroPause + line->duration(), [this, then = std::move(then)] {
-        _mippo->setState(SwimmingData::SEQUENCE_MIPPO_STATE_FLOAT, -1);
-        then();
-    });
+    invite(*_mippo, SwimmingData::SEQUENCE_MIPPO_STATE_SWIM, SwimmingData::SEQUENCE_MIPPO_STATE_FLOAT,
+           data().audio_vo_swim_intro(), std::move(then));
 }
 
 void Swimming::play()
