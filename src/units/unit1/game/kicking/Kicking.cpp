@@ -1,0 +1,191 @@
+#include "units/unit1/game/kicking/Kicking.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "base/Error.h"
+#include "velbric/animator/Keyframe.h"
+#include "velbric/core/NodeAnimator.h"
+#include "velbric/core/Touch.h"
+#include "velbric/ui/AnimationNode.h"
+
+namespace units::unit1::game::kicking {
+
+namespace {
+
+constexpr std::array kLevels{
+    Kicking::Level{.goals = 3, .seconds = 40, .keeperSeconds = 0},
+    Kicking::Level{.goals = 4, .seconds = 35, .keeperSeconds = 3},
+    Kicking::Level{.goals = 5, .seconds = 30, .keeperSeconds = 2},
+};
+
+constexpr float kFarScale = 0.55F;
+constexpr double kBackAfter = 0.9;
+constexpr double kAfterDone = 3;
+constexpr double kAfterTimeUp = 3;
+constexpr double kMusicVolume = 0.4;
+
+}  // namespace
+
+const Kicking::Level& Kicking::level(int level)
+{
+    if (level < 1 || level > static_cast<int>(kLevels.size())) {
+        throw base::RangeError("Kicking.level()", "No such level", std::to_string(level));
+    }
+    return kLevels[static_cast<std::size_t>(level - 1)];
+}
+
+Kicking::Kicking(base::Ref<kidora::KidoraScene> root, base::Ref<KickingData> kept)
+    : TimedChallenge(root, std::move(kept), level(boardLevel(root.get())).seconds),
+      _level(level(boardLevel(root.get())))
+{
+}
+
+void Kicking::build()
+{
+    auto screen = data().layout_kicking();
+    addNode(screen);
+    _mippo = base::cast<velbric::ui::SequenceNode>(screen->mippo());
+    _ball = screen->ball();
+    _keeper = screen->keeper();
+    _spotX = _ball->x();
+    _spotY = _ball->y();
+    auto& score = *screen->score();
+    _stars = {score.star1(), score.star2(), score.star3(), score.star4(), score.star5()};
+    for (std::size_t i = 0; i < _stars.size(); ++i) {
+        _stars[i]->setVisible(static_cast<int>(i) < _level.goals);
+    }
+    _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_IDLE, -1);
+    auto music = data().audio_music_kicking();
+    music->setVolume(kMusicVolume);
+    music->play(-1, false);
+}
+
+void Kicking::introduce(std::function<void()> then)
+{
+    invite(*_mippo, KickingData::SEQUENCE_MIPPO_STATE_KICK, KickingData::SEQUENCE_MIPPO_STATE_IDLE,
+           data().audio_vo_kick_intro(), std::move(then));
+}
+
+void Kicking::play()
+{
+    if (_level.keeperSeconds > 0) {
+        _keeper->setVisible(true);
+        _keeper->setX(kLeftPost + kKeeperReach);
+        if (auto walking = base::cast<velbric::ui::AnimationNode>(_keeper)) {
+            walking->play(-1);
+        }
+        walkKeeper();
+    }
+}
+
+void Kicking::walkKeeper()
+{
+    // From post to post and back, for as long as the challenge plays.
+    auto& walk = _keeper->animator();
+    walk.reset();
+    const double half = _level.keeperSeconds;
+    walk.x()
+        .addKeyframe(half, kRightPost - kKeeperReach, velbric::animator::Keyframe::SMOOTH)
+        .addKeyframe(2 * half, kLeftPost + kKeeperReach, velbric::animator::Keyframe::SMOOTH);
+    walk.addFinishScript(this, [this] {
+        if (!outcome().decided()) {
+            walkKeeper();
+        }
+    });
+    walk.play();
+}
+
+void Kicking::onTouchEvent(velbric::core::TouchEvent& event)
+{
+    TimedChallenge::onTouchEvent(event);
+    const velbric::core::Touch& touch = event.touch();
+    if (!outcome().clockRuns() || board().inHelp() || _flying) {
+        _fling.cancel();
+        return;
+    }
+    if (touch.isBegan()) {
+        _fling.press(touch, *_ball);
+    } else if (touch.isEnded()) {
+        if (auto way = _fling.release(touch)) {
+            kick(*way);
+        }
+    }
+}
+
+void Kicking::kick(common::Fling::Way way)
+{
+    _flying = true;
+    ++_shots;
+    data().audio_sfx_kick()->play();
+    _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_KICK, -1);
+    const float x = common::Fling::crossX(_spotX, _spotY, way, kGoalLineY);
+    const bool inside = x >= kLeftPost + kBallRoom && x <= kRightPost - kBallRoom;
+    // A ball past the posts flies on off the field.
+    const float endX = std::clamp(x, -100.0F, 1124.0F);
+    auto& flight = _ball->animator();
+    flight.reset();
+    flight.x().addKeyframe(kFlightSeconds, endX, velbric::animator::Keyframe::LINEAR);
+    flight.y().addKeyframe(kFlightSeconds, kGoalLineY - (inside ? 40 : 0), velbric::animator::Keyframe::LINEAR);
+    flight.scaleX().addKeyframe(kFlightSeconds, kFarScale, velbric::animator::Keyframe::LINEAR);
+    flight.scaleY().addKeyframe(kFlightSeconds, kFarScale, velbric::animator::Keyframe::LINEAR);
+    flight.addFinishScript(this, [this, inside, endX] {
+        // The keeper stops a ball that reaches the line where he stands.
+        const bool saved = _keeper->visible() && std::abs(endX - _keeper->x()) <= kKeeperReach;
+        landed(inside && !saved);
+    });
+    flight.play();
+}
+
+void Kicking::landed(bool goal)
+{
+    if (outcome().decided()) {
+        return;
+    }
+    if (goal) {
+        _stars.at(static_cast<std::size_t>(_goals))->setAlpha(1);
+        ++_goals;
+        data().audio_sfx_goal()->play();
+        data().audio_vo_kick_goal()->play();
+    } else {
+        data().audio_sfx_miss()->play();
+        data().audio_vo_kick_again()->play();
+    }
+    if (_goals >= _level.goals) {
+        _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
+        finish(trophiesFor(_goals, _level.goals, secondsLeft() / seconds()), kAfterDone);
+        later(1, [this] { data().audio_vo_kick_done()->play(); });
+        return;
+    }
+    later(kBackAfter, [this] {
+        _ball->animator().reset();
+        _ball->setPosition(_spotX, _spotY);
+        _ball->setScale(1);
+        _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_IDLE, -1);
+        _flying = false;
+    });
+}
+
+void Kicking::timeUp()
+{
+    finish(trophiesFor(_goals, _level.goals, 0), kAfterTimeUp);
+    _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
+    data().audio_vo_kick_timeup()->play();
+}
+
+std::vector<base::Ref<velbric::assets::Audio>> Kicking::helpLines()
+{
+    return {data().audio_vo_kick_help()};
+}
+
+void Kicking::onDispose()
+{
+    _stars.clear();
+    _mippo = nullptr;
+    _ball = nullptr;
+    _keeper = nullptr;
+    TimedChallenge::onDispose();
+}
+
+}  // namespace units::unit1::game::kicking
