@@ -72,29 +72,11 @@ void Kicking::play()
 {
     if (_level.keeperSeconds > 0) {
         _keeper->setVisible(true);
-        _keeper->setX(kLeftPost + kKeeperReach);
+        _patrol.start(*_keeper, kLeftPost + kKeeperReach, kRightPost - kKeeperReach, _level.keeperSeconds);
         if (auto walking = base::cast<velbric::ui::AnimationNode>(_keeper)) {
             walking->play(-1);
         }
-        walkKeeper();
     }
-}
-
-void Kicking::walkKeeper()
-{
-    // From post to post and back, for as long as the challenge plays.
-    auto& walk = _keeper->animator();
-    walk.reset();
-    const double half = _level.keeperSeconds;
-    walk.x()
-        .addKeyframe(half, kRightPost - kKeeperReach, velbric::animator::Keyframe::SMOOTH)
-        .addKeyframe(2 * half, kLeftPost + kKeeperReach, velbric::animator::Keyframe::SMOOTH);
-    walk.addFinishScript(this, [this] {
-        if (!outcome().decided()) {
-            walkKeeper();
-        }
-    });
-    walk.play();
 }
 
 void Kicking::onTouchEvent(velbric::core::TouchEvent& event)
@@ -153,6 +135,7 @@ void Kicking::landed(bool goal)
         data().audio_vo_kick_again()->play();
     }
     if (_goals >= _level.goals) {
+        _patrol.stop();
         _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
         finish(trophiesFor(_goals, _level.goals, secondsLeft() / seconds()), kAfterDone);
         later(1, [this] { data().audio_vo_kick_done()->play(); });
@@ -169,6 +152,7 @@ void Kicking::landed(bool goal)
 
 void Kicking::timeUp()
 {
+    _patrol.stop();
     finish(trophiesFor(_goals, _level.goals, 0), kAfterTimeUp);
     _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
     data().audio_vo_kick_timeup()->play();
@@ -181,6 +165,7 @@ std::vector<base::Ref<velbric::assets::Audio>> Kicking::helpLines()
 
 void Kicking::onDispose()
 {
+    _patrol.stop();
     _stars.clear();
     _mippo = nullptr;
     _ball = nullptr;

@@ -5,6 +5,7 @@
 
 #include "base/Ref.h"
 #include "units/unit1/game/common/Fling.h"
+#include "units/unit1/game/common/Patrol.h"
 #include "units/unit1/game/common/TimedChallenge.h"
 #include "units/unit1/game/kicking/KickingData.h"
 #include "velbric/core/TouchEvent.h"
@@ -58,10 +59,10 @@ protected:
 private:
     void kick(common::Fling::Way way);
     void landed(bool goal);
-    void walkKeeper();
 
     const Level& _level;
     common::Fling _fling;
+    common::Patrol _patrol;
     base::Ref<velbric::ui::SequenceNode> _mippo;
     base::Ref<velbric::core::Node> _ball;
     base::Ref<velbric::core::Node> _keeper;
