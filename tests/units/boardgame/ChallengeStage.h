@@ -30,12 +30,13 @@ protected:
         KitStage::TearDown();
     }
 
-    /// Opens the challenge for player 1 (green) on `level`, shows its invitation (`name`_intro),
-    /// and waits for the 3-2-1 to start the clock.
-    void open(int level, const std::string& name)
+    /// Opens the challenge for player 1 (green) on `level` (with the identify question `group`),
+    /// shows its invitation (`name`_intro), and waits for the 3-2-1 to start the clock.
+    void open(int level, const std::string& name, unsigned group = 1)
     {
         board = base::make<TestBoard>();
         board->settings.level = level;
+        board->settings.group = group;
         board->settings.turn = 1;
         board->settings.at(1).color = units::shared::boardgame::kColorGreen;
         challenge = base::make<Challenge>(base::Ref<kidora::KidoraScene>(board), nullptr);
