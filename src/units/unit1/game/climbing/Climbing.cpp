@@ -33,10 +33,7 @@ constexpr double kMusicVolume = 0.4;
 
 const Climbing::Level& Climbing::level(int level)
 {
-    if (level < 1 || level > static_cast<int>(kLevels.size())) {
-        throw base::RangeError("Climbing.level()", "No such level", std::to_string(level));
-    }
-    return kLevels[static_cast<std::size_t>(level - 1)];
+    return levelRow(kLevels, level, "Climbing.level()");
 }
 
 Climbing::Climbing(base::Ref<kidora::KidoraScene> root, base::Ref<ClimbingData> kept)

@@ -25,6 +25,19 @@ std::optional<Fling::Way> Fling::release(const velbric::core::Touch& touch)
     return way;
 }
 
+std::optional<Fling::Way> Fling::follow(const velbric::core::Touch& touch, const velbric::core::Node& ball,
+                                        bool allowed)
+{
+    if (!allowed) {
+        cancel();
+    } else if (touch.isBegan()) {
+        press(touch, ball);
+    } else if (touch.isEnded()) {
+        return release(touch);
+    }
+    return std::nullopt;
+}
+
 float Fling::crossX(float x, float y, Way way, float lineY)
 {
     return x + way.dx * (lineY - y) / way.dy;

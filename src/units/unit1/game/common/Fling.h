@@ -24,6 +24,11 @@ public:
     /// The touch's end: the swipe's way when it went up far enough; none otherwise (and always
     /// none for a touch that did not begin on the ball).
     [[nodiscard]] std::optional<Way> release(const velbric::core::Touch& touch);
+    /// Routes one touch of a challenge: a start on `ball` begins a swipe, an end gives its way.
+    /// While `allowed` is false (the ball flies, a help plays, the outcome is decided) every touch
+    /// forgets the swipe.
+    [[nodiscard]] std::optional<Way> follow(const velbric::core::Touch& touch, const velbric::core::Node& ball,
+                                            bool allowed);
     /// Forgets a swipe under way (the game does not take one now).
     void cancel() { _holding = false; }
     [[nodiscard]] bool holding() const { return _holding; }

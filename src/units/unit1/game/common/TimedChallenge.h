@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/Error.h"
 #include "base/Ref.h"
 #include "units/shared/boardgame/BoardChallenge.h"
 #include "units/shared/boardgame/ChallengeOutcome.h"
@@ -48,6 +50,16 @@ public:
             return share >= kSpareShare ? 2 : 1;
         }
         return 2 * done >= goal ? 1 : 0;
+    }
+
+    /// The row of a level table for `level` (1 to the table's size); throws for any other.
+    template <class Row, std::size_t N>
+    [[nodiscard]] static const Row& levelRow(const std::array<Row, N>& rows, int level, std::string_view where)
+    {
+        if (level < 1 || level > static_cast<int>(N)) {
+            throw base::RangeError(where, "No such level", std::to_string(level));
+        }
+        return rows[static_cast<std::size_t>(level - 1)];
     }
 
     /// The level of the game that `root`, the board game scene, plays; throws for another scene.

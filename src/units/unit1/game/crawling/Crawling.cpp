@@ -31,10 +31,7 @@ constexpr double kMusicVolume = 0.4;
 
 const Crawling::Level& Crawling::level(int level)
 {
-    if (level < 1 || level > static_cast<int>(kLevels.size())) {
-        throw base::RangeError("Crawling.level()", "No such level", std::to_string(level));
-    }
-    return kLevels[static_cast<std::size_t>(level - 1)];
+    return levelRow(kLevels, level, "Crawling.level()");
 }
 
 Crawling::Crawling(base::Ref<kidora::KidoraScene> root, base::Ref<CrawlingData> kept)

@@ -34,10 +34,7 @@ constexpr double kMusicVolume = 0.4;
 
 const Hopping::Level& Hopping::level(int level)
 {
-    if (level < 1 || level > static_cast<int>(kLevels.size())) {
-        throw base::RangeError("Hopping.level()", "No such level", std::to_string(level));
-    }
-    return kLevels[static_cast<std::size_t>(level - 1)];
+    return levelRow(kLevels, level, "Hopping.level()");
 }
 
 Hopping::Hopping(base::Ref<kidora::KidoraScene> root, base::Ref<HoppingData> kept)

@@ -30,10 +30,7 @@ constexpr double kMusicVolume = 0.4;
 
 const Kicking::Level& Kicking::level(int level)
 {
-    if (level < 1 || level > static_cast<int>(kLevels.size())) {
-        throw base::RangeError("Kicking.level()", "No such level", std::to_string(level));
-    }
-    return kLevels[static_cast<std::size_t>(level - 1)];
+    return levelRow(kLevels, level, "Kicking.level()");
 }
 
 Kicking::Kicking(base::Ref<kidora::KidoraScene> root, base::Ref<KickingData> kept)
@@ -49,13 +46,8 @@ void Kicking::build()
     _mippo = base::cast<velbric::ui::SequenceNode>(screen->mippo());
     _ball = screen->ball();
     _keeper = screen->keeper();
-    _spotX = _ball->x();
-    _spotY = _ball->y();
     auto& score = *screen->score();
-    _stars = {score.star1(), score.star2(), score.star3(), score.star4(), score.star5()};
-    for (std::size_t i = 0; i < _stars.size(); ++i) {
-        _stars[i]->setVisible(static_cast<int>(i) < _level.goals);
-    }
+    _tally.setup({score.star1(), score.star2(), score.star3(), score.star4(), score.star5()}, _level.goals, *_ball);
     _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_IDLE, -1);
     auto music = data().audio_music_kicking();
     music->setVolume(kMusicVolume);
@@ -83,16 +75,8 @@ void Kicking::onTouchEvent(velbric::core::TouchEvent& event)
 {
     TimedChallenge::onTouchEvent(event);
     const velbric::core::Touch& touch = event.touch();
-    if (!outcome().clockRuns() || board().inHelp() || _flying) {
-        _fling.cancel();
-        return;
-    }
-    if (touch.isBegan()) {
-        _fling.press(touch, *_ball);
-    } else if (touch.isEnded()) {
-        if (auto way = _fling.release(touch)) {
-            kick(*way);
-        }
+    if (auto way = _fling.follow(touch, *_ball, outcome().clockRuns() && !board().inHelp() && !_flying)) {
+        kick(*way);
     }
 }
 
@@ -102,7 +86,7 @@ void Kicking::kick(common::Fling::Way way)
     ++_shots;
     data().audio_sfx_kick()->play();
     _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_KICK, -1);
-    const float x = common::Fling::crossX(_spotX, _spotY, way, kGoalLineY);
+    const float x = common::Fling::crossX(_tally.spotX(), _tally.spotY(), way, kGoalLineY);
     const bool inside = x >= kLeftPost + kBallRoom && x <= kRightPost - kBallRoom;
     // A ball past the posts flies on off the field.
     const float endX = std::clamp(x, -100.0F, 1124.0F);
@@ -126,25 +110,22 @@ void Kicking::landed(bool goal)
         return;
     }
     if (goal) {
-        _stars.at(static_cast<std::size_t>(_goals))->setAlpha(1);
-        ++_goals;
+        _tally.score();
         data().audio_sfx_goal()->play();
         data().audio_vo_kick_goal()->play();
     } else {
         data().audio_sfx_miss()->play();
         data().audio_vo_kick_again()->play();
     }
-    if (_goals >= _level.goals) {
+    if (_tally.full()) {
         _patrol.stop();
         _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
-        finish(trophiesFor(_goals, _level.goals, secondsLeft() / seconds()), kAfterDone);
+        finish(trophiesFor(_tally.count(), _level.goals, secondsLeft() / seconds()), kAfterDone);
         later(1, [this] { data().audio_vo_kick_done()->play(); });
         return;
     }
     later(kBackAfter, [this] {
-        _ball->animator().reset();
-        _ball->setPosition(_spotX, _spotY);
-        _ball->setScale(1);
+        _tally.putBack(*_ball);
         _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_IDLE, -1);
         _flying = false;
     });
@@ -153,7 +134,7 @@ void Kicking::landed(bool goal)
 void Kicking::timeUp()
 {
     _patrol.stop();
-    finish(trophiesFor(_goals, _level.goals, 0), kAfterTimeUp);
+    finish(trophiesFor(_tally.count(), _level.goals, 0), kAfterTimeUp);
     _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
     data().audio_vo_kick_timeup()->play();
 }
@@ -166,7 +147,7 @@ std::vector<base::Ref<velbric::assets::Audio>> Kicking::helpLines()
 void Kicking::onDispose()
 {
     _patrol.stop();
-    _stars.clear();
+    _tally.clear();
     _mippo = nullptr;
     _ball = nullptr;
     _keeper = nullptr;

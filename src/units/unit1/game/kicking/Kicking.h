@@ -6,6 +6,7 @@
 #include "base/Ref.h"
 #include "units/unit1/game/common/Fling.h"
 #include "units/unit1/game/common/Patrol.h"
+#include "units/unit1/game/common/ShotTally.h"
 #include "units/unit1/game/common/TimedChallenge.h"
 #include "units/unit1/game/kicking/KickingData.h"
 #include "velbric/core/TouchEvent.h"
@@ -41,7 +42,7 @@ public:
     Kicking(base::Ref<kidora::KidoraScene> root, base::Ref<KickingData> kept);
 
     [[nodiscard]] static const Level& level(int level);
-    [[nodiscard]] int goals() const { return _goals; }
+    [[nodiscard]] int goals() const { return _tally.count(); }
     [[nodiscard]] int shots() const { return _shots; }
     [[nodiscard]] velbric::core::Node& ball() const { return *_ball; }
     [[nodiscard]] velbric::core::Node& keeper() const { return *_keeper; }
@@ -66,10 +67,7 @@ private:
     base::Ref<velbric::ui::SequenceNode> _mippo;
     base::Ref<velbric::core::Node> _ball;
     base::Ref<velbric::core::Node> _keeper;
-    std::vector<base::Ref<velbric::core::Node>> _stars;
-    float _spotX = 0;
-    float _spotY = 0;
-    int _goals = 0;
+    common::ShotTally _tally;
     int _shots = 0;
     bool _flying = false;
 };

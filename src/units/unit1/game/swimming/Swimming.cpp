@@ -28,10 +28,7 @@ constexpr double kMusicVolume = 0.4;
 
 const Swimming::Level& Swimming::level(int level)
 {
-    if (level < 1 || level > static_cast<int>(kLevels.size())) {
-        throw base::RangeError("Swimming.level()", "No such level", std::to_string(level));
-    }
-    return kLevels[static_cast<std::size_t>(level - 1)];
+    return levelRow(kLevels, level, "Swimming.level()");
 }
 
 Swimming::Swimming(base::Ref<kidora::KidoraScene> root, base::Ref<SwimmingData> kept)

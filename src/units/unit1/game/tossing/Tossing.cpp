@@ -34,10 +34,7 @@ constexpr double kMusicVolume = 0.4;
 
 const Tossing::Level& Tossing::level(int level)
 {
-    if (level < 1 || level > static_cast<int>(kLevels.size())) {
-        throw base::RangeError("Tossing.level()", "No such level", std::to_string(level));
-    }
-    return kLevels[static_cast<std::size_t>(level - 1)];
+    return levelRow(kLevels, level, "Tossing.level()");
 }
 
 Tossing::Tossing(base::Ref<kidora::KidoraScene> root, base::Ref<TossingData> kept)
@@ -53,13 +50,8 @@ void Tossing::build()
     _mippo = base::cast<velbric::ui::SequenceNode>(screen->mippo());
     _bag = screen->bag();
     _basket = screen->basket();
-    _spotX = _bag->x();
-    _spotY = _bag->y();
     auto& score = *screen->score();
-    _stars = {score.star1(), score.star2(), score.star3(), score.star4(), score.star5()};
-    for (std::size_t i = 0; i < _stars.size(); ++i) {
-        _stars[i]->setVisible(static_cast<int>(i) < _level.catches);
-    }
+    _tally.setup({score.star1(), score.star2(), score.star3(), score.star4(), score.star5()}, _level.catches, *_bag);
     _mippo->setState(TossingData::SEQUENCE_MIPPO_STATE_IDLE, -1);
     auto music = data().audio_music_tossing();
     music->setVolume(kMusicVolume);
@@ -83,16 +75,8 @@ void Tossing::onTouchEvent(velbric::core::TouchEvent& event)
 {
     TimedChallenge::onTouchEvent(event);
     const velbric::core::Touch& touch = event.touch();
-    if (!outcome().clockRuns() || board().inHelp() || _flying) {
-        _fling.cancel();
-        return;
-    }
-    if (touch.isBegan()) {
-        _fling.press(touch, *_bag);
-    } else if (touch.isEnded()) {
-        if (auto way = _fling.release(touch)) {
-            toss(*way);
-        }
+    if (auto way = _fling.follow(touch, *_bag, outcome().clockRuns() && !board().inHelp() && !_flying)) {
+        toss(*way);
     }
 }
 
@@ -102,7 +86,7 @@ void Tossing::toss(common::Fling::Way way)
     ++_throws;
     data().audio_sfx_toss()->play();
     _mippo->setState(TossingData::SEQUENCE_MIPPO_STATE_TOSS, -1);
-    const float x = std::clamp(common::Fling::crossX(_spotX, _spotY, way, kRimY), -100.0F, 1124.0F);
+    const float x = std::clamp(common::Fling::crossX(_tally.spotX(), _tally.spotY(), way, kRimY), -100.0F, 1124.0F);
     auto& flight = _bag->animator();
     flight.reset();
     flight.x().addKeyframe(kFlightSeconds, x, velbric::animator::Keyframe::LINEAR);
@@ -130,26 +114,22 @@ void Tossing::landed(bool in)
         return;
     }
     if (in) {
-        _stars.at(static_cast<std::size_t>(_caught))->setAlpha(1);
-        ++_caught;
+        _tally.score();
         data().audio_sfx_in()->play();
         data().audio_vo_toss_in()->play();
     } else {
         data().audio_sfx_miss()->play();
         data().audio_vo_toss_again()->play();
     }
-    if (_caught >= _level.catches) {
+    if (_tally.full()) {
         _patrol.stop();
         _mippo->setState(TossingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
-        finish(trophiesFor(_caught, _level.catches, secondsLeft() / seconds()), kAfterDone);
+        finish(trophiesFor(_tally.count(), _level.catches, secondsLeft() / seconds()), kAfterDone);
         later(1, [this] { data().audio_vo_toss_done()->play(); });
         return;
     }
     later(kBackAfter, [this] {
-        _bag->animator().reset();
-        _bag->setPosition(_spotX, _spotY);
-        _bag->setScale(1);
-        _bag->toFront();
+        _tally.putBack(*_bag);
         _mippo->setState(TossingData::SEQUENCE_MIPPO_STATE_IDLE, -1);
         _flying = false;
     });
@@ -158,7 +138,7 @@ void Tossing::landed(bool in)
 void Tossing::timeUp()
 {
     _patrol.stop();
-    finish(trophiesFor(_caught, _level.catches, 0), kAfterTimeUp);
+    finish(trophiesFor(_tally.count(), _level.catches, 0), kAfterTimeUp);
     _mippo->setState(TossingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
     data().audio_vo_toss_timeup()->play();
 }
@@ -171,7 +151,7 @@ std::vector<base::Ref<velbric::assets::Audio>> Tossing::helpLines()
 void Tossing::onDispose()
 {
     _patrol.stop();
-    _stars.clear();
+    _tally.clear();
     _mippo = nullptr;
     _bag = nullptr;
     _basket = nullptr;

@@ -6,6 +6,7 @@
 #include "base/Ref.h"
 #include "units/unit1/game/common/Fling.h"
 #include "units/unit1/game/common/Patrol.h"
+#include "units/unit1/game/common/ShotTally.h"
 #include "units/unit1/game/common/TimedChallenge.h"
 #include "units/unit1/game/tossing/TossingData.h"
 #include "velbric/core/TouchEvent.h"
@@ -36,7 +37,7 @@ public:
     Tossing(base::Ref<kidora::KidoraScene> root, base::Ref<TossingData> kept);
 
     [[nodiscard]] static const Level& level(int level);
-    [[nodiscard]] int caught() const { return _caught; }
+    [[nodiscard]] int caught() const { return _tally.count(); }
     [[nodiscard]] int throws() const { return _throws; }
     [[nodiscard]] velbric::core::Node& bag() const { return *_bag; }
     [[nodiscard]] velbric::core::Node& basket() const { return *_basket; }
@@ -61,10 +62,7 @@ private:
     base::Ref<velbric::ui::SequenceNode> _mippo;
     base::Ref<velbric::core::Node> _bag;
     base::Ref<velbric::core::Node> _basket;
-    std::vector<base::Ref<velbric::core::Node>> _stars;
-    float _spotX = 0;
-    float _spotY = 0;
-    int _caught = 0;
+    common::ShotTally _tally;
     int _throws = 0;
     bool _flying = false;
 };
