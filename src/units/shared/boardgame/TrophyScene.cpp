@@ -1,0 +1,164 @@
+#include "units/shared/boardgame/TrophyScene.h"
+
+#include <algorithm>
+
+#include "base/Error.h"
+#include "units/shared/UnitScene.h"
+#include "velbric/core/NodeAnimator.h"
+#include "velbric/math/MathUtil.h"
+#include "velbric/ui/AbstractImageNode.h"
+
+namespace units::shared::boardgame {
+
+namespace {
+
+constexpr double kFadeIn = 0.4;
+constexpr double kLineAt = 0.5;
+constexpr double kPopGrow = 0.25;
+constexpr double kMusicVolume = 0.5;
+constexpr double kFadeWait = 0.2;
+
+base::Ref<velbric::core::Node> child(velbric::core::NodeGroup& screen, std::string_view id)
+{
+    auto node = screen.getNodeById(id);
+    if (!node) {
+        throw base::NullReference("TrophyScene()", "Trophy screen without node", id);
+    }
+    return node;
+}
+
+void tint(velbric::core::Node& group, std::uint32_t color)
+{
+    auto* alien = dynamic_cast<velbric::core::NodeGroup*>(&group);
+    auto mask = alien != nullptr ? base::cast<velbric::ui::AbstractImageNode>(alien->getNodeById("mask")) : nullptr;
+    if (!mask) {
+        throw base::NullReference("TrophyScene()", "Trophy alien without mask");
+    }
+    mask->setColor(color);
+}
+
+}  // namespace
+
+TrophyScene::TrophyScene(base::Ref<kidora::KidoraScene> root, int trophies)
+    : _root(std::move(root)), _trophies(std::clamp(trophies, 0, 2))
+{
+}
+
+BoardHost& TrophyScene::host() const
+{
+    auto* host = dynamic_cast<BoardHost*>(_root.get());
+    if (host == nullptr) {
+        throw base::NullReference("TrophyScene.host()", "No board game scene");
+    }
+    return *host;
+}
+
+void TrophyScene::onAddedToStage()
+{
+    NodeGroup::onAddedToStage();
+    if (_started) {
+        return;
+    }
+    _started = true;
+    BoardHost& board = host();
+    _art = board.trophyArt();
+    if (_art.atlas) {
+        _art.atlas->loadResources();
+    }
+    auto& screen = *_art.screen;
+    tint(*child(screen, "alien"), board.config().current().color);
+    child(screen, "cheer")->setVisible(_trophies > 0);
+    child(screen, "comfort")->setVisible(_trophies == 0);
+    std::array<base::Ref<velbric::core::Node>, 2> cups{child(screen, "trophy1"), child(screen, "trophy2")};
+    for (auto& cup : cups) {
+        cup->setVisible(false);
+    }
+    addNode(_art.screen);
+
+    setAlpha(0);
+    auto& a = animator();
+    a.reset();
+    a.alpha().addKeyframe(0, 0.0).addKeyframe(kFadeIn, 1.0, velbric::animator::Keyframe::LINEAR);
+
+    if (auto& tune = _art.music.at(static_cast<std::size_t>(_trophies))) {
+        tune->setVolume(kMusicVolume);
+        tune->play();
+    }
+    double end = kLineAt;
+    const auto& lines = _art.lines.at(static_cast<std::size_t>(_trophies));
+    if (!lines.empty()) {
+        const auto pick =
+            static_cast<std::size_t>(velbric::math::MathUtil::random(0, static_cast<int>(lines.size()) - 1));
+        auto line = lines[pick];
+        a.addScript(kLineAt, this, [line] { line->play(); });
+        end += line->duration();
+    }
+    for (int i = 0; i < _trophies; ++i) {
+        const double at = kFirstTrophy + kNextTrophy * i;
+        auto cup = cups.at(static_cast<std::size_t>(i));
+        a.addScript(at, this, [this, cup] {
+            cup->setScale(0);
+            cup->setVisible(true);
+            auto& pop = cup->animator();
+            pop.reset();
+            pop.scale(1.3, kPopGrow).scale(1, kPopGrow);
+            pop.play();
+            if (_art.bell) {
+                _art.bell->play();
+            }
+        });
+        end = std::max(end, at + 2 * kPopGrow);
+    }
+    _seconds = end + kRest;
+    a.addScript(_seconds, this, [this] { finish(); });
+    a.play();
+}
+
+void TrophyScene::finish()
+{
+    if (_reported) {
+        return;
+    }
+    for (velbric::core::NodeGroup* up = parent(); up != nullptr; up = up->parent()) {
+        auto* scene = dynamic_cast<kidora::KidoraScene*>(up);
+        if (scene != nullptr && scene->fading()) {
+            // A switch during the scene's own fade would be refused and drop the board: wait.
+            auto& wait = animator();
+            wait.reset();
+            wait.addScript(kFadeWait, this, [this] { finish(); });
+            wait.play();
+            return;
+        }
+    }
+    _reported = true;
+    host().onChallengeFinished(_trophies);
+    if (_art.atlas) {
+        _art.atlas->unloadResources();
+    }
+    // The scene that shows this screen is the challenge's; it leaves for the board scene.
+    for (velbric::core::NodeGroup* up = parent(); up != nullptr; up = up->parent()) {
+        if (auto* unitScene = dynamic_cast<units::shared::UnitScene*>(up)) {
+            if (!unitScene->leaving()) {  // A scene already leaving would let go of the board.
+                unitScene->leaveFor(_root);
+            }
+            return;
+        }
+        if (auto* scene = dynamic_cast<kidora::KidoraScene*>(up)) {
+            scene->gotoScene(_root);
+            return;
+        }
+    }
+    throw base::NullReference("TrophyScene.finish()", "Not on a scene");
+}
+
+void TrophyScene::onDispose()
+{
+    if (_art.atlas && !_reported) {
+        _art.atlas->unloadResources();
+    }
+    _art = {};
+    _root = nullptr;
+    NodeGroup::onDispose();
+}
+
+}  // namespace units::shared::boardgame

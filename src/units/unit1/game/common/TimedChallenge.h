@@ -1,0 +1,196 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Error.h"
+#include "base/Ref.h"
+#include "units/shared/boardgame/BoardChallenge.h"
+#include "units/shared/boardgame/ChallengeOutcome.h"
+#include "units/shared/common/CommonLayout.h"
+#include "units/unit1/KidoraScene.h"
+#include "velbric/animator/Animator.h"
+#include "velbric/ui/ActionEvent.h"
+#include "velbric/ui/ActionListener.h"
+#include "velbric/ui/SequenceNode.h"
+
+namespace units::unit1::game::common {
+
+/// The base of unit 1's movement challenges on the board: Mippo shows the movement and invites
+/// the child, the board's 3-2-1 counts in, and then the child plays against the board's clock
+/// (which stands still while a help plays). The help button replays the challenge's hint; the
+/// skip button asks the board first and, on the second press, goes back to the board with
+/// nothing reported. A challenge decides its trophies once, through `finish`, after which help
+/// is refused and the clock no longer counts; a moment later the trophy screen follows.
+///
+/// A challenge gives `build` (its screen, on stage), `introduce` (the invitation, then the call
+/// it is handed), `play` (the clock runs from now), `timeUp` and `helpLines`.
+template <class Data>
+class TimedChallenge : public shared::boardgame::BoardChallenge<unit1::KidoraScene, Data>,
+                       public velbric::ui::ActionListener {
+    using Base = shared::boardgame::BoardChallenge<unit1::KidoraScene, Data>;
+
+public:
+    TimedChallenge(base::Ref<kidora::KidoraScene> root, base::Ref<Data> kept, double seconds)
+        : Base(std::move(root), std::move(kept)), _seconds(seconds), _left(seconds)
+    {
+    }
+
+    /// Share of the time still left that turns one trophy into two.
+    static constexpr double kSpareShare = 0.4;
+
+    /// The trophies for `done` of `goal` moves with `share` of the time left (0 at time-up): the
+    /// whole way with time to spare two, the whole way or at least half of it one, less none.
+    [[nodiscard]] static int trophiesFor(int done, int goal, double share)
+    {
+        if (done >= goal) {
+            return share >= kSpareShare ? 2 : 1;
+        }
+        return 2 * done >= goal ? 1 : 0;
+    }
+
+    /// The row of a level table for `level` (1 to the table's size); throws for any other.
+    template <class Row, std::size_t N>
+    [[nodiscard]] static const Row& levelRow(const std::array<Row, N>& rows, int level, std::string_view where)
+    {
+        if (level < 1 || level > static_cast<int>(N)) {
+            throw base::RangeError(where, "No such level", std::to_string(level));
+        }
+        return rows[static_cast<std::size_t>(level - 1)];
+    }
+
+    /// The level of the game that `root`, the board game scene, plays; throws for another scene.
+    [[nodiscard]] static int boardLevel(kidora::KidoraScene* root)
+    {
+        auto* host = dynamic_cast<shared::boardgame::BoardHost*>(root);
+        if (host == nullptr) {
+            throw base::NullReference("TimedChallenge()", "No board game scene");
+        }
+        return host->config().level;
+    }
+
+    [[nodiscard]] const shared::boardgame::ChallengeOutcome& outcome() const { return _outcome; }
+    [[nodiscard]] double secondsLeft() const { return _left; }
+    [[nodiscard]] double seconds() const { return _seconds; }
+
+    void update(double seconds) override
+    {
+        Base::update(seconds);
+        if (!_outcome.clockRuns() || this->board().inHelp()) {
+            return;
+        }
+        _left = std::max(0.0, _left - seconds);
+        _clock->setPercentage(_left / _seconds);
+        if (_left <= 0) {
+            timeUp();
+        }
+    }
+
+    void onActionEvent(const velbric::ui::ActionEvent& event) override
+    {
+        const std::string& tag = event.button()->tag();
+        if (tag == this->commonData().tag_common_help()) {
+            if (_outcome.helpAllowed() && !this->board().inHelp()) {
+                this->board().help(helpLines());
+            }
+        } else if (tag == this->commonData().tag_common_skip()) {
+            if (!_outcome.decided() && this->board().skip(*event.button())) {
+                _outcome.decide(0);
+                shared::stopMedia(shared::media::kAll);
+                this->leaveFor(this->root());  // Skipped: nothing reported, so nothing is scored.
+            }
+        }
+    }
+
+protected:
+    virtual void build() = 0;
+    virtual void introduce(std::function<void()> then) = 0;
+    virtual void play() = 0;
+    virtual void timeUp() = 0;
+    [[nodiscard]] virtual std::vector<base::Ref<velbric::assets::Audio>> helpLines() = 0;
+
+    /// Decides the trophies (once) and shows the trophy screen `after` seconds later.
+    void finish(int trophies, double after)
+    {
+        if (!_outcome.decide(trophies)) {
+            return;
+        }
+        _clock->stop();
+        _layout->setMode(shared::common::CommonLayout::MODE_NONE);
+        later(after, [this, trophies] { this->end(trophies); });
+    }
+
+    /// Mippo shows the movement (`show`, a state of his sequence) while he says `line` after a
+    /// short pause, then rests (`rest`) and `then` runs.
+    void invite(velbric::ui::SequenceNode& mippo, std::int32_t show, std::int32_t rest,
+                base::Ref<velbric::assets::Audio> line, std::function<void()> then)
+    {
+        constexpr double kPause = 0.5;
+        mippo.setState(show, -1);
+        const double lasts = line->duration();
+        later(kPause, [line] { line->play(); });
+        later(kPause + lasts, [&mippo, rest, then = std::move(then)] {
+            mippo.setState(rest, -1);
+            then();
+        });
+    }
+
+    /// Runs `fn` after `seconds` on the scene's frame loop; dropped with the scene.
+    void later(double seconds, std::function<void()> fn)
+    {
+        auto wait = base::make<velbric::animator::Animator>();
+        wait->addScript(seconds, this, std::move(fn));
+        wait->play();
+        _waits.push_back(std::move(wait));
+    }
+
+    void onAddedToStage() override
+    {
+        Base::onAddedToStage();
+        if (_built) {
+            return;
+        }
+        _built = true;
+        this->setTouchListener(static_cast<velbric::core::Node*>(this));
+        this->commonData().loadResources();
+        this->data().loadResources();
+        build();
+        _clock = this->board().createTimer();
+        this->addNode(_clock);
+        _layout = this->commonData().layout_all();
+        this->addNode(_layout);
+        _layout->setMode(shared::common::CommonLayout::MODE_HELP | shared::common::CommonLayout::MODE_SKIP_TOP_CENTER);
+        this->setButtonsListener(this);
+        introduce([this] {
+            this->addNode(this->board().createCountdown([this] {
+                _outcome.startAnswering();
+                play();
+            }));
+        });
+    }
+
+    void onDispose() override
+    {
+        for (auto& wait : _waits) {
+            wait->dispose();
+        }
+        _waits.clear();
+        _clock = nullptr;
+        _layout = nullptr;
+        Base::onDispose();
+    }
+
+private:
+    double _seconds;
+    double _left;
+    bool _built = false;
+    shared::boardgame::ChallengeOutcome _outcome;
+    base::Ref<shared::boardgame::ChallengeClock> _clock;
+    base::Ref<shared::common::CommonLayout> _layout;
+    std::vector<base::Ref<velbric::animator::Animator>> _waits;
+};
+
+}  // namespace units::unit1::game::common

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "units/shared/boardgame/BoardRow.h"
+
+namespace units::unit12::game {
+
+/// Unit 12's row of the board game: the cannon and the two rides.
+extern const shared::boardgame::BoardRow kBoardRow;
+
+}  // namespace units::unit12::game
