@@ -54,7 +54,8 @@ protected:
         units::shared::RunMemory::resetAll();
         std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit3",
                                                   storage / "unit3");
-        startProgram({.seed = 5});
+        // A small screen: the play is the same at every size, and drawing is most of a frame's cost.
+        startProgram({.seed = 5, .width = 512, .height = 384});
         run("open 3 activity");
         ASSERT_TRUE(waitFor([] { return remote() != nullptr && remote()->built(); }, 10));
     }
@@ -223,6 +224,16 @@ TEST_F(ColorRemotePlay, HelpWithTheColourClearedAsksForAColourAgain)
     ASSERT_EQ(remote()->color(), 0U);
     tapNode(tagged("common_help"));
     EXPECT_EQ(lesson().step(), RemoteLesson::TUTORIAL_2A) << "not Okki's step, whose zap would paint him black";
+}
+
+TEST_F(ColorRemotePlay, TenSecondsAfterTheLastTouchTheColourHintComes)
+{
+    skipLesson();
+    bringRemote();
+    run("wait 7");
+    EXPECT_EQ(lesson().step(), RemoteLesson::TUTORIAL_NONE);
+    ASSERT_TRUE(waitForStep(RemoteLesson::TUTORIAL_TIMEOUT_2B, 3)) << "no colour yet: the colour hint";
+    EXPECT_TRUE(lesson().helped());
 }
 
 TEST_F(ColorRemotePlay, SkipDropsTheStepThatAColourChoiceLeftWaiting)

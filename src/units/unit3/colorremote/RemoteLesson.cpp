@@ -125,9 +125,9 @@ void RemoteLesson::stopIdleTimer()
 
 void RemoteLesson::touched()
 {
-    if (_timeout) {
-        _timeout->stop(true);
-        _timeout->play();
+    if (_timeout) {  // counts again from 0
+        stopIdleTimer();
+        startIdleTimer();
     }
 }
 
