@@ -1,4 +1,5 @@
 #include "units/unit3/Unit.h"
+#include "units/unit3/colorremote/ColorRemote.h"
 #include "units/unit3/storymaker/StoryMaker.h"
 #include "units/unit3/wordmachine/WordMachine.h"
 
@@ -11,8 +12,7 @@ using shared::menu::make;
 
 // A line without `.make` is an activity not built yet: its button is dimmed and takes no touches.
 constexpr Unit::Line kTable[] = {
-    // units::unit3::colorremote::ColorRemote: not built yet
-    {.tag = "activity", .line = &D::audio_vo_mm_button_activity},
+    {.tag = "activity", .line = &D::audio_vo_mm_button_activity, .make = &make<colorremote::ColorRemote>},
     // units::unit3::whacamole::Whacamole: not built yet
     {.tag = "game", .line = &D::audio_vo_mm_button_game},
     {.tag = "wordmachine", .line = &D::audio_vo_mm_button_wm, .make = &make<wordmachine::WordMachine>},
