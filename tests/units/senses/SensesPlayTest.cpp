@@ -4,6 +4,7 @@
 
 #include "SensesPlay.h"
 #include "units/unit6/activity/ActivityPrompts.h"
+#include "units/unit6/activity/TapPairScreen.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/ui/Button.h"
 
@@ -41,7 +42,13 @@ TEST_F(SensesPlay, HearingIsExplainedOnceARunThenItsStartFilmSaysBothWordsAndThe
     EXPECT_EQ(find("mvo_ex15_loud_en"), nullptr);
     shot("senses-start-loud-quiet");
     EXPECT_FALSE(music->playing());
-    ASSERT_TRUE(waitForStep(Step::Index, 15)) << "the pair has no screen yet: the index comes back";
+    ASSERT_TRUE(waitForStep(Step::Pair, 15)) << "the pair's screen follows its start film";
+    EXPECT_FALSE(music->playing());
+    tapCommon(activity().commonLayout()->skip_top_left());
+    run("wait 0.2");
+    tapCommon(activity().commonLayout()->back());
+    ASSERT_TRUE(waitForStep(Step::Index, 1));
+    EXPECT_EQ(activity().screen(), nullptr);
     EXPECT_TRUE(music->playing());
     run("wait 1.2");
     int welcomes = 0;
@@ -187,6 +194,122 @@ TEST(SensesPrompts, TheWelcomeBackLinesRunInACycleFromARandomStart)
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace senses_testing
+
+namespace senses_testing {
+namespace {
+
+using units::unit6::activity::TapPairScreen;
+
+/// Loud and quiet, reached through hearing (explained first, then its start film).
+class LoudQuietPlay : public SensesPlay {
+protected:
+    void openPair()
+    {
+        open();
+        tapSense("hear");
+        ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
+    }
+    [[nodiscard]] static TapPairScreen& screen() { return dynamic_cast<TapPairScreen&>(*activity().screen()); }
+    /// Taps the object `k` of side `i` where it shows.
+    void tapObject(int i, int k)
+    {
+        auto& object = static_cast<velbric::core::NodeGroup&>(screen().side(i).getNodeAt(k));
+        tapNode(object.getNodeAt(screen().correct(i, k) ? 0 : 1));
+    }
+    void fixSide(int i)
+    {
+        for (int k = 1; k <= TapPairScreen::NUM_OBJECTS; ++k) {
+            if (!screen().correct(i, k)) {
+                tapObject(i, k);
+                run("wait 0.1");
+            }
+        }
+    }
+};
+
+TEST_F(LoudQuietPlay, BothSidesPlayTheirPayoffsThenTheClosingFreePlayAndTheIndexAfterTwentySecondsUntouched)
+{
+    openPair();
+    for (int i : {0, 1}) {
+        int wrongs = 0;
+        for (int k = 1; k <= TapPairScreen::NUM_OBJECTS; ++k) {
+            wrongs += screen().correct(i, k) ? 0 : 1;
+        }
+        EXPECT_TRUE(wrongs >= 2 && wrongs <= 3) << wrongs << " wrong on side " << i;
+    }
+    ASSERT_TRUE(activity().commonLayout()->skip_top_left()->visible()) << "the first tap screen's tutorial";
+    tapCommon(activity().commonLayout()->skip_top_left());
+    run("wait 0.2");
+    EXPECT_FALSE(activity().tutorialTapping());
+    shot("senses-loud-quiet-before");
+
+    // A right object made wrong again is tapped back; the side pays off when all four are right.
+    tapObject(1, 1);
+    run("wait 0.1");
+    forget();
+    fixSide(1);
+    const double solved = now();
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex15_payoff_bommi") != nullptr; }, 3));
+    EXPECT_NEAR(find("vo_ex15_payoff_bommi")->time - solved, 2, 0.15);
+    EXPECT_FALSE(activity().commonLayout()->help()->touchable());
+    ASSERT_TRUE(waitFor([&] { return find("act_payoff_quiet") != nullptr; }, 10));
+    auto& right = screen().side(1);
+    auto& film = right.getNodeAt(right.nodeCount() - 1);
+    EXPECT_FLOAT_EQ(film.x(), 512);
+    EXPECT_FLOAT_EQ(film.y(), 93);
+    ASSERT_TRUE(waitFor([&] { return screen().finished(1); }, 10));
+    EXPECT_TRUE(activity().commonLayout()->help()->touchable());
+    run("wait 3");
+    shot("senses-loud-quiet-right-solved");
+
+    // The solved side's pictures are gone: a tap where one stood changes nothing.
+    const bool before = screen().correct(1, 2);
+    tapObject(1, 2);
+    run("wait 0.2");
+    EXPECT_EQ(screen().correct(1, 2), before);
+
+    forget();
+    fixSide(0);
+    ASSERT_TRUE(waitFor([&] { return find("act_payoff_loud") != nullptr; }, 10));
+    ASSERT_TRUE(waitFor([&] { return screen().finished(0); }, 10));
+    const double started = now();
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex15_solved") != nullptr; }, 5));
+    EXPECT_NEAR(find("vo_ex15_solved")->time - started, 3, 0.15);
+    ASSERT_TRUE(waitFor([&] { return find("cvo_ex15_quiet") != nullptr; }, 15)) << "the presenter's closing";
+    run("wait 3");
+    shot("senses-loud-quiet-after");
+
+    // Free play: the first loud thing says what loud things are, then its own words in turn.
+    forget();
+    auto airplane = screen().layout()->getNodeById("left_area");
+    ASSERT_TRUE(airplane);
+    auto& plane = static_cast<velbric::core::NodeGroup&>(*airplane).getNodeAt(0);
+    tapNode(plane);
+    run("wait 2");
+    tapNode(plane);
+    run("wait 2");
+    tapNode(plane);
+    run("wait 2");
+    std::vector<std::string> said;
+    for (const auto& e : log()) {
+        if (e.id.rfind("vo_ex15_", 0) == 0) {
+            said.push_back(e.id);
+        }
+    }
+    EXPECT_EQ(said,
+              (std::vector<std::string>{"vo_ex15_solved_loud", "vo_ex15_loudairplane", "vo_ex15_loudairplane_spn"}));
+
+    // Left alone for 20 s: the back button blinks for 3.3 s and the index comes back.
+    forget();
+    ASSERT_TRUE(waitFor([&] { return find("vo_sg17_hmmletstrydifferent") != nullptr; }, 22));
+    const double blinked = find("vo_sg17_hmmletstrydifferent")->time;
+    ASSERT_TRUE(waitForStep(Activity::Step::Index, 5));
+    EXPECT_NEAR(find("music_activity")->time - blinked, 3.3, 0.15);
+    EXPECT_FLOAT_EQ(activity().commonLayout()->back()->alpha(), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "kidora/Kidora.h"
 #include "tween/Juggler.h"
@@ -69,6 +70,7 @@ std::size_t senseIndex(std::string_view sense)
 
 using AudioOf = base::Ref<Audio> (ActivityData::*)() const;
 using VideoOf = base::Ref<velbric::assets::VideoTexture> (ActivityData::*)() const;
+using AtlasOf = base::Ref<velbric::assets::TextureAtlas> (ActivityData::*)() const;
 
 /// A sense's explanation: its film and its four lines with their delays, seconds from the moment
 /// the explanation opens (the film starts 1 s after it).
@@ -116,6 +118,7 @@ constexpr std::array<AudioOf, 5> kSenseNames{&ActivityData::audio_cvo_ex1_see, &
 /// twins) and the line about opposites.
 struct StartScreen {
     std::string_view pair;
+    AtlasOf atlas;
     VideoOf film;
     std::array<AudioOf, 3> first;
     std::array<AudioOf, 3> second;
@@ -124,6 +127,7 @@ struct StartScreen {
 
 constexpr std::array kStartScreens{
     StartScreen{"big_small",
+                nullptr,
                 &ActivityData::video_act_start_big_small,
                 {&ActivityData::audio_mvo_ex13_big, &ActivityData::audio_mvo_ex13_big_en,
                  &ActivityData::audio_mvo_ex13_big_spn},
@@ -131,6 +135,7 @@ constexpr std::array kStartScreens{
                  &ActivityData::audio_mvo_ex13_small_spn},
                 &ActivityData::audio_vo_ex13_opposites},
     StartScreen{"dim_bright",
+                nullptr,
                 &ActivityData::video_act_start_dim_bright,
                 {&ActivityData::audio_mvo_ex11_bright, &ActivityData::audio_mvo_ex11_bright_en,
                  &ActivityData::audio_mvo_ex11_bright_spn},
@@ -138,6 +143,7 @@ constexpr std::array kStartScreens{
                  &ActivityData::audio_mvo_ex11_dim_spn},
                 &ActivityData::audio_vo_ex11_opposites},
     StartScreen{"empty_full",
+                nullptr,
                 &ActivityData::video_act_start_empty_full,
                 {&ActivityData::audio_mvo_ex12_empty, &ActivityData::audio_mvo_ex12_empty_en,
                  &ActivityData::audio_mvo_ex12_empty_spn},
@@ -145,6 +151,7 @@ constexpr std::array kStartScreens{
                  &ActivityData::audio_mvo_ex12_full_spn},
                 &ActivityData::audio_vo_ex12_opposites},
     StartScreen{"hard_soft",
+                nullptr,
                 &ActivityData::video_act_start_hard_soft,
                 {&ActivityData::audio_mvo_ex14_hard, &ActivityData::audio_mvo_ex14_hard_en,
                  &ActivityData::audio_mvo_ex14_hard_spn},
@@ -152,6 +159,7 @@ constexpr std::array kStartScreens{
                  &ActivityData::audio_mvo_ex14_soft_spn},
                 &ActivityData::audio_vo_ex14_opposites},
     StartScreen{"loud_quiet",
+                &ActivityData::atlas__loudquiet,
                 &ActivityData::video_act_start_loud_quiet,
                 {&ActivityData::audio_mvo_ex15_loud, &ActivityData::audio_mvo_ex15_loud_en,
                  &ActivityData::audio_mvo_ex15_loud_spn},
@@ -159,6 +167,7 @@ constexpr std::array kStartScreens{
                  &ActivityData::audio_mvo_ex15_quiet_spn},
                 &ActivityData::audio_vo_ex15_opposites},
     StartScreen{"stinky_fragant",
+                nullptr,
                 &ActivityData::video_act_start_stinky_fragant,
                 {&ActivityData::audio_mvo_ex18_stinky, &ActivityData::audio_mvo_ex18_stinky_en,
                  &ActivityData::audio_mvo_ex18_stinky_spn},
@@ -166,6 +175,7 @@ constexpr std::array kStartScreens{
                  &ActivityData::audio_mvo_ex18_fragrant_spn},
                 &ActivityData::audio_vo_ex18_opposites},
     StartScreen{"sweet_bitter",
+                nullptr,
                 &ActivityData::video_act_start_sweet_bitter,
                 {&ActivityData::audio_mvo_ex16_sweet, &ActivityData::audio_mvo_ex16_sweet_en,
                  &ActivityData::audio_mvo_ex16_sweet_spn},
@@ -246,7 +256,7 @@ void Activity::onDispose()
 {
     _prompts.stop();
     _delays.cancelAll();
-    _screen = nullptr;
+    dropScreen();
     unit6::KidoraScene::onDispose();
 }
 
@@ -254,12 +264,22 @@ void Activity::beforeLeaving()
 {
     _prompts.stop();
     _delays.cancelAll();
-    _screen = nullptr;
+    dropScreen();
 }
 
 void Activity::update(double seconds)
 {
     _delays.advance(seconds);
+    if (_screen) {
+        _screen->advance(seconds);
+    }
+}
+
+void Activity::dropScreen()
+{
+    if (const auto screen = std::exchange(_screen, nullptr)) {
+        screen->dispose();
+    }
 }
 
 void Activity::skip()
@@ -277,7 +297,7 @@ void Activity::showSenseScreen(bool fromStart)
     _commonLayout->help()->setActionListener(this);
     _commonLayout->help()->setTouchable(true);
     _startScreen = nullptr;
-    _screen = nullptr;
+    dropScreen();
     _indexScreen = nullptr;
     _explanationScreen = nullptr;
     _container = nullptr;
@@ -605,7 +625,7 @@ void Activity::pickPair(const std::string& tag)
     _actualScreen = tag;
     shared::stopMedia(media::kVoices | media::kAnimations | media::kAnimators | media::kVideos);
     _delays.cancelAll();
-    _screen = nullptr;  // What the screen left running ends with it.
+    dropScreen();  // What the screen left running ends with it.
     _menu->setTouchable(false);
     if (_dockShowed) {
         showDock();
@@ -711,6 +731,9 @@ void Activity::showStartScreen()
     if (row == kStartScreens.end()) {
         return;
     }
+    if (row->atlas != nullptr) {
+        _atlasToLoad = (_data.get()->*row->atlas)();
+    }
     setPresenter(Presenter::Idle);
     // The other language's twin: Spanish on an English screen, English on a Spanish one.
     const std::size_t twin = game()->locale() == "en" ? 2 : 1;
@@ -775,6 +798,7 @@ void Activity::showScreen()
     if (_atlasToLoad) {
         _atlasToLoad->loadResources();
     }
+    dropScreen();
     _screen = PairScreen::make(_actualScreen, *this);
     if (!_screen) {
         showSenseScreen(false);
@@ -824,7 +848,8 @@ void Activity::killAll()
 
 void Activity::freeAtlas()
 {
-    for (const auto& atlas : {_data->atlas__bird(), _data->atlas__dock(), _data->atlas__explain()}) {
+    for (const auto& atlas :
+         {_data->atlas__bird(), _data->atlas__dock(), _data->atlas__explain(), _data->atlas__loudquiet()}) {
         atlas->unloadResources();
     }
 }

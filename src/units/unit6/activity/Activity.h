@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -144,6 +143,8 @@ private:
     [[nodiscard]] base::Ref<velbric::ui::Button> senseButton() const;
     [[nodiscard]] std::vector<base::Ref<velbric::ui::Button>> areas() const;
 
+    /// Ends the current pair screen, with everything it started.
+    void dropScreen();
     void killAll();
     void freeAtlas();
     void removeActivity();
@@ -162,7 +163,7 @@ private:
     base::Ref<layouts::layout_S_start_screen> _startScreen;
     base::Ref<common::Script> _talk;
     base::Ref<common::Script> _closing;
-    std::unique_ptr<PairScreen> _screen;
+    base::Ref<PairScreen> _screen;
     base::Ref<velbric::assets::TextureAtlas> _atlasToLoad;
     std::string _actualSense;
     std::string _actualScreen;

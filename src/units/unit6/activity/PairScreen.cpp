@@ -1,11 +1,15 @@
 #include "units/unit6/activity/PairScreen.h"
 
+#include "units/unit6/activity/TapPairScreen.h"
+
 namespace units::unit6::activity {
 
-std::unique_ptr<PairScreen> PairScreen::make(std::string_view /*tag*/, Activity& /*activity*/)
+base::Ref<PairScreen> PairScreen::make(std::string_view tag, Activity& activity)
 {
-    // No pair has its screen yet: the activity goes back to the index after the start film.
-    return nullptr;
+    if (const TapPair* pair = TapPair::find(tag)) {
+        return base::make<TapPairScreen>(activity, *pair);
+    }
+    return nullptr;  // Not built yet: the activity goes back to the index after the start film.
 }
 
 }  // namespace units::unit6::activity
