@@ -71,6 +71,36 @@ unsigned ActivityPrompts::returnCycleAudio(std::vector<unsigned>& list, unsigned
     return value;
 }
 
+base::Ref<Script> ActivityPrompts::indexScript(const base::Ref<velbric::assets::Audio>& opening, double first,
+                                               double hidden, double helping)
+{
+    auto& d = _activity.data();
+    const std::string sense = chooseSense();
+    const auto& index = _activity.indexScreen();
+    const auto& hand = _activity.commonLayout()->hand();
+    base::Ref<velbric::core::Node> area = index->getNodeByTag(sense);
+    if (_index) {
+        _index->stop();
+    }
+    auto script = this->script();
+    Script& s = *script;
+    // The hand shows the pictures, and later taps the sense it opens.
+    at(s, first).handPosition(900, 600).handVisible().setAlpha(hand, kHandAlpha);
+    say(s, opening).handTarget(index->frame(), 1).handClick();
+    at(s, hidden).setAlpha(hand, 0);
+    if (helping > first + 14) {
+        at(s, first + 11).handPosition(100, 100).setAlpha(hand, kHandAlpha).setRotation(hand, kHandTilt);
+        say(s, d.audio_vo_ex4_taponapicture()).handTarget(index->frame(), 1).handClick();
+        at(s, first + 13).setAlpha(hand, 0);
+    }
+    at(s, helping).handPosition(100, 100).setAlpha(hand, kHandAlpha);
+    say(s, d.audio_vo_ex5_letmehelp()).handTarget(area, 1);
+    say(s, d.audio_sfx_button()).handClick();
+    at(s, helping + 1.2).handInvisible().call([this, sense] { _activity.showSense(sense); });
+    at(s, helping + 2);
+    return script;
+}
+
 void ActivityPrompts::startIdleIndex(bool fromStart)
 {
     auto& d = _activity.data();
@@ -81,50 +111,15 @@ void ActivityPrompts::startIdleIndex(bool fromStart)
                   : pick == 2 ? d.audio_vo_ex1_tofindoutmore()
                               : d.audio_vo_ex1_wanttocontinue();
     }
-    const std::string sense = chooseSense();
-    const auto& index = _activity.indexScreen();
-    const auto& hand = _activity.commonLayout()->hand();
-    base::Ref<velbric::core::Node> area = index->getNodeByTag(sense);
-    if (_index) {
-        _index->stop();
-    }
-    _index = script();
-    Script& s = *_index;
-    at(s, 1).handPosition(900, 600).handVisible().setAlpha(hand, kHandAlpha);
-    say(s, opening).handTarget(index->frame(), 1).handClick();
-    at(s, 4).setAlpha(hand, 0);
-    at(s, 12).handPosition(100, 100).setAlpha(hand, kHandAlpha).setRotation(hand, kHandTilt);
-    say(s, d.audio_vo_ex4_taponapicture()).handTarget(index->frame(), 1).handClick();
-    at(s, 14).setAlpha(hand, 0);
-    at(s, 23).handPosition(100, 100).setAlpha(hand, kHandAlpha);
-    say(s, d.audio_vo_ex5_letmehelp()).handTarget(area, 1);
-    say(s, d.audio_sfx_button()).handClick();
-    at(s, 24.2).handInvisible().call([this, sense] { _activity.showSense(sense); });
-    at(s, 25);
-    s.play();
+    _index = indexScript(opening, 1, 4, 23);
+    _index->play();
 }
 
 void ActivityPrompts::startHelpIndex()
 {
-    auto& d = _activity.data();
-    const std::string sense = chooseSense();
-    const auto& index = _activity.indexScreen();
-    const auto& hand = _activity.commonLayout()->hand();
-    base::Ref<velbric::core::Node> area = index->getNodeByTag(sense);
-    if (_index) {
-        _index->stop();
-    }
-    _index = script();
-    Script& s = *_index;
-    s.handPosition(900, 600).handVisible().setAlpha(hand, kHandAlpha);
-    say(s, d.audio_vo_ex4_taponapicture()).handTarget(index->frame(), 1).handClick();
-    at(s, 2).setAlpha(hand, 0);
-    at(s, 14).handPosition(100, 100).setAlpha(hand, kHandAlpha);
-    say(s, d.audio_vo_ex5_letmehelp()).handTarget(area, 1);
-    say(s, d.audio_sfx_button()).handClick();
-    at(s, 15.2).handInvisible().call([this, sense] { _activity.showSense(sense); });
-    at(s, 16);
-    s.play();
+    // Shorter than the ladder: one showing of the pictures, then the helping hand.
+    _index = indexScript(_activity.data().audio_vo_ex4_taponapicture(), 0, 2, 14);
+    _index->play();
 }
 
 void ActivityPrompts::useIdleDock()

@@ -39,6 +39,11 @@ public:
 
 private:
     [[nodiscard]] base::Ref<common::Script> script();
+    /// The index's timeline: the hand shows the pictures from `first` s with `opening` and fades
+    /// at `hidden` s (a second showing 11 s after the first when there is room), then from
+    /// `helping` s taps a sense and opens it.
+    [[nodiscard]] base::Ref<common::Script> indexScript(const base::Ref<velbric::assets::Audio>& opening, double first,
+                                                        double hidden, double helping);
 
     Activity& _activity;
     base::Ref<common::Script> _index;
