@@ -12,7 +12,7 @@ using shared::menu::make;
 
 // A line without `.make` is an activity not built yet: its button is dimmed and takes no touches.
 constexpr Unit::Line kTable[] = {
-    // units::unit6::activity::Activity: not built yet
+    // units::unit6::activity::Activity: its road plays, its pair screens are not built yet
     {.tag = "activity", .line = &D::audio_vo_mm_button_activity},
     {.tag = "game", .line = &D::audio_vo_mm_button_game, .make = &make<game::Game>},
     {.tag = "wordmachine", .line = &D::audio_vo_mm_button_wm, .make = &make<wordmachine::WordMachine>},

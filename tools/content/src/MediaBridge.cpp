@@ -212,7 +212,8 @@ public:
             m::VoiceLine line;
             line.id = r.id;
             line.text = words(r.entry, r.locale);
-            line.language = language(r.locale);
+            // A word said in one language in every locale (the English word on a Spanish screen).
+            line.language = language(str(r.entry, "spoken", r.locale));
             line.speaker = str(r.entry, "speaker", "narrator");
             line.within = num(r.entry, "within", 0);
             auto f = m::renderVoice(line, options(r));

@@ -1,0 +1,15 @@
+#include "units/unit6/activity/PairScreen.h"
+
+#include "units/unit6/activity/TapPairScreen.h"
+
+namespace units::unit6::activity {
+
+base::Ref<PairScreen> PairScreen::make(std::string_view tag, Activity& activity)
+{
+    if (const TapPair* pair = TapPair::find(tag)) {
+        return base::make<TapPairScreen>(activity, *pair);
+    }
+    return nullptr;  // Not built yet: the activity goes back to the index after the start film.
+}
+
+}  // namespace units::unit6::activity

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/Object.h"
+#include "base/Ref.h"
+
+namespace units::unit6::activity {
+
+class Activity;
+
+/// One pair screen of the five-senses activity: made by the activity with itself when the pair's
+/// start screen is over, it adds its layout to the activity's container and calls back into the
+/// activity until it ends by showing the index. The activity owns it and disposes it when the next
+/// pair screen is made or the index comes back: the screen is the owner of its timers, timelines,
+/// tween ends and listeners, so all of them end with it.
+class PairScreen : public base::Object {
+public:
+    /// The child tapped the sense button: stop the running hint, count the idle time afresh and
+    /// take touches again.
+    virtual void resetIdleTimer() = 0;
+    /// Moves the screen's timers on by a frame's `seconds`.
+    virtual void advance(double seconds) = 0;
+
+    /// The screen of the pair `tag` ("loud_quiet", "sweet_bitter" ...), or none while that pair
+    /// has no screen.
+    [[nodiscard]] static base::Ref<PairScreen> make(std::string_view tag, Activity& activity);
+};
+
+}  // namespace units::unit6::activity

@@ -1,0 +1,590 @@
+#include "units/unit6/activity/TapPairScreen.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "tween/Juggler.h"
+#include "units/shared/UnitScene.h"
+#include "units/unit6/activity/Activity.h"
+#include "velbric/assets/Audio.h"
+#include "velbric/assets/AudioEvent.h"
+#include "velbric/assets/AudioManager.h"
+#include "velbric/assets/AudioType.h"
+#include "velbric/assets/SequenceEvent.h"
+#include "velbric/assets/TextureAtlas.h"
+#include "velbric/assets/VideoTexture.h"
+#include "velbric/core/Game.h"
+#include "velbric/core/NodeClipping.h"
+#include "velbric/core/Touch.h"
+#include "velbric/core/TouchEvent.h"
+#include "velbric/math/MathUtil.h"
+#include "velbric/ui/ActionEvent.h"
+#include "velbric/ui/AnimationNode.h"
+#include "velbric/ui/Button.h"
+#include "velbric/ui/SequenceNode.h"
+
+namespace units::unit6::activity {
+
+using common::Script;
+using velbric::assets::AudioManager;
+using velbric::assets::AudioType;
+using velbric::core::Node;
+using velbric::core::NodeGroup;
+using velbric::math::MathUtil;
+
+namespace {
+
+constexpr double kFadeIn = 0.5;
+constexpr double kPayoffAfter = 2;  // from the side's last right tap to its payoff voice
+constexpr double kSolvedAfter = 3;  // from the second payoff's "start" to the pair's solved line
+constexpr double kHotSpotsShown = 5;
+constexpr double kAfterTapTheseLine = 3;
+constexpr double kHandMove = 1.5;
+constexpr double kAfterHandTap = 3;
+constexpr double kHintPause = 10;
+constexpr double kBlink = 0.3;
+constexpr int kBlinkRepeats = 5;
+constexpr double kPayoffEffectVolume = 0.3;
+constexpr float kHandTilt = 45;
+constexpr float kHandOver = 140;
+constexpr double kMarked = 0.99;  // a line's volume once said in free play; 1 is unsaid
+
+enum FriendState : std::int32_t { Negation = 0, Afirmation = 1, Reading = 2 };
+
+using D = ActivityData;
+
+constexpr TapThing kLoudQuietThings[] = {
+    {"loud_airplane", &D::audio_sfx_loudairplane, 1, 0, 0.3, &D::audio_vo_ex15_loudairplane,
+     &D::audio_vo_ex15_loudairplane_spn},
+    {"loud_firetruck", &D::audio_sfx_loudfiretrucksiren, 1.5, 0, 0.3, &D::audio_vo_ex15_loudfiretruck,
+     &D::audio_vo_ex15_loudfiretruck_spn},
+    {"loud_alarm_clock", &D::audio_sfx_loudalarmclock, 2, 0, 0.3, &D::audio_vo_ex15_loudalarmclock,
+     &D::audio_vo_ex15_loudalarmclock_spn},
+    {"loud_vacuum_cleaner", &D::audio_sfx_loudvacuumcleaner, 2, 0, 0.3, &D::audio_vo_ex15_loudvacuumcleaner,
+     &D::audio_vo_ex15_loudvacuumcleaner_spn},
+    {"quiet_broom", &D::audio_sfx_broom, 1.5, 3, 1, &D::audio_vo_ex15_quietbroom, &D::audio_vo_ex15_quietbroom_spn},
+    {"quiet_cricket", &D::audio_sfx_quietcricket, 1, 0, 1, &D::audio_vo_ex15_quietcricket,
+     &D::audio_vo_ex15_quietcricket_spn},
+    {"quiet_kite", &D::audio_sfx_quietkite, 1, 0, 1, &D::audio_vo_ex15_quietkite, &D::audio_vo_ex15_quietkite_spn},
+    {"quiet_scooter", &D::audio_sfx_quietscooter, 1, 0, 1, &D::audio_vo_ex15_quietscooter,
+     &D::audio_vo_ex15_quietscooter_spn},
+};
+
+base::Ref<NodeGroup> loudQuietLayout(ActivityData& data)
+{
+    return data.layout_loud_quiet_screen();
+}
+
+const TapPair kPairs[] = {
+    TapPair{.tag = "loud_quiet",
+            .layout = &loudQuietLayout,
+            .instructions = &D::audio_vo_ex15_loudquiet_instructions,
+            .solved = &D::audio_vo_ex15_solved,
+            .sides = {TapSide{.payoffAtlas = &D::atlas_payoff_loud_idle,
+                              .payoffVoice = &D::audio_cvo_ex15_payoff_dozyfinch,
+                              .payoffEffect = &D::audio_sfx_loudmix,
+                              .payoff = &D::video_act_payoff_loud,
+                              .solvedLine = &D::audio_vo_ex15_solved_loud,
+                              .closingWord = &D::audio_cvo_ex15_loud,
+                              .friendReacts = false},
+                      TapSide{.payoffAtlas = &D::atlas_payoff_quiet_idle,
+                              .payoffVoice = &D::audio_vo_ex15_payoff_bommi,
+                              .payoffEffect = nullptr,
+                              .payoff = &D::video_act_payoff_quiet,
+                              .solvedLine = &D::audio_vo_ex15_solved_quiet,
+                              .closingWord = &D::audio_cvo_ex15_quiet,
+                              .friendReacts = true}},
+            .things = kLoudQuietThings},
+};
+
+base::Ref<NodeGroup> childGroup(const NodeGroup& parent, std::string_view id)
+{
+    return base::cast<NodeGroup>(parent.getNodeById(id));
+}
+
+Node& variant(const NodeGroup& object, int which)
+{
+    return object.getNodeAt(which);
+}
+
+void loop(Node& node, std::int32_t loops)
+{
+    if (auto* animation = dynamic_cast<velbric::ui::AnimationNode*>(&node)) {
+        if (loops == 0) {
+            animation->stop();
+        } else {
+            animation->play(loops);
+        }
+    }
+}
+
+}  // namespace
+
+const TapPair* TapPair::find(std::string_view tag)
+{
+    const auto* at = std::find_if(std::begin(kPairs), std::end(kPairs), [&](const TapPair& p) { return p.tag == tag; });
+    return at != std::end(kPairs) ? at : nullptr;
+}
+
+TapPairScreen::TapPairScreen(Activity& activity, const TapPair& pair)
+    : _activity(activity), _pair(pair), _data(activity.data())
+{
+    for (const auto& side : _pair.sides) {
+        (_data.*side.payoffAtlas)()->loadResources();
+    }
+    _isTutorial = _activity.tutorialTapping();
+    auto& common = *_activity.commonLayout();
+    common.help()->setActionListener(this);
+    common.back()->setVisible(false);
+
+    _screen = _pair.layout(_data);
+    _left = childGroup(*_screen, "left");
+    _right = childGroup(*_screen, "right");
+    _leftArea = childGroup(*_screen, "left_area");
+    _rightArea = childGroup(*_screen, "right_area");
+    _hotspotsLeft = childGroup(*_screen, "hotspots_left");
+    _hotspotsRight = childGroup(*_screen, "hotspots_right");
+    _friend = base::cast<velbric::ui::SequenceNode>(_screen->getNodeById("bommi"));
+    if (auto background = _screen->getNodeById("background")) {
+        background->clipping().setTo(0, OFFSET_Y, 1024, 512);
+    }
+    _screen->setTouchable(false);
+    hideHotSpots();
+    _activity.container()->addNode(_screen);
+    if (auto* game = velbric::core::Game::instance()) {
+        game->skipNextFrame();
+    }
+    _screen->setAlpha(0);
+    tween::to(_screen, kFadeIn, {.alpha = 1});
+
+    startIntro();
+    common.skip_top_left()->setVisible(true);
+    common.skip_top_left()->setActionListener(this);
+
+    // Two or three objects of each side start on the opposite thing, the right side drawn first.
+    for (int i : {1, 0}) {
+        std::vector<int> order{1, 2, 3, 4};
+        order = MathUtil::randomizeArray(order);
+        const int wrongs = MathUtil::random(MIN_INCORRECTS, MAX_INCORRECTS);
+        for (int n = 0; n < NUM_OBJECTS; ++n) {
+            auto& object = static_cast<NodeGroup&>(side(i).getNodeAt(order.at(static_cast<std::size_t>(n))));
+            const int shown = n < wrongs ? 1 : 0;
+            for (int v : {0, 1}) {
+                Node& node = variant(object, v);
+                node.setTouchListener(this);
+                node.setVisible(v == shown);
+                if (v != shown) {
+                    node.setTouchable(false);
+                }
+                loop(node, v == shown ? -1 : 0);
+            }
+        }
+    }
+    if (_friend) {
+        _friend->setSequenceListener(this);
+        _friend->setState(Reading);
+    }
+}
+
+void TapPairScreen::onDispose()
+{
+    _delays.cancelAll();
+    if (_script) {
+        _script->stop(false, false);
+    }
+    PairScreen::onDispose();
+}
+
+bool TapPairScreen::correct(int i, int k) const
+{
+    const auto& object = static_cast<const NodeGroup&>(side(i).getNodeAt(k));
+    return variant(object, 0).visible();
+}
+
+bool TapPairScreen::allCorrect(int i) const
+{
+    for (int k = 1; k < side(i).nodeCount(); ++k) {
+        if (!correct(i, k)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TapPairScreen::introRunning() const
+{
+    return _script && _script->playing();
+}
+
+int TapPairScreen::sideOf(const Node* group) const
+{
+    if (group == _left.get() || group == _leftArea.get()) {
+        return 0;
+    }
+    if (group == _right.get() || group == _rightArea.get()) {
+        return 1;
+    }
+    return -1;
+}
+
+const TapThing* TapPairScreen::thing(std::string_view tag) const
+{
+    const auto at =
+        std::find_if(_pair.things.begin(), _pair.things.end(), [&](const TapThing& t) { return t.tag == tag; });
+    return at != _pair.things.end() ? &*at : nullptr;
+}
+
+void TapPairScreen::say(const base::Ref<velbric::assets::Audio>& line)
+{
+    if (line) {
+        line->play();
+    }
+}
+
+// The intro, hints and help.
+
+void TapPairScreen::startIntro()
+{
+    auto& common = *_activity.commonLayout();
+    if (_isTutorial) {
+        _script = base::make<Script>(this, _activity.commonLayout());
+        Script& s = *_script;
+        s.audio((_data.*_pair.instructions)())
+            .call([this] { showHotSpots(); })
+            .audio(_data.audio_vo_ex11_taponthese())
+            .wait(kAfterTapTheseLine)
+            .call([this] { hideHotSpots(); })
+            .handPosition(500, 500)
+            .handVisible()
+            .setAlpha(common.hand(), 1)
+            .setRotation(common.hand(), kHandTilt);
+        const double hand = s.end();
+        s.async().audio(_data.audio_vo_ex11_ortapheretogoback()).handTarget(common.back(), kHandMove, true).wait(0);
+        s.wait(hand + kHandMove + kAfterHandTap - s.end());
+        s.onFinish([this] { unblockScreen(); });
+    } else {
+        _script = base::make<Script>(this);
+        _script->call([this] { showHotSpots(); })
+            .audio((_data.*_pair.instructions)())
+            .call([this] { hideHotSpots(); })
+            .onFinish([this] { unblockScreen(); });
+    }
+    _script->play();
+}
+
+void TapPairScreen::unblockScreen()
+{
+    _activity.setTutorialTapping(false);
+    _screen->setTouchable(true);
+    auto& common = *_activity.commonLayout();
+    common.help()->setVisible(true);
+    common.help()->setTouchable(true);  // A side's payoff may have held it.
+    common.skip_top_left()->setVisible(false);
+    common.back()->setVisible(true);
+    resetIdleTimer();
+}
+
+void TapPairScreen::skipTutorial()
+{
+    if (_script) {
+        _script->stop();
+    }
+    hideHotSpots();
+    unblockScreen();
+}
+
+void TapPairScreen::showHotSpots()
+{
+    for (int i : {0, 1}) {
+        if (_finished.at(static_cast<std::size_t>(i))) {
+            continue;
+        }
+        for (int k = 0; k < hotspots(i).nodeCount(); ++k) {
+            hotspots(i).getNodeAt(k).setVisible(true);
+            loop(hotspots(i).getNodeAt(k), -1);
+        }
+        hotspots(i).setVisible(true);
+    }
+}
+
+void TapPairScreen::showCorrectHotSpots(bool autoHide)
+{
+    int wrongs = 0;
+    for (int i : {0, 1}) {
+        for (int k = 1; k < side(i).nodeCount(); ++k) {
+            const bool wrong = !correct(i, k);
+            wrongs += wrong ? 1 : 0;
+            Node& spot = hotspots(i).getNodeAt(k - 1);
+            spot.setVisible(wrong);
+            loop(spot, wrong ? -1 : 0);
+        }
+        hotspots(i).setVisible(true);
+    }
+    if (!autoHide) {
+        return;
+    }
+    AudioManager::stop(AudioType::VOICE);
+    say(wrongs == 1 ? _data.audio_vo_ex12_hmmmletstry() : _data.audio_vo_ex11_howabouttappingthese());
+    _delays.after(kHotSpotsShown, [this] { hideHotSpots(); });
+}
+
+void TapPairScreen::hideHotSpots()
+{
+    for (int i : {0, 1}) {
+        for (int k = 0; k < hotspots(i).nodeCount(); ++k) {
+            loop(hotspots(i).getNodeAt(k), 0);
+        }
+        hotspots(i).setVisible(false);
+    }
+}
+
+void TapPairScreen::resetIdleTimer()
+{
+    _delays.cancel(_idle);
+    if (_script && _script->playing()) {
+        _script->stop(true);
+    }
+    if (_finished[0] && _finished[1]) {
+        _idle = _delays.after(kFinishedIdle, [this] { finishActivity(); });
+    } else {
+        _idle = _delays.after(kPlayIdle, [this] { useIdle(); });
+    }
+}
+
+void TapPairScreen::useIdle()
+{
+    AudioManager::stop(AudioType::VOICE);
+    auto& common = *_activity.commonLayout();
+    const auto backLine = _data.audio_vo_ex11_ortapheretogoback();
+    _script = base::make<Script>(this, _activity.commonLayout());
+    Script& s = *_script;
+    s.call([this] { showCorrectHotSpots(false); })
+        .audio((_data.*_pair.instructions)())
+        .call([this] { hideHotSpots(); })
+        .wait(kHintPause)
+        .handPosition(500, 500)
+        .setAlpha(common.hand(), 1)
+        .handVisible()
+        .setRotation(common.hand(), kHandTilt)
+        .setRotation(common.hand(), kHandOver);
+    double step = s.end();
+    s.async().audio(_data.audio_vo_ex11_taponthisbuttonforhelp()).handHelp(kHandMove, true).wait(0);
+    s.wait(step + kHandMove + kAfterHandTap - s.end());
+    s.handPosition(500, 500).handVisible().setRotation(common.hand(), kHandTilt);
+    step = s.end();
+    s.async().audio(backLine).handTarget(common.back(), kHandMove, true).wait(0);
+    s.wait(step + kHandMove + std::max(backLine->duration(), kHandMove + Script::kTap) - s.end());
+    s.play();
+}
+
+void TapPairScreen::onActionEvent(const velbric::ui::ActionEvent& event)
+{
+    auto* button = event.button();
+    if (button == nullptr) {
+        return;
+    }
+    if (button->tag() == _activity.commonData().tag_common_help()) {
+        resetIdleTimer();
+        if (_activity.dockShowed()) {
+            _activity.showHelpDock();
+        } else {
+            showCorrectHotSpots();
+        }
+    } else if (button->tag() == _activity.commonData().tag_common_skip()) {
+        skipTutorial();
+    }
+}
+
+// Taps.
+
+void TapPairScreen::onTouchEvent(velbric::core::TouchEvent& event)
+{
+    Node* node = event.node();
+    if (node == nullptr || !event.touch().isBegan() || node->parent() == nullptr) {
+        return;
+    }
+    hideHotSpots();
+    NodeGroup* parent = node->parent();
+    const bool inArea = parent == _leftArea.get() || parent == _rightArea.get();
+    NodeGroup* sideGroup = inArea ? parent : parent->parent();
+    const int i = sideOf(sideGroup);
+    if (i < 0) {
+        return;
+    }
+    const auto at = static_cast<std::size_t>(i);
+    if (!inArea && (_finished.at(at) || _solving.at(at))) {
+        return;  // A solved side's objects are past changing.
+    }
+    if (!inArea) {
+        const bool wasCorrect = variant(*parent, 0).visible();
+        for (int v : {0, 1}) {
+            Node& shown = variant(*parent, v);
+            const bool show = (v == 1) == wasCorrect;
+            shown.setVisible(show);
+            shown.setTouchable(show);
+            loop(shown, show ? -1 : 0);
+        }
+    }
+    resetIdleTimer();
+    AudioManager::stop();
+    const bool english = _activity.isLocaleEnglish();
+    if (const TapThing* t = thing(node->tag())) {
+        if (t->effect != nullptr) {
+            auto effect = (_data.*t->effect)();
+            effect->playDelayed(t->effectAfter, t->effectTimes);
+            effect->setVolume(t->effectVolume);
+        }
+        auto first = (_data.*(english ? t->line : t->lineSpn))();
+        auto second = (_data.*(english ? t->lineSpn : t->line))();
+        if (!inArea) {
+            say(first);
+        } else if (auto solved = _pair.sides.at(at).solvedLine ? (_data.*_pair.sides.at(at).solvedLine)() : nullptr;
+                   solved && solved->volume() == 1) {
+            solved->setVolume(kMarked);
+            say(solved);
+        } else if (first->volume() == 1) {
+            first->setVolume(kMarked);
+            say(first);
+        } else {
+            first->setVolume(1);
+            say(second);
+        }
+    }
+    if (inArea) {
+        return;
+    }
+    if (_pair.sides.at(at).friendReacts && _friend) {
+        _friend->setState(variant(*parent, 0).visible() ? Afirmation : Negation);
+    }
+    if (allCorrect(i)) {
+        _screen->setTouchable(false);
+        _activity.commonLayout()->help()->setTouchable(false);
+        _delays.cancel(_idle);
+        solvedSide(i);
+    }
+}
+
+// The payoffs and the closing.
+
+void TapPairScreen::solvedSide(int i)
+{
+    _solving.at(static_cast<std::size_t>(i)) = true;
+    _delays.after(kPayoffAfter, [this, i] {
+        auto voice = (_data.*_pair.sides.at(static_cast<std::size_t>(i)).payoffVoice)();
+        voice->setListener(this);
+        voice->play();
+    });
+}
+
+void TapPairScreen::onAudioEvent(const velbric::assets::AudioEvent& event)
+{
+    if (event.type() != velbric::assets::AudioEvent::FINISH) {
+        return;  // A line stopped from outside moves nothing on.
+    }
+    for (int i : {0, 1}) {
+        const auto& row = _pair.sides.at(static_cast<std::size_t>(i));
+        if (event.audio() != (_data.*row.payoffVoice)().get() || !_solving.at(static_cast<std::size_t>(i))) {
+            continue;
+        }
+        if (row.payoffEffect != nullptr) {
+            auto effect = (_data.*row.payoffEffect)();
+            effect->setVolume(kPayoffEffectVolume);
+            effect->play();
+        }
+        auto film = base::make<shared::Film>();
+        film->setPosition(static_cast<float>(i * 512), OFFSET_Y);
+        film->onSectionEnd("start", [this, i](velbric::assets::VideoTexture&) { sectionEnded(i, "start"); });
+        film->onSectionEnd("idle", [this, i](velbric::assets::VideoTexture&) { sectionEnded(i, "idle"); });
+        side(i).addNode(film);
+        _films.at(static_cast<std::size_t>(i)) = film;
+        film->play(*(_data.*row.payoff)(), "start");
+        return;
+    }
+    if (event.audio() == (_data.*_pair.solved)().get()) {
+        base::Weak<TapPairScreen> self(this);
+        _activity.finishExplication((_data.*_pair.sides[0].closingWord)(), (_data.*_pair.sides[1].closingWord)(),
+                                    [self] {
+                                        if (self.alive() && !self.peek()->disposed()) {
+                                            self.peek()->finishFunction();
+                                        }
+                                    });
+    }
+}
+
+void TapPairScreen::sectionEnded(int i, const std::string& section)
+{
+    const auto at = static_cast<std::size_t>(i);
+    auto& film = _films.at(at);
+    if (!film) {
+        return;
+    }
+    if (section == "start") {
+        _finished.at(at) = true;
+        _solving.at(at) = false;
+        area(i).setVisible(true);
+        for (int k = 0; k < area(i).nodeCount(); ++k) {
+            area(i).getNodeAt(k).setTouchListener(this);
+        }
+        auto& help = *_activity.commonLayout()->help();
+        if (_finished[0] && _finished[1]) {
+            help.setVisible(false);
+            _delays.after(kSolvedAfter, [this] {
+                auto solved = (_data.*_pair.solved)();
+                solved->setListener(this);
+                solved->play();
+            });
+        } else {
+            help.setTouchable(true);
+            _screen->setTouchable(true);
+            resetIdleTimer();
+        }
+        film->play(*(_data.*_pair.sides.at(at).payoff)(), "idle");
+        return;
+    }
+    // The idle section is over: the side's looping picture takes the film's place.
+    for (int k = 1; k < side(i).nodeCount(); ++k) {
+        Node& object = side(i).getNodeAt(k);
+        if (&object != film.get()) {
+            object.setAlpha(0);
+            object.setTouchable(false);
+        }
+    }
+    Node& payoff = side(i).getNodeAt(0);
+    payoff.setVisible(true);
+    loop(payoff, -1);
+    _delays.after(0, [this, i] {
+        if (auto& done = _films.at(static_cast<std::size_t>(i))) {
+            done->stop();
+            side(i).removeNode(*done, true);
+            done = nullptr;
+        }
+    });
+}
+
+void TapPairScreen::finishFunction()
+{
+    auto& help = *_activity.commonLayout()->help();
+    help.setVisible(false);
+    help.setActionListener(nullptr);
+    _screen->setTouchable(true);
+    _closed = true;
+    resetIdleTimer();
+}
+
+void TapPairScreen::finishActivity()
+{
+    say(_data.audio_vo_sg17_hmmletstrydifferent());
+    auto back = _activity.commonLayout()->back();
+    tween::to(back, kBlink, {.alpha = 0}).yoyo().repeat(kBlinkRepeats).repeatDelay(kBlink).onComplete(this, [this] {
+        _activity.showSenseScreen();
+    });
+}
+
+void TapPairScreen::onSequenceEvent(const velbric::assets::SequenceEvent& event)
+{
+    if (event.type() == velbric::assets::SequenceEvent::FINISH && _friend) {
+        _friend->setState(Reading);
+    }
+}
+
+}  // namespace units::unit6::activity

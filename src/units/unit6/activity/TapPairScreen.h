@@ -1,0 +1,141 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/Ref.h"
+#include "units/shared/Film.h"
+#include "units/shared/game/Delays.h"
+#include "units/unit6/activity/ActivityData.h"
+#include "units/unit6/activity/PairScreen.h"
+#include "units/unit6/common/Kit.h"
+#include "velbric/assets/AudioListener.h"
+#include "velbric/assets/SequenceListener.h"
+#include "velbric/core/NodeGroup.h"
+#include "velbric/core/TouchListener.h"
+#include "velbric/ui/ActionListener.h"
+
+namespace units::unit6::activity {
+
+using AudioOf = base::Ref<velbric::assets::Audio> (ActivityData::*)() const;
+using VideoOf = base::Ref<velbric::assets::VideoTexture> (ActivityData::*)() const;
+using AtlasOf = base::Ref<velbric::assets::TextureAtlas> (ActivityData::*)() const;
+using LayoutOf = base::Ref<velbric::core::NodeGroup> (*)(ActivityData& data);
+
+/// What a tap on a thing plays: its effect (after a delay, a number of times, at a volume) and
+/// its line, the English words, with their Spanish twin.
+struct TapThing {
+    std::string_view tag;
+    AudioOf effect = nullptr;
+    double effectAfter = 0;
+    int effectTimes = 0;
+    double effectVolume = 1;
+    AudioOf line = nullptr;
+    AudioOf lineSpn = nullptr;
+};
+
+/// One side of a tap pair: its payoff and its free-play line.
+struct TapSide {
+    AtlasOf payoffAtlas;
+    AudioOf payoffVoice;   ///< 2 s after the side is solved
+    AudioOf payoffEffect;  ///< with the film, at volume 0.3; none for no effect
+    VideoOf payoff;        ///< "start", then "idle" once
+    AudioOf solvedLine;    ///< said once a visit of the activity in free play, first
+    AudioOf closingWord;   ///< the presenter's word for this side
+    bool friendReacts;     ///< the friend nods or shakes his head at taps on this side
+};
+
+/// A pair of the tap-to-toggle screen: its layout, lines, sides and things.
+struct TapPair {
+    std::string_view tag;
+    LayoutOf layout;
+    AudioOf instructions;
+    AudioOf solved;
+    std::array<TapSide, 2> sides;  ///< left, then right
+    std::span<const TapThing> things;
+
+    /// The pair of that tag, if it is a tap pair with its screen built.
+    [[nodiscard]] static const TapPair* find(std::string_view tag);
+};
+
+/// The tap-to-toggle pair screen: four objects a side, each showing its side's thing (child 0) or
+/// the opposite one (child 1); a tap swaps them and says the thing. A side whose four objects are
+/// right plays its payoff in its half and becomes a free-play area whose things say their words
+/// in both languages; when both are, the presenter names the pair, and after 20 s untouched the
+/// index comes back. Owned by the activity through `PairScreen`.
+class TapPairScreen : public PairScreen,
+                      public velbric::core::TouchListener,
+                      public velbric::ui::ActionListener,
+                      public velbric::assets::AudioListener,
+                      public velbric::assets::SequenceListener {
+public:
+    static constexpr int NUM_OBJECTS = 4;
+    static constexpr int MIN_INCORRECTS = 2;
+    static constexpr int MAX_INCORRECTS = 3;
+    static constexpr float OFFSET_Y = 93;
+    static constexpr double kPlayIdle = 8;
+    static constexpr double kFinishedIdle = 20;
+
+    TapPairScreen(Activity& activity, const TapPair& pair);
+
+    void resetIdleTimer() override;
+    void advance(double seconds) override { _delays.advance(seconds); }
+    void onTouchEvent(velbric::core::TouchEvent& event) override;
+    void onActionEvent(const velbric::ui::ActionEvent& event) override;
+    void onAudioEvent(const velbric::assets::AudioEvent& event) override;
+    void onSequenceEvent(const velbric::assets::SequenceEvent& event) override;
+
+    // What the screen stands at, for its tests.
+    [[nodiscard]] const base::Ref<velbric::core::NodeGroup>& layout() const { return _screen; }
+    [[nodiscard]] velbric::core::NodeGroup& side(int i) const { return i == 0 ? *_left : *_right; }
+    [[nodiscard]] bool finished(int i) const { return _finished.at(static_cast<std::size_t>(i)); }
+    /// Whether the object `k` (1 to 4) of side `i` shows its side's thing.
+    [[nodiscard]] bool correct(int i, int k) const;
+    [[nodiscard]] bool introRunning() const;
+
+protected:
+    void onDispose() override;
+
+private:
+    void startIntro();
+    void showHotSpots();
+    void showCorrectHotSpots(bool autoHide = true);
+    void hideHotSpots();
+    void unblockScreen();
+    void skipTutorial();
+    void useIdle();
+    void finishActivity();
+    void finishFunction();
+    void solvedSide(int i);
+    void sectionEnded(int i, const std::string& section);
+    void say(const base::Ref<velbric::assets::Audio>& line);
+    [[nodiscard]] const TapThing* thing(std::string_view tag) const;
+    [[nodiscard]] int sideOf(const velbric::core::Node* group) const;
+    [[nodiscard]] bool allCorrect(int i) const;
+    [[nodiscard]] velbric::core::NodeGroup& hotspots(int i) const { return i == 0 ? *_hotspotsLeft : *_hotspotsRight; }
+    [[nodiscard]] velbric::core::NodeGroup& area(int i) const { return i == 0 ? *_leftArea : *_rightArea; }
+
+    Activity& _activity;
+    const TapPair& _pair;
+    ActivityData& _data;
+    shared::game::Delays _delays{*this};
+    base::Ref<velbric::core::NodeGroup> _screen;
+    base::Ref<velbric::core::NodeGroup> _left;
+    base::Ref<velbric::core::NodeGroup> _right;
+    base::Ref<velbric::core::NodeGroup> _leftArea;
+    base::Ref<velbric::core::NodeGroup> _rightArea;
+    base::Ref<velbric::core::NodeGroup> _hotspotsLeft;
+    base::Ref<velbric::core::NodeGroup> _hotspotsRight;
+    base::Ref<velbric::ui::SequenceNode> _friend;
+    std::array<base::Ref<shared::Film>, 2> _films;
+    base::Ref<common::Script> _script;
+    std::array<bool, 2> _finished{};
+    std::array<bool, 2> _solving{};  ///< from the last right tap to the end of the payoff's "start"
+    bool _isTutorial = false;
+    bool _closed = false;  ///< the presenter has named the pair: free play
+    shared::game::Delays::Id _idle = 0;
+};
+
+}  // namespace units::unit6::activity

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Program.h"
+#include "app/Units.h"
+#include "kidora/Kidora.h"
+#include "units/shared/RunMemory.h"
+#include "units/shared/menu/UnitMenu.h"
+#include "units/support/DriveStage.h"
+#include "units/unit6/Unit.h"
+#include "units/unit6/activity/Activity.h"
+
+namespace senses_testing {
+
+/// Unit 6 with the five-senses activity on its menu's "activity" button, which the shipped menu
+/// dims until every pair of the activity has its screen.
+struct SensesUnit : units::unit6::Unit {
+    static constexpr std::string_view kMenuClass = "senses_test::Menu";
+    static const std::span<const Line> kActivities;
+};
+
+inline const std::span<const SensesUnit::Line> SensesUnit::kActivities = [] {
+    static std::vector<SensesUnit::Line> lines(units::unit6::Unit::kActivities.begin(),
+                                               units::unit6::Unit::kActivities.end());
+    for (auto& line : lines) {
+        if (line.tag == "activity") {
+            line.make = &units::shared::menu::make<units::unit6::activity::Activity>;
+        }
+    }
+    return std::span<const SensesUnit::Line>(lines);
+}();
+
+inline std::span<const kidora::UnitShell> sensesUnits()
+{
+    static const std::vector<kidora::UnitShell> rows = [] {
+        std::vector<kidora::UnitShell> all(app::units().begin(), app::units().end());
+        for (auto& row : all) {
+            if (row.number == 6) {
+                row = units::shared::menu::shell<SensesUnit>();
+            }
+        }
+        return all;
+    }();
+    return rows;
+}
+
+/// The five-senses activity played by touches on the simulated device, from unit 6's menu, on the
+/// unit's built content; a fresh run of the application for each test.
+class SensesPlay : public units_testing::DriveStage {
+protected:
+    using Activity = units::unit6::activity::Activity;
+
+    void SetUp() override
+    {
+        DriveStage::SetUp();
+        units::shared::RunMemory::resetAll();
+        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit6",
+                                                  storage / "unit6");
+    }
+
+    /// Starts the program in `language` and opens the activity from the menu's button.
+    void open(const std::string& language = "en")
+    {
+        app::Options options;
+        options.storage = storage.path().string();
+        velbric::core::GameClass program = app::Program::gameClass(options);
+        program.create = [make = std::move(program.create)] {
+            auto root = make();
+            dynamic_cast<kidora::Kidora&>(*root).setUnits(sensesUnits());
+            return root;
+        };
+        app::drive::DriveOptions drive;
+        drive.language = language;
+        startProgram(drive, std::move(program));
+        ASSERT_EQ(run("open 6")["scene"], SensesUnit::kMenuClass);
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (dynamic_cast<Activity*>(current()) != nullptr) {
+                    return true;
+                }
+                if (auto button = current()->getNodeByTag("activity"); button && current()->touchable()) {
+                    tapNode(*button);
+                }
+                return false;
+            },
+            30))
+            << "the menu's button opens the activity";
+        ASSERT_TRUE(waitFor([&] { return activity().touchable(); }, 3)) << "the white fade ends";
+    }
+    [[nodiscard]] static Activity& activity() { return dynamic_cast<Activity&>(*current()); }
+    [[nodiscard]] static bool onActivity() { return dynamic_cast<Activity*>(current()) != nullptr; }
+
+    /// A sound or film that started, at the simulated device's time.
+    struct Event {
+        double time;
+        std::string kind;
+        std::string id;
+    };
+    /// Everything started since the last `forget`, in order.
+    const std::vector<Event>& log()
+    {
+        const auto answer = run("log");
+        for (const auto& e : answer["events"]) {
+            _events.push_back({e["time"].get<double>(), e["kind"].get<std::string>(), e["id"].get<std::string>()});
+        }
+        return _events;
+    }
+    void forget()
+    {
+        log();
+        _events.clear();
+    }
+    /// The first start of `id` since the last `forget`, if any.
+    [[nodiscard]] const Event* find(std::string_view id)
+    {
+        for (const auto& e : log()) {
+            if (e.id == id) {
+                return &e;
+            }
+        }
+        return nullptr;
+    }
+    /// The device's time now.
+    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
+
+    void tapSense(const std::string& sense) { tapNode(*activity().indexScreen()->getNodeByTag(sense)); }
+    /// Taps a button of the common layer (back, help, home, language).
+    void tapCommon(const base::Ref<velbric::ui::Button>& button)
+    {
+        ASSERT_TRUE(button && button->visible()) << "the button shows";
+        tapNode(*button);
+    }
+    bool waitForStep(Activity::Step step, double seconds = 30)
+    {
+        return waitFor([&] { return onActivity() && activity().step() == step; }, seconds);
+    }
+
+private:
+    std::vector<Event> _events;
+};
+
+}  // namespace senses_testing

@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "SensesPlay.h"
+#include "units/unit6/activity/ActivityPrompts.h"
+#include "units/unit6/activity/TapPairScreen.h"
+#include "velbric/assets/Audio.h"
+#include "velbric/ui/Button.h"
+
+namespace senses_testing {
+namespace {
+
+using Activity = units::unit6::activity::Activity;
+using Step = Activity::Step;
+
+TEST_F(SensesPlay, HearingIsExplainedOnceARunThenItsStartFilmSaysBothWordsAndTheIndexComesBack)
+{
+    open();
+    auto music = activity().data().audio_music_activity();
+    EXPECT_TRUE(music->playing());
+    EXPECT_DOUBLE_EQ(music->volume(), Activity::kMusicVolume);
+    shot("senses-index");
+
+    tapSense("hear");
+    const double tapped = now();
+    ASSERT_TRUE(waitForStep(Step::Explanation, 3));
+    run("wait 1.5");
+    shot("senses-explanation-hear");
+    ASSERT_TRUE(waitForStep(Step::Start));
+    const auto* first = find("vo_ex6_hear_explanation_a");
+    const auto* film = find("act_explanation_screens_hear");
+    ASSERT_TRUE(first && film && find("cvo_ex2_hear"));
+    EXPECT_NEAR(first->time - tapped, 1.2, 0.05) << "the explanation opens 1.2 s after the tap";
+    EXPECT_NEAR(film->time - first->time, 1, 0.05) << "its film a second after its first line";
+    EXPECT_TRUE(Activity::explained("hear"));
+
+    // The start film: the words in English, then in Spanish; the music gives way to the drums.
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex15_opposites") != nullptr; }, 15));
+    EXPECT_TRUE(find("mvo_ex15_loud") && find("mvo_ex15_loud_spn") && find("mvo_ex15_quiet") &&
+                find("mvo_ex15_quiet_spn") && find("sfx_louddrumscymbals"));
+    EXPECT_EQ(find("mvo_ex15_loud_en"), nullptr);
+    shot("senses-start-loud-quiet");
+    EXPECT_FALSE(music->playing());
+    ASSERT_TRUE(waitForStep(Step::Pair, 15)) << "the pair's screen follows its start film";
+    EXPECT_FALSE(music->playing());
+    tapCommon(activity().commonLayout()->skip_top_left());
+    run("wait 0.2");
+    tapCommon(activity().commonLayout()->back());
+    ASSERT_TRUE(waitForStep(Step::Index, 1));
+    EXPECT_EQ(activity().screen(), nullptr);
+    EXPECT_TRUE(music->playing());
+    run("wait 1.2");
+    int welcomes = 0;
+    for (const char* line : {"vo_ex1_letsexplore", "vo_ex1_tofindoutmore", "vo_ex1_wanttocontinue"}) {
+        welcomes += find(line) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(welcomes, 1) << "a welcome-back line opens the index prompts";
+
+    // Explained once a run: hearing goes straight to its start film.
+    forget();
+    tapSense("hear");
+    const double again = now();
+    ASSERT_TRUE(waitForStep(Step::Start, 3));
+    EXPECT_EQ(find("act_explanation_screens_hear"), nullptr);
+    const auto* start = find("act_start_loud_quiet");
+    ASSERT_NE(start, nullptr);
+    EXPECT_NEAR(start->time - again, 1.2, 0.05);
+}
+
+TEST_F(SensesPlay, StartScreensSayTheOtherLanguagesTwinAndStartWordsFollowTheLanguageButton)
+{
+    open();
+    tapSense("touch");
+    ASSERT_TRUE(waitForStep(Step::Explanation, 3));
+    run("wait 2.1");  // The back button shows after 2 s.
+    tapCommon(activity().commonLayout()->back());
+    ASSERT_TRUE(waitForStep(Step::Index, 1));
+    EXPECT_TRUE(Activity::explained("touch")) << "back keeps the explanation seen";
+
+    tapCommon(activity().commonLayout()->locale_top_center());
+    run("wait 0.2");
+    EXPECT_EQ(velbric::core::Game::instance()->locale(), "es");
+    EXPECT_EQ(kidora::Kidora::instance()->config().locale(), "es");
+    ASSERT_NE(find("vo_ex3_language"), nullptr);
+
+    tapSense("touch");
+    ASSERT_TRUE(waitForStep(Step::Start, 3));
+    ASSERT_TRUE(waitFor([&] { return find("mvo_ex14_soft_en") != nullptr; }, 10))
+        << "in Spanish, the twins are the English words";
+    EXPECT_TRUE(find("mvo_ex14_hard") && find("mvo_ex14_hard_en"));
+    EXPECT_EQ(find("mvo_ex14_hard_spn"), nullptr);
+    shot("senses-start-hard-soft-es");
+
+    run("wait 0.5");
+    ASSERT_TRUE(waitForStep(Step::Index, 15));
+    tapCommon(activity().commonLayout()->home());
+    ASSERT_TRUE(waitFor([] { return !onActivity() && current()->className() == SensesUnit::kMenuClass; }, 5));
+}
+
+TEST_F(SensesPlay, TastingSlidesItsDockInAndAPairButtonStartsThatPair)
+{
+    open();
+    tapSense("taste");
+    ASSERT_TRUE(waitForStep(Step::Dock, 30));
+    auto panel = activity().dockPanel();
+    EXPECT_GT(panel->x(), Activity::kDockX) << "the dock slides in from the right";
+    run("wait 0.8");
+    EXPECT_FLOAT_EQ(panel->x(), Activity::kDockX);
+    EXPECT_TRUE(activity().dockShowed());
+    EXPECT_EQ(activity().presenter(), Activity::Presenter::Point);
+    EXPECT_TRUE(activity().commonLayout()->back()->visible() && activity().commonLayout()->help()->visible());
+    shot("senses-dock-taste");
+
+    tapNode(*activity().menu()->dock()->dock_taste()->taste_sweet_bitter());
+    ASSERT_TRUE(waitForStep(Step::Start, 3));
+    EXPECT_EQ(activity().actualScreen(), "sweet_bitter");
+    EXPECT_FALSE(activity().dockShowed()) << "the dock slides out";
+    const double started = find("act_start_sweet_bitter")->time;
+    ASSERT_TRUE(waitFor([&] { return find("sfx_drinkingspitting") != nullptr; }, 6));
+    EXPECT_NEAR(find("sfx_drinkingspitting")->time - started, 4, 0.05);
+    shot("senses-start-sweet-bitter");
+
+    // The sense button opens the dock again over the start film.
+    run("wait 1");
+    EXPECT_FALSE(activity().menu()->touchable()) << "the dock waits for the pair";
+}
+
+TEST_F(SensesPlay, ASecondSenseOrHelpTouchedWhileTheFirstSenseOpensIsIgnored)
+{
+    open();
+    tapSense("see");
+    run("wait 0.05");
+    tapSense("hear");
+    tapCommon(activity().commonLayout()->help());
+    ASSERT_TRUE(waitForStep(Step::Explanation, 3));
+    EXPECT_NE(find("cvo_ex1_see"), nullptr);
+    EXPECT_EQ(find("cvo_ex2_hear"), nullptr) << "one sense opens";
+    EXPECT_EQ(activity().actualSense(), "see");
+    EXPECT_FALSE(Activity::explained("hear"));
+    EXPECT_FALSE(activity().prompts().dockRunning());
+    run("wait 20");  // No help timeline opens a sense over the explanation and the dock.
+    EXPECT_EQ(activity().actualSense(), "see");
+    EXPECT_EQ(activity().step(), Step::Dock);
+}
+
+TEST_F(SensesPlay, HelpWhileTheDockPromptsHoldTheDockGivesItBackAtOnce)
+{
+    open();
+    tapSense("see");
+    ASSERT_TRUE(waitForStep(Step::Dock, 30));
+    run("wait 15");  // The dock prompts hold the dock while they point at it.
+    ASSERT_TRUE(activity().prompts().dockRunning());
+    ASSERT_FALSE(activity().menu()->touchable());
+    tapCommon(activity().commonLayout()->help());
+    run("wait 0.2");
+    EXPECT_TRUE(activity().menu()->touchable());
+    run("wait 1");
+    tapNode(*activity().menu()->dock()->dock_see()->see_big_small());
+    ASSERT_TRUE(waitForStep(Step::Start, 3)) << "a pair button works during the dock help";
+    EXPECT_EQ(activity().actualScreen(), "big_small");
+}
+
+TEST_F(SensesPlay, AnUntouchedIndexOpensASenseNotYetExplained)
+{
+    open();
+    auto named = [&] {
+        for (const char* line : {"cvo_ex1_see", "cvo_ex2_taste", "cvo_ex2_hear", "cvo_ex2_touch", "cvo_ex2_smell"}) {
+            if (const auto* said = find(line)) {
+                return said;
+            }
+        }
+        return static_cast<const Event*>(nullptr);
+    };
+    ASSERT_TRUE(waitFor([&] { return named() != nullptr; }, 30));
+    const double opened = named()->time;
+    EXPECT_NEAR(opened - find("music_activity")->time, 24.2, 0.2) << "from the index's first showing";
+    EXPECT_FALSE(activity().actualSense().empty());
+}
+
+TEST(SensesPrompts, TheWelcomeBackLinesRunInACycleFromARandomStart)
+{
+    for (unsigned n : {1U, 3U}) {
+        std::vector<unsigned> list;
+        std::vector<unsigned> got;
+        for (unsigned i = 0; i < 2 * n; ++i) {
+            got.push_back(units::unit6::activity::ActivityPrompts::returnCycleAudio(list, n));
+        }
+        EXPECT_EQ(std::set<unsigned>(got.begin(), got.end()).size(), n);
+        for (unsigned i = 0; i + n < got.size(); ++i) {
+            EXPECT_EQ(got[i], got[i + n]) << "a cycle of " << n;
+            if (n > 1) {
+                EXPECT_NE(got[i], got[i + 1]);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace senses_testing
+
+namespace senses_testing {
+namespace {
+
+using units::unit6::activity::TapPairScreen;
+
+/// Loud and quiet, reached through hearing (explained first, then its start film).
+class LoudQuietPlay : public SensesPlay {
+protected:
+    void openPair()
+    {
+        open();
+        tapSense("hear");
+        ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
+    }
+    [[nodiscard]] static TapPairScreen& screen() { return dynamic_cast<TapPairScreen&>(*activity().screen()); }
+    /// Taps the object `k` of side `i` where it shows.
+    void tapObject(int i, int k)
+    {
+        auto& object = static_cast<velbric::core::NodeGroup&>(screen().side(i).getNodeAt(k));
+        tapNode(object.getNodeAt(screen().correct(i, k) ? 0 : 1));
+    }
+    void fixSide(int i)
+    {
+        for (int k = 1; k <= TapPairScreen::NUM_OBJECTS; ++k) {
+            if (!screen().correct(i, k)) {
+                tapObject(i, k);
+                run("wait 0.1");
+            }
+        }
+    }
+};
+
+TEST_F(LoudQuietPlay, BothSidesPlayTheirPayoffsThenTheClosingFreePlayAndTheIndexAfterTwentySecondsUntouched)
+{
+    openPair();
+    for (int i : {0, 1}) {
+        int wrongs = 0;
+        for (int k = 1; k <= TapPairScreen::NUM_OBJECTS; ++k) {
+            wrongs += screen().correct(i, k) ? 0 : 1;
+        }
+        EXPECT_TRUE(wrongs >= 2 && wrongs <= 3) << wrongs << " wrong on side " << i;
+    }
+    ASSERT_TRUE(activity().commonLayout()->skip_top_left()->visible()) << "the first tap screen's tutorial";
+    tapCommon(activity().commonLayout()->skip_top_left());
+    run("wait 0.2");
+    EXPECT_FALSE(activity().tutorialTapping());
+    shot("senses-loud-quiet-before");
+
+    // A right object made wrong again is tapped back; the side pays off when all four are right.
+    tapObject(1, 1);
+    run("wait 0.1");
+    forget();
+    fixSide(1);
+    const double solved = now();
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex15_payoff_bommi") != nullptr; }, 3));
+    EXPECT_NEAR(find("vo_ex15_payoff_bommi")->time - solved, 2, 0.15);
+    EXPECT_FALSE(activity().commonLayout()->help()->touchable());
+    ASSERT_TRUE(waitFor([&] { return find("act_payoff_quiet") != nullptr; }, 10));
+    auto& right = screen().side(1);
+    auto& film = right.getNodeAt(right.nodeCount() - 1);
+    EXPECT_FLOAT_EQ(film.x(), 512);
+    EXPECT_FLOAT_EQ(film.y(), 93);
+    ASSERT_TRUE(waitFor([&] { return screen().finished(1); }, 10));
+    EXPECT_TRUE(activity().commonLayout()->help()->touchable());
+    run("wait 3");
+    shot("senses-loud-quiet-right-solved");
+
+    // The solved side's pictures are gone: a tap where one stood changes nothing.
+    const bool before = screen().correct(1, 2);
+    tapObject(1, 2);
+    run("wait 0.2");
+    EXPECT_EQ(screen().correct(1, 2), before);
+
+    forget();
+    fixSide(0);
+    ASSERT_TRUE(waitFor([&] { return find("act_payoff_loud") != nullptr; }, 10));
+    ASSERT_TRUE(waitFor([&] { return screen().finished(0); }, 10));
+    const double started = now();
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex15_solved") != nullptr; }, 5));
+    EXPECT_NEAR(find("vo_ex15_solved")->time - started, 3, 0.15);
+    ASSERT_TRUE(waitFor([&] { return find("cvo_ex15_quiet") != nullptr; }, 15)) << "the presenter's closing";
+    run("wait 3");
+    shot("senses-loud-quiet-after");
+
+    // Free play: the first loud thing says what loud things are, then its own words in turn.
+    forget();
+    auto airplane = screen().layout()->getNodeById("left_area");
+    ASSERT_TRUE(airplane);
+    auto& plane = static_cast<velbric::core::NodeGroup&>(*airplane).getNodeAt(0);
+    tapNode(plane);
+    run("wait 2");
+    tapNode(plane);
+    run("wait 2");
+    tapNode(plane);
+    run("wait 2");
+    std::vector<std::string> said;
+    for (const auto& e : log()) {
+        if (e.id.rfind("vo_ex15_", 0) == 0) {
+            said.push_back(e.id);
+        }
+    }
+    EXPECT_EQ(said,
+              (std::vector<std::string>{"vo_ex15_solved_loud", "vo_ex15_loudairplane", "vo_ex15_loudairplane_spn"}));
+
+    // Left alone for 20 s: the back button blinks for 3.3 s and the index comes back.
+    forget();
+    ASSERT_TRUE(waitFor([&] { return find("vo_sg17_hmmletstrydifferent") != nullptr; }, 22));
+    const double blinked = find("vo_sg17_hmmletstrydifferent")->time;
+    ASSERT_TRUE(waitForStep(Activity::Step::Index, 5));
+    EXPECT_NEAR(find("music_activity")->time - blinked, 3.3, 0.15);
+    EXPECT_FLOAT_EQ(activity().commonLayout()->back()->alpha(), 1);
+}
+
+}  // namespace
+}  // namespace senses_testing
