@@ -26,9 +26,13 @@ struct StoryUnit {
         if constexpr (Folder.chars.size() > 1) {
             return std::string_view(Folder.chars.data(), Folder.chars.size() - 1);
         } else {
-            auto name = UnitClassName<Unit, "StoryMaker">::value;  // units.unit<N>.storymaker::StoryMaker
+            // units.unit<N>.storymaker::StoryMaker, of which "unit<N>.storymaker" is the folder. Counted
+            // rather than searched for: a search through the name is not a constant expression for
+            // every compiler setting (the sanitized build's among them).
+            auto name = UnitClassName<Unit, "StoryMaker">::value;
             name.remove_prefix(std::string_view("units.").size());
-            return name.substr(0, name.find("::"));
+            return name.substr(
+                0, std::string_view("unit").size() + (Unit >= 10 ? 2 : 1) + std::string_view(".storymaker").size());
         }
     }();
     static constexpr std::string_view kPrefix{Prefix.chars.data(), Prefix.chars.size() - 1};
