@@ -528,8 +528,8 @@ void TapPairScreen::sectionEnded(int i, const std::string& section)
         auto& help = *_activity.commonLayout()->help();
         if (_finished[0] && _finished[1]) {
             help.setVisible(false);
-            _delays.after(kSolvedAfter, [this] {
-                auto solved = (_data.*_pair.solved)();
+            _delays.after(kSolvedAfter, [this, line = _pair.solved] {
+                auto solved = (_data.*line)();
                 solved->setListener(this);
                 solved->play();
             });
