@@ -4,23 +4,15 @@
 
 namespace units::unit1 {
 
-namespace {
-
-using D = Unit::MenuData;
 using shared::menu::make;
 
-// A line without `.make` is an activity not built yet: its button is dimmed and takes no touches.
-constexpr Unit::Line kTable[] = {
-    // units::unit1::activity::Activity: not built yet
-    {.tag = "activity", .line = &D::audio_vo_mm_button_activity},
-    // units::unit1::game::Game: not built yet
-    {.tag = "game", .line = &D::audio_vo_mm_button_game},
-    {.tag = "wordmachine", .line = &D::audio_vo_mm_button_wm, .make = &make<wordmachine::WordMachine>},
-    {.tag = "storymaker", .line = &D::audio_vo_mm_button_storymaker, .make = &make<storymaker::StoryMaker>},
+// The buttons and their lines come from the menu's scene file; a button without a maker here is
+// not built yet: it is dimmed and takes no touches.
+// activity (activity::Activity): not built yet
+// game (game::Game): not built yet
+constinit const Unit::Activities Unit::kActivities{
+    .wordmachine = &make<wordmachine::WordMachine>,
+    .storymaker = &make<storymaker::StoryMaker>,
 };
-
-}  // namespace
-
-constinit const std::span<const Unit::Line> Unit::kActivities = kTable;
 
 }  // namespace units::unit1

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "units/shared/menu/UnitBase.h"
 #include "units/unit10/common/CommonData.h"
 #include "units/unit10/menu/MenuData.h"
@@ -12,8 +10,8 @@ namespace units::unit10 {
 struct Unit : shared::menu::UnitBase<menu::MenuData, common::CommonData> {
     static constexpr shared::menu::MenuRow kMenu = shared::menu::numbersMenu(
         {.unit = 10, .fourth = shared::menu::FourthButton::Extra, .flipSilences = shared::menu::FlipSilences::Always});
-    /// One line per menu button that opens a scene (Activities.cpp).
-    static const std::span<const Line> kActivities;
+    /// The scenes its menu's activity buttons open (Activities.cpp).
+    static const Activities kActivities;
 };
 
 }  // namespace units::unit10

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "units/shared/menu/UnitBase.h"
 #include "units/unit13/common/CommonData.h"
 #include "units/unit13/menu/MenuData.h"
@@ -14,8 +12,8 @@ struct Unit : shared::menu::UnitBase<menu::MenuData, common::CommonData> {
         shared::menu::numbersMenu({.unit = 13,
                                    .fourth = shared::menu::FourthButton::Placeholder,
                                    .flipSilences = shared::menu::FlipSilences::OverIntro});
-    /// One line per menu button that opens a scene (Activities.cpp).
-    static const std::span<const Line> kActivities;
+    /// The scenes its menu's activity buttons open (Activities.cpp).
+    static const Activities kActivities;
 };
 
 }  // namespace units::unit13

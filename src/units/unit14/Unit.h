@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "units/shared/menu/UnitBase.h"
 #include "units/unit14/common/CommonData.h"
 #include "units/unit14/menu/MenuData.h"
@@ -15,8 +13,8 @@ struct Unit : shared::menu::UnitBase<menu::MenuData, common::CommonData> {
                                    .fourth = shared::menu::FourthButton::Placeholder,
                                    .musicVolume = 0.3,
                                    .flipSilences = shared::menu::FlipSilences::OverIntro});
-    /// One line per menu button that opens a scene (Activities.cpp).
-    static const std::span<const Line> kActivities;
+    /// The scenes its menu's activity buttons open (Activities.cpp).
+    static const Activities kActivities;
 };
 
 }  // namespace units::unit14

@@ -5,24 +5,16 @@
 
 namespace units::unit3 {
 
-namespace {
-
-using D = Unit::MenuData;
 using shared::menu::make;
 
-// A line without `.make` is an activity not built yet: its button is dimmed and takes no touches.
-constexpr Unit::Line kTable[] = {
-    {.tag = "activity", .line = &D::audio_vo_mm_button_activity, .make = &make<colorremote::ColorRemote>},
-    // units::unit3::whacamole::Whacamole: not built yet
-    {.tag = "game", .line = &D::audio_vo_mm_button_game},
-    {.tag = "wordmachine", .line = &D::audio_vo_mm_button_wm, .make = &make<wordmachine::WordMachine>},
-    {.tag = "storymaker", .line = &D::audio_vo_mm_button_storymaker, .make = &make<storymaker::StoryMaker>},
-    // units::unit3::song::Song (built with true): not built yet
-    {.tag = "song", .line = &D::audio_vo_mm_button_song},
+// The buttons and their lines come from the menu's scene file; a button without a maker here is
+// not built yet: it is dimmed and takes no touches.
+// game (whacamole::Whacamole): not built yet
+// song (song::Song, built with true): not built yet
+constinit const Unit::Activities Unit::kActivities{
+    .activity = &make<colorremote::ColorRemote>,
+    .wordmachine = &make<wordmachine::WordMachine>,
+    .storymaker = &make<storymaker::StoryMaker>,
 };
-
-}  // namespace
-
-constinit const std::span<const Unit::Line> Unit::kActivities = kTable;
 
 }  // namespace units::unit3

@@ -5,22 +5,15 @@
 
 namespace units::unit4 {
 
-namespace {
-
-using D = Unit::MenuData;
 using shared::menu::make;
 
-// A line without `.make` is an activity not built yet: its button is dimmed and takes no touches.
-constexpr Unit::Line kTable[] = {
-    // units::unit4::journal::Journal: not built yet
-    {.tag = "activity", .line = &D::audio_vo_mm_button_activity},
-    {.tag = "game", .line = &D::audio_vo_mm_button_game, .make = &make<feelingsgame::Game>},
-    {.tag = "wordmachine", .line = &D::audio_vo_mm_button_wm, .make = &make<wordmachine::WordMachine>},
-    {.tag = "storymaker", .line = &D::audio_vo_mm_button_storymaker, .make = &make<storymaker::StoryMaker>},
+// The buttons and their lines come from the menu's scene file; a button without a maker here is
+// not built yet: it is dimmed and takes no touches.
+// activity (journal::Journal): not built yet
+constinit const Unit::Activities Unit::kActivities{
+    .game = &make<feelingsgame::Game>,
+    .wordmachine = &make<wordmachine::WordMachine>,
+    .storymaker = &make<storymaker::StoryMaker>,
 };
-
-}  // namespace
-
-constinit const std::span<const Unit::Line> Unit::kActivities = kTable;
 
 }  // namespace units::unit4

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "units/shared/menu/UnitBase.h"
 #include "units/unit4/common/CommonData.h"
 #include "units/unit4/menu/MenuData.h"
@@ -17,8 +15,8 @@ struct Unit : shared::menu::UnitBase<menu::MenuData, common::CommonData> {
                                                  .returnOnClick = false,
                                                  .flipSilences = shared::menu::FlipSilences::OverIntro,
                                                  .journalFolder = "unit4.journal"};
-    /// One line per menu button that opens a scene (Activities.cpp).
-    static const std::span<const Line> kActivities;
+    /// The scenes its menu's activity buttons open (Activities.cpp).
+    static const Activities kActivities;
 };
 
 }  // namespace units::unit4

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "units/shared/menu/UnitBase.h"
 #include "units/unit5/common/CommonData.h"
 #include "units/unit5/menu/MenuData.h"
@@ -16,8 +14,8 @@ struct Unit : shared::menu::UnitBase<menu::MenuData, common::CommonData> {
                                                  .followsLocale = true,
                                                  .returnOnClick = false,
                                                  .flipSilences = shared::menu::FlipSilences::OverIntro};
-    /// One line per menu button that opens a scene (Activities.cpp).
-    static const std::span<const Line> kActivities;
+    /// The scenes its menu's activity buttons open (Activities.cpp).
+    static const Activities kActivities;
 };
 
 }  // namespace units::unit5

@@ -5,24 +5,16 @@
 
 namespace units::unit6 {
 
-namespace {
-
-using D = Unit::MenuData;
 using shared::menu::make;
 
-// A line without `.make` is an activity not built yet: its button is dimmed and takes no touches.
-constexpr Unit::Line kTable[] = {
-    // units::unit6::activity::Activity: its road plays, its pair screens are not built yet
-    {.tag = "activity", .line = &D::audio_vo_mm_button_activity},
-    {.tag = "game", .line = &D::audio_vo_mm_button_game, .make = &make<game::Game>},
-    {.tag = "wordmachine", .line = &D::audio_vo_mm_button_wm, .make = &make<wordmachine::WordMachine>},
-    {.tag = "storymaker", .line = &D::audio_vo_mm_button_storymaker, .make = &make<storymaker::StoryMaker>},
-    // units::unit6::journal::Journal: not built yet
-    {.tag = "song", .line = &D::audio_vo_mm_button_song},
+// The buttons and their lines come from the menu's scene file; a button without a maker here is
+// not built yet: it is dimmed and takes no touches.
+// activity (activity::Activity): its road plays, its pair screens are not built yet
+// song (journal::Journal): not built yet
+constinit const Unit::Activities Unit::kActivities{
+    .game = &make<game::Game>,
+    .wordmachine = &make<wordmachine::WordMachine>,
+    .storymaker = &make<storymaker::StoryMaker>,
 };
-
-}  // namespace
-
-constinit const std::span<const Unit::Line> Unit::kActivities = kTable;
 
 }  // namespace units::unit6

@@ -391,6 +391,38 @@ TEST_F(Compile, BindingsNameEveryEntryAtItsPosition)
     EXPECT_FALSE(fs::exists(_out));  // nothing rendered
 }
 
+TEST_F(Compile, AMenusActivityButtonsGoIntoItsBindingsInTheirOrder)
+{
+    auto menu = [&](const std::string& activities) {
+        write("menu/menu.yaml", "scene: tests.menu::MenuData\ntags: [game, song]\nactivities:\n" + activities +
+                                    "audios:\n"
+                                    "  vo_game: {en: Play!, es: ¡Juega!, speaker: mippo, within: 2}\n"
+                                    "  vo_song: {en: Sing!, es: ¡Canta!, speaker: mippo, within: 2}\n");
+    };
+    menu("  - {tag: song, line: vo_song}\n  - {tag: game, line: vo_game}\n");
+    compile(true);
+    std::ifstream in(_generated / "tests/menu/MenuData.h");
+    std::string h((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto* expected :
+         {"        {TAG_SONG, &MenuData::audio_vo_song},\n        {TAG_GAME, &MenuData::audio_vo_game},\n",
+          "        Maker song{};\n        Maker game{};\n", "const Maker all[] = {song, game};"}) {
+        EXPECT_NE(h.find(expected), std::string::npos) << expected;
+    }
+    // A button is a tag of the scene, listed once, that says one of its lines.
+    const std::pair<const char*, const char*> faults[] = {
+        {"  - {tag: swim, line: vo_game}\n", "menu.yaml:4: the activity button's tag 'swim' is not a tag of the scene"},
+        {"  - {tag: game, line: vo_game}\n  - {tag: game, line: vo_song}\n",
+         "menu.yaml:5: a second activity button 'game'"},
+        {"  - {tag: game, line: vo_swim}\n", "menu.yaml:4: no audio 'vo_swim' for the activity button 'game'"},
+        {"  - {tag: game}\n", "menu.yaml:4: expected an activity button as {tag: game, line: vo_mm_button_game}"},
+    };
+    for (auto& [activities, message] : faults) {
+        menu(activities);
+        auto error = compileError();
+        EXPECT_NE(error.find(message), std::string::npos) << activities << error;
+    }
+}
+
 TEST_F(Compile, UnchangedInputsAreNotBuiltAgain)
 {
     EXPECT_EQ(compile().built, 1);

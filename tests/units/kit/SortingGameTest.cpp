@@ -16,22 +16,17 @@
 
 namespace {
 
-/// Unit 0 with the example on its menu's "activity" button, the one line of its table that opens
-/// nothing in the shipped unit: the same menu, lines and common kit, one more maker.
+/// Unit 0 with the example on its menu's "activity" button, the one button that opens nothing in
+/// the shipped unit: the same menu, lines and common kit, one more maker.
 struct ExampleUnit : units::unit0::Unit {
     static constexpr std::string_view kMenuClass = "kit_example::Menu";
-    static const std::span<const Line> kActivities;
+    static const Activities kActivities;
 };
 
-const std::span<const ExampleUnit::Line> ExampleUnit::kActivities = [] {
-    static std::vector<ExampleUnit::Line> lines(units::unit0::Unit::kActivities.begin(),
-                                                units::unit0::Unit::kActivities.end());
-    for (auto& line : lines) {
-        if (line.tag == "activity") {
-            line.make = &units::shared::menu::make<kit_example::SortingGame>;
-        }
-    }
-    return std::span<const ExampleUnit::Line>(lines);
+const ExampleUnit::Activities ExampleUnit::kActivities = [] {
+    ExampleUnit::Activities makers = units::unit0::Unit::kActivities;
+    makers.activity = &units::shared::menu::make<kit_example::SortingGame>;
+    return makers;
 }();
 
 /// The program's units, unit 0's row made by the same shell from `ExampleUnit`.

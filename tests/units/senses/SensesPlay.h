@@ -23,18 +23,13 @@ namespace senses_testing {
 /// dims until every pair of the activity has its screen.
 struct SensesUnit : units::unit6::Unit {
     static constexpr std::string_view kMenuClass = "senses_test::Menu";
-    static const std::span<const Line> kActivities;
+    static const Activities kActivities;
 };
 
-inline const std::span<const SensesUnit::Line> SensesUnit::kActivities = [] {
-    static std::vector<SensesUnit::Line> lines(units::unit6::Unit::kActivities.begin(),
-                                               units::unit6::Unit::kActivities.end());
-    for (auto& line : lines) {
-        if (line.tag == "activity") {
-            line.make = &units::shared::menu::make<units::unit6::activity::Activity>;
-        }
-    }
-    return std::span<const SensesUnit::Line>(lines);
+inline const SensesUnit::Activities SensesUnit::kActivities = [] {
+    SensesUnit::Activities makers = units::unit6::Unit::kActivities;
+    makers.activity = &units::shared::menu::make<units::unit6::activity::Activity>;
+    return makers;
 }();
 
 inline std::span<const kidora::UnitShell> sensesUnits()

@@ -26,18 +26,13 @@ using units::unit0::exploration::ai::AvatarCaminante;
 /// Unit 0 with the town on its menu's "activity" button, while the shipped menu still dims it.
 struct TownUnit : units::unit0::Unit {
     static constexpr std::string_view kMenuClass = "town_test::Menu";
-    static const std::span<const Line> kActivities;
+    static const Activities kActivities;
 };
 
-const std::span<const TownUnit::Line> TownUnit::kActivities = [] {
-    static std::vector<TownUnit::Line> lines(units::unit0::Unit::kActivities.begin(),
-                                             units::unit0::Unit::kActivities.end());
-    for (auto& line : lines) {
-        if (line.tag == "activity") {
-            line.make = &units::shared::menu::make<Exploration>;
-        }
-    }
-    return std::span<const TownUnit::Line>(lines);
+const TownUnit::Activities TownUnit::kActivities = [] {
+    TownUnit::Activities makers = units::unit0::Unit::kActivities;
+    makers.activity = &units::shared::menu::make<Exploration>;
+    return makers;
 }();
 
 std::span<const kidora::UnitShell> townUnits()

@@ -490,6 +490,37 @@ std::string BindingsWriter::header(const Scene& scene)
     };
     trees("reference", "_references", "reference$", scene.references);
     trees("layout", "_layouts", "layout$", scene.layouts);
+    if (!scene.activities.empty()) {
+        o << "\n    /// An activity button of the menu: its tag and the voice line it says.\n"
+          << "    struct ActivityButton {\n"
+          << "        const char* tag;\n"
+          << "        base::Ref<Audio> (" << cls << "::*line)() const;\n"
+          << "    };\n"
+          << "    /// The menu's activity buttons in its order.\n"
+          << "    static constexpr ActivityButton ACTIVITIES[] = {\n";
+        for (auto& a : scene.activities) {
+            o << "        {TAG_" << upper(a.tag) << ", &" << cls << "::audio_" << a.line << "},\n";
+        }
+        o << "    };\n"
+          << "    /// What each activity button opens, one member a button in the menu's order; a button left\n"
+          << "    /// empty is not built yet.\n"
+          << "    template <class Maker>\n"
+          << "    struct ActivityMakers {\n";
+        for (auto& a : scene.activities) {
+            o << "        Maker " << a.tag << "{};\n";
+        }
+        o << "\n        /// The maker of ACTIVITIES[i].\n"
+          << "        [[nodiscard]] constexpr Maker operator[](std::int32_t i) const\n"
+          << "        {\n"
+          << "            const Maker all[] = {";
+        for (size_t i = 0; i < scene.activities.size(); ++i) {
+            o << (i == 0 ? "" : ", ") << scene.activities[i].tag;
+        }
+        o << "};\n"
+          << "            return all[i];\n"
+          << "        }\n"
+          << "    };\n";
+    }
     o << "};\n\n}  // namespace " << ns << "\n";
     return o.str();
 }

@@ -163,6 +163,14 @@ struct TreeEntry : Entry {
 };
 
 /// The whole scene source.
+/// One activity button of a menu, in the order the menu lists them: its button's tag and the
+/// voice line it says (an audio entry of the scene).
+struct ActivityEntry {
+    std::string tag;
+    std::string line;
+    Where where;
+};
+
 struct Scene {
     std::string sourceFile;  // the YAML file
     std::string folder;      // relative folder under the data root ("menu", "unit3/menu")
@@ -187,6 +195,7 @@ struct Scene {
     std::vector<FileEntry> files;
     std::vector<TreeEntry> references;
     std::vector<TreeEntry> layouts;
+    std::vector<ActivityEntry> activities;
     std::vector<std::string> inputs;  // every source file read, for the incremental build
 
     bool hasSceneFile() const { return !bindings.empty(); }

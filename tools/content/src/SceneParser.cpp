@@ -53,10 +53,11 @@ public:
             _stack.pop_back();
             return;
         }
-        c.checkKeys(doc,
-                    {"scene", "base", "locales", "params", "include", "register", "strings", "tags", "atlases",
-                     "animations", "sequences", "fonts", "videos", "audios", "files", "references", "layouts"},
-                    "a scene source");
+        c.checkKeys(
+            doc,
+            {"scene", "base", "locales", "params", "include", "register", "strings", "tags", "atlases", "animations",
+             "sequences", "fonts", "videos", "audios", "files", "references", "layouts", "activities"},
+            "a scene source");
         if (auto p = doc["params"]) {
             if (!p.IsMap()) {
                 c.fail(p, "expected a map of parameters");
@@ -143,6 +144,7 @@ public:
             }
         }
         readTables(doc, c);
+        readActivities(doc["activities"], c);
         _stack.pop_back();
     }
 
@@ -150,9 +152,44 @@ public:
     {
         _tables.arrange(_scene);
         _links.link(_scene);
+        checkActivities();
     }
 
 private:
+    void readActivities(const YAML::Node& list, const SourceContext& c)
+    {
+        if (!list) {
+            return;
+        }
+        if (!list.IsSequence()) {
+            c.fail(list, "expected the menu's activity buttons in order: [{tag: game, line: vo_mm_button_game}, ...]");
+        }
+        for (auto x : list) {
+            c.checkKeys(x, {"tag", "line"}, "an activity button");
+            if (!x["tag"] || !x["line"]) {
+                c.fail(x, "expected an activity button as {tag: game, line: vo_mm_button_game}");
+            }
+            _scene.activities.push_back({c.text(x["tag"]), c.text(x["line"]), c.at(x)});
+        }
+    }
+
+    /// Every activity button names a tag of the scene, once, and a voice line of its audios.
+    void checkActivities() const
+    {
+        auto& all = _scene.activities;
+        for (auto a = all.begin(); a != all.end(); ++a) {
+            if (std::find(_scene.tags.begin(), _scene.tags.end(), a->tag) == _scene.tags.end()) {
+                throw ContentError(a->where, "the activity button's tag '" + a->tag + "' is not a tag of the scene");
+            }
+            if (std::any_of(all.begin(), a, [&](const ActivityEntry& e) { return e.tag == a->tag; })) {
+                throw ContentError(a->where, "a second activity button '" + a->tag + "'");
+            }
+            if (indexOf(_scene.audios, a->line) < 0) {
+                throw ContentError(a->where, "no audio '" + a->line + "' for the activity button '" + a->tag + "'");
+            }
+        }
+    }
+
     void readTables(const YAML::Node& doc, const SourceContext& c)
     {
         _tables.read(doc["strings"], c, "strings",

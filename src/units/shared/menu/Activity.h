@@ -1,6 +1,7 @@
 #pragma once
 
-#include <span>
+#include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "base/Ref.h"
@@ -19,23 +20,20 @@ base::Ref<kidora::KidoraScene> make()
     return base::make<S>();
 }
 
-/// One line of a unit's activity table: the tag of the menu button, the voice line that the
-/// button says (an accessor of the unit's menu bindings) and the scene it opens. An activity
-/// that is not built yet has no maker: its button is dimmed and takes no touches.
+/// The scenes a unit's activity buttons open: one `SceneMaker` a button, named after the button's
+/// tag in the order of the unit's menu scene file (its `activities`, which give each button's tag
+/// and voice line). A button without a maker is an activity not built yet: its button is dimmed
+/// and takes no touches.
 template <class Data>
-struct Activity {
-    std::string_view tag;
-    base::Ref<velbric::assets::Audio> (Data::*line)() const = nullptr;
-    SceneMaker make = nullptr;
-};
+using Activities = typename Data::template ActivityMakers<SceneMaker>;
 
-/// The maker of the activity with `tag` in `table`, or none.
+/// The maker of the activity button with `tag` in the unit's menu, or none.
 template <class Data>
-SceneMaker findActivity(std::span<const Activity<Data>> table, std::string_view tag)
+SceneMaker findActivity(const Activities<Data>& makers, std::string_view tag)
 {
-    for (const Activity<Data>& a : table) {
-        if (a.tag == tag) {
-            return a.make;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(Data::ACTIVITIES)); ++i) {
+        if (Data::ACTIVITIES[i].tag == tag) {
+            return makers[i];
         }
     }
     return nullptr;

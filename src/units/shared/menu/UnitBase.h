@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <span>
 #include <string_view>
 
 #include "units/shared/menu/Activity.h"
@@ -49,15 +48,16 @@ consteval std::string_view menuClassOf()
 }
 
 /// What every unit's `Unit` (src/units/unit<N>/Unit.h) is built on: the unit's menu and common
-/// bindings, and the type of its activity table's lines. The unit itself adds only what sets it
-/// apart: `kMenu`, its menu row, and `kActivities`, its table, whose lines its Activities.cpp
-/// holds (the activities include Unit.h, so the table that names them stands apart from it).
+/// bindings, and the type of the scenes its activity buttons open. The unit itself adds only what sets it
+/// apart: `kMenu`, its menu row, and `kActivities`, the scenes its activity buttons open, which its
+/// Activities.cpp holds (the activities include Unit.h, so the table that names them stands apart
+/// from it). The buttons themselves, their tags and voice lines, come from the menu's bindings.
 template <class Menu, class Common>
 struct UnitBase {
     using MenuData = Menu;
     using CommonData = Common;
-    /// One line of the unit's activity table.
-    using Line = Activity<MenuData>;
+    /// The scenes of the unit's activity buttons.
+    using Activities = menu::Activities<MenuData>;
 };
 
 }  // namespace units::shared::menu

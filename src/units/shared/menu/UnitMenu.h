@@ -1,6 +1,7 @@
 #pragma once
 
-#include <span>
+#include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -14,8 +15,8 @@
 namespace units::shared::menu {
 
 /// The menu of one unit: the shared `Menu` with the unit's row, bindings, common kit and
-/// activity table. `Unit` (src/units/unit<N>/Unit.h, on `UnitBase`) names the unit's `MenuData`
-/// and `CommonData` and gives `kMenu` (its row) and `kActivities` (its table); the menu's class
+/// activity makers. `Unit` (src/units/unit<N>/Unit.h, on `UnitBase`) names the unit's `MenuData`
+/// and `CommonData` and gives `kMenu` (its row) and `kActivities` (its makers); the menu's class
 /// name follows from the unit's number. Each unit's `menu::Menu` is this class; its activities return to it with
 /// `Menu()`, the catalogue opens it with `Menu(true)`.
 template <class Unit>
@@ -88,8 +89,9 @@ protected:
         c.termsFile = d.file_terms_of_use_pdf();
         c.homeGuideFile = d.file_home_guide_pdf();
         c.termsFont = d.font_terms();
-        for (const Activity<Data>& a : Unit::kActivities) {
-            c.activities.push_back({std::string(a.tag), (d.*a.line)(), a.make});
+        for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(Data::ACTIVITIES)); ++i) {
+            const auto& button = Data::ACTIVITIES[i];
+            c.activities.push_back({std::string(button.tag), (d.*button.line)(), Unit::kActivities[i]});
         }
         c.parentalAtlas = d.atlas_parental();
         c.creditsAtlas = d.atlas_credits();
@@ -139,9 +141,10 @@ template <class Unit>
 std::vector<std::string_view> builtActivities()
 {
     std::vector<std::string_view> tags;
-    for (const Activity<typename Unit::MenuData>& a : Unit::kActivities) {
-        if (a.make != nullptr) {
-            tags.push_back(a.tag);
+    using Data = typename Unit::MenuData;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(Data::ACTIVITIES)); ++i) {
+        if (Unit::kActivities[i] != nullptr) {
+            tags.push_back(Data::ACTIVITIES[i].tag);
         }
     }
     return tags;
