@@ -1,4 +1,5 @@
 #include "units/unit1/Unit.h"
+#include "units/unit1/game/Game.h"
 #include "units/unit1/storymaker/StoryMaker.h"
 #include "units/unit1/wordmachine/WordMachine.h"
 
@@ -13,8 +14,7 @@ using shared::menu::make;
 constexpr Unit::Line kTable[] = {
     // units::unit1::activity::Activity: not built yet
     {.tag = "activity", .line = &D::audio_vo_mm_button_activity},
-    // units::unit1::game::Game: not built yet
-    {.tag = "game", .line = &D::audio_vo_mm_button_game},
+    {.tag = "game", .line = &D::audio_vo_mm_button_game, .make = &make<game::Game>},
     {.tag = "wordmachine", .line = &D::audio_vo_mm_button_wm, .make = &make<wordmachine::WordMachine>},
     {.tag = "storymaker", .line = &D::audio_vo_mm_button_storymaker, .make = &make<storymaker::StoryMaker>},
 };
