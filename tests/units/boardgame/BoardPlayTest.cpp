@@ -214,4 +214,39 @@ TEST_F(BoardPlay, TwoPlayersSetUpWalkTheBoardThroughItsChallengesTieAndDrawOnThe
     EXPECT_NE(std::string(current()->className()).find("menu"), std::string::npos) << current()->className();
 }
 
+TEST_F(BoardPlay, OnePlayerWalksWithoutBannersAndBackAskedTwiceBringsAFreshSetUp)
+{
+    tapWhenReady(setup().right());
+    ASSERT_TRUE(waitFor([] { return setup().screen() == ConfigScreen::Screen::Players && current()->touchable(); }, 3));
+    tapNode(setup().right());
+    ASSERT_TRUE(waitFor([] { return setup().screen() == ConfigScreen::Screen::Colors && current()->touchable(); }, 3));
+    tapNode(*game().commonLayout()->skip_top_center());
+    EXPECT_FALSE(setup().piece(2).visible());
+    paint(1, 1);
+    tapNode(setup().right());
+    bool banner = false;
+    ASSERT_TRUE(waitFor(
+        [&banner] {
+            banner = banner || (onBoardScene() && game().board() != nullptr && game().board()->bannerShows());
+            return dynamic_cast<Identify*>(current()) != nullptr;
+        },
+        15));
+    EXPECT_FALSE(banner) << "one player needs no turn banner";
+    ASSERT_NO_FATAL_FAILURE(answerIdentify());
+    ASSERT_TRUE(waitFor([] { return onBoardScene() && current()->touchable(); }, 20));
+    EXPECT_EQ(game().config().at(1).trophies, 2);
+
+    tapNode(*game().commonLayout()->back());
+    run("wait 1");
+    EXPECT_TRUE(game().asksToQuit());
+    shot("board_quit_question");
+    tapNode(*game().commonLayout()->back());
+    ASSERT_TRUE(waitFor(
+        [] { return game().state() == Game::State::Config && game().board() == nullptr && current()->touchable(); },
+        3));
+    EXPECT_EQ(game().config().at(1).trophies, 0);
+    EXPECT_FALSE(game().config().at(1).hasColor()) << "a fresh set-up";
+    EXPECT_FALSE(game().challenges().holdsData());
+}
+
 }  // namespace
