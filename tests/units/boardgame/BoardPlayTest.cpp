@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -247,6 +248,21 @@ TEST_F(BoardPlay, OnePlayerWalksWithoutBannersAndBackAskedTwiceBringsAFreshSetUp
     EXPECT_EQ(game().config().at(1).trophies, 0);
     EXPECT_FALSE(game().config().at(1).hasColor()) << "a fresh set-up";
     EXPECT_FALSE(game().challenges().holdsData());
+}
+
+TEST(Diploma, NinePlacesHoldEveryTrophyOfAGameTwoToAPlaceFromTheTenthOn)
+{
+    struct Case {
+        int trophies;
+        std::array<int, CertificateScene::kPlaces> places;
+    };
+    const Case cases[] = {
+        {0, {0, 0, 0, 0, 0, 0, 0, 0, 0}},  {4, {1, 1, 1, 1, 0, 0, 0, 0, 0}},  {9, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {10, {2, 1, 1, 1, 1, 1, 1, 1, 1}}, {12, {2, 2, 2, 1, 1, 1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CertificateScene::places(c.trophies), c.places) << c.trophies << " trophies";
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Error.h"
+#include "units/shared/RequiredChild.h"
 #include "units/shared/boardgame/TurnCycle.h"
 #include "units/unit1/game/Game.h"
 #include "units/unit1/game/climbing/Climbing.h"
@@ -35,11 +36,7 @@ constexpr double kFinalJitter = 0.1;
 template <class T>
 base::Ref<T> child(velbric::core::NodeGroup& group, std::string_view id)
 {
-    auto node = base::cast<T>(group.getNodeById(id));
-    if (!node) {
-        throw base::NullReference("Board()", "Board without node", std::string(id));
-    }
-    return node;
+    return shared::requiredChild<T>(group, id, "Board()");
 }
 
 template <class Scene, class Data>

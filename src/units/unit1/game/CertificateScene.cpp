@@ -8,6 +8,7 @@
 #include "platform/PhotoLibrary.h"
 #include "render/Bitmap.h"
 #include "render/Painter.h"
+#include "units/shared/RequiredChild.h"
 #include "units/unit1/game/Game.h"
 #include "velbric/core/Touch.h"
 #include "velbric/ui/AbstractImageNode.h"
@@ -26,11 +27,7 @@ constexpr double kPause = 0.5;
 template <class T>
 base::Ref<T> child(velbric::core::NodeGroup& group, std::string_view id)
 {
-    auto node = base::cast<T>(group.getNodeById(id));
-    if (!node) {
-        throw base::NullReference("CertificateScene()", "Diploma without node", std::string(id));
-    }
-    return node;
+    return shared::requiredChild<T>(group, id, "CertificateScene()");
 }
 
 }  // namespace

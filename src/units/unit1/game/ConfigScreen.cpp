@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Error.h"
+#include "units/shared/RequiredChild.h"
 #include "units/shared/RunMemory.h"
 #include "units/unit1/game/Game.h"
 #include "velbric/assets/AudioManager.h"
@@ -48,11 +49,7 @@ bool& tutorialFlag()
 template <class T>
 base::Ref<T> child(velbric::core::NodeGroup& group, std::string_view id)
 {
-    auto node = base::cast<T>(group.getNodeById(id));
-    if (!node) {
-        throw base::NullReference("ConfigScreen.onAddedToStage()", "Set-up screen without node", std::string(id));
-    }
-    return node;
+    return shared::requiredChild<T>(group, id, "ConfigScreen.onAddedToStage()");
 }
 
 /// The picture of a piece that takes the player's colour.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Error.h"
+#include "units/shared/RequiredChild.h"
 #include "units/unit1/game/CertificateScene.h"
 #include "units/unit1/game/Game.h"
 #include "velbric/core/NodeAnimator.h"
@@ -51,11 +52,7 @@ base::Ref<velbric::assets::Audio> nameLine(common::GameData& d, Winner winner)
 template <class T>
 base::Ref<T> child(velbric::core::NodeGroup& group, std::string_view id)
 {
-    auto node = base::cast<T>(group.getNodeById(id));
-    if (!node) {
-        throw base::NullReference("GameOverScene()", "Podium without node", std::string(id));
-    }
-    return node;
+    return shared::requiredChild<T>(group, id, "GameOverScene()");
 }
 
 }  // namespace
