@@ -83,6 +83,11 @@ protected:
             run("wait 1.8");
         }
         EXPECT_TRUE(identify->outcome().decided());
+        if (!trophyShot) {
+            trophyShot = true;
+            run("wait 4.5");
+            shot("board_trophy");
+        }
     }
     /// Skips a movement challenge with the skip button, asked and answered.
     void skipChallenge()
@@ -128,6 +133,7 @@ protected:
 
     int game_level = 1;
     bool bannerShot = false;
+    bool trophyShot = false;
 };
 
 TEST_F(BoardPlay, TwoPlayersSetUpWalkTheBoardThroughItsChallengesTieAndDrawOnTheDiploma)
