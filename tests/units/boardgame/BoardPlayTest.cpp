@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <set>
@@ -254,6 +255,49 @@ TEST_F(BoardPlay, OnePlayerWalksWithoutBannersAndBackAskedTwiceBringsAFreshSetUp
     EXPECT_EQ(game().config().at(1).trophies, 0);
     EXPECT_FALSE(game().config().at(1).hasColor()) << "a fresh set-up";
     EXPECT_FALSE(game().challenges().holdsData());
+}
+
+TEST_F(BoardPlay, ThreePlayersOnLevelThreeStandInATriangleAndTheIdentifyTileAsksItsGroup)
+{
+    tapWhenReady(*current()->getNodeById("level3", true));
+    EXPECT_EQ(game().config().level, 3);
+    tapNode(setup().right());
+    ASSERT_TRUE(waitFor([] { return setup().screen() == ConfigScreen::Screen::Players && current()->touchable(); }, 3));
+    tapNode(*current()->getNodeById("players3", true));
+    tapNode(setup().right());
+    ASSERT_TRUE(waitFor([] { return setup().screen() == ConfigScreen::Screen::Colors && current()->touchable(); }, 3));
+    tapNode(*game().commonLayout()->skip_top_center());
+    paint(2, 1);
+    paint(4, 2);
+    paint(1, 3);
+    ASSERT_TRUE(setup().right().visible());
+    tapNode(setup().right());
+    ASSERT_TRUE(waitFor([] { return game().state() == Game::State::Board && game().configScreen() == nullptr; }, 3));
+
+    auto* board = game().board();
+    const auto& start = board->tile(0);
+    const std::pair<float, float> offsets[] = {{0, 45}, {-45, -45}, {45, -45}};
+    for (int p = 1; p <= 3; ++p) {
+        EXPECT_FLOAT_EQ(board->piece(p)->x() - start.x(), offsets[p - 1].first) << "player " << p;
+        EXPECT_FLOAT_EQ(board->piece(p)->y() - start.y(), offsets[p - 1].second) << "player " << p;
+    }
+    const unsigned group = board->plan().at(0).group;
+    bool banner = false;
+    ASSERT_TRUE(waitFor(
+        [&banner] {
+            banner = banner || (onBoardScene() && game().board() != nullptr && game().board()->bannerShows());
+            return dynamic_cast<Identify*>(current()) != nullptr;
+        },
+        15));
+    EXPECT_TRUE(banner) << "several players: the banner names whose turn it is";
+    auto* identify = dynamic_cast<Identify*>(current());
+    ASSERT_TRUE(waitFor([identify] { return identify->outcome().clockRuns() && !identify->cards().empty(); }, 20));
+    EXPECT_EQ(identify->cards().size(), 4U);
+    const auto& motions = Identify::group(group);
+    EXPECT_TRUE(std::any_of(motions.begin(), motions.end(),
+                            [identify](const Identify::Motion& m) { return m.card == identify->asked().card; }))
+        << "the first identify tile asks its own group " << group;
+    shot("board_identify_level3");
 }
 
 TEST(Diploma, NinePlacesHoldEveryTrophyOfAGameTwoToAPlaceFromTheTenthOn)
