@@ -40,7 +40,6 @@ protected:
         run("open 1 game");
         ASSERT_TRUE(waitFor(
             [] { return onBoardScene() && game().state() == Game::State::Config && current()->touchable(); }, 10));
-        run("wait 1.5");  // The loading screen's white fades away.
     }
     static bool onBoardScene() { return dynamic_cast<Game*>(current()) != nullptr; }
     static Game& game() { return dynamic_cast<Game&>(*current()); }

@@ -1,6 +1,7 @@
 #include "units/unit1/game/Game.h"
 
 #include "kidora/Kidora.h"
+#include "kidora/LoadingScreen.h"
 #include "units/shared/UnitScene.h"
 #include "units/unit1/game/Board.h"
 #include "units/unit1/game/BoardRow.h"
@@ -22,6 +23,7 @@ constexpr double kQuestionStart = 0.1;
 constexpr double kQuestionGap = 0.25;
 constexpr int kBackBlinks = 5;
 constexpr double kQuestionWait = 3;
+constexpr double kArrivalMargin = 0.05;
 
 void skipNextFrame()
 {
@@ -83,7 +85,12 @@ void Game::onLoadComplete()
 {
     _layout->setVisible(true);
     startConfig();
-    unit1::KidoraScene::onAddedToStage();
+    // The loading screen comes out of white by itself; a touch made while its white still lies
+    // over the screen would be lost, so the set-up takes touches once it has gone.
+    setVisible(true);
+    _arrival = base::make<velbric::animator::Animator>();
+    _arrival->addScript(kidora::LoadingScreen::kWhiteTime + kArrivalMargin, this, [this] { setTouchable(true); });
+    _arrival->play();
 }
 
 void Game::startConfig()
@@ -265,6 +272,10 @@ void Game::onRemovedFromStage()
 
 void Game::onDispose()
 {
+    if (_arrival) {
+        _arrival->dispose();
+        _arrival = nullptr;
+    }
     _backScript = nullptr;
     _configScreen = nullptr;
     _board = nullptr;

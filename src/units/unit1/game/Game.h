@@ -10,6 +10,7 @@
 #include "units/shared/common/Script.h"
 #include "units/unit1/KidoraScene.h"
 #include "units/unit1/game/common/GameData.h"
+#include "velbric/animator/Animator.h"
 #include "velbric/ui/ActionListener.h"
 
 namespace units::unit1::game {
@@ -86,6 +87,7 @@ private:
     base::Ref<ConfigScreen> _configScreen;
     base::Ref<Board> _board;
     base::Ref<shared::common::Script> _backScript;
+    base::Ref<velbric::animator::Animator> _arrival;
     bool _home = false;
 };
 
