@@ -64,6 +64,9 @@ public:
     void leaveFor(base::Ref<kidora::KidoraScene> next);
     /// From the first `leaveToMenu` or `leaveFor` on.
     [[nodiscard]] bool leaving() const { return _leaving; }
+    /// A scene that lives on while another is current (a board game between its challenges) and
+    /// is current again may leave once more.
+    void backOnStage() { _leaving = false; }
 
 protected:
     /// What stops as the scene leaves, after `beforeLeaving` (`media::kScreen` unless set).

@@ -132,9 +132,7 @@ void TrophyScene::finish()
     }
     _reported = true;
     host().onChallengeFinished(_trophies);
-    if (_art.atlas) {
-        _art.atlas->unloadResources();
-    }
+    // The pictures stay loaded while the white fade covers them; they go with the screen.
     // The scene that shows this screen is the challenge's; it leaves for the board scene.
     for (velbric::core::NodeGroup* up = parent(); up != nullptr; up = up->parent()) {
         if (auto* unitScene = dynamic_cast<units::shared::UnitScene*>(up)) {
@@ -153,7 +151,7 @@ void TrophyScene::finish()
 
 void TrophyScene::onDispose()
 {
-    if (_art.atlas && !_reported) {
+    if (_art.atlas) {
         _art.atlas->unloadResources();
     }
     _art = {};
