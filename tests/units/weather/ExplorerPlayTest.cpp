@@ -100,6 +100,13 @@ protected:
         auto* film = we().film().current();
         return film != nullptr && film->section() ? film->section()->name() : std::string();
     }
+    /// Whether the film's picture stands inside the section it plays.
+    static bool insideSection()
+    {
+        auto* film = we().film().current();
+        return film != nullptr && film->section() && film->time() >= film->section()->start() &&
+               film->time() <= film->section()->end();
+    }
     static std::vector<std::string> optionTags()
     {
         std::vector<std::string> tags;
@@ -135,7 +142,12 @@ TEST_F(ExplorerPlay, SpringRainRainsAfterThreeSecondsTheSledIsSillyAndTheBootsSt
     EXPECT_FALSE(current()->touchable()) << "nothing else is taken while the option says its name";
     ASSERT_TRUE(waitFor([] { return section() == "spring_silly_2_con_nubes"; }, 5));
     EXPECT_TRUE(has(heard(), "mvo_option_sled"));
+    run("wait 1");
+    EXPECT_TRUE(insideSection()) << we().film().current()->time();
+    const float umbrellaX = centre(*we().optionButtons()[0]).first;
     ASSERT_TRUE(waitForOptions()) << "the silly sled brings the options back";
+    EXPECT_EQ(optionTags()[0], "option_umbrella");
+    EXPECT_EQ(centre(*we().optionButtons()[0]).first, umbrellaX) << "each option comes back to its place";
     EXPECT_EQ(we().weather(), "weather_rainy");
     EXPECT_EQ(section(), "loop_50s");
     EXPECT_TRUE(we().rain().on());
@@ -143,7 +155,9 @@ TEST_F(ExplorerPlay, SpringRainRainsAfterThreeSecondsTheSledIsSillyAndTheBootsSt
     tapNode(*we().optionButtons()[1]);
     ASSERT_TRUE(waitFor([] { return section() == "boots"; }, 5));
     EXPECT_TRUE(has(heard(), "mvo_option_rainboots"));
-    const double boots = now();
+    run("wait 1");
+    EXPECT_TRUE(insideSection()) << we().film().current()->time();
+    const double boots = now() - 1;
     ASSERT_TRUE(waitFor([] { return !we().rain().on(); }, 5));
     EXPECT_NEAR(now() - boots, 4, 0.2) << "the boots stop the rain 4 s in";
     ASSERT_TRUE(waitFor([] { return we().weather().empty(); }, 8)) << "a sensible choice ends the weather";

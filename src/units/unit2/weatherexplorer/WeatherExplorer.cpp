@@ -167,6 +167,14 @@ void WeatherExplorer::onLoadComplete()
     _background->addNode(white);
     _options = base::cast<NodeGroup>(getNodeByTag(WeatherExplorerData::TAG_OPTIONS));
     _optionsY = _options->y();
+    // The slots from the last child to the first, taken once: a tapped option's slot comes to the
+    // front, and the options keep their places when they come back.
+    for (int i = _options->nodeCount() - 1; i >= 0; --i) {
+        auto& node = _options->getNodeAt(i);
+        if (node.tag() == WeatherExplorerData::TAG_OPTION) {
+            _slots.emplace_back(&static_cast<NodeGroup&>(node));
+        }
+    }
     showOptions(nullptr, false);
 
     auto effects = base::cast<NodeGroup>(getNodeByTag(WeatherExplorerData::TAG_EFFECTS));
@@ -461,21 +469,14 @@ void WeatherExplorer::showOptions(const Weather* weather, bool animate)
         auto& motion = _options->animator();
         motion.stop(true);
         if (with) {
-            std::vector<Ref<NodeGroup>> slots;
-            for (int i = _options->nodeCount() - 1; i >= 0; --i) {
-                auto& node = _options->getNodeAt(i);
-                if (node.tag() == WeatherExplorerData::TAG_OPTION) {
-                    slots.emplace_back(&static_cast<NodeGroup&>(node));
-                }
-            }
-            for (std::size_t i = 0; i < 3 && i < slots.size(); ++i) {
-                slots[i]->removeNodes(true);
+            for (std::size_t i = 0; i < 3 && i < _slots.size(); ++i) {
+                _slots[i]->removeNodes(true);
                 auto button = base::cast<Button>(_data->getReferenceByTag(tags[i]));
                 button->setScale(1);
                 button->setAlpha(1);
                 button->setClickMode(Button::CLICK_MODE_PRESS);
                 button->setActionListener(this);
-                slots[i]->addNode(button);
+                _slots[i]->addNode(button);
                 _optionButtons[i] = button;
             }
             _options->setY(kOptionsAbove);

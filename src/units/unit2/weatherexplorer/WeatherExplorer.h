@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Ref.h"
 #include "units/shared/FallingOverlay.h"
@@ -121,6 +122,7 @@ private:
     std::string _nextWeather;
     std::string _option;   ///< The section of the option whose line is playing; empty otherwise.
     std::string _section;  ///< The section asked of the film; empty for the whole film.
+    std::vector<base::Ref<velbric::core::NodeGroup>> _slots;  ///< The option slots, first to third.
     std::array<base::Ref<velbric::ui::Button>, 3> _optionButtons;
     base::Ref<velbric::ui::AnimationNode> _clouds;
     base::Ref<shared::FallingOverlay> _rain;
