@@ -227,6 +227,10 @@ TEST_F(ExplorerPlay, ClosingTheSeasonsWithNoneChosenBringsThemBackRatherThanAnEm
     ASSERT_TRUE(waitFor([] { return !we().seasonsDock().showed() && we().automaticMode() == Mode::Timeout; }, 5));
     ASSERT_TRUE(waitFor([] { return we().seasonsDock().showed(); }, 35));
     EXPECT_FALSE(we().weatherDock().showed()) << "never a weather dock with no season's weathers in it";
+
+    run("key back");
+    ASSERT_TRUE(waitFor([] { return explorer() == nullptr; }, 3)) << "the Back key is the home button";
+    EXPECT_EQ(WeatherExplorer::run().played, 1);
 }
 
 }  // namespace
