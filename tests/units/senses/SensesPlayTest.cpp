@@ -6,7 +6,9 @@
 #include "units/unit6/activity/ActivityPrompts.h"
 #include "units/unit6/activity/TapPairScreen.h"
 #include "velbric/assets/Audio.h"
+#include "velbric/assets/Sequence.h"
 #include "velbric/ui/Button.h"
+#include "velbric/ui/SequenceNode.h"
 
 namespace senses_testing {
 namespace {
@@ -92,8 +94,12 @@ TEST_F(SensesPlay, StartScreensSayTheOtherLanguagesTwinAndStartWordsFollowTheLan
     EXPECT_EQ(find("mvo_ex14_hard_spn"), nullptr);
     shot("senses-start-hard-soft-es");
 
-    run("wait 0.5");
-    ASSERT_TRUE(waitForStep(Step::Index, 15));
+    // The pair opens; left halfway by the back button, it gives the index back.
+    ASSERT_TRUE(waitForStep(Step::Pair, 15));
+    tapCommon(activity().commonLayout()->skip_top_left());
+    run("wait 0.2");
+    tapCommon(activity().commonLayout()->back());
+    ASSERT_TRUE(waitForStep(Step::Index, 1));
     tapCommon(activity().commonLayout()->home());
     ASSERT_TRUE(waitFor([] { return !onActivity() && current()->className() == SensesUnit::kMenuClass; }, 5));
 }
@@ -204,43 +210,59 @@ namespace {
 
 using units::unit6::activity::TapPairScreen;
 
-/// Loud and quiet, reached through hearing (explained first, then its start film).
-class LoudQuietPlay : public SensesPlay {
+/// A tap-to-toggle pair, reached through its sense.
+class TapPlay : public SensesPlay {
 protected:
-    void openPair()
+    void openPair(const std::string& sense, const std::string& language = "en")
     {
-        open();
-        tapSense("hear");
+        open(language);
+        tapSense(sense);
         ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
     }
     [[nodiscard]] static TapPairScreen& screen() { return dynamic_cast<TapPairScreen&>(*activity().screen()); }
     /// Taps the object `k` of side `i` where it shows.
-    void tapObject(int i, int k)
-    {
-        auto& object = static_cast<velbric::core::NodeGroup&>(screen().side(i).getNodeAt(k));
-        tapNode(object.getNodeAt(screen().correct(i, k) ? 0 : 1));
-    }
+    void tapObject(int i, int k) { tapNode(screen().object(i, k).getNodeAt(screen().correct(i, k) ? 0 : 1)); }
     void fixSide(int i)
     {
-        for (int k = 1; k <= TapPairScreen::NUM_OBJECTS; ++k) {
+        for (int k = 1; k <= screen().objects(); ++k) {
             if (!screen().correct(i, k)) {
                 tapObject(i, k);
                 run("wait 0.1");
             }
         }
     }
+    void expectWrongsBetween(int least, int most)
+    {
+        for (int i : {0, 1}) {
+            int wrongs = 0;
+            for (int k = 1; k <= screen().objects(); ++k) {
+                wrongs += screen().correct(i, k) ? 0 : 1;
+            }
+            EXPECT_TRUE(wrongs >= least && wrongs <= most) << wrongs << " wrong on side " << i;
+        }
+    }
+    /// The ids of the lines said since the last `forget` that start with `prefix`.
+    std::vector<std::string> said(std::string_view prefix)
+    {
+        std::vector<std::string> ids;
+        for (const auto& e : log()) {
+            if (e.id.rfind(prefix, 0) == 0) {
+                ids.push_back(e.id);
+            }
+        }
+        return ids;
+    }
+    [[nodiscard]] static velbric::ui::SequenceNode& friendNode(std::string_view id)
+    {
+        return dynamic_cast<velbric::ui::SequenceNode&>(*screen().layout()->getNodeById(id));
+    }
 };
+using LoudQuietPlay = TapPlay;
 
 TEST_F(LoudQuietPlay, BothSidesPlayTheirPayoffsThenTheClosingFreePlayAndTheIndexAfterTwentySecondsUntouched)
 {
-    openPair();
-    for (int i : {0, 1}) {
-        int wrongs = 0;
-        for (int k = 1; k <= TapPairScreen::NUM_OBJECTS; ++k) {
-            wrongs += screen().correct(i, k) ? 0 : 1;
-        }
-        EXPECT_TRUE(wrongs >= 2 && wrongs <= 3) << wrongs << " wrong on side " << i;
-    }
+    openPair("hear");
+    expectWrongsBetween(2, 3);
     ASSERT_TRUE(activity().commonLayout()->skip_top_left()->visible()) << "the first tap screen's tutorial";
     tapCommon(activity().commonLayout()->skip_top_left());
     run("wait 0.2");
@@ -294,13 +316,7 @@ TEST_F(LoudQuietPlay, BothSidesPlayTheirPayoffsThenTheClosingFreePlayAndTheIndex
     run("wait 2");
     tapNode(plane);
     run("wait 2");
-    std::vector<std::string> said;
-    for (const auto& e : log()) {
-        if (e.id.rfind("vo_ex15_", 0) == 0) {
-            said.push_back(e.id);
-        }
-    }
-    EXPECT_EQ(said,
+    EXPECT_EQ(said("vo_ex15_"),
               (std::vector<std::string>{"vo_ex15_solved_loud", "vo_ex15_loudairplane", "vo_ex15_loudairplane_spn"}));
 
     // Left alone for 20 s: the back button blinks for 3.3 s and the index comes back.
@@ -310,6 +326,75 @@ TEST_F(LoudQuietPlay, BothSidesPlayTheirPayoffsThenTheClosingFreePlayAndTheIndex
     ASSERT_TRUE(waitForStep(Activity::Step::Index, 5));
     EXPECT_NEAR(find("music_activity")->time - blinked, 3.3, 0.15);
     EXPECT_FLOAT_EQ(activity().commonLayout()->back()->alpha(), 1);
+}
+
+TEST_F(TapPlay, HardAndSoftClickAtEveryTapDrakkoAnswersTheHardSideAndEachSidePaysOffInItsOrder)
+{
+    openPair("touch", "es");
+    expectWrongsBetween(2, 3);
+    tapCommon(activity().commonLayout()->skip_top_left());
+    run("wait 0.2");
+    shot("senses-hard-soft-before");
+
+    // A hard object tapped right makes Drakko nod, tapped wrong shake his head; each tap clicks and
+    // says the thing in the first language.
+    int k = 1;
+    while (screen().correct(0, k)) {
+        ++k;
+    }
+    forget();
+    tapObject(0, k);
+    run("wait 0.1");
+    EXPECT_EQ(friendNode("drakko").sequence()->stateIndex(), 2);
+    EXPECT_NE(find("sfx_generic"), nullptr);
+    tapObject(0, k);
+    run("wait 0.1");
+    EXPECT_EQ(friendNode("drakko").sequence()->stateIndex(), 1);
+    EXPECT_EQ(said("mvo_ex14_").size(), 2U);
+    for (const auto& id : said("mvo_ex14_")) {
+        EXPECT_TRUE(id.ends_with("_spn")) << id;
+    }
+
+    // The soft side: a drum roll at once, its film a second later, fading in, jumps and its line.
+    forget();
+    fixSide(1);
+    const double soft = now();
+    ASSERT_NE(find("sfx_drumroll"), nullptr);
+    ASSERT_TRUE(waitFor([&] { return find("act_payoff_soft") != nullptr; }, 3));
+    EXPECT_NEAR(find("act_payoff_soft")->time - soft, 1, 0.15);
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex14_solved_soft") != nullptr; }, 5));
+    EXPECT_NEAR(find("vo_ex14_solved_soft")->time - soft, 4, 0.15);
+    ASSERT_TRUE(waitFor([&] { return screen().finished(1); }, 10));
+    ASSERT_TRUE(waitFor([&] { return screen().side(1).getNodeAt(0).visible(); }, 10)) << "the soft payoff loops";
+    for (int c = 1; c < screen().side(1).nodeCount(); ++c) {
+        EXPECT_FLOAT_EQ(screen().side(1).getNodeAt(c).alpha(), 0) << "child " << c << ", the aliens included";
+    }
+    shot("senses-hard-soft-right-solved");
+
+    // The hard side: nothing for 3 s, then Drakko's bridge line; its end brings the film and takes
+    // Drakko out of the picture.
+    forget();
+    fixSide(0);
+    const double hard = now();
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex14_payoff_drakkobridge") != nullptr; }, 5));
+    EXPECT_NEAR(find("vo_ex14_payoff_drakkobridge")->time - hard, 3, 0.15);
+    EXPECT_EQ(find("act_payoff_hard"), nullptr);
+    ASSERT_TRUE(waitFor([&] { return find("act_payoff_hard") != nullptr; }, 10));
+    EXPECT_FALSE(friendNode("drakko").visible());
+    ASSERT_TRUE(waitFor([&] { return find("cvo_ex14_soft") != nullptr; }, 30)) << "the presenter's closing";
+    run("wait 3");
+    shot("senses-hard-soft-after");
+
+    // Free play: no solved line of the side first, the thing's words in turn, Spanish first.
+    forget();
+    auto& area = dynamic_cast<velbric::core::NodeGroup&>(*screen().layout()->getNodeById("right_area"));
+    for (int n = 0; n < 3; ++n) {
+        tapNode(area.getNodeAt(0));
+        run("wait 2");
+    }
+    EXPECT_EQ(said("mvo_ex14_"),
+              (std::vector<std::string>{"mvo_ex14_softpillow_spn", "mvo_ex14_softpillow", "mvo_ex14_softpillow_spn"}));
+    EXPECT_TRUE(said("vo_ex14_solved").empty());
 }
 
 }  // namespace

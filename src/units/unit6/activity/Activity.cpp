@@ -151,7 +151,7 @@ constexpr std::array kStartScreens{
                  &ActivityData::audio_mvo_ex12_full_spn},
                 &ActivityData::audio_vo_ex12_opposites},
     StartScreen{"hard_soft",
-                nullptr,
+                &ActivityData::atlas__hardsoft,
                 &ActivityData::video_act_start_hard_soft,
                 {&ActivityData::audio_mvo_ex14_hard, &ActivityData::audio_mvo_ex14_hard_en,
                  &ActivityData::audio_mvo_ex14_hard_spn},
@@ -848,8 +848,8 @@ void Activity::killAll()
 
 void Activity::freeAtlas()
 {
-    for (const auto& atlas :
-         {_data->atlas__bird(), _data->atlas__dock(), _data->atlas__explain(), _data->atlas__loudquiet()}) {
+    for (const auto& atlas : {_data->atlas__bird(), _data->atlas__dock(), _data->atlas__explain(),
+                              _data->atlas__loudquiet(), _data->atlas__hardsoft()}) {
         atlas->unloadResources();
     }
 }

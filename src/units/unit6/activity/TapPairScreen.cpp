@@ -1,6 +1,7 @@
 #include "units/unit6/activity/TapPairScreen.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "tween/Juggler.h"
@@ -35,21 +36,16 @@ using velbric::math::MathUtil;
 namespace {
 
 constexpr double kFadeIn = 0.5;
-constexpr double kPayoffAfter = 2;  // from the side's last right tap to its payoff voice
 constexpr double kSolvedAfter = 3;  // from the second payoff's "start" to the pair's solved line
-constexpr double kHotSpotsShown = 5;
 constexpr double kAfterTapTheseLine = 3;
 constexpr double kHandMove = 1.5;
 constexpr double kAfterHandTap = 3;
-constexpr double kHintPause = 10;
+constexpr double kFilmFade = 0.3;
 constexpr double kBlink = 0.3;
 constexpr int kBlinkRepeats = 5;
-constexpr double kPayoffEffectVolume = 0.3;
 constexpr float kHandTilt = 45;
 constexpr float kHandOver = 140;
 constexpr double kMarked = 0.99;  // a line's volume once said in free play; 1 is unsaid
-
-enum FriendState : std::int32_t { Negation = 0, Afirmation = 1, Reading = 2 };
 
 using D = ActivityData;
 
@@ -70,9 +66,37 @@ constexpr TapThing kLoudQuietThings[] = {
      &D::audio_vo_ex15_quietscooter_spn},
 };
 
+constexpr TapFriend kLoudQuietFriends[] = {{.id = "bommi", .side = 1, .rest = 2, .yes = 1, .no = 0}};
+constexpr std::string_view kLoudQuietClipped[] = {"background"};
+
 base::Ref<NodeGroup> loudQuietLayout(ActivityData& data)
 {
     return data.layout_loud_quiet_screen();
+}
+
+// Hard and soft: no thing has a sound of its own, every tap clicks.
+constexpr TapThing kHardSoftThings[] = {
+    {.tag = "hard_rock", .line = &D::audio_mvo_ex14_hardrock, .lineSpn = &D::audio_mvo_ex14_hardrock_spn},
+    {.tag = "hard_metal_pot", .line = &D::audio_mvo_ex14_hardmetalpot, .lineSpn = &D::audio_mvo_ex14_hardmetalpot_spn},
+    {.tag = "hard_brick", .line = &D::audio_mvo_ex14_hardbrick, .lineSpn = &D::audio_mvo_ex14_hardbrick_spn},
+    {.tag = "hard_wooden_log",
+     .line = &D::audio_mvo_ex14_hardwoodenlog,
+     .lineSpn = &D::audio_mvo_ex14_hardwoodenlog_spn},
+    {.tag = "soft_pillow", .line = &D::audio_mvo_ex14_softpillow, .lineSpn = &D::audio_mvo_ex14_softpillow_spn},
+    {.tag = "soft_teddy_bear",
+     .line = &D::audio_mvo_ex14_softteddybear,
+     .lineSpn = &D::audio_mvo_ex14_softteddybear_spn},
+    {.tag = "soft_blankets", .line = &D::audio_mvo_ex14_softblankets, .lineSpn = &D::audio_mvo_ex14_softblankets_spn},
+    {.tag = "soft_leaf_pile", .line = &D::audio_mvo_ex14_softleafpile, .lineSpn = &D::audio_mvo_ex14_softleafpile_spn},
+};
+constexpr TapFriend kHardSoftFriends[] = {{.id = "drakko", .side = 0, .rest = 0, .yes = 2, .no = 1}};
+constexpr std::string_view kHardSoftClipped[] = {"left.hardsofthard_river"};
+constexpr std::string_view kHardSoftScenery[] = {"left.hardsofthard_wood", "left.hardsofthard_lastwood",
+                                                 "right.hardsoftsoft_aliens_jumping"};
+
+base::Ref<NodeGroup> hardSoftLayout(ActivityData& data)
+{
+    return data.layout_hard_soft_screen();
 }
 
 const TapPair kPairs[] = {
@@ -81,21 +105,83 @@ const TapPair kPairs[] = {
             .instructions = &D::audio_vo_ex15_loudquiet_instructions,
             .solved = &D::audio_vo_ex15_solved,
             .sides = {TapSide{.payoffAtlas = &D::atlas_payoff_loud_idle,
-                              .payoffVoice = &D::audio_cvo_ex15_payoff_dozyfinch,
-                              .payoffEffect = &D::audio_sfx_loudmix,
+                              .lead = &D::audio_cvo_ex15_payoff_dozyfinch,
+                              .leadAfter = 2,
+                              .atSolve = {},
+                              .withFilm = {TapCue{.audio = &D::audio_sfx_loudmix, .volume = 0.3}},
                               .payoff = &D::video_act_payoff_loud,
+                              .hideFriend = false,
                               .solvedLine = &D::audio_vo_ex15_solved_loud,
-                              .closingWord = &D::audio_cvo_ex15_loud,
-                              .friendReacts = false},
+                              .closingWord = &D::audio_cvo_ex15_loud},
                       TapSide{.payoffAtlas = &D::atlas_payoff_quiet_idle,
-                              .payoffVoice = &D::audio_vo_ex15_payoff_bommi,
-                              .payoffEffect = nullptr,
+                              .lead = &D::audio_vo_ex15_payoff_bommi,
+                              .leadAfter = 2,
+                              .atSolve = {},
+                              .withFilm = {},
                               .payoff = &D::video_act_payoff_quiet,
+                              .hideFriend = false,
                               .solvedLine = &D::audio_vo_ex15_solved_quiet,
-                              .closingWord = &D::audio_cvo_ex15_quiet,
-                              .friendReacts = true}},
-            .things = kLoudQuietThings},
+                              .closingWord = &D::audio_cvo_ex15_quiet}},
+            .things = kLoudQuietThings,
+            .friends = kLoudQuietFriends,
+            .clipped = kLoudQuietClipped,
+            .scenery = {},
+            .tapStopsAll = true,
+            .loopsVariants = true},
+    TapPair{.tag = "hard_soft",
+            .layout = &hardSoftLayout,
+            .instructions = &D::audio_vo_ex14_hardsoft_instructions,
+            .solved = &D::audio_vo_ex14_solved,
+            .sides = {TapSide{.payoffAtlas = &D::atlas_payoff_hard_idle,
+                              .lead = &D::audio_vo_ex14_payoff_drakkobridge,
+                              .leadAfter = 3,
+                              .atSolve = {},
+                              .withFilm = {TapCue{.audio = &D::audio_sfx_drakko_tapdancing, .after = 2.5, .times = 2},
+                                           TapCue{.audio = &D::audio_vo_ex14_solved_hard}},
+                              .payoff = &D::video_act_payoff_hard,
+                              .hideFriend = true,
+                              .solvedLine = nullptr,
+                              .closingWord = &D::audio_cvo_ex14_hard},
+                      TapSide{.payoffAtlas = &D::atlas_payoff_soft_idle,
+                              .lead = nullptr,
+                              .leadAfter = 1,
+                              .atSolve = {.audio = &D::audio_sfx_drumroll},
+                              .withFilm = {TapCue{.audio = &D::audio_sfx_jump, .after = 1},
+                                           TapCue{.audio = &D::audio_sfx_jump, .after = 2},
+                                           TapCue{.audio = &D::audio_sfx_jump, .after = 3},
+                                           TapCue{.audio = &D::audio_vo_ex14_solved_soft, .after = 3}},
+                              .payoff = &D::video_act_payoff_soft,
+                              .hideFriend = false,
+                              .solvedLine = nullptr,
+                              .closingWord = &D::audio_cvo_ex14_soft}},
+            .things = kHardSoftThings,
+            .friends = kHardSoftFriends,
+            .clipped = kHardSoftClipped,
+            .scenery = kHardSoftScenery,
+            .click = &D::audio_sfx_generic,
+            .fadesFilm = true,
+            .hotSpotsShown = 3,
+            .hintPause = 7,
+            .hintHandOff = 1},
 };
+
+/// The node at a path of ids below `root`.
+Node* nodeAt(const NodeGroup& root, std::string_view path)
+{
+    const NodeGroup* group = &root;
+    while (true) {
+        const auto dot = path.find('.');
+        auto node = group->getNodeById(path.substr(0, dot));
+        if (!node || dot == std::string_view::npos) {
+            return node.get();
+        }
+        group = dynamic_cast<const NodeGroup*>(node.get());
+        if (group == nullptr) {
+            return nullptr;
+        }
+        path.remove_prefix(dot + 1);
+    }
+}
 
 base::Ref<NodeGroup> childGroup(const NodeGroup& parent, std::string_view id)
 {
@@ -144,9 +230,23 @@ TapPairScreen::TapPairScreen(Activity& activity, const TapPair& pair)
     _rightArea = childGroup(*_screen, "right_area");
     _hotspotsLeft = childGroup(*_screen, "hotspots_left");
     _hotspotsRight = childGroup(*_screen, "hotspots_right");
-    _friend = base::cast<velbric::ui::SequenceNode>(_screen->getNodeById("bommi"));
-    if (auto background = _screen->getNodeById("background")) {
-        background->clipping().setTo(0, OFFSET_Y, 1024, 512);
+    for (int i : {0, 1}) {
+        // The objects are told by their ids, "object1" on, whatever else the side holds.
+        for (int k = 1;; ++k) {
+            auto object = childGroup(side(i), "object" + std::to_string(k));
+            if (!object || object->nodeCount() != 2) {
+                break;
+            }
+            _objects.at(static_cast<std::size_t>(i)).push_back(object);
+        }
+    }
+    for (const auto& f : _pair.friends) {
+        _friends.push_back(base::cast<velbric::ui::SequenceNode>(_screen->getNodeById(f.id)));
+    }
+    for (auto path : _pair.clipped) {
+        if (Node* node = nodeAt(*_screen, path)) {
+            node->clipping().setTo(0, OFFSET_Y, 1024, 512);
+        }
     }
     _screen->setTouchable(false);
     hideHotSpots();
@@ -161,28 +261,40 @@ TapPairScreen::TapPairScreen(Activity& activity, const TapPair& pair)
     common.skip_top_left()->setVisible(true);
     common.skip_top_left()->setActionListener(this);
 
-    // Two or three objects of each side start on the opposite thing, the right side drawn first.
+    // Some objects of each side start on the opposite thing, the right side drawn first.
     for (int i : {1, 0}) {
-        std::vector<int> order{1, 2, 3, 4};
+        std::vector<int> order;
+        for (int k = 1; k <= objects(); ++k) {
+            order.push_back(k);
+        }
         order = MathUtil::randomizeArray(order);
-        const int wrongs = MathUtil::random(MIN_INCORRECTS, MAX_INCORRECTS);
-        for (int n = 0; n < NUM_OBJECTS; ++n) {
-            auto& object = static_cast<NodeGroup&>(side(i).getNodeAt(order.at(static_cast<std::size_t>(n))));
+        const int wrongs = MathUtil::random(_pair.minWrong, _pair.maxWrong);
+        for (int n = 0; n < objects(); ++n) {
+            auto& group = object(i, order.at(static_cast<std::size_t>(n)));
             const int shown = n < wrongs ? 1 : 0;
             for (int v : {0, 1}) {
-                Node& node = variant(object, v);
+                Node& node = variant(group, v);
                 node.setTouchListener(this);
                 node.setVisible(v == shown);
                 if (v != shown) {
                     node.setTouchable(false);
                 }
-                loop(node, v == shown ? -1 : 0);
+                if (_pair.loopsVariants) {
+                    loop(node, v == shown ? -1 : 0);
+                }
             }
         }
     }
-    if (_friend) {
-        _friend->setSequenceListener(this);
-        _friend->setState(Reading);
+    for (auto path : _pair.scenery) {
+        if (Node* node = nodeAt(*_screen, path)) {
+            loop(*node, -1);
+        }
+    }
+    for (std::size_t f = 0; f < _friends.size(); ++f) {
+        if (const auto& node = _friends[f]) {
+            node->setSequenceListener(this);
+            node->setState(_pair.friends[f].rest);
+        }
     }
 }
 
@@ -195,15 +307,19 @@ void TapPairScreen::onDispose()
     PairScreen::onDispose();
 }
 
+NodeGroup& TapPairScreen::object(int i, int k) const
+{
+    return *_objects.at(static_cast<std::size_t>(i)).at(static_cast<std::size_t>(k - 1));
+}
+
 bool TapPairScreen::correct(int i, int k) const
 {
-    const auto& object = static_cast<const NodeGroup&>(side(i).getNodeAt(k));
-    return variant(object, 0).visible();
+    return variant(object(i, k), 0).visible();
 }
 
 bool TapPairScreen::allCorrect(int i) const
 {
-    for (int k = 1; k < side(i).nodeCount(); ++k) {
+    for (int k = 1; k <= objects(); ++k) {
         if (!correct(i, k)) {
             return false;
         }
@@ -311,7 +427,7 @@ void TapPairScreen::showCorrectHotSpots(bool autoHide)
 {
     int wrongs = 0;
     for (int i : {0, 1}) {
-        for (int k = 1; k < side(i).nodeCount(); ++k) {
+        for (int k = 1; k <= objects(); ++k) {
             const bool wrong = !correct(i, k);
             wrongs += wrong ? 1 : 0;
             Node& spot = hotspots(i).getNodeAt(k - 1);
@@ -325,7 +441,7 @@ void TapPairScreen::showCorrectHotSpots(bool autoHide)
     }
     AudioManager::stop(AudioType::VOICE);
     say(wrongs == 1 ? _data.audio_vo_ex12_hmmmletstry() : _data.audio_vo_ex11_howabouttappingthese());
-    _delays.after(kHotSpotsShown, [this] { hideHotSpots(); });
+    _delays.after(_pair.hotSpotsShown, [this] { hideHotSpots(); });
 }
 
 void TapPairScreen::hideHotSpots()
@@ -361,7 +477,7 @@ void TapPairScreen::useIdle()
     s.call([this] { showCorrectHotSpots(false); })
         .audio((_data.*_pair.instructions)())
         .call([this] { hideHotSpots(); })
-        .wait(kHintPause)
+        .wait(_pair.hintPause)
         .handPosition(500, 500)
         .setAlpha(common.hand(), 1)
         .handVisible()
@@ -369,8 +485,11 @@ void TapPairScreen::useIdle()
         .setRotation(common.hand(), kHandOver);
     double step = s.end();
     s.async().audio(_data.audio_vo_ex11_taponthisbuttonforhelp()).handHelp(kHandMove, true).wait(0);
+    if (_pair.hintHandOff > 0) {
+        s.wait(step + kHandMove + _pair.hintHandOff - s.end()).setAlpha(common.hand(), 0);
+    }
     s.wait(step + kHandMove + kAfterHandTap - s.end());
-    s.handPosition(500, 500).handVisible().setRotation(common.hand(), kHandTilt);
+    s.handPosition(500, 500).handVisible().setAlpha(common.hand(), 1).setRotation(common.hand(), kHandTilt);
     step = s.end();
     s.async().audio(backLine).handTarget(common.back(), kHandMove, true).wait(0);
     s.wait(step + kHandMove + std::max(backLine->duration(), kHandMove + Script::kTap) - s.end());
@@ -403,6 +522,9 @@ void TapPairScreen::onTouchEvent(velbric::core::TouchEvent& event)
     if (node == nullptr || !event.touch().isBegan() || node->parent() == nullptr) {
         return;
     }
+    if (_pair.click != nullptr) {
+        (_data.*_pair.click)()->play();
+    }
     hideHotSpots();
     NodeGroup* parent = node->parent();
     const bool inArea = parent == _leftArea.get() || parent == _rightArea.get();
@@ -422,11 +544,17 @@ void TapPairScreen::onTouchEvent(velbric::core::TouchEvent& event)
             const bool show = (v == 1) == wasCorrect;
             shown.setVisible(show);
             shown.setTouchable(show);
-            loop(shown, show ? -1 : 0);
+            if (_pair.loopsVariants) {
+                loop(shown, show ? -1 : 0);
+            }
         }
     }
     resetIdleTimer();
-    AudioManager::stop();
+    if (_pair.tapStopsAll) {
+        AudioManager::stop();
+    } else {
+        AudioManager::stop(AudioType::VOICE);
+    }
     const bool english = _activity.isLocaleEnglish();
     if (const TapThing* t = thing(node->tag())) {
         if (t->effect != nullptr) {
@@ -453,8 +581,11 @@ void TapPairScreen::onTouchEvent(velbric::core::TouchEvent& event)
     if (inArea) {
         return;
     }
-    if (_pair.sides.at(at).friendReacts && _friend) {
-        _friend->setState(variant(*parent, 0).visible() ? Afirmation : Negation);
+    for (std::size_t f = 0; f < _friends.size(); ++f) {
+        const auto& row = _pair.friends[f];
+        if (row.side == i && _friends[f]) {
+            _friends[f]->setState(variant(*parent, 0).visible() ? row.yes : row.no);
+        }
     }
     if (allCorrect(i)) {
         _screen->setTouchable(false);
@@ -468,12 +599,61 @@ void TapPairScreen::onTouchEvent(velbric::core::TouchEvent& event)
 
 void TapPairScreen::solvedSide(int i)
 {
+    const auto& row = _pair.sides.at(static_cast<std::size_t>(i));
     _solving.at(static_cast<std::size_t>(i)) = true;
-    _delays.after(kPayoffAfter, [this, i] {
-        auto voice = (_data.*_pair.sides.at(static_cast<std::size_t>(i)).payoffVoice)();
-        voice->setListener(this);
-        voice->play();
+    cue(row.atSolve);
+    _delays.after(row.leadAfter, [this, i, &row] {
+        if (row.lead == nullptr) {
+            startFilm(i);
+            return;
+        }
+        auto lead = (_data.*row.lead)();
+        lead->setListener(this);
+        lead->play();
     });
+}
+
+void TapPairScreen::cue(const TapCue& cue)
+{
+    if (cue.audio == nullptr) {
+        return;
+    }
+    auto audio = (_data.*cue.audio)();
+    audio->setVolume(cue.volume);
+    if (cue.after <= 0 || audio->type() == AudioType::VOICE) {
+        // A voice waits on its own, so that the next tap's stop of the voices cuts it.
+        audio->playDelayed(cue.after, cue.times);
+        return;
+    }
+    // Effects counted by the screen: the same one may be due several times over.
+    _delays.after(cue.after, [audio, times = cue.times] { audio->play(times); });
+}
+
+void TapPairScreen::startFilm(int i)
+{
+    const auto at = static_cast<std::size_t>(i);
+    const auto& row = _pair.sides.at(at);
+    for (const auto& c : row.withFilm) {
+        cue(c);
+    }
+    if (row.hideFriend) {
+        for (std::size_t f = 0; f < _friends.size(); ++f) {
+            if (_pair.friends[f].side == i && _friends[f]) {
+                _friends[f]->setVisible(false);
+            }
+        }
+    }
+    auto film = base::make<shared::Film>();
+    film->setPosition(static_cast<float>(i * 512), OFFSET_Y);
+    film->onSectionEnd("start", [this, i](velbric::assets::VideoTexture&) { sectionEnded(i, "start"); });
+    film->onSectionEnd("idle", [this, i](velbric::assets::VideoTexture&) { sectionEnded(i, "idle"); });
+    side(i).addNode(film);
+    _films.at(at) = film;
+    if (_pair.fadesFilm) {
+        film->setAlpha(0);
+        tween::to(film, kFilmFade, {.alpha = 1});
+    }
+    film->play(*(_data.*row.payoff)(), "start");
 }
 
 void TapPairScreen::onAudioEvent(const velbric::assets::AudioEvent& event)
@@ -483,22 +663,11 @@ void TapPairScreen::onAudioEvent(const velbric::assets::AudioEvent& event)
     }
     for (int i : {0, 1}) {
         const auto& row = _pair.sides.at(static_cast<std::size_t>(i));
-        if (event.audio() != (_data.*row.payoffVoice)().get() || !_solving.at(static_cast<std::size_t>(i))) {
-            continue;
+        if (row.lead != nullptr && event.audio() == (_data.*row.lead)().get() &&
+            _solving.at(static_cast<std::size_t>(i))) {
+            startFilm(i);
+            return;
         }
-        if (row.payoffEffect != nullptr) {
-            auto effect = (_data.*row.payoffEffect)();
-            effect->setVolume(kPayoffEffectVolume);
-            effect->play();
-        }
-        auto film = base::make<shared::Film>();
-        film->setPosition(static_cast<float>(i * 512), OFFSET_Y);
-        film->onSectionEnd("start", [this, i](velbric::assets::VideoTexture&) { sectionEnded(i, "start"); });
-        film->onSectionEnd("idle", [this, i](velbric::assets::VideoTexture&) { sectionEnded(i, "idle"); });
-        side(i).addNode(film);
-        _films.at(static_cast<std::size_t>(i)) = film;
-        film->play(*(_data.*row.payoff)(), "start");
-        return;
     }
     if (event.audio() == (_data.*_pair.solved)().get()) {
         base::Weak<TapPairScreen> self(this);
@@ -543,10 +712,10 @@ void TapPairScreen::sectionEnded(int i, const std::string& section)
     }
     // The idle section is over: the side's looping picture takes the film's place.
     for (int k = 1; k < side(i).nodeCount(); ++k) {
-        Node& object = side(i).getNodeAt(k);
-        if (&object != film.get()) {
-            object.setAlpha(0);
-            object.setTouchable(false);
+        Node& other = side(i).getNodeAt(k);
+        if (&other != film.get()) {
+            other.setAlpha(0);
+            other.setTouchable(false);
         }
     }
     Node& payoff = side(i).getNodeAt(0);
@@ -582,8 +751,13 @@ void TapPairScreen::finishActivity()
 
 void TapPairScreen::onSequenceEvent(const velbric::assets::SequenceEvent& event)
 {
-    if (event.type() == velbric::assets::SequenceEvent::FINISH && _friend) {
-        _friend->setState(Reading);
+    if (event.type() != velbric::assets::SequenceEvent::FINISH) {
+        return;
+    }
+    for (std::size_t f = 0; f < _friends.size(); ++f) {
+        if (_friends[f] && _friends[f]->sequence() == event.sequence()) {
+            _friends[f]->setState(_pair.friends[f].rest);
+        }
     }
 }
 
