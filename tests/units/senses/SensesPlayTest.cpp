@@ -397,5 +397,104 @@ TEST_F(TapPlay, HardAndSoftClickAtEveryTapDrakkoAnswersTheHardSideAndEachSidePay
     EXPECT_TRUE(said("vo_ex14_solved").empty());
 }
 
+TEST_F(TapPlay, BigAndSmallShowTheDockInTheTutorialAndASolvedLineCutByATapStillPaysOff)
+{
+    open();
+    tapSense("see");
+    ASSERT_TRUE(waitForStep(Activity::Step::Dock, 60));
+    run("wait 1");
+    tapNode(*activity().menu()->dock()->dock_see()->see_big_small());
+    ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
+    expectWrongsBetween(2, 4);
+    EXPECT_EQ(screen().objects(), 5);
+    EXPECT_FALSE(activity().menu()->touchable()) << "the menu waits for the tutorial";
+    run("wait 0.6");
+    shot("senses-big-small-before");
+
+    // The tutorial points at the sense button, slides the dock in and out, and gives the menu back.
+    forget();
+    ASSERT_TRUE(waitFor([&] { return activity().dockShowed(); }, 30)) << "the dock slides in";
+    ASSERT_TRUE(waitFor([&] { return !screen().introRunning(); }, 30));
+    EXPECT_FALSE(activity().dockShowed());
+    EXPECT_TRUE(activity().menu()->touchable());
+    EXPECT_FALSE(activity().tutorialTapping());
+
+    // Each friend answers its own side: Bommi nods at a big thing, Tamsel shakes her head at a
+    // small thing made big.
+    int k = 1;
+    while (screen().correct(0, k)) {
+        ++k;
+    }
+    tapObject(0, k);
+    run("wait 0.1");
+    EXPECT_EQ(friendNode("bommi").sequence()->stateIndex(), 1);
+    EXPECT_EQ(friendNode("tamsel").sequence()->stateIndex(), 2);
+    k = 1;
+    while (!screen().correct(1, k)) {
+        ++k;
+    }
+    tapObject(1, k);
+    run("wait 0.1");
+    EXPECT_EQ(friendNode("tamsel").sequence()->stateIndex(), 1);
+
+    // The big side is solved; while its solved line plays, the see button gives the touches back
+    // and a tap on the small side cuts the line. The big side pays off all the same.
+    forget();
+    fixSide(0);
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex13_solved_big") != nullptr; }, 4));
+    tapNode(*activity().menu()->see());
+    run("wait 1");
+    tapObject(1, k);
+    run("wait 0.1");
+    ASSERT_TRUE(waitFor([&] { return find("act_payoff_big") != nullptr; }, 3)) << "the cut line still pays off";
+    EXPECT_NE(find("vo_ex13_payoff_paintingbommi"), nullptr);
+    ASSERT_TRUE(waitFor([&] { return screen().finished(0); }, 10));
+    const bool before = screen().correct(0, 1);
+    tapObject(0, 1);
+    run("wait 0.2");
+    EXPECT_EQ(screen().correct(0, 1), before) << "a solved side stays as it is";
+
+    // Help with one small-side object left wrong asks about that one. (The dock the see button
+    // opened slides out by itself, and nothing takes touches while it slides.)
+    ASSERT_TRUE(waitFor([&] { return !activity().dockShowed() && activity().touchable(); }, 8));
+    for (int n = 1; n <= screen().objects(); ++n) {
+        int wrongs = 0;
+        for (int m = 1; m <= screen().objects(); ++m) {
+            wrongs += screen().correct(1, m) ? 0 : 1;
+        }
+        if (wrongs > 1 && !screen().correct(1, n)) {
+            tapObject(1, n);
+            run("wait 0.1");
+        }
+    }
+    forget();
+    run("wait 2");
+    tapCommon(activity().commonLayout()->help());
+    run("wait 0.2");
+    EXPECT_NE(find("vo_ex13_whataboutthisone"), nullptr);
+    fixSide(1);
+    const bool closed = waitFor([&] { return find("cvo_ex13_small") != nullptr; }, 40);
+    if (!closed) {
+        for (const auto& e : log()) {
+            std::cerr << "DBG " << e.time << " " << e.kind << " " << e.id << "\n";
+        }
+        std::cerr << "DBG fin " << screen().finished(0) << screen().finished(1) << " wrong " << !screen().correct(1, 1)
+                  << !screen().correct(1, 2) << !screen().correct(1, 3) << !screen().correct(1, 4)
+                  << !screen().correct(1, 5) << "\n";
+    }
+    ASSERT_TRUE(closed) << "the presenter's closing";
+    run("wait 3");
+    shot("senses-big-small-after");
+
+    // Free play: each thing says its words in turn, no solved line first.
+    forget();
+    auto& area = dynamic_cast<velbric::core::NodeGroup&>(*screen().layout()->getNodeById("right_area"));
+    tapNode(area.getNodeAt(0));
+    run("wait 2");
+    tapNode(area.getNodeAt(0));
+    run("wait 2");
+    EXPECT_EQ(said("mvo_ex13_"), (std::vector<std::string>{"mvo_ex13_smallcloud", "mvo_ex13_smallcloud_spn"}));
+}
+
 }  // namespace
 }  // namespace senses_testing

@@ -127,7 +127,7 @@ struct StartScreen {
 
 constexpr std::array kStartScreens{
     StartScreen{"big_small",
-                nullptr,
+                &ActivityData::atlas__bigsmall,
                 &ActivityData::video_act_start_big_small,
                 {&ActivityData::audio_mvo_ex13_big, &ActivityData::audio_mvo_ex13_big_en,
                  &ActivityData::audio_mvo_ex13_big_spn},

@@ -41,6 +41,11 @@ constexpr double kAfterTapTheseLine = 3;
 constexpr double kHandMove = 1.5;
 constexpr double kAfterHandTap = 3;
 constexpr double kFilmFade = 0.3;
+constexpr double kHandToSense = 1;
+constexpr double kDockAfterTap = 1;
+constexpr double kDockShown = 2;
+constexpr double kHintDockPause = 7;  // from the hand's fading after help to its pointing at the menu
+constexpr float kHandToMenu = 235;
 constexpr double kBlink = 0.3;
 constexpr int kBlinkRepeats = 5;
 constexpr float kHandTilt = 45;
@@ -67,7 +72,7 @@ constexpr TapThing kLoudQuietThings[] = {
 };
 
 constexpr TapFriend kLoudQuietFriends[] = {{.id = "bommi", .side = 1, .rest = 2, .yes = 1, .no = 0}};
-constexpr std::string_view kLoudQuietClipped[] = {"background"};
+constexpr TapClip kLoudQuietClipped[] = {{.path = "background"}};
 
 base::Ref<NodeGroup> loudQuietLayout(ActivityData& data)
 {
@@ -90,13 +95,38 @@ constexpr TapThing kHardSoftThings[] = {
     {.tag = "soft_leaf_pile", .line = &D::audio_mvo_ex14_softleafpile, .lineSpn = &D::audio_mvo_ex14_softleafpile_spn},
 };
 constexpr TapFriend kHardSoftFriends[] = {{.id = "drakko", .side = 0, .rest = 0, .yes = 2, .no = 1}};
-constexpr std::string_view kHardSoftClipped[] = {"left.hardsofthard_river"};
+constexpr TapClip kHardSoftClipped[] = {{.path = "left.hardsofthard_river"}};
 constexpr std::string_view kHardSoftScenery[] = {"left.hardsofthard_wood", "left.hardsofthard_lastwood",
                                                  "right.hardsoftsoft_aliens_jumping"};
 
 base::Ref<NodeGroup> hardSoftLayout(ActivityData& data)
 {
     return data.layout_hard_soft_screen();
+}
+
+// Big and small: five pairs of things a child knows by size; every tap clicks.
+constexpr TapThing kBigSmallThings[] = {
+    {.tag = "bigtree", .line = &D::audio_mvo_ex13_bigtree, .lineSpn = &D::audio_mvo_ex13_bigtree_spn},
+    {.tag = "smallflower", .line = &D::audio_mvo_ex13_smallflower, .lineSpn = &D::audio_mvo_ex13_smallflower_spn},
+    {.tag = "bigwhale", .line = &D::audio_mvo_ex13_bigwhale, .lineSpn = &D::audio_mvo_ex13_bigwhale_spn},
+    {.tag = "smallfish", .line = &D::audio_mvo_ex13_smallfish, .lineSpn = &D::audio_mvo_ex13_smallfish_spn},
+    {.tag = "bigmountain", .line = &D::audio_mvo_ex13_bigmountain, .lineSpn = &D::audio_mvo_ex13_bigmountain_spn},
+    {.tag = "smallhill", .line = &D::audio_mvo_ex13_smallhill, .lineSpn = &D::audio_mvo_ex13_smallhill_spn},
+    {.tag = "bigcloud", .line = &D::audio_mvo_ex13_bigcloud, .lineSpn = &D::audio_mvo_ex13_bigcloud_spn},
+    {.tag = "smallcloud", .line = &D::audio_mvo_ex13_smallcloud, .lineSpn = &D::audio_mvo_ex13_smallcloud_spn},
+    {.tag = "bigbuilding", .line = &D::audio_mvo_ex13_bigbuilding, .lineSpn = &D::audio_mvo_ex13_bigbuilding_spn},
+    {.tag = "smalltent", .line = &D::audio_mvo_ex13_smalltent, .lineSpn = &D::audio_mvo_ex13_smalltent_spn},
+};
+constexpr TapFriend kBigSmallFriends[] = {{.id = "bommi", .side = 0, .rest = 2, .yes = 1, .no = 0},
+                                          {.id = "tamsel", .side = 1, .rest = 2, .yes = 0, .no = 1}};
+constexpr TapClip kBigSmallClipped[] = {{.path = "bigsmallbig_easel", .x = 0, .width = 512},
+                                        {.path = "bommi", .x = 0, .width = 512},
+                                        {.path = "bigsmallsmall_easel", .x = 512, .width = 512},
+                                        {.path = "tamsel", .x = 512, .width = 512}};
+
+base::Ref<NodeGroup> bigSmallLayout(ActivityData& data)
+{
+    return data.layout_big_small_screen();
 }
 
 const TapPair kPairs[] = {
@@ -163,6 +193,41 @@ const TapPair kPairs[] = {
             .hotSpotsShown = 3,
             .hintPause = 7,
             .hintHandOff = 1},
+    TapPair{.tag = "big_small",
+            .layout = &bigSmallLayout,
+            .instructions = &D::audio_vo_ex13_bigsmall_instructions,
+            .solved = &D::audio_vo_ex13_solved,
+            .sides = {TapSide{.payoffAtlas = &D::atlas_payoff_big_idle,
+                              .lead = &D::audio_vo_ex13_solved_big,
+                              .leadAfter = 2,
+                              .atSolve = {},
+                              .withFilm = {TapCue{.audio = &D::audio_vo_ex13_payoff_paintingbommi},
+                                           TapCue{.audio = &D::audio_sfx_happy_okki, .after = 4, .volume = 0.2}},
+                              .payoff = &D::video_act_payoff_big,
+                              .hideFriend = false,
+                              .solvedLine = nullptr,
+                              .closingWord = &D::audio_cvo_ex13_big},
+                      TapSide{.payoffAtlas = &D::atlas_payoff_small_idle,
+                              .lead = &D::audio_vo_ex13_solved_small,
+                              .leadAfter = 2,
+                              .atSolve = {},
+                              .withFilm = {TapCue{.audio = &D::audio_vo_ex13_payoff_paintingcaterpillar},
+                                           TapCue{.audio = &D::audio_sfx_happy_mippo, .after = 2, .volume = 0.2}},
+                              .payoff = &D::video_act_payoff_small,
+                              .hideFriend = false,
+                              .solvedLine = nullptr,
+                              .closingWord = &D::audio_cvo_ex13_small}},
+            .things = kBigSmallThings,
+            .friends = kBigSmallFriends,
+            .clipped = kBigSmallClipped,
+            .scenery = {},
+            .minWrong = 2,
+            .maxWrong = 4,
+            .click = &D::audio_sfx_generic,
+            .fadesFilm = true,
+            .hintHandOff = 2,
+            .oneLeft = &D::audio_vo_ex13_whataboutthisone,
+            .docked = true},
 };
 
 /// The node at a path of ids below `root`.
@@ -243,14 +308,19 @@ TapPairScreen::TapPairScreen(Activity& activity, const TapPair& pair)
     for (const auto& f : _pair.friends) {
         _friends.push_back(base::cast<velbric::ui::SequenceNode>(_screen->getNodeById(f.id)));
     }
-    for (auto path : _pair.clipped) {
-        if (Node* node = nodeAt(*_screen, path)) {
-            node->clipping().setTo(0, OFFSET_Y, 1024, 512);
+    for (const auto& clip : _pair.clipped) {
+        if (Node* node = nodeAt(*_screen, clip.path)) {
+            // The rectangle is the node's own: a node placed away from the stage's origin keeps
+            // its part of the band all the same.
+            node->clipping().setTo(clip.x - node->x(), OFFSET_Y - node->y(), clip.width, 512);
         }
     }
     _screen->setTouchable(false);
     hideHotSpots();
     _activity.container()->addNode(_screen);
+    if (_pair.docked && _activity.menu()) {
+        _activity.menu()->setTouchable(false);
+    }
     if (auto* game = velbric::core::Game::instance()) {
         game->skipNextFrame();
     }
@@ -373,7 +443,10 @@ void TapPairScreen::startIntro()
             .handPosition(500, 500)
             .handVisible()
             .setAlpha(common.hand(), 1)
-            .setRotation(common.hand(), kHandTilt);
+            .setRotation(common.hand(), _pair.docked ? kHandToMenu : kHandTilt);
+        if (_pair.docked) {
+            pointAtDock(s, kDockAfterTap);
+        }
         const double hand = s.end();
         s.async().audio(_data.audio_vo_ex11_ortapheretogoback()).handTarget(common.back(), kHandMove, true).wait(0);
         s.wait(hand + kHandMove + kAfterHandTap - s.end());
@@ -388,8 +461,24 @@ void TapPairScreen::startIntro()
     _script->play();
 }
 
+void TapPairScreen::pointAtDock(Script& s, double dockAfterTap)
+{
+    // The hand taps the sense button, the dock slides in `dockAfterTap` later and out again 2 s on.
+    auto& common = *_activity.commonLayout();
+    const double start = s.end();
+    s.async()
+        .audio(_data.audio_vo_ex11_tapheretoexploreother())
+        .handTarget(_activity.menu()->smell(), kHandToSense, true)
+        .wait(0);
+    s.wait(start + kHandToSense + dockAfterTap - s.end()).call([this] { _activity.showDock(); });
+    s.wait(kDockShown).call([this] { _activity.showDock(); }).setRotation(common.hand(), kHandTilt);
+}
+
 void TapPairScreen::unblockScreen()
 {
+    if (_pair.docked && _activity.menu()) {
+        _activity.menu()->setTouchable(true);
+    }
     _activity.setTutorialTapping(false);
     _screen->setTouchable(true);
     auto& common = *_activity.commonLayout();
@@ -440,7 +529,8 @@ void TapPairScreen::showCorrectHotSpots(bool autoHide)
         return;
     }
     AudioManager::stop(AudioType::VOICE);
-    say(wrongs == 1 ? _data.audio_vo_ex12_hmmmletstry() : _data.audio_vo_ex11_howabouttappingthese());
+    const auto oneLeft = _pair.oneLeft != nullptr ? (_data.*_pair.oneLeft)() : _data.audio_vo_ex12_hmmmletstry();
+    say(wrongs == 1 ? oneLeft : _data.audio_vo_ex11_howabouttappingthese());
     _delays.after(_pair.hotSpotsShown, [this] { hideHotSpots(); });
 }
 
@@ -465,11 +555,16 @@ void TapPairScreen::resetIdleTimer()
     } else {
         _idle = _delays.after(kPlayIdle, [this] { useIdle(); });
     }
+    if (_pair.docked) {
+        _screen->setTouchable(true);  // Also during a payoff: the solved side itself stays shut.
+    }
 }
 
 void TapPairScreen::useIdle()
 {
-    AudioManager::stop(AudioType::VOICE);
+    if (!_pair.docked) {
+        AudioManager::stop(AudioType::VOICE);
+    }
     auto& common = *_activity.commonLayout();
     const auto backLine = _data.audio_vo_ex11_ortapheretogoback();
     _script = base::make<Script>(this, _activity.commonLayout());
@@ -484,12 +579,20 @@ void TapPairScreen::useIdle()
         .setRotation(common.hand(), kHandTilt)
         .setRotation(common.hand(), kHandOver);
     double step = s.end();
-    s.async().audio(_data.audio_vo_ex11_taponthisbuttonforhelp()).handHelp(kHandMove, true).wait(0);
+    const double toHelp = _pair.docked ? kHandToSense : kHandMove;
+    s.async().audio(_data.audio_vo_ex11_taponthisbuttonforhelp()).handHelp(toHelp, true).wait(0);
     if (_pair.hintHandOff > 0) {
-        s.wait(step + kHandMove + _pair.hintHandOff - s.end()).setAlpha(common.hand(), 0);
+        s.wait(step + toHelp + _pair.hintHandOff - s.end()).setAlpha(common.hand(), 0);
     }
-    s.wait(step + kHandMove + kAfterHandTap - s.end());
-    s.handPosition(500, 500).handVisible().setAlpha(common.hand(), 1).setRotation(common.hand(), kHandTilt);
+    if (_pair.docked) {
+        // The hand fades, then shows the sense button and the dock, then the back button.
+        s.wait(kHintDockPause).handPosition(500, 500).handVisible().setAlpha(common.hand(), 1);
+        s.setRotation(common.hand(), kHandToMenu);
+        pointAtDock(s, 0);
+    } else {
+        s.wait(step + kHandMove + kAfterHandTap - s.end());
+        s.handPosition(500, 500).handVisible().setAlpha(common.hand(), 1).setRotation(common.hand(), kHandTilt);
+    }
     step = s.end();
     s.async().audio(backLine).handTarget(common.back(), kHandMove, true).wait(0);
     s.wait(step + kHandMove + std::max(backLine->duration(), kHandMove + Script::kTap) - s.end());
@@ -590,6 +693,7 @@ void TapPairScreen::onTouchEvent(velbric::core::TouchEvent& event)
     if (allCorrect(i)) {
         _screen->setTouchable(false);
         _activity.commonLayout()->help()->setTouchable(false);
+        side(i).setTouchable(false);  // For good: its objects are past changing.
         _delays.cancel(_idle);
         solvedSide(i);
     }
@@ -658,16 +762,29 @@ void TapPairScreen::startFilm(int i)
 
 void TapPairScreen::onAudioEvent(const velbric::assets::AudioEvent& event)
 {
-    if (event.type() != velbric::assets::AudioEvent::FINISH) {
-        return;  // A line stopped from outside moves nothing on.
-    }
+    const bool finished = event.type() == velbric::assets::AudioEvent::FINISH;
+    const bool stopped = event.type() == velbric::assets::AudioEvent::STOP;
     for (int i : {0, 1}) {
-        const auto& row = _pair.sides.at(static_cast<std::size_t>(i));
-        if (row.lead != nullptr && event.audio() == (_data.*row.lead)().get() &&
-            _solving.at(static_cast<std::size_t>(i))) {
-            startFilm(i);
-            return;
+        const auto at = static_cast<std::size_t>(i);
+        const auto& row = _pair.sides.at(at);
+        if (row.lead == nullptr || event.audio() != (_data.*row.lead)().get() || !_solving.at(at) || _films.at(at)) {
+            continue;
         }
+        if (finished) {
+            startFilm(i);
+        } else if (stopped) {
+            // Cut by a tap or a hint, the side still pays off. Leaving the screen stops the line
+            // too, and then drops the screen before this comes.
+            _delays.after(0, [this, i] {
+                if (!_films.at(static_cast<std::size_t>(i))) {
+                    startFilm(i);
+                }
+            });
+        }
+        return;
+    }
+    if (!finished) {
+        return;  // A line stopped from outside moves nothing else on.
     }
     if (event.audio() == (_data.*_pair.solved)().get()) {
         base::Weak<TapPairScreen> self(this);

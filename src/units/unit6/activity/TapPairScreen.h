@@ -55,11 +55,18 @@ struct TapFriend {
     std::int32_t no;
 };
 
+/// A node clipped to a part of the play band, by its path of ids ("left.hardsofthard_river").
+struct TapClip {
+    std::string_view path;
+    float x = 0;
+    float width = 1024;
+};
+
 /// One side of a tap pair: the order of its payoff and its free-play line.
 struct TapSide {
     AtlasOf payoffAtlas;
-    /// Said `leadAfter` s after the side is solved; its natural end starts the film. With none,
-    /// the film starts `leadAfter` s after.
+    /// Said `leadAfter` s after the side is solved; its end starts the film, also when a tap or
+    /// a hint cut it. With none, the film starts `leadAfter` s after.
     AudioOf lead;
     double leadAfter;
     TapCue atSolve;                  ///< at the side's last right tap
@@ -80,8 +87,7 @@ struct TapPair {
     std::array<TapSide, 2> sides;  ///< left, then right
     std::span<const TapThing> things;
     std::span<const TapFriend> friends;
-    /// Nodes clipped to the play band, by their path of ids ("left.hardsofthard_river").
-    std::span<const std::string_view> clipped;
+    std::span<const TapClip> clipped;
     /// Pictures looped from the start, by their path of ids.
     std::span<const std::string_view> scenery;
     int minWrong = 2;            ///< objects of a side that start on the opposite thing, at least
@@ -93,6 +99,10 @@ struct TapPair {
     double hotSpotsShown = 5;    ///< how long help shows the wrong objects
     double hintPause = 10;       ///< from the hint's instructions to its hand
     double hintHandOff = 0;      ///< the hand fades this long after tapping help; 0 keeps it
+    AudioOf oneLeft = nullptr;   ///< help's line with one wrong object left; none: "hmmm, let's try"
+    /// The pair is seen: its sense's menu waits for the intro, the tutorial and the hint point at
+    /// it and slide the dock in and out, and counting the idle time afresh gives the touches back.
+    bool docked = false;
 
     /// The pair of that tag, if it is a tap pair with its screen built.
     [[nodiscard]] static const TapPair* find(std::string_view tag);
@@ -148,6 +158,7 @@ private:
     void finishActivity();
     void finishFunction();
     void solvedSide(int i);
+    void pointAtDock(common::Script& s, double dockAfterTap);
     void startFilm(int i);
     void cue(const TapCue& cue);
     void sectionEnded(int i, const std::string& section);
