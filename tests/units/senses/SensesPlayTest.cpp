@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 #include "SensesPlay.h"
@@ -494,6 +495,82 @@ TEST_F(TapPlay, BigAndSmallShowTheDockInTheTutorialAndASolvedLineCutByATapStillP
     tapNode(area.getNodeAt(0));
     run("wait 2");
     EXPECT_EQ(said("mvo_ex13_"), (std::vector<std::string>{"mvo_ex13_smallcloud", "mvo_ex13_smallcloud_spn"}));
+}
+
+TEST_F(TapPlay, DimAndBrightLightEachRoomByItsLightsAndTheHintClimbsThreeSteps)
+{
+    open();
+    tapSense("see");
+    ASSERT_TRUE(waitForStep(Activity::Step::Dock, 60));
+    run("wait 1");
+    tapNode(*activity().menu()->dock()->dock_see()->see_dim_bright());
+    ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
+    expectWrongsBetween(2, 3);
+    EXPECT_EQ(screen().objects(), 3);
+    tapCommon(activity().commonLayout()->skip_top_left());
+    run("wait 0.6");
+    shot("senses-dim-bright-before");
+
+    // A room's walls and friend take the state of its level: the bright things it shows.
+    constexpr std::array kWalls{4, 1, 0, 2};  // by level, the walls' states
+    const auto levelOf = [](int i) {
+        int right = 0;
+        for (int k = 1; k <= 3; ++k) {
+            right += screen().correct(i, k) ? 1 : 0;
+        }
+        return i == 0 ? right : 3 - right;
+    };
+    const auto walls = [](int i) {
+        return friendNode(i == 0 ? "walls_dimbright_left" : "walls_dimbright_right").sequence()->stateIndex();
+    };
+    EXPECT_EQ(walls(0), kWalls.at(static_cast<std::size_t>(levelOf(0))));
+    EXPECT_EQ(walls(1), kWalls.at(static_cast<std::size_t>(levelOf(1))));
+    EXPECT_LE(levelOf(0), 1);
+    EXPECT_GE(levelOf(1), 2);
+
+    // The hint: the wrong things with the instructions, 10 s after them the hand on help, 7 s later
+    // on the sense button and back.
+    forget();
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex11_brightdim_instructions") != nullptr; }, 10));
+    const auto* instructions = find("vo_ex11_brightdim_instructions");
+    const double ended = instructions->time + activity().data().audio_vo_ex11_brightdim_instructions()->duration();
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex11_taponthisbuttonforhelp") != nullptr; }, 20));
+    EXPECT_NEAR(find("vo_ex11_taponthisbuttonforhelp")->time - ended, 10, 0.2);
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex11_tapheretoexploreother") != nullptr; }, 10));
+    EXPECT_NEAR(find("vo_ex11_tapheretoexploreother")->time - find("vo_ex11_taponthisbuttonforhelp")->time, 7, 0.2);
+
+    // A dim-room object made right darkens the room by one; Drakko nods, lit with it, then rests.
+    int k = 1;
+    while (screen().correct(1, k)) {
+        ++k;
+    }
+    const int before = levelOf(1);
+    tapObject(1, k);
+    run("wait 0.1");
+    EXPECT_EQ(levelOf(1), before - 1);
+    EXPECT_EQ(walls(1), kWalls.at(static_cast<std::size_t>(before - 1)));
+    constexpr std::array kDrakkoYes{1, 3, 4, 2};
+    EXPECT_EQ(friendNode("drakko").sequence()->stateIndex(), kDrakkoYes.at(static_cast<std::size_t>(before - 1)));
+    auto& fx = dynamic_cast<velbric::core::NodeGroup&>(*screen().layout()->getNodeById("right_fx"));
+    auto& lantern = *screen().object(1, 2).getNodeById("alien_lantern_dimbright");
+    EXPECT_EQ(fx.getNodeById("dimbright_lantern_fx")->visible(), lantern.visible()) << "the glow follows its light";
+
+    // Both rooms solved: the bright one stands at less bright, the dim one at dim, each pays off
+    // after its solved line, and the presenter names the pair.
+    forget();
+    fixSide(0);
+    EXPECT_EQ(walls(0), kWalls[3]);
+    ASSERT_TRUE(waitFor([&] { return find("act_payoff_bright") != nullptr; }, 15));
+    EXPECT_NE(find("vo_ex11_payoff_bommiawake"), nullptr);
+    ASSERT_TRUE(waitFor([&] { return screen().finished(0); }, 10));
+    ASSERT_TRUE(waitFor([&] { return !activity().dockShowed() && activity().touchable(); }, 8));
+    fixSide(1);
+    EXPECT_EQ(walls(1), kWalls[0]);
+    ASSERT_TRUE(waitFor([&] { return find("act_payoff_dim") != nullptr; }, 15));
+    ASSERT_TRUE(waitFor([&] { return find("cvo_ex11_dim") != nullptr; }, 40)) << "the presenter's closing";
+    EXPECT_FALSE(activity().data().atlas_bright()->loaded()) << "no room is ever fully bright";
+    run("wait 3");
+    shot("senses-dim-bright-after");
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ constexpr std::array kStartScreens{
                  &ActivityData::audio_mvo_ex13_small_spn},
                 &ActivityData::audio_vo_ex13_opposites},
     StartScreen{"dim_bright",
-                nullptr,
+                &ActivityData::atlas__dimbright,
                 &ActivityData::video_act_start_dim_bright,
                 {&ActivityData::audio_mvo_ex11_bright, &ActivityData::audio_mvo_ex11_bright_en,
                  &ActivityData::audio_mvo_ex11_bright_spn},
@@ -848,8 +848,10 @@ void Activity::killAll()
 
 void Activity::freeAtlas()
 {
-    for (const auto& atlas : {_data->atlas__bird(), _data->atlas__dock(), _data->atlas__explain(),
-                              _data->atlas__loudquiet(), _data->atlas__hardsoft()}) {
+    for (const auto& atlas :
+         {_data->atlas__bird(), _data->atlas__dock(), _data->atlas__explain(), _data->atlas__loudquiet(),
+          _data->atlas__hardsoft(), _data->atlas__bigsmall(), _data->atlas__dimbright(), _data->atlas_dim(),
+          _data->atlas_less_dim(), _data->atlas_neutral(), _data->atlas_less_bright(), _data->atlas_bright()}) {
         atlas->unloadResources();
     }
 }

@@ -45,6 +45,7 @@ constexpr double kHandToSense = 1;
 constexpr double kDockAfterTap = 1;
 constexpr double kDockShown = 2;
 constexpr double kHintDockPause = 7;  // from the hand's fading after help to its pointing at the menu
+constexpr double kHintPause = 10;     // the rooms' hint: from the instructions' end to its second step
 constexpr float kHandToMenu = 235;
 constexpr double kBlink = 0.3;
 constexpr int kBlinkRepeats = 5;
@@ -129,6 +130,44 @@ base::Ref<NodeGroup> bigSmallLayout(ActivityData& data)
     return data.layout_big_small_screen();
 }
 
+// Dim and bright: the rooms' lights; the friends are lit with their rooms.
+constexpr TapThing kDimBrightThings[] = {
+    {.tag = "lamp",
+     .effect = &D::audio_sfx_lamp,
+     .line = &D::audio_mvo_ex11_brightlamp,
+     .lineSpn = &D::audio_mvo_ex11_brightlamp_spn},
+    {.tag = "sun",
+     .effect = &D::audio_sfx_sun,
+     .line = &D::audio_mvo_ex11_brightsun,
+     .lineSpn = &D::audio_mvo_ex11_brightsun_spn},
+    {.tag = "flashlight",
+     .effect = &D::audio_sfx_generic,
+     .line = &D::audio_mvo_ex11_brightflashlight,
+     .lineSpn = &D::audio_mvo_ex11_brightflashlight_spn},
+    {.tag = "candle",
+     .effect = &D::audio_sfx_lamp,
+     .line = &D::audio_mvo_ex11_dimcandle,
+     .lineSpn = &D::audio_mvo_ex11_dimcandle_spn},
+    {.tag = "stars",
+     .effect = &D::audio_sfx_stars,
+     .line = &D::audio_mvo_ex11_dimstars,
+     .lineSpn = &D::audio_mvo_ex11_dimstars_spn},
+    {.tag = "nightlight",
+     .effect = &D::audio_sfx_generic,
+     .line = &D::audio_mvo_ex11_dimnightlight,
+     .lineSpn = &D::audio_mvo_ex11_dimnightlight_spn},
+};
+constexpr TapClip kDimBrightClipped[] = {{.path = "left_fx", .x = 0, .width = 512},
+                                         {.path = "right_fx", .x = 512, .width = 512},
+                                         {.path = "walls_dimbright_left", .x = 0, .width = 512},
+                                         {.path = "walls_dimbright_right", .x = 512, .width = 512},
+                                         {.path = "right", .x = 512, .width = 512}};
+
+base::Ref<NodeGroup> dimBrightLayout(ActivityData& data)
+{
+    return data.layout_dim_bright_screen();
+}
+
 const TapPair kPairs[] = {
     TapPair{.tag = "loud_quiet",
             .layout = &loudQuietLayout,
@@ -140,6 +179,7 @@ const TapPair kPairs[] = {
                               .atSolve = {},
                               .withFilm = {TapCue{.audio = &D::audio_sfx_loudmix, .volume = 0.3}},
                               .payoff = &D::video_act_payoff_loud,
+                              .second = "idle",
                               .hideFriend = false,
                               .solvedLine = &D::audio_vo_ex15_solved_loud,
                               .closingWord = &D::audio_cvo_ex15_loud},
@@ -149,6 +189,7 @@ const TapPair kPairs[] = {
                               .atSolve = {},
                               .withFilm = {},
                               .payoff = &D::video_act_payoff_quiet,
+                              .second = "idle",
                               .hideFriend = false,
                               .solvedLine = &D::audio_vo_ex15_solved_quiet,
                               .closingWord = &D::audio_cvo_ex15_quiet}},
@@ -169,6 +210,7 @@ const TapPair kPairs[] = {
                               .withFilm = {TapCue{.audio = &D::audio_sfx_drakko_tapdancing, .after = 2.5, .times = 2},
                                            TapCue{.audio = &D::audio_vo_ex14_solved_hard}},
                               .payoff = &D::video_act_payoff_hard,
+                              .second = "idle",
                               .hideFriend = true,
                               .solvedLine = nullptr,
                               .closingWord = &D::audio_cvo_ex14_hard},
@@ -181,6 +223,7 @@ const TapPair kPairs[] = {
                                            TapCue{.audio = &D::audio_sfx_jump, .after = 3},
                                            TapCue{.audio = &D::audio_vo_ex14_solved_soft, .after = 3}},
                               .payoff = &D::video_act_payoff_soft,
+                              .second = "idle",
                               .hideFriend = false,
                               .solvedLine = nullptr,
                               .closingWord = &D::audio_cvo_ex14_soft}},
@@ -204,6 +247,7 @@ const TapPair kPairs[] = {
                               .withFilm = {TapCue{.audio = &D::audio_vo_ex13_payoff_paintingbommi},
                                            TapCue{.audio = &D::audio_sfx_happy_okki, .after = 4, .volume = 0.2}},
                               .payoff = &D::video_act_payoff_big,
+                              .second = "idle",
                               .hideFriend = false,
                               .solvedLine = nullptr,
                               .closingWord = &D::audio_cvo_ex13_big},
@@ -214,6 +258,7 @@ const TapPair kPairs[] = {
                               .withFilm = {TapCue{.audio = &D::audio_vo_ex13_payoff_paintingcaterpillar},
                                            TapCue{.audio = &D::audio_sfx_happy_mippo, .after = 2, .volume = 0.2}},
                               .payoff = &D::video_act_payoff_small,
+                              .second = "idle",
                               .hideFriend = false,
                               .solvedLine = nullptr,
                               .closingWord = &D::audio_cvo_ex13_small}},
@@ -228,6 +273,44 @@ const TapPair kPairs[] = {
             .hintHandOff = 2,
             .oneLeft = &D::audio_vo_ex13_whataboutthisone,
             .docked = true},
+    TapPair{.tag = "dim_bright",
+            .layout = &dimBrightLayout,
+            .instructions = &D::audio_vo_ex11_brightdim_instructions,
+            .solved = &D::audio_vo_ex11_solved,
+            .sides = {TapSide{.payoffAtlas = &D::atlas_payoff_bright_inicio,
+                              .lead = &D::audio_vo_ex11_solved_bright,
+                              .leadAfter = 2,
+                              .atSolve = {},
+                              .withFilm = {TapCue{.audio = &D::audio_vo_ex11_payoff_bommiawake},
+                                           TapCue{.audio = &D::audio_sfx_bommi_happy}},
+                              .payoff = &D::video_act_payoff_bright,
+                              .second = "start",
+                              .hideFriend = false,
+                              .solvedLine = nullptr,
+                              .closingWord = &D::audio_cvo_ex11_bright},
+                      TapSide{.payoffAtlas = &D::atlas_payoff_dim_idle,
+                              .lead = &D::audio_vo_ex11_solved_dim,
+                              .leadAfter = 2,
+                              .atSolve = {},
+                              .withFilm = {TapCue{.audio = &D::audio_vo_ex11_payoff_drakkosleeping},
+                                           TapCue{.audio = &D::audio_sfx_drakko_sleeping, .times = 3}},
+                              .payoff = &D::video_act_payoff_dim,
+                              .second = "idle",
+                              .hideFriend = false,
+                              .solvedLine = nullptr,
+                              .closingWord = &D::audio_cvo_ex11_dim}},
+            .things = kDimBrightThings,
+            .friends = {},
+            .clipped = kDimBrightClipped,
+            .scenery = {},
+            .minWrong = 2,
+            .maxWrong = 3,
+            .fadesFilm = true,
+            .hotSpotsShown = 3,
+            .docked = true,
+            .objects = 3,
+            .introWait = 1,
+            .lit = true},
 };
 
 /// The node at a path of ids below `root`.
@@ -297,7 +380,7 @@ TapPairScreen::TapPairScreen(Activity& activity, const TapPair& pair)
     _hotspotsRight = childGroup(*_screen, "hotspots_right");
     for (int i : {0, 1}) {
         // The objects are told by their ids, "object1" on, whatever else the side holds.
-        for (int k = 1;; ++k) {
+        for (int k = 1; _pair.objects == 0 || k <= _pair.objects; ++k) {
             auto object = childGroup(side(i), "object" + std::to_string(k));
             if (!object || object->nodeCount() != 2) {
                 break;
@@ -365,6 +448,99 @@ TapPairScreen::TapPairScreen(Activity& activity, const TapPair& pair)
             node->setSequenceListener(this);
             node->setState(_pair.friends[f].rest);
         }
+    }
+    if (_pair.lit) {
+        if (auto drakko = base::cast<velbric::ui::SequenceNode>(_screen->getNodeById("drakko"))) {
+            drakko->setSequenceListener(this);
+        }
+        // The bright room's blinds start open, the dim room's closed.
+        childGroup(side(0), "object4")->getNodeAt(0).setVisible(true);
+        childGroup(side(1), "object4")->getNodeAt(0).setVisible(false);
+        relight(1, "idle");
+        relight(0);
+    }
+}
+
+// The lighting of the dim and bright rooms: a room's level is the number of bright things it
+// shows, and each of its pictures takes the state of that level.
+
+namespace {
+
+enum Level : std::uint8_t { Dim, LessDim, Neutral, LessBright, Bright };
+using Levels = std::array<std::int32_t, 5>;
+constexpr Levels kNightlightOrder{1, 3, 4, 2, 0};  // most of the rooms' sequences
+constexpr Levels kLanternOrder{3, 1, 0, 4, 2};
+constexpr Levels kWallsOrder{4, 1, 0, 2, 3};
+constexpr Levels kDrakkoIdle{6, 8, 9, 7, 5};
+constexpr Levels kDrakkoYes{1, 3, 4, 2, 0};
+constexpr Levels kDrakkoNo{11, 13, 14, 12, 10};
+constexpr std::int32_t kDrakkoGroup = 5;  // each mood's five levels
+
+struct Lit {
+    std::string_view path;
+    const Levels& levels;
+    std::int32_t loops;
+};
+constexpr Lit kLit[] = {
+    {"object1.circle_window_day_dimbright", kNightlightOrder, 0},
+    {"object1.circle_window_night_dimbright", kNightlightOrder, 0},
+    {"object2.alien_lantern_dimbright", kLanternOrder, -1},
+    {"object2.alien_nightlight_dimbright", kNightlightOrder, -1},
+    {"object3.lamp_dimbright", kNightlightOrder, 0},
+    {"object3.candle_dimbright", kNightlightOrder, -1},
+    {"object4.blinds_open_dimbright", kNightlightOrder, 0},
+    {"object4.blinds_closed_dimbright", kNightlightOrder, 0},
+};
+/// Each glow shows while its light does.
+constexpr std::pair<std::string_view, std::string_view> kGlows[] = {
+    {"dimbright_lamp_fx", "object3.lamp_dimbright"},
+    {"dimbright_candle_fx", "object3.candle_dimbright"},
+    {"dimbright_lantern_fx", "object2.alien_lantern_dimbright"},
+    {"dimbright_lightnight_fx", "object2.alien_nightlight_dimbright"},
+};
+
+void setState(Node* node, std::int32_t state, std::int32_t loops)
+{
+    if (auto* sequence = dynamic_cast<velbric::ui::SequenceNode*>(node)) {
+        sequence->setState(state, loops);
+    }
+}
+
+}  // namespace
+
+int TapPairScreen::level(int i) const
+{
+    int right = 0;
+    for (int k = 1; k <= objects(); ++k) {
+        right += correct(i, k) ? 1 : 0;
+    }
+    return i == 0 ? right : objects() - right;
+}
+
+void TapPairScreen::relight(int i, std::string_view drakko)
+{
+    auto& fx = *childGroup(*_screen, i == 0 ? "left_fx" : "right_fx");
+    for (const auto& [glow, light] : kGlows) {
+        if (auto node = fx.getNodeById(glow)) {
+            const Node* source = nodeAt(side(i), light);
+            node->setVisible(source != nullptr && source->visible());
+        }
+    }
+    const auto at = static_cast<std::size_t>(level(i));
+    const AtlasOf atlases[] = {&D::atlas_dim, &D::atlas_less_dim, &D::atlas_neutral, &D::atlas_less_bright,
+                               &D::atlas_bright};
+    (_data.*atlases[at])()->loadResources();
+    for (const auto& lit : kLit) {
+        setState(nodeAt(side(i), lit.path), lit.levels.at(at), lit.loops);
+    }
+    setState(_screen->getNodeById(i == 0 ? "walls_dimbright_left" : "walls_dimbright_right").get(), kWallsOrder.at(at),
+             0);
+    if (i == 0) {
+        setState(_screen->getNodeById("bommi").get(), kNightlightOrder.at(at), -1);
+    } else if (drakko == "idle") {
+        setState(_screen->getNodeById("drakko").get(), kDrakkoIdle.at(at), -1);
+    } else if (!drakko.empty()) {
+        setState(_screen->getNodeById("drakko").get(), (drakko == "afirmation" ? kDrakkoYes : kDrakkoNo).at(at), 0);
     }
 }
 
@@ -435,6 +611,9 @@ void TapPairScreen::startIntro()
     if (_isTutorial) {
         _script = base::make<Script>(this, _activity.commonLayout());
         Script& s = *_script;
+        if (_pair.introWait > 0) {
+            s.wait(_pair.introWait);
+        }
         s.audio((_data.*_pair.instructions)())
             .call([this] { showHotSpots(); })
             .audio(_data.audio_vo_ex11_taponthese())
@@ -453,10 +632,13 @@ void TapPairScreen::startIntro()
         s.onFinish([this] { unblockScreen(); });
     } else {
         _script = base::make<Script>(this);
-        _script->call([this] { showHotSpots(); })
-            .audio((_data.*_pair.instructions)())
-            .call([this] { hideHotSpots(); })
-            .onFinish([this] { unblockScreen(); });
+        _script->call([this] { showHotSpots(); });
+        if (_pair.introWait > 0) {
+            _script->wait(_pair.introWait);
+        }
+        _script->audio((_data.*_pair.instructions)()).call([this] { hideHotSpots(); }).onFinish([this] {
+            unblockScreen();
+        });
     }
     _script->play();
 }
@@ -514,6 +696,9 @@ void TapPairScreen::showHotSpots()
 
 void TapPairScreen::showCorrectHotSpots(bool autoHide)
 {
+    if (_finished[0] && _finished[1]) {
+        return;
+    }
     int wrongs = 0;
     for (int i : {0, 1}) {
         for (int k = 1; k <= objects(); ++k) {
@@ -547,6 +732,7 @@ void TapPairScreen::hideHotSpots()
 void TapPairScreen::resetIdleTimer()
 {
     _delays.cancel(_idle);
+    _ladder = false;
     if (_script && _script->playing()) {
         _script->stop(true);
     }
@@ -562,6 +748,21 @@ void TapPairScreen::resetIdleTimer()
 
 void TapPairScreen::useIdle()
 {
+    if (_pair.lit) {
+        // First step of the rooms' hint: the wrong things and the instructions, whose end brings
+        // the second.
+        if (introRunning()) {
+            return;
+        }
+        showCorrectHotSpots(false);
+        AudioManager::stop(AudioType::VOICE);
+        auto line = (_data.*_pair.instructions)();
+        line->setListener(this);
+        line->play();
+        _ladder = true;
+        _delays.after(_pair.hotSpotsShown, [this] { hideHotSpots(); });
+        return;
+    }
     if (!_pair.docked) {
         AudioManager::stop(AudioType::VOICE);
     }
@@ -593,6 +794,40 @@ void TapPairScreen::useIdle()
         s.wait(step + kHandMove + kAfterHandTap - s.end());
         s.handPosition(500, 500).handVisible().setAlpha(common.hand(), 1).setRotation(common.hand(), kHandTilt);
     }
+    step = s.end();
+    s.async().audio(backLine).handTarget(common.back(), kHandMove, true).wait(0);
+    s.wait(step + kHandMove + std::max(backLine->duration(), kHandMove + Script::kTap) - s.end());
+    s.play();
+}
+
+void TapPairScreen::useIdle2()
+{
+    auto& common = *_activity.commonLayout();
+    _idle = _delays.after(kHintDockPause, [this] { useIdle3(); });
+    _script = base::make<Script>(this, _activity.commonLayout());
+    Script& s = *_script;
+    s.handPosition(500, 500)
+        .handVisible()
+        .setAlpha(common.hand(), 1)
+        .setRotation(common.hand(), kHandTilt)
+        .setRotation(common.hand(), kHandOver);
+    s.async().audio(_data.audio_vo_ex11_taponthisbuttonforhelp()).handHelp(kHandToSense).wait(0);
+    s.play();
+}
+
+void TapPairScreen::useIdle3()
+{
+    auto& common = *_activity.commonLayout();
+    const auto backLine = _data.audio_vo_ex11_ortapheretogoback();
+    _script = base::make<Script>(this, _activity.commonLayout());
+    Script& s = *_script;
+    s.handPosition(500, 500).handVisible().setRotation(common.hand(), kHandToMenu).setAlpha(common.hand(), 1);
+    double step = s.end();
+    s.async()
+        .audio(_data.audio_vo_ex11_tapheretoexploreother())
+        .handTarget(_activity.menu()->smell(), kHandToSense, true)
+        .wait(0);
+    s.wait(step + kHandToSense + kAfterHandTap - s.end()).setRotation(common.hand(), kHandTilt);
     step = s.end();
     s.async().audio(backLine).handTarget(common.back(), kHandMove, true).wait(0);
     s.wait(step + kHandMove + std::max(backLine->duration(), kHandMove + Script::kTap) - s.end());
@@ -690,12 +925,21 @@ void TapPairScreen::onTouchEvent(velbric::core::TouchEvent& event)
             _friends[f]->setState(variant(*parent, 0).visible() ? row.yes : row.no);
         }
     }
-    if (allCorrect(i)) {
+    const bool solved = allCorrect(i);
+    if (solved) {
         _screen->setTouchable(false);
         _activity.commonLayout()->help()->setTouchable(false);
         side(i).setTouchable(false);  // For good: its objects are past changing.
         _delays.cancel(_idle);
+        if (_pair.lit) {
+            auto& blinds = *childGroup(side(i), "object4");
+            blinds.getNodeAt(0).setVisible(true);
+            blinds.getNodeAt(1).setVisible(false);
+        }
         solvedSide(i);
+    }
+    if (_pair.lit) {
+        relight(i, i == 1 ? (variant(*parent, 0).visible() ? "afirmation" : "negation") : "");
     }
 }
 
@@ -740,6 +984,9 @@ void TapPairScreen::startFilm(int i)
     for (const auto& c : row.withFilm) {
         cue(c);
     }
+    if (_pair.lit) {
+        childGroup(*_screen, i == 0 ? "left_fx" : "right_fx")->setVisible(false);
+    }
     if (row.hideFriend) {
         for (std::size_t f = 0; f < _friends.size(); ++f) {
             if (_pair.friends[f].side == i && _friends[f]) {
@@ -749,8 +996,8 @@ void TapPairScreen::startFilm(int i)
     }
     auto film = base::make<shared::Film>();
     film->setPosition(static_cast<float>(i * 512), OFFSET_Y);
-    film->onSectionEnd("start", [this, i](velbric::assets::VideoTexture&) { sectionEnded(i, "start"); });
-    film->onSectionEnd("idle", [this, i](velbric::assets::VideoTexture&) { sectionEnded(i, "idle"); });
+    film->onSectionEnd("start", [this, i](velbric::assets::VideoTexture&) { sectionEnded(i); });
+    film->onSectionEnd("idle", [this, i](velbric::assets::VideoTexture&) { sectionEnded(i); });
     side(i).addNode(film);
     _films.at(at) = film;
     if (_pair.fadesFilm) {
@@ -783,6 +1030,14 @@ void TapPairScreen::onAudioEvent(const velbric::assets::AudioEvent& event)
         }
         return;
     }
+    if (_ladder && event.audio() == (_data.*_pair.instructions)().get()) {
+        _ladder = false;  // Cut, the hint climbs no further.
+        if (finished) {
+            hideHotSpots();
+            _idle = _delays.after(kHintPause, [this] { useIdle2(); });
+        }
+        return;
+    }
     if (!finished) {
         return;  // A line stopped from outside moves nothing else on.
     }
@@ -797,14 +1052,14 @@ void TapPairScreen::onAudioEvent(const velbric::assets::AudioEvent& event)
     }
 }
 
-void TapPairScreen::sectionEnded(int i, const std::string& section)
+void TapPairScreen::sectionEnded(int i)
 {
     const auto at = static_cast<std::size_t>(i);
     auto& film = _films.at(at);
     if (!film) {
         return;
     }
-    if (section == "start") {
+    if (!_finished.at(at)) {  // The first section is over.
         _finished.at(at) = true;
         _solving.at(at) = false;
         area(i).setVisible(true);
@@ -824,11 +1079,12 @@ void TapPairScreen::sectionEnded(int i, const std::string& section)
             _screen->setTouchable(true);
             resetIdleTimer();
         }
-        film->play(*(_data.*_pair.sides.at(at).payoff)(), "idle");
+        film->play(*(_data.*_pair.sides.at(at).payoff)(), std::string(_pair.sides.at(at).second));
         return;
     }
-    // The idle section is over: the side's looping picture takes the film's place.
-    for (int k = 1; k < side(i).nodeCount(); ++k) {
+    // The second section is over: the side's looping picture takes the film's place, alone
+    // but in the rooms, whose things stay lit.
+    for (int k = 1; k < side(i).nodeCount() && !_pair.lit; ++k) {
         Node& other = side(i).getNodeAt(k);
         if (&other != film.get()) {
             other.setAlpha(0);
@@ -874,6 +1130,14 @@ void TapPairScreen::onSequenceEvent(const velbric::assets::SequenceEvent& event)
     for (std::size_t f = 0; f < _friends.size(); ++f) {
         if (_friends[f] && _friends[f]->sequence() == event.sequence()) {
             _friends[f]->setState(_pair.friends[f].rest);
+        }
+    }
+    if (_pair.lit) {
+        // Drakko's nod or shake is over: he rests, lit as his room stands.
+        auto drakko = base::cast<velbric::ui::SequenceNode>(_screen->getNodeById("drakko"));
+        const std::int32_t state = event.sequence() != nullptr ? event.sequence()->stateIndex() : -1;
+        if (drakko && drakko->sequence() == event.sequence() && (state < kDrakkoGroup || state >= 2 * kDrakkoGroup)) {
+            drakko->setState(kDrakkoGroup + state % kDrakkoGroup, -1);
         }
     }
 }

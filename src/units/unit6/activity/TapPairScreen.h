@@ -71,7 +71,8 @@ struct TapSide {
     double leadAfter;
     TapCue atSolve;                  ///< at the side's last right tap
     std::array<TapCue, 4> withFilm;  ///< counted from the film's start
-    VideoOf payoff;                  ///< "start", then "idle" once
+    VideoOf payoff;                  ///< "start", then `second` once
+    std::string_view second;         ///< the film's second section
     bool hideFriend;                 ///< the side's friend leaves the picture with the film
     AudioOf solvedLine;              ///< said once a visit of the activity in free play, first
     AudioOf closingWord;             ///< the presenter's word for this side
@@ -103,6 +104,11 @@ struct TapPair {
     /// The pair is seen: its sense's menu waits for the intro, the tutorial and the hint point at
     /// it and slide the dock in and out, and counting the idle time afresh gives the touches back.
     bool docked = false;
+    int objects = 0;       ///< objects a side that take taps, "object1" on; 0: every one
+    double introWait = 0;  ///< before the intro's instructions
+    /// The rooms are lit by their lights: every tap lights its room again, a solved room opens its
+    /// blinds, the friends are lit with their rooms, and the hint climbs three steps.
+    bool lit = false;
 
     /// The pair of that tag, if it is a tap pair with its screen built.
     [[nodiscard]] static const TapPair* find(std::string_view tag);
@@ -159,9 +165,13 @@ private:
     void finishFunction();
     void solvedSide(int i);
     void pointAtDock(common::Script& s, double dockAfterTap);
+    void relight(int i, std::string_view drakko = {});
+    [[nodiscard]] int level(int i) const;
+    void useIdle2();
+    void useIdle3();
     void startFilm(int i);
     void cue(const TapCue& cue);
-    void sectionEnded(int i, const std::string& section);
+    void sectionEnded(int i);
     void say(const base::Ref<velbric::assets::Audio>& line);
     [[nodiscard]] const TapThing* thing(std::string_view tag) const;
     [[nodiscard]] int sideOf(const velbric::core::Node* group) const;
@@ -189,6 +199,7 @@ private:
     bool _isTutorial = false;
     bool _closed = false;  ///< the presenter has named the pair: free play
     shared::game::Delays::Id _idle = 0;
+    bool _ladder = false;  ///< the hint's instructions are on: their end brings its second step
 };
 
 }  // namespace units::unit6::activity
