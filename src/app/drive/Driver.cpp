@@ -173,6 +173,9 @@ Driver::Driver(const DriveOptions& options, std::optional<velbric::core::GameCla
     if (!_program->started() && !_device.stopped()) {
         base::log::error("kidora-drive: start-up did not finish");
     }
+    if (auto* running = velbric::core::Game::instance(); running != nullptr && !options.drawFrames) {
+        running->setDrawsFrames(false);
+    }
 }
 
 Driver::~Driver()

@@ -34,6 +34,9 @@ struct DriveOptions {
     std::string contentServer;  ///< Empty: the archives beside the program.
     bool camera = true;
     bool microphone = true;
+    /// Every frame draws, as on the device; off, only `shot` draws, for a run that reads the tree
+    /// and the events and never looks at the frames between.
+    bool drawFrames = true;
 };
 
 /// Reads the driver's command line; on `--help` or a bad option it prints what is due and gives

@@ -540,9 +540,11 @@ void Game::_frame()
             _update((now - _lastFrameTime) / 1000.0);
             base::log::guarded("Game.stageVideo", [&] { _stageVideo->refresh(); });
             FrameTrace::mark(FrameTrace::Part::StageVideo);
-            base::log::guarded("Game.repaint", [&] { _repaint(false, false); });
+            if (_drawsFrames) {
+                base::log::guarded("Game.repaint", [&] { _repaint(false, false); });
+            }
             _lastFrameTime = now;
-        } else {
+        } else if (_drawsFrames) {
             base::log::guarded("Game.repaint", [&] { _repaint(false, false); });
         }
         FrameTrace::mark(FrameTrace::Part::Draw);

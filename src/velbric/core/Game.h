@@ -104,6 +104,9 @@ public:
     /// Draws the current picture into the back buffer at once, without showing it: for reading
     /// back a frame that was not drawn again because nothing changed.
     void drawNow();
+    /// Whether each frame draws what changed (the default). A simulated run that reads only the
+    /// node tree and the events may leave it off; `drawNow` draws all the same.
+    void setDrawsFrames(bool draws) { _drawsFrames = draws; }
     /// Clears the touch owner state.
     void resetTouchEvents();
 
@@ -170,6 +173,7 @@ private:
     bool _skipNextFrame = false;
     int _skippedInARow = 0;
     bool _drawPending = true;  // A repaint drew outside the frame, or was asked: the next frame draws.
+    bool _drawsFrames = true;
     bool _nativeRender = false;
     bool _multitouch = false;
     bool _activated = false;

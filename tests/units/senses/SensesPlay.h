@@ -73,6 +73,7 @@ protected:
         };
         app::drive::DriveOptions drive;
         drive.language = language;
+        drive.drawFrames = false;  // The tests read the tree and the events; a shot draws its frame.
         startProgram(drive, std::move(program));
         ASSERT_EQ(run("open 6")["scene"], SensesUnit::kMenuClass);
         ASSERT_TRUE(waitFor(

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 #include "SensesPlay.h"
 #include "units/unit6/activity/ActivityPrompts.h"
 #include "units/unit6/activity/TapPairScreen.h"
 #include "velbric/assets/Audio.h"
+#include "velbric/assets/Sequence.h"
 #include "velbric/ui/Button.h"
+#include "velbric/ui/SequenceNode.h"
 
 namespace senses_testing {
 namespace {
@@ -92,8 +95,12 @@ TEST_F(SensesPlay, StartScreensSayTheOtherLanguagesTwinAndStartWordsFollowTheLan
     EXPECT_EQ(find("mvo_ex14_hard_spn"), nullptr);
     shot("senses-start-hard-soft-es");
 
-    run("wait 0.5");
-    ASSERT_TRUE(waitForStep(Step::Index, 15));
+    // The pair opens; left halfway by the back button, it gives the index back.
+    ASSERT_TRUE(waitForStep(Step::Pair, 15));
+    tapCommon(activity().commonLayout()->skip_top_left());
+    run("wait 0.2");
+    tapCommon(activity().commonLayout()->back());
+    ASSERT_TRUE(waitForStep(Step::Index, 1));
     tapCommon(activity().commonLayout()->home());
     ASSERT_TRUE(waitFor([] { return !onActivity() && current()->className() == SensesUnit::kMenuClass; }, 5));
 }
@@ -204,43 +211,59 @@ namespace {
 
 using units::unit6::activity::TapPairScreen;
 
-/// Loud and quiet, reached through hearing (explained first, then its start film).
-class LoudQuietPlay : public SensesPlay {
+/// A tap-to-toggle pair, reached through its sense.
+class TapPlay : public SensesPlay {
 protected:
-    void openPair()
+    void openPair(const std::string& sense, const std::string& language = "en")
     {
-        open();
-        tapSense("hear");
+        open(language);
+        tapSense(sense);
         ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
     }
     [[nodiscard]] static TapPairScreen& screen() { return dynamic_cast<TapPairScreen&>(*activity().screen()); }
     /// Taps the object `k` of side `i` where it shows.
-    void tapObject(int i, int k)
-    {
-        auto& object = static_cast<velbric::core::NodeGroup&>(screen().side(i).getNodeAt(k));
-        tapNode(object.getNodeAt(screen().correct(i, k) ? 0 : 1));
-    }
+    void tapObject(int i, int k) { tapNode(screen().object(i, k).getNodeAt(screen().correct(i, k) ? 0 : 1)); }
     void fixSide(int i)
     {
-        for (int k = 1; k <= TapPairScreen::NUM_OBJECTS; ++k) {
+        for (int k = 1; k <= screen().objects(); ++k) {
             if (!screen().correct(i, k)) {
                 tapObject(i, k);
                 run("wait 0.1");
             }
         }
     }
+    void expectWrongsBetween(int least, int most)
+    {
+        for (int i : {0, 1}) {
+            int wrongs = 0;
+            for (int k = 1; k <= screen().objects(); ++k) {
+                wrongs += screen().correct(i, k) ? 0 : 1;
+            }
+            EXPECT_TRUE(wrongs >= least && wrongs <= most) << wrongs << " wrong on side " << i;
+        }
+    }
+    /// The ids of the lines said since the last `forget` that start with `prefix`.
+    std::vector<std::string> said(std::string_view prefix)
+    {
+        std::vector<std::string> ids;
+        for (const auto& e : log()) {
+            if (e.id.rfind(prefix, 0) == 0) {
+                ids.push_back(e.id);
+            }
+        }
+        return ids;
+    }
+    [[nodiscard]] static velbric::ui::SequenceNode& friendNode(std::string_view id)
+    {
+        return dynamic_cast<velbric::ui::SequenceNode&>(*screen().layout()->getNodeById(id));
+    }
 };
+using LoudQuietPlay = TapPlay;
 
 TEST_F(LoudQuietPlay, BothSidesPlayTheirPayoffsThenTheClosingFreePlayAndTheIndexAfterTwentySecondsUntouched)
 {
-    openPair();
-    for (int i : {0, 1}) {
-        int wrongs = 0;
-        for (int k = 1; k <= TapPairScreen::NUM_OBJECTS; ++k) {
-            wrongs += screen().correct(i, k) ? 0 : 1;
-        }
-        EXPECT_TRUE(wrongs >= 2 && wrongs <= 3) << wrongs << " wrong on side " << i;
-    }
+    openPair("hear");
+    expectWrongsBetween(2, 3);
     ASSERT_TRUE(activity().commonLayout()->skip_top_left()->visible()) << "the first tap screen's tutorial";
     tapCommon(activity().commonLayout()->skip_top_left());
     run("wait 0.2");
@@ -294,13 +317,7 @@ TEST_F(LoudQuietPlay, BothSidesPlayTheirPayoffsThenTheClosingFreePlayAndTheIndex
     run("wait 2");
     tapNode(plane);
     run("wait 2");
-    std::vector<std::string> said;
-    for (const auto& e : log()) {
-        if (e.id.rfind("vo_ex15_", 0) == 0) {
-            said.push_back(e.id);
-        }
-    }
-    EXPECT_EQ(said,
+    EXPECT_EQ(said("vo_ex15_"),
               (std::vector<std::string>{"vo_ex15_solved_loud", "vo_ex15_loudairplane", "vo_ex15_loudairplane_spn"}));
 
     // Left alone for 20 s: the back button blinks for 3.3 s and the index comes back.
@@ -310,6 +327,250 @@ TEST_F(LoudQuietPlay, BothSidesPlayTheirPayoffsThenTheClosingFreePlayAndTheIndex
     ASSERT_TRUE(waitForStep(Activity::Step::Index, 5));
     EXPECT_NEAR(find("music_activity")->time - blinked, 3.3, 0.15);
     EXPECT_FLOAT_EQ(activity().commonLayout()->back()->alpha(), 1);
+}
+
+TEST_F(TapPlay, HardAndSoftClickAtEveryTapDrakkoAnswersTheHardSideAndEachSidePaysOffInItsOrder)
+{
+    openPair("touch", "es");
+    expectWrongsBetween(2, 3);
+    tapCommon(activity().commonLayout()->skip_top_left());
+    run("wait 0.2");
+    shot("senses-hard-soft-before");
+
+    // A hard object tapped right makes Drakko nod, tapped wrong shake his head; each tap clicks and
+    // says the thing in the first language.
+    int k = 1;
+    while (screen().correct(0, k)) {
+        ++k;
+    }
+    forget();
+    tapObject(0, k);
+    run("wait 0.1");
+    EXPECT_EQ(friendNode("drakko").sequence()->stateIndex(), 2);
+    EXPECT_NE(find("sfx_generic"), nullptr);
+    tapObject(0, k);
+    run("wait 0.1");
+    EXPECT_EQ(friendNode("drakko").sequence()->stateIndex(), 1);
+    EXPECT_EQ(said("mvo_ex14_").size(), 2U);
+    for (const auto& id : said("mvo_ex14_")) {
+        EXPECT_TRUE(id.ends_with("_spn")) << id;
+    }
+
+    // The soft side: a drum roll at once, its film a second later, fading in, jumps and its line.
+    forget();
+    fixSide(1);
+    const double soft = now();
+    ASSERT_NE(find("sfx_drumroll"), nullptr);
+    ASSERT_TRUE(waitFor([&] { return find("act_payoff_soft") != nullptr; }, 3));
+    EXPECT_NEAR(find("act_payoff_soft")->time - soft, 1, 0.15);
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex14_solved_soft") != nullptr; }, 5));
+    EXPECT_NEAR(find("vo_ex14_solved_soft")->time - soft, 4, 0.15);
+    ASSERT_TRUE(waitFor([&] { return screen().finished(1); }, 10));
+    ASSERT_TRUE(waitFor([&] { return screen().side(1).getNodeAt(0).visible(); }, 10)) << "the soft payoff loops";
+    for (int c = 1; c < screen().side(1).nodeCount(); ++c) {
+        EXPECT_FLOAT_EQ(screen().side(1).getNodeAt(c).alpha(), 0) << "child " << c << ", the aliens included";
+    }
+    shot("senses-hard-soft-right-solved");
+
+    // The hard side: nothing for 3 s, then Drakko's bridge line; its end brings the film and takes
+    // Drakko out of the picture.
+    forget();
+    fixSide(0);
+    const double hard = now();
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex14_payoff_drakkobridge") != nullptr; }, 5));
+    EXPECT_NEAR(find("vo_ex14_payoff_drakkobridge")->time - hard, 3, 0.15);
+    EXPECT_EQ(find("act_payoff_hard"), nullptr);
+    ASSERT_TRUE(waitFor([&] { return find("act_payoff_hard") != nullptr; }, 10));
+    EXPECT_FALSE(friendNode("drakko").visible());
+    ASSERT_TRUE(waitFor([&] { return find("cvo_ex14_soft") != nullptr; }, 30)) << "the presenter's closing";
+    run("wait 3");
+    shot("senses-hard-soft-after");
+
+    // Free play: no solved line of the side first, the thing's words in turn, Spanish first.
+    forget();
+    auto& area = dynamic_cast<velbric::core::NodeGroup&>(*screen().layout()->getNodeById("right_area"));
+    for (int n = 0; n < 3; ++n) {
+        tapNode(area.getNodeAt(0));
+        run("wait 2");
+    }
+    EXPECT_EQ(said("mvo_ex14_"),
+              (std::vector<std::string>{"mvo_ex14_softpillow_spn", "mvo_ex14_softpillow", "mvo_ex14_softpillow_spn"}));
+    EXPECT_TRUE(said("vo_ex14_solved").empty());
+}
+
+TEST_F(TapPlay, BigAndSmallShowTheDockInTheTutorialAndASolvedLineCutByATapStillPaysOff)
+{
+    open();
+    tapSense("see");
+    ASSERT_TRUE(waitForStep(Activity::Step::Dock, 60));
+    run("wait 1");
+    tapNode(*activity().menu()->dock()->dock_see()->see_big_small());
+    ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
+    expectWrongsBetween(2, 4);
+    EXPECT_EQ(screen().objects(), 5);
+    EXPECT_FALSE(activity().menu()->touchable()) << "the menu waits for the tutorial";
+    run("wait 0.6");
+    shot("senses-big-small-before");
+
+    // The tutorial points at the sense button, slides the dock in and out, and gives the menu back.
+    forget();
+    ASSERT_TRUE(waitFor([&] { return activity().dockShowed(); }, 30)) << "the dock slides in";
+    ASSERT_TRUE(waitFor([&] { return !screen().introRunning(); }, 30));
+    EXPECT_FALSE(activity().dockShowed());
+    EXPECT_TRUE(activity().menu()->touchable());
+    EXPECT_FALSE(activity().tutorialTapping());
+
+    // Each friend answers its own side: Bommi nods at a big thing, Tamsel shakes her head at a
+    // small thing made big.
+    int k = 1;
+    while (screen().correct(0, k)) {
+        ++k;
+    }
+    tapObject(0, k);
+    run("wait 0.1");
+    EXPECT_EQ(friendNode("bommi").sequence()->stateIndex(), 1);
+    EXPECT_EQ(friendNode("tamsel").sequence()->stateIndex(), 2);
+    k = 1;
+    while (!screen().correct(1, k)) {
+        ++k;
+    }
+    tapObject(1, k);
+    run("wait 0.1");
+    EXPECT_EQ(friendNode("tamsel").sequence()->stateIndex(), 1);
+
+    // The big side is solved; while its solved line plays, the see button gives the touches back
+    // and a tap on the small side cuts the line. The big side pays off all the same.
+    forget();
+    fixSide(0);
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex13_solved_big") != nullptr; }, 4));
+    tapNode(*activity().menu()->see());
+    run("wait 1");
+    tapObject(1, k);
+    run("wait 0.1");
+    ASSERT_TRUE(waitFor([&] { return find("act_payoff_big") != nullptr; }, 3)) << "the cut line still pays off";
+    EXPECT_NE(find("vo_ex13_payoff_paintingbommi"), nullptr);
+    ASSERT_TRUE(waitFor([&] { return screen().finished(0); }, 10));
+    const bool before = screen().correct(0, 1);
+    tapObject(0, 1);
+    run("wait 0.2");
+    EXPECT_EQ(screen().correct(0, 1), before) << "a solved side stays as it is";
+
+    // Help with one small-side object left wrong asks about that one. (The dock the see button
+    // opened slides out by itself, and nothing takes touches while it slides.)
+    ASSERT_TRUE(waitFor([&] { return !activity().dockShowed() && activity().touchable(); }, 8));
+    for (int n = 1; n <= screen().objects(); ++n) {
+        int wrongs = 0;
+        for (int m = 1; m <= screen().objects(); ++m) {
+            wrongs += screen().correct(1, m) ? 0 : 1;
+        }
+        if (wrongs > 1 && !screen().correct(1, n)) {
+            tapObject(1, n);
+            run("wait 0.1");
+        }
+    }
+    forget();
+    run("wait 2");
+    tapCommon(activity().commonLayout()->help());
+    run("wait 0.2");
+    EXPECT_NE(find("vo_ex13_whataboutthisone"), nullptr);
+    fixSide(1);
+    const bool closed = waitFor([&] { return find("cvo_ex13_small") != nullptr; }, 40);
+    if (!closed) {
+        for (const auto& e : log()) {
+            std::cerr << "DBG " << e.time << " " << e.kind << " " << e.id << "\n";
+        }
+        std::cerr << "DBG fin " << screen().finished(0) << screen().finished(1) << " wrong " << !screen().correct(1, 1)
+                  << !screen().correct(1, 2) << !screen().correct(1, 3) << !screen().correct(1, 4)
+                  << !screen().correct(1, 5) << "\n";
+    }
+    ASSERT_TRUE(closed) << "the presenter's closing";
+    run("wait 3");
+    shot("senses-big-small-after");
+
+    // Free play: each thing says its words in turn, no solved line first.
+    forget();
+    auto& area = dynamic_cast<velbric::core::NodeGroup&>(*screen().layout()->getNodeById("right_area"));
+    tapNode(area.getNodeAt(0));
+    run("wait 2");
+    tapNode(area.getNodeAt(0));
+    run("wait 2");
+    EXPECT_EQ(said("mvo_ex13_"), (std::vector<std::string>{"mvo_ex13_smallcloud", "mvo_ex13_smallcloud_spn"}));
+}
+
+TEST_F(TapPlay, DimAndBrightLightEachRoomByItsLightsAndTheHintClimbsThreeSteps)
+{
+    open();
+    tapSense("see");
+    ASSERT_TRUE(waitForStep(Activity::Step::Dock, 60));
+    run("wait 1");
+    tapNode(*activity().menu()->dock()->dock_see()->see_dim_bright());
+    ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
+    expectWrongsBetween(2, 3);
+    EXPECT_EQ(screen().objects(), 3);
+    tapCommon(activity().commonLayout()->skip_top_left());
+    run("wait 0.6");
+    shot("senses-dim-bright-before");
+
+    // A room's walls and friend take the state of its level: the bright things it shows.
+    constexpr std::array kWalls{4, 1, 0, 2};  // by level, the walls' states
+    const auto levelOf = [](int i) {
+        int right = 0;
+        for (int k = 1; k <= 3; ++k) {
+            right += screen().correct(i, k) ? 1 : 0;
+        }
+        return i == 0 ? right : 3 - right;
+    };
+    const auto walls = [](int i) {
+        return friendNode(i == 0 ? "walls_dimbright_left" : "walls_dimbright_right").sequence()->stateIndex();
+    };
+    EXPECT_EQ(walls(0), kWalls.at(static_cast<std::size_t>(levelOf(0))));
+    EXPECT_EQ(walls(1), kWalls.at(static_cast<std::size_t>(levelOf(1))));
+    EXPECT_LE(levelOf(0), 1);
+    EXPECT_GE(levelOf(1), 2);
+
+    // The hint: the wrong things with the instructions, 10 s after them the hand on help, 7 s later
+    // on the sense button and back.
+    forget();
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex11_brightdim_instructions") != nullptr; }, 10));
+    const auto* instructions = find("vo_ex11_brightdim_instructions");
+    const double ended = instructions->time + activity().data().audio_vo_ex11_brightdim_instructions()->duration();
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex11_taponthisbuttonforhelp") != nullptr; }, 20));
+    EXPECT_NEAR(find("vo_ex11_taponthisbuttonforhelp")->time - ended, 10, 0.2);
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex11_tapheretoexploreother") != nullptr; }, 10));
+    EXPECT_NEAR(find("vo_ex11_tapheretoexploreother")->time - find("vo_ex11_taponthisbuttonforhelp")->time, 7, 0.2);
+
+    // A dim-room object made right darkens the room by one; Drakko nods, lit with it, then rests.
+    int k = 1;
+    while (screen().correct(1, k)) {
+        ++k;
+    }
+    const int before = levelOf(1);
+    tapObject(1, k);
+    run("wait 0.1");
+    EXPECT_EQ(levelOf(1), before - 1);
+    EXPECT_EQ(walls(1), kWalls.at(static_cast<std::size_t>(before - 1)));
+    constexpr std::array kDrakkoYes{1, 3, 4, 2};
+    EXPECT_EQ(friendNode("drakko").sequence()->stateIndex(), kDrakkoYes.at(static_cast<std::size_t>(before - 1)));
+    auto& fx = dynamic_cast<velbric::core::NodeGroup&>(*screen().layout()->getNodeById("right_fx"));
+    auto& lantern = *screen().object(1, 2).getNodeById("alien_lantern_dimbright");
+    EXPECT_EQ(fx.getNodeById("dimbright_lantern_fx")->visible(), lantern.visible()) << "the glow follows its light";
+
+    // Both rooms solved: the bright one stands at less bright, the dim one at dim, each pays off
+    // after its solved line, and the presenter names the pair.
+    forget();
+    fixSide(0);
+    EXPECT_EQ(walls(0), kWalls[3]);
+    ASSERT_TRUE(waitFor([&] { return find("act_payoff_bright") != nullptr; }, 15));
+    EXPECT_NE(find("vo_ex11_payoff_bommiawake"), nullptr);
+    ASSERT_TRUE(waitFor([&] { return screen().finished(0); }, 10));
+    ASSERT_TRUE(waitFor([&] { return !activity().dockShowed() && activity().touchable(); }, 8));
+    fixSide(1);
+    EXPECT_EQ(walls(1), kWalls[0]);
+    ASSERT_TRUE(waitFor([&] { return find("act_payoff_dim") != nullptr; }, 15));
+    ASSERT_TRUE(waitFor([&] { return find("cvo_ex11_dim") != nullptr; }, 40)) << "the presenter's closing";
+    EXPECT_FALSE(activity().data().atlas_bright()->loaded()) << "no room is ever fully bright";
+    run("wait 3");
+    shot("senses-dim-bright-after");
 }
 
 }  // namespace

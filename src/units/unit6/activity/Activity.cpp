@@ -127,7 +127,7 @@ struct StartScreen {
 
 constexpr std::array kStartScreens{
     StartScreen{"big_small",
-                nullptr,
+                &ActivityData::atlas__bigsmall,
                 &ActivityData::video_act_start_big_small,
                 {&ActivityData::audio_mvo_ex13_big, &ActivityData::audio_mvo_ex13_big_en,
                  &ActivityData::audio_mvo_ex13_big_spn},
@@ -135,7 +135,7 @@ constexpr std::array kStartScreens{
                  &ActivityData::audio_mvo_ex13_small_spn},
                 &ActivityData::audio_vo_ex13_opposites},
     StartScreen{"dim_bright",
-                nullptr,
+                &ActivityData::atlas__dimbright,
                 &ActivityData::video_act_start_dim_bright,
                 {&ActivityData::audio_mvo_ex11_bright, &ActivityData::audio_mvo_ex11_bright_en,
                  &ActivityData::audio_mvo_ex11_bright_spn},
@@ -151,7 +151,7 @@ constexpr std::array kStartScreens{
                  &ActivityData::audio_mvo_ex12_full_spn},
                 &ActivityData::audio_vo_ex12_opposites},
     StartScreen{"hard_soft",
-                nullptr,
+                &ActivityData::atlas__hardsoft,
                 &ActivityData::video_act_start_hard_soft,
                 {&ActivityData::audio_mvo_ex14_hard, &ActivityData::audio_mvo_ex14_hard_en,
                  &ActivityData::audio_mvo_ex14_hard_spn},
@@ -849,7 +849,9 @@ void Activity::killAll()
 void Activity::freeAtlas()
 {
     for (const auto& atlas :
-         {_data->atlas__bird(), _data->atlas__dock(), _data->atlas__explain(), _data->atlas__loudquiet()}) {
+         {_data->atlas__bird(), _data->atlas__dock(), _data->atlas__explain(), _data->atlas__loudquiet(),
+          _data->atlas__hardsoft(), _data->atlas__bigsmall(), _data->atlas__dimbright(), _data->atlas_dim(),
+          _data->atlas_less_dim(), _data->atlas_neutral(), _data->atlas_less_bright(), _data->atlas_bright()}) {
         atlas->unloadResources();
     }
 }

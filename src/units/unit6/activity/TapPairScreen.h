@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Ref.h"
 #include "units/shared/Film.h"
@@ -36,18 +37,49 @@ struct TapThing {
     AudioOf lineSpn = nullptr;
 };
 
-/// One side of a tap pair: its payoff and its free-play line.
-struct TapSide {
-    AtlasOf payoffAtlas;
-    AudioOf payoffVoice;   ///< 2 s after the side is solved
-    AudioOf payoffEffect;  ///< with the film, at volume 0.3; none for no effect
-    VideoOf payoff;        ///< "start", then "idle" once
-    AudioOf solvedLine;    ///< said once a visit of the activity in free play, first
-    AudioOf closingWord;   ///< the presenter's word for this side
-    bool friendReacts;     ///< the friend nods or shakes his head at taps on this side
+/// A sound started at a moment of a payoff, `after` seconds later, `times` times, at a volume.
+struct TapCue {
+    AudioOf audio = nullptr;
+    double after = 0;
+    std::int32_t times = 0;
+    double volume = 1;
 };
 
-/// A pair of the tap-to-toggle screen: its layout, lines, sides and things.
+/// A friend who answers the taps on one side: its sequence node and the states it rests in and
+/// plays when a tap makes an object right (`yes`) or wrong (`no`).
+struct TapFriend {
+    std::string_view id;
+    int side;
+    std::int32_t rest;
+    std::int32_t yes;
+    std::int32_t no;
+};
+
+/// A node clipped to a part of the play band, by its path of ids ("left.hardsofthard_river").
+struct TapClip {
+    std::string_view path;
+    float x = 0;
+    float width = 1024;
+};
+
+/// One side of a tap pair: the order of its payoff and its free-play line.
+struct TapSide {
+    AtlasOf payoffAtlas;
+    /// Said `leadAfter` s after the side is solved; its end starts the film, also when a tap or
+    /// a hint cut it. With none, the film starts `leadAfter` s after.
+    AudioOf lead;
+    double leadAfter;
+    TapCue atSolve;                  ///< at the side's last right tap
+    std::array<TapCue, 4> withFilm;  ///< counted from the film's start
+    VideoOf payoff;                  ///< "start", then `second` once
+    std::string_view second;         ///< the film's second section
+    bool hideFriend;                 ///< the side's friend leaves the picture with the film
+    AudioOf solvedLine;              ///< said once a visit of the activity in free play, first
+    AudioOf closingWord;             ///< the presenter's word for this side
+};
+
+/// A pair of the tap-to-toggle screen: its layout, lines, sides, friends and things, and the few
+/// ways in which the pairs' screens play differently.
 struct TapPair {
     std::string_view tag;
     LayoutOf layout;
@@ -55,12 +87,34 @@ struct TapPair {
     AudioOf solved;
     std::array<TapSide, 2> sides;  ///< left, then right
     std::span<const TapThing> things;
+    std::span<const TapFriend> friends;
+    std::span<const TapClip> clipped;
+    /// Pictures looped from the start, by their path of ids.
+    std::span<const std::string_view> scenery;
+    int minWrong = 2;            ///< objects of a side that start on the opposite thing, at least
+    int maxWrong = 3;            ///< and at most
+    AudioOf click = nullptr;     ///< every tap
+    bool tapStopsAll = false;    ///< a tap stops effects too, not only voices
+    bool loopsVariants = false;  ///< the shown thing loops its animation
+    bool fadesFilm = false;      ///< the payoff's picture fades in over 0.3 s
+    double hotSpotsShown = 5;    ///< how long help shows the wrong objects
+    double hintPause = 10;       ///< from the hint's instructions to its hand
+    double hintHandOff = 0;      ///< the hand fades this long after tapping help; 0 keeps it
+    AudioOf oneLeft = nullptr;   ///< help's line with one wrong object left; none: "hmmm, let's try"
+    /// The pair is seen: its sense's menu waits for the intro, the tutorial and the hint point at
+    /// it and slide the dock in and out, and counting the idle time afresh gives the touches back.
+    bool docked = false;
+    int objects = 0;       ///< objects a side that take taps, "object1" on; 0: every one
+    double introWait = 0;  ///< before the intro's instructions
+    /// The rooms are lit by their lights: every tap lights its room again, a solved room opens its
+    /// blinds, the friends are lit with their rooms, and the hint climbs three steps.
+    bool lit = false;
 
     /// The pair of that tag, if it is a tap pair with its screen built.
     [[nodiscard]] static const TapPair* find(std::string_view tag);
 };
 
-/// The tap-to-toggle pair screen: four objects a side, each showing its side's thing (child 0) or
+/// The tap-to-toggle pair screen: a few objects a side, each showing its side's thing (child 0) or
 /// the opposite one (child 1); a tap swaps them and says the thing. A side whose four objects are
 /// right plays its payoff in its half and becomes a free-play area whose things say their words
 /// in both languages; when both are, the presenter names the pair, and after 20 s untouched the
@@ -71,9 +125,6 @@ class TapPairScreen : public PairScreen,
                       public velbric::assets::AudioListener,
                       public velbric::assets::SequenceListener {
 public:
-    static constexpr int NUM_OBJECTS = 4;
-    static constexpr int MIN_INCORRECTS = 2;
-    static constexpr int MAX_INCORRECTS = 3;
     static constexpr float OFFSET_Y = 93;
     static constexpr double kPlayIdle = 8;
     static constexpr double kFinishedIdle = 20;
@@ -91,7 +142,11 @@ public:
     [[nodiscard]] const base::Ref<velbric::core::NodeGroup>& layout() const { return _screen; }
     [[nodiscard]] velbric::core::NodeGroup& side(int i) const { return i == 0 ? *_left : *_right; }
     [[nodiscard]] bool finished(int i) const { return _finished.at(static_cast<std::size_t>(i)); }
-    /// Whether the object `k` (1 to 4) of side `i` shows its side's thing.
+    /// How many objects a side has.
+    [[nodiscard]] int objects() const { return static_cast<int>(_objects[0].size()); }
+    /// The object `k` (1 to `objects()`) of side `i`, the group of its two things.
+    [[nodiscard]] velbric::core::NodeGroup& object(int i, int k) const;
+    /// Whether the object `k` of side `i` shows its side's thing.
     [[nodiscard]] bool correct(int i, int k) const;
     [[nodiscard]] bool introRunning() const;
 
@@ -109,7 +164,14 @@ private:
     void finishActivity();
     void finishFunction();
     void solvedSide(int i);
-    void sectionEnded(int i, const std::string& section);
+    void pointAtDock(common::Script& s, double dockAfterTap);
+    void relight(int i, std::string_view drakko = {});
+    [[nodiscard]] int level(int i) const;
+    void useIdle2();
+    void useIdle3();
+    void startFilm(int i);
+    void cue(const TapCue& cue);
+    void sectionEnded(int i);
     void say(const base::Ref<velbric::assets::Audio>& line);
     [[nodiscard]] const TapThing* thing(std::string_view tag) const;
     [[nodiscard]] int sideOf(const velbric::core::Node* group) const;
@@ -128,7 +190,8 @@ private:
     base::Ref<velbric::core::NodeGroup> _rightArea;
     base::Ref<velbric::core::NodeGroup> _hotspotsLeft;
     base::Ref<velbric::core::NodeGroup> _hotspotsRight;
-    base::Ref<velbric::ui::SequenceNode> _friend;
+    std::array<std::vector<base::Ref<velbric::core::NodeGroup>>, 2> _objects;
+    std::vector<base::Ref<velbric::ui::SequenceNode>> _friends;  ///< in the order of the pair's
     std::array<base::Ref<shared::Film>, 2> _films;
     base::Ref<common::Script> _script;
     std::array<bool, 2> _finished{};
@@ -136,6 +199,7 @@ private:
     bool _isTutorial = false;
     bool _closed = false;  ///< the presenter has named the pair: free play
     shared::game::Delays::Id _idle = 0;
+    bool _ladder = false;  ///< the hint's instructions are on: their end brings its second step
 };
 
 }  // namespace units::unit6::activity
