@@ -27,16 +27,27 @@ base::Ref<kidora::KidoraScene> make()
 template <class Data>
 using Activities = typename Data::template ActivityMakers<SceneMaker>;
 
+/// Calls `visit(button, maker)` for each activity button of the unit's menu, in the menu's order:
+/// the button's row in `Data::ACTIVITIES` (tag and voice line) and its maker, null when not built.
+template <class Data, class Visit>
+void forEachActivity(const Activities<Data>& makers, Visit&& visit)
+{
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(Data::ACTIVITIES)); ++i) {
+        visit(Data::ACTIVITIES[i], makers[i]);
+    }
+}
+
 /// The maker of the activity button with `tag` in the unit's menu, or none.
 template <class Data>
 SceneMaker findActivity(const Activities<Data>& makers, std::string_view tag)
 {
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(Data::ACTIVITIES)); ++i) {
-        if (Data::ACTIVITIES[i].tag == tag) {
-            return makers[i];
+    SceneMaker found = nullptr;
+    forEachActivity<Data>(makers, [&](const auto& button, SceneMaker make) {
+        if (button.tag == tag) {
+            found = make;
         }
-    }
-    return nullptr;
+    });
+    return found;
 }
 
 }  // namespace units::shared::menu

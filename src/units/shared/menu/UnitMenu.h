@@ -89,10 +89,9 @@ protected:
         c.termsFile = d.file_terms_of_use_pdf();
         c.homeGuideFile = d.file_home_guide_pdf();
         c.termsFont = d.font_terms();
-        for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(Data::ACTIVITIES)); ++i) {
-            const auto& button = Data::ACTIVITIES[i];
-            c.activities.push_back({std::string(button.tag), (d.*button.line)(), Unit::kActivities[i]});
-        }
+        forEachActivity<Data>(Unit::kActivities, [&](const auto& button, SceneMaker make) {
+            c.activities.push_back({std::string(button.tag), (d.*button.line)(), make});
+        });
         c.parentalAtlas = d.atlas_parental();
         c.creditsAtlas = d.atlas_credits();
         c.menuLayout = [&d] { return base::Ref<velbric::core::NodeGroup>(d.layout_menu()); };
@@ -142,11 +141,11 @@ std::vector<std::string_view> builtActivities()
 {
     std::vector<std::string_view> tags;
     using Data = typename Unit::MenuData;
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(Data::ACTIVITIES)); ++i) {
-        if (Unit::kActivities[i] != nullptr) {
-            tags.push_back(Data::ACTIVITIES[i].tag);
+    forEachActivity<Data>(Unit::kActivities, [&](const auto& button, SceneMaker make) {
+        if (make != nullptr) {
+            tags.push_back(button.tag);
         }
-    }
+    });
     return tags;
 }
 
