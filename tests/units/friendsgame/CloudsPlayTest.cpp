@@ -164,4 +164,85 @@ TEST_F(CloudsPlay, LevelOneAsksItsFourQuestionsPosesOneAgainAfterFiveMissesAndEn
     ASSERT_TRUE(waitFor([] { return selectionShows(); }, 6)) << "the levels come back at the payoff's end";
 }
 
+TEST_F(CloudsPlay, LevelsTwoAndThreePlayTheirRoundsToTheirPayoffsWithTheirStars)
+{
+    struct Case {
+        int level;
+        std::vector<std::string> asked;
+        int finalStars;
+    };
+    const std::vector<Case> cases{{2, {"fair", "cooperate", "talk", "generous", "thoughtful", "giggle"}, 6},
+                                  {3,
+                                   {"share", "hug", "helpful", "play", "fair", "cooperate", "talk", "generous",
+                                    "thoughtful", "giggle", "comfort", "encourage", "celebrate"},
+                                   13}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        pickLevel(c.level);
+        skipTutorial();  // The first two level selections of a run lead to the tutorial.
+        if (c.level == 2) {
+            std::vector<float> xs;
+            for (int i = 0; i < game().starsCounter().row().nodeCount(); ++i) {
+                xs.push_back(game().starsCounter().row().getNodeAt(i).x());
+            }
+            EXPECT_EQ(xs, (std::vector<float>{432, 512, 592})) << "round 2 has three stars";
+        }
+        std::vector<std::string> asked;
+        while (game().playing() && game().asking() && !game().finalScreen() && asked.size() < c.asked.size()) {
+            asked.push_back(game().correctAction().target);
+            answerRight();
+        }
+        EXPECT_EQ(asked, c.asked);
+        ASSERT_TRUE(waitFor([] { return game().finalScreen(); }, 5));
+        auto& stars =
+            dynamic_cast<NodeGroup&>(dynamic_cast<NodeGroup&>(*game().gameNode().getNodeByTag("payoff")).getNodeAt(1));
+        EXPECT_EQ(stars.nodeCount(), c.finalStars);
+        ASSERT_TRUE(waitFor([] { return selectionShows(); }, 6));
+    }
+    // The third selection of the run: no tutorial any more.
+    pickLevel(1);
+    EXPECT_EQ(game().tutorial(), Game::TUTORIAL_NONE);
+}
+
+TEST_F(CloudsPlay, NothingOfASkippedTutorialOrOfAReleasedCloudRunsOn)
+{
+    pickLevel(1);
+    // Skip while the hand carries the comfort cloud down: its steps must not reach the new game.
+    ASSERT_TRUE(waitFor(
+        [] { return game().commonLayout().hand()->visible() && game().commonLayout().hand()->alpha() > 0.9; }, 30));
+    run("wait 0.8");
+    tapNode(*game().commonLayout().skip_top_left());
+    ASSERT_TRUE(waitFor([] { return game().tutorial() == Game::TUTORIAL_NONE && game().asking(); }, 8));
+    EXPECT_EQ(game().correctAction().target, "share");
+    EXPECT_EQ(game().question(), 1U);
+    for (int i = 0; i < 6; ++i) {
+        run("wait 1");
+        EXPECT_EQ(game().question(), 1U) << "no step of the tutorial moves the new game on";
+        EXPECT_LT(starLit(1), 0.01);
+    }
+    // A wrong cloud dropped just before the right one floats back, but counts no error any more.
+    const std::string target = game().correctAction().target;
+    std::string wrong;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (const auto& d : game().correctAction().distractors) {
+                if (cloud(target) != nullptr && cloud(d) != nullptr) {
+                    wrong = d;
+                    return true;
+                }
+            }
+            return false;
+        },
+        60));
+    dragCloud(wrong);
+    dragCloud(target);
+    run("wait 2");
+    EXPECT_EQ(game().numErrors(), 0U) << "the right drop cleared the count, and the late return adds none";
+    ASSERT_TRUE(waitFor([] { return game().question() == 2; }, 15));
+    // Back from play: the level selection again.
+    tapNode(*game().commonLayout().back());
+    ASSERT_TRUE(waitFor([] { return selectionShows(); }, 3));
+    EXPECT_FALSE(game().playing());
+}
+
 }  // namespace

@@ -523,7 +523,8 @@ void Game::goBackCloud(Node& cloud, bool isError)
             } else {
                 cloud.removeFromParent(true);
             }
-            if (isError && ++_numErrors >= kErrorsToAskAgain) {
+            // A return that lands after the right cloud was dropped belongs to a question already answered.
+            if (isError && _gameNode->touchable() && ++_numErrors >= kErrorsToAskAgain) {
                 _numErrors = 0;
                 _clouds->removeAll();
                 _roundsGame->showQuestionImage(false);
