@@ -120,7 +120,8 @@ TEST_F(CloudsPlay, LevelOneAsksItsFourQuestionsPosesOneAgainAfterFiveMissesAndEn
     const double released = now();
     ASSERT_TRUE(waitFor([&] { return first.x() < units::unit5::game::Clouds::kStartX; }, 6));
     EXPECT_NEAR(now() - released, 4, 0.15) << "the level's gap";
-    run("wait 1");
+    run("wait 10");
+    EXPECT_NEAR(first.x(), 384, 40) << "about halfway along its wavy way from 1152 to -384 after half of its 20 s";
     shot("clouds-question");
 
     // Beside the basket: no error. Five wrong drops in it: the card again, for 4 s.
@@ -207,6 +208,9 @@ TEST_F(CloudsPlay, LevelsTwoAndThreePlayTheirRoundsToTheirPayoffsWithTheirStars)
 TEST_F(CloudsPlay, NothingOfASkippedTutorialOrOfAReleasedCloudRunsOn)
 {
     pickLevel(1);
+    ASSERT_TRUE(waitFor([] { return game().asking() && game().clouds().container().nodeCount() > 0; }, 5));
+    EXPECT_EQ(game().clouds().order(), (std::vector<std::string>{"share", "comfort", "celebrate", "helpful"}))
+        << "the tutorial's clouds come in a fixed order, the right one second";
     // Skip while the hand carries the comfort cloud down: its steps must not reach the new game.
     ASSERT_TRUE(waitFor(
         [] { return game().commonLayout().hand()->visible() && game().commonLayout().hand()->alpha() > 0.9; }, 30));
