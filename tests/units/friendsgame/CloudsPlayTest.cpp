@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kidora/Kidora.h"
 #include "units/shared/FallingOverlay.h"
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"
@@ -247,6 +248,42 @@ TEST_F(CloudsPlay, NothingOfASkippedTutorialOrOfAReleasedCloudRunsOn)
     tapNode(*game().commonLayout().back());
     ASSERT_TRUE(waitFor([] { return selectionShows(); }, 3));
     EXPECT_FALSE(game().playing());
+}
+
+TEST_F(CloudsPlay, TheLanguageButtonOfTheLevelsSwitchesTheVoicesAndIsKeptInTheSettings)
+{
+    ASSERT_TRUE(waitFor([] { return game().flow().ready() && current()->touchable(); }, 5));
+    auto& sentence = *game().data().audio_vo_share2();
+    const double english = sentence.duration();
+    tapNode(*game().commonLayout().locale_bottom_left());
+    EXPECT_EQ(game().game()->locale(), "es");
+    EXPECT_NE(sentence.duration(), english) << "the game's lines are the Spanish ones";
+    EXPECT_TRUE(game().commonLayout().locale_bottom_left()->selected());
+    startProgram({.seed = 11, .drawFrames = false});
+    EXPECT_EQ(kidora::Kidora::instance()->config().locale(), "es") << "the settings keep the choice";
+}
+
+TEST_F(CloudsPlay, AChildWhoWaitsHearsAPromptTwelveSecondsAfterTheQuestionAndThenEveryFifteen)
+{
+    pickLevel(1);
+    skipTutorial();
+    auto& d = game().data();
+    const auto prompting = [&] { return d.audio_vo_frg_idle1()->playing() || d.audio_vo_frg_idle2()->playing(); };
+    ASSERT_TRUE(waitFor([] { return game().commonLayout().help()->visible(); }, 12)) << "help shows after the question";
+    const double asked = now();
+    ASSERT_TRUE(waitFor(prompting, 14));
+    EXPECT_NEAR(now() - asked, 12, 0.2);
+    const double first = now();
+    ASSERT_TRUE(waitFor([&] { return !prompting(); }, 10));
+    ASSERT_TRUE(waitFor(prompting, 16));
+    EXPECT_NEAR(now() - first, 15, 0.2);
+    // Help asks the question again; pressed while it speaks, it only starts the wait afresh.
+    tapNode(*game().commonLayout().help());
+    auto& sentence = *game().correctAction().audio2;
+    EXPECT_FALSE(sentence.playing()) << "a prompt was still speaking";
+    ASSERT_TRUE(waitFor([&] { return !prompting(); }, 10));
+    tapNode(*game().commonLayout().help());
+    EXPECT_TRUE(sentence.playing());
 }
 
 }  // namespace
