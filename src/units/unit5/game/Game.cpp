@@ -1,0 +1,666 @@
+#include "units/unit5/game/Game.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "kidora/Kidora.h"
+#include "tween/Juggler.h"
+#include "units/shared/game/RunRecord.h"
+#include "units/unit5/game/Clouds.h"
+#include "units/unit5/game/DropZone.h"
+#include "units/unit5/game/RoundsGame.h"
+#include "units/unit5/game/StarsCounter.h"
+#include "units/unit5/game/snow/Snow.h"
+#include "velbric/assets/Animation.h"
+#include "velbric/assets/Audio.h"
+#include "velbric/assets/AudioEvent.h"
+#include "velbric/assets/AudioManager.h"
+#include "velbric/assets/AudioType.h"
+#include "velbric/assets/VideoTexture.h"
+#include "velbric/core/Touch.h"
+#include "velbric/core/TouchEvent.h"
+#include "velbric/math/MathUtil.h"
+#include "velbric/ui/ActionEvent.h"
+#include "velbric/ui/AnimationNode.h"
+#include "velbric/ui/Button.h"
+
+namespace units::unit5::game {
+
+using shared::game::GameFlow;
+using velbric::assets::Audio;
+using velbric::assets::AudioManager;
+using velbric::assets::AudioType;
+using velbric::core::Node;
+using velbric::core::NodeGroup;
+using velbric::math::MathUtil;
+
+namespace {
+
+constexpr double kMusicVolume = 0.2;
+constexpr double kPickWait = 1;  // the level line, then the game
+constexpr double kRestartFade = 0.5;
+constexpr double kRestartDark = 0.5;  // transparent between the fade out and the fade in
+constexpr double kGrabGrow = 0.2;
+constexpr double kGlide = 0.3;
+constexpr float kDropAtX = 500;
+constexpr float kDropAtY = 600;
+constexpr double kFadeDropped = 1;
+constexpr double kCorrectAfter = 0.5;
+constexpr double kStarAfter = 2;
+constexpr double kBackAfterWrong = 1;
+constexpr double kPlatformAfter = 0.5;
+constexpr double kTutorialEndAfter = 1.5;
+constexpr double kFirstIdle = 12;
+constexpr double kLaterIdle = 15;
+constexpr double kHomeFade = 0.3;
+constexpr double kPayoffFade = 0.3;
+constexpr double kStarFall = 5;
+constexpr float kStarTop = 30;
+constexpr float kStarStep = 60;
+constexpr float kStarBottom = 768;
+constexpr std::array<float, 3> kStarColumns{200, 800, 500};  // left, right, centre: the order they are made
+
+/// The final screen's stars of each level, by column (left, centre, right); each level's total is
+/// its number of questions.
+struct PayOff {
+    int leftStars;
+    int centerStars;
+    int rightStars;
+};
+constexpr std::array kPayOffDataArray{PayOff{0, 0, 0}, PayOff{1, 2, 1}, PayOff{2, 2, 2}, PayOff{4, 5, 4}};
+
+/// The effect that some films repeat while they wait: which film and section, when first, and
+/// how often after (0: not again).
+struct IdleEffect {
+    std::string_view video;
+    std::string_view section;
+    bool drakko;  ///< the "be fair" effect, else Mippo's chatter
+    double first;
+    double every;
+};
+constexpr std::array kIdleEffects{
+    IdleEffect{"fair", "enter", true, 3.5, 0},   IdleEffect{"fair", "enter", true, 7, 0},
+    IdleEffect{"fair", "idle", true, 1, 3.8},    IdleEffect{"generous", "enter", true, 3.5, 0},
+    IdleEffect{"generous", "enter", true, 7, 0}, IdleEffect{"generous", "idle", true, 1, 3.8},
+    IdleEffect{"talk", "idle", false, 0.1, 3.8},
+};
+
+bool voicePlaying()
+{
+    return AudioManager::playing(AudioType::VOICE);
+}
+
+}  // namespace
+
+unsigned Game::numStarts()
+{
+    return shared::game::RunRecord::of(5, "friends").counter;
+}
+
+base::Ref<GameData> Game::readData()
+{
+    return base::make<GameData>();
+}
+
+Game::Game() : units::unit5::KidoraScene(readData())
+{
+    _data = base::cast<GameData>(base::Ref<velbric::core::SceneData>(sceneData()));
+    RoundsData::fillData(_dataRound1, _dataRound2, _dataRound3, _dataRound4, *_data);
+    auto& d = *_data;
+    _flow = std::make_unique<GameFlow>(
+        *this, d, _delays,
+        GameFlow::Setup{
+            .pickLines = {d.audio_vo_level_1()->id(), d.audio_vo_level_2()->id(), d.audio_vo_level_3()->id()},
+            .pickWait = kPickWait,
+            .fadeOut = kRestartFade,
+            .homeFade = kHomeFade},
+        GameFlow::Game{.selector = [this] { return makeSelector(); },
+                       .picked = [this](int level) { picked(level); },
+                       .play = [this](int /*level*/) { play(); },
+                       .clear = [this] { clearStage(); }});
+}
+
+void Game::onAddedToStage()
+{
+    units::unit5::KidoraScene::onAddedToStage();
+    commonKit().loadResources();
+    _flow->showSelection();
+}
+
+void Game::onDispose()
+{
+    clearStage();
+    _flow = nullptr;
+    units::unit5::KidoraScene::onDispose();
+}
+
+void Game::update(double seconds)
+{
+    _delays.advance(seconds);
+    if (_confeti) {
+        _confeti->update(seconds);
+    }
+}
+
+const QuestionRecord& Game::correctAction() const
+{
+    if (_correctAction == nullptr) {
+        throw std::logic_error("Game.correctAction(): no question asked yet");
+    }
+    return *_correctAction;
+}
+
+const Round& Game::dataRound(unsigned round) const
+{
+    switch (round) {
+        case 1:
+            return _dataRound1;
+        case 2:
+            return _dataRound2;
+        case 3:
+            return _dataRound3;
+        case 4:
+            return _dataRound4;
+        default:
+            throw std::out_of_range("Game.dataRound(): no round " + std::to_string(round));
+    }
+}
+
+const QuestionRecord* Game::findRecord(const std::string& target) const
+{
+    for (unsigned r = 1; r <= 4; ++r) {
+        for (const auto& record : dataRound(r)) {
+            if (record.target == target) {
+                return &record;
+            }
+        }
+    }
+    return nullptr;
+}
+
+NodeGroup& Game::zoneGroup(bool front) const
+{
+    return dynamic_cast<NodeGroup&>(*_gameNode->getNodeByTag(front ? "drop_foreground" : "drop_background"));
+}
+
+// The level selection.
+
+base::Ref<NodeGroup> Game::makeSelector()
+{
+    _confeti = nullptr;
+    auto& d = *_data;
+    for (const auto& picture :
+         {d.animation_img_background(), d.animation_img_levels(), d.animation_btn_level1(),
+          d.animation_btn_level1_tapped(), d.animation_btn_level2(), d.animation_btn_level2_tapped(),
+          d.animation_btn_level3(), d.animation_btn_level3_tapped(), d.animation_game_still_payoff_end_level(),
+          d.animation_game_render_star()}) {
+        picture->loadResources();
+    }
+    for (const auto& sound :
+         {d.audio_click_audio(), d.audio_vo_level_1(), d.audio_vo_level_2(), d.audio_vo_level_3()}) {
+        sound->loadResources();
+    }
+    auto music = d.audio_musica_game();
+    music->stop();
+    music->setVolume(kMusicVolume);
+    music->play(-1);
+    auto selector = base::cast<NodeGroup>(base::Ref<Node>(d.layout_levelselector()));
+    for (auto& button : selector->getNodesByClass<velbric::ui::Button>()) {
+        base::cast<velbric::ui::Button>(button)->setActionListener(this);
+    }
+    _commonLayout = commonData().layout_all();
+    _commonLayout->setMode(common::CommonLayout::MODE_HOME | common::CommonLayout::MODE_LOCALE_BOTTOM_LEFT);
+    _commonLayout->setButtonsListener(this);
+    selector->addNode(_commonLayout);
+    ++shared::game::RunRecord::of(5, "friends").counter;
+    return selector;
+}
+
+void Game::picked(int level)
+{
+    _level = static_cast<unsigned>(std::clamp(level, 1, 3));
+    _round = _level == 2 ? 2 : 1;
+    _endRound = _level == 1 ? 1 : _level == 2 ? 3 : 4;
+}
+
+void Game::play()
+{
+    if (!_gameLoaded) {
+        _gameLoaded = true;
+        if (auto* host = kidora::Kidora::instance()) {
+            host->loadResourcesAsynchronously(*_data, nullptr, false);
+            return;  // onLoadComplete starts the game.
+        }
+        _data->loadResources();
+    }
+    // Later games of the scene: a moment of nothing after the selection's fade, then the game fades in.
+    setAlpha(0);
+    _delays.after(kRestartDark, [this] {
+        startGame();
+        tween::to(this, kRestartFade, {.alpha = 1});
+    });
+}
+
+void Game::onLoadComplete()
+{
+    startGame();
+}
+
+// A game.
+
+void Game::startGame()
+{
+    // Whatever the last game or its tutorial left waiting goes now.
+    _delays.cancelAll();
+    tween::juggler().killAll(false);
+    if (_tutorialScript) {
+        _tutorialScript->reset();
+    }
+    if (_film) {
+        _film->stop();
+    }
+    _confeti = nullptr;
+    _correctAction = nullptr;
+    _dragged = nullptr;
+    _idleTimer = 0;
+    _idleEffects.clear();
+    _roundsGame = nullptr;
+    _clouds = nullptr;
+    _dropZone = nullptr;
+    _starsCounter = nullptr;
+    removeNodes(true);
+
+    _gameNode = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_game()));
+    addNode(_gameNode);
+    _videoContainer = base::cast<NodeGroup>(_gameNode->getNodeByTag("video_container"));
+    _film = base::make<shared::Film>();
+    _film->setTouchable(false);
+    _videoContainer->addNode(_film);
+    for (const char* section :
+         {"enter", "incorrect", "correct", "payoff1", "payoff2", "payoff3", "payoff4", "payoff5"}) {
+        _film->onSectionEnd(
+            section, [this, name = std::string(section)](velbric::assets::VideoTexture&) { sectionEnded(name); });
+    }
+    _commonLayout = commonData().layout_all();
+    _commonLayout->setButtonsListener(this);
+    addNode(_commonLayout);
+    setAlpha(1);
+
+    _dropZone = std::make_unique<DropZone>(*this);
+    _clouds = std::make_unique<Clouds>(*this);
+    _roundsGame = std::make_unique<RoundsGame>(*this);
+    _starsCounter = std::make_unique<StarsCounter>(*this);
+    _starsCounter->updateStarCounter();
+    _tutorialScript = base::make<common::Script>(this, _commonLayout);
+    setTutorial(numStarts() <= 2 && _tutorial == TUTORIAL_NONE ? TUTORIAL_1 : TUTORIAL_NONE);
+}
+
+void Game::setTutorial(unsigned mode)
+{
+    _tutorial = mode;
+    _tutorialScript->reset();
+    auto& s = *_tutorialScript;
+    auto& d = *_data;
+    switch (mode) {
+        case TUTORIAL_1:
+            s.layout(common::CommonLayout::MODE_SKIP_TOP_LEFT)
+                .call([this] { _roundsGame->showTutorial(); })
+                .wait(3)
+                .audio(d.audio_vo_frg_tutorial2())
+                .wait(1)
+                .audio(d.audio_vo_frg_tutorial3());
+            s.play();
+            break;
+        case TUTORIAL_2:
+            // The demonstration ends here, whether it played out or was skipped: nothing of it waits on.
+            tween::juggler().killAll(false);
+            _delays.cancelAll();
+            _clouds->removeAll();
+            _commonLayout->setMode(common::CommonLayout::MODE_SKIP_TOP_LEFT | common::CommonLayout::MODE_HELP);
+            _commonLayout->help()->setEnabled(false);
+            _clouds->resetHand();
+            s.layout(common::CommonLayout::MODE_SKIP_TOP_LEFT | common::CommonLayout::MODE_HELP)
+                .handInverted(true)
+                .handVisible()
+                .async()
+                .audio(d.audio_vo_frg_tutorialskip())
+                .handHelp(1, true)
+                .wait(2)
+                .handInvisible()
+                .wait(1)
+                .onFinish([this] { _delays.after(0, [this] { startGame(); }); });
+            s.play();
+            break;
+        default:
+            _commonLayout->setMode(common::CommonLayout::MODE_BACK_HELP);
+            _commonLayout->help()->setEnabled(true);
+            _roundsGame->startRound();
+            showHelp(false);
+            break;
+    }
+}
+
+void Game::showHelp(bool shown)
+{
+    if (_commonLayout) {
+        _commonLayout->help()->setVisible(shown);
+    }
+}
+
+// Films.
+
+void Game::playSection(const std::string& section, velbric::assets::VideoTexture& video, int loops)
+{
+    _videoContainer->setX(0);
+    if (section == "correct") {
+        showHelp(false);
+        _delays.after(kPlatformAfter, _gameNode.get(), [this] { _data->audio_sfx_platformrise()->play(); });
+    }
+    armIdleEffect(video.id(), section);
+    _film->play(video, section, loops);
+    if (section.find("payoff") != std::string::npos && _round == _endRound) {
+        showHelp(false);
+        showPayOffScreen();
+    }
+}
+
+void Game::armIdleEffect(const std::string& video, const std::string& section)
+{
+    for (const auto id : _idleEffects) {
+        _delays.cancel(id);
+    }
+    _idleEffects.clear();
+    for (const auto& e : kIdleEffects) {
+        if (e.video == video && e.section == section) {
+            auto effect = e.drakko ? _data->audio_sfx_befair_drakko() : _data->audio_sfx_talk_mippo();
+            const double every = e.every;
+            _idleEffects.push_back(
+                _delays.after(e.first, _film.get(), [this, effect, every] { idleEffect(effect, every); }));
+        }
+    }
+}
+
+void Game::idleEffect(const base::Ref<Audio>& effect, double every)
+{
+    if (!voicePlaying()) {
+        effect->play();
+    }
+    if (every > 0) {
+        _idleEffects.push_back(_delays.after(every, _film.get(), [this, effect, every] { idleEffect(effect, every); }));
+    }
+}
+
+void Game::sectionEnded(const std::string& section)
+{
+    auto* current = _film->current();
+    if (current == nullptr) {
+        return;
+    }
+    if (section == "enter" || section == "incorrect") {
+        playSection("idle", *current, -1);
+    } else if (section == "correct") {
+        if (_tutorial == TUTORIAL_NONE) {
+            _roundsGame->startRound();
+        } else {
+            _delays.after(kTutorialEndAfter, _gameNode.get(), [this] { setTutorial(TUTORIAL_2); });
+        }
+    } else if (_round == _endRound + 1) {
+        removeAll();
+    } else {
+        _starsCounter->updateStarCounter();
+        _roundsGame->startRound();
+    }
+}
+
+// Dragging a cloud.
+
+void Game::onTouchEvent(velbric::core::TouchEvent& event)
+{
+    Node* cloud = event.node();
+    if (!_clouds || cloud == nullptr || cloud->parent() != &_clouds->container() || cloud->tag().empty()) {
+        return;
+    }
+    const velbric::core::Touch& touch = event.touch();
+    if (touch.isBegan()) {
+        if (!_dragged && !cloud->userObject().has_value()) {
+            grab(*cloud);
+        }
+        return;
+    }
+    if (_dragged.peek() != cloud) {
+        return;
+    }
+    auto copy = std::any_cast<base::Weak<NodeGroup>>(cloud->userObject()).lock();
+    if (!copy) {
+        return;
+    }
+    if (touch.isMoved()) {
+        const auto at = touch.getLocation(_clouds->container());
+        copy->setPosition(at.x, at.y);
+    } else if (touch.isEnded()) {
+        drop(*cloud);
+    }
+}
+
+void Game::grab(Node& cloud)
+{
+    _dragged = &cloud;
+    _dropZone->showZone("blue");
+    _clouds->duplicate(cloud);
+    cloud.setAlpha(0);
+    shared::stopMedia(shared::media::kVoices);
+    if (const QuestionRecord* record = findRecord(cloud.tag())) {
+        record->audio->play();
+    }
+}
+
+void Game::drop(Node& cloud)
+{
+    _dragged = nullptr;
+    showHelp(true);
+    cloud.setTouchable(false);
+    auto copy = std::any_cast<base::Weak<NodeGroup>>(cloud.userObject()).lock();
+    const auto bounds = copy->getBounds(this);
+    const bool inside = bounds.right() > kDropX && bounds.x < kDropX + kDropWidth && bounds.bottom() > kDropY &&
+                        bounds.y < kDropY + kDropHeight;
+    if (!inside) {
+        resetIdle(true);
+        _data->audio_sfx_game_fallonube()->play();
+        goBackCloud(cloud, false);
+        return;
+    }
+    tween::to(copy, kGlide, {.x = kDropAtX, .y = kDropAtY});
+    const QuestionRecord& record = correctAction();
+    if (cloud.tag() == record.target) {
+        resetIdle(false);
+        if (record.audio3) {
+            record.audio3->play();
+        }
+        _numErrors = 0;
+        _gameNode->setTouchable(false);
+        _dropZone->showZone("green");
+        tween::to(copy.get(), kFadeDropped, {.alpha = 0}).delay(kGlide).onComplete(_gameNode.get(), [this] {
+            _clouds->hideAll();
+        });
+        _data->audio_sfx_game_aciertonube()->play();
+        auto* owner = _gameNode.get();
+        _delays.after(kCorrectAfter, owner, [this] {
+            playSection("correct", *correctAction().video);
+            _dropZone->hideZones();
+        });
+        _delays.after(kStarAfter, owner, [this] { _starsCounter->animateCorrectStar(static_cast<int>(_question)); });
+        return;
+    }
+    resetIdle(true);
+    _dropZone->showZone("red");
+    playSection("incorrect", *record.video);
+    _data->audio_sfx_game_fallonube()->play();
+    shared::stopMedia(shared::media::kVoices);
+    const std::array wrong{_data->audio_vo_frg_wrong1(), _data->audio_vo_frg_wrong2(), _data->audio_vo_frg_wrong3()};
+    wrong.at(static_cast<std::size_t>(MathUtil::random(0, 2)))->play();
+    // Bound to the cloud: a cloud released meanwhile (a right drop, the question posed again) is not brought back.
+    _delays.after(kBackAfterWrong, &cloud, [this, &cloud] { goBackCloud(cloud, true); });
+}
+
+void Game::goBackCloud(Node& cloud, bool isError)
+{
+    auto copy = std::any_cast<base::Weak<NodeGroup>>(cloud.userObject()).lock();
+    if (!copy) {
+        return;
+    }
+    const bool drifting = tween::juggler().isTweening(&cloud);
+    tween::juggler().pauseTweensOf(&cloud, true);
+    tween::to(copy, kGlide, {.x = cloud.x() + cloud.width() / 2, .y = cloud.y() + cloud.height() / 2, .scale = 1})
+        .onComplete(copy.get(), [this, &cloud, copy = copy.get(), drifting, isError] {
+            _dropZone->showZone("white");
+            cloud.setAlpha(1);
+            cloud.setTouchable(true);
+            cloud.setUserObject({});
+            copy->removeFromParent(true);
+            if (drifting) {
+                tween::juggler().pauseTweensOf(&cloud, false);
+            } else {
+                cloud.removeFromParent(true);
+            }
+            // A return that lands after the right cloud was dropped belongs to a question already answered.
+            if (isError && _gameNode->touchable() && ++_numErrors >= kErrorsToAskAgain) {
+                _numErrors = 0;
+                _clouds->removeAll();
+                _roundsGame->showQuestionImage(false);
+            }
+        });
+}
+
+// Lines and prompts.
+
+void Game::onAudioEvent(const velbric::assets::AudioEvent& event)
+{
+    if (event.type() != velbric::assets::AudioEvent::FINISH || _correctAction == nullptr ||
+        event.audio() != _correctAction->audio2.get()) {
+        return;
+    }
+    resetIdle(true);
+    showHelp(true);
+}
+
+void Game::resetIdle(bool reactivate)
+{
+    _delays.cancel(_idleTimer);
+    _idleTimer = reactivate ? _delays.after(kFirstIdle, [this] { playAudioIdle(); }) : 0;
+}
+
+void Game::playAudioIdle()
+{
+    if (!voicePlaying() && _tutorial == TUTORIAL_NONE) {
+        (MathUtil::random(1, 2) == 1 ? _data->audio_vo_frg_idle1() : _data->audio_vo_frg_idle2())->play();
+    }
+    _idleTimer = _delays.after(kLaterIdle, [this] { playAudioIdle(); });
+}
+
+// The final screen.
+
+void Game::showPayOffScreen()
+{
+    (MathUtil::random(1, 2) == 1 ? _data->audio_vo_frg_win1() : _data->audio_vo_frg_win2())->play();
+    auto payoff = base::cast<NodeGroup>(_gameNode->getNodeByTag("payoff"));
+    tween::to(payoff, kPayoffFade, {.alpha = 1});
+    _starsCounter->hide();
+    const PayOff& p = kPayOffDataArray.at(_level);
+    const int n = p.leftStars + p.centerStars + p.rightStars;
+    auto& stars = dynamic_cast<NodeGroup&>(payoff->getNodeAt(1));
+    const std::array counts{p.leftStars, p.rightStars, p.centerStars};
+    for (std::size_t column = 0; column < counts.size(); ++column) {
+        const bool centre = column == 2;
+        for (int i = 0; i < counts.at(column); ++i) {
+            auto star = _starsCounter->litStar();
+            star->setPosition(kStarColumns.at(column), kStarTop + kStarStep * static_cast<float>(i));
+            stars.addNode(star);
+            const int k = centre ? i : i + 1;
+            const double delay = std::max(0.0, (n / 3.0 - k) / 3.0);
+            tween::to(star, kStarFall, {.y = kStarBottom, .alpha = 0}).ease(tween::ease::expoIn).delay(delay);
+        }
+    }
+    _confeti = base::make<snow::Snow>(*_data->animation_confeti());
+    dynamic_cast<NodeGroup&>(payoff->getNodeAt(0)).addNode(_confeti);
+    _confeti->start();
+}
+
+// Buttons.
+
+void Game::onActionEvent(const velbric::ui::ActionEvent& event)
+{
+    auto* button = event.button();
+    const std::string& tag = button->tag();
+    if (_commonLayout && button == _commonLayout->locale_bottom_left().get()) {
+        switchLanguage();
+    } else if (tag == commonData().tag_common_skip()) {
+        button->setEnabled(false);
+        setTutorial(TUTORIAL_2);
+    } else if (tag == commonData().tag_common_home()) {
+        resetIdle(false);
+        _flow->home();
+    } else if (tag == commonData().tag_common_back()) {
+        resetIdle(false);
+        removeAll();
+    } else if (tag == commonData().tag_common_help()) {
+        if (!voicePlaying() && _correctAction != nullptr) {
+            _correctAction->audio2->setListener(this);
+            _correctAction->audio2->play();
+        }
+        resetIdle(true);
+    } else if (tag.size() == 7 && tag.starts_with("button")) {
+        _flow->pick(tag[6] - '0');
+    }
+}
+
+void Game::switchLanguage()
+{
+    const std::string locale = game()->locale() == "en" ? "es" : "en";
+    game()->setLocale(locale);
+    if (auto* kidora = kidora::Kidora::instance()) {
+        kidora->config().setLocale(locale);
+        kidora->config().save();
+    }
+    _data->reloadLocale(locale);
+    _commonLayout->setMode(common::CommonLayout::MODE_HOME | common::CommonLayout::MODE_LOCALE_BOTTOM_LEFT);
+}
+
+// Clearing.
+
+void Game::removeAll()
+{
+    _flow->back();
+}
+
+void Game::clearStage()
+{
+    tween::juggler().killAll(false);
+    shared::stopMedia(shared::media::kVoices | shared::media::kEffects | shared::media::kAnimations |
+                      shared::media::kAnimators | shared::media::kVideos);
+    _delays.cancelAll();
+    _idleTimer = 0;
+    _idleEffects.clear();
+    if (_tutorialScript) {
+        _tutorialScript->dispose();
+        _tutorialScript = nullptr;
+    }
+    if (_film) {
+        _film->stop();
+    }
+    _film = nullptr;
+    _confeti = nullptr;
+    _correctAction = nullptr;
+    _dragged = nullptr;
+    _roundsGame = nullptr;
+    _clouds = nullptr;
+    _dropZone = nullptr;
+    _starsCounter = nullptr;
+    _commonLayout = nullptr;
+    _videoContainer = nullptr;
+    _gameNode = nullptr;
+    setAlpha(1);
+    removeNodes(true);
+}
+
+}  // namespace units::unit5::game

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+#include "units/shared/Film.h"
+#include "units/shared/game/Delays.h"
+#include "units/shared/game/GameFlow.h"
+#include "units/unit5/KidoraScene.h"
+#include "units/unit5/common/Kit.h"
+#include "units/unit5/game/GameData.h"
+#include "units/unit5/game/RoundsData.h"
+#include "velbric/assets/AudioListener.h"
+#include "velbric/core/NodeGroup.h"
+#include "velbric/ui/ActionListener.h"
+
+namespace units::unit5::game {
+
+class Clouds;
+class DropZone;
+class RoundsGame;
+class StarsCounter;
+namespace snow {
+class Snow;
+}
+
+/// Unit 5's friendship game. A film shows two friends in a moment a child knows, and four clouds
+/// drift across the sky, each with a picture of a friendly thing to do; the child drags the one
+/// that fits into the basket. The right one plays the friendly thing and lights a star, a wrong
+/// one plays the friend still waiting and floats back; five wrong drops pose the question again.
+/// Level 1 plays round 1, level 2 rounds 2 and 3, level 3 all four (13 questions); each round ends
+/// on a payoff film and the level on falling stars and confetti. Before a game started from one of
+/// the first two level selections of a run, the hand shows how.
+///
+/// The scene owns its bindings, its round lists and, for each game, its parts (the questions,
+/// the clouds, the basket and the stars); it is their touch, film and line listener.
+class Game : public KidoraScene, public velbric::ui::ActionListener, public velbric::assets::AudioListener {
+    VELBRIC_NODE(Game, "units.unit5.game::Game")
+public:
+    static constexpr unsigned TUTORIAL_NONE = 0;
+    static constexpr unsigned TUTORIAL_1 = 1;
+    static constexpr unsigned TUTORIAL_2 = 2;
+    /// Where a dropped cloud counts, in scene space.
+    static constexpr float kDropX = 340;
+    static constexpr float kDropY = 600;
+    static constexpr float kDropWidth = 340;
+    static constexpr float kDropHeight = 50;
+    static constexpr unsigned kErrorsToAskAgain = 5;
+
+    Game();
+
+    void update(double seconds) override;
+    void onActionEvent(const velbric::ui::ActionEvent& event) override;
+    void onTouchEvent(velbric::core::TouchEvent& event) override;
+    void onAudioEvent(const velbric::assets::AudioEvent& event) override;
+    void onLoadComplete() override;
+
+    /// Plays `section` of `video` in the film holder, which comes back to x 0.
+    void playSection(const std::string& section, velbric::assets::VideoTexture& video, int loops = 0);
+
+    // What the parts and the tests read.
+    [[nodiscard]] GameData& data() const { return *_data; }
+    [[nodiscard]] unsigned level() const { return _level; }
+    [[nodiscard]] unsigned round() const { return _round; }
+    [[nodiscard]] unsigned endRound() const { return _endRound; }
+    [[nodiscard]] unsigned question() const { return _question; }
+    [[nodiscard]] const QuestionRecord& correctAction() const;
+    [[nodiscard]] bool asking() const { return _correctAction != nullptr; }
+    [[nodiscard]] const Round& dataRound(unsigned round) const;
+    /// The record of an action, searched in rounds 1 to 4; none for another name.
+    [[nodiscard]] const QuestionRecord* findRecord(const std::string& target) const;
+    [[nodiscard]] unsigned tutorial() const { return _tutorial; }
+    [[nodiscard]] unsigned startRoundCorrectPosition() const { return _startRoundCorrectPosition; }
+    [[nodiscard]] unsigned numErrors() const { return _numErrors; }
+    [[nodiscard]] velbric::core::NodeGroup& gameNode() const { return *_gameNode; }
+    [[nodiscard]] velbric::core::NodeGroup& videoContainer() const { return *_videoContainer; }
+    [[nodiscard]] shared::Film& film() const { return *_film; }
+    [[nodiscard]] common::CommonLayout& commonLayout() const { return *_commonLayout; }
+    /// The basket's looks: "drop_foreground" or "drop_background".
+    [[nodiscard]] velbric::core::NodeGroup& zoneGroup(bool front) const;
+    [[nodiscard]] RoundsGame& roundsGame() const { return *_roundsGame; }
+    [[nodiscard]] Clouds& clouds() const { return *_clouds; }
+    [[nodiscard]] DropZone& dropZone() const { return *_dropZone; }
+    [[nodiscard]] StarsCounter& starsCounter() const { return *_starsCounter; }
+    [[nodiscard]] shared::game::Delays& delays() { return _delays; }
+    [[nodiscard]] shared::game::GameFlow& flow() const { return *_flow; }
+    [[nodiscard]] snow::Snow* confeti() const { return _confeti.get(); }
+    [[nodiscard]] bool playing() const { return _roundsGame != nullptr; }
+    [[nodiscard]] bool finalScreen() const { return _confeti != nullptr; }
+    /// Level selections shown in this run of the application.
+    [[nodiscard]] static unsigned numStarts();
+
+    // What the parts write.
+    void setQuestion(unsigned question) { _question = question; }
+    void setRound(unsigned round) { _round = round; }
+    void setCorrectAction(const QuestionRecord* record) { _correctAction = record; }
+    void setStartRoundCorrectPosition(unsigned place) { _startRoundCorrectPosition = place; }
+
+protected:
+    void onAddedToStage() override;
+    void onDispose() override;
+
+private:
+    static base::Ref<GameData> readData();
+    base::Ref<velbric::core::NodeGroup> makeSelector();
+    void picked(int level);
+    void play();
+    void startGame();
+    void setTutorial(unsigned mode);
+    void sectionEnded(const std::string& section);
+    void armIdleEffect(const std::string& video, const std::string& section);
+    void idleEffect(const base::Ref<velbric::assets::Audio>& effect, double every);
+    void grab(velbric::core::Node& cloud);
+    void drop(velbric::core::Node& cloud);
+    void goBackCloud(velbric::core::Node& cloud, bool isError);
+    void showPayOffScreen();
+    void resetIdle(bool reactivate = true);
+    void playAudioIdle();
+    void showHelp(bool shown);
+    void switchLanguage();
+    void removeAll();
+    void clearStage();
+
+    base::Ref<GameData> _data;
+    shared::game::Delays _delays{*this};
+    std::unique_ptr<shared::game::GameFlow> _flow;
+    Round _dataRound1;
+    Round _dataRound2;
+    Round _dataRound3;
+    Round _dataRound4;
+
+    unsigned _level = 1;
+    unsigned _round = 1;
+    unsigned _endRound = 1;
+    unsigned _question = 0;
+    const QuestionRecord* _correctAction = nullptr;
+    unsigned _numErrors = 0;
+    unsigned _tutorial = TUTORIAL_NONE;
+    unsigned _startRoundCorrectPosition = 0;
+    bool _gameLoaded = false;
+    base::Weak<velbric::core::Node> _dragged;  ///< the cloud under the finger
+    shared::game::Delays::Id _idleTimer = 0;
+    std::vector<shared::game::Delays::Id> _idleEffects;
+
+    base::Ref<velbric::core::NodeGroup> _gameNode;
+    base::Ref<velbric::core::NodeGroup> _videoContainer;
+    base::Ref<shared::Film> _film;
+    base::Ref<common::CommonLayout> _commonLayout;
+    base::Ref<common::Script> _tutorialScript;
+    base::Ref<snow::Snow> _confeti;
+    std::unique_ptr<DropZone> _dropZone;
+    std::unique_ptr<Clouds> _clouds;
+    std::unique_ptr<RoundsGame> _roundsGame;
+    std::unique_ptr<StarsCounter> _starsCounter;
+};
+
+}  // namespace units::unit5::game
