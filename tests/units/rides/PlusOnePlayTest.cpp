@@ -53,8 +53,8 @@ protected:
 
 // The first visit of a run: after the tour the line is empty, the tour's martian is back on the
 // grass and the sign shows 0. The child drags all ten in, Okki cheers, the child hands out ten
-// treats, the last while the hand-out help plays; 3.5 s after the last has left, Drakko's popcorn
-// stand stands ready with three to six already in line.
+// treats, one with the idle hand's help and the last while the help plays; 3.5 s after the last
+// has left, Drakko's popcorn stand stands ready with three to six already in line.
 TEST_F(PlusOnePlay, FirstVisitTenInTenServedAndThePopcornStandOpens)
 {
     openStand();
@@ -96,7 +96,7 @@ TEST_F(PlusOnePlay, FirstVisitTenInTenServedAndThePopcornStandOpens)
     shot("rides-plusone-cheer");
     ASSERT_TRUE(waitFor([] { return stand().commonLayout()->help()->touchable() && stand().idle().running(); }, 10));
 
-    for (int served = 1; served <= 9; ++served) {
+    for (int served = 1; served <= 8; ++served) {
         tapNode(stand().aliens().front()->node());
         EXPECT_EQ(stand().counter().value(), 10 - served) << "one fewer in line";
         run("wait 0.6");
@@ -104,7 +104,18 @@ TEST_F(PlusOnePlay, FirstVisitTenInTenServedAndThePopcornStandOpens)
             shot("rides-plusone-serving");
         }
     }
-    ASSERT_TRUE(waitFor([] { return stand().tutorial()->playing(); }, 12)) << "the hand-out help after 7 s";
+    // Idle: 7 s, the hand-out help (4 s), 10 s, a helped serve of the martian that joined last.
+    ASSERT_TRUE(waitFor([] { return stand().tutorial()->playing(); }, 8)) << "the hand-out help after 7 s";
+    ASSERT_TRUE(waitFor([] { return !stand().tutorial()->playing(); }, 5));
+    const std::int32_t last = stand().aliensInLine().back();
+    ASSERT_TRUE(waitFor([] { return stand().tutorial()->playing(); }, 11)) << "the helped serve";
+    ASSERT_TRUE(waitFor([last] { return stand().martian(last).state() == GreenAlien::State::Served; }, 4));
+    EXPECT_EQ(stand().counter().value(), 1);
+
+    // The last one is served while the help plays: the help gives way and the stand still ends.
+    ASSERT_TRUE(waitFor([] { return stand().commonLayout()->help()->touchable(); }, 3));
+    tapNode(*stand().commonLayout()->help());
+    EXPECT_TRUE(stand().tutorial()->playing());
     tapNode(stand().aliens().front()->node());
     EXPECT_EQ(stand().counter().value(), 0);
     EXPECT_FALSE(stand().commonLayout()->help()->touchable());
