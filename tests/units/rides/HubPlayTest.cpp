@@ -2,13 +2,13 @@
 
 #include "RidesStage.h"
 #include "units/unit12/rides/Activity.h"
-#include "units/unit12/rides/plusone/PlusOne.h"
+#include "units/unit12/rides/PlusOne.h"
 #include "velbric/core/NodeGroup.h"
 
 namespace {
 
 using units::unit12::rides::Activity;
-using units::unit12::rides::plusone::PlusOne;
+using units::unit12::rides::PlusOne;
 using Mode = units::shared::common::CommonLayout;
 
 class HubPlay : public rides_testing::RidesStage {
@@ -110,6 +110,15 @@ TEST_F(HubPlay, ATapDuringTheTourOpensTheRideAndLaterVisitsGreetAndGoHome)
 
     tapNode(*hub().commonLayout()->home());
     ASSERT_TRUE(waitFor([] { return scene() == rides_testing::RidesUnit::kMenuClass; }, 5));
+}
+
+// A toddler's minute on the hub and the stand it opens: fast taps, drags, two fingers, Back and
+// backgrounding never raise an error or leave the screen stuck.
+TEST_F(HubPlay, AToddlersMinuteOnTheHubAndTheStand)
+{
+    start();
+    ASSERT_EQ(run("open 12 activity")["scene"], Activity::kClassName);
+    run("monkey 60");
 }
 
 }  // namespace

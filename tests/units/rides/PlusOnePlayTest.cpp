@@ -6,14 +6,14 @@
 
 #include "RidesStage.h"
 #include "units/unit12/rides/Activity.h"
-#include "units/unit12/rides/plusone/PlusOne.h"
+#include "units/unit12/rides/PlusOne.h"
 #include "velbric/ui/SequenceNode.h"
 
 namespace {
 
 using units::unit12::rides::Activity;
-using units::unit12::rides::plusone::GreenAlien;
-using units::unit12::rides::plusone::PlusOne;
+using units::unit12::rides::GreenAlien;
+using units::unit12::rides::PlusOne;
 
 class PlusOnePlay : public rides_testing::RidesStage {
 protected:

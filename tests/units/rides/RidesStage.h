@@ -16,7 +16,7 @@
 #include "units/support/DriveStage.h"
 #include "units/unit12/Unit.h"
 #include "units/unit12/rides/Activity.h"
-#include "units/unit12/rides/plusone/PlusOne.h"
+#include "units/unit12/rides/PlusOne.h"
 
 namespace rides_testing {
 
@@ -107,7 +107,7 @@ protected:
     {
         return waitFor(
             [] {
-                auto* stand = as<units::unit12::rides::plusone::PlusOne>();
+                auto* stand = as<units::unit12::rides::PlusOne>();
                 return stand != nullptr && stand->nodeGame() && !kidora::Kidora::instance()->loading() &&
                        stand->touchable();
             },

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "units/shared/RunMemory.h"
-#include "units/unit12/rides/plusone/PlusOne.h"
+#include "units/unit12/rides/PlusOne.h"
 #include "velbric/assets/AudioEvent.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
@@ -89,6 +89,10 @@ bool Activity::built(Ride ride)
 
 void Activity::onAddedToStage()
 {
+    // Built once, should the stage take the scene away and give it back.
+    if (_nodeGame) {
+        return;
+    }
     _data->loadResources();
     _nodeGame = _data->layout_activity();
     addNode(_nodeGame);
@@ -319,7 +323,7 @@ void Activity::open(Ride ride)
     }
     switch (ride) {
         case Ride::PlusOne:
-            leaveFor(base::make<plusone::PlusOne>());
+            leaveFor(base::make<PlusOne>());
             break;
         case Ride::Coaster:
         case Ride::Slide:

@@ -1,4 +1,4 @@
-#include "units/unit12/rides/plusone/PlusOne.h"
+#include "units/unit12/rides/PlusOne.h"
 
 #include <algorithm>
 #include <string>
@@ -19,7 +19,7 @@
 #include "velbric/ui/Button.h"
 #include "velbric/ui/SequenceNode.h"
 
-namespace units::unit12::rides::plusone {
+namespace units::unit12::rides {
 
 namespace {
 
@@ -104,6 +104,12 @@ bool PlusOne::toured()
 
 void PlusOne::onAddedToStage()
 {
+    // The stage may take the scene away and give it back (the program sent to the background);
+    // it is built, and loaded, once.
+    if (_started) {
+        return;
+    }
+    _started = true;
     kidora::Kidora::instance()->loadResourcesAsynchronously(*_data,
                                                             _data->animation_loading_activity_plusone_minusone());
     unit12::KidoraScene::onAddedToStage();
@@ -635,4 +641,4 @@ void PlusOne::onDispose()
     unit12::KidoraScene::onDispose();
 }
 
-}  // namespace units::unit12::rides::plusone
+}  // namespace units::unit12::rides

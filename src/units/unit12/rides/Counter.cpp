@@ -1,4 +1,4 @@
-#include "units/unit12/rides/plusone/Counter.h"
+#include "units/unit12/rides/Counter.h"
 
 #include <algorithm>
 #include <string>
@@ -6,7 +6,7 @@
 #include "units/shared/RequiredChild.h"
 #include "velbric/core/NodeAnimator.h"
 
-namespace units::unit12::rides::plusone {
+namespace units::unit12::rides {
 
 namespace {
 constexpr double kSmallStart = 0.4;
@@ -68,4 +68,4 @@ void Counter::pop()
     animator.scale(kPopScale, kPop / 2).scale(1, kPop / 2).play();
 }
 
-}  // namespace units::unit12::rides::plusone
+}  // namespace units::unit12::rides

@@ -10,15 +10,15 @@
 #include "units/shared/Drag.h"
 #include "units/unit12/KidoraScene.h"
 #include "units/unit12/common/Kit.h"
+#include "units/unit12/rides/Counter.h"
+#include "units/unit12/rides/GreenAlien.h"
 #include "units/unit12/rides/IdleCountdown.h"
-#include "units/unit12/rides/plusone/Counter.h"
-#include "units/unit12/rides/plusone/GreenAlien.h"
-#include "units/unit12/rides/plusone/PlusOneData.h"
-#include "units/unit12/rides/plusone/PlusOneDataLayouts.h"
+#include "units/unit12/rides/PlusOneData.h"
+#include "units/unit12/rides/PlusOneDataLayouts.h"
 #include "velbric/assets/SequenceListener.h"
 #include "velbric/ui/ActionListener.h"
 
-namespace units::unit12::rides::plusone {
+namespace units::unit12::rides {
 
 using PlusOneLayout = plusonedata_layouts::layout_S_plusone;
 
@@ -32,7 +32,7 @@ using PlusOneLayout = plusonedata_layouts::layout_S_plusone;
 class PlusOne : public unit12::KidoraScene,
                 public velbric::ui::ActionListener,
                 public velbric::assets::SequenceListener {
-    VELBRIC_NODE(PlusOne, "units.unit12.rides.plusone::PlusOne")
+    VELBRIC_NODE(PlusOne, "units.unit12.rides::PlusOne")
 public:
     static constexpr std::string_view kCottonCandy = "pulpo";
     static constexpr std::string_view kPopcorn = "drakko";
@@ -133,6 +133,7 @@ private:
     std::int32_t _numFinisAlien = 0;
     std::string_view _characterSelected = kCottonCandy;
     std::string_view _operation = kSum;
+    bool _started = false;
     bool _touring = false;
     bool _startTouch = false;
     GreenAlien* _alien = nullptr;
@@ -140,4 +141,4 @@ private:
     IdleCountdown _idle;
 };
 
-}  // namespace units::unit12::rides::plusone
+}  // namespace units::unit12::rides

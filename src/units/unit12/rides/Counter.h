@@ -7,7 +7,7 @@
 #include "velbric/core/NodeGroup.h"
 #include "velbric/ui/Label.h"
 
-namespace units::unit12::rides::plusone {
+namespace units::unit12::rides {
 
 class PlusOne;
 class PlusOneData;
@@ -46,4 +46,4 @@ private:
     std::int32_t _value = 0;
 };
 
-}  // namespace units::unit12::rides::plusone
+}  // namespace units::unit12::rides

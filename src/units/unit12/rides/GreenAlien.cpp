@@ -1,14 +1,14 @@
-#include "units/unit12/rides/plusone/GreenAlien.h"
+#include "units/unit12/rides/GreenAlien.h"
 
 #include <array>
 #include <string>
 
 #include "base/Error.h"
 #include "tween/Juggler.h"
-#include "units/unit12/rides/plusone/PlusOne.h"
+#include "units/unit12/rides/PlusOne.h"
 #include "velbric/core/NodeAnimator.h"
 
-namespace units::unit12::rides::plusone {
+namespace units::unit12::rides {
 
 namespace {
 
@@ -183,4 +183,4 @@ void GreenAlien::touched(velbric::core::TouchEvent& event)
     }
 }
 
-}  // namespace units::unit12::rides::plusone
+}  // namespace units::unit12::rides

@@ -9,7 +9,7 @@
 #include "velbric/core/TouchEvent.h"
 #include "velbric/display/Geometry.h"
 
-namespace units::unit12::rides::plusone {
+namespace units::unit12::rides {
 
 class PlusOne;
 
@@ -67,4 +67,4 @@ private:
     State _state = State::Floor;
 };
 
-}  // namespace units::unit12::rides::plusone
+}  // namespace units::unit12::rides
