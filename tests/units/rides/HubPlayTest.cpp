@@ -112,6 +112,41 @@ TEST_F(HubPlay, ATapDuringTheTourOpensTheRideAndLaterVisitsGreetAndGoHome)
     ASSERT_TRUE(waitFor([] { return scene() == rides_testing::RidesUnit::kMenuClass; }, 5));
 }
 
+// Twice from the menu to the stand and home again: the second visit leaves the live objects,
+// the texture bytes and the open files where the first left them.
+TEST_F(HubPlay, AVisitToTheHubAndTheStandLeavesNothingBehind)
+{
+    openHub();
+    nlohmann::ordered_json first;
+    for (int visit = 0; visit < 2; ++visit) {
+        if (visit > 0) {
+            openFromMenu();
+        }
+        run("wait 1");
+        tapNode(*hub().nodeGame()->btn_plusone());
+        ASSERT_TRUE(waitForStand());
+        if (PlusOne::toured()) {
+            run("wait 1");
+        } else {
+            tapNode(*as<PlusOne>()->commonLayout()->skip_top_left());
+            ASSERT_TRUE(waitFor([] { return as<PlusOne>()->nodeGame()->touchable(); }, 2));
+        }
+        tapNode(*as<PlusOne>()->commonLayout()->back());
+        ASSERT_TRUE(waitForScene<Activity>(8));
+        tapNode(*hub().commonLayout()->home());
+        ASSERT_TRUE(waitFor([] { return scene() == rides_testing::RidesUnit::kMenuClass; }, 5));
+        run("wait 3");
+        const auto figures = units_testing::settledStats(*driver);
+        if (visit == 0) {
+            first = figures;  // The first visit fills what the run keeps (fonts, shaders, memories).
+        } else {
+            for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
+                EXPECT_EQ(figures[figure], first[figure]) << figure << " after the second visit";
+            }
+        }
+    }
+}
+
 // A toddler's minute on the hub and the stand it opens: fast taps, drags, two fingers, Back and
 // backgrounding never raise an error or leave the screen stuck.
 TEST_F(HubPlay, AToddlersMinuteOnTheHubAndTheStand)

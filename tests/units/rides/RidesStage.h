@@ -88,6 +88,11 @@ protected:
     {
         start();
         run("open 12");
+        openFromMenu();
+    }
+    /// Taps the menu's button until the hub is on stage.
+    void openFromMenu()
+    {
         ASSERT_TRUE(waitFor(
             [&] {
                 if (as<units::unit12::rides::Activity>() != nullptr) {
