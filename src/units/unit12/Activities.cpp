@@ -8,7 +8,8 @@ using shared::menu::make;
 
 // The buttons and their lines come from the menu's scene file; a button without a maker here is
 // not built yet: it is dimmed and takes no touches.
-// activity (activity::Activity): not built yet
+// activity (rides::Activity): the ride hub and its treat stand are built; dimmed until the number
+// coaster and the water slide it also opens are built
 // game (game::Game): not built yet
 constinit const Unit::Activities Unit::kActivities{
     .mathmachine = &make<mathmachine::MathMachine>,

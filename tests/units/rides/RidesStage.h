@@ -1,0 +1,128 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Program.h"
+#include "app/Units.h"
+#include "kidora/Kidora.h"
+#include "units/shared/RunMemory.h"
+#include "units/shared/menu/UnitMenu.h"
+#include "units/support/DriveStage.h"
+#include "units/unit12/Unit.h"
+#include "units/unit12/rides/Activity.h"
+#include "units/unit12/rides/PlusOne.h"
+
+namespace rides_testing {
+
+/// Unit 12 with the ride hub on its menu's "activity" button, as the shipped menu will have it
+/// once every ride it opens is built: the same menu, lines and common kit, one more maker.
+struct RidesUnit : units::unit12::Unit {
+    static constexpr std::string_view kMenuClass = "rides_testing::Menu";
+    static const Activities kActivities;
+};
+
+inline const RidesUnit::Activities RidesUnit::kActivities = [] {
+    RidesUnit::Activities makers = units::unit12::Unit::kActivities;
+    makers.activity = &units::shared::menu::make<units::unit12::rides::Activity>;
+    return makers;
+}();
+
+inline std::span<const kidora::UnitShell> ridesUnits()
+{
+    static const std::vector<kidora::UnitShell> rows = [] {
+        std::vector<kidora::UnitShell> all(app::units().begin(), app::units().end());
+        for (auto& row : all) {
+            if (row.number == 12) {
+                row = units::shared::menu::shell<RidesUnit>();
+            }
+        }
+        return all;
+    }();
+    return rows;
+}
+
+/// The program on the simulated device with unit 12's built content, its menu opening the hub;
+/// a new run of the application for each test.
+class RidesStage : public units_testing::DriveStage {
+protected:
+    void SetUp() override
+    {
+        DriveStage::SetUp();
+        units::shared::RunMemory::resetAll();
+        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit12",
+                                                  storage / "unit12");
+    }
+    void start(std::string_view language = "en")
+    {
+        app::Options options;
+        options.storage = storage.path().string();
+        velbric::core::GameClass program = app::Program::gameClass(options);
+        program.create = [make = std::move(program.create)] {
+            auto root = make();
+            dynamic_cast<kidora::Kidora&>(*root).setUnits(ridesUnits());
+            return root;
+        };
+        startProgram({.seed = 5, .language = std::string(language), .drawFrames = false}, std::move(program));
+    }
+    [[nodiscard]] static std::string_view scene() { return current() != nullptr ? current()->className() : ""; }
+    template <class S>
+    [[nodiscard]] static S* as()
+    {
+        return dynamic_cast<S*>(current());
+    }
+    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
+    /// Runs until the scene of class `S` is current and takes touches.
+    template <class S>
+    bool waitForScene(double seconds)
+    {
+        return waitFor([] { return as<S>() != nullptr && current()->touchable(); }, seconds);
+    }
+    /// Opens the hub from unit 12's menu, by its button.
+    void openHub()
+    {
+        start();
+        run("open 12");
+        openFromMenu();
+    }
+    /// Taps the menu's button until the hub is on stage.
+    void openFromMenu()
+    {
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (as<units::unit12::rides::Activity>() != nullptr) {
+                    return true;
+                }
+                if (auto button = current()->getNodeByTag("activity"); button && current()->touchable()) {
+                    tapNode(*button);
+                }
+                return false;
+            },
+            30))
+            << "the menu's button opened " << scene();
+        ASSERT_TRUE(waitForScene<units::unit12::rides::Activity>(5));
+    }
+    /// Runs until the treat stand has loaded and takes touches.
+    bool waitForStand(double seconds = 25)
+    {
+        return waitFor(
+            [] {
+                auto* stand = as<units::unit12::rides::PlusOne>();
+                return stand != nullptr && stand->nodeGame() && !kidora::Kidora::instance()->loading() &&
+                       stand->touchable();
+            },
+            seconds);
+    }
+    void dragBetween(float fromX, float fromY, float toX, float toY, double seconds = 0.5)
+    {
+        run("drag " + std::to_string(fromX) + " " + std::to_string(fromY) + " " + std::to_string(toX) + " " +
+            std::to_string(toY) + " " + std::to_string(seconds));
+    }
+};
+
+}  // namespace rides_testing
