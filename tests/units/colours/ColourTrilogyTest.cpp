@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "platform/PhotoLibrary.h"
+#include "platform/headless/SimulatedPhotoLibrary.h"
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"
 #include "units/unit3/common/Color.h"
@@ -111,7 +113,7 @@ protected:
         units::shared::RunMemory::resetAll();
         std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit3",
                                                   storage / "unit3");
-        startProgram({.seed = 7, .width = 512, .height = 384});
+        startProgram({.seed = 7, .width = 512, .height = 384, .drawFrames = false});
         run("open 3 game");
         ASSERT_TRUE(waitFor([] { return game() != nullptr && game()->choosing(); }, 10));
         run("wait 1");
@@ -234,12 +236,59 @@ TEST_F(TrilogyPlay, LevelOneRoundOneFindsMixesAndColoursThenRoundTwoHasSixColour
         photos += event["kind"] == "photo" ? 1 : 0;
     }
     EXPECT_EQ(photos, 1);
+    auto* library = dynamic_cast<platform::headless::SimulatedPhotoLibrary*>(platform::photoLibrary());
+    ASSERT_EQ(library->pictures().size(), 1U);
+    const auto& picture = library->pictures().front();
+    ASSERT_EQ(picture.width, 1024);
+    ASSERT_EQ(picture.height, 768);
+    auto pixel = [&picture](int x, int y) {
+        const auto* p = &picture.rgba.at(static_cast<std::size_t>((y * picture.width + x) * 4));
+        return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+    };
+    EXPECT_EQ(pixel(450, 350), Color::ORANGE.regular()) << "the stroke, where it was painted";
+    EXPECT_EQ(pixel(1000, 300), 0xFFFFFFU) << "the tools are left out of the picture";
     ASSERT_TRUE(waitFor([] { return whack() != nullptr; }, 20));
     EXPECT_EQ(game()->round(), 2);
     EXPECT_EQ(game()->colors().size(), 6U);
     tapNode(tagged("common_back"));
     ASSERT_TRUE(waitFor([] { return game()->choosing(); }, 5));
     EXPECT_EQ(game()->round(), 2) << "back keeps the round";
+}
+
+TEST_F(TrilogyPlay, LevelsTwoAndThreeFindEveryColourAndBackLeavesEachPartForTheLevels)
+{
+    pickLevel(2);
+    std::map<std::uint32_t, int> hits;
+    findEveryColour(hits);
+    for (const auto& [colour, count] : hits) {
+        EXPECT_EQ(count, 2) << "level 2 wants two hits of " << std::hex << colour;
+    }
+    ASSERT_TRUE(waitFor([] { return mixing() != nullptr; }, 30));
+    run("wait 2");
+    tapNode(tagged("common_back"));
+    ASSERT_TRUE(waitFor([] { return game()->choosing(); }, 5));
+    EXPECT_EQ(mixing(), nullptr);
+
+    // Level 3: the Martians jump from hole to hole, and a hit counts when the jump ends.
+    run("wait 1.5");
+    tapNode(tagged("button3"));
+    ASSERT_TRUE(waitFor([] { return whack() != nullptr; }, 5)) << "after back, no loading screen";
+    hits.clear();
+    findEveryColour(hits);
+    EXPECT_EQ(hits.size(), 5U);
+    for (const auto& [colour, count] : hits) {
+        EXPECT_EQ(count, 4) << std::hex << colour;
+    }
+    ASSERT_TRUE(waitFor([] { return mixing() != nullptr; }, 30));
+    std::vector<std::uint32_t> made;
+    mixEveryColour(made);
+    run("wait 2");
+    shot("trilogy_level3_drawing");
+    tapNode(tagged("common_back"));
+    ASSERT_TRUE(waitFor([] { return game()->choosing(); }, 5));
+    EXPECT_EQ(game()->round(), 1);
+    tapNode(tagged("common_home"));
+    ASSERT_TRUE(waitFor([] { return game() == nullptr; }, 5));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ constexpr double kMachineAway = -430;  // above the stage
 constexpr double kMachineGone = -450;
 constexpr double kMippoX = -380;  // from his place in the corner
 constexpr double kMippoSlide = 1;
+constexpr double kMippoGone = 1250;
 constexpr double kColoursAt = 1.5;
 constexpr double kPotsFrom = 300;  // the target pots fly in from 300 to the right
 constexpr double kPotsTop = 300, kPotsStep = 80, kPotsFly = 0.6;
@@ -447,6 +448,9 @@ void ColorMixingGame::hideMachine()
     }
     _mippo->setSequenceListener(this);
     _mippo->setState(D::SEQUENCE_MIPPO_STATE_RUN_OFF);
+    // He runs out of the picture: the drawing needs the whole stage.
+    _mippo->animator().stop(true);
+    _mippo->animator().moveTo(kMippoGone, _mippo->y(), Whacamole::SPEED_FINAL_ANIMATIONS).play();
     Whacamole::playEffect(_c.data().audio_sfx_whacamole_mixcolor_mipporun());
 }
 

@@ -506,10 +506,14 @@ void WhacamoleGame::blinkCorrectAlien(int hole, bool withBlink)
     auto node = _c.required<AnimationNode>("markeralien" + std::to_string(marker));
     node->setVisible(true);
     node->setColor(targetColor());
-    blink(*node);
+    auto& markerBlink = node->animator();
+    markerBlink.stop(true);
+    markerBlink.blink(0, kBlinkStep, kBlinkStep, kBlinks);
     if (!withBlink) {
-        node->animator().addSyncScript(this, [this] { nextTick(); });
-    } else {
+        markerBlink.addSyncScript(this, [this] { nextTick(); });
+    }
+    markerBlink.play();
+    if (withBlink) {
         _hitBlinking = hole;
         Alien& alien = _aliens.at(hole - 1);
         auto& animator = alien.group->animator();
