@@ -284,9 +284,17 @@ TEST_F(TrilogyPlay, LevelsTwoAndThreeFindEveryColourAndBackLeavesEachPartForTheL
     mixEveryColour(made);
     run("wait 2");
     shot("trilogy_level3_drawing");
+    // A device whose photo library takes nothing: the tick still celebrates and ends the round.
+    auto* library = dynamic_cast<platform::headless::SimulatedPhotoLibrary*>(platform::photoLibrary());
+    library->setOpen(false);
+    tapNode(tagged("buttonsubmit"));
+    ASSERT_TRUE(waitFor([] { return whack() != nullptr; }, 20));
+    EXPECT_TRUE(library->pictures().empty());
+    EXPECT_EQ(game()->round(), 2);
+    run("wait 1");
     tapNode(tagged("common_back"));
     ASSERT_TRUE(waitFor([] { return game()->choosing(); }, 5));
-    EXPECT_EQ(game()->round(), 1);
+    EXPECT_EQ(game()->round(), 2);
     tapNode(tagged("common_home"));
     ASSERT_TRUE(waitFor([] { return game() == nullptr; }, 5));
 }
