@@ -255,7 +255,7 @@ TEST_F(TrilogyPlay, LevelOneRoundOneFindsMixesAndColoursThenRoundTwoHasSixColour
     EXPECT_EQ(game()->round(), 2) << "back keeps the round";
 }
 
-TEST_F(TrilogyPlay, LevelsTwoAndThreeFindEveryColourAndBackLeavesEachPartForTheLevels)
+TEST_F(TrilogyPlay, LevelsTwoAndThreeAndRoundTwoPlayAndBackLeavesEachPartForTheLevels)
 {
     pickLevel(2);
     std::map<std::uint32_t, int> hits;
@@ -294,6 +294,25 @@ TEST_F(TrilogyPlay, LevelsTwoAndThreeFindEveryColourAndBackLeavesEachPartForTheL
     run("wait 1");
     tapNode(tagged("common_back"));
     ASSERT_TRUE(waitFor([] { return game()->choosing(); }, 5));
+    EXPECT_EQ(game()->round(), 2);
+
+    // Round 2 at level 1 to its drawing, and back from there.
+    run("wait 1.5");
+    tapNode(tagged("button1"));
+    ASSERT_TRUE(waitFor([] { return whack() != nullptr; }, 5));
+    hits.clear();
+    findEveryColour(hits);
+    EXPECT_EQ(hits.size(), 6U);
+    ASSERT_TRUE(waitFor([] { return mixing() != nullptr; }, 30));
+    made.clear();
+    mixEveryColour(made);
+    EXPECT_EQ(made, (std::vector<std::uint32_t>{Color::TURQUOISE.regular(), Color::BROWN.regular()}));
+    EXPECT_EQ(drawing()->potCount(), 8);
+    EXPECT_EQ(drawing()->color(), Color::RED.regular()) << "the last Martian's pot stands third";
+    run("wait 2");
+    tapNode(tagged("common_back"));
+    ASSERT_TRUE(waitFor([] { return game()->choosing(); }, 5));
+    EXPECT_EQ(drawing(), nullptr);
     EXPECT_EQ(game()->round(), 2);
     tapNode(tagged("common_home"));
     ASSERT_TRUE(waitFor([] { return game() == nullptr; }, 5));
