@@ -573,5 +573,112 @@ TEST_F(TapPlay, DimAndBrightLightEachRoomByItsLightsAndTheHintClimbsThreeSteps)
     shot("senses-dim-bright-after");
 }
 
+TEST_F(TapPlay, EmptyAndFullSwapALoadWhenItsClipEndsAndAPayoffCuttingTheOthersStartStillEndsThePair)
+{
+    open();
+    tapSense("see");
+    ASSERT_TRUE(waitForStep(Activity::Step::Dock, 60));
+    run("wait 1");
+    tapNode(*activity().menu()->dock()->dock_see()->see_empty_full());
+    ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
+    EXPECT_EQ(screen().objects(), 3);
+    int wrongLoads = 0;
+    int wrongPicnic = 0;
+    for (int k = 1; k <= 3; ++k) {
+        wrongLoads += screen().correct(0, k) ? 0 : 1;
+        wrongPicnic += screen().correct(1, k) ? 0 : 1;
+    }
+    EXPECT_EQ(wrongLoads, 2) << "one load starts empty";
+    EXPECT_TRUE(wrongPicnic == 1 || wrongPicnic == 2) << wrongPicnic;
+    auto& balloon = *screen().balloon();
+    EXPECT_TRUE(balloon.clipRunning()) << "the opening clip";
+    tapCommon(activity().commonLayout()->skip_top_left());
+    ASSERT_TRUE(waitFor([&] { return !balloon.clipRunning(); }, 5));
+    run("wait 1.5");
+    EXPECT_LT(balloon.offset(), 0) << "the balloon bobs";
+    shot("senses-empty-full-before");
+
+    // A full load empties only when its clip has played; then the balloon bobs again.
+    int k = 1;
+    while (screen().correct(0, k)) {
+        ++k;
+    }
+    forget();
+    tapObject(0, k);
+    run("wait 0.5");
+    EXPECT_FALSE(screen().correct(0, k)) << "the load waits for its clip";
+    EXPECT_TRUE(balloon.clipRunning());
+    shot("senses-empty-full-clip");
+    ASSERT_TRUE(waitFor([&] { return screen().correct(0, k); }, 3));
+    EXPECT_FALSE(balloon.clipRunning());
+    EXPECT_FALSE(said("mvo_ex12_full").empty()) << "the load says what it was";
+
+    // A picnic thing made empty makes both friends shake their heads, made full again nod.
+    int r = 1;
+    while (!screen().correct(1, r)) {
+        ++r;
+    }
+    tapObject(1, r);
+    run("wait 0.1");
+    EXPECT_FALSE(screen().correct(1, r));
+    EXPECT_EQ(friendNode("bommi").sequence()->stateIndex(), 0);
+    EXPECT_EQ(friendNode("okki").sequence()->stateIndex(), 0);
+    tapObject(1, r);
+    run("wait 0.1");
+    EXPECT_TRUE(screen().correct(1, r));
+    EXPECT_EQ(friendNode("bommi").sequence()->stateIndex(), 2);
+    EXPECT_EQ(friendNode("okki").sequence()->stateIndex(), 1);
+
+    // The last load is tapped and, while its clip plays, the picnic is made full: both sides are
+    // solved within moments, so one side's payoff starts while the other's first section plays,
+    // cuts it, and that side counts as done all the same.
+    ASSERT_TRUE(waitFor([&] { return activity().touchable() && !activity().dockShowed(); }, 8));
+    forget();
+    fixSide(0);
+    fixSide(1);
+    ASSERT_TRUE(waitFor([&] { return find("act_payoff_balloon") && find("act_payoff_picnic"); }, 20));
+    EXPECT_NE(find("vo_ex12_payoff_drakkoballoon"), nullptr);
+    EXPECT_NE(find("vo_ex12_solved_empty"), nullptr);
+    EXPECT_NE(find("vo_ex12_solved_full"), nullptr);
+    const bool balloonFirst = find("act_payoff_balloon")->time < find("act_payoff_picnic")->time;
+    EXPECT_TRUE(screen().finished(balloonFirst ? 0 : 1)) << "the cut section counts as ended";
+    ASSERT_TRUE(waitFor([&] { return find("cvo_ex12_full") != nullptr; }, 30)) << "the presenter's closing";
+    EXPECT_LT(find("cvo_ex12_empty")->time, find("cvo_ex12_full")->time);
+    run("wait 3");
+    shot("senses-empty-full-after");
+
+    // Free play: the full bottle always says its word and then what it is full of; the empty
+    // sandbag says its words in turn.
+    forget();
+    auto& right = dynamic_cast<velbric::core::NodeGroup&>(*screen().layout()->getNodeById("right_area"));
+    auto& left = dynamic_cast<velbric::core::NodeGroup&>(*screen().layout()->getNodeById("left_area"));
+    for (int n = 0; n < 2; ++n) {
+        tapNode(right.getNodeAt(2));
+        run("wait 5");
+    }
+    for (int n = 0; n < 2; ++n) {
+        tapNode(left.getNodeAt(0));
+        run("wait 4");
+    }
+    EXPECT_EQ(said("mvo_ex12_"), (std::vector<std::string>{"mvo_ex12_fullbottle", "mvo_ex12_fullbottle",
+                                                           "mvo_ex12_emptybag", "mvo_ex12_emptybag_spn"}));
+    EXPECT_EQ(said("vo_ex12_thebottle").size(), 2U);
+
+    // Left alone, the back button blinks; a pair picked in the dock meanwhile plays on, with the
+    // back button whole again.
+    forget();
+    ASSERT_TRUE(waitFor([&] { return find("vo_sg17_hmmletstrydifferent") != nullptr; }, 22));
+    run("wait 1");
+    tapNode(*activity().menu()->see());
+    ASSERT_TRUE(waitFor([&] { return activity().dockShowed() && activity().touchable(); }, 3));
+    tapNode(*activity().menu()->dock()->dock_see()->see_big_small());
+    ASSERT_TRUE(waitForStep(Activity::Step::Start, 5));
+    run("wait 4");
+    EXPECT_EQ(activity().step(), Activity::Step::Start) << "the old screen's ending is gone with it";
+    EXPECT_FLOAT_EQ(activity().commonLayout()->back()->alpha(), 1);
+    ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
+    EXPECT_EQ(activity().actualScreen(), "big_small");
+}
+
 }  // namespace
 }  // namespace senses_testing

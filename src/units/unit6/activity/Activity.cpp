@@ -143,7 +143,7 @@ constexpr std::array kStartScreens{
                  &ActivityData::audio_mvo_ex11_dim_spn},
                 &ActivityData::audio_vo_ex11_opposites},
     StartScreen{"empty_full",
-                nullptr,
+                &ActivityData::atlas__emptyfull,
                 &ActivityData::video_act_start_empty_full,
                 {&ActivityData::audio_mvo_ex12_empty, &ActivityData::audio_mvo_ex12_empty_en,
                  &ActivityData::audio_mvo_ex12_empty_spn},
@@ -850,8 +850,9 @@ void Activity::freeAtlas()
 {
     for (const auto& atlas :
          {_data->atlas__bird(), _data->atlas__dock(), _data->atlas__explain(), _data->atlas__loudquiet(),
-          _data->atlas__hardsoft(), _data->atlas__bigsmall(), _data->atlas__dimbright(), _data->atlas_dim(),
-          _data->atlas_less_dim(), _data->atlas_neutral(), _data->atlas_less_bright(), _data->atlas_bright()}) {
+          _data->atlas__hardsoft(), _data->atlas__bigsmall(), _data->atlas__dimbright(), _data->atlas__emptyfull(),
+          _data->atlas_dim(), _data->atlas_less_dim(), _data->atlas_neutral(), _data->atlas_less_bright(),
+          _data->atlas_bright()}) {
         atlas->unloadResources();
     }
 }
