@@ -240,7 +240,13 @@ Activity::Activity() : unit6::KidoraScene(readData())
 
 void Activity::onAddedToStage()
 {
-    _data->loadResources(false, false, false, true);
+    // Hundreds of sounds: each is looked at on the workers now and taken in a few a frame, so
+    // that entering costs one frame; the index's music is taken at once.
+    for (const auto& audio : _data->getAudios()) {
+        audio->prefetch();
+    }
+    _data->audio_music_activity()->loadResources();
+    _soundsToLoad = 0;
     _activity = base::make<NodeGroup>();
     addNode(_activity);
     commonData().loadResources();
@@ -269,6 +275,10 @@ void Activity::beforeLeaving()
 
 void Activity::update(double seconds)
 {
+    const auto& audios = _data->getAudios();
+    for (int n = 0; n < kSoundsAFrame && _soundsToLoad < audios.size(); ++n) {
+        audios[_soundsToLoad++]->loadResources();
+    }
     _delays.advance(seconds);
     if (_screen) {
         _screen->advance(seconds);
