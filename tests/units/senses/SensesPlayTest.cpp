@@ -5,6 +5,7 @@
 
 #include "SensesPlay.h"
 #include "units/unit6/activity/ActivityPrompts.h"
+#include "units/unit6/activity/DragPairScreen.h"
 #include "units/unit6/activity/TapPairScreen.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/Sequence.h"
@@ -678,6 +679,111 @@ TEST_F(TapPlay, EmptyAndFullSwapALoadWhenItsClipEndsAndAPayoffCuttingTheOthersSt
     EXPECT_FLOAT_EQ(activity().commonLayout()->back()->alpha(), 1);
     ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
     EXPECT_EQ(activity().actualScreen(), "big_small");
+}
+
+/// A drag-to-sort pair, reached through its sense.
+class DragPlay : public TapPlay {
+protected:
+    [[nodiscard]] static units::unit6::activity::DragPairScreen& dragScreen()
+    {
+        return dynamic_cast<units::unit6::activity::DragPairScreen&>(*activity().screen());
+    }
+    /// Drags the food offered now to `x`, at the height it stands.
+    void dragFoodTo(float x)
+    {
+        auto& food = dragScreen().current()->getNodeAt(0);
+        const auto [fromX, fromY] = centre(food);
+        run("drag " + std::to_string(fromX) + " " + std::to_string(fromY) + " " + std::to_string(x) + " " +
+            std::to_string(fromY) + " 0.4");
+    }
+    /// Waits for the host to offer the next food after `before`.
+    bool nextFood(const velbric::core::NodeGroup* before)
+    {
+        return waitFor(
+            [&] {
+                auto* now = dragScreen().current();
+                return now != nullptr && now != before && now->alpha() == 1 && dragScreen().layout()->touchable();
+            },
+            10);
+    }
+};
+
+TEST_F(DragPlay, SweetAndBitterSortSevenFoodsAndAWrongDropOfTheLastFoodKeepsThePairOpen)
+{
+    open();
+    tapSense("taste");
+    ASSERT_TRUE(waitForStep(Activity::Step::Dock, 60));
+    run("wait 1");
+    tapNode(*activity().menu()->dock()->dock_taste()->taste_sweet_bitter());
+    ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
+    EXPECT_EQ(dragScreen().foods(), 7);
+    ASSERT_TRUE(waitFor([&] { return activity().commonLayout()->skip_top_left()->visible(); }, 10))
+        << "the first drag screen's tutorial";
+    tapCommon(activity().commonLayout()->skip_top_left());
+    EXPECT_FALSE(activity().tutorialDragging());
+    ASSERT_TRUE(nextFood(nullptr));
+    shot("senses-sweet-bitter-before");
+
+    // A food dropped on the wrong half glides back, unsaid and uncounted; Bommi shakes his head.
+    const auto sideX = [](const velbric::core::NodeGroup& food) { return food.tag() == "left" ? 256.0F : 768.0F; };
+    auto* first = dragScreen().current();
+    const float wrongX = sideX(*first) < 512 ? 768 : 256;
+    forget();
+    dragFoodTo(wrongX);
+    run("wait 0.4");
+    EXPECT_EQ(dragScreen().placed(), 0);
+    EXPECT_TRUE(said("vo_ex16_").empty());
+    EXPECT_FLOAT_EQ(first->getNodeAt(0).x(), 512) << "back on Bommi's plate";
+    auto& bommi = dynamic_cast<velbric::ui::SequenceNode&>(*dragScreen().layout()->getNodeById("bommi"));
+    EXPECT_EQ(bommi.sequence()->stateIndex(), 3);
+
+    // Six foods to their sides, each saying its words; then the last one dropped wrong and left:
+    // the pair stays open, with its hint, until that food too is placed.
+    std::set<const velbric::core::NodeGroup*> seen;
+    for (int n = 0; n < 6; ++n) {
+        auto* food = dragScreen().current();
+        EXPECT_TRUE(seen.insert(food).second) << "each food comes once";
+        forget();
+        dragFoodTo(sideX(*food));
+        run("wait 0.3");
+        EXPECT_EQ(dragScreen().placed(), n + 1);
+        EXPECT_EQ(said("vo_ex16_").size(), 1U);
+        ASSERT_TRUE(nextFood(food));
+    }
+    auto* last = dragScreen().current();
+    dragFoodTo(sideX(*last) < 512 ? 768 : 256);
+    forget();
+    run("wait 22");
+    EXPECT_EQ(activity().step(), Activity::Step::Pair) << "an unplaced food keeps the child here";
+    EXPECT_EQ(find("vo_sg17_hmmletstrydifferent"), nullptr);
+    EXPECT_NE(find("vo_ex16_sweetbitter_instructions"), nullptr) << "the hint instead";
+
+    // The last food placed: the payoff, the solved line 4 s on, the presenter's two words.
+    forget();
+    dragFoodTo(sideX(*last));
+    const double done = now();
+    EXPECT_EQ(dragScreen().placed(), 7);
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex16_solved_food") != nullptr; }, 6));
+    EXPECT_NEAR(find("vo_ex16_solved_food")->time - done, 4, 0.15);
+    EXPECT_NE(find("act_payoff_sweet_bitter"), nullptr);
+    ASSERT_TRUE(waitFor([&] { return find("cvo_ex16_bitter") != nullptr; }, 20)) << "the presenter's closing";
+    EXPECT_LT(find("cvo_ex16_sweet")->time, find("cvo_ex16_bitter")->time);
+    run("wait 3");
+    shot("senses-sweet-bitter-after");
+
+    // Free play: Okki's line first, then the food's words in turn.
+    forget();
+    auto& sweets = dynamic_cast<velbric::core::NodeGroup&>(*dragScreen().layout()->getNodeById("left_area"));
+    ASSERT_TRUE(sweets.visible());
+    for (int n = 0; n < 3; ++n) {
+        tapNode(sweets.getNodeAt(0));
+        run("wait 3");
+    }
+    EXPECT_EQ(said("vo_ex16_"),
+              (std::vector<std::string>{"vo_ex16_solved_okki_sweet", "vo_ex16_sweetapple", "vo_ex16_sweetapple_spn"}));
+
+    // Left alone for 20 s, the index comes back.
+    ASSERT_TRUE(waitForStep(Activity::Step::Index, 26));
 }
 
 }  // namespace

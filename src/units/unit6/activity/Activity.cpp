@@ -175,7 +175,7 @@ constexpr std::array kStartScreens{
                  &ActivityData::audio_mvo_ex18_fragrant_spn},
                 &ActivityData::audio_vo_ex18_opposites},
     StartScreen{"sweet_bitter",
-                nullptr,
+                &ActivityData::atlas__sweetbitter,
                 &ActivityData::video_act_start_sweet_bitter,
                 {&ActivityData::audio_mvo_ex16_sweet, &ActivityData::audio_mvo_ex16_sweet_en,
                  &ActivityData::audio_mvo_ex16_sweet_spn},
@@ -861,8 +861,8 @@ void Activity::freeAtlas()
     for (const auto& atlas :
          {_data->atlas__bird(), _data->atlas__dock(), _data->atlas__explain(), _data->atlas__loudquiet(),
           _data->atlas__hardsoft(), _data->atlas__bigsmall(), _data->atlas__dimbright(), _data->atlas__emptyfull(),
-          _data->atlas_dim(), _data->atlas_less_dim(), _data->atlas_neutral(), _data->atlas_less_bright(),
-          _data->atlas_bright()}) {
+          _data->atlas__sweetbitter(), _data->atlas_dim(), _data->atlas_less_dim(), _data->atlas_neutral(),
+          _data->atlas_less_bright(), _data->atlas_bright()}) {
         atlas->unloadResources();
     }
 }
