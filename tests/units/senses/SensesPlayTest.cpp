@@ -786,5 +786,67 @@ TEST_F(DragPlay, SweetAndBitterSortSevenFoodsAndAWrongDropOfTheLastFoodKeepsTheP
     ASSERT_TRUE(waitForStep(Activity::Step::Index, 26));
 }
 
+TEST_F(DragPlay, StinkyAndFragrantComeASecondApartAndPayOffTwoSecondsAfterTheEighthInSpanish)
+{
+    open("es");
+    tapSense("smell");
+    ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
+    EXPECT_EQ(dragScreen().foods(), 8);
+    ASSERT_NE(dragScreen().current(), nullptr) << "the first thing comes with the screen";
+    ASSERT_TRUE(waitFor([&] { return activity().touchable(); }, 5));
+    run("wait 0.6");
+    tapCommon(activity().commonLayout()->skip_top_left());
+    ASSERT_TRUE(nextFood(nullptr));
+    shot("senses-stinky-fragrant-before");
+
+    // A wrong drop: back to its place, Drakko shakes his head and then rests again.
+    const auto sideX = [](const velbric::core::NodeGroup& thing) { return thing.tag() == "left" ? 200.0F : 820.0F; };
+    auto& drakko = dynamic_cast<velbric::ui::SequenceNode&>(*dragScreen().layout()->getNodeById("drakko"));
+    auto* first = dragScreen().current();
+    dragFoodTo(sideX(*first) < 512 ? 820 : 200);
+    run("wait 0.1");
+    EXPECT_EQ(dragScreen().placed(), 0);
+    EXPECT_EQ(drakko.sequence()->stateIndex(), 0);
+    ASSERT_TRUE(waitFor([&] { return drakko.sequence()->stateIndex() == 2; }, 5));
+
+    // Each right drop says the thing in Spanish and brings the next a second later.
+    forget();
+    for (int n = 0; n < 8; ++n) {
+        auto* thing = dragScreen().current();
+        dragFoodTo(sideX(*thing));
+        if (n < 7) {
+            run("wait 0.9");
+            EXPECT_EQ(dragScreen().current(), thing) << "not before a second";
+            ASSERT_TRUE(nextFood(thing));
+        }
+    }
+    const double done = now();
+    for (const auto& id : said("vo_ex18_")) {
+        EXPECT_TRUE(id.ends_with("_spn")) << id;
+    }
+    EXPECT_EQ(said("vo_ex18_").size(), 8U);
+    ASSERT_TRUE(waitFor([&] { return find("act_payoff_stinky_fragant") != nullptr; }, 5));
+    EXPECT_NEAR(find("act_payoff_stinky_fragant")->time - done, 2, 0.15);
+    EXPECT_NEAR(find("vo_ex18_solved")->time - done, 2, 0.15);
+    ASSERT_TRUE(waitFor([&] { return find("sfx_party") != nullptr; }, 6));
+    EXPECT_NEAR(find("sfx_party")->time - done, 6, 0.15);
+    ASSERT_TRUE(waitFor([&] { return find("cvo_ex18_fragrant") != nullptr; }, 20)) << "the presenter's closing";
+    EXPECT_LT(find("cvo_ex18_stinky")->time, find("cvo_ex18_fragrant")->time);
+    run("wait 3");
+    shot("senses-stinky-fragrant-after");
+
+    // Free play in Spanish: Drakko's line, then the words at once, Spanish first.
+    forget();
+    auto& stinky = dynamic_cast<velbric::core::NodeGroup&>(*dragScreen().layout()->getNodeById("left_area"));
+    for (int n = 0; n < 3; ++n) {
+        tapNode(stinky.getNodeAt(0));
+        run("wait 0.1");
+        EXPECT_FALSE(said("vo_ex18_").empty()) << "at once";
+        run("wait 3");
+    }
+    EXPECT_EQ(said("vo_ex18_"),
+              (std::vector<std::string>{"vo_ex18_solved_stinky", "vo_ex18_stinkyfish_spn", "vo_ex18_stinkyfish"}));
+}
+
 }  // namespace
 }  // namespace senses_testing

@@ -167,7 +167,7 @@ constexpr std::array kStartScreens{
                  &ActivityData::audio_mvo_ex15_quiet_spn},
                 &ActivityData::audio_vo_ex15_opposites},
     StartScreen{"stinky_fragant",
-                nullptr,
+                &ActivityData::atlas__stinkyfragrant,
                 &ActivityData::video_act_start_stinky_fragant,
                 {&ActivityData::audio_mvo_ex18_stinky, &ActivityData::audio_mvo_ex18_stinky_en,
                  &ActivityData::audio_mvo_ex18_stinky_spn},
@@ -861,8 +861,8 @@ void Activity::freeAtlas()
     for (const auto& atlas :
          {_data->atlas__bird(), _data->atlas__dock(), _data->atlas__explain(), _data->atlas__loudquiet(),
           _data->atlas__hardsoft(), _data->atlas__bigsmall(), _data->atlas__dimbright(), _data->atlas__emptyfull(),
-          _data->atlas__sweetbitter(), _data->atlas_dim(), _data->atlas_less_dim(), _data->atlas_neutral(),
-          _data->atlas_less_bright(), _data->atlas_bright()}) {
+          _data->atlas__sweetbitter(), _data->atlas__stinkyfragrant(), _data->atlas_dim(), _data->atlas_less_dim(),
+          _data->atlas_neutral(), _data->atlas_less_bright(), _data->atlas_bright()}) {
         atlas->unloadResources();
     }
 }

@@ -35,7 +35,6 @@ constexpr double kShowFood = 0.1;
 constexpr double kBlinkLeg = 0.2;
 constexpr double kFilmFade = 0.3;
 constexpr double kFilmFadeAfter = 1;
-constexpr double kSpanishWait = 1;  // free play in Spanish says the words a second after the tap
 constexpr double kOnDropAfter = 1;
 constexpr double kDemoMove = 1;
 constexpr double kReturnMove = 0.5;
@@ -81,9 +80,32 @@ base::Ref<NodeGroup> sweetBitterLayout(ActivityData& data)
     return data.layout_sweet_bitter_screen();
 }
 
+// Stinky and fragrant: Drakko only answers; each thing comes a second after the one before.
+constexpr DragFood kStinkyFragrantFoods[] = {
+    {"stinky_fish", &D::audio_vo_ex18_stinkyfish, &D::audio_vo_ex18_stinkyfish_spn},
+    {"stinky_rotten_eggs", &D::audio_vo_ex18_stinkyrotteneggs, &D::audio_vo_ex18_stinkyrotteneggs_spn},
+    {"stinky_socks", &D::audio_vo_ex18_stinkysocks, &D::audio_vo_ex18_stinkysocks_spn},
+    {"stinky_trash_bags", &D::audio_vo_ex18_stinkytrashbags, &D::audio_vo_ex18_stinkytrashbags_spn},
+    {"fragrant_bread", &D::audio_vo_ex18_fragrantbread, &D::audio_vo_ex18_fragrantbread_spn},
+    {"fragrant_cookies", &D::audio_vo_ex18_fragrantcookies, &D::audio_vo_ex18_fragrantcookies_spn},
+    {"fragrant_flowers", &D::audio_vo_ex18_fragrantflowers, &D::audio_vo_ex18_fragrantflowers_spn},
+    {"fragrant_plants", &D::audio_vo_ex18_fragrantplants, &D::audio_vo_ex18_fragrantplants_spn},
+};
+constexpr DragSide kStinkyFragrantSides[] = {
+    {.tag = "left", .total = 4, .upTo = 512, .area = "left_area", .friendLine = &D::audio_vo_ex18_solved_stinky},
+    {.tag = "right", .total = 4, .upTo = 1024, .area = "right_area", .friendLine = &D::audio_vo_ex18_solved_fragrant},
+};
+constexpr TapCue kStinkyFragrantEnding[] = {{.audio = &D::audio_sfx_party, .after = 6, .volume = 0.3}};
+
+base::Ref<NodeGroup> stinkyFragrantLayout(ActivityData& data)
+{
+    return data.layout_stinky_fragant_screen();
+}
+
 const DragPair kPairs[] = {
     DragPair{.tag = "sweet_bitter",
              .layout = &sweetBitterLayout,
+             .group = "food",
              .host = {.id = "bommi",
                       .close = D::SEQUENCE_BOMMI_SWEETBITTER_STATE_CLOSE_PLATE,
                       .open = D::SEQUENCE_BOMMI_SWEETBITTER_STATE_OPEN_PLATE,
@@ -103,6 +125,34 @@ const DragPair kPairs[] = {
              .ending = kSweetBitterEnding,
              .payoff = &D::video_act_payoff_sweet_bitter,
              .closingWords = {&D::audio_cvo_ex16_sweet, &D::audio_cvo_ex16_bitter}},
+    DragPair{.tag = "stinky_fragant",
+             .layout = &stinkyFragrantLayout,
+             .group = "objects",
+             .host = {.id = "drakko",
+                      .no = D::SEQUENCE_DRAKKO_STINKYFRAGANT_STATE_NEGATION,
+                      .yes = D::SEQUENCE_DRAKKO_STINKYFRAGANT_STATE_AFIRMATION,
+                      .rest = D::SEQUENCE_DRAKKO_STINKYFRAGANT_STATE_IDLE,
+                      .paces = false},
+             .idles = {},
+             .sides = kStinkyFragrantSides,
+             .foods = kStinkyFragrantFoods,
+             .instructions = &D::audio_vo_ex18_stinkyfragrant_instructions,
+             .tutorialLine = &D::audio_vo_ex18_movethefoodtocorrectside,
+             .dockLine = nullptr,
+             .helpLine = &D::audio_vo_ex16_howaboutmovingthishere,
+             .pickUp = &D::audio_sfx_generic,
+             .hostShuts = nullptr,
+             .solved = &D::audio_vo_ex18_solved,
+             .solvedAfter = 1,
+             .ending = kStinkyFragrantEnding,
+             .payoff = &D::video_act_payoff_stinky_fragant,
+             .closingWords = {&D::audio_cvo_ex18_stinky, &D::audio_cvo_ex18_fragrant},
+             .docked = false,
+             .nextAfter = 1,
+             .payoffAfter = 1,
+             .spanishWait = 0,
+             .handFrom = {1024, 768},
+             .hintFrom = {500, 768}},
 };
 
 }  // namespace
@@ -124,7 +174,7 @@ DragPairScreen::DragPairScreen(Activity& activity, const DragPair& pair)
     common.back()->setVisible(false);
 
     _screen = _pair.layout(_data);
-    _food = base::cast<NodeGroup>(_screen->getNodeById("food"));
+    _food = base::cast<NodeGroup>(_screen->getNodeById(_pair.group));
     for (int k = 0; k < _food->nodeCount(); ++k) {
         _order.push_back(k);
         _food->getNodeAt(k).setAlpha(0);
@@ -146,7 +196,14 @@ DragPairScreen::DragPairScreen(Activity& activity, const DragPair& pair)
     }
     _host = base::cast<velbric::ui::SequenceNode>(_screen->getNodeById(_pair.host.id));
     _host->setSequenceListener(this);
-    _host->setState(_pair.host.open);
+    if (_pair.host.paces) {
+        _host->setState(_pair.host.open);  // Its end brings the first food and the intro.
+        return;
+    }
+    _host->setState(_pair.host.rest, -1);
+    showObject();
+    _introStarted = true;
+    startIntro();
 }
 
 // The host brings the foods.
@@ -157,6 +214,12 @@ void DragPairScreen::onSequenceEvent(const velbric::assets::SequenceEvent& event
         return;
     }
     const std::int32_t state = _host->stateIndex();
+    if (!_pair.host.paces) {
+        if (state != _pair.host.rest) {
+            _host->setState(_pair.host.rest, -1);
+        }
+        return;
+    }
     if (state == _pair.host.open) {
         showObject();
         if (!_introStarted) {
@@ -167,13 +230,18 @@ void DragPairScreen::onSequenceEvent(const velbric::assets::SequenceEvent& event
         _host->setState(_pair.host.open);
     } else if (state == _pair.host.yes) {
         _host->setState(_pair.host.close);
-        (_data.*_pair.hostShuts)()->play();
+        if (_pair.hostShuts != nullptr) {
+            (_data.*_pair.hostShuts)()->play();
+        }
     }
 }
 
 void DragPairScreen::showObject()
 {
     if (_order.empty()) {
+        if (!_pair.host.paces && placed() == foods()) {
+            ending();
+        }
         return;
     }
     _object = base::Ref<NodeGroup>(&dynamic_cast<NodeGroup&>(_food->getNodeAt(_order.front())));
@@ -209,7 +277,7 @@ void DragPairScreen::demonstrate(Script& s, double handAfter, double back)
 void DragPairScreen::startIntro()
 {
     auto& common = *_activity.commonLayout();
-    if (_activity.menu()) {
+    if (_pair.docked && _activity.menu()) {
         _activity.menu()->setTouchable(false);
     }
     _script = base::make<Script>(this, _activity.commonLayout());
@@ -217,22 +285,32 @@ void DragPairScreen::startIntro()
     const auto food = base::Ref<Node>(&loose());
     if (_isTutorial) {
         s.audio((_data.*_pair.instructions)()).wait(1);
-        s.handPosition(500, 500).handVisible().setAlpha(common.hand(), 1);
+        s.handPosition(_pair.handFrom[0], _pair.handFrom[1]).handVisible().setAlpha(common.hand(), 1);
         double block = s.end();
         s.async().audio((_data.*_pair.tutorialLine)()).handTarget(food, kHandMove).wait(0);
         s.wait(block + 3 - s.end());
         demonstrate(s, 2, 1);
-        s.setRotation(common.hand(), kHandToMenu).setAlpha(common.hand(), 1);
-        block = s.end();
-        s.async().audio((_data.*_pair.dockLine)()).handTarget(_activity.menu()->smell(), kHandMove, true).wait(0);
-        s.wait(block + kHandMove + 1 - s.end()).call([this] { _activity.showDock(); });
-        s.wait(2).call([this] { _activity.showDock(); });
-        s.setRotation(common.hand(), kHandTilt);
+        if (_pair.docked && _activity.menu()) {
+            s.setRotation(common.hand(), kHandToMenu).setAlpha(common.hand(), 1);
+            block = s.end();
+            s.async().audio((_data.*_pair.dockLine)()).handTarget(_activity.menu()->smell(), kHandMove, true).wait(0);
+            s.wait(block + kHandMove + 1 - s.end()).call([this] { _activity.showDock(); });
+            s.wait(2).call([this] { _activity.showDock(); });
+        }
+        s.setRotation(common.hand(), kHandTilt).setAlpha(common.hand(), 1);
         block = s.end();
         s.async().audio(_data.audio_vo_ex11_ortapheretogoback()).handTarget(common.back(), kBackMove, true).wait(0);
         s.wait(block + kBackMove + 2 - s.end());
+    } else if (!_pair.docked) {
+        // The instructions first, then the hand with the tutorial line.
+        s.handPosition(_pair.handFrom[0], _pair.handFrom[1]).handVisible().setAlpha(common.hand(), 1);
+        s.audio((_data.*_pair.instructions)());
+        const double block = s.end();
+        s.async().audio((_data.*_pair.tutorialLine)()).handTarget(food, kHandMove).wait(0);
+        s.wait(block + 3 - s.end());
+        demonstrate(s, 3, 1);
     } else {
-        s.handPosition(500, 500).handVisible().setAlpha(common.hand(), 1);
+        s.handPosition(_pair.handFrom[0], _pair.handFrom[1]).handVisible().setAlpha(common.hand(), 1);
         const double block = s.end();
         s.async().audio((_data.*_pair.instructions)()).handTarget(food, kHandMove).wait(0);
         s.wait(block + 3 - s.end());
@@ -246,7 +324,7 @@ void DragPairScreen::startIntro()
 
 void DragPairScreen::unblockScreen()
 {
-    if (_activity.menu()) {
+    if (_pair.docked && _activity.menu()) {
         _activity.menu()->setTouchable(true);
     }
     _activity.setTutorialDragging(false);
@@ -308,17 +386,23 @@ void DragPairScreen::useIdle()
     auto& common = *_activity.commonLayout();
     _script = base::make<Script>(this, _activity.commonLayout());
     Script& s = *_script;
+    const auto [fromX, fromY] = _pair.hintFrom;
     s.audio((_data.*_pair.instructions)());
-    s.handPosition(500, 500).handVisible().setAlpha(common.hand(), 1).handTarget(base::Ref<Node>(&loose()), kHandMove);
+    s.handPosition(fromX, fromY)
+        .handVisible()
+        .setAlpha(common.hand(), 1)
+        .handTarget(base::Ref<Node>(&loose()), kHandMove);
     s.wait(3);
-    demonstrate(s, 3, 7);
-    s.handPosition(500, 500).handVisible().setAlpha(common.hand(), 1).setRotation(common.hand(), kHandOver);
+    demonstrate(s, 3, _pair.docked ? 7 : 10);
+    s.handPosition(fromX, fromY).handVisible().setAlpha(common.hand(), 1).setRotation(common.hand(), kHandOver);
     double block = s.end();
     s.async().audio(_data.audio_vo_ex11_taponthisbuttonforhelp()).handHelp(kHandMove, true).wait(0);
-    s.wait(block + kHandMove + 1 - s.end());
-    s.handPosition(500, 500).setRotation(common.hand(), kHandToMenu).setAlpha(common.hand(), 1);
-    block = s.end();
-    s.async().audio((_data.*_pair.dockLine)()).handTarget(_activity.menu()->smell(), kHandMove, true).wait(0);
+    if (_pair.docked && _activity.menu()) {
+        s.wait(block + kHandMove + 1 - s.end());
+        s.handPosition(fromX, fromY).setRotation(common.hand(), kHandToMenu).setAlpha(common.hand(), 1);
+        block = s.end();
+        s.async().audio((_data.*_pair.dockLine)()).handTarget(_activity.menu()->smell(), kHandMove, true).wait(0);
+    }
     s.wait(block + kHandMove + 3 - s.end()).setRotation(common.hand(), kHandTilt);
     const auto backLine = _data.audio_vo_ex11_ortapheretogoback();
     block = s.end();
@@ -338,7 +422,10 @@ void DragPairScreen::help()
     auto& common = *_activity.commonLayout();
     _script = base::make<Script>(this, _activity.commonLayout());
     Script& s = *_script;
-    s.handPosition(500, 500).handVisible().setAlpha(common.hand(), 1).handTarget(base::Ref<Node>(&loose()), kHandMove);
+    s.handPosition(_pair.handFrom[0], _pair.handFrom[1])
+        .handVisible()
+        .setAlpha(common.hand(), 1)
+        .handTarget(base::Ref<Node>(&loose()), kHandMove);
     s.wait(1);
     demonstrate(s, 3, 1);
     s.onFinish([this] { unblockScreen(); });
@@ -438,7 +525,22 @@ void DragPairScreen::rightDrop(int side)
         }
     }
     if (placed() == foods()) {
-        ending();
+        // The ending's sounds count from the last drop.
+        for (const auto& cue : _pair.ending) {
+            auto audio = (_data.*cue.audio)();
+            audio->setVolume(cue.volume);
+            _delays.after(cue.after, [audio] { audio->play(); });
+        }
+        _screen->setTouchable(false);
+        _delays.cancel(_idle);
+        _ended = _pair.host.paces;  // A friend who only answers goes on nodding until the ending.
+        if (_pair.host.paces) {
+            ending();
+            return;
+        }
+    }
+    if (!_pair.host.paces) {
+        _delays.after(_pair.nextAfter, [this] { showObject(); });
     }
 }
 
@@ -467,7 +569,7 @@ void DragPairScreen::freePlay(Node& picture, int side)
     const bool english = _activity.isLocaleEnglish();
     auto first = (_data.*(english ? f->line : f->lineSpn))();
     auto second = (_data.*(english ? f->lineSpn : f->line))();
-    const double after = english ? 0 : kSpanishWait;
+    const double after = english ? 0 : _pair.spanishWait;
     if (first->volume() == 1) {
         first->setVolume(kMarked);
         first->playDelayed(after);
@@ -490,11 +592,18 @@ void DragPairScreen::ending()
     });
     _screen->setTouchable(false);
     _activity.commonLayout()->help()->setVisible(false);
-    for (const auto& cue : _pair.ending) {
-        auto audio = (_data.*cue.audio)();
-        audio->setVolume(cue.volume);
-        _delays.after(cue.after, [audio] { audio->play(); });
+    if (!_pair.host.paces) {
+        tween::to(_host, kFilmFade, {.alpha = 0});
     }
+    if (_pair.payoffAfter > 0) {
+        _delays.after(_pair.payoffAfter, [this] { startPayoff(); });
+    } else {
+        startPayoff();
+    }
+}
+
+void DragPairScreen::startPayoff()
+{
     _film = base::make<shared::Film>();
     _film->setPosition(0, OFFSET_Y);
     _film->setAlpha(0);
@@ -513,7 +622,9 @@ void DragPairScreen::ending()
         _host->setVisible(false);
     });
     _film->play(*(_data.*_pair.payoff)(), "start");
-    _idle = _delays.after(kFinishedIdle, [this] { finishActivity(); });
+    if (_pair.host.paces) {
+        _idle = _delays.after(kFinishedIdle, [this] { finishActivity(); });
+    }
 }
 
 void DragPairScreen::onAudioEvent(const velbric::assets::AudioEvent& event)

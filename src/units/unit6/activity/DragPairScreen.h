@@ -44,19 +44,23 @@ struct DragSide {
 };
 
 /// The host's states: the plate shut, opened (its end brings the next food), a shake of the head
-/// and a nod (its end shuts the plate).
+/// and a nod (its end shuts the plate). A friend who only answers the drops brings nothing: each
+/// of its states ends in its resting one.
 struct DragHost {
     std::string_view id;
-    std::int32_t close;
-    std::int32_t open;
-    std::int32_t no;
-    std::int32_t yes;
+    std::int32_t close = -1;
+    std::int32_t open = -1;
+    std::int32_t no = -1;
+    std::int32_t yes = -1;
+    std::int32_t rest = -1;
+    bool paces = true;  ///< the host's plate brings the foods; otherwise each comes after `DragPair::nextAfter`
 };
 
 /// A pair of the drag-to-sort screen.
 struct DragPair {
     std::string_view tag;
     LayoutOf layout;
+    std::string_view group;  ///< the layout's group of the foods
     DragHost host;
     std::span<const std::string_view> idles;  ///< the friends' pictures, looped from the start
     std::span<const DragSide> sides;          ///< left to right
@@ -72,6 +76,13 @@ struct DragPair {
     std::span<const TapCue> ending;  ///< from the last drop
     VideoOf payoff;                  ///< "start", then "idle" over and over
     std::array<AudioOf, 2> closingWords;
+    /// The sense has a dock: its menu waits for the intro, and the intro and the hint point at it.
+    bool docked = true;
+    double nextAfter = 0;                   ///< from a right drop to the next food, when the host does not bring it
+    double payoffAfter = 0;                 ///< from the ending's start to the payoff
+    double spanishWait = 1;                 ///< free play in Spanish says the words this long after the tap
+    std::array<int, 2> handFrom{500, 500};  ///< where the intro's and help's hand comes from
+    std::array<int, 2> hintFrom{500, 500};  ///< and the hint's
 
     /// The pair of that tag, if it is a drag pair with its screen built.
     [[nodiscard]] static const DragPair* find(std::string_view tag);
@@ -127,6 +138,7 @@ private:
     void startFreePlay(int side);
     void freePlay(velbric::core::Node& picture, int side);
     void ending();
+    void startPayoff();
     void finishActivity();
     void putBack();
     [[nodiscard]] int sideOf(std::string_view tag) const;
