@@ -40,8 +40,6 @@ constexpr double kDemoMove = 1;
 constexpr double kReturnMove = 0.5;
 constexpr double kHandMove = 1;
 constexpr double kBackMove = 1.5;
-constexpr double kBlink = 0.3;
-constexpr int kBlinkRepeats = 5;
 constexpr float kHandToMenu = 235;
 constexpr float kHandTilt = 45;
 constexpr float kHandOver = 140;
@@ -647,11 +645,7 @@ void DragPairScreen::onAudioEvent(const velbric::assets::AudioEvent& event)
 
 void DragPairScreen::finishActivity()
 {
-    _data.audio_vo_sg17_hmmletstrydifferent()->play();
-    auto back = _activity.commonLayout()->back();
-    tween::to(back, kBlink, {.alpha = 0}).yoyo().repeat(kBlinkRepeats).repeatDelay(kBlink).onComplete(this, [this] {
-        _activity.showSenseScreen();
-    });
+    finish(_activity);
 }
 
 void DragPairScreen::onDispose()
@@ -659,10 +653,6 @@ void DragPairScreen::onDispose()
     _delays.cancelAll();
     if (_script) {
         _script->stop(false, false);
-    }
-    if (const auto& back = _activity.commonLayout()->back()) {
-        tween::killTweensOf(back);
-        back->setAlpha(1);
     }
     PairScreen::onDispose();
 }

@@ -47,8 +47,6 @@ constexpr double kDockShown = 2;
 constexpr double kHintDockPause = 7;  // from the hand's fading after help to its pointing at the menu
 constexpr double kHintPause = 10;     // the rooms' hint: from the instructions' end to its second step
 constexpr float kHandToMenu = 235;
-constexpr double kBlink = 0.3;
-constexpr int kBlinkRepeats = 5;
 constexpr float kHandTilt = 45;
 constexpr float kHandOver = 140;
 constexpr double kMarked = 0.99;  // a line's volume once said in free play; 1 is unsaid
@@ -683,11 +681,6 @@ void TapPairScreen::onDispose()
     }
     if (_script) {
         _script->stop(false, false);
-    }
-    // The back button may be blinking for the screen's ending: it stays whole for the next pair.
-    if (const auto& back = _activity.commonLayout()->back()) {
-        tween::killTweensOf(back);
-        back->setAlpha(1);
     }
     PairScreen::onDispose();
 }
@@ -1355,11 +1348,7 @@ void TapPairScreen::finishFunction()
 
 void TapPairScreen::finishActivity()
 {
-    say(_data.audio_vo_sg17_hmmletstrydifferent());
-    auto back = _activity.commonLayout()->back();
-    tween::to(back, kBlink, {.alpha = 0}).yoyo().repeat(kBlinkRepeats).repeatDelay(kBlink).onComplete(this, [this] {
-        _activity.showSenseScreen();
-    });
+    finish(_activity);
 }
 
 void TapPairScreen::onSequenceEvent(const velbric::assets::SequenceEvent& event)
