@@ -9,7 +9,8 @@ using shared::menu::make;
 
 // The buttons and their lines come from the menu's scene file; a button without a maker here is
 // not built yet: it is dimmed and takes no touches.
-// activity (activity::Activity): its road plays, its pair screens are not built yet
+// activity (activity::Activity): its road and seven of its eight pairs play; salty, sour and spicy
+// is not built yet
 // song (journal::Journal): not built yet
 constinit const Unit::Activities Unit::kActivities{
     .game = &make<game::Game>,

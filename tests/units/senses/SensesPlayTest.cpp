@@ -5,6 +5,7 @@
 
 #include "SensesPlay.h"
 #include "units/unit6/activity/ActivityPrompts.h"
+#include "units/unit6/activity/DragPairScreen.h"
 #include "units/unit6/activity/TapPairScreen.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/Sequence.h"
@@ -571,6 +572,280 @@ TEST_F(TapPlay, DimAndBrightLightEachRoomByItsLightsAndTheHintClimbsThreeSteps)
     EXPECT_FALSE(activity().data().atlas_bright()->loaded()) << "no room is ever fully bright";
     run("wait 3");
     shot("senses-dim-bright-after");
+}
+
+TEST_F(TapPlay, EmptyAndFullSwapALoadWhenItsClipEndsAndAPayoffCuttingTheOthersStartStillEndsThePair)
+{
+    open();
+    tapSense("see");
+    ASSERT_TRUE(waitForStep(Activity::Step::Dock, 60));
+    run("wait 1");
+    tapNode(*activity().menu()->dock()->dock_see()->see_empty_full());
+    ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
+    EXPECT_EQ(screen().objects(), 3);
+    int wrongLoads = 0;
+    int wrongPicnic = 0;
+    for (int k = 1; k <= 3; ++k) {
+        wrongLoads += screen().correct(0, k) ? 0 : 1;
+        wrongPicnic += screen().correct(1, k) ? 0 : 1;
+    }
+    EXPECT_EQ(wrongLoads, 2) << "one load starts empty";
+    EXPECT_TRUE(wrongPicnic == 1 || wrongPicnic == 2) << wrongPicnic;
+    auto& balloon = *screen().balloon();
+    EXPECT_TRUE(balloon.clipRunning()) << "the opening clip";
+    tapCommon(activity().commonLayout()->skip_top_left());
+    ASSERT_TRUE(waitFor([&] { return !balloon.clipRunning(); }, 5));
+    run("wait 1.5");
+    EXPECT_LT(balloon.offset(), 0) << "the balloon bobs";
+    shot("senses-empty-full-before");
+
+    // A full load empties only when its clip has played; then the balloon bobs again.
+    int k = 1;
+    while (screen().correct(0, k)) {
+        ++k;
+    }
+    forget();
+    tapObject(0, k);
+    run("wait 0.5");
+    EXPECT_FALSE(screen().correct(0, k)) << "the load waits for its clip";
+    EXPECT_TRUE(balloon.clipRunning());
+    shot("senses-empty-full-clip");
+    ASSERT_TRUE(waitFor([&] { return screen().correct(0, k); }, 3));
+    EXPECT_FALSE(balloon.clipRunning());
+    EXPECT_FALSE(said("mvo_ex12_full").empty()) << "the load says what it was";
+
+    // A picnic thing made empty makes both friends shake their heads, made full again nod.
+    int r = 1;
+    while (!screen().correct(1, r)) {
+        ++r;
+    }
+    tapObject(1, r);
+    run("wait 0.1");
+    EXPECT_FALSE(screen().correct(1, r));
+    EXPECT_EQ(friendNode("bommi").sequence()->stateIndex(), 0);
+    EXPECT_EQ(friendNode("okki").sequence()->stateIndex(), 0);
+    tapObject(1, r);
+    run("wait 0.1");
+    EXPECT_TRUE(screen().correct(1, r));
+    EXPECT_EQ(friendNode("bommi").sequence()->stateIndex(), 2);
+    EXPECT_EQ(friendNode("okki").sequence()->stateIndex(), 1);
+
+    // The last load is tapped and, while its clip plays, the picnic is made full: both sides are
+    // solved within moments, so one side's payoff starts while the other's first section plays,
+    // cuts it, and that side counts as done all the same.
+    ASSERT_TRUE(waitFor([&] { return activity().touchable() && !activity().dockShowed(); }, 8));
+    forget();
+    fixSide(0);
+    fixSide(1);
+    ASSERT_TRUE(waitFor([&] { return find("act_payoff_balloon") && find("act_payoff_picnic"); }, 20));
+    EXPECT_NE(find("vo_ex12_payoff_drakkoballoon"), nullptr);
+    EXPECT_NE(find("vo_ex12_solved_empty"), nullptr);
+    EXPECT_NE(find("vo_ex12_solved_full"), nullptr);
+    const bool balloonFirst = find("act_payoff_balloon")->time < find("act_payoff_picnic")->time;
+    EXPECT_TRUE(screen().finished(balloonFirst ? 0 : 1)) << "the cut section counts as ended";
+    ASSERT_TRUE(waitFor([&] { return find("cvo_ex12_full") != nullptr; }, 30)) << "the presenter's closing";
+    EXPECT_LT(find("cvo_ex12_empty")->time, find("cvo_ex12_full")->time);
+    run("wait 3");
+    shot("senses-empty-full-after");
+
+    // Free play: the full bottle always says its word and then what it is full of; the empty
+    // sandbag says its words in turn.
+    forget();
+    auto& right = dynamic_cast<velbric::core::NodeGroup&>(*screen().layout()->getNodeById("right_area"));
+    auto& left = dynamic_cast<velbric::core::NodeGroup&>(*screen().layout()->getNodeById("left_area"));
+    for (int n = 0; n < 2; ++n) {
+        tapNode(right.getNodeAt(2));
+        run("wait 5");
+    }
+    for (int n = 0; n < 2; ++n) {
+        tapNode(left.getNodeAt(0));
+        run("wait 4");
+    }
+    EXPECT_EQ(said("mvo_ex12_"), (std::vector<std::string>{"mvo_ex12_fullbottle", "mvo_ex12_fullbottle",
+                                                           "mvo_ex12_emptybag", "mvo_ex12_emptybag_spn"}));
+    EXPECT_EQ(said("vo_ex12_thebottle").size(), 2U);
+
+    // Left alone, the back button blinks; a pair picked in the dock meanwhile plays on, with the
+    // back button whole again.
+    forget();
+    ASSERT_TRUE(waitFor([&] { return find("vo_sg17_hmmletstrydifferent") != nullptr; }, 22));
+    run("wait 1");
+    tapNode(*activity().menu()->see());
+    ASSERT_TRUE(waitFor([&] { return activity().dockShowed() && activity().touchable(); }, 3));
+    tapNode(*activity().menu()->dock()->dock_see()->see_big_small());
+    ASSERT_TRUE(waitForStep(Activity::Step::Start, 5));
+    run("wait 4");
+    EXPECT_EQ(activity().step(), Activity::Step::Start) << "the old screen's ending is gone with it";
+    EXPECT_FLOAT_EQ(activity().commonLayout()->back()->alpha(), 1);
+    ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
+    EXPECT_EQ(activity().actualScreen(), "big_small");
+}
+
+/// A drag-to-sort pair, reached through its sense.
+class DragPlay : public TapPlay {
+protected:
+    [[nodiscard]] static units::unit6::activity::DragPairScreen& dragScreen()
+    {
+        return dynamic_cast<units::unit6::activity::DragPairScreen&>(*activity().screen());
+    }
+    /// Drags the food offered now to `x`, at the height it stands.
+    void dragFoodTo(float x)
+    {
+        auto& food = dragScreen().current()->getNodeAt(0);
+        const auto [fromX, fromY] = centre(food);
+        run("drag " + std::to_string(fromX) + " " + std::to_string(fromY) + " " + std::to_string(x) + " " +
+            std::to_string(fromY) + " 0.4");
+    }
+    /// Waits for the host to offer the next food after `before`.
+    bool nextFood(const velbric::core::NodeGroup* before)
+    {
+        return waitFor(
+            [&] {
+                auto* now = dragScreen().current();
+                return now != nullptr && now != before && now->alpha() == 1 && dragScreen().layout()->touchable();
+            },
+            10);
+    }
+};
+
+TEST_F(DragPlay, SweetAndBitterSortSevenFoodsAndAWrongDropOfTheLastFoodKeepsThePairOpen)
+{
+    open();
+    tapSense("taste");
+    ASSERT_TRUE(waitForStep(Activity::Step::Dock, 60));
+    run("wait 1");
+    tapNode(*activity().menu()->dock()->dock_taste()->taste_sweet_bitter());
+    ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
+    EXPECT_EQ(dragScreen().foods(), 7);
+    ASSERT_TRUE(waitFor([&] { return activity().commonLayout()->skip_top_left()->visible(); }, 10))
+        << "the first drag screen's tutorial";
+    tapCommon(activity().commonLayout()->skip_top_left());
+    EXPECT_FALSE(activity().tutorialDragging());
+    ASSERT_TRUE(nextFood(nullptr));
+    shot("senses-sweet-bitter-before");
+
+    // A food dropped on the wrong half glides back, unsaid and uncounted; Bommi shakes his head.
+    const auto sideX = [](const velbric::core::NodeGroup& food) { return food.tag() == "left" ? 256.0F : 768.0F; };
+    auto* first = dragScreen().current();
+    const float wrongX = sideX(*first) < 512 ? 768 : 256;
+    forget();
+    dragFoodTo(wrongX);
+    run("wait 0.4");
+    EXPECT_EQ(dragScreen().placed(), 0);
+    EXPECT_TRUE(said("vo_ex16_").empty());
+    EXPECT_FLOAT_EQ(first->getNodeAt(0).x(), 512) << "back on Bommi's plate";
+    auto& bommi = dynamic_cast<velbric::ui::SequenceNode&>(*dragScreen().layout()->getNodeById("bommi"));
+    EXPECT_EQ(bommi.sequence()->stateIndex(), 3);
+
+    // Six foods to their sides, each saying its words; then the last one dropped wrong and left:
+    // the pair stays open, with its hint, until that food too is placed.
+    std::set<const velbric::core::NodeGroup*> seen;
+    for (int n = 0; n < 6; ++n) {
+        auto* food = dragScreen().current();
+        EXPECT_TRUE(seen.insert(food).second) << "each food comes once";
+        forget();
+        dragFoodTo(sideX(*food));
+        run("wait 0.3");
+        EXPECT_EQ(dragScreen().placed(), n + 1);
+        EXPECT_EQ(said("vo_ex16_").size(), 1U);
+        ASSERT_TRUE(nextFood(food));
+    }
+    auto* last = dragScreen().current();
+    dragFoodTo(sideX(*last) < 512 ? 768 : 256);
+    forget();
+    run("wait 22");
+    EXPECT_EQ(activity().step(), Activity::Step::Pair) << "an unplaced food keeps the child here";
+    EXPECT_EQ(find("vo_sg17_hmmletstrydifferent"), nullptr);
+    EXPECT_NE(find("vo_ex16_sweetbitter_instructions"), nullptr) << "the hint instead";
+
+    // The last food placed: the payoff, the solved line 4 s on, the presenter's two words.
+    forget();
+    dragFoodTo(sideX(*last));
+    const double done = now();
+    EXPECT_EQ(dragScreen().placed(), 7);
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex16_solved_food") != nullptr; }, 6));
+    EXPECT_NEAR(find("vo_ex16_solved_food")->time - done, 4, 0.15);
+    EXPECT_NE(find("act_payoff_sweet_bitter"), nullptr);
+    ASSERT_TRUE(waitFor([&] { return find("cvo_ex16_bitter") != nullptr; }, 20)) << "the presenter's closing";
+    EXPECT_LT(find("cvo_ex16_sweet")->time, find("cvo_ex16_bitter")->time);
+    run("wait 3");
+    shot("senses-sweet-bitter-after");
+
+    // Free play: Okki's line first, then the food's words in turn.
+    forget();
+    auto& sweets = dynamic_cast<velbric::core::NodeGroup&>(*dragScreen().layout()->getNodeById("left_area"));
+    ASSERT_TRUE(sweets.visible());
+    for (int n = 0; n < 3; ++n) {
+        tapNode(sweets.getNodeAt(0));
+        run("wait 3");
+    }
+    EXPECT_EQ(said("vo_ex16_"),
+              (std::vector<std::string>{"vo_ex16_solved_okki_sweet", "vo_ex16_sweetapple", "vo_ex16_sweetapple_spn"}));
+
+    // Left alone for 20 s, the index comes back.
+    ASSERT_TRUE(waitForStep(Activity::Step::Index, 26));
+}
+
+TEST_F(DragPlay, StinkyAndFragrantComeASecondApartAndPayOffTwoSecondsAfterTheEighthInSpanish)
+{
+    open("es");
+    tapSense("smell");
+    ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
+    EXPECT_EQ(dragScreen().foods(), 8);
+    ASSERT_NE(dragScreen().current(), nullptr) << "the first thing comes with the screen";
+    ASSERT_TRUE(waitFor([&] { return activity().touchable(); }, 5));
+    run("wait 0.6");
+    tapCommon(activity().commonLayout()->skip_top_left());
+    ASSERT_TRUE(nextFood(nullptr));
+    shot("senses-stinky-fragrant-before");
+
+    // A wrong drop: back to its place, Drakko shakes his head and then rests again.
+    const auto sideX = [](const velbric::core::NodeGroup& thing) { return thing.tag() == "left" ? 200.0F : 820.0F; };
+    auto& drakko = dynamic_cast<velbric::ui::SequenceNode&>(*dragScreen().layout()->getNodeById("drakko"));
+    auto* first = dragScreen().current();
+    dragFoodTo(sideX(*first) < 512 ? 820 : 200);
+    run("wait 0.1");
+    EXPECT_EQ(dragScreen().placed(), 0);
+    EXPECT_EQ(drakko.sequence()->stateIndex(), 0);
+    ASSERT_TRUE(waitFor([&] { return drakko.sequence()->stateIndex() == 2; }, 5));
+
+    // Each right drop says the thing in Spanish and brings the next a second later.
+    forget();
+    for (int n = 0; n < 8; ++n) {
+        auto* thing = dragScreen().current();
+        dragFoodTo(sideX(*thing));
+        if (n < 7) {
+            run("wait 0.9");
+            EXPECT_EQ(dragScreen().current(), thing) << "not before a second";
+            ASSERT_TRUE(nextFood(thing));
+        }
+    }
+    const double done = now();
+    for (const auto& id : said("vo_ex18_")) {
+        EXPECT_TRUE(id.ends_with("_spn")) << id;
+    }
+    EXPECT_EQ(said("vo_ex18_").size(), 8U);
+    ASSERT_TRUE(waitFor([&] { return find("act_payoff_stinky_fragant") != nullptr; }, 5));
+    EXPECT_NEAR(find("act_payoff_stinky_fragant")->time - done, 2, 0.15);
+    EXPECT_NEAR(find("vo_ex18_solved")->time - done, 2, 0.15);
+    ASSERT_TRUE(waitFor([&] { return find("sfx_party") != nullptr; }, 6));
+    EXPECT_NEAR(find("sfx_party")->time - done, 6, 0.15);
+    ASSERT_TRUE(waitFor([&] { return find("cvo_ex18_fragrant") != nullptr; }, 20)) << "the presenter's closing";
+    EXPECT_LT(find("cvo_ex18_stinky")->time, find("cvo_ex18_fragrant")->time);
+    run("wait 3");
+    shot("senses-stinky-fragrant-after");
+
+    // Free play in Spanish: Drakko's line, then the words at once, Spanish first.
+    forget();
+    auto& stinky = dynamic_cast<velbric::core::NodeGroup&>(*dragScreen().layout()->getNodeById("left_area"));
+    for (int n = 0; n < 3; ++n) {
+        tapNode(stinky.getNodeAt(0));
+        run("wait 0.1");
+        EXPECT_FALSE(said("vo_ex18_").empty()) << "at once";
+        run("wait 3");
+    }
+    EXPECT_EQ(said("vo_ex18_"),
+              (std::vector<std::string>{"vo_ex18_solved_stinky", "vo_ex18_stinkyfish_spn", "vo_ex18_stinkyfish"}));
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ constexpr std::array kStartScreens{
                  &ActivityData::audio_mvo_ex11_dim_spn},
                 &ActivityData::audio_vo_ex11_opposites},
     StartScreen{"empty_full",
-                nullptr,
+                &ActivityData::atlas__emptyfull,
                 &ActivityData::video_act_start_empty_full,
                 {&ActivityData::audio_mvo_ex12_empty, &ActivityData::audio_mvo_ex12_empty_en,
                  &ActivityData::audio_mvo_ex12_empty_spn},
@@ -167,7 +167,7 @@ constexpr std::array kStartScreens{
                  &ActivityData::audio_mvo_ex15_quiet_spn},
                 &ActivityData::audio_vo_ex15_opposites},
     StartScreen{"stinky_fragant",
-                nullptr,
+                &ActivityData::atlas__stinkyfragrant,
                 &ActivityData::video_act_start_stinky_fragant,
                 {&ActivityData::audio_mvo_ex18_stinky, &ActivityData::audio_mvo_ex18_stinky_en,
                  &ActivityData::audio_mvo_ex18_stinky_spn},
@@ -175,7 +175,7 @@ constexpr std::array kStartScreens{
                  &ActivityData::audio_mvo_ex18_fragrant_spn},
                 &ActivityData::audio_vo_ex18_opposites},
     StartScreen{"sweet_bitter",
-                nullptr,
+                &ActivityData::atlas__sweetbitter,
                 &ActivityData::video_act_start_sweet_bitter,
                 {&ActivityData::audio_mvo_ex16_sweet, &ActivityData::audio_mvo_ex16_sweet_en,
                  &ActivityData::audio_mvo_ex16_sweet_spn},
@@ -240,7 +240,13 @@ Activity::Activity() : unit6::KidoraScene(readData())
 
 void Activity::onAddedToStage()
 {
-    _data->loadResources(false, false, false, true);
+    // Hundreds of sounds: each is looked at on the workers now and taken in a few a frame, so
+    // that entering costs one frame; the index's music is taken at once.
+    for (const auto& audio : _data->getAudios()) {
+        audio->prefetch();
+    }
+    _data->audio_music_activity()->loadResources();
+    _soundsToLoad = 0;
     _activity = base::make<NodeGroup>();
     addNode(_activity);
     commonData().loadResources();
@@ -269,6 +275,10 @@ void Activity::beforeLeaving()
 
 void Activity::update(double seconds)
 {
+    const auto& audios = _data->getAudios();
+    for (int n = 0; n < kSoundsAFrame && _soundsToLoad < audios.size(); ++n) {
+        audios[_soundsToLoad++]->loadResources();
+    }
     _delays.advance(seconds);
     if (_screen) {
         _screen->advance(seconds);
@@ -850,8 +860,9 @@ void Activity::freeAtlas()
 {
     for (const auto& atlas :
          {_data->atlas__bird(), _data->atlas__dock(), _data->atlas__explain(), _data->atlas__loudquiet(),
-          _data->atlas__hardsoft(), _data->atlas__bigsmall(), _data->atlas__dimbright(), _data->atlas_dim(),
-          _data->atlas_less_dim(), _data->atlas_neutral(), _data->atlas_less_bright(), _data->atlas_bright()}) {
+          _data->atlas__hardsoft(), _data->atlas__bigsmall(), _data->atlas__dimbright(), _data->atlas__emptyfull(),
+          _data->atlas__sweetbitter(), _data->atlas__stinkyfragrant(), _data->atlas_dim(), _data->atlas_less_dim(),
+          _data->atlas_neutral(), _data->atlas_less_bright(), _data->atlas_bright()}) {
         atlas->unloadResources();
     }
 }

@@ -60,6 +60,8 @@ public:
     static constexpr double kDockIn = 0.8;
     static constexpr double kDockOut = 0.6;
     static constexpr double kDockAutoHide = 5;
+    /// Sounds taken in a frame after entering, each looked at on the workers already.
+    static constexpr int kSoundsAFrame = 24;
 
     Activity();
 
@@ -172,6 +174,7 @@ private:
     bool _dockShowed = false;
     shared::game::Delays::Id _autoHide = 0;
     shared::game::Delays::Id _backReveal = 0;
+    std::size_t _soundsToLoad = 0;  ///< the sounds before this one are taken
 };
 
 }  // namespace units::unit6::activity

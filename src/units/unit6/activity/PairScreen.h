@@ -4,6 +4,7 @@
 
 #include "base/Object.h"
 #include "base/Ref.h"
+#include "velbric/ui/Button.h"
 
 namespace units::unit6::activity {
 
@@ -25,6 +26,16 @@ public:
     /// The screen of the pair `tag` ("loud_quiet", "sweet_bitter" ...), or none while that pair
     /// has no screen.
     [[nodiscard]] static base::Ref<PairScreen> make(std::string_view tag, Activity& activity);
+
+protected:
+    /// The ending of a solved pair left alone: the finish line, the back button blinking for
+    /// 3.3 s, then the index. The blink is the screen's: a screen dropped meanwhile (another pair
+    /// picked in the dock) takes it along and leaves the back button whole.
+    void finish(Activity& activity);
+    void onDispose() override;
+
+private:
+    base::Ref<velbric::ui::Button> _blinking;
 };
 
 }  // namespace units::unit6::activity

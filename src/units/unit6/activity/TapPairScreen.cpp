@@ -47,8 +47,6 @@ constexpr double kDockShown = 2;
 constexpr double kHintDockPause = 7;  // from the hand's fading after help to its pointing at the menu
 constexpr double kHintPause = 10;     // the rooms' hint: from the instructions' end to its second step
 constexpr float kHandToMenu = 235;
-constexpr double kBlink = 0.3;
-constexpr int kBlinkRepeats = 5;
 constexpr float kHandTilt = 45;
 constexpr float kHandOver = 140;
 constexpr double kMarked = 0.99;  // a line's volume once said in free play; 1 is unsaid
@@ -166,6 +164,85 @@ constexpr TapClip kDimBrightClipped[] = {{.path = "left_fx", .x = 0, .width = 51
 base::Ref<NodeGroup> dimBrightLayout(ActivityData& data)
 {
     return data.layout_dim_bright_screen();
+}
+
+// Empty and full: the balloon's loads and the picnic's things. The basket's tags serve both.
+constexpr TapThing kEmptyFullThings[] = {
+    {.tag = "emptybag",
+     .effect = &D::audio_sfx_sand,
+     .effectAfter = 1,
+     .line = &D::audio_mvo_ex12_emptybag,
+     .lineSpn = &D::audio_mvo_ex12_emptybag_spn,
+     .lineAfter = 2},
+    {.tag = "fullbag",
+     .effect = &D::audio_sfx_sand,
+     .effectAfter = 1.5,
+     .line = &D::audio_mvo_ex12_fullbag,
+     .lineSpn = &D::audio_mvo_ex12_fullbag_spn,
+     .lineAfter = 2},
+    {.tag = "emptybox",
+     .effect = &D::audio_sfx_dump,
+     .effectAfter = 0.3,
+     .line = &D::audio_mvo_ex12_emptybox,
+     .lineSpn = &D::audio_mvo_ex12_emptybox_spn,
+     .lineAfter = 1,
+     .areaLineAfter = 1},
+    {.tag = "fullbox",
+     .effect = &D::audio_sfx_dump,
+     .effectAfter = 1.8,
+     .line = &D::audio_mvo_ex12_fullbox,
+     .lineSpn = &D::audio_mvo_ex12_fullbox_spn,
+     .effect2 = &D::audio_sfx_generic,
+     .lineAfter = 2.5,
+     .areaLineAfter = 2.5},
+    {.tag = "emptybottle",
+     .effect = &D::audio_sfx_generic,
+     .line = &D::audio_mvo_ex12_emptybottle,
+     .lineSpn = &D::audio_mvo_ex12_emptybottle_spn},
+    {.tag = "emptybin",
+     .effect = &D::audio_sfx_dump,
+     .line = &D::audio_mvo_ex12_emptybin,
+     .lineSpn = &D::audio_mvo_ex12_emptybin_spn,
+     .lineAfter = 1,
+     .areaLineAfter = 1},
+    {.tag = "emptypicnicbasket",
+     .effect = &D::audio_sfx_dump,
+     .effectAfter = 1.3,
+     .line = &D::audio_mvo_ex12_emptypicnicbasket,
+     .lineSpn = &D::audio_mvo_ex12_emptypicnicbasket_spn,
+     .effect2 = &D::audio_sfx_generic,
+     .lineAfter = 2,
+     .areaLineAfter = 2,
+     .effectWaitsOnLoad = true},
+    {.tag = "fullpicnicbasket",
+     .effect = &D::audio_sfx_dump,
+     .effectAfter = 1.5,
+     .line = &D::audio_mvo_ex12_fullpicnicbasket,
+     .lineSpn = &D::audio_mvo_ex12_fullpicnicbasket_spn,
+     .effect2 = &D::audio_sfx_generic,
+     .lineAfter = 2,
+     .areaLineAfter = 2,
+     .effectWaitsOnLoad = true,
+     .lineAfterEnglish = 0.5},
+    {.tag = "fullbottle",
+     .effect = &D::audio_sfx_water,
+     .effectVolume = 0.3,
+     .line = &D::audio_mvo_ex12_fullbottle,
+     .lineSpn = &D::audio_mvo_ex12_fullbottle_spn,
+     .then = &D::audio_vo_ex12_thebottleisfullofwater},
+    {.tag = "fullbin",
+     .line = &D::audio_mvo_ex12_fullbin,
+     .lineSpn = &D::audio_mvo_ex12_fullbin_spn,
+     .then = &D::audio_vo_ex12_thebinisfulloftoys},
+};
+constexpr TapFriend kEmptyFullFriends[] = {{.id = "bommi", .side = 1, .rest = 1, .yes = 2, .no = 0},
+                                           {.id = "okki", .side = 1, .rest = 2, .yes = 1, .no = 0}};
+constexpr TapClip kEmptyFullClipped[] = {{.path = "emptyfull_balloon_suelo_verde", .x = 0, .width = 512},
+                                         {.path = "emptyfull_balloon_idle_drakko", .x = 0, .width = 512}};
+
+base::Ref<NodeGroup> emptyFullLayout(ActivityData& data)
+{
+    return data.layout_empty_full_screen();
 }
 
 const TapPair kPairs[] = {
@@ -311,6 +388,46 @@ const TapPair kPairs[] = {
             .objects = 3,
             .introWait = 1,
             .lit = true},
+    TapPair{
+        .tag = "empty_full",
+        .layout = &emptyFullLayout,
+        .instructions = &D::audio_vo_ex12_emptyfull_instructions,
+        .solved = &D::audio_vo_ex12_solved,
+        .sides = {TapSide{.payoffAtlas = nullptr,
+                          .lead = &D::audio_vo_ex12_solved_empty,
+                          .leadAfter = 2,
+                          .atSolve = {},
+                          .withFilm = {TapCue{.audio = &D::audio_vo_ex12_payoff_drakkoballoon}},
+                          .payoff = &D::video_act_payoff_balloon,
+                          .second = "idle",
+                          .withSecond = {.audio = &D::audio_sfx_balloonrising, .after = 2},
+                          .hideFriend = false,
+                          .solvedLine = nullptr,
+                          .closingWord = &D::audio_cvo_ex12_empty},
+                  TapSide{.payoffAtlas = &D::atlas_payoff_picnic_idle,
+                          .lead = &D::audio_vo_ex12_solved_full,
+                          .leadAfter = 2,
+                          .leadAfterTalking = 4,
+                          .atSolve = {},
+                          .withFilm = {TapCue{.audio = &D::audio_vo_ex12_payoff_picnic, .then = &D::audio_sfx_ball}},
+                          .payoff = &D::video_act_payoff_picnic,
+                          .second = "idle",
+                          .hideFriend = false,
+                          .solvedLine = nullptr,
+                          .closingWord = &D::audio_cvo_ex12_full}},
+        .things = kEmptyFullThings,
+        .friends = kEmptyFullFriends,
+        .clipped = kEmptyFullClipped,
+        .scenery = {},
+        .minWrong = 1,
+        .maxWrong = 2,
+        .hintPause = 7,
+        .hintHandOff = 2,
+        .docked = true,
+        .introWait = 2,
+        .balloon = true,
+        .leftWrong = 2,
+        .oneFilm = true},
 };
 
 /// The node at a path of ids below `root`.
@@ -364,7 +481,9 @@ TapPairScreen::TapPairScreen(Activity& activity, const TapPair& pair)
     : _activity(activity), _pair(pair), _data(activity.data())
 {
     for (const auto& side : _pair.sides) {
-        (_data.*side.payoffAtlas)()->loadResources();
+        if (side.payoffAtlas != nullptr) {
+            (_data.*side.payoffAtlas)()->loadResources();
+        }
     }
     _isTutorial = _activity.tutorialTapping();
     auto& common = *_activity.commonLayout();
@@ -398,6 +517,15 @@ TapPairScreen::TapPairScreen(Activity& activity, const TapPair& pair)
             node->clipping().setTo(clip.x - node->x(), OFFSET_Y - node->y(), clip.width, 512);
         }
     }
+    if (_pair.balloon) {
+        base::Weak<TapPairScreen> self(this);
+        _balloon = base::make<Balloon>(_data, *_screen, _delays, [self](NodeGroup& load) {
+            if (self.alive() && !self.peek()->disposed()) {
+                self.peek()->loadSwapped(load);
+            }
+        });
+        _balloon->start();
+    }
     _screen->setTouchable(false);
     hideHotSpots();
     _activity.container()->addNode(_screen);
@@ -421,7 +549,8 @@ TapPairScreen::TapPairScreen(Activity& activity, const TapPair& pair)
             order.push_back(k);
         }
         order = MathUtil::randomizeArray(order);
-        const int wrongs = MathUtil::random(_pair.minWrong, _pair.maxWrong);
+        const int wrongs =
+            i == 0 && _pair.leftWrong > 0 ? _pair.leftWrong : MathUtil::random(_pair.minWrong, _pair.maxWrong);
         for (int n = 0; n < objects(); ++n) {
             auto& group = object(i, order.at(static_cast<std::size_t>(n)));
             const int shown = n < wrongs ? 1 : 0;
@@ -547,6 +676,9 @@ void TapPairScreen::relight(int i, std::string_view drakko)
 void TapPairScreen::onDispose()
 {
     _delays.cancelAll();
+    if (_balloon) {
+        _balloon->dispose();
+    }
     if (_script) {
         _script->stop(false, false);
     }
@@ -596,10 +728,10 @@ const TapThing* TapPairScreen::thing(std::string_view tag) const
     return at != _pair.things.end() ? &*at : nullptr;
 }
 
-void TapPairScreen::say(const base::Ref<velbric::assets::Audio>& line)
+void TapPairScreen::say(const base::Ref<velbric::assets::Audio>& line, double after)
 {
     if (line) {
-        line->play();
+        line->playDelayed(after);
     }
 }
 
@@ -875,17 +1007,10 @@ void TapPairScreen::onTouchEvent(velbric::core::TouchEvent& event)
     if (!inArea && (_finished.at(at) || _solving.at(at))) {
         return;  // A solved side's objects are past changing.
     }
-    if (!inArea) {
-        const bool wasCorrect = variant(*parent, 0).visible();
-        for (int v : {0, 1}) {
-            Node& shown = variant(*parent, v);
-            const bool show = (v == 1) == wasCorrect;
-            shown.setVisible(show);
-            shown.setTouchable(show);
-            if (_pair.loopsVariants) {
-                loop(shown, show ? -1 : 0);
-            }
-        }
+    // A balloon's load swaps when its clip has played, every other object at once.
+    const bool onLoad = !inArea && _balloon && i == 0;
+    if (!inArea && !onLoad) {
+        swapObject(*parent);
     }
     resetIdleTimer();
     if (_pair.tapStopsAll) {
@@ -895,28 +1020,42 @@ void TapPairScreen::onTouchEvent(velbric::core::TouchEvent& event)
     }
     const bool english = _activity.isLocaleEnglish();
     if (const TapThing* t = thing(node->tag())) {
-        if (t->effect != nullptr) {
-            auto effect = (_data.*t->effect)();
-            effect->playDelayed(t->effectAfter, t->effectTimes);
-            effect->setVolume(t->effectVolume);
+        const double effectAfter = !t->effectWaitsOnLoad || onLoad ? t->effectAfter : 0;
+        for (AudioOf sound : {t->effect, t->effect2}) {
+            if (sound != nullptr) {
+                auto effect = (_data.*sound)();
+                effect->playDelayed(effectAfter, t->effectTimes);
+                effect->setVolume(t->effectVolume);
+            }
+        }
+        double after = inArea ? t->areaLineAfter : t->lineAfter;
+        if (!onLoad && english && t->lineAfterEnglish >= 0) {
+            after = t->lineAfterEnglish;
         }
         auto first = (_data.*(english ? t->line : t->lineSpn))();
         auto second = (_data.*(english ? t->lineSpn : t->line))();
-        if (!inArea) {
-            say(first);
+        if (t->then != nullptr) {
+            first->setListener(this);  // Its end brings the second line.
+            say(first, after);
+        } else if (!inArea) {
+            say(first, after);
         } else if (auto solved = _pair.sides.at(at).solvedLine ? (_data.*_pair.sides.at(at).solvedLine)() : nullptr;
                    solved && solved->volume() == 1) {
             solved->setVolume(kMarked);
             say(solved);
         } else if (first->volume() == 1) {
             first->setVolume(kMarked);
-            say(first);
+            say(first, after);
         } else {
             first->setVolume(1);
-            say(second);
+            say(second, after);
         }
     }
     if (inArea) {
+        return;
+    }
+    if (onLoad) {
+        _balloon->tap(*parent);
         return;
     }
     for (std::size_t f = 0; f < _friends.size(); ++f) {
@@ -925,6 +1064,42 @@ void TapPairScreen::onTouchEvent(velbric::core::TouchEvent& event)
             _friends[f]->setState(variant(*parent, 0).visible() ? row.yes : row.no);
         }
     }
+    if (_balloon) {
+        _balloon->setRow(0);  // A picnic object's swap counts no loads, until the next load swaps.
+    }
+    counted(i, *parent);
+}
+
+void TapPairScreen::swapObject(NodeGroup& object)
+{
+    const bool wasCorrect = variant(object, 0).visible();
+    for (int v : {0, 1}) {
+        Node& shown = variant(object, v);
+        const bool show = (v == 1) == wasCorrect;
+        shown.setVisible(show);
+        shown.setTouchable(show);
+        if (_pair.loopsVariants) {
+            loop(shown, show ? -1 : 0);
+        }
+    }
+}
+
+void TapPairScreen::loadSwapped(NodeGroup& load)
+{
+    swapObject(load);
+    int empties = 0;
+    for (int k = 1; k <= objects(); ++k) {
+        empties += correct(0, k) ? 1 : 0;
+    }
+    _balloon->setRow(empties);
+    _balloon->restart();
+    if (!_finished[0] && !_solving[0]) {
+        counted(0, load);
+    }
+}
+
+void TapPairScreen::counted(int i, NodeGroup& object)
+{
     const bool solved = allCorrect(i);
     if (solved) {
         _screen->setTouchable(false);
@@ -939,7 +1114,7 @@ void TapPairScreen::onTouchEvent(velbric::core::TouchEvent& event)
         solvedSide(i);
     }
     if (_pair.lit) {
-        relight(i, i == 1 ? (variant(*parent, 0).visible() ? "afirmation" : "negation") : "");
+        relight(i, i == 1 ? (variant(object, 0).visible() ? "afirmation" : "negation") : "");
     }
 }
 
@@ -950,7 +1125,9 @@ void TapPairScreen::solvedSide(int i)
     const auto& row = _pair.sides.at(static_cast<std::size_t>(i));
     _solving.at(static_cast<std::size_t>(i)) = true;
     cue(row.atSolve);
-    _delays.after(row.leadAfter, [this, i, &row] {
+    // A thing's line still said as the side is solved is let finish first.
+    const bool talking = row.leadAfterTalking > 0 && AudioManager::playing(AudioType::VOICE);
+    _delays.after(talking ? row.leadAfterTalking : row.leadAfter, [this, i, &row] {
         if (row.lead == nullptr) {
             startFilm(i);
             return;
@@ -968,6 +1145,9 @@ void TapPairScreen::cue(const TapCue& cue)
     }
     auto audio = (_data.*cue.audio)();
     audio->setVolume(cue.volume);
+    if (cue.then != nullptr) {
+        audio->setListener(this);
+    }
     if (cue.after <= 0 || audio->type() == AudioType::VOICE) {
         // A voice waits on its own, so that the next tap's stop of the voices cuts it.
         audio->playDelayed(cue.after, cue.times);
@@ -981,6 +1161,15 @@ void TapPairScreen::startFilm(int i)
 {
     const auto at = static_cast<std::size_t>(i);
     const auto& row = _pair.sides.at(at);
+    if (_pair.oneFilm) {
+        cutFilm(1 - i);
+    }
+    if (_balloon) {
+        _balloon->endClips();  // Each running clip still swaps its load.
+        if (i == 0) {
+            _balloon->stop();  // The balloon rises in the film.
+        }
+    }
     for (const auto& c : row.withFilm) {
         cue(c);
     }
@@ -1041,6 +1230,21 @@ void TapPairScreen::onAudioEvent(const velbric::assets::AudioEvent& event)
     if (!finished) {
         return;  // A line stopped from outside moves nothing else on.
     }
+    for (const TapThing& t : _pair.things) {
+        if (t.then != nullptr &&
+            (event.audio() == (_data.*t.line)().get() || event.audio() == (_data.*t.lineSpn)().get())) {
+            (_data.*t.then)()->play();
+            return;
+        }
+    }
+    for (const auto& row : _pair.sides) {
+        for (const auto& c : row.withFilm) {
+            if (c.then != nullptr && event.audio() == (_data.*c.audio)().get()) {
+                (_data.*c.then)()->play();
+                return;
+            }
+        }
+    }
     if (event.audio() == (_data.*_pair.solved)().get()) {
         base::Weak<TapPairScreen> self(this);
         _activity.finishExplication((_data.*_pair.sides[0].closingWord)(), (_data.*_pair.sides[1].closingWord)(),
@@ -1052,13 +1256,28 @@ void TapPairScreen::onAudioEvent(const velbric::assets::AudioEvent& event)
     }
 }
 
-void TapPairScreen::sectionEnded(int i)
+void TapPairScreen::cutFilm(int i)
+{
+    const auto at = static_cast<std::size_t>(i);
+    if (!_films.at(at)) {
+        return;
+    }
+    // The other side's film is stopped; the section it was in counts as ended, and so does the
+    // second one it no longer plays.
+    if (!_finished.at(at)) {
+        sectionEnded(i, true);
+    }
+    sectionEnded(i, true);
+}
+
+void TapPairScreen::sectionEnded(int i, bool cut)
 {
     const auto at = static_cast<std::size_t>(i);
     auto& film = _films.at(at);
     if (!film) {
         return;
     }
+    const auto& row = _pair.sides.at(at);
     if (!_finished.at(at)) {  // The first section is over.
         _finished.at(at) = true;
         _solving.at(at) = false;
@@ -1074,26 +1293,40 @@ void TapPairScreen::sectionEnded(int i)
                 solved->setListener(this);
                 solved->play();
             });
-        } else {
+        } else if (!cut) {  // A cut film's side waits for the other's payoff.
             help.setTouchable(true);
             _screen->setTouchable(true);
             resetIdleTimer();
         }
-        film->play(*(_data.*_pair.sides.at(at).payoff)(), std::string(_pair.sides.at(at).second));
+        if (!cut) {
+            cue(row.withSecond);
+            film->play(*(_data.*row.payoff)(), std::string(row.second));
+        }
         return;
     }
-    // The second section is over: the side's looping picture takes the film's place, alone
-    // but in the rooms, whose things stay lit.
-    for (int k = 1; k < side(i).nodeCount() && !_pair.lit; ++k) {
-        Node& other = side(i).getNodeAt(k);
-        if (&other != film.get()) {
-            other.setAlpha(0);
-            other.setTouchable(false);
+    if (_balloon && i == 0) {
+        // The balloon, light with its empty loads, floats away from the ground for good.
+        _balloon->land();
+    } else {
+        // The second section is over: the side's looping picture takes the film's place, alone
+        // but in the rooms, whose things stay lit.
+        for (int k = 1; k < side(i).nodeCount() && !_pair.lit; ++k) {
+            Node& other = side(i).getNodeAt(k);
+            if (&other != film.get()) {
+                other.setAlpha(0);
+                other.setTouchable(false);
+            }
         }
+        Node& payoff = side(i).getNodeAt(0);
+        payoff.setVisible(true);
+        loop(payoff, -1);
     }
-    Node& payoff = side(i).getNodeAt(0);
-    payoff.setVisible(true);
-    loop(payoff, -1);
+    if (cut) {
+        film->stop();
+        side(i).removeNode(*film, true);
+        film = nullptr;
+        return;
+    }
     _delays.after(0, [this, i] {
         if (auto& done = _films.at(static_cast<std::size_t>(i))) {
             done->stop();
@@ -1115,11 +1348,7 @@ void TapPairScreen::finishFunction()
 
 void TapPairScreen::finishActivity()
 {
-    say(_data.audio_vo_sg17_hmmletstrydifferent());
-    auto back = _activity.commonLayout()->back();
-    tween::to(back, kBlink, {.alpha = 0}).yoyo().repeat(kBlinkRepeats).repeatDelay(kBlink).onComplete(this, [this] {
-        _activity.showSenseScreen();
-    });
+    finish(_activity);
 }
 
 void TapPairScreen::onSequenceEvent(const velbric::assets::SequenceEvent& event)

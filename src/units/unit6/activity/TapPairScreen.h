@@ -10,6 +10,7 @@
 #include "units/shared/Film.h"
 #include "units/shared/game/Delays.h"
 #include "units/unit6/activity/ActivityData.h"
+#include "units/unit6/activity/Balloon.h"
 #include "units/unit6/activity/PairScreen.h"
 #include "units/unit6/common/Kit.h"
 #include "velbric/assets/AudioListener.h"
@@ -35,6 +36,16 @@ struct TapThing {
     double effectVolume = 1;
     AudioOf line = nullptr;
     AudioOf lineSpn = nullptr;
+    AudioOf effect2 = nullptr;  ///< a second effect, with the first
+    double lineAfter = 0;       ///< the line's wait after a tap on an object
+    double areaLineAfter = 0;   ///< and after a tap in a free-play area
+    /// The effect waits only on a balloon's load; elsewhere it plays at once.
+    bool effectWaitsOnLoad = false;
+    /// Said when the line ends by itself; such a thing says its line of the locale in free play
+    /// too, never in turn.
+    AudioOf then = nullptr;
+    /// On a right object in English the line waits this long instead (negative: `lineAfter`).
+    double lineAfterEnglish = -1;
 };
 
 /// A sound started at a moment of a payoff, `after` seconds later, `times` times, at a volume.
@@ -43,6 +54,7 @@ struct TapCue {
     double after = 0;
     std::int32_t times = 0;
     double volume = 1;
+    AudioOf then = nullptr;  ///< played when the cue's sound ends by itself
 };
 
 /// A friend who answers the taps on one side: its sequence node and the states it rests in and
@@ -69,10 +81,13 @@ struct TapSide {
     /// a hint cut it. With none, the film starts `leadAfter` s after.
     AudioOf lead;
     double leadAfter;
+    /// The lead's wait instead, when a line is still being said as the side is solved (0: none).
+    double leadAfterTalking = 0;
     TapCue atSolve;                  ///< at the side's last right tap
     std::array<TapCue, 4> withFilm;  ///< counted from the film's start
     VideoOf payoff;                  ///< "start", then `second` once
     std::string_view second;         ///< the film's second section
+    TapCue withSecond;               ///< counted from the second section's start
     bool hideFriend;                 ///< the side's friend leaves the picture with the film
     AudioOf solvedLine;              ///< said once a visit of the activity in free play, first
     AudioOf closingWord;             ///< the presenter's word for this side
@@ -109,6 +124,14 @@ struct TapPair {
     /// The rooms are lit by their lights: every tap lights its room again, a solved room opens its
     /// blinds, the friends are lit with their rooms, and the hint climbs three steps.
     bool lit = false;
+    /// The left side is Drakko's balloon: a tap on a load plays its clip and the load swaps when
+    /// the clip ends, the balloon bobs between clips and floats once solved (`Balloon`).
+    bool balloon = false;
+    /// Objects of the left side that start wrong, always as many (0: drawn like the right's).
+    int leftWrong = 0;
+    /// One film at a time: a payoff's start stops the other side's, whose cut section counts as
+    /// ended.
+    bool oneFilm = false;
 
     /// The pair of that tag, if it is a tap pair with its screen built.
     [[nodiscard]] static const TapPair* find(std::string_view tag);
@@ -149,6 +172,8 @@ public:
     /// Whether the object `k` of side `i` shows its side's thing.
     [[nodiscard]] bool correct(int i, int k) const;
     [[nodiscard]] bool introRunning() const;
+    /// The balloon of the empty-and-full screen, none on the other screens.
+    [[nodiscard]] Balloon* balloon() const { return _balloon.get(); }
 
 protected:
     void onDispose() override;
@@ -171,8 +196,12 @@ private:
     void useIdle3();
     void startFilm(int i);
     void cue(const TapCue& cue);
-    void sectionEnded(int i);
-    void say(const base::Ref<velbric::assets::Audio>& line);
+    void sectionEnded(int i, bool cut = false);
+    void say(const base::Ref<velbric::assets::Audio>& line, double after = 0);
+    void swapObject(velbric::core::NodeGroup& object);
+    void counted(int i, velbric::core::NodeGroup& object);
+    void loadSwapped(velbric::core::NodeGroup& load);
+    void cutFilm(int i);
     [[nodiscard]] const TapThing* thing(std::string_view tag) const;
     [[nodiscard]] int sideOf(const velbric::core::Node* group) const;
     [[nodiscard]] bool allCorrect(int i) const;
@@ -193,6 +222,7 @@ private:
     std::array<std::vector<base::Ref<velbric::core::NodeGroup>>, 2> _objects;
     std::vector<base::Ref<velbric::ui::SequenceNode>> _friends;  ///< in the order of the pair's
     std::array<base::Ref<shared::Film>, 2> _films;
+    base::Ref<Balloon> _balloon;
     base::Ref<common::Script> _script;
     std::array<bool, 2> _finished{};
     std::array<bool, 2> _solving{};  ///< from the last right tap to the end of the payoff's "start"
