@@ -477,12 +477,13 @@ TEST_F(TapPlay, BigAndSmallShowTheDockInTheTutorialAndASolvedLineCutByATapStillP
     fixSide(1);
     const bool closed = waitFor([&] { return find("cvo_ex13_small") != nullptr; }, 40);
     if (!closed) {
+        // What happened, to tell which line or side held the closing back.
         for (const auto& e : log()) {
-            std::cerr << "DBG " << e.time << " " << e.kind << " " << e.id << "\n";
+            std::cerr << "  " << e.time << " " << e.kind << " " << e.id << "\n";
         }
-        std::cerr << "DBG fin " << screen().finished(0) << screen().finished(1) << " wrong " << !screen().correct(1, 1)
-                  << !screen().correct(1, 2) << !screen().correct(1, 3) << !screen().correct(1, 4)
-                  << !screen().correct(1, 5) << "\n";
+        std::cerr << "  sides finished " << screen().finished(0) << screen().finished(1) << ", right things wrong "
+                  << !screen().correct(1, 1) << !screen().correct(1, 2) << !screen().correct(1, 3)
+                  << !screen().correct(1, 4) << !screen().correct(1, 5) << "\n";
     }
     ASSERT_TRUE(closed) << "the presenter's closing";
     run("wait 3");
