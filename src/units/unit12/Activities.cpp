@@ -9,7 +9,7 @@ using shared::menu::make;
 // The buttons and their lines come from the menu's scene file; a button without a maker here is
 // not built yet: it is dimmed and takes no touches.
 // activity (activity::Activity): not built yet
-// game (game::Game): not built yet
+// game (game::Game): built, but its rides are not in the program yet (`game::kBoardRow`)
 constinit const Unit::Activities Unit::kActivities{
     .mathmachine = &make<mathmachine::MathMachine>,
     .storymaker = &make<storymaker::StoryMaker>,
