@@ -14,6 +14,8 @@
 #include "units/unit12/game/BoardRow.h"
 #include "units/unit12/game/CertificateScene.h"
 #include "units/unit12/game/Game.h"
+#include "velbric/ui/AbstractImageNode.h"
+#include "velbric/ui/SequenceNode.h"
 
 namespace {
 
@@ -124,6 +126,22 @@ TEST_F(FairBoardPlay, OnePlayerOnLevelOneRidesCoasterCannonSlideTwiceWithoutBann
         " 0.5");
     run("wait 0.5");
     shot("fair_config_colors");
+    // While nobody acts, the hand shows how a colour goes back to the pots: player 1's martian
+    // loses its colour while a copy of its pot rides with the hand, and gets it back after.
+    auto& mask = dynamic_cast<velbric::ui::AbstractImageNode&>(*setup().piece(1).getNodeById("mask"));
+    const auto copies = [] {
+        int n = 0;
+        for (int i = 0; i < setup().nodeCount(); ++i) {
+            n += dynamic_cast<velbric::ui::SequenceNode*>(&setup().getNodeAt(i)) != nullptr ? 1 : 0;
+        }
+        return n;
+    };
+    ASSERT_TRUE(waitFor([&mask] { return mask.color() == units::shared::boardgame::kColorNone; }, 30));
+    EXPECT_EQ(copies(), 1);
+    run("wait 1");
+    shot("fair_config_change_colour");
+    ASSERT_TRUE(waitFor([&mask] { return mask.color() == units::shared::boardgame::kColorYellow; }, 5));
+    EXPECT_EQ(copies(), 0) << "the copy goes with the demonstration";
     tapNode(setup().right());
     ASSERT_TRUE(
         waitFor([] { return game().state() == BoardGame::State::Board && game().configScreen() == nullptr; }, 3));

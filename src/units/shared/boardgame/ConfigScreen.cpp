@@ -33,6 +33,7 @@ constexpr std::array kBucketIds{"blue", "green", "orange", "pink", "yellow"};
 constexpr int kTutorialColor = 1;  // Green, as the hand shows it.
 constexpr double kGlide = 0.5;
 constexpr double kShowColor = 1;
+constexpr double kShowChange = 1.5;
 
 /// Whether the colour screen has shown its tutorial in this run of the application.
 struct ColorTutorial {
@@ -368,6 +369,7 @@ base::Ref<common::Script> ConfigScreen::idlePrompts()
                 say(*s, {_right}, d.audio("vo_gm13_allreadytapthisbutton"));
                 s->wait(std::max(0.0, kIdleNext - d.audio("vo_gm13_allreadytapthisbutton")->duration()));
                 s->audio(d.audio("vo_gm13_tochangeyourcolor"));
+                demonstrateChange(*s);
                 s->wait(kIdleNext);
                 say(*s, {_right}, d.audio("vo_gm13_tostartthegame"));
                 s->wait(kPause);
@@ -378,6 +380,43 @@ base::Ref<common::Script> ConfigScreen::idlePrompts()
             break;
     }
     return s;
+}
+
+void ConfigScreen::demonstrateChange(common::Script& s)
+{
+    // The hand takes player 1's colour back to the pots and brings it again, with a copy of the
+    // pot it came from (a new one for every pass of the idle prompts).
+    auto piece = _pieces[0];
+    auto bucket = _buckets.at(static_cast<std::size_t>(std::max(0, colorIndex(game().config().at(1).color))));
+    auto copy = base::cast<velbric::ui::SequenceNode>(bucket->duplicate());
+    copy->setState(kEnabled);
+    copy->setTouchable(false);
+    copy->setVisible(false);
+    addNode(copy);
+    const auto undo = [this, copy] {
+        copy->removeFromParent(true);
+        tint(1);
+        game().commonLayout()->setMode(CommonLayout::MODE_HOME_HELP);
+    };
+    s.call([this, piece, copy] {
+         const auto b = sceneBounds(*piece);
+         copy->setPosition(b.x + b.width / 2 - x(), b.y + b.height / 2 - y());
+         copy->setVisible(true);
+         mask(*piece).setColor(kColorNone);
+     })
+        .layout(CommonLayout::MODE_HOME_HELP | CommonLayout::MODE_HAND)
+        .handTarget(piece)
+        .async()
+        .handTarget(_bucketRow, kGlide)
+        .moveTo(copy, _bucketRow, kGlide)
+        .wait()
+        .wait(kShowChange)
+        .async()
+        .handTarget(piece, kGlide)
+        .moveTo(copy, piece, kGlide)
+        .wait()
+        .call(undo);
+    s.onSkip(undo);
 }
 
 base::Ref<common::Script> ConfigScreen::helpPrompt()

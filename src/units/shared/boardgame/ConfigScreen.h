@@ -69,6 +69,8 @@ private:
     [[nodiscard]] base::Ref<common::Script> helpPrompt();
     [[nodiscard]] base::Ref<common::Script> colorPrompt();
     [[nodiscard]] base::Ref<common::Script> tutorial();
+    /// Shows with the hand, as a step of the idle prompts `s`, how player 1 changes colour.
+    void demonstrateChange(common::Script& s);
     [[nodiscard]] base::Ref<common::Script> script();
     /// Flashes `nodes` while `line` plays, as one step of `s`.
     void say(common::Script& s, const std::vector<base::Ref<velbric::core::Node>>& nodes,
