@@ -10,7 +10,8 @@ using shared::menu::make;
 // not built yet: it is dimmed and takes no touches.
 // activity (rides::Activity): the ride hub and its treat stand are built; dimmed until the number
 // coaster and the water slide it also opens are built
-// game (game::Game): not built yet
+// game (game::Game): built, but the cannon, the coaster and the slide are not in its row yet
+// (`game::kBoardRow`)
 constinit const Unit::Activities Unit::kActivities{
     .mathmachine = &make<mathmachine::MathMachine>,
     .storymaker = &make<storymaker::StoryMaker>,

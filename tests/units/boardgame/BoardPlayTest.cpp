@@ -7,23 +7,23 @@
 #include <string>
 
 #include "units/shared/RunMemory.h"
+#include "units/shared/boardgame/Board.h"
+#include "units/shared/boardgame/ConfigScreen.h"
+#include "units/shared/boardgame/GameOverScene.h"
 #include "units/support/DriveStage.h"
-#include "units/unit1/game/Board.h"
 #include "units/unit1/game/CertificateScene.h"
-#include "units/unit1/game/ConfigScreen.h"
 #include "units/unit1/game/Game.h"
-#include "units/unit1/game/GameOverScene.h"
 #include "units/unit1/game/identify/Identify.h"
 #include "velbric/ui/Button.h"
 
 namespace {
 
+using units::shared::boardgame::Board;
 using units::shared::boardgame::Challenge;
-using units::unit1::game::Board;
+using units::shared::boardgame::ConfigScreen;
+using units::shared::boardgame::GameOverScene;
 using units::unit1::game::CertificateScene;
-using units::unit1::game::ConfigScreen;
 using units::unit1::game::Game;
-using units::unit1::game::GameOverScene;
 using units::unit1::game::identify::Identify;
 
 /// Unit 1's board game played by touches from its menu button on the unit's built content: the
@@ -147,7 +147,7 @@ TEST_F(BoardPlay, TwoPlayersSetUpWalkTheBoardThroughItsChallengesTieAndDrawOnThe
     shot("board_config_players");
     tapNode(setup().right());
     ASSERT_TRUE(waitFor([] { return setup().screen() == ConfigScreen::Screen::Colors && current()->touchable(); }, 3));
-    EXPECT_TRUE(ConfigScreen::tutorialShown());
+    EXPECT_TRUE(ConfigScreen::tutorialShown(1));
     run("wait 3");
     shot("board_config_tutorial");
     tapNode(*game().commonLayout()->skip_top_center());

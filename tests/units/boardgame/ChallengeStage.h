@@ -55,6 +55,20 @@ protected:
         const auto b = node.getBounds(challenge.get());
         tap(b.x + b.width / 2, b.y + b.height / 2);
     }
+    /// A swipe from `thrown` (the ball, the teddy) to (x, y), then `flight` seconds for it to fly
+    /// and a moment for it to come back.
+    void swipe(velbric::core::Node& thrown, float x, float y, double flight)
+    {
+        const float x0 = thrown.x();
+        const float y0 = thrown.y();
+        touch(platform::TouchPhase::Began, x0, y0);
+        step();
+        touch(platform::TouchPhase::Moved, (x0 + x) / 2, (y0 + y) / 2);
+        step();
+        touch(platform::TouchPhase::Ended, x, y);
+        step();
+        run(flight + 1.1);
+    }
     /// Taps the visible button of that tag.
     void tapTagged(const char* tag)
     {

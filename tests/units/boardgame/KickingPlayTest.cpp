@@ -11,19 +11,7 @@ using units::unit1::game::kicking::Kicking;
 
 class KickingPlay : public board_testing::ChallengeStage<Kicking> {
 protected:
-    /// A swipe from the ball to (x, y), then the time for the ball to fly and come back.
-    void swipe(float x, float y)
-    {
-        const float x0 = challenge->ball().x();
-        const float y0 = challenge->ball().y();
-        touch(platform::TouchPhase::Began, x0, y0);
-        step();
-        touch(platform::TouchPhase::Moved, (x0 + x) / 2, (y0 + y) / 2);
-        step();
-        touch(platform::TouchPhase::Ended, x, y);
-        step();
-        run(Kicking::kFlightSeconds + 1.1);
-    }
+    void swipe(float x, float y) { ChallengeStage::swipe(challenge->ball(), x, y, Kicking::kFlightSeconds); }
 };
 
 TEST_F(KickingPlay, SwipesTowardsTheGoalScoreAndThoseWideOfThePostsOrTooShortDoNot)

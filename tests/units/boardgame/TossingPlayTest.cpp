@@ -11,19 +11,7 @@ using units::unit1::game::tossing::Tossing;
 
 class TossingPlay : public board_testing::ChallengeStage<Tossing> {
 protected:
-    /// A swipe from the teddy to (x, y), then the time for it to fly and come back.
-    void swipe(float x, float y)
-    {
-        const float x0 = challenge->bag().x();
-        const float y0 = challenge->bag().y();
-        touch(platform::TouchPhase::Began, x0, y0);
-        step();
-        touch(platform::TouchPhase::Moved, (x0 + x) / 2, (y0 + y) / 2);
-        step();
-        touch(platform::TouchPhase::Ended, x, y);
-        step();
-        run(Tossing::kFlightSeconds + 1.1);
-    }
+    void swipe(float x, float y) { ChallengeStage::swipe(challenge->bag(), x, y, Tossing::kFlightSeconds); }
 };
 
 TEST_F(TossingPlay, ATeddyThatComesDownInsideTheRimCountsAndOneBesideTheBasketDoesNot)

@@ -1,16 +1,58 @@
 #include "units/unit1/game/BoardRow.h"
 
+#include "units/unit1/common/CommonData.h"
+#include "units/unit1/game/CertificateScene.h"
+#include "units/unit1/game/climbing/Climbing.h"
+#include "units/unit1/game/common/GameData.h"
+#include "units/unit1/game/crawling/Crawling.h"
+#include "units/unit1/game/hopping/Hopping.h"
+#include "units/unit1/game/identify/Identify.h"
+#include "units/unit1/game/kicking/Kicking.h"
+#include "units/unit1/game/swimming/Swimming.h"
+#include "units/unit1/game/tossing/Tossing.h"
+
 namespace units::unit1::game {
 
 namespace {
 
+using shared::boardgame::Challenge;
+using shared::boardgame::ChallengeStart;
 using shared::boardgame::Draw;
 using shared::boardgame::Plan;
+using Data = common::GameData;
 
 Plan plan(int level, const Draw& draw)
 {
     return shared::boardgame::movementPlan(level, draw);
 }
+
+template <class Scene, class Bindings>
+base::Ref<kidora::KidoraScene> challenge(const ChallengeStart& start)
+{
+    return base::make<Scene>(start.root, base::cast<Bindings>(start.kept));
+}
+
+base::Ref<kidora::KidoraScene> certificate(base::Ref<shared::boardgame::BoardGame> root,
+                                           std::vector<shared::boardgame::Player> ranking)
+{
+    return base::make<CertificateScene>(std::move(root), std::move(ranking));
+}
+
+constexpr auto kChallenges = [] {
+    std::array<shared::boardgame::ChallengeMaker, shared::boardgame::BoardRow::kChallenges> makers{};
+    const auto at = [&makers](Challenge c) -> auto&
+    {
+        return makers.at(static_cast<std::size_t>(c));
+    };
+    at(Challenge::Identify) = &challenge<identify::Identify, identify::IdentifyData>;
+    at(Challenge::Climbing) = &challenge<climbing::Climbing, climbing::ClimbingData>;
+    at(Challenge::Crawling) = &challenge<crawling::Crawling, crawling::CrawlingData>;
+    at(Challenge::Hopping) = &challenge<hopping::Hopping, hopping::HoppingData>;
+    at(Challenge::Kicking) = &challenge<kicking::Kicking, kicking::KickingData>;
+    at(Challenge::Swimming) = &challenge<swimming::Swimming, swimming::SwimmingData>;
+    at(Challenge::Tossing) = &challenge<tossing::Tossing, tossing::TossingData>;
+    return makers;
+}();
 
 }  // namespace
 
@@ -18,12 +60,27 @@ Plan plan(int level, const Draw& draw)
 // climbing 3, crawling 4, kicking 5, hopping 6, tossing 7, finish 8.
 const shared::boardgame::BoardRow kBoardRow{
     .unit = 1,
+    .common = []() -> base::Ref<velbric::core::SceneData> { return base::make<unit1::common::CommonData>(); },
+    .makeData = []() -> base::Ref<velbric::core::SceneData> { return base::make<Data>(); },
     .plan = &plan,
     //         Identify Climbing Crawling Hopping Kicking Swimming Tossing Cannon Coaster Slide Finish
     .tileState = {0, 3, 4, 6, 5, 2, 7, -1, -1, -1, 8},
+    .challenges = kChallenges,
     .clockX = 80,
     .clockY = 20,
     .offersSkip = true,
+    .menuMusic = Data::AUDIO_MENUS,
+    .boardMusic = Data::AUDIO_GAME_BOARD,
+    .bell = Data::AUDIO_SFX_DING,
+    .trophyMusic = {Data::AUDIO_TROPHY_SCREEN_0, Data::AUDIO_TROPHY_SCREEN_1, Data::AUDIO_TROPHY_SCREEN_2},
+    .trophyLines = {{
+        {Data::AUDIO_VO_GM63_NICETRY},
+        {Data::AUDIO_VO_GM63_GOODJOBYOUEARNEDATROPHY, Data::AUDIO_VO_GM63_YAYYOUEARNEDATROPHY,
+         Data::AUDIO_VO_GM63_YOUEARNEDATROPHY},
+        {Data::AUDIO_VO_GM63_TERRIFIC_2_TROPHIES, Data::AUDIO_VO_GM63_WONDERFUL_2_TROPHIES,
+         Data::AUDIO_VO_GM63_WOOHOO_2_TROPHIES},
+    }},
+    .certificate = &certificate,
 };
 
 }  // namespace units::unit1::game

@@ -9,7 +9,6 @@
 #include "render/Bitmap.h"
 #include "render/Painter.h"
 #include "units/shared/RequiredChild.h"
-#include "units/unit1/game/Game.h"
 #include "velbric/core/Touch.h"
 #include "velbric/ui/AbstractImageNode.h"
 #include "velbric/ui/ActionEvent.h"
@@ -32,7 +31,13 @@ base::Ref<T> child(velbric::core::NodeGroup& group, std::string_view id)
 
 }  // namespace
 
-CertificateScene::CertificateScene(base::Ref<Game> root, std::vector<shared::boardgame::Player> ranking)
+common::GameData& CertificateScene::gameData() const
+{
+    return static_cast<common::GameData&>(_root->data());
+}
+
+CertificateScene::CertificateScene(base::Ref<shared::boardgame::BoardGame> root,
+                                   std::vector<shared::boardgame::Player> ranking)
     : _root(std::move(root)), _ranking(std::move(ranking))
 {
     if (_ranking.empty()) {
@@ -62,7 +67,7 @@ void CertificateScene::onAddedToStage()
 {
     if (!_built) {
         _built = true;
-        auto& d = _root->data();
+        auto& d = gameData();
         d.atlas_screen_certificate()->loadResources();
         _layout = d.layout_certificate();
         auto diplomas = child<velbric::core::NodeGroup>(*_layout, "diplomas");
@@ -108,7 +113,7 @@ void CertificateScene::onAddedToStage()
         }
         setErasing(false);
         addNode(_layout);
-        d.audio_menus()->setVolume(Game::kMusicVolume);
+        d.audio_menus()->setVolume(shared::boardgame::BoardGame::kMusicVolume);
         d.audio_menus()->play(-1, false);
     }
     unit1::KidoraScene::onAddedToStage();
@@ -116,7 +121,7 @@ void CertificateScene::onAddedToStage()
 
 void CertificateScene::onFadedIn()
 {
-    auto& d = _root->data();
+    auto& d = gameData();
     const bool one = _root->config().players == 1;
     _script = base::make<shared::common::Script>(this);
     _script->wait(kPause)
@@ -163,7 +168,7 @@ void CertificateScene::onActionEvent(const velbric::ui::ActionEvent& event)
         if (_script) {
             _script->stop(true);
         }
-        _root->data().audio_menus()->stop();
+        gameData().audio_menus()->stop();
         leaveFor(_root);
     }
 }
@@ -196,7 +201,7 @@ void CertificateScene::onTouchEvent(velbric::core::TouchEvent& event)
 
 void CertificateScene::save()
 {
-    auto& d = _root->data();
+    auto& d = gameData();
     render::Painter* painter = render::Painter::current();
     if (painter != nullptr && _diploma->getGpu() != nullptr && platform::canAddToPhotoLibrary()) {
         auto bitmap = painter->drawToBitmap(*_diploma->getGpu(), static_cast<int>(kDiplomaWidth),
@@ -225,7 +230,7 @@ void CertificateScene::onRemovedFromStage()
         _layout = nullptr;
     }
     if (_root) {
-        _root->data().atlas_screen_certificate()->unloadResources();
+        gameData().atlas_screen_certificate()->unloadResources();
     }
 }
 

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "units/shared/boardgame/BoardGame.h"
 #include "units/shared/boardgame/BoardSettings.h"
 #include "units/shared/common/Script.h"
 #include "units/shared/storymaker/Drawing.h"
 #include "units/unit1/KidoraScene.h"
+#include "units/unit1/game/common/GameData.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/TouchListener.h"
 #include "velbric/display/Geometry.h"
@@ -15,8 +17,6 @@
 #include "velbric/ui/Button.h"
 
 namespace units::unit1::game {
-
-class Game;
 
 /// The winner's diploma at the end of a board game: the winning martian in its colour (the tied
 /// winners side by side), the trophies won in the diploma's nine places (one in each, and from
@@ -33,7 +33,7 @@ public:
 
     CertificateScene() = default;
     /// `ranking` holds one to three players, most trophies first.
-    CertificateScene(base::Ref<Game> root, std::vector<shared::boardgame::Player> ranking);
+    CertificateScene(base::Ref<shared::boardgame::BoardGame> root, std::vector<shared::boardgame::Player> ranking);
 
     /// How many trophies each of the nine places holds for `trophies` won (0, 1 or 2 each).
     [[nodiscard]] static std::array<int, kPlaces> places(int trophies);
@@ -59,7 +59,9 @@ private:
     void save();
     void setErasing(bool erasing);
 
-    base::Ref<Game> _root;
+    [[nodiscard]] common::GameData& gameData() const;
+
+    base::Ref<shared::boardgame::BoardGame> _root;
     std::vector<shared::boardgame::Player> _ranking;
     int _winners = 1;
     base::Ref<velbric::core::NodeGroup> _layout;

@@ -1,94 +1,15 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
-#include "base/Ref.h"
-#include "units/shared/boardgame/BoardHost.h"
-#include "units/shared/boardgame/HelpPause.h"
-#include "units/shared/common/CommonLayout.h"
-#include "units/shared/common/Script.h"
-#include "units/unit1/KidoraScene.h"
-#include "units/unit1/game/common/GameData.h"
-#include "velbric/animator/Animator.h"
-#include "velbric/ui/ActionListener.h"
+#include "units/shared/boardgame/BoardGame.h"
 
 namespace units::unit1::game {
 
-class Board;
-class ConfigScreen;
-
-/// Unit 1's board game for one to three players: the set-up screens (level, players, colours),
-/// then the board, whose tiles start the identify question and the movement challenges, then the
-/// podium and the winner's diploma, and a fresh set-up again.
-///
-/// The scene lives on while a challenge, the podium or the diploma is current: it keeps its
-/// board, its players and its bindings, and those scenes make this same scene current again,
-/// where it goes on by its state. Only home disposes it. It is what its challenges see of the
-/// board (`BoardHost`): the settings, the clock and the 3-2-1, the help pause and the skip
-/// question, and the link through which trophies and handed-over bindings pass.
-class Game : public KidoraScene, public shared::boardgame::BoardHost, public velbric::ui::ActionListener {
+/// Unit 1's board game: the identify question and the six movement games on the tiles, and the
+/// winner's diploma at the end (its row, `kBoardRow`).
+class Game : public shared::boardgame::BoardGame {
     VELBRIC_NODE(Game, "units.unit1.game::Game")
 public:
-    enum class State { None, Config, Board, GameOver };
-
-    static constexpr double kSlide = 0.5;
-    static constexpr double kMusicVolume = 0.5;
-
     Game();
-
-    [[nodiscard]] State state() const { return _state; }
-    [[nodiscard]] common::GameData& data() const { return *_data; }
-    [[nodiscard]] const base::Ref<shared::common::CommonLayout>& commonLayout() const { return _layout; }
-    [[nodiscard]] ConfigScreen* configScreen() const { return _configScreen.get(); }
-    [[nodiscard]] Board* board() const { return _board.get(); }
-    /// Whether the quit question of the back button is open.
-    [[nodiscard]] bool asksToQuit() const { return static_cast<bool>(_backScript); }
-
-    // What the board's challenges see of it.
-    shared::boardgame::Config& config() override { return _config; }
-    shared::boardgame::ChallengeLink& challenges() override { return _link; }
-    base::Ref<shared::boardgame::ChallengeClock> createTimer() override;
-    base::Ref<shared::boardgame::Countdown> createCountdown(std::function<void()> done) override;
-    void help(const std::vector<base::Ref<velbric::assets::Audio>>& lines) override;
-    bool skip(velbric::core::Node& button) override;
-    [[nodiscard]] bool inHelp() const override { return _pause.inHelp(); }
-    shared::boardgame::TrophyArt trophyArt() override;
-    base::Ref<kidora::KidoraScene> boardScene() override { return base::Ref<kidora::KidoraScene>(this); }
-
-    /// A help or skip question of one challenge never carries over into the next.
-    void clearHelp() { _pause.clear(); }
-    /// The set-up is done: the board slides in.
-    void onConfigured();
-    /// Every piece is on the finish: the podium, with the players ranked by trophies.
-    void onGameOver(std::vector<shared::boardgame::Player> ranking);
-    /// The board starts a challenge (or the podium): the scene stays alive behind it.
-    void play(base::Ref<kidora::KidoraScene> next) { leaveFor(std::move(next)); }
-
-    void onActionEvent(const velbric::ui::ActionEvent& event) override;
-    void onLoadComplete() override;
-
-protected:
-    void onAddedToStage() override;
-    void onRemovedFromStage() override;
-    void onDispose() override;
-
-private:
-    void startConfig();
-    void askToQuit();
-    void quitToConfig();
-
-    State _state = State::None;
-    base::Ref<common::GameData> _data;
-    shared::boardgame::Config _config;
-    shared::boardgame::ChallengeLink _link;
-    shared::boardgame::HelpPause _pause{*this};
-    base::Ref<shared::common::CommonLayout> _layout;
-    base::Ref<ConfigScreen> _configScreen;
-    base::Ref<Board> _board;
-    base::Ref<shared::common::Script> _backScript;
-    base::Ref<velbric::animator::Animator> _arrival;
-    bool _home = false;
 };
 
 }  // namespace units::unit1::game

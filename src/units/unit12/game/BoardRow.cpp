@@ -1,25 +1,51 @@
 #include "units/unit12/game/BoardRow.h"
 
+#include "units/unit12/common/CommonData.h"
+#include "units/unit12/game/CertificateScene.h"
+#include "units/unit12/game/common/GameData.h"
+
 namespace units::unit12::game {
 
 namespace {
 
 using shared::boardgame::Draw;
 using shared::boardgame::Plan;
+using Data = common::GameData;
 
 Plan plan(int level, const Draw& /*draw*/)
 {
     return shared::boardgame::ridesPlan(level);
 }
 
+base::Ref<kidora::KidoraScene> certificate(base::Ref<shared::boardgame::BoardGame> root,
+                                           std::vector<shared::boardgame::Player> ranking)
+{
+    return base::make<CertificateScene>(std::move(root), std::move(ranking));
+}
+
 }  // namespace
 
-// The tile sequence's states: cannon 0, number coaster 1, water slide 2, finish 3.
+// The tile sequence's states: cannon 0, number coaster 1, water slide 2, finish 3. The rides'
+// scenes are not in the program yet, so no challenge has a maker.
 const shared::boardgame::BoardRow kBoardRow{
     .unit = 12,
+    .common = []() -> base::Ref<velbric::core::SceneData> { return base::make<unit12::common::CommonData>(); },
+    .makeData = []() -> base::Ref<velbric::core::SceneData> { return base::make<Data>(); },
     .plan = &plan,
     //         Identify Climbing Crawling Hopping Kicking Swimming Tossing Cannon Coaster Slide Finish
     .tileState = {-1, -1, -1, -1, -1, -1, -1, 0, 1, 2, 3},
+    .menuMusic = Data::AUDIO_MUSIC_MENU,
+    .boardMusic = Data::AUDIO_MUSIC_TABLERO,
+    .bell = Data::AUDIO_SFX_CARNIVALBELL,
+    .trophyMusic = {Data::AUDIO_MUSIC_CEROTROFEOS, Data::AUDIO_MUSIC_UNTROFEO, Data::AUDIO_MUSIC_DOSTROFEOS},
+    .trophyLines = {{
+        {Data::AUDIO_VO_GM17_NICETRY},
+        {Data::AUDIO_VO_GM17_GOODJOBYOUEARNEDTICKET, Data::AUDIO_VO_GM17_YAYYOUEARNEDTICKET,
+         Data::AUDIO_VO_GM17_YOUEARNEDTICKET},
+        {Data::AUDIO_VO_GM17_TERRIFICYOUEARNED2TICKETS, Data::AUDIO_VO_GM17_WONDERFULYOUEARNED2TICKETS,
+         Data::AUDIO_VO_GM17_WOOHOO2PRIZETICKETS},
+    }},
+    .certificate = &certificate,
 };
 
 }  // namespace units::unit12::game

@@ -12,12 +12,6 @@ namespace units::unit1::game::climbing {
 
 namespace {
 
-constexpr std::array kLevels{
-    Climbing::Level{.holds = 6, .seconds = 40, .spread = 0},
-    Climbing::Level{.holds = 8, .seconds = 35, .spread = 60},
-    Climbing::Level{.holds = 10, .seconds = 30, .spread = 110},
-};
-
 // The bumps run up the wall's middle; Mippo's feet stand below the bump his hands hold.
 constexpr float kMiddleX = 512;
 constexpr float kLowestY = 660;
@@ -31,16 +25,11 @@ constexpr double kMusicVolume = 0.4;
 
 }  // namespace
 
-const Climbing::Level& Climbing::level(int level)
-{
-    return levelRow(kLevels, level, "Climbing.level()");
-}
-
-Climbing::Climbing(base::Ref<kidora::KidoraScene> root, base::Ref<ClimbingData> kept)
-    : TimedChallenge(root, std::move(kept), level(boardLevel(root.get())).seconds),
-      _level(level(boardLevel(root.get())))
-{
-}
+const std::array<Level, 3> Climbing::kLevels{{
+    Level{.holds = 6, .seconds = 40, .spread = 0},
+    Level{.holds = 8, .seconds = 35, .spread = 60},
+    Level{.holds = 10, .seconds = 30, .spread = 110},
+}};
 
 void Climbing::build()
 {
@@ -50,11 +39,11 @@ void Climbing::build()
     _flag = screen->flag();
     _mippo->setState(ClimbingData::SEQUENCE_MIPPO_STATE_IDLE, -1);
     auto& holds = *screen->holds();
-    const float step = (kLowestY - kHighestY) / static_cast<float>(std::max(1, _level.holds - 1));
-    for (int i = 0; i < _level.holds; ++i) {
+    const float step = (kLowestY - kHighestY) / static_cast<float>(std::max(1, row().holds - 1));
+    for (int i = 0; i < row().holds; ++i) {
         auto hold = base::make<velbric::ui::SequenceNode>(data().sequence_hold());
         const float side = i % 2 == 0 ? -1.0F : 1.0F;
-        hold->setPosition(kMiddleX + side * _level.spread, kLowestY - step * static_cast<float>(i));
+        hold->setPosition(kMiddleX + side * row().spread, kLowestY - step * static_cast<float>(i));
         holds.addNode(hold);
         _path.add(hold);
     }
@@ -76,7 +65,7 @@ void Climbing::play()
 
 void Climbing::onTouchEvent(velbric::core::TouchEvent& event)
 {
-    TimedChallenge::onTouchEvent(event);
+    LevelChallenge::onTouchEvent(event);
     const velbric::core::Touch& touch = event.touch();
     if (!touch.isBegan() || !outcome().clockRuns() || board().inHelp() || _climbing) {
         return;
@@ -127,7 +116,7 @@ void Climbing::arrived()
         return;
     }
     // The last bump: decide now, so the clock stops, then up onto the top by the flag.
-    finish(trophiesFor(_climbed, _level.holds, secondsLeft() / seconds()), kClimbSeconds + kAfterTop);
+    finish(trophiesFor(_climbed, row().holds, secondsLeft() / seconds()), kClimbSeconds + kAfterTop);
     climbTo(_flag->x() - 70, kTopY, [this] {
         _mippo->setState(ClimbingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
         data().audio_sfx_top()->play();
@@ -137,7 +126,7 @@ void Climbing::arrived()
 
 void Climbing::timeUp()
 {
-    finish(trophiesFor(_climbed, _level.holds, 0), kAfterTimeUp);
+    finish(trophiesFor(_climbed, row().holds, 0), kAfterTimeUp);
     _path.dim();
     _mippo->setState(ClimbingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
     data().audio_vo_climb_timeup()->play();
@@ -153,7 +142,7 @@ void Climbing::onDispose()
     _path.clear();
     _mippo = nullptr;
     _flag = nullptr;
-    TimedChallenge::onDispose();
+    LevelChallenge::onDispose();
 }
 
 }  // namespace units::unit1::game::climbing

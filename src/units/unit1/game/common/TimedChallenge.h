@@ -193,4 +193,31 @@ private:
     std::vector<base::Ref<velbric::animator::Animator>> _waits;
 };
 
+/// A timed challenge played to a level table of its own: `Self::kLevels`, one row a level (1 to
+/// 3), each row giving at least the `seconds` its clock runs. The board's level picks the row
+/// once, as the challenge is made; `row()` is that row for the rest of the challenge.
+template <class Self, class Data, class Level>
+class LevelChallenge : public TimedChallenge<Data> {
+    using Timed = TimedChallenge<Data>;
+
+public:
+    LevelChallenge(base::Ref<kidora::KidoraScene> root, base::Ref<Data> kept)
+        : Timed(root, std::move(kept), level(Timed::boardLevel(root.get())).seconds),
+          _row(&level(Timed::boardLevel(root.get())))
+    {
+    }
+
+    /// The row of `level`; throws for a level the table has not.
+    [[nodiscard]] static const Level& level(int level)
+    {
+        return Timed::levelRow(Self::kLevels, level, Self::kClassName);
+    }
+
+protected:
+    [[nodiscard]] const Level& row() const { return *_row; }
+
+private:
+    const Level* _row;
+};
+
 }  // namespace units::unit1::game::common

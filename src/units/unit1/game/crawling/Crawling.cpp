@@ -14,12 +14,6 @@ namespace units::unit1::game::crawling {
 
 namespace {
 
-constexpr std::array kLevels{
-    Crawling::Level{.seconds = 40, .bend = 0, .waves = 0},
-    Crawling::Level{.seconds = 35, .bend = 60, .waves = 1},
-    Crawling::Level{.seconds = 30, .bend = 90, .waves = 1.5F},
-};
-
 constexpr float kMiddleY = 500;
 constexpr float kHoopEvery = 60;
 constexpr float kFeetBelow = 60;
@@ -29,21 +23,16 @@ constexpr double kMusicVolume = 0.4;
 
 }  // namespace
 
-const Crawling::Level& Crawling::level(int level)
-{
-    return levelRow(kLevels, level, "Crawling.level()");
-}
-
-Crawling::Crawling(base::Ref<kidora::KidoraScene> root, base::Ref<CrawlingData> kept)
-    : TimedChallenge(root, std::move(kept), level(boardLevel(root.get())).seconds),
-      _level(level(boardLevel(root.get())))
-{
-}
+const std::array<Level, 3> Crawling::kLevels{{
+    Level{.seconds = 40, .bend = 0, .waves = 0},
+    Level{.seconds = 35, .bend = 60, .waves = 1},
+    Level{.seconds = 30, .bend = 90, .waves = 1.5F},
+}};
 
 float Crawling::tunnelY(float x) const
 {
     const float along = std::clamp((x - kStartX) / (kEndX - kStartX), 0.0F, 1.0F);
-    return kMiddleY - _level.bend * std::sin(along * _level.waves * 2 * std::numbers::pi_v<float>);
+    return kMiddleY - row().bend * std::sin(along * row().waves * 2 * std::numbers::pi_v<float>);
 }
 
 int Crawling::crawled() const
@@ -85,7 +74,7 @@ void Crawling::play() {}
 
 void Crawling::onTouchEvent(velbric::core::TouchEvent& event)
 {
-    TimedChallenge::onTouchEvent(event);
+    LevelChallenge::onTouchEvent(event);
     const velbric::core::Touch& touch = event.touch();
     if (!outcome().clockRuns() || board().inHelp()) {
         _holding = false;
@@ -139,7 +128,7 @@ std::vector<base::Ref<velbric::assets::Audio>> Crawling::helpLines()
 void Crawling::onDispose()
 {
     _mippo = nullptr;
-    TimedChallenge::onDispose();
+    LevelChallenge::onDispose();
 }
 
 }  // namespace units::unit1::game::crawling

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -11,30 +12,33 @@
 
 namespace units::unit1::game::crawling {
 
+/// One level of the crawling challenge.
+struct Level {
+    double seconds;
+    float bend;   ///< how far the tunnel winds up and down, in design units
+    float waves;  ///< how many times it winds
+};
+
 /// Unit 1's crawling challenge: a tunnel of hoops winds over the grass, and the child drags
 /// Mippo through it, forwards only and only while the finger stays on the tunnel, to the star at
 /// its exit. Level 1's tunnel is straight (40 s), level 2's has one bend up and down (35 s),
 /// level 3's winds higher and more often (30 s). The way crawled, in hundredths, is scored by
 /// the timed challenges' rule.
-class Crawling : public common::TimedChallenge<CrawlingData> {
+class Crawling : public common::LevelChallenge<Crawling, CrawlingData, Level> {
 public:
     static constexpr std::string_view kClassName = "units.unit1.game.crawling::Crawling";
     [[nodiscard]] std::string_view className() const override { return kClassName; }
+    /// Levels 1 to 3.
+    static const std::array<Level, 3> kLevels;
 
-    struct Level {
-        double seconds;
-        float bend;   ///< how far the tunnel winds up and down, in design units
-        float waves;  ///< how many times it winds
-    };
     static constexpr float kStartX = 110;
     static constexpr float kEndX = 900;
     /// How far from the tunnel's middle line the finger may go, and how far Mippo goes at once.
     static constexpr float kBand = 110;
     static constexpr float kMaxStep = 90;
 
-    Crawling(base::Ref<kidora::KidoraScene> root, base::Ref<CrawlingData> kept);
+    using LevelChallenge::LevelChallenge;
 
-    [[nodiscard]] static const Level& level(int level);
     /// The tunnel's middle line at `x`.
     [[nodiscard]] float tunnelY(float x) const;
     /// The way crawled, 0 to 100.
@@ -54,7 +58,6 @@ protected:
 private:
     void crawlTo(float x);
 
-    const Level& _level;
     base::Ref<velbric::ui::SequenceNode> _mippo;
     bool _holding = false;
 };

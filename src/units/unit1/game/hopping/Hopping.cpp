@@ -13,12 +13,6 @@ namespace units::unit1::game::hopping {
 
 namespace {
 
-constexpr std::array kLevels{
-    Hopping::Level{.stones = 5, .seconds = 40, .rise = 0},
-    Hopping::Level{.stones = 7, .seconds = 35, .rise = 50},
-    Hopping::Level{.stones = 9, .seconds = 30, .rise = 80},
-};
-
 // Where the stones lie over the pond (their centres), and how Mippo stands on one.
 constexpr float kFirstX = 180;
 constexpr float kLastX = 780;
@@ -32,16 +26,11 @@ constexpr double kMusicVolume = 0.4;
 
 }  // namespace
 
-const Hopping::Level& Hopping::level(int level)
-{
-    return levelRow(kLevels, level, "Hopping.level()");
-}
-
-Hopping::Hopping(base::Ref<kidora::KidoraScene> root, base::Ref<HoppingData> kept)
-    : TimedChallenge(root, std::move(kept), level(boardLevel(root.get())).seconds),
-      _level(level(boardLevel(root.get())))
-{
-}
+const std::array<Level, 3> Hopping::kLevels{{
+    Level{.stones = 5, .seconds = 40, .rise = 0},
+    Level{.stones = 7, .seconds = 35, .rise = 50},
+    Level{.stones = 9, .seconds = 30, .rise = 80},
+}};
 
 void Hopping::build()
 {
@@ -51,10 +40,10 @@ void Hopping::build()
     _flag = screen->flag();
     _mippo->setState(HoppingData::SEQUENCE_MIPPO_STATE_IDLE, -1);
     auto& stones = *screen->stones();
-    const float step = (kLastX - kFirstX) / static_cast<float>(std::max(1, _level.stones - 1));
-    for (int i = 0; i < _level.stones; ++i) {
+    const float step = (kLastX - kFirstX) / static_cast<float>(std::max(1, row().stones - 1));
+    for (int i = 0; i < row().stones; ++i) {
         auto stone = base::make<velbric::ui::SequenceNode>(data().sequence_stone());
-        const float up = (i % 2 == 0 ? 0.5F : -0.5F) * _level.rise;
+        const float up = (i % 2 == 0 ? 0.5F : -0.5F) * row().rise;
         stone->setPosition(kFirstX + step * static_cast<float>(i), kRowY + up);
         stones.addNode(stone);
         _path.add(stone);
@@ -77,7 +66,7 @@ void Hopping::play()
 
 void Hopping::onTouchEvent(velbric::core::TouchEvent& event)
 {
-    TimedChallenge::onTouchEvent(event);
+    LevelChallenge::onTouchEvent(event);
     const velbric::core::Touch& touch = event.touch();
     if (!touch.isBegan() || !outcome().clockRuns() || board().inHelp()) {
         return;
@@ -139,7 +128,7 @@ void Hopping::landed()
         return;
     }
     // The last stone: decide now, so the clock stops, then the last hop to the flag.
-    finish(trophiesFor(_hopped, _level.stones, secondsLeft() / seconds()), kHopSeconds + kAfterAcross);
+    finish(trophiesFor(_hopped, row().stones, secondsLeft() / seconds()), kHopSeconds + kAfterAcross);
     hopTo(_flag->x() - 10, _flag->y() + 50, [this] {
         _mippo->setState(HoppingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
         data().audio_sfx_across()->play();
@@ -149,7 +138,7 @@ void Hopping::landed()
 
 void Hopping::timeUp()
 {
-    finish(trophiesFor(_hopped, _level.stones, 0), kAfterTimeUp);
+    finish(trophiesFor(_hopped, row().stones, 0), kAfterTimeUp);
     _path.dim();
     _mippo->setState(HoppingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
     data().audio_vo_hop_timeup()->play();
@@ -165,7 +154,7 @@ void Hopping::onDispose()
     _path.clear();
     _mippo = nullptr;
     _flag = nullptr;
-    TimedChallenge::onDispose();
+    LevelChallenge::onDispose();
 }
 
 }  // namespace units::unit1::game::hopping

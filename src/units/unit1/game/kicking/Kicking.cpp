@@ -14,12 +14,6 @@ namespace units::unit1::game::kicking {
 
 namespace {
 
-constexpr std::array kLevels{
-    Kicking::Level{.goals = 3, .seconds = 40, .keeperSeconds = 0},
-    Kicking::Level{.goals = 4, .seconds = 35, .keeperSeconds = 3},
-    Kicking::Level{.goals = 5, .seconds = 30, .keeperSeconds = 2},
-};
-
 constexpr float kFarScale = 0.55F;
 constexpr double kBackAfter = 0.9;
 constexpr double kAfterDone = 3;
@@ -28,16 +22,11 @@ constexpr double kMusicVolume = 0.4;
 
 }  // namespace
 
-const Kicking::Level& Kicking::level(int level)
-{
-    return levelRow(kLevels, level, "Kicking.level()");
-}
-
-Kicking::Kicking(base::Ref<kidora::KidoraScene> root, base::Ref<KickingData> kept)
-    : TimedChallenge(root, std::move(kept), level(boardLevel(root.get())).seconds),
-      _level(level(boardLevel(root.get())))
-{
-}
+const std::array<Level, 3> Kicking::kLevels{{
+    Level{.goals = 3, .seconds = 40, .keeperSeconds = 0},
+    Level{.goals = 4, .seconds = 35, .keeperSeconds = 3},
+    Level{.goals = 5, .seconds = 30, .keeperSeconds = 2},
+}};
 
 void Kicking::build()
 {
@@ -47,7 +36,7 @@ void Kicking::build()
     _ball = screen->ball();
     _keeper = screen->keeper();
     auto& score = *screen->score();
-    _tally.setup({score.star1(), score.star2(), score.star3(), score.star4(), score.star5()}, _level.goals, *_ball);
+    _tally.setup({score.star1(), score.star2(), score.star3(), score.star4(), score.star5()}, row().goals, *_ball);
     _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_IDLE, -1);
     auto music = data().audio_music_kicking();
     music->setVolume(kMusicVolume);
@@ -62,9 +51,9 @@ void Kicking::introduce(std::function<void()> then)
 
 void Kicking::play()
 {
-    if (_level.keeperSeconds > 0) {
+    if (row().keeperSeconds > 0) {
         _keeper->setVisible(true);
-        _patrol.start(*_keeper, kLeftPost + kKeeperReach, kRightPost - kKeeperReach, _level.keeperSeconds);
+        _patrol.start(*_keeper, kLeftPost + kKeeperReach, kRightPost - kKeeperReach, row().keeperSeconds);
         if (auto walking = base::cast<velbric::ui::AnimationNode>(_keeper)) {
             walking->play(-1);
         }
@@ -73,29 +62,23 @@ void Kicking::play()
 
 void Kicking::onTouchEvent(velbric::core::TouchEvent& event)
 {
-    TimedChallenge::onTouchEvent(event);
+    LevelChallenge::onTouchEvent(event);
     const velbric::core::Touch& touch = event.touch();
-    if (auto way = _fling.follow(touch, *_ball, outcome().clockRuns() && !board().inHelp() && !_flying)) {
+    if (auto way = _fling.follow(touch, *_ball, outcome().clockRuns() && !board().inHelp() && _tally.ready())) {
         kick(*way);
     }
 }
 
 void Kicking::kick(common::Fling::Way way)
 {
-    _flying = true;
-    ++_shots;
     data().audio_sfx_kick()->play();
     _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_KICK, -1);
     const float x = common::Fling::crossX(_tally.spotX(), _tally.spotY(), way, kGoalLineY);
     const bool inside = x >= kLeftPost + kBallRoom && x <= kRightPost - kBallRoom;
     // A ball past the posts flies on off the field.
     const float endX = std::clamp(x, -100.0F, 1124.0F);
-    auto& flight = _ball->animator();
-    flight.reset();
-    flight.x().addKeyframe(kFlightSeconds, endX, velbric::animator::Keyframe::LINEAR);
+    auto& flight = _tally.shoot(*_ball, endX, kFlightSeconds, kFarScale);
     flight.y().addKeyframe(kFlightSeconds, kGoalLineY - (inside ? 40 : 0), velbric::animator::Keyframe::LINEAR);
-    flight.scaleX().addKeyframe(kFlightSeconds, kFarScale, velbric::animator::Keyframe::LINEAR);
-    flight.scaleY().addKeyframe(kFlightSeconds, kFarScale, velbric::animator::Keyframe::LINEAR);
     flight.addFinishScript(this, [this, inside, endX] {
         // The keeper stops a ball that reaches the line where he stands.
         const bool saved = _keeper->visible() && std::abs(endX - _keeper->x()) <= kKeeperReach;
@@ -109,32 +92,31 @@ void Kicking::landed(bool goal)
     if (outcome().decided()) {
         return;
     }
+    const bool full = _tally.land(goal);
     if (goal) {
-        _tally.score();
         data().audio_sfx_goal()->play();
         data().audio_vo_kick_goal()->play();
     } else {
         data().audio_sfx_miss()->play();
         data().audio_vo_kick_again()->play();
     }
-    if (_tally.full()) {
+    if (full) {
         _patrol.stop();
         _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
-        finish(trophiesFor(_tally.count(), _level.goals, secondsLeft() / seconds()), kAfterDone);
+        finish(trophiesFor(_tally.count(), row().goals, secondsLeft() / seconds()), kAfterDone);
         later(1, [this] { data().audio_vo_kick_done()->play(); });
         return;
     }
     later(kBackAfter, [this] {
-        _tally.putBack(*_ball);
+        _tally.back(*_ball);
         _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_IDLE, -1);
-        _flying = false;
     });
 }
 
 void Kicking::timeUp()
 {
     _patrol.stop();
-    finish(trophiesFor(_tally.count(), _level.goals, 0), kAfterTimeUp);
+    finish(trophiesFor(_tally.count(), row().goals, 0), kAfterTimeUp);
     _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
     data().audio_vo_kick_timeup()->play();
 }
@@ -151,7 +133,7 @@ void Kicking::onDispose()
     _mippo = nullptr;
     _ball = nullptr;
     _keeper = nullptr;
-    TimedChallenge::onDispose();
+    LevelChallenge::onDispose();
 }
 
 }  // namespace units::unit1::game::kicking

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -14,22 +15,26 @@
 
 namespace units::unit1::game::kicking {
 
+/// One level of the kicking challenge.
+struct Level {
+    int goals;
+    double seconds;
+    double keeperSeconds;  ///< from post to post; 0 for no keeper
+};
+
 /// Unit 1's kicking challenge: the child swipes the ball from the spot towards the goal, Mippo
 /// kicks, and the ball flies the way of the swipe; inside the posts it is a goal and a star
 /// lights. From level 2 on Drakko keeps the goal, walking from post to post, and stops a ball
 /// that comes to him. Level 1 asks for 3 goals in 40 s, level 2 for 4 in 35 s with a slow
 /// keeper, level 3 for 5 in 30 s with a quicker one; the trophies follow the timed challenges'
 /// rule.
-class Kicking : public common::TimedChallenge<KickingData> {
+class Kicking : public common::LevelChallenge<Kicking, KickingData, Level> {
 public:
     static constexpr std::string_view kClassName = "units.unit1.game.kicking::Kicking";
     [[nodiscard]] std::string_view className() const override { return kClassName; }
+    /// Levels 1 to 3.
+    static const std::array<Level, 3> kLevels;
 
-    struct Level {
-        int goals;
-        double seconds;
-        double keeperSeconds;  ///< from post to post; 0 for no keeper
-    };
     /// The goal line and the posts' inner sides, and how far from them a ball still goes in.
     static constexpr float kGoalLineY = 300;
     static constexpr float kLeftPost = 268;
@@ -39,11 +44,10 @@ public:
     static constexpr float kKeeperReach = 60;
     static constexpr double kFlightSeconds = 0.5;
 
-    Kicking(base::Ref<kidora::KidoraScene> root, base::Ref<KickingData> kept);
+    using LevelChallenge::LevelChallenge;
 
-    [[nodiscard]] static const Level& level(int level);
     [[nodiscard]] int goals() const { return _tally.count(); }
-    [[nodiscard]] int shots() const { return _shots; }
+    [[nodiscard]] int shots() const { return _tally.shots(); }
     [[nodiscard]] velbric::core::Node& ball() const { return *_ball; }
     [[nodiscard]] velbric::core::Node& keeper() const { return *_keeper; }
 
@@ -61,15 +65,12 @@ private:
     void kick(common::Fling::Way way);
     void landed(bool goal);
 
-    const Level& _level;
     common::Fling _fling;
     common::Patrol _patrol;
     base::Ref<velbric::ui::SequenceNode> _mippo;
     base::Ref<velbric::core::Node> _ball;
     base::Ref<velbric::core::Node> _keeper;
     common::ShotTally _tally;
-    int _shots = 0;
-    bool _flying = false;
 };
 
 }  // namespace units::unit1::game::kicking

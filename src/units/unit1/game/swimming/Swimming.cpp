@@ -12,12 +12,6 @@ namespace units::unit1::game::swimming {
 
 namespace {
 
-constexpr std::array kLevels{
-    Swimming::Level{.strokes = 10, .seconds = 40},
-    Swimming::Level{.strokes = 14, .seconds = 35},
-    Swimming::Level{.strokes = 18, .seconds = 30},
-};
-
 // Mippo swims from where the layout puts him to the far wall of the lane.
 constexpr float kWallX = 840;
 constexpr double kAfterWall = 3;
@@ -26,16 +20,11 @@ constexpr double kMusicVolume = 0.4;
 
 }  // namespace
 
-const Swimming::Level& Swimming::level(int level)
-{
-    return levelRow(kLevels, level, "Swimming.level()");
-}
-
-Swimming::Swimming(base::Ref<kidora::KidoraScene> root, base::Ref<SwimmingData> kept)
-    : TimedChallenge(root, std::move(kept), level(boardLevel(root.get())).seconds),
-      _level(level(boardLevel(root.get())))
-{
-}
+const std::array<Level, 3> Swimming::kLevels{{
+    Level{.strokes = 10, .seconds = 40},
+    Level{.strokes = 14, .seconds = 35},
+    Level{.strokes = 18, .seconds = 30},
+}};
 
 void Swimming::build()
 {
@@ -75,7 +64,7 @@ void Swimming::shine()
 
 void Swimming::onTouchEvent(velbric::core::TouchEvent& event)
 {
-    TimedChallenge::onTouchEvent(event);
+    LevelChallenge::onTouchEvent(event);
     const velbric::core::Touch& touch = event.touch();
     if (!touch.isBegan() || !outcome().clockRuns() || board().inHelp() || touch.node() != _arms[_next].get()) {
         return;  // The other arm waits for its turn.
@@ -86,17 +75,17 @@ void Swimming::onTouchEvent(velbric::core::TouchEvent& event)
     _mippo->setState(SwimmingData::SEQUENCE_MIPPO_STATE_SWIM, -1);
     auto& swim = _mippo->animator();
     swim.reset();
-    const float x = _startX + (kWallX - _startX) * static_cast<float>(_strokes) / static_cast<float>(_level.strokes);
+    const float x = _startX + (kWallX - _startX) * static_cast<float>(_strokes) / static_cast<float>(row().strokes);
     swim.x().addKeyframe(kStrokeSeconds, x, velbric::animator::Keyframe::SMOOTH);
     swim.play();
-    if (_strokes < _level.strokes) {
+    if (_strokes < row().strokes) {
         shine();
         return;
     }
     for (auto& a : _arms) {
         a->setState(SwimmingData::SEQUENCE_ARM_LEFT_STATE_WAIT);
     }
-    finish(trophiesFor(_strokes, _level.strokes, secondsLeft() / seconds()), kStrokeSeconds + kAfterWall);
+    finish(trophiesFor(_strokes, row().strokes, secondsLeft() / seconds()), kStrokeSeconds + kAfterWall);
     later(kStrokeSeconds, [this] {
         _mippo->setState(SwimmingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
         data().audio_sfx_wall()->play();
@@ -106,7 +95,7 @@ void Swimming::onTouchEvent(velbric::core::TouchEvent& event)
 
 void Swimming::timeUp()
 {
-    finish(trophiesFor(_strokes, _level.strokes, 0), kAfterTimeUp);
+    finish(trophiesFor(_strokes, row().strokes, 0), kAfterTimeUp);
     for (auto& a : _arms) {
         a->setState(SwimmingData::SEQUENCE_ARM_LEFT_STATE_WAIT);
     }
@@ -123,7 +112,7 @@ void Swimming::onDispose()
 {
     _arms = {};
     _mippo = nullptr;
-    TimedChallenge::onDispose();
+    LevelChallenge::onDispose();
 }
 
 }  // namespace units::unit1::game::swimming

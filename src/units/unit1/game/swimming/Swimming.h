@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "base/Ref.h"
@@ -10,24 +11,27 @@
 
 namespace units::unit1::game::swimming {
 
+/// One level of the swimming challenge.
+struct Level {
+    int strokes;
+    double seconds;
+};
+
 /// Unit 1's swimming challenge: Mippo swims a lane of the pool, one stroke for each tap on the
 /// arm button that shines; the arms take turns, so a second tap on the same arm does nothing.
 /// Level 1 asks for 10 strokes in 40 s, level 2 for 14 in 35 s, level 3 for 18 in 30 s; the
 /// trophies follow the timed challenges' rule.
-class Swimming : public common::TimedChallenge<SwimmingData> {
+class Swimming : public common::LevelChallenge<Swimming, SwimmingData, Level> {
 public:
     static constexpr std::string_view kClassName = "units.unit1.game.swimming::Swimming";
     [[nodiscard]] std::string_view className() const override { return kClassName; }
+    /// Levels 1 to 3.
+    static const std::array<Level, 3> kLevels;
 
-    struct Level {
-        int strokes;
-        double seconds;
-    };
     static constexpr double kStrokeSeconds = 0.3;
 
-    Swimming(base::Ref<kidora::KidoraScene> root, base::Ref<SwimmingData> kept);
+    using LevelChallenge::LevelChallenge;
 
-    [[nodiscard]] static const Level& level(int level);
     [[nodiscard]] int strokes() const { return _strokes; }
     /// The arm that shines: 0 left, 1 right.
     [[nodiscard]] int nextArm() const { return _next; }
@@ -46,7 +50,6 @@ protected:
 private:
     void shine();
 
-    const Level& _level;
     base::Ref<velbric::ui::SequenceNode> _mippo;
     std::array<base::Ref<velbric::ui::SequenceNode>, 2> _arms;
     float _startX = 0;

@@ -14,12 +14,6 @@ namespace units::unit1::game::tossing {
 
 namespace {
 
-constexpr std::array kLevels{
-    Tossing::Level{.catches = 3, .seconds = 40, .catchHalf = 85, .slideSeconds = 0},
-    Tossing::Level{.catches = 4, .seconds = 35, .catchHalf = 65, .slideSeconds = 0},
-    Tossing::Level{.catches = 5, .seconds = 30, .catchHalf = 65, .slideSeconds = 2.5},
-};
-
 constexpr float kFenceLeft = 230;
 constexpr float kFenceRight = 794;
 constexpr float kArcHeight = 170;
@@ -32,16 +26,11 @@ constexpr double kMusicVolume = 0.4;
 
 }  // namespace
 
-const Tossing::Level& Tossing::level(int level)
-{
-    return levelRow(kLevels, level, "Tossing.level()");
-}
-
-Tossing::Tossing(base::Ref<kidora::KidoraScene> root, base::Ref<TossingData> kept)
-    : TimedChallenge(root, std::move(kept), level(boardLevel(root.get())).seconds),
-      _level(level(boardLevel(root.get())))
-{
-}
+const std::array<Level, 3> Tossing::kLevels{{
+    Level{.catches = 3, .seconds = 40, .catchHalf = 85, .slideSeconds = 0},
+    Level{.catches = 4, .seconds = 35, .catchHalf = 65, .slideSeconds = 0},
+    Level{.catches = 5, .seconds = 30, .catchHalf = 65, .slideSeconds = 2.5},
+}};
 
 void Tossing::build()
 {
@@ -51,7 +40,7 @@ void Tossing::build()
     _bag = screen->bag();
     _basket = screen->basket();
     auto& score = *screen->score();
-    _tally.setup({score.star1(), score.star2(), score.star3(), score.star4(), score.star5()}, _level.catches, *_bag);
+    _tally.setup({score.star1(), score.star2(), score.star3(), score.star4(), score.star5()}, row().catches, *_bag);
     _mippo->setState(TossingData::SEQUENCE_MIPPO_STATE_IDLE, -1);
     auto music = data().audio_music_tossing();
     music->setVolume(kMusicVolume);
@@ -66,38 +55,32 @@ void Tossing::introduce(std::function<void()> then)
 
 void Tossing::play()
 {
-    if (_level.slideSeconds > 0) {
-        _patrol.start(*_basket, kFenceLeft, kFenceRight, _level.slideSeconds);
+    if (row().slideSeconds > 0) {
+        _patrol.start(*_basket, kFenceLeft, kFenceRight, row().slideSeconds);
     }
 }
 
 void Tossing::onTouchEvent(velbric::core::TouchEvent& event)
 {
-    TimedChallenge::onTouchEvent(event);
+    LevelChallenge::onTouchEvent(event);
     const velbric::core::Touch& touch = event.touch();
-    if (auto way = _fling.follow(touch, *_bag, outcome().clockRuns() && !board().inHelp() && !_flying)) {
+    if (auto way = _fling.follow(touch, *_bag, outcome().clockRuns() && !board().inHelp() && _tally.ready())) {
         toss(*way);
     }
 }
 
 void Tossing::toss(common::Fling::Way way)
 {
-    _flying = true;
-    ++_throws;
     data().audio_sfx_toss()->play();
     _mippo->setState(TossingData::SEQUENCE_MIPPO_STATE_TOSS, -1);
     const float x = std::clamp(common::Fling::crossX(_tally.spotX(), _tally.spotY(), way, kRimY), -100.0F, 1124.0F);
-    auto& flight = _bag->animator();
-    flight.reset();
-    flight.x().addKeyframe(kFlightSeconds, x, velbric::animator::Keyframe::LINEAR);
+    auto& flight = _tally.shoot(*_bag, x, kFlightSeconds, kFarScale);
     flight.y()
         .addKeyframe(kFlightSeconds / 2, kRimY - kArcHeight, velbric::animator::Keyframe::SMOOTH)
         .addKeyframe(kFlightSeconds, kRimY, velbric::animator::Keyframe::SMOOTH);
-    flight.scaleX().addKeyframe(kFlightSeconds, kFarScale, velbric::animator::Keyframe::LINEAR);
-    flight.scaleY().addKeyframe(kFlightSeconds, kFarScale, velbric::animator::Keyframe::LINEAR);
     flight.addFinishScript(this, [this, x] {
         // Where the basket stands as the teddy comes down decides.
-        const bool in = std::abs(x - _basket->x()) <= _level.catchHalf;
+        const bool in = std::abs(x - _basket->x()) <= row().catchHalf;
         if (in) {
             _bag->setX(_basket->x());
             _bag->setY(kRimY + kInsideDrop);
@@ -113,32 +96,31 @@ void Tossing::landed(bool in)
     if (outcome().decided()) {
         return;
     }
+    const bool full = _tally.land(in);
     if (in) {
-        _tally.score();
         data().audio_sfx_in()->play();
         data().audio_vo_toss_in()->play();
     } else {
         data().audio_sfx_miss()->play();
         data().audio_vo_toss_again()->play();
     }
-    if (_tally.full()) {
+    if (full) {
         _patrol.stop();
         _mippo->setState(TossingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
-        finish(trophiesFor(_tally.count(), _level.catches, secondsLeft() / seconds()), kAfterDone);
+        finish(trophiesFor(_tally.count(), row().catches, secondsLeft() / seconds()), kAfterDone);
         later(1, [this] { data().audio_vo_toss_done()->play(); });
         return;
     }
     later(kBackAfter, [this] {
-        _tally.putBack(*_bag);
+        _tally.back(*_bag);
         _mippo->setState(TossingData::SEQUENCE_MIPPO_STATE_IDLE, -1);
-        _flying = false;
     });
 }
 
 void Tossing::timeUp()
 {
     _patrol.stop();
-    finish(trophiesFor(_tally.count(), _level.catches, 0), kAfterTimeUp);
+    finish(trophiesFor(_tally.count(), row().catches, 0), kAfterTimeUp);
     _mippo->setState(TossingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
     data().audio_vo_toss_timeup()->play();
 }
@@ -155,7 +137,7 @@ void Tossing::onDispose()
     _mippo = nullptr;
     _bag = nullptr;
     _basket = nullptr;
-    TimedChallenge::onDispose();
+    LevelChallenge::onDispose();
 }
 
 }  // namespace units::unit1::game::tossing

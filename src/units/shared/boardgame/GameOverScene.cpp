@@ -1,21 +1,17 @@
-#include "units/unit1/game/GameOverScene.h"
+#include "units/shared/boardgame/GameOverScene.h"
 
 #include <array>
 #include <string>
 
 #include "base/Error.h"
 #include "units/shared/RequiredChild.h"
-#include "units/unit1/game/CertificateScene.h"
-#include "units/unit1/game/Game.h"
+#include "units/shared/boardgame/BoardGame.h"
 #include "velbric/core/NodeAnimator.h"
 #include "velbric/ui/SequenceNode.h"
 
-namespace units::unit1::game {
+namespace units::shared::boardgame {
 
 namespace {
-
-using shared::boardgame::Podium;
-using shared::boardgame::Winner;
 
 constexpr double kMusicVolume = 0.5;
 
@@ -26,54 +22,56 @@ std::string_view groupOf(Podium podium)
     return kGroups.at(static_cast<std::size_t>(podium));
 }
 
-base::Ref<velbric::assets::Audio> nameLine(common::GameData& d, Winner winner)
+std::string_view nameLine(Winner winner)
 {
     switch (winner) {
         case Winner::You:
-            return d.audio_vo_gm66_you();
+            return "vo_gm66_you";
         case Winner::Everybody:
-            return d.audio_vo_gm66_everybody();
+            return "vo_gm66_everybody";
         case Winner::Player1:
-            return d.audio_vo_gm66_player1();
+            return "vo_gm66_player1";
         case Winner::Player2:
-            return d.audio_vo_gm66_player2();
+            return "vo_gm66_player2";
         case Winner::Player3:
-            return d.audio_vo_gm66_player3();
+            return "vo_gm66_player3";
         case Winner::Players12:
-            return d.audio_vo_gm66_player1_player2();
+            return "vo_gm66_player1_player2";
         case Winner::Players13:
-            return d.audio_vo_gm66_player1_player3();
+            return "vo_gm66_player1_player3";
         case Winner::Players23:
-            return d.audio_vo_gm66_player2_player3();
+            return "vo_gm66_player2_player3";
     }
-    return d.audio_vo_gm66_everybody();
+    return "vo_gm66_everybody";
 }
 
 template <class T>
 base::Ref<T> child(velbric::core::NodeGroup& group, std::string_view id)
 {
-    return shared::requiredChild<T>(group, id, "GameOverScene()");
+    return requiredChild<T>(group, id, "GameOverScene()");
 }
 
 }  // namespace
 
-GameOverScene::GameOverScene(base::Ref<Game> root, std::vector<shared::boardgame::Player> ranking)
-    : _root(std::move(root)), _ranking(std::move(ranking))
+GameOverScene::GameOverScene(base::Ref<BoardGame> root, std::vector<Player> ranking)
+    : UnitScene(root->row().unit, root->row().common, nullptr, false, ONREMOVE_STOP_DISPOSE),
+      _root(std::move(root)),
+      _ranking(std::move(ranking))
 {
-    std::vector<shared::boardgame::Ranked> ranked;
+    std::vector<Ranked> ranked;
     for (const auto& p : _ranking) {
         ranked.push_back({.index = p.index, .trophies = p.trophies});
     }
-    _choice = shared::boardgame::choosePodium(ranked);
+    _choice = choosePodium(ranked);
 }
 
 void GameOverScene::onAddedToStage()
 {
     if (!_built) {
         _built = true;
-        auto& d = _root->data();
-        d.atlas_screen_gameover()->loadResources();
-        _layout = d.layout_gameover();
+        const auto d = _root->assets();
+        d.atlas("screen_gameover")->loadResources();
+        _layout = d.layout("gameover");
         auto group = child<velbric::core::NodeGroup>(*_layout, groupOf(_choice.podium));
         group->setVisible(true);
         for (int i = 0; i < _choice.placeCount; ++i) {
@@ -95,24 +93,24 @@ void GameOverScene::onAddedToStage()
             a.play();
         }
         addNode(_layout);
-        auto music = d.audio_trophy_screen_podium();
+        auto music = d.audio("trophy_screen_podium");
         music->setVolume(kMusicVolume);
         music->play();
     }
-    unit1::KidoraScene::onAddedToStage();
+    UnitScene::onAddedToStage();
 }
 
 void GameOverScene::onFadedIn()
 {
-    auto& d = _root->data();
-    auto next = base::make<CertificateScene>(_root, _ranking);
-    _script = base::make<shared::common::Script>(this);
+    const auto d = _root->assets();
+    auto next = _root->row().certificate(_root, _ranking);
+    _script = base::make<common::Script>(this);
     _script->wait(kBeforeWinner)
-        .audio(d.audio_vo_gm66_thewinneris())
+        .audio(d.audio("vo_gm66_thewinneris"))
         .wait(kBeforeName)
-        .audio(nameLine(d, _choice.winner))
+        .audio(d.audio(nameLine(_choice.winner)))
         .wait(kAfterName)
-        .call([this] { _root->data().audio_trophy_screen_podium()->stop(kMusicFade); })
+        .call([this] { _root->assets().audio("trophy_screen_podium")->stop(kMusicFade); })
         .wait(kBeforeDiploma)
         .call([this, next] { leaveFor(next); });
     _script->play();
@@ -120,13 +118,13 @@ void GameOverScene::onFadedIn()
 
 void GameOverScene::onRemovedFromStage()
 {
-    unit1::KidoraScene::onRemovedFromStage();
+    UnitScene::onRemovedFromStage();
     if (_layout) {
         _layout->removeNodes(true);
         _layout = nullptr;
     }
     if (_root) {
-        _root->data().atlas_screen_gameover()->unloadResources();
+        _root->assets().atlas("screen_gameover")->unloadResources();
     }
 }
 
@@ -138,7 +136,7 @@ void GameOverScene::onDispose()
     }
     _layout = nullptr;
     _root = nullptr;
-    unit1::KidoraScene::onDispose();
+    UnitScene::onDispose();
 }
 
-}  // namespace units::unit1::game
+}  // namespace units::shared::boardgame

@@ -3,22 +3,21 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "units/shared/UnitScene.h"
 #include "units/shared/boardgame/BoardSettings.h"
 #include "units/shared/boardgame/Podium.h"
 #include "units/shared/common/Script.h"
-#include "units/unit1/KidoraScene.h"
 #include "velbric/core/NodeGroup.h"
 
-namespace units::unit1::game {
+namespace units::shared::boardgame {
 
-class Game;
+class BoardGame;
 
 /// The podium at the end of a board game: the players' martians in their colours on one of seven
 /// podiums (by how many played and who is tied), celebrating by their places, while Mippo says
-/// who won. Then the diploma. It takes no touches and ends by itself; it works on the board
+/// who won. Then the unit's certificate. It takes no touches and ends by itself; it works on the board
 /// scene's bindings, which live on behind it.
-class GameOverScene : public KidoraScene {
-    VELBRIC_NODE(GameOverScene, "units.unit1.game::GameOverScene")
+class GameOverScene : public UnitScene {
 public:
     static constexpr double kBeforeWinner = 1;
     static constexpr double kBeforeName = 0.5;
@@ -26,11 +25,10 @@ public:
     static constexpr double kMusicFade = 1;
     static constexpr double kBeforeDiploma = 0.5;
 
-    GameOverScene() = default;
     /// `ranking` holds one to three players, most trophies first.
-    GameOverScene(base::Ref<Game> root, std::vector<shared::boardgame::Player> ranking);
+    GameOverScene(base::Ref<BoardGame> root, std::vector<Player> ranking);
 
-    [[nodiscard]] const shared::boardgame::PodiumChoice& choice() const { return _choice; }
+    [[nodiscard]] const PodiumChoice& choice() const { return _choice; }
 
 protected:
     void onAddedToStage() override;
@@ -39,12 +37,12 @@ protected:
     void onDispose() override;
 
 private:
-    base::Ref<Game> _root;
-    std::vector<shared::boardgame::Player> _ranking;
-    shared::boardgame::PodiumChoice _choice;
+    base::Ref<BoardGame> _root;
+    std::vector<Player> _ranking;
+    PodiumChoice _choice;
     base::Ref<velbric::core::NodeGroup> _layout;
-    base::Ref<shared::common::Script> _script;
+    base::Ref<common::Script> _script;
     bool _built = false;
 };
 
-}  // namespace units::unit1::game
+}  // namespace units::shared::boardgame

@@ -15,9 +15,9 @@
 #include "velbric/ui/ImageNode.h"
 #include "velbric/ui/SequenceNode.h"
 
-namespace units::unit1::game {
+namespace units::shared::boardgame {
 
-class Game;
+class BoardGame;
 
 /// The three set-up screens of the board game on one strip that the arrows scroll: the level
 /// (1, 2 or 3), the number of players, and a colour for each player, given by dragging a paint
@@ -25,9 +25,9 @@ class Game;
 /// and help repeats it; the first visit to the colours in a run shows with the hand how to drag.
 /// The choices go straight into the board scene's settings; the right arrow of the colour screen,
 /// shown once every player has a colour, hands over to the board. A fresh copy of the scene
-/// file's layout for each set-up; owned by the board scene.
+/// file's layout for each set-up; owned by the board scene. Each unit's scene file names it.
 class ConfigScreen : public velbric::core::NodeGroup, public velbric::ui::ActionListener {
-    VELBRIC_NODE(ConfigScreen, "units.unit1.game::ConfigScreen")
+    VELBRIC_NODE(ConfigScreen, "units.shared.boardgame::ConfigScreen")
 public:
     enum class Screen { Level, Players, Colors, Board };
 
@@ -37,8 +37,8 @@ public:
     ConfigScreen() = default;
 
     [[nodiscard]] Screen screen() const { return _screen; }
-    /// Whether the colour tutorial has shown in this run (it shows once).
-    [[nodiscard]] static bool tutorialShown();
+    /// Whether unit `unit`'s colour tutorial has shown in this run (it shows once a unit).
+    [[nodiscard]] static bool tutorialShown(int unit);
 
     /// The paint pot of colour `index` (in the order of the colours) and the martian of player
     /// 1 to 3.
@@ -58,20 +58,22 @@ protected:
     void onDispose() override;
 
 private:
-    [[nodiscard]] Game& game() const;
+    [[nodiscard]] BoardGame& game() const;
     void setScreen(Screen screen, int scroll);
     void onScroll();
-    void startPrompt(base::Ref<shared::common::Script> prompt);
+    void startPrompt(base::Ref<common::Script> prompt);
     void restartIdle();
     void stopPrompts();
-    [[nodiscard]] base::Ref<shared::common::Script> introduction();
-    [[nodiscard]] base::Ref<shared::common::Script> idlePrompts();
-    [[nodiscard]] base::Ref<shared::common::Script> helpPrompt();
-    [[nodiscard]] base::Ref<shared::common::Script> colorPrompt();
-    [[nodiscard]] base::Ref<shared::common::Script> tutorial();
-    [[nodiscard]] base::Ref<shared::common::Script> script();
+    [[nodiscard]] base::Ref<common::Script> introduction();
+    [[nodiscard]] base::Ref<common::Script> idlePrompts();
+    [[nodiscard]] base::Ref<common::Script> helpPrompt();
+    [[nodiscard]] base::Ref<common::Script> colorPrompt();
+    [[nodiscard]] base::Ref<common::Script> tutorial();
+    /// Shows with the hand, as a step of the idle prompts `s`, how player 1 changes colour.
+    void demonstrateChange(common::Script& s);
+    [[nodiscard]] base::Ref<common::Script> script();
     /// Flashes `nodes` while `line` plays, as one step of `s`.
-    void say(shared::common::Script& s, const std::vector<base::Ref<velbric::core::Node>>& nodes,
+    void say(common::Script& s, const std::vector<base::Ref<velbric::core::Node>>& nodes,
              const base::Ref<velbric::assets::Audio>& line);
     void releaseAbsentColors();
     void showPieces();
@@ -98,8 +100,8 @@ private:
     std::array<base::Ref<velbric::core::NodeGroup>, 3> _pieces;
     base::Ref<velbric::ui::ButtonGroup> _levelGroup;
     base::Ref<velbric::ui::ButtonGroup> _playersGroup;
-    base::Ref<shared::common::Script> _prompt;
-    base::Ref<shared::common::Script> _idle;
+    base::Ref<common::Script> _prompt;
+    base::Ref<common::Script> _idle;
     // The colour being dragged: its index, the piece it came off (0 for a pot), the copy that
     // follows the finger.
     int _dragColor = -1;
@@ -107,4 +109,4 @@ private:
     base::Ref<velbric::ui::SequenceNode> _dragNode;
 };
 
-}  // namespace units::unit1::game
+}  // namespace units::shared::boardgame

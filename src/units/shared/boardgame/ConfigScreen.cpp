@@ -1,4 +1,4 @@
-#include "units/unit1/game/ConfigScreen.h"
+#include "units/shared/boardgame/ConfigScreen.h"
 
 #include <cmath>
 #include <string>
@@ -6,7 +6,7 @@
 #include "base/Error.h"
 #include "units/shared/RequiredChild.h"
 #include "units/shared/RunMemory.h"
-#include "units/unit1/game/Game.h"
+#include "units/shared/boardgame/BoardGame.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/Game.h"
@@ -14,13 +14,11 @@
 #include "velbric/core/Touch.h"
 #include "velbric/ui/ActionEvent.h"
 
-namespace units::unit1::game {
+namespace units::shared::boardgame {
 
 namespace {
 
-using shared::boardgame::kColorNone;
-using shared::boardgame::kColors;
-using shared::common::CommonLayout;
+using common::CommonLayout;
 using NodeRef = base::Ref<velbric::core::Node>;
 
 constexpr double kPause = 0.5;
@@ -35,21 +33,22 @@ constexpr std::array kBucketIds{"blue", "green", "orange", "pink", "yellow"};
 constexpr int kTutorialColor = 1;  // Green, as the hand shows it.
 constexpr double kGlide = 0.5;
 constexpr double kShowColor = 1;
+constexpr double kShowChange = 1.5;
 
 /// Whether the colour screen has shown its tutorial in this run of the application.
 struct ColorTutorial {
     bool shown = false;
 };
 
-bool& tutorialFlag()
+bool& tutorialFlag(int unit)
 {
-    return shared::RunMemory::of(1).get<ColorTutorial>().shown;
+    return RunMemory::of(unit).get<ColorTutorial>().shown;
 }
 
 template <class T>
 base::Ref<T> child(velbric::core::NodeGroup& group, std::string_view id)
 {
-    return shared::requiredChild<T>(group, id, "ConfigScreen.onAddedToStage()");
+    return requiredChild<T>(group, id, "ConfigScreen.onAddedToStage()");
 }
 
 /// The picture of a piece that takes the player's colour.
@@ -60,15 +59,15 @@ velbric::ui::AbstractImageNode& mask(velbric::core::NodeGroup& piece)
 
 }  // namespace
 
-bool ConfigScreen::tutorialShown()
+bool ConfigScreen::tutorialShown(int unit)
 {
-    return tutorialFlag();
+    return tutorialFlag(unit);
 }
 
-Game& ConfigScreen::game() const
+BoardGame& ConfigScreen::game() const
 {
     for (velbric::core::NodeGroup* up = parent(); up != nullptr; up = up->parent()) {
-        if (auto* g = dynamic_cast<Game*>(up)) {
+        if (auto* g = dynamic_cast<BoardGame*>(up)) {
             return *g;
         }
     }
@@ -121,12 +120,12 @@ void ConfigScreen::onAddedToStage()
     setScreen(Screen::Level, 0);
 }
 
-base::Ref<shared::common::Script> ConfigScreen::script()
+base::Ref<common::Script> ConfigScreen::script()
 {
-    return base::make<shared::common::Script>(this, game().commonLayout());
+    return base::make<common::Script>(this, game().commonLayout());
 }
 
-void ConfigScreen::say(shared::common::Script& s, const std::vector<NodeRef>& nodes,
+void ConfigScreen::say(common::Script& s, const std::vector<NodeRef>& nodes,
                        const base::Ref<velbric::assets::Audio>& line)
 {
     const int flashes = static_cast<int>(std::floor(2 * line->duration()));
@@ -166,7 +165,7 @@ void ConfigScreen::stopPrompts()
     fullOpacity();
 }
 
-void ConfigScreen::startPrompt(base::Ref<shared::common::Script> prompt)
+void ConfigScreen::startPrompt(base::Ref<common::Script> prompt)
 {
     stopPrompts();
     _prompt = std::move(prompt);
@@ -204,8 +203,8 @@ void ConfigScreen::setScreen(Screen screen, int scroll)
             releaseAbsentColors();
             showPieces();
         }
-        if (screen == Screen::Colors && !tutorialFlag()) {
-            tutorialFlag() = true;
+        if (screen == Screen::Colors && !tutorialFlag(game().row().unit)) {
+            tutorialFlag(game().row().unit) = true;
             _inTutorial = true;
             startPrompt(tutorial());
         } else if (screen == Screen::Colors) {
@@ -238,47 +237,47 @@ void ConfigScreen::onScroll()
     _right->setSelected(false);
 }
 
-base::Ref<shared::common::Script> ConfigScreen::introduction()
+base::Ref<common::Script> ConfigScreen::introduction()
 {
-    auto& d = game().data();
+    const auto d = game().assets();
     auto s = script();
     s->wait(kPause);
     if (_screen == Screen::Level) {
-        s->audio(d.audio_vo_gm1_wanttoplayagame()).wait(kPause);
-        say(*s, {_levels[0], _levels[1], _levels[2]}, d.audio_vo_gm1_choosealevel());
+        s->audio(d.audio("vo_gm1_wanttoplayagame")).wait(kPause);
+        say(*s, {_levels[0], _levels[1], _levels[2]}, d.audio("vo_gm1_choosealevel"));
         s->wait(kPause);
-        say(*s, {_levels[0]}, d.audio_vo_gm1_thisoneeasiest());
+        say(*s, {_levels[0]}, d.audio("vo_gm1_thisoneeasiest"));
         s->wait(kPause);
-        say(*s, {_right}, d.audio_vo_gm1_whenyourereadytapthis());
+        say(*s, {_right}, d.audio("vo_gm1_whenyourereadytapthis"));
     } else {
-        say(*s, {_playerButtons[0], _playerButtons[1], _playerButtons[2]}, d.audio_vo_gm5_nowchoosenumberofplayers());
+        say(*s, {_playerButtons[0], _playerButtons[1], _playerButtons[2]}, d.audio("vo_gm5_nowchoosenumberofplayers"));
     }
     return s;
 }
 
-base::Ref<shared::common::Script> ConfigScreen::colorPrompt()
+base::Ref<common::Script> ConfigScreen::colorPrompt()
 {
-    auto& d = game().data();
+    const auto d = game().assets();
     const int n = game().config().players;
     auto s = script();
     s->wait(kPause);
     if (n == 1) {
-        say(*s, {_pieces[0]}, d.audio_vo_gm11_whichcolor());
+        say(*s, {_pieces[0]}, d.audio("vo_gm11_whichcolor"));
     } else {
         std::vector<NodeRef> shown{_pieces[0], _pieces[1]};
         if (n == 3) {
             shown.emplace_back(_pieces[2]);
         }
-        say(*s, shown, n == 2 ? d.audio_vo_gm11_decide_player_1_2() : d.audio_vo_gm11_decide_player_1_2_3());
+        say(*s, shown, n == 2 ? d.audio("vo_gm11_decide_player_1_2") : d.audio("vo_gm11_decide_player_1_2_3"));
         s->wait(kPause);
-        say(*s, {_bucketRow}, d.audio_vo_gm11_thentaketurnstochoosecolor());
+        say(*s, {_bucketRow}, d.audio("vo_gm11_thentaketurnstochoosecolor"));
     }
     return s;
 }
 
-base::Ref<shared::common::Script> ConfigScreen::tutorial()
+base::Ref<common::Script> ConfigScreen::tutorial()
 {
-    auto& d = game().data();
+    const auto d = game().assets();
     auto& layout = *game().commonLayout();
     auto s = script();
     auto bucket = _buckets.at(kTutorialColor);
@@ -299,7 +298,7 @@ base::Ref<shared::common::Script> ConfigScreen::tutorial()
     };
     s->wait(kPause)
         .layout(CommonLayout::MODE_SKIP_TOP_CENTER)
-        .audio(d.audio_vo_gm10_nowchooseyourcolorbymoving())
+        .audio(d.audio("vo_gm10_nowchooseyourcolorbymoving"))
         .call([this, bucket, copy] {
             bucket->setState(kDisabled);
             const auto b = sceneBounds(*bucket);
@@ -332,48 +331,49 @@ base::Ref<shared::common::Script> ConfigScreen::tutorial()
     return s;
 }
 
-base::Ref<shared::common::Script> ConfigScreen::idlePrompts()
+base::Ref<common::Script> ConfigScreen::idlePrompts()
 {
-    auto& d = game().data();
+    const auto d = game().assets();
     auto home = NodeRef(game().commonLayout()->home());
     auto s = script();
     switch (_screen) {
         case Screen::Level:
             s->wait(kIdleFirst);
-            say(*s, {_right}, d.audio_vo_gm3_afteryouchoose());
+            say(*s, {_right}, d.audio("vo_gm3_afteryouchoose"));
             s->wait(kIdleNext);
-            say(*s, {_right}, d.audio_vo_gm3_taptherightarrow());
+            say(*s, {_right}, d.audio("vo_gm3_taptherightarrow"));
             s->wait(kIdleNext);
-            say(*s, {home}, d.audio_vo_gm3_tapthehomebutton());
+            say(*s, {home}, d.audio("vo_gm3_tapthehomebutton"));
             break;
         case Screen::Players:
             s->wait(kIdleFirst);
-            say(*s, {_playerButtons[0]}, d.audio_vo_gm7_tapthisbuttonself());
+            say(*s, {_playerButtons[0]}, d.audio("vo_gm7_tapthisbuttonself"));
             s->wait(kPause);
-            say(*s, {_playerButtons[1], _playerButtons[2]}, d.audio_vo_gm7_tapthesebuttonsfriends());
+            say(*s, {_playerButtons[1], _playerButtons[2]}, d.audio("vo_gm7_tapthesebuttonsfriends"));
             s->wait(kIdleNext);
-            say(*s, {_right}, d.audio_vo_gm3_taptherightarrow());
+            say(*s, {_right}, d.audio("vo_gm3_taptherightarrow"));
             s->wait(kIdleNext);
-            say(*s, {_right}, d.audio_vo_gm3_taptherightarrow());
+            say(*s, {_right}, d.audio("vo_gm3_taptherightarrow"));
             s->wait(kPause);
-            say(*s, {home}, d.audio_vo_gm4_ortapthehomebutton());
+            say(*s, {home}, d.audio("vo_gm4_ortapthehomebutton"));
             break;
         case Screen::Colors:
             if (!colorsChosen()) {
-                const double line = d.audio_vo_gm11_whichcolor()->duration();
+                const double line = d.audio("vo_gm11_whichcolor")->duration();
                 s->wait(kIdleFirst);
-                say(*s, {_bucketRow}, d.audio_vo_gm11_whichcolor());
+                say(*s, {_bucketRow}, d.audio("vo_gm11_whichcolor"));
                 s->wait(std::max(0.0, kColorIdleRepeat - line));
-                say(*s, {_bucketRow}, d.audio_vo_gm11_whichcolor());
+                say(*s, {_bucketRow}, d.audio("vo_gm11_whichcolor"));
             } else {
                 s->wait(kIdleFirst);
-                say(*s, {_right}, d.audio_vo_gm13_allreadytapthisbutton());
-                s->wait(std::max(0.0, kIdleNext - d.audio_vo_gm13_allreadytapthisbutton()->duration()));
-                s->audio(d.audio_vo_gm13_tochangeyourcolor());
+                say(*s, {_right}, d.audio("vo_gm13_allreadytapthisbutton"));
+                s->wait(std::max(0.0, kIdleNext - d.audio("vo_gm13_allreadytapthisbutton")->duration()));
+                s->audio(d.audio("vo_gm13_tochangeyourcolor"));
+                demonstrateChange(*s);
                 s->wait(kIdleNext);
-                say(*s, {_right}, d.audio_vo_gm13_tostartthegame());
+                say(*s, {_right}, d.audio("vo_gm13_tostartthegame"));
                 s->wait(kPause);
-                say(*s, {home}, d.audio_vo_gm4_ortapthehomebutton());
+                say(*s, {home}, d.audio("vo_gm4_ortapthehomebutton"));
             }
             break;
         case Screen::Board:
@@ -382,24 +382,61 @@ base::Ref<shared::common::Script> ConfigScreen::idlePrompts()
     return s;
 }
 
-base::Ref<shared::common::Script> ConfigScreen::helpPrompt()
+void ConfigScreen::demonstrateChange(common::Script& s)
 {
-    auto& d = game().data();
+    // The hand takes player 1's colour back to the pots and brings it again, with a copy of the
+    // pot it came from (a new one for every pass of the idle prompts).
+    auto piece = _pieces[0];
+    auto bucket = _buckets.at(static_cast<std::size_t>(std::max(0, colorIndex(game().config().at(1).color))));
+    auto copy = base::cast<velbric::ui::SequenceNode>(bucket->duplicate());
+    copy->setState(kEnabled);
+    copy->setTouchable(false);
+    copy->setVisible(false);
+    addNode(copy);
+    const auto undo = [this, copy] {
+        copy->removeFromParent(true);
+        tint(1);
+        game().commonLayout()->setMode(CommonLayout::MODE_HOME_HELP);
+    };
+    s.call([this, piece, copy] {
+         const auto b = sceneBounds(*piece);
+         copy->setPosition(b.x + b.width / 2 - x(), b.y + b.height / 2 - y());
+         copy->setVisible(true);
+         mask(*piece).setColor(kColorNone);
+     })
+        .layout(CommonLayout::MODE_HOME_HELP | CommonLayout::MODE_HAND)
+        .handTarget(piece)
+        .async()
+        .handTarget(_bucketRow, kGlide)
+        .moveTo(copy, _bucketRow, kGlide)
+        .wait()
+        .wait(kShowChange)
+        .async()
+        .handTarget(piece, kGlide)
+        .moveTo(copy, piece, kGlide)
+        .wait()
+        .call(undo);
+    s.onSkip(undo);
+}
+
+base::Ref<common::Script> ConfigScreen::helpPrompt()
+{
+    const auto d = game().assets();
     auto home = NodeRef(game().commonLayout()->home());
     auto s = script();
     switch (_screen) {
         case Screen::Level:
-            say(*s, {_levels[0], _levels[1], _levels[2]}, d.audio_vo_gm1_choosealevel());
+            say(*s, {_levels[0], _levels[1], _levels[2]}, d.audio("vo_gm1_choosealevel"));
             s->wait(kPause);
-            say(*s, {_right}, d.audio_vo_gm4_thentapthisbuttontocontinue());
+            say(*s, {_right}, d.audio("vo_gm4_thentapthisbuttontocontinue"));
             s->wait(kPause);
-            say(*s, {home}, d.audio_vo_gm4_ortapthehomebutton());
+            say(*s, {home}, d.audio("vo_gm4_ortapthehomebutton"));
             break;
         case Screen::Players:
             say(*s, {_playerButtons[0], _playerButtons[1], _playerButtons[2]},
-                d.audio_vo_gm5_nowchoosenumberofplayers());
+                d.audio("vo_gm5_nowchoosenumberofplayers"));
             s->wait(kPause);
-            say(*s, {_right}, d.audio_vo_gm4_thentapthisbuttontocontinue());
+            say(*s, {_right}, d.audio("vo_gm4_thentapthisbuttontocontinue"));
             break;
         case Screen::Colors: {
             s->wait(kPause);
@@ -408,12 +445,12 @@ base::Ref<shared::common::Script> ConfigScreen::helpPrompt()
                 any = any || game().config().at(p).hasColor();
             }
             if (!any) {
-                say(*s, {_bucketRow}, d.audio_vo_gm14_moveacolor());
+                say(*s, {_bucketRow}, d.audio("vo_gm14_moveacolor"));
             } else {
-                say(*s, {_pieceRow}, d.audio_vo_gm13_tochangeyourcolor());
+                say(*s, {_pieceRow}, d.audio("vo_gm13_tochangeyourcolor"));
                 if (colorsChosen()) {
                     s->wait(kPause);
-                    say(*s, {_right}, d.audio_vo_gm13_tostartthegame());
+                    say(*s, {_right}, d.audio("vo_gm13_tostartthegame"));
                 }
             }
             break;
@@ -431,7 +468,7 @@ void ConfigScreen::onActionEvent(const velbric::ui::ActionEvent& event)
     }
     velbric::ui::Button* button = event.button();
     auto& config = game().config();
-    auto& d = game().data();
+    const auto d = game().assets();
     const bool tutorialRuns = _inTutorial;
     if (_prompt) {
         auto prompt = std::move(_prompt);
@@ -442,9 +479,9 @@ void ConfigScreen::onActionEvent(const velbric::ui::ActionEvent& event)
         setScreen(static_cast<Screen>(static_cast<int>(_screen) + 1), +1);
     } else if (button == _left.get()) {
         setScreen(static_cast<Screen>(static_cast<int>(_screen) - 1), -1);
-    } else if (button->tag() == game().commonData().tag_common_help()) {
+    } else if (button->tag() == "common_help") {
         startPrompt(helpPrompt());
-    } else if (button->tag() == game().commonData().tag_common_skip()) {
+    } else if (button->tag() == "common_skip") {
         if (!tutorialRuns) {
             restartIdle();
         }
@@ -453,17 +490,17 @@ void ConfigScreen::onActionEvent(const velbric::ui::ActionEvent& event)
             if (button == _levels.at(i).get()) {
                 config.level = static_cast<int>(i) + 1;
                 _levelGroup->setSelectedIndex(static_cast<std::int32_t>(i));
-                auto said = base::make<shared::common::Script>(this);
+                auto said = base::make<common::Script>(this);
                 said->audio(
-                    std::array{d.audio_vo_gm2_level1(), d.audio_vo_gm2_level2(), d.audio_vo_gm2_level3()}.at(i));
+                    std::array{d.audio("vo_gm2_level1"), d.audio("vo_gm2_level2"), d.audio("vo_gm2_level3")}.at(i));
                 startPrompt(std::move(said));
             } else if (button == _playerButtons.at(i).get()) {
                 config.players = static_cast<int>(i) + 1;
                 _playersGroup->setSelectedIndex(static_cast<std::int32_t>(i));
-                auto said = base::make<shared::common::Script>(this);
-                said->audio(
-                    std::array{d.audio_vo_gm6_oneplayer(), d.audio_vo_gm6_twoplayers(), d.audio_vo_gm6_threeplayers()}
-                        .at(i));
+                auto said = base::make<common::Script>(this);
+                said->audio(std::array{d.audio("vo_gm6_oneplayer"), d.audio("vo_gm6_twoplayers"),
+                                       d.audio("vo_gm6_threeplayers")}
+                                .at(i));
                 startPrompt(std::move(said));
             }
         }
@@ -475,7 +512,7 @@ void ConfigScreen::releaseAbsentColors()
     auto& config = game().config();
     for (int p = config.players + 1; p <= 3; ++p) {
         auto& player = config.at(p);
-        setBucket(shared::boardgame::colorIndex(player.color), true);
+        setBucket(colorIndex(player.color), true);
         player.color = kColorNone;
         player.audio = nullptr;
     }
@@ -562,7 +599,7 @@ void ConfigScreen::onTouchEvent(velbric::core::TouchEvent& event)
         }
         for (int p = 1; p <= config.players; ++p) {
             if (hit == &piece(p) && config.at(p).hasColor()) {
-                _dragColor = shared::boardgame::colorIndex(config.at(p).color);
+                _dragColor = colorIndex(config.at(p).color);
                 _dragFrom = p;
                 config.at(p).color = kColorNone;
                 config.at(p).audio = nullptr;
@@ -602,13 +639,10 @@ void ConfigScreen::endDrag(bool drop)
     if (target != 0) {
         velbric::assets::AudioManager::stop(velbric::assets::AudioType::FX);
         auto& player = config.at(target);
-        setBucket(shared::boardgame::colorIndex(player.color), true);
+        setBucket(colorIndex(player.color), true);
         player.color = kColors.at(static_cast<std::size_t>(_dragColor));
-        static constexpr std::array kSounds{
-            &common::GameData::audio_sfx_martian_blue, &common::GameData::audio_sfx_martian_green,
-            &common::GameData::audio_sfx_martian_orange, &common::GameData::audio_sfx_martian_pink,
-            &common::GameData::audio_sfx_martian_yellow};
-        player.audio = (game().data().*kSounds.at(static_cast<std::size_t>(_dragColor)))();
+        player.audio =
+            game().assets().audio(std::string("sfx_martian_") + kBucketIds.at(static_cast<std::size_t>(_dragColor)));
         player.audio->play();
         tint(target);
     } else {
@@ -642,4 +676,4 @@ void ConfigScreen::onDispose()
     NodeGroup::onDispose();
 }
 
-}  // namespace units::unit1::game
+}  // namespace units::shared::boardgame

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "units/shared/boardgame/BoardRow.h"
 #include "units/shared/boardgame/TilePlan.h"
 #include "units/shared/common/Script.h"
 #include "velbric/animator/Animator.h"
@@ -12,9 +11,9 @@
 #include "velbric/core/NodeGroup.h"
 #include "velbric/ui/SequenceNode.h"
 
-namespace units::unit1::game {
+namespace units::shared::boardgame {
 
-class Game;
+class BoardGame;
 
 /// The playing field of the board game: the board of the chosen level with its six challenge
 /// tiles and the finish, the players' pieces, whose turn it is, each tile's challenge, and the
@@ -23,7 +22,7 @@ class Game;
 /// walk to the finish and the podium follows. Made by the board scene when the set-up is done;
 /// it lives in that scene while the challenges are current.
 class Board : public velbric::core::NodeGroup {
-    VELBRIC_NODE(Board, "units.unit1.game::Board")
+    VELBRIC_NODE(Board, "units.shared.boardgame::Board")
 public:
     enum class Piece { Stop = 0, Idle = 1, Walk = 2 };
 
@@ -31,14 +30,14 @@ public:
     static constexpr float kFinishSpeed = 150;
 
     Board() = default;
-    Board(Game& game, const shared::boardgame::BoardRow& row);
+    explicit Board(BoardGame& game);
 
     /// The opening line, then the first turn.
     void start();
     /// The scene is current again after a challenge that won `trophies`.
     void challengeFinished(int trophies);
 
-    [[nodiscard]] const shared::boardgame::Plan& plan() const { return _plan; }
+    [[nodiscard]] const Plan& plan() const { return _plan; }
     /// Tile `index` (0 the start, 7 the finish) and the piece of player 1 to 3 (none for one who
     /// does not play).
     [[nodiscard]] velbric::core::Node& tile(int index) const;
@@ -53,7 +52,7 @@ protected:
     void onDispose() override;
 
 private:
-    [[nodiscard]] Game& game() const { return *_game; }
+    [[nodiscard]] BoardGame& game() const { return *_game; }
     void animate();
     void nextPlayer();
     void walk(int player);
@@ -63,8 +62,7 @@ private:
     void launch(int tile);
     void later(double seconds, std::function<void()> fn);
 
-    Game* _game = nullptr;
-    const shared::boardgame::BoardRow* _row = nullptr;
+    BoardGame* _game = nullptr;
     base::Ref<velbric::assets::TextureAtlas> _atlas;
     base::Ref<velbric::core::NodeGroup> _board;
     base::Ref<velbric::core::NodeGroup> _tiles;
@@ -72,11 +70,11 @@ private:
     base::Ref<velbric::core::NodeGroup> _players;
     base::Ref<velbric::core::NodeGroup> _score;
     std::array<base::Ref<velbric::core::NodeGroup>, 3> _pieces;
-    shared::boardgame::Plan _plan{};
+    Plan _plan{};
     base::Ref<velbric::core::NodeGroup> _banner;
     base::Ref<shared::common::Script> _script;
     std::vector<base::Ref<velbric::animator::Animator>> _waits;
     int _animated = -1;
 };
 
-}  // namespace units::unit1::game
+}  // namespace units::shared::boardgame

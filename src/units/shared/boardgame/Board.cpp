@@ -1,29 +1,20 @@
-#include "units/unit1/game/Board.h"
+#include "units/shared/boardgame/Board.h"
 
 #include <algorithm>
 #include <string>
 
 #include "base/Error.h"
 #include "units/shared/RequiredChild.h"
+#include "units/shared/boardgame/BoardGame.h"
 #include "units/shared/boardgame/TurnCycle.h"
-#include "units/unit1/game/Game.h"
-#include "units/unit1/game/climbing/Climbing.h"
-#include "units/unit1/game/crawling/Crawling.h"
-#include "units/unit1/game/hopping/Hopping.h"
-#include "units/unit1/game/identify/Identify.h"
-#include "units/unit1/game/kicking/Kicking.h"
-#include "units/unit1/game/swimming/Swimming.h"
-#include "units/unit1/game/tossing/Tossing.h"
 #include "velbric/core/NodeAnimator.h"
 #include "velbric/math/MathUtil.h"
 #include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/Button.h"
 
-namespace units::unit1::game {
+namespace units::shared::boardgame {
 
 namespace {
-
-using shared::boardgame::Challenge;
 
 constexpr double kIdleMin = 1;
 constexpr double kIdleSpread = 2;
@@ -36,35 +27,19 @@ constexpr double kFinalJitter = 0.1;
 template <class T>
 base::Ref<T> child(velbric::core::NodeGroup& group, std::string_view id)
 {
-    return shared::requiredChild<T>(group, id, "Board()");
-}
-
-template <class Scene, class Data>
-base::Ref<kidora::KidoraScene> challenge(Game& game)
-{
-    return base::make<Scene>(base::Ref<kidora::KidoraScene>(&game), game.challenges().dataAs<Data>());
+    return requiredChild<T>(group, id, "Board()");
 }
 
 }  // namespace
 
-Board::Board(Game& game, const shared::boardgame::BoardRow& row) : _game(&game), _row(&row)
+Board::Board(BoardGame& game) : _game(&game)
 {
-    auto& d = game.data();
+    const auto d = game.assets();
+    const auto& row = game.row();
     auto& config = game.config();
-    switch (config.level) {
-        case 1:
-            _atlas = d.atlas_board_level1();
-            _board = d.layout_board_level1();
-            break;
-        case 2:
-            _atlas = d.atlas_board_level2();
-            _board = d.layout_board_level2();
-            break;
-        default:
-            _atlas = d.atlas_board_level3();
-            _board = d.layout_board_level3();
-            break;
-    }
+    const std::string level = "board_level" + std::to_string(std::clamp(config.level, 1, 3));
+    _atlas = d.atlas(level);
+    _board = d.layout(level);
     _atlas->loadResources();
     _tiles = child<velbric::core::NodeGroup>(*_board, "tiles");
     _characters = child<velbric::core::NodeGroup>(*_board, "characters");
@@ -85,13 +60,13 @@ Board::Board(Game& game, const shared::boardgame::BoardRow& row) : _game(&game),
             continue;
         }
         auto& player = config.at(p);
-        player.offset = shared::boardgame::pieceOffset(config.players, p);
-        auto piece = base::cast<velbric::core::NodeGroup>(d.reference_board_alien());
+        player.offset = pieceOffset(config.players, p);
+        auto piece = d.reference("board_alien");
         child<velbric::ui::SequenceNode>(*piece, "mask")->setColor(player.color);
         piece->setPosition(start.x() + player.offset.x, start.y() + player.offset.y);
         _players->addNode(piece);
         _pieces.at(static_cast<std::size_t>(p - 1)) = piece;
-        child<velbric::ui::SequenceNode>(panel, "alien")->setState(shared::boardgame::colorIndex(player.color));
+        child<velbric::ui::SequenceNode>(panel, "alien")->setState(colorIndex(player.color));
     }
     addNode(_board);
     animate();
@@ -167,19 +142,19 @@ void Board::setPiece(int player, Piece state)
 
 void Board::start()
 {
-    _script = base::make<shared::common::Script>(this);
-    _script->audio(game().data().audio_vo_gm15_woohooletsstart()).call([this] { nextPlayer(); });
+    _script = base::make<common::Script>(this);
+    _script->audio(game().assets().audio("vo_gm15_woohooletsstart")).call([this] { nextPlayer(); });
     _script->play();
 }
 
 void Board::nextPlayer()
 {
     auto& config = game().config();
-    const auto step = shared::boardgame::nextTurn(config);
+    const auto step = nextTurn(config);
     if (step.newCycle) {
         game().challenges().clearData();
     }
-    if (step.kind == shared::boardgame::TurnStep::Kind::FinalWalk) {
+    if (step.kind == TurnStep::Kind::FinalWalk) {
         for (int p = 1; p <= config.players; ++p) {
             later((p - 1) * kFinalGap + kFinalJitter * velbric::math::MathUtil::randomNumber(0, 1),
                   [this, p] { walk(p); });
@@ -225,7 +200,7 @@ void Board::arrived(int player)
     if (player != config.players) {
         return;
     }
-    std::vector<shared::boardgame::Player> ranking(config.player.begin(), config.player.begin() + config.players);
+    std::vector<Player> ranking(config.player.begin(), config.player.begin() + config.players);
     std::stable_sort(ranking.begin(), ranking.end(),
                      [](const auto& a, const auto& b) { return a.trophies > b.trophies; });
     game().onGameOver(std::move(ranking));
@@ -233,7 +208,7 @@ void Board::arrived(int player)
 
 void Board::showTurn(int tile)
 {
-    auto& d = game().data();
+    const auto d = game().assets();
     auto& config = game().config();
     const int turn = config.turn;
     _banner = base::make<velbric::core::NodeGroup>();
@@ -241,18 +216,7 @@ void Board::showTurn(int tile)
     _banner->addNode(shade);
     auto holder = base::make<velbric::core::NodeGroup>();
     holder->setPosition(512, 384);
-    base::Ref<velbric::core::NodeGroup> banner;
-    switch (turn) {
-        case 1:
-            banner = d.reference_turn_player1();
-            break;
-        case 2:
-            banner = d.reference_turn_player2();
-            break;
-        default:
-            banner = d.reference_turn_player3();
-            break;
-    }
+    auto banner = d.reference("turn_player" + std::to_string(turn));
     child<velbric::ui::AbstractImageNode>(*banner, "mask")->setColor(config.at(turn).color);
     holder->addNode(banner);
     _banner->addNode(holder);
@@ -268,11 +232,8 @@ void Board::showTurn(int tile)
     grow.reset();
     grow.scale(1, kBannerGrow);
     grow.play();
-    static constexpr std::array kNames{&common::GameData::audio_vo_gm16_player1,
-                                       &common::GameData::audio_vo_gm16_player2,
-                                       &common::GameData::audio_vo_gm16_player3};
-    _script = base::make<shared::common::Script>(this);
-    _script->audio((d.*kNames.at(static_cast<std::size_t>(turn - 1)))()).wait(kBannerGap);
+    _script = base::make<common::Script>(this);
+    _script->audio(d.audio("vo_gm16_player" + std::to_string(turn))).wait(kBannerGap);
     if (const auto& colour = config.at(turn).audio) {
         _script->audio(colour);
     }
@@ -291,34 +252,13 @@ void Board::launch(int tile)
     auto& g = game();
     g.clearHelp();
     const auto& t = _plan.at(static_cast<std::size_t>(tile - 1));
-    base::Ref<kidora::KidoraScene> next;
-    switch (t.challenge) {
-        case Challenge::Identify:
-            g.config().group = t.group;
-            next = challenge<identify::Identify, identify::IdentifyData>(g);
-            break;
-        case Challenge::Climbing:
-            next = challenge<climbing::Climbing, climbing::ClimbingData>(g);
-            break;
-        case Challenge::Crawling:
-            next = challenge<crawling::Crawling, crawling::CrawlingData>(g);
-            break;
-        case Challenge::Hopping:
-            next = challenge<hopping::Hopping, hopping::HoppingData>(g);
-            break;
-        case Challenge::Kicking:
-            next = challenge<kicking::Kicking, kicking::KickingData>(g);
-            break;
-        case Challenge::Swimming:
-            next = challenge<swimming::Swimming, swimming::SwimmingData>(g);
-            break;
-        case Challenge::Tossing:
-            next = challenge<tossing::Tossing, tossing::TossingData>(g);
-            break;
-        default:
-            throw base::RangeError("Board.launch()", "No challenge on tile", std::to_string(tile));
+    if (t.challenge == Challenge::Identify) {
+        g.config().group = t.group;
     }
-    g.play(std::move(next));
+    const ChallengeMaker make = g.row().makerOf(t.challenge);
+    g.play(make({.root = base::Ref<kidora::KidoraScene>(&g),
+                 .kept = g.challenges().dataAs<velbric::core::SceneData>(),
+                 .tile = t}));
 }
 
 void Board::challengeFinished(int trophies)
@@ -351,7 +291,7 @@ void Board::challengeFinished(int trophies)
             pop.scaleX().addKeyframe(at, 0.0).addKeyframe(at + 0.5, 2.0).addKeyframe(at + 1, 1.0);
             pop.scaleY().addKeyframe(at, 0.0).addKeyframe(at + 0.5, 2.0).addKeyframe(at + 1, 1.0);
             pop.addScript(at, this, [cup] { cup->toFront(); });
-            pop.addScript(at + 0.25, this, [this] { game().data().audio_sfx_ding()->play(); });
+            pop.addScript(at + 0.25, this, [this] { game().assets().audio(game().row().bell)->play(); });
             pop.play();
         }
     }
@@ -374,14 +314,14 @@ void Board::onDispose()
         _banner = nullptr;
     }
     if (_game != nullptr) {
-        auto& d = _game->data();
-        d.atlas_board_level1()->unloadResources();
-        d.atlas_board_level2()->unloadResources();
-        d.atlas_board_level3()->unloadResources();
+        const auto d = _game->assets();
+        for (const char* level : {"board_level1", "board_level2", "board_level3"}) {
+            d.atlas(level)->unloadResources();
+        }
     }
     _pieces = {};
     _game = nullptr;
     NodeGroup::onDispose();
 }
 
-}  // namespace units::unit1::game
+}  // namespace units::shared::boardgame

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "units/shared/RunMemory.h"
+#include "units/shared/boardgame/Board.h"
+#include "units/shared/boardgame/ConfigScreen.h"
+#include "units/shared/boardgame/GameOverScene.h"
+#include "units/shared/boardgame/TrophyScene.h"
+#include "units/support/DriveStage.h"
+#include "units/unit12/KidoraScene.h"
+#include "units/unit12/game/BoardRow.h"
+#include "units/unit12/game/CertificateScene.h"
+#include "units/unit12/game/Game.h"
+#include "velbric/ui/AbstractImageNode.h"
+#include "velbric/ui/SequenceNode.h"
+
+namespace {
+
+using units::shared::boardgame::BoardGame;
+using units::shared::boardgame::Challenge;
+using units::shared::boardgame::ChallengeStart;
+using units::shared::boardgame::ConfigScreen;
+using units::shared::boardgame::GameOverScene;
+using units::unit12::game::CertificateScene;
+using units::unit12::game::Game;
+
+/// What the rides stand-ins were asked to play, in order: the ride and whether it was its first
+/// visit in the game.
+struct Ride {
+    Challenge challenge;
+    bool firstVisit;
+};
+std::vector<Ride> rides;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+/// A ride as the board sees one: a scene of unit 12 that, a moment after it shows, empties
+/// itself and hands its trophies (a ride's first visit 1, its second 2) to the trophy screen.
+class StandInRide : public units::unit12::KidoraScene {
+public:
+    StandInRide(base::Ref<kidora::KidoraScene> root, const units::shared::boardgame::Tile& tile)
+        : _root(std::move(root)), _trophies(tile.firstVisit ? 1 : 2)
+    {
+    }
+
+protected:
+    void onFadedIn() override
+    {
+        addNode(base::make<units::shared::boardgame::TrophyScene>(_root, _trophies));
+        _root = nullptr;
+    }
+    void onDispose() override
+    {
+        _root = nullptr;
+        units::unit12::KidoraScene::onDispose();
+    }
+
+private:
+    base::Ref<kidora::KidoraScene> _root;
+    int _trophies;
+};
+
+template <Challenge C>
+base::Ref<kidora::KidoraScene> standIn(const ChallengeStart& start)
+{
+    rides.push_back({C, start.tile.firstVisit});
+    return base::make<StandInRide>(start.root, start.tile);
+}
+
+/// Unit 12's row with the three rides played by stand-ins.
+const units::shared::boardgame::BoardRow& fairRow()
+{
+    static const auto row = [] {
+        auto r = units::unit12::game::kBoardRow;
+        r.challenges.at(static_cast<std::size_t>(Challenge::Cannon)) = &standIn<Challenge::Cannon>;
+        r.challenges.at(static_cast<std::size_t>(Challenge::Coaster)) = &standIn<Challenge::Coaster>;
+        r.challenges.at(static_cast<std::size_t>(Challenge::Slide)) = &standIn<Challenge::Slide>;
+        return r;
+    }();
+    return row;
+}
+
+/// Unit 12's board game on the unit's built content, with its rides stood in for, played by
+/// touches: the set-up, the board, the ticket screens, the podium and the prize machine.
+class FairBoardPlay : public units_testing::DriveStage {
+protected:
+    void SetUp() override
+    {
+        DriveStage::SetUp();
+        units::shared::RunMemory::resetAll();
+        rides.clear();
+        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit12",
+                                                  storage / "unit12");
+        startProgram({.seed = 5});
+        run("open 12");
+        ASSERT_TRUE(waitFor([] { return current() != nullptr && current()->touchable(); }, 10));
+        dynamic_cast<kidora::KidoraScene&>(*current()).gotoScene(base::make<Game>(fairRow()));
+        ASSERT_TRUE(waitFor(
+            [] { return onBoardScene() && game().state() == BoardGame::State::Config && current()->touchable(); }, 10));
+    }
+    void TearDown() override
+    {
+        DriveStage::TearDown();
+        rides.clear();
+    }
+    static bool onBoardScene() { return dynamic_cast<Game*>(current()) != nullptr; }
+    static Game& game() { return dynamic_cast<Game&>(*current()); }
+    static ConfigScreen& setup() { return *game().configScreen(); }
+};
+
+TEST_F(FairBoardPlay, OnePlayerOnLevelOneRidesCoasterCannonSlideTwiceWithoutBannersAndTakesAPrize)
+{
+    EXPECT_FALSE(units::unit12::game::kBoardRow.playable()) << "the rides are not in the program yet";
+    shot("fair_config_level");
+    tapNode(setup().right());
+    ASSERT_TRUE(waitFor([] { return setup().screen() == ConfigScreen::Screen::Players && current()->touchable(); }, 3));
+    tapNode(setup().right());
+    ASSERT_TRUE(waitFor([] { return setup().screen() == ConfigScreen::Screen::Colors && current()->touchable(); }, 3));
+    EXPECT_TRUE(ConfigScreen::tutorialShown(12));
+    EXPECT_FALSE(ConfigScreen::tutorialShown(1)) << "each unit's tutorial is its own";
+    tapNode(*game().commonLayout()->skip_top_center());
+    const auto [x1, y1] = centre(setup().bucket(4));
+    const auto [x2, y2] = centre(setup().piece(1));
+    run("drag " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " + std::to_string(y2) +
+        " 0.5");
+    run("wait 0.5");
+    shot("fair_config_colors");
+    // While nobody acts, the hand shows how a colour goes back to the pots: player 1's martian
+    // loses its colour while a copy of its pot rides with the hand, and gets it back after.
+    auto& mask = dynamic_cast<velbric::ui::AbstractImageNode&>(*setup().piece(1).getNodeById("mask"));
+    const auto copies = [] {
+        int n = 0;
+        for (int i = 0; i < setup().nodeCount(); ++i) {
+            n += dynamic_cast<velbric::ui::SequenceNode*>(&setup().getNodeAt(i)) != nullptr ? 1 : 0;
+        }
+        return n;
+    };
+    ASSERT_TRUE(waitFor([&mask] { return mask.color() == units::shared::boardgame::kColorNone; }, 30));
+    EXPECT_EQ(copies(), 1);
+    run("wait 1");
+    shot("fair_config_change_colour");
+    ASSERT_TRUE(waitFor([&mask] { return mask.color() == units::shared::boardgame::kColorYellow; }, 5));
+    EXPECT_EQ(copies(), 0) << "the copy goes with the demonstration";
+    tapNode(setup().right());
+    ASSERT_TRUE(
+        waitFor([] { return game().state() == BoardGame::State::Board && game().configScreen() == nullptr; }, 3));
+    run("wait 1");
+    shot("fair_board");
+
+    bool banner = false;
+    int ticketSteps = 0;  // Steps since the second ride's tickets came on screen.
+    for (int step = 0; step < 3000 && dynamic_cast<GameOverScene*>(current()) == nullptr; ++step) {
+        banner = banner || (onBoardScene() && game().board() != nullptr && game().board()->bannerShows());
+        if (rides.size() == 4 && !onBoardScene() && ++ticketSteps == 30) {
+            shot("fair_tickets");
+        }
+        run("wait 0.1");
+    }
+    ASSERT_NE(dynamic_cast<GameOverScene*>(current()), nullptr) << "the podium never came";
+    EXPECT_FALSE(banner) << "one player walks without turn banners";
+    const std::vector<Challenge> expected{Challenge::Coaster, Challenge::Cannon, Challenge::Slide,
+                                          Challenge::Coaster, Challenge::Cannon, Challenge::Slide};
+    ASSERT_EQ(rides.size(), expected.size());
+    for (std::size_t i = 0; i < rides.size(); ++i) {
+        EXPECT_EQ(rides[i].challenge, expected[i]) << "tile " << i + 1;
+        EXPECT_EQ(rides[i].firstVisit, i < 3) << "tile " << i + 1;
+    }
+    auto* podium = dynamic_cast<GameOverScene*>(current());
+    EXPECT_EQ(podium->choice().winner, units::shared::boardgame::Winner::You);
+    run("wait 2");
+    shot("fair_podium");
+
+    ASSERT_TRUE(
+        waitFor([] { return dynamic_cast<CertificateScene*>(current()) != nullptr && current()->touchable(); }, 20));
+    auto* machine = dynamic_cast<CertificateScene*>(current());
+    ASSERT_TRUE(waitFor([machine] { return machine->turn() == 1; }, 8));
+    run("wait 1");
+    shot("fair_machine");
+    tapNode(machine->button());
+    run("wait 1");
+    EXPECT_GE(machine->prizes().at(0), 0) << "a prize came out";
+    shot("fair_machine_prize");
+    ASSERT_TRUE(waitFor([machine] { return machine->arrow().visible(); }, 10));
+    tapNode(machine->arrow());
+    ASSERT_TRUE(waitFor(
+        [] { return onBoardScene() && game().state() == BoardGame::State::Config && current()->touchable(); }, 5));
+    EXPECT_EQ(game().board(), nullptr);
+    EXPECT_EQ(game().config().at(1).trophies, 0) << "a fresh set-up";
+
+    tapNode(*game().commonLayout()->home());
+    ASSERT_TRUE(waitFor([] { return current() != nullptr && !onBoardScene() && current()->touchable(); }, 5));
+}
+
+TEST_F(FairBoardPlay, ThreePlayersEachTakeADifferentPrizeInPlayerOrder)
+{
+    // Straight to the prize machine, as a finished game of three with player 2 ahead.
+    std::vector<units::shared::boardgame::Player> ranking(3);
+    for (int i = 0; i < 3; ++i) {
+        ranking[static_cast<std::size_t>(i)].index = i + 1;
+        ranking[static_cast<std::size_t>(i)].color = units::shared::boardgame::kColors.at(static_cast<std::size_t>(i));
+    }
+    std::swap(ranking[0], ranking[1]);
+    game().config().players = 3;
+    dynamic_cast<kidora::KidoraScene&>(*current())
+        .gotoScene(base::make<CertificateScene>(base::Ref<BoardGame>(&game()), ranking));
+    ASSERT_TRUE(
+        waitFor([] { return dynamic_cast<CertificateScene*>(current()) != nullptr && current()->touchable(); }, 5));
+    auto* machine = dynamic_cast<CertificateScene*>(current());
+    for (int player = 1; player <= 3; ++player) {
+        ASSERT_TRUE(waitFor([machine, player] { return machine->turn() == player; }, 15)) << player;
+        run("wait 0.5");
+        tapNode(machine->button());
+        run("wait 0.2");
+        tapNode(machine->button());  // A second tap while the prize drops takes nothing more.
+    }
+    ASSERT_TRUE(waitFor([machine] { return machine->arrow().visible(); }, 10));
+    shot("fair_machine_three");
+    const auto& prizes = machine->prizes();
+    EXPECT_NE(prizes[0], prizes[1]);
+    EXPECT_NE(prizes[1], prizes[2]);
+    EXPECT_NE(prizes[0], prizes[2]);
+    tapNode(machine->arrow());
+    ASSERT_TRUE(waitFor([] { return onBoardScene() && current()->touchable(); }, 5));
+}
+
+}  // namespace
