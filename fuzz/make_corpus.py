@@ -104,3 +104,25 @@ scene += node(GROUP, "sky") + struct.pack(">H", 1) + node(REF, "inner", 1) + str
 scene += struct.pack(">H", 1) + node(GROUP, "screen") + struct.pack(">H", 2)
 scene += node(REF, "a", -1, 100) + struct.pack(">h", 2) + node(REF, "b", -1, 0, 0, -90) + struct.pack(">h", 0)
 write("fuzz_scene", "scene", scene)
+
+
+def page_file(photo, stickers, strokes):
+    out = b"KJPG" + struct.pack("<HHQ", 1, 0, 7)
+    if photo:
+        w, h = photo
+        packed = deflate(bytes((i * 7) & 0xFF for i in range(w * h * 4)))
+        out += b"\x01" + struct.pack("<HHI", w, h, len(packed)) + packed
+    else:
+        out += b"\x00"
+    for sticker in stickers:
+        out += b"\x01" + bytes([len(sticker)]) + sticker.encode() if sticker else b"\x00"
+    out += struct.pack("<I", len(strokes))
+    for paint, width, points in strokes:
+        out += struct.pack("<BHI", paint, width * 4, len(points))
+        out += b"".join(struct.pack("<hh", x * 4, y * 4) for x, y in points)
+    return out
+
+
+write("fuzz_journal_page", "page_empty", page_file(None, [None, None, None], []))
+write("fuzz_journal_page", "page_full",
+      page_file((6, 4), ["sticker_happy_01", None, "sticker_happy_03"], [(2, 8, [(1, 2), (30, 40)]), (0, 20, [(5, 5)])]))

@@ -160,6 +160,26 @@ ByteArray IOUtil::readFileBytes(FileStream& fs, std::size_t length, Compression 
     return ByteArray(std::move(bytes), fs.path());
 }
 
+std::vector<std::uint8_t> IOUtil::deflate(std::span<const std::uint8_t> block)
+{
+    z_stream z{};
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        throw base::Error("IOUtil.deflate()", "Cannot start deflating");
+    }
+    std::vector<std::uint8_t> out(deflateBound(&z, static_cast<uLong>(block.size())));
+    z.next_in = const_cast<Bytef*>(block.data());
+    z.avail_in = static_cast<uInt>(block.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    const int rc = ::deflate(&z, Z_FINISH);
+    out.resize(out.size() - z.avail_out);
+    deflateEnd(&z);
+    if (rc != Z_STREAM_END) {
+        throw base::Error("IOUtil.deflate()", "Cannot deflate");
+    }
+    return out;
+}
+
 std::vector<std::uint8_t> IOUtil::decompress(std::span<const std::uint8_t> block, Compression compression,
                                              std::size_t limit, std::string_view source)
 {

@@ -40,6 +40,9 @@ public:
     static std::vector<std::uint8_t> decompress(std::span<const std::uint8_t> block, Compression compression,
                                                 std::size_t limit, std::string_view source);
 
+    /// Raw DEFLATE of `block` (what `decompress` with `Compression::Deflate` reads back).
+    static std::vector<std::uint8_t> deflate(std::span<const std::uint8_t> block);
+
     /// The compression of a picture file's code byte; any code but 0, 1 and 2 gives false.
     static bool compressionFromCode(std::uint8_t code, Compression& out) noexcept;
 

@@ -36,6 +36,8 @@ public:
     [[nodiscard]] base::Ref<display::BitmapData> snapshot();
 
     [[nodiscard]] bool hasCamera() const noexcept { return _camera.has_value(); }
+    /// Whether the camera has delivered a picture since `start`.
+    [[nodiscard]] bool hasPicture() const noexcept { return _shown != 0; }
     [[nodiscard]] const std::string& position() const noexcept { return _position; }
     [[nodiscard]] int width() const noexcept { return _width; }
     [[nodiscard]] int height() const noexcept { return _height; }

@@ -1,7 +1,6 @@
 #include "units/shared/boardgame/Countdown.h"
 
-#include "velbric/animator/Keyframe.h"
-#include "velbric/core/NodeAnimator.h"
+#include "units/shared/CountdownFrames.h"
 
 namespace units::shared::boardgame {
 
@@ -14,16 +13,7 @@ Countdown::Countdown(base::Ref<velbric::assets::Animation> numbers, base::Ref<ve
 void Countdown::onAddedToStage()
 {
     AnimationNode::onAddedToStage();
-    auto& a = animator();
-    a.reset();
-    for (int second = 0; second < 3; ++second) {
-        a.addScript(second, this, [this, frame = 2 - second] { seekAndStop(frame); });
-    }
-    auto& alpha = a.alpha();
-    alpha.addKeyframe(0, 1.0).addKeyframe(1, 0.0).addKeyframe(1.001, 1.0).addKeyframe(2, 0.0);
-    alpha.addKeyframe(2.001, 1.0).addKeyframe(kSeconds, 0.0);
-    a.visible().addKeyframe(0, true).addKeyframe(kSeconds, false);
-    a.addFinishScript(this, [this] {
+    playCountdown(*this, this, [this] {
         auto done = std::move(_done);
         _done = nullptr;
         base::Ref<Countdown> self(this);  // Alive until the call is over.
@@ -32,7 +22,6 @@ void Countdown::onAddedToStage()
             done();
         }
     });
-    a.play();
     if (_voice) {
         _voice->play();
     }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/Ref.h"
+#include "units/shared/CountdownFrames.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/ui/AnimationNode.h"
@@ -16,7 +17,7 @@ namespace units::shared::boardgame {
 class Countdown : public velbric::ui::AnimationNode {
     VELBRIC_NODE(Countdown, "units.shared.boardgame::Countdown")
 public:
-    static constexpr double kSeconds = 3;
+    static constexpr double kSeconds = kCountdownSeconds;
 
     Countdown() = default;
     Countdown(base::Ref<velbric::assets::Animation> numbers, base::Ref<velbric::assets::Audio> voice,

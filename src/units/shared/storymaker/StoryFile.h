@@ -8,6 +8,11 @@
 
 #include "render/Geometry.h"
 
+namespace units::shared {
+class ByteReader;
+class ByteWriter;
+}  // namespace units::shared
+
 namespace units::shared::storymaker {
 
 /// One piece of a saved page: the catalogue sticker it shows, by id, where it stands, which way
@@ -75,6 +80,11 @@ public:
     static void write(const std::string& path, const StoryRecord& record);
     /// The temporary name that `write` uses for `path`.
     [[nodiscard]] static std::string temporaryOf(const std::string& path);
+
+    /// A drawing's strokes as a story file holds them (a u32 count, then each stroke), for the
+    /// other files that keep a child's drawing. Both throw as `encode` and `decode` do.
+    static void writeStrokes(ByteWriter& out, const std::vector<StrokeRecord>& strokes);
+    [[nodiscard]] static std::vector<StrokeRecord> readStrokes(ByteReader& in);
 };
 
 }  // namespace units::shared::storymaker

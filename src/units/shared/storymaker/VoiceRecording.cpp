@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "units/shared/CountdownFrames.h"
 #include "units/shared/storymaker/Editor.h"
 #include "units/shared/storymaker/Story.h"
 #include "units/shared/storymaker/StoryMakerRow.h"
@@ -11,10 +12,8 @@
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
-#include "velbric/core/Capabilities.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeAnimator.h"
-#include "velbric/media/MicRecorder.h"
 #include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/Button.h"
 #include "velbric/ui/SequenceNode.h"
@@ -23,7 +22,6 @@ namespace units::shared::storymaker {
 
 namespace {
 
-constexpr std::int32_t kConstant = velbric::animator::Keyframe::CONSTANT;
 constexpr std::array<std::string_view, 3> kReady{"vo_sm_ready1a", "vo_sm_ready1b", "vo_sm_ready1c"};
 
 }  // namespace
@@ -37,14 +35,9 @@ VoiceRecording::~VoiceRecording() = default;
 
 void VoiceRecording::openRecorder(const std::string& storyFile)
 {
-    _microphone = velbric::core::Capabilities::microphone();
-    _recorder = base::make<velbric::media::MicRecorder>(recordingOf(storyFile));
-    _allowedListener = _recorder->addEventListener(velbric::media::MicRecorder::ALLOWED_ACCESS, &_editor, [this] {
-        _allowed = true;
-        resetMicTab();
-    });
-    _finishListener = _recorder->addEventListener(velbric::media::MicRecorder::AUDIO_FINISH, &_editor,
-                                                  [this] { playbackFinished(true); });
+    _recorder = std::make_unique<shared::Recorder>(&_editor, recordingOf(storyFile));
+    _recorder->onAllowed([this] { resetMicTab(); });
+    _recorder->onPlayed([this] { playbackFinished(true); });
 }
 
 void VoiceRecording::setStage(base::Ref<velbric::ui::AnimationNode> countdown,
@@ -56,22 +49,19 @@ void VoiceRecording::setStage(base::Ref<velbric::ui::AnimationNode> countdown,
 
 bool VoiceRecording::recordingExists() const
 {
-    return _recorder && _recorder->isAudioFileExists();
+    return _recorder && _recorder->exists();
 }
 
 void VoiceRecording::resetMicTab()
 {
-    _editor.dock()->micTab().reset(_allowed, false, _allowed && recordingExists());
+    _editor.dock()->micTab().reset(allowed(), false, allowed() && recordingExists());
 }
 
 void VoiceRecording::update(double elapsed)
 {
-    if (_allowed && _recordTime >= 0 && _recorder) {
-        const platform::Microphone* mic = _recorder->mic();
-        _editor.dock()->micTab().setLevel(mic != nullptr ? mic->activity() / 100.0 : 0);
-        _recorder->saveFrame();
-        _recordTime += elapsed;
-        if (_recordTime >= RECORD_TIME) {
+    if (allowed() && recordTime() >= 0) {
+        _editor.dock()->micTab().setLevel(_recorder->level());
+        if (_recorder->update(elapsed)) {
             stop(true);
         }
     }
@@ -99,19 +89,14 @@ void VoiceRecording::callMippo()
 
 void VoiceRecording::stopCountdown()
 {
-    if (!_countdown) {
-        return;
-    }
-    _countdown->stop();
-    _countdown->setVisible(false);
-    if (_countdown->hasAnimator()) {
-        _countdown->animator().reset();
+    if (_countdown) {
+        shared::stopCountdown(*_countdown);
     }
 }
 
 void VoiceRecording::record()
 {
-    if (!_allowed || _recordTime != -1) {
+    if (!allowed() || recordTime() != -1) {
         return;
     }
     velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
@@ -137,11 +122,10 @@ void VoiceRecording::stop(bool user)
     if (!_recorder) {
         return;
     }
-    if (!_allowed) {
+    if (!allowed()) {
         // Without access only the opening's playback can run; it never outlives what stops it.
         // Mippo, whom the recording tab's prompts may have called up, goes down again.
-        _recorder->stopAudioFile();
-        _recorder->clear();
+        _recorder->stopPlayback();
         mippoLeave();
         return;
     }
@@ -151,12 +135,10 @@ void VoiceRecording::stop(bool user)
         }
         _editor.sound("sfx_buttons_countdown", "sfx_common_buttons_countdown").stop();
     };
-    if (_recordTime >= 0) {
-        _recordTime = -1;
+    if (recordTime() >= 0) {
         stopCountdown();
         stopLines();
-        _recorder->stopRecorder();
-        _recorder->clear();
+        _recorder->finish(true);
         if (user) {
             if (velbric::core::Game* game = velbric::core::Game::instance()) {
                 game->skipNextFrame();
@@ -181,8 +163,7 @@ void VoiceRecording::stop(bool user)
         for (std::string_view id : kReady) {
             _editor.sound(id).stop();
         }
-        _recorder->stopAudioFile();
-        _recorder->clear();
+        _recorder->stopPlayback();
     }
     resetMicTab();
     velbric::assets::Audio& music = _editor.sound("music_storymaker");
@@ -197,7 +178,7 @@ bool VoiceRecording::play()
 {
     mippoLeave();
     // A playback needs no microphone: a story recorded on another device plays here too.
-    if (!_allowed && !recordingExists()) {
+    if (!allowed() && !recordingExists()) {
         return false;
     }
     dock::Dock& dock = *_editor.dock();
@@ -208,7 +189,7 @@ bool VoiceRecording::play()
     slide.moveTo(0, kDockDownY, kDockSpeed);
     slide.addFinishScript(&_editor, [this] {
         if (_recorder && recordingExists()) {
-            _recorder->playAudioFile(0.5);
+            _recorder->play(0.5);
         }
         _editor.dock()->setTouchable(true);
     });
@@ -218,7 +199,7 @@ bool VoiceRecording::play()
 
 void VoiceRecording::playOpening()
 {
-    _recorder->playAudioFile(1);
+    _recorder->play(1);
 }
 
 void VoiceRecording::playbackFinished(bool withEvent)
@@ -230,11 +211,11 @@ void VoiceRecording::playbackFinished(bool withEvent)
     _editor.setTouchable(true);
     _editor.story()->setTouchable(true);
     if (_recorder) {
-        _recorder->clear();
+        _recorder->close();
     }
     const bool sliding = dock.hasAnimator() && dock.animator().playing();
     if (!dock.visible() || (dock.y() > 0 && !sliding)) {
-        dock.micTab().reset(_allowed, false, recordingExists());
+        dock.micTab().reset(allowed(), false, recordingExists());
         dock.setPosition(0, kDockDownY);
         dock.setVisible(true);
         velbric::core::NodeAnimator& slide = dock.animator();
@@ -260,22 +241,11 @@ void VoiceRecording::readyLineEnded()
     if (!_countdown) {
         return;
     }
-    velbric::core::NodeAnimator& count = _countdown->animator();
-    count.reset();
-    count.addScript(0, &_editor, [this] { _countdown->seekAndStop(2); });
-    count.addScript(1, &_editor, [this] { _countdown->seekAndStop(1); });
-    count.addScript(2, &_editor, [this] { _countdown->seekAndStop(0); });
-    count.alpha().addKeyframe(0, 1).addKeyframe(1, 0).addKeyframe(1.001, 1).addKeyframe(2, 0).addKeyframe(2.001, 1);
-    count.alpha().addKeyframe(3, 0);
-    count.visible().addKeyframe(0, true, kConstant).addKeyframe(3, false, kConstant);
-    count.addFinishScript(&_editor, [this] {
-        _recordTime = 0;
+    shared::playCountdown(*_countdown, &_editor, [this] {
         if (_recorder) {
-            _recorder->startRecorder();
+            _recorder->start();
         }
     });
-    count.play();
-    _countdown->setVisible(true);
     _editor.sound("vo_sm_321_countdown").play();
     _editor.sound("sfx_buttons_countdown", "sfx_common_buttons_countdown").play();
 }
@@ -319,15 +289,14 @@ void VoiceRecording::mippoStateEnded(std::int32_t index)
 void VoiceRecording::stopListening()
 {
     if (_recorder) {
-        _recorder->removeEventListener(_allowedListener);
-        _recorder->removeEventListener(_finishListener);
+        _recorder->stopListening();
     }
 }
 
 void VoiceRecording::release()
 {
     if (_recorder) {
-        _recorder->dispose();
+        _recorder->release();
         _recorder = nullptr;
     }
 }

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "base/Ref.h"
-#include "platform/Signal.h"
+#include "units/shared/Recorder.h"
 
 namespace velbric::media {
 class MicRecorder;
@@ -36,7 +37,7 @@ public:
     static constexpr std::int32_t MIPPO_CLAPPING = 4;
     static constexpr std::int32_t MIPPO_CLAPPING_DOWN = 5;
     /// The longest recording, seconds.
-    static constexpr double RECORD_TIME = 30;
+    static constexpr double RECORD_TIME = shared::Recorder::kLimit;
     /// Where the dock stands out of sight during a playback, and its speed in design units a second.
     static constexpr float kDockDownY = 200;
     static constexpr float kDockSpeed = 800;
@@ -51,13 +52,13 @@ public:
 
     void setStage(base::Ref<velbric::ui::AnimationNode> countdown, base::Ref<velbric::ui::SequenceNode> mippo);
 
-    [[nodiscard]] velbric::media::MicRecorder* recorder() const { return _recorder.get(); }
-    [[nodiscard]] bool allowed() const { return _allowed; }
+    [[nodiscard]] velbric::media::MicRecorder* recorder() const { return _recorder ? _recorder->kept() : nullptr; }
+    [[nodiscard]] bool allowed() const { return _recorder && _recorder->allowed(); }
     /// Whether the device had a microphone when the recorder was made: without one, nothing
     /// prompts the child to record.
-    [[nodiscard]] bool microphone() const { return _microphone; }
+    [[nodiscard]] bool microphone() const { return _recorder && _recorder->microphone(); }
     /// Seconds recorded, or -1 when no recording runs.
-    [[nodiscard]] double recordTime() const { return _recordTime; }
+    [[nodiscard]] double recordTime() const { return _recorder ? _recorder->recordTime() : -1; }
     /// Whether the child has recorded during this visit.
     [[nodiscard]] bool recorded() const { return _recorded; }
     [[nodiscard]] bool recordingExists() const;
@@ -96,15 +97,10 @@ private:
 
     Editor& _editor;
     std::function<void()> _editing;
-    base::Ref<velbric::media::MicRecorder> _recorder;
-    platform::Signal<const std::string&>::Id _allowedListener = 0;
-    platform::Signal<const std::string&>::Id _finishListener = 0;
+    std::unique_ptr<shared::Recorder> _recorder;
     base::Ref<velbric::ui::AnimationNode> _countdown;
     base::Ref<velbric::ui::SequenceNode> _mippo;
     bool _mippoClappingRecord = false;
-    bool _allowed = false;
-    bool _microphone = false;
-    double _recordTime = -1;
     std::int32_t _ready = 0;
     bool _recorded = false;
     bool _musicFadingOut = false;

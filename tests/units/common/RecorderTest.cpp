@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/ScratchFolder.h"
+#include "units/shared/Recorder.h"
+#include "units/support/PlainStage.h"
+#include "velbric/media/MicRecorder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using units::shared::Recorder;
+
+std::vector<std::uint8_t> bytesOf(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class RecorderTest : public units_testing::PlainStage {
+public:
+    /// Records until the limit or `seconds`, as a scene's update does; the seconds recorded.
+    double record(Recorder& recorder, double seconds)
+    {
+        recorder.start();
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            step();
+            if (recorder.update(1.0 / 60)) {
+                break;
+            }
+        }
+        return recorder.recordTime();
+    }
+
+    testing_support::ScratchFolder folder{"recorder"};
+    std::string kept = (folder / "happy.audio").string();
+    std::string scratch = (folder / "recording.audio").string();
+};
+
+class RecorderWithoutMicrophone : public RecorderTest {
+protected:
+    void SetUp() override
+    {
+        deviceOptions.microphone = false;
+        RecorderTest::SetUp();
+    }
+};
+
+TEST_F(RecorderTest, AKeptTakeReplacesTheOldOneAndATakeCutShortLeavesIt)
+{
+    Recorder recorder(scene.get(), kept, scratch);
+    int allowed = 0;
+    recorder.onAllowed([&allowed] { ++allowed; });
+    recorder.probe();
+    recorder.start();
+    EXPECT_FALSE(recorder.recording()) << "nothing before the microphone is known to work";
+    run(0.5);
+    ASSERT_EQ(allowed, 1);
+
+    // The limit: 30 s, then the caller stops as with its button.
+    const double first = record(recorder, 40);
+    EXPECT_NEAR(first, Recorder::kLimit, 1.0 / 60);
+    EXPECT_FALSE(recorder.exists()) << "only the scratch file is written while recording";
+    recorder.finish(true);
+    ASSERT_TRUE(recorder.exists());
+    const std::vector<std::uint8_t> take = bytesOf(kept);
+    const std::size_t samples = velbric::media::MicRecorder::readFrames(take).size();
+    EXPECT_NEAR(static_cast<double>(samples) / 44100, Recorder::kLimit, 0.5);
+
+    // A take cut short (a touch on the book, the background) is dropped.
+    EXPECT_LT(record(recorder, 2), Recorder::kLimit);
+    recorder.finish(false);
+    EXPECT_EQ(bytesOf(kept), take);
+    EXPECT_FALSE(recorder.recording());
+
+    // It plays back to the end, and says so.
+    int played = 0;
+    recorder.onPlayed([&played] { ++played; });
+    recorder.play(0.5);
+    run(Recorder::kLimit + 1);
+    EXPECT_EQ(played, 1);
+    recorder.close();
+}
+
+TEST_F(RecorderWithoutMicrophone, NothingIsRecordedButAKeptRecordingStillPlays)
+{
+    // A page recorded on another device.
+    {
+        std::ofstream out(kept, std::ios::binary);
+        const std::vector<std::uint8_t> frame =
+            velbric::media::MicRecorder::encodeFrame(std::vector<float>(44100, 0.1f));
+        out.write(reinterpret_cast<const char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
+    }
+    Recorder recorder(scene.get(), kept, scratch);
+    EXPECT_FALSE(recorder.microphone());
+    recorder.probe();
+    run(0.5);
+    EXPECT_FALSE(recorder.allowed());
+    EXPECT_LT(record(recorder, 1), 0) << "no recording starts";
+    EXPECT_FALSE(fs::exists(scratch));
+    int played = 0;
+    recorder.onPlayed([&played] { ++played; });
+    recorder.play(1);
+    run(1.5);
+    EXPECT_EQ(played, 1);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Error.h"
+#include "base/Log.h"
+#include "platform/WholeFile.h"
+#include "support/RefusingStorage.h"
+#include "support/ScratchFolder.h"
+#include "support/Testing.h"
+#include "units/unit4/journal/FeelingPage.h"
+#include "units/unit4/journal/PageFile.h"
+#include "velbric/display/BitmapData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace units::unit4::journal;
+
+PageRecord sample()
+{
+    PageRecord r;
+    r.stamp = 41;
+    PhotoRecord photo{.width = 480, .height = 360};
+    photo.pixels.resize(480 * 360);
+    for (std::size_t i = 0; i < photo.pixels.size(); ++i) {
+        photo.pixels[i] = 0xFF000000U | static_cast<std::uint32_t>(i * 2654435761U >> 8);
+    }
+    r.photo = std::move(photo);
+    r.stickers = {std::string("sticker_happy_01"), std::nullopt, std::string("sticker_happy_04")};
+    r.strokes = {{.paint = 3, .width = 12, .points = {{10, 10}, {20.25f, 30.5f}}},
+                 {.paint = 0, .width = 30, .points = {{5, 8}}}};
+    return r;
+}
+
+void write(const fs::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class PageFileTest : public testing_support::EngineTest {
+public:
+    testing_support::ScratchFolder scratch{"journalpage"};
+    fs::path folder = scratch / "unit4.journal";
+};
+
+TEST_F(PageFileTest, KeepsThePhotoTheStickersAndTheDrawingExactly)
+{
+    for (const PageRecord& record : {sample(), PageRecord{}}) {
+        const PageRecord back = PageFile::decode(PageFile::encode(record));
+        EXPECT_EQ(back.stamp, record.stamp);
+        ASSERT_EQ(back.photo.has_value(), record.photo.has_value());
+        if (record.photo) {
+            EXPECT_EQ(back.photo->width, 480);
+            EXPECT_EQ(back.photo->height, 360);
+            EXPECT_EQ(back.photo->pixels, record.photo->pixels);
+        }
+        EXPECT_EQ(back.stickers, record.stickers);
+        ASSERT_EQ(back.strokes.size(), record.strokes.size());
+        for (std::size_t i = 0; i < back.strokes.size(); ++i) {
+            EXPECT_EQ(back.strokes[i].paint, record.strokes[i].paint);
+            EXPECT_EQ(back.strokes[i].points.size(), record.strokes[i].points.size());
+        }
+    }
+    // A snapshot of one colour packs small: fourteen pages stay well inside a phone's storage.
+    PageRecord flat;
+    flat.photo = PhotoRecord{.width = 480, .height = 360, .pixels = std::vector<std::uint32_t>(480 * 360, 0xFFFFFFFF)};
+    EXPECT_LT(PageFile::encode(flat).size(), 4096U);
+}
+
+TEST_F(PageFileTest, RefusesEveryDamagedOrForeignFile)
+{
+    const std::vector<std::uint8_t> good = PageFile::encode(sample());
+    for (std::size_t n = 0; n < good.size(); n += (n < 64 ? 1 : 7919)) {
+        EXPECT_THROW((void)PageFile::decode({good.data(), n}), base::Error) << n;
+    }
+    for (std::size_t back = 1; back < 48; ++back) {  // Into the stickers and the drawing.
+        EXPECT_THROW((void)PageFile::decode({good.data(), good.size() - back}), base::Error) << back;
+    }
+    struct Case {
+        const char* what;
+        std::size_t at;
+        std::uint8_t value;
+    };
+    // Offsets: magic 0, version 4, flags 6, stamp 8, has photo 16, width 17, height 19, packed
+    // length 21, packed pixels 25.
+    const Case cases[] = {
+        {"magic", 0, 'X'},
+        {"version", 4, 2},
+        {"flags", 6, 1},
+        {"has photo", 16, 2},
+        {"no width", 17, 0},
+        {"wide", 18, 0x40},
+        {"long packing", 24, 0x7F},
+        {"broken packing", 25, 0xFF},
+        {"short packing", 21, 3},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bad = good;
+        bad[c.at] = c.value;
+        if (std::string_view(c.what) == "no width") {
+            bad[c.at + 1] = 0;
+        }
+        EXPECT_THROW((void)PageFile::decode(bad), base::Error) << c.what;
+    }
+    std::vector<std::uint8_t> longer = good;
+    longer.push_back(0);
+    EXPECT_THROW((void)PageFile::decode(longer), base::Error);
+
+    // A photo that says 1 x 1 but whose pixels inflate to a whole snapshot is refused at the cap.
+    PageRecord one = sample();
+    one.photo->width = 1;
+    one.photo->height = 1;
+    one.photo->pixels.resize(1);
+    std::vector<std::uint8_t> lying = PageFile::encode(one);
+    const std::vector<std::uint8_t> big = PageFile::encode(sample());
+    std::vector<std::uint8_t> swapped(big.begin(), big.begin() + 17);
+    swapped.insert(swapped.end(), lying.begin() + 17, lying.begin() + 21);
+    swapped.insert(swapped.end(), big.begin() + 21, big.end());
+    EXPECT_THROW((void)PageFile::decode(swapped), base::Error);
+}
+
+TEST_F(PageFileTest, ADamagedPageShowsEmptyAndTheOthersStay)
+{
+    FeelingPage happy(folder.string(), "happy");
+    happy.setPhoto(base::make<velbric::display::BitmapData>(480, 360, 0xFF336699));
+    happy.setSticker(0, "sticker_happy_02");
+    ASSERT_TRUE(happy.save(1));
+    FeelingPage sad(folder.string(), "sad");
+    ASSERT_TRUE(sad.save(2));
+
+    std::vector<std::uint8_t> cut = PageFile::encode(sample());
+    cut.resize(cut.size() / 2);
+    write(folder / "sad.page", cut);
+    write(folder / "kind.page", {'R', 'I', 'F', 'F', 0, 0, 0, 0});
+    fs::create_directories(folder / "proud.page");  // Not even a file.
+
+    for (const char* tag : {"sad", "kind", "proud", "angry"}) {
+        FeelingPage page(folder.string(), tag);
+        page.load();
+        EXPECT_FALSE(page.exists()) << tag;
+        EXPECT_EQ(page.time(), 0U) << tag;
+        EXPECT_FALSE(page.photo()) << tag;
+    }
+    FeelingPage again(folder.string(), "happy");
+    again.load();
+    ASSERT_TRUE(again.exists());
+    EXPECT_EQ(again.time(), 1U);
+    ASSERT_TRUE(again.photo());
+    EXPECT_EQ(again.photo()->pixel(479, 359), 0xFF336699U);
+    EXPECT_EQ(again.sticker(0), std::optional<std::string>("sticker_happy_02"));
+    EXPECT_FALSE(again.sticker(1));
+    EXPECT_THROW((void)again.sticker(3), base::Error);
+
+    // A page saved over the damaged one is whole again.
+    FeelingPage mended(folder.string(), "sad");
+    ASSERT_TRUE(mended.save(3));
+    mended.load();
+    EXPECT_TRUE(mended.exists());
+}
+
+TEST_F(PageFileTest, ASaveThatDiesOrIsRefusedLeavesTheOldPage)
+{
+    FeelingPage page(folder.string(), "brave");
+    page.setSticker(2, "sticker_brave_03");
+    ASSERT_TRUE(page.save(5));
+    // What a killed save leaves behind: a half-written temporary file beside the page.
+    std::vector<std::uint8_t> partial = PageFile::encode(sample());
+    partial.resize(partial.size() / 3);
+    write(platform::temporaryOf(page.file()), partial);
+    page.load();
+    ASSERT_TRUE(page.exists());
+    EXPECT_EQ(page.sticker(2), std::optional<std::string>("sticker_brave_03"));
+
+    using testing_support::RefusingStorage;
+    for (const RefusingStorage::Kind refusal : {RefusingStorage::Kind::ReadOnly, RefusingStorage::Kind::Full}) {
+        SCOPED_TRACE(RefusingStorage::name(refusal));
+        std::vector<std::string> errors;
+        base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
+        {
+            RefusingStorage refusing(refusal, folder);
+            if (!refusing.held()) {
+                GTEST_SKIP() << "this file system cannot be made read-only here";
+            }
+            page.setSticker(2, "sticker_brave_01");
+            EXPECT_FALSE(page.save(6));
+        }
+        base::log::setErrorHook([](std::string_view text) { ADD_FAILURE() << "caught error: " << std::string(text); });
+        ASSERT_EQ(errors.size(), 1U);
+        EXPECT_NE(errors[0].find("brave"), std::string::npos) << errors[0];
+        FeelingPage kept(folder.string(), "brave");
+        kept.load();
+        EXPECT_EQ(kept.time(), 5U);
+        EXPECT_EQ(kept.sticker(2), std::optional<std::string>("sticker_brave_03"));
+    }
+}
+
+TEST_F(PageFileTest, StampsOrderThePagesNewestFirstAcrossRuns)
+{
+    std::vector<FeelingPage> pages;
+    for (const char* tag : {"angry", "brave", "happy"}) {
+        pages.emplace_back(folder.string(), tag);
+    }
+    const auto all = [&] {
+        std::vector<const FeelingPage*> out;
+        for (const FeelingPage& p : pages) {
+            out.push_back(&p);
+        }
+        return out;
+    };
+    for (const std::size_t i : {2U, 0U}) {
+        ASSERT_TRUE(pages[i].save(FeelingPage::nextStamp(all())));
+    }
+    // A new run reads them again; the next save still comes out newest.
+    for (FeelingPage& p : pages) {
+        p.load();
+    }
+    EXPECT_GT(pages[0].time(), pages[2].time());
+    EXPECT_EQ(pages[1].time(), 0U);
+    ASSERT_TRUE(pages[2].save(FeelingPage::nextStamp(all())));
+    EXPECT_GT(pages[2].time(), pages[0].time());
+}
+
+}  // namespace
