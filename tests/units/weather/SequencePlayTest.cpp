@@ -38,7 +38,7 @@ protected:
     static WeatherSequence& ws() { return *sequence(); }
     [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
 
-    /// Taps a level button; true once the first story is on the bridge.
+    /// Taps a level button; true once the first story is on the bridge (the tutorial's first).
     bool choose(int level)
     {
         auto button = ws().getNodeByTag("button" + std::to_string(level));
@@ -47,6 +47,20 @@ protected:
         }
         tapNode(*button);
         return waitFor([] { return ws().bridge() != nullptr; }, 30);
+    }
+    /// Taps the skip button of the tutorial of levels 2 and 3; true once play's first story is on.
+    bool skipTutorial()
+    {
+        if (!waitFor(
+                [] {
+                    auto skip = ws().getNodeByTag("common_skip");
+                    return skip && skip->touchable() && skip->getBounds(current()).width > 0;
+                },
+                5)) {
+            return false;
+        }
+        tapNode(*ws().getNodeByTag("common_skip"));
+        return waitFor([] { return ws().course().tutorialStep() == 0 && ws().bridge() != nullptr; }, 30);
     }
     /// The lines and sounds heard since the last look (the log's answer is kept while it is read).
     std::vector<std::string> heard(std::vector<double>* times = nullptr)
@@ -146,6 +160,7 @@ TEST_F(SequencePlay, LevelTwoCrossesWithTwoClipsThenTheHedgeRisesToTheEndAndTheL
 {
     open();
     ASSERT_TRUE(choose(2));
+    ASSERT_TRUE(skipTutorial());
     // Round 2's first bridge: two slots, the first holding its picture from the start.
     ASSERT_EQ(ws().slots(), 2);
     const auto& slots = *ws().slotGroup();
@@ -191,16 +206,55 @@ TEST_F(SequencePlay, LevelTwoCrossesWithTwoClipsThenTheHedgeRisesToTheEndAndTheL
     EXPECT_EQ(ws().hedge()->ticks(), 80);
     ASSERT_TRUE(waitFor([] { return ws().tallyShown(); }, 15)) << "the game-over line ends in the tally";
     const double tally = now();
+    run("wait 4.5");  // the tally fades in and its lanterns light up
     shot("sequence_tally");
     ASSERT_TRUE(waitFor([] { return ws().flow().selecting(); }, 15));
     EXPECT_NEAR(now() - tally, WeatherSequence::kTallySeconds, 0.3) << "the levels come back 10 s after the tally";
     EXPECT_TRUE(has(heard(), "vo_wb_score_01"));
 }
 
+TEST_F(SequencePlay, LevelTwosTutorialShowsTheOrderThenAWrongOrderThenTheLanternsAndTheHedgeThenPlayBegins)
+{
+    open();
+    ASSERT_TRUE(choose(2));
+    heard();
+    // Step 1: the sled story on three slots, its first picture there, the hand brings the others.
+    EXPECT_EQ(ws().slots(), 3);
+    EXPECT_EQ(ws().storyId(3, ws().target()), "snowy_winter_sled");
+    EXPECT_TRUE(ws().bridge()->right(1));
+    ASSERT_TRUE(waitFor([] { return ws().course().tutorialStep() == 2 && ws().bridge() != nullptr; }, 60));
+    auto lines = heard();
+    for (const char* line : {"snowy_winter_sled_1", "snowy_winter_sled_2", "snowy_winter_sled_3", "mvo_wb_first",
+                             "mvo_wb_next", "mvo_wb_last", "vo_wb_tut_pictures_in_order_v2"}) {
+        EXPECT_TRUE(has(lines, line)) << line;
+    }
+    EXPECT_EQ(ws().clipsPlayed(), (std::vector<std::string>{"snowy_winter_sled_01_sync", "snowy_winter_sled_02_sync",
+                                                            "snowy_winter_sled_03_sync"}));
+    // Step 2: the leaves story the wrong way round; Drakko cannot cross.
+    EXPECT_EQ(ws().storyId(3, ws().target()), "cloudy_fall_pile_leaves");
+    ASSERT_TRUE(waitFor([] { return ws().pose() == units::unit2::weathersequence::Pose::Wrong; }, 30));
+    shot("sequence_tutorial_wrong");
+    ASSERT_TRUE(waitFor([] { return ws().course().tutorialStep() == 4 && ws().bridge() != nullptr; }, 90))
+        << "the same story in order, and a second crossing";
+    EXPECT_TRUE(has(heard(), "vo_wb_tut_mippo_cant_cross_v2"));
+    // Step 4: the lanterns and the hedge, then play from nothing.
+    ASSERT_TRUE(waitFor([] { return ws().course().tutorialStep() == 0; }, 40));
+    lines = heard();
+    for (const char* line : {"vo_wb_collectlanterns", "vo_wb_tut_when_no_room_v2", "vo_wb_letsbegin"}) {
+        EXPECT_TRUE(has(lines, line)) << line;
+    }
+    ASSERT_TRUE(waitFor([] { return ws().bridge() != nullptr && ws().slots() == 2; }, 30)) << "round 2's first bridge";
+    EXPECT_EQ(ws().course().lanterns(), 0);
+    EXPECT_EQ(ws().course().round(), 2);
+}
+
 TEST_F(SequencePlay, LevelOneEndsAtTheTenthLanternAndAChildWhoOnlyBuildsWrongRowsAtTheTenthError)
 {
     open();
     ASSERT_TRUE(choose(1));
+    ASSERT_TRUE(waitFor([] { return ws().course().tutorialStep() == 0 && ws().bridge() != nullptr; }, 120))
+        << "level 1's tutorial has no skip button and plays to its end";
+    EXPECT_EQ(ws().course().lanterns(), 0) << "the tutorial's lanterns do not count";
     for (int lantern = 1; lantern <= 10; ++lantern) {
         ASSERT_TRUE(solveStory()) << "lantern " << lantern;
         if (lantern == 1) {
@@ -215,6 +269,8 @@ TEST_F(SequencePlay, LevelOneEndsAtTheTenthLanternAndAChildWhoOnlyBuildsWrongRow
     // Now rows of mixed pictures only: each raises the hedge, the tenth ends the game.
     ASSERT_TRUE(waitFor([] { return ws().flow().ready(); }, 15));
     ASSERT_TRUE(choose(1));
+    ASSERT_TRUE(waitFor([] { return ws().course().tutorialStep() == 0 && ws().bridge() != nullptr; }, 120))
+        << "every game chosen from the levels begins with the tutorial";
     int wrong = 0;
     while (!ws().tallyShown() && wrong < 12) {
         FlyingBlock* block = waitForBlock([](const FlyingBlock& b) { return b.id.mixed; }, 60);
@@ -239,6 +295,7 @@ TEST_F(SequencePlay, LevelThreeClimbsToOkkisRoundUntilTheHedgeTopsOut)
 {
     open();
     ASSERT_TRUE(choose(3));
+    ASSERT_TRUE(skipTutorial());
     EXPECT_EQ(ws().slots(), 3) << "level 3 starts in Bommi's round";
     int lanterns = 0;
     while (!ws().tallyShown() && solveStory()) {
@@ -259,6 +316,7 @@ TEST_F(SequencePlay, AChildLeftAloneIsAskedAgainAndAWrongPictureIsTalkedAbout)
 {
     open();
     ASSERT_TRUE(choose(2));
+    ASSERT_TRUE(skipTutorial());
     run("wait 2");
     heard();  // the story's question with its first blocks
     // Every touch and every new batch restart the 20 s; then the question comes again, and 5 s
@@ -291,6 +349,7 @@ TEST_F(SequencePlay, BackDuringACrossingStopsTheFootstepsAndDesignUnitsHoldOnAWi
 {
     open({.seed = 9, .width = 1600, .height = 900, .drawFrames = false});
     ASSERT_TRUE(choose(2));
+    ASSERT_TRUE(skipTutorial());
     FlyingBlock* block = waitForBlock([](const FlyingBlock& b) { return right(b, 2); });
     ASSERT_NE(block, nullptr);
     drop(*block, 2);

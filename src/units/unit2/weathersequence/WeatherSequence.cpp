@@ -268,6 +268,9 @@ void WeatherSequence::onActionEvent(const velbric::ui::ActionEvent& event)
         _flow->home();
     } else if (tag == commonData().tag_common_back()) {
         _flow->back();
+    } else if (tag == commonData().tag_common_skip()) {
+        _course.skip();
+        startGame();
     }
 }
 
@@ -282,10 +285,13 @@ void WeatherSequence::startGame()
     _wrongSlot.reset();
     _round1Idle.reset();
     _findThis.reset();
-    _course.skip();  // the guided steps are not built: every game starts in play
     _course.gameStart();
     _hedge->newGame();
-    _hedge->bringBack();
+    if (_course.guided()) {
+        _hedge->setAside();
+    } else {
+        _hedge->bringBack();
+    }
     _blocked = false;
     _tallyShown = false;
     _poses.set(Pose::Idle);
@@ -335,7 +341,20 @@ void WeatherSequence::startGame()
     }
     _timer->setY(_hedge->position());
     _label->setText(std::to_string(_course.lanterns()));
-    _delays.after(kBridgeAfter, [this] { moveBridge(); });
+    if (_course.tutorialStep() > 0 && _course.level() > 1) {
+        // The tutorial of levels 2 and 3 can be skipped: its button comes after a second.
+        auto skip = commonData().layout_skip();
+        skip->setAlpha(0);
+        skip->setTouchable(false);
+        addNode(skip);
+        for (auto& node : skip->getNodesByClass<Button>()) {
+            base::cast<Button>(node)->setActionListener(this);
+        }
+        _delays.after(1, [this, skip] {
+            tween::to(skip, 0.4, {.alpha = 1}).onComplete(this, [skip] { skip->setTouchable(true); });
+        });
+    }
+    _delays.after(_course.tutorialStep() > 0 && _course.level() == 1 ? 0 : kBridgeAfter, [this] { moveBridge(); });
 }
 
 void WeatherSequence::clearStage()
@@ -398,7 +417,8 @@ void WeatherSequence::moveBridge()
     _data->audio_lit04_weatherballoons_gamestart()->play();
     _areaGroup->removeNodes(true);
     _prevSlots = _slots;
-    _slots = currentSubRound().slots;
+    // The tutorial of levels 2 and 3 shows its lesson on a bridge of three slots.
+    _slots = _course.tutorialStep() > 0 && _course.round() > 1 ? 3 : currentSubRound().slots;
     tween::to(_lantern, 0.5, {.alpha = 0});
     tween::to(_platformLeft, kPlatformSlide, {.x = -platformOffset(_slots)});
     tween::to(_platformRight, kPlatformSlide, {.x = platformOffset(_slots)}).onComplete(this, [this] {
@@ -458,6 +478,10 @@ void WeatherSequence::startStory()
 {
     _bridgeCrossed = false;
     _storyStarted = false;
+    if (_course.tutorialStep() > 0) {
+        tutorialStory();
+        return;
+    }
     if (_deckSlots != _slots) {
         _deck.clear();
         _deckSlots = _slots;
@@ -498,12 +522,7 @@ void WeatherSequence::endStory(bool right)
 {
     stopClock();
     stopIdle();
-    for (auto& block : _blocks) {
-        block->top->removeFromParent(true);
-        _gone.push_back(std::move(block));
-    }
-    _blocks.clear();
-    _work->removeNodes(true);
+    clearBlocks();
     for (auto& film : _films) {
         film->stop();
     }
@@ -517,7 +536,11 @@ void WeatherSequence::endStory(bool right)
         }
     });
     _bridge = nullptr;
-    _course.endStory(right);
+    if (_course.endStory(right) == Course::Next::FinishTutorial) {
+        _data->audio_vo_wb_nowyoutryit()->play();
+        _delays.after(3, [this] { startGame(); });
+        return;
+    }
     characterAtlas().loadResources();
     moveBridge();
 }
@@ -892,6 +915,10 @@ void WeatherSequence::wrongEnded()
             _delays.after(1, [this] { tick(); });
         }
     }
+    if (_course.tutorialStep() > 0) {
+        setPose(_poses.ended(Pose::Wrong).value_or(Pose::Idle));  // the lesson goes on by itself
+        return;
+    }
     if (_course.wrongStory()) {
         for (int i = 0; i < _characters->nodeCount(); ++i) {
             _characters->getNodeAt(i).setAlpha(0);
@@ -1069,7 +1096,8 @@ void WeatherSequence::playClip(int step)
         }
     });
     film->play(*clip);
-    const auto voice = crossingVoice(_course.level(), _course.round(), false, _slots, step);
+    const int lesson = _course.tutorialStep();
+    const auto voice = crossingVoice(_course.level(), _course.round(), lesson == 1 || lesson == 3, _slots, step);
     switch (voice.kind) {
         case CrossingVoice::Kind::StepLine:
             audio(StoryMedia::stepLine(_clipStory, step))->play();
@@ -1094,14 +1122,211 @@ void WeatherSequence::takeLantern()
     _label->setText(std::to_string(_course.lanterns()));
     _data->audio_lit04_weatherballoons_onepoint()->play();
     AudioManager::stop(AudioType::VOICE);
+    const int step = _course.tutorialStep();
+    if ((step == 1 || step == 3) && _course.level() > 1) {
+        _data->audio_vo_wb_tut_pictures_in_order_v2()->play();
+        return;
+    }
     const int n = _praise.next(5);
     constexpr std::array<std::string_view, 5> kPraise{"vo_wb_goodjob", "vo_wb_wonderful", "vo_wb_ohgoody",
                                                       "vo_wb_great", "vo_wb_youdidit"};
     say(audio(kPraise[static_cast<std::size_t>(n - 1)]), kPraiseAfter);
-    if (_course.level() == 1 && _hedge->point()) {
+    if (_course.level() == 1 && !_course.guided() && _hedge->point()) {
         _data->audio_maximum_points()->play();
         showTally();
     }
+}
+
+// --- The tutorial ---------------------------------------------------------------------------------
+
+void WeatherSequence::clearBlocks()
+{
+    for (auto& block : _blocks) {
+        tween::killTweensOf(block->top.get());
+        _gone.push_back(std::move(block));
+    }
+    _blocks.clear();
+    _held = nullptr;
+    _work->removeNodes(true);
+}
+
+Ref<Node> WeatherSequence::hand() const
+{
+    auto hand = commonData().reference_tutorial_mippo_hand();
+    hand->setTouchable(false);
+    hand->setRotation(45);
+    return hand;
+}
+
+FlyingBlock& WeatherSequence::guidedBlock(const BlockId& id, int index, int total)
+{
+    FlyingBlock& block = makeBlock(id, index, total);
+    block.flying = false;
+    block.guided = true;
+    block.top->setTouchable(false);
+    return block;
+}
+
+void WeatherSequence::carry(FlyingBlock& block, int slot, double seconds, std::function<void()> then)
+{
+    const auto& target = _areaGroup->getNodeAt(slot - 1);
+    FlyingBlock* b = &block;
+    tween::to(block.top, seconds, {.x = target.x(), .y = target.y()}).onComplete(this, [this, b, slot, then] {
+        if (b->top->nodeCount() > static_cast<int>(b->id.pictures.size())) {
+            b->top->removeNodeAt(b->top->nodeCount() - 1, true);  // the hand lets go
+        }
+        _bridge->drop(b->number, b->id, slot);
+        b->slot = slot;
+        b->placement = Placement::Loose;
+        for (int k = 0; k < b->top->nodeCount(); ++k) {
+            auto& group = static_cast<NodeGroup&>(b->top->getNodeAt(k));
+            tween::to(&group, kPlaceSlide, {.x = (kRowSpacing - kRowCloseUp) * static_cast<float>(k)});
+            tween::to(&group.getNodeAt(group.nodeCount() - 1), kPlaceSlide, {.scale = SCALE_REDUCE});
+        }
+        if (b->balloon) {
+            b->balloon->applyImpulse(0, 10);
+            b->balloon->cut();
+        }
+        _data->audio_lit04_weatherballoons_placevignette()->play();
+        if (then) {
+            then();
+        }
+    });
+}
+
+void WeatherSequence::lessonCheers()
+{
+    const int c = static_cast<int>(currentRound().character);
+    auto complete = audio("lit04_weatherballoons_storycomplete" + std::string(kNames[static_cast<std::size_t>(c)]));
+    complete->setVolume(c == 1 ? kDrakkoCompleteVolume : 1);
+    complete->play();
+    stopClock();
+    _clipStory = storyId(_slots, _target);
+    _crossing = true;
+    setPose(Pose::Cheering);
+}
+
+void WeatherSequence::tutorialStory()
+{
+    const int step = _course.tutorialStep();
+    _storyStarted = true;
+    if (_course.level() == 1) {
+        // Two slots and a row on one balloon: in order, then the wrong way round, then in order.
+        _target = step == 1 ? 0 : 2;
+        _bridge = std::make_unique<Bridge>(_slots, _target, std::vector<int>{});
+        pulseSlots();
+        if (step == 1) {
+            _data->audio_vo_wb_round_1_idle_a()->play();
+        } else if (step == 2) {
+            _data->audio_vo_wb_tut_what_about_these_v1()->play();
+        }
+        const BlockId row = step == 2 ? BlockId{.group = 2, .story = 2, .pictures = {2, 1}}
+                                      : BlockId{.group = 2, .story = _target, .pictures = {1, 2}};
+        FlyingBlock& block = guidedBlock(row, 1, 1);
+        block.top->addNode(hand()).setPosition(135, 60);
+        block.top->setY(block.top->y() - 50);
+        carry(block, 1, 3, [this, step] {
+            if (step == 2) {
+                setPose(Pose::Wrong);
+                _course.setTutorialStep(3);
+                _delays.after(3, [this] { dropWrongBlocks(true); });
+                _delays.after(5, [this] {
+                    clearBlocks();
+                    startStory();
+                });
+                return;
+            }
+            lessonCheers();
+            say(_data->audio_vo_wb_tut_pictures_in_order_v2(), 1);
+        });
+        return;
+    }
+    // Levels 2 and 3: three slots, the middle or the first filled, two pictures carried in by hand.
+    clearBlocks();
+    _target = step == 1 ? 4 : 0;
+    const int filled = step == 1 ? 1 : 2;
+    _bridge = std::make_unique<Bridge>(_slots, _target, std::vector<int>{filled});
+    placeLocked(filled);
+    if (step == 4) {
+        startClock();  // its first tick brings the lantern lesson
+        return;
+    }
+    const std::string story = storyId(_slots, _target);
+    // Which picture goes where, and the line said as the hand carries it.
+    const std::array<int, 2> pictures = step == 1 ? std::array{2, 3} : step == 2 ? std::array{3, 1} : std::array{1, 3};
+    const std::array<int, 2> slots = step == 1 ? std::array{2, 3} : std::array{1, 3};
+    if (step == 1) {
+        _data->audio_vo_wb_round_1_idle_a()->play();
+        _delays.after(4, [this, story] { audio(StoryMedia::stepLine(story, 1))->play(); });
+    } else if (step == 2) {
+        _data->audio_vo_wb_tut_what_about_these_v1()->play();
+    }
+    auto& first = static_cast<NodeGroup&>(_areaGroup->getNodeAt(slots[0] - 1)).getNodeAt(1);
+    tween::to(&first, 0.5, {.alpha = 0.3}).yoyo().repeat(-1).repeatDelay(0.1);
+    _delays.after(step == 1 ? 2 : 0, [this, step, story, pictures, slots] {
+        FlyingBlock& a = guidedBlock({.group = 3, .story = _target, .pictures = {pictures[0]}}, 1, 2);
+        FlyingBlock& b = guidedBlock({.group = 3, .story = _target, .pictures = {pictures[1]}}, 2, 2);
+        for (FlyingBlock* block : {&a, &b}) {
+            auto& pointer = block->top->addNode(hand());
+            pointer.setPosition(0, 60);
+            pointer.setAlpha(0);
+            block->flying = true;  // both fly in on their paths and wait there
+            block->hover = 1000;
+        }
+        FlyingBlock* pa = &a;
+        FlyingBlock* pb = &b;
+        // The hand shows over the first, then carries it; then the second.
+        _delays.after(kFlightSeconds + 0.5, [this, pa, story, pictures, slots] {
+            pa->flying = false;
+            tween::to(&pa->top->getNodeAt(pa->top->nodeCount() - 1), 0.5, {.alpha = 1});
+            _delays.after(0.5, [this, pa, story, pictures, slots] {
+                audio(StoryMedia::stepLine(story, pictures[0]))->play();
+                carry(*pa, slots[0], 1, nullptr);
+            });
+        });
+        _delays.after(kFlightSeconds + 3, [this, step, pb, story, pictures, slots] {
+            pb->flying = false;
+            tween::to(&pb->top->getNodeAt(pb->top->nodeCount() - 1), 0.5, {.alpha = 1});
+            audio(StoryMedia::stepLine(story, pictures[1]))->play();
+            carry(*pb, slots[1], 1, nullptr);
+            if (step == 2) {
+                pulseSlots();
+                _delays.after(5, [this] {
+                    setPose(Pose::Wrong);
+                    auto line = _data->audio_vo_wb_tut_mippo_cant_cross_v2();
+                    line->setListener(this);
+                    line->play();
+                });
+                _delays.after(7, [this] { dropWrongBlocks(true); });
+            } else {
+                _delays.after(2, [this] { lessonCheers(); });
+            }
+        });
+    });
+}
+
+void WeatherSequence::lanternLesson()
+{
+    stopClock();
+    guidedBlock({.group = 3, .story = _target, .pictures = {1}}, 1, 2).flying = true;
+    guidedBlock({.group = 3, .story = _target, .pictures = {3}}, 2, 2).flying = true;
+    _delays.after(2, [this] {
+        _data->audio_vo_wb_collectlanterns()->play();
+        for (const Ref<NodeGroup>& node : {_lantern, _counter}) {
+            tween::to(node, 0.1, {.alpha = 0}).yoyo().repeat(11);
+        }
+        _delays.after(3, [this] {
+            auto line = _data->audio_vo_wb_tut_when_no_room_v2();
+            line->setListener(this);
+            line->play();
+            tween::to(_timer, 1, {.y = 0}).onComplete(this, [this] {
+                tween::to(_timer, 0.2, {.y = kHedgeOverflow}).delay(1).onComplete(this, [this] {
+                    tween::to(_timer, 0.1, {.alpha = 0}).yoyo().repeat(3);
+                    setPose(Pose::EndGame);
+                });
+            });
+        });
+    });
 }
 
 // --- The hedge clock ----------------------------------------------------------------------------
@@ -1150,6 +1375,10 @@ void WeatherSequence::tick()
     }
     if (t.warn) {
         warn();
+    }
+    if (_course.tutorialStep() == 4) {
+        lanternLesson();
+        return;
     }
     if (t.batchDue && freeBlocks() == 0 && !_crossing && _bridge && !_bridge->full()) {
         makeBatch();
@@ -1208,6 +1437,9 @@ void WeatherSequence::gameOver()
             ->play();
     }
     AudioManager::stop(AudioType::VOICE);
+    if (_course.guided()) {
+        return;  // a lesson's hedge clears the bridge but ends no game
+    }
     const int n = _gameOverLines.next(2);
     auto line = n == 1 ? _data->audio_vo_wb_gameover_ohdear() : _data->audio_vo_wb_gameover_bridges();
     line->setListener(this);
@@ -1273,6 +1505,16 @@ void WeatherSequence::onAudioEvent(const AudioEvent& event)
                 score->play();
             }
         }
+    } else if (id == "vo_wb_tut_mippo_cant_cross_v2") {
+        _course.setTutorialStep(3);
+        _delays.after(2, [this] { startStory(); });
+    } else if (id == "vo_wb_tut_when_no_room_v2") {
+        auto begin = _data->audio_vo_wb_letsbegin();
+        begin->setListener(this);
+        begin->play();
+    } else if (id == "vo_wb_letsbegin") {
+        _course.endTutorial();
+        startGame();
     } else if (id == "vo_wb_gameover_ohdear" || id == "vo_wb_gameover_bridges") {
         stopClock();
         stopIdle();

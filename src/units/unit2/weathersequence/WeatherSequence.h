@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,7 @@ struct FlyingBlock {
     Placement placement = Placement::Free;
     int slot = 0;  ///< the slot it lies in, from 1; 0 while free
     bool falling = false;
+    bool guided = false;  ///< carried by the tutorial's hand, never touched
 
     [[nodiscard]] Spot pathPoint() const;
     [[nodiscard]] bool pathOver() const;
@@ -154,6 +156,15 @@ private:
     void playClip(int step);
     void takeLantern();
     void wrongEnded();
+
+    // The tutorial: the hand carries the blocks.
+    void tutorialStory();
+    void clearBlocks();
+    void lanternLesson();
+    void lessonCheers();
+    [[nodiscard]] base::Ref<velbric::core::Node> hand() const;
+    FlyingBlock& guidedBlock(const BlockId& id, int index, int total);
+    void carry(FlyingBlock& block, int slot, double seconds, std::function<void()> then);
 
     // The hedge clock and the prompts.
     void startClock();
