@@ -364,4 +364,64 @@ TEST_F(SequencePlay, BackDuringACrossingStopsTheFootstepsAndDesignUnitsHoldOnAWi
     EXPECT_FALSE(steps->playing()) << "back stops the footsteps of the crossing";
 }
 
+TEST_F(SequencePlay, TheHelpShowsARightAndAWrongBridgeAndPlayGoesOnWithItsLanternsAndHedge)
+{
+    open();
+    ASSERT_TRUE(choose(2));
+    ASSERT_TRUE(skipTutorial());
+    FlyingBlock* block = waitForBlock([](const FlyingBlock& b) { return right(b, 2); });
+    ASSERT_NE(block, nullptr);
+    drop(*block, 2);
+    ASSERT_TRUE(waitFor([] { return ws().course().lanterns() == 1 && !ws().crossing() && ws().bridge(); }, 60));
+    ASSERT_TRUE(waitFor(
+        [] {
+            auto help = ws().getNodeByTag("common_help");
+            return help && help->touchable() && help->visible();
+        },
+        10));
+    const float hedge = ws().hedge()->position();
+    heard();
+    tapNode(*ws().getNodeByTag("common_help"));
+    ASSERT_TRUE(waitFor([] { return ws().course().helpStep() == 1 && ws().bridge() != nullptr; }, 20));
+    EXPECT_EQ(ws().slots(), 3) << "the help shows the sled story on three slots";
+    EXPECT_EQ(ws().course().lanterns(), 1);
+    shot("sequence_help");
+    ASSERT_TRUE(
+        waitFor([] { return ws().course().helpStep() == 3 && ws().bridge() != nullptr && ws().slots() == 2; }, 90))
+        << "then a short bridge for a wrong picture";
+    ASSERT_TRUE(waitFor([] { return ws().course().helpStep() == 0 && ws().bridge() != nullptr; }, 60));
+    auto lines = heard();
+    for (const char* line : {"vo_wb_moveblocksinto", "vo_wb_thisisnext", "vo_wb_thisislast",
+                             "vo_wb_watchoutblocksinorder", "vo_wb_letscontinue"}) {
+        EXPECT_TRUE(has(lines, line)) << line;
+    }
+    EXPECT_EQ(ws().course().lanterns(), 1) << "the help's lantern does not count";
+    EXPECT_EQ(ws().course().round(), 2);
+    EXPECT_EQ(ws().hedge()->errors(), 0) << "the help is never an error";
+    EXPECT_NEAR(ws().hedge()->position(), hedge, 1);
+}
+
+TEST_F(SequencePlay, LevelOnesHelpCarriesARowInOrderThenAMixedOne)
+{
+    open();
+    ASSERT_TRUE(choose(1));
+    ASSERT_TRUE(waitFor([] { return ws().course().tutorialStep() == 0 && ws().bridge() != nullptr; }, 120));
+    ASSERT_TRUE(waitFor(
+        [] {
+            auto help = ws().getNodeByTag("common_help");
+            return help && help->touchable();
+        },
+        10));
+    heard();
+    tapNode(*ws().getNodeByTag("common_help"));
+    ASSERT_TRUE(waitFor([] { return ws().course().helpStep() == 2; }, 60)) << "a row in order crosses";
+    ASSERT_TRUE(waitFor([] { return ws().course().helpStep() == 0 && ws().bridge() != nullptr; }, 60));
+    const auto lines = heard();
+    EXPECT_TRUE(has(lines, "vo_wb_findagroupofblocks"));
+    EXPECT_TRUE(has(lines, "vo_wb_tut_what_about_these_v1"));
+    EXPECT_TRUE(has(lines, "vo_wb_letscontinue"));
+    EXPECT_EQ(ws().hedge()->errors(), 0);
+    EXPECT_EQ(ws().course().lanterns(), 0);
+}
+
 }  // namespace

@@ -268,6 +268,9 @@ void WeatherSequence::onActionEvent(const velbric::ui::ActionEvent& event)
         _flow->home();
     } else if (tag == commonData().tag_common_back()) {
         _flow->back();
+    } else if (tag == commonData().tag_common_help()) {
+        _course.startHelp();
+        startGame();
     } else if (tag == commonData().tag_common_skip()) {
         _course.skip();
         startGame();
@@ -341,8 +344,27 @@ void WeatherSequence::startGame()
     }
     _timer->setY(_hedge->position());
     _label->setText(std::to_string(_course.lanterns()));
-    if (_course.tutorialStep() > 0 && _course.level() > 1) {
-        // The tutorial of levels 2 and 3 can be skipped: its button comes after a second.
+    _helpButton = nullptr;
+    double bridgeAfter = _course.tutorialStep() > 0 && _course.level() == 1 ? 0 : kBridgeAfter;
+    if (!_course.guided()) {
+        // In play the help button blinks in, and the bridge waits for the offer of help.
+        _helpButton = commonData().layout_help();
+        _helpButton->setAlpha(0);
+        _helpButton->setTouchable(false);
+        addNode(_helpButton);
+        for (auto& node : _helpButton->getNodesByClass<Button>()) {
+            base::cast<Button>(node)->setActionListener(this);
+        }
+        auto help = _helpButton;
+        tween::to(help, 0.3, {.alpha = 1}).delay(1).yoyo().repeat(4).onComplete(this, [help] {
+            help->setAlpha(1);
+            help->setTouchable(true);
+        });
+        _data->audio_vo_sm_needhelp()->play();
+        bridgeAfter = 3;
+    }
+    if ((_course.tutorialStep() > 0 && _course.level() > 1) || _course.helpStep() > 0) {
+        // The tutorial of levels 2 and 3 and the help can be skipped: the button comes after a second.
         auto skip = commonData().layout_skip();
         skip->setAlpha(0);
         skip->setTouchable(false);
@@ -354,7 +376,7 @@ void WeatherSequence::startGame()
             tween::to(skip, 0.4, {.alpha = 1}).onComplete(this, [skip] { skip->setTouchable(true); });
         });
     }
-    _delays.after(_course.tutorialStep() > 0 && _course.level() == 1 ? 0 : kBridgeAfter, [this] { moveBridge(); });
+    _delays.after(bridgeAfter, [this] { moveBridge(); });
 }
 
 void WeatherSequence::clearStage()
@@ -419,6 +441,12 @@ void WeatherSequence::moveBridge()
     _prevSlots = _slots;
     // The tutorial of levels 2 and 3 shows its lesson on a bridge of three slots.
     _slots = _course.tutorialStep() > 0 && _course.round() > 1 ? 3 : currentSubRound().slots;
+    if (_course.round() > 1 && _course.helpStep() == 1) {
+        _slots = 3;
+    } else if (_course.round() > 1 && _course.helpStep() == 3) {
+        _slots = 2;  // the help's wrong picture comes to a short bridge
+        _delays.after(3, [this] { _data->audio_vo_wb_watchoutblocksinorder()->play(); });
+    }
     tween::to(_lantern, 0.5, {.alpha = 0});
     tween::to(_platformLeft, kPlatformSlide, {.x = -platformOffset(_slots)});
     tween::to(_platformRight, kPlatformSlide, {.x = platformOffset(_slots)}).onComplete(this, [this] {
@@ -480,6 +508,10 @@ void WeatherSequence::startStory()
     _storyStarted = false;
     if (_course.tutorialStep() > 0) {
         tutorialStory();
+        return;
+    }
+    if (_course.helpStep() > 0) {
+        helpStory();
         return;
     }
     if (_deckSlots != _slots) {
@@ -867,6 +899,9 @@ void WeatherSequence::judge()
         complete->setVolume(c == 1 ? kDrakkoCompleteVolume : 1);
         complete->play();
         _crossing = true;
+        if (_helpButton) {
+            _helpButton->setVisible(false);
+        }
         setPose(Pose::Cheering);
     } else {
         AudioManager::stop(AudioType::VOICE);
@@ -907,7 +942,8 @@ void WeatherSequence::dropWrongBlocks(bool all)
 
 void WeatherSequence::wrongEnded()
 {
-    if (_course.level() == 1) {
+    // At level 1 a wrong bridge lifts the hedge, in the tutorial too; the help's never does.
+    if (_course.level() == 1 && _course.helpStep() == 0) {
         const auto error = _hedge->addErrors(1);
         liftHedge(error.position, kHedgeMove);
         _data->audio_lit04_weatherballoons_plantsgrowloop_b()->play();
@@ -915,7 +951,7 @@ void WeatherSequence::wrongEnded()
             _delays.after(1, [this] { tick(); });
         }
     }
-    if (_course.tutorialStep() > 0) {
+    if (_course.guided()) {
         setPose(_poses.ended(Pose::Wrong).value_or(Pose::Idle));  // the lesson goes on by itself
         return;
     }
@@ -977,6 +1013,9 @@ void WeatherSequence::onSequenceEvent(const SequenceEvent& event)
                 _game->swapNodes(*_work, *_characters);
             }
             setPose(Pose::Idle);
+            if (_helpButton) {
+                _helpButton->setVisible(true);
+            }
             startStory();
             return;
         case Pose::Cheering:
@@ -1305,6 +1344,128 @@ void WeatherSequence::tutorialStory()
     });
 }
 
+void WeatherSequence::letsContinue(double after)
+{
+    _delays.after(after, [this] {
+        auto line = _data->audio_vo_wb_letscontinue();
+        line->setListener(this);
+        line->play();
+        dropWrongBlocks(true);
+    });
+}
+
+void WeatherSequence::helpStory()
+{
+    const int step = _course.helpStep();
+    _storyStarted = true;
+    clearBlocks();
+    if (_deckSlots != _slots || _deck.empty()) {
+        std::vector<int> all(static_cast<std::size_t>(storyCount(_slots)));
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            all[i] = static_cast<int>(i);
+        }
+        _deck = MathUtil::randomizeArray(all);
+        _deckSlots = _slots;
+    }
+    if (_course.round() == 1) {
+        // Round 1: a row in order crosses; then a row of mixed pictures does not.
+        _target = _deck.front();
+        _bridge = std::make_unique<Bridge>(_slots, _target, std::vector<int>{});
+        pulseSlots();
+        BlockId row{.group = _slots, .story = _target};
+        for (int k = 1; k <= _slots; ++k) {
+            row.pictures.push_back(k);
+        }
+        if (step == 1) {
+            _data->audio_vo_wb_findagroupofblocks()->play();
+        } else {
+            _data->audio_vo_wb_tut_what_about_these_v1()->play();
+            row = _plan->nextRow(_slots, _target);
+            while (!row.mixed) {
+                row = _plan->nextRow(_slots, _target);
+            }
+        }
+        FlyingBlock& block = guidedBlock(row, 1, 1);
+        block.top->addNode(hand()).setPosition(135, 60);
+        block.top->setY(block.top->y() - 50);
+        carry(block, 1, 3, [this, step] {
+            if (step == 1) {
+                lessonCheers();
+                return;
+            }
+            setPose(Pose::Wrong);
+            // The hedge jumps up for show; the help never counts as an error.
+            tween::to(_timer, 0.3, {.y = _timer->y() - HedgeClock::kBottom / HedgeClock::kErrorsToTop})
+                .yoyo()
+                .repeat(1);
+            letsContinue(1);
+        });
+        return;
+    }
+    if (step == 1) {
+        // Later rounds: the sled story on three slots; the hand puts its next and its last picture.
+        _target = 4;
+        _bridge = std::make_unique<Bridge>(_slots, _target, std::vector<int>{1});
+        placeLocked(1);
+        _data->audio_vo_wb_moveblocksinto()->play();
+        auto& second = static_cast<NodeGroup&>(_areaGroup->getNodeAt(1)).getNodeAt(1);
+        tween::to(&second, 0.5, {.alpha = 0.3}).yoyo().repeat(-1).repeatDelay(0.1);
+        _delays.after(2, [this] {
+            FlyingBlock& a = guidedBlock({.group = 3, .story = _target, .pictures = {2}}, 1, 2);
+            FlyingBlock& b = guidedBlock({.group = 3, .story = _target, .pictures = {3}}, 2, 2);
+            for (FlyingBlock* block : {&a, &b}) {
+                block->top->addNode(hand()).setPosition(0, 60);
+                block->top->getNodeAt(block->top->nodeCount() - 1).setAlpha(0);
+                block->flying = true;
+                block->hover = 1000;
+            }
+            FlyingBlock* pa = &a;
+            FlyingBlock* pb = &b;
+            _delays.after(kFlightSeconds + 0.5, [this, pa] {
+                pa->flying = false;
+                tween::to(&pa->top->getNodeAt(pa->top->nodeCount() - 1), 0.5, {.alpha = 1});
+                _delays.after(0.5, [this, pa] {
+                    _data->audio_vo_wb_thisisnext()->play();
+                    _course.setHelpStep(2);
+                    carry(*pa, 2, 1, nullptr);
+                });
+            });
+            _delays.after(kFlightSeconds + 6, [this, pb] {
+                pb->flying = false;
+                auto& third = static_cast<NodeGroup&>(_areaGroup->getNodeAt(2)).getNodeAt(1);
+                tween::to(&third, 0.5, {.alpha = 0.3}).yoyo().repeat(-1).repeatDelay(0.1);
+                tween::to(&pb->top->getNodeAt(pb->top->nodeCount() - 1), 0.01, {.alpha = 1});
+                carry(*pb, 3, 1, [this] {
+                    _course.setHelpStep(3);
+                    _data->audio_vo_wb_thisislast()->play();
+                    lessonCheers();
+                });
+            });
+        });
+        return;
+    }
+    // Help step 3: a short bridge, its first picture there, and a wrong one put next to it.
+    _target = _deck.front();
+    _bridge = std::make_unique<Bridge>(_slots, _target, std::vector<int>{1});
+    placeLocked(1);
+    const auto wrong = _plan->nextMixedRow(2).at(1);
+    FlyingBlock& block =
+        guidedBlock({.group = wrong.group, .story = wrong.position - 1, .pictures = {wrong.step}}, 1, 1);
+    block.top->addNode(hand()).setPosition(0, 60);
+    block.flying = true;
+    block.hover = 1000;
+    FlyingBlock* pb = &block;
+    _delays.after(kFlightSeconds + 0.5, [this, pb] {
+        pb->flying = false;
+        carry(*pb, 2, 1, [this] {
+            _data->audio_vo_wb_watchoutblocksinorder()->play();
+            stopClock();
+            setPose(Pose::Wrong);
+            letsContinue(5.5);
+        });
+    });
+}
+
 void WeatherSequence::lanternLesson()
 {
     stopClock();
@@ -1429,6 +1590,9 @@ void WeatherSequence::gameOver()
     }
     _blocks.clear();
     _areaGroup->removeNodes(true);
+    if (_helpButton) {
+        _helpButton->setVisible(false);
+    }
     tween::to(_timer, 0.4, {.y = kHedgeOverflow});
     setPose(Pose::EndGame);
     const auto who = currentRound().character;
@@ -1452,6 +1616,9 @@ void WeatherSequence::showTally()
         return;
     }
     _tallyShown = true;
+    if (_helpButton) {
+        _helpButton->setVisible(false);
+    }
     stopClock();
     stopIdle();
     tween::killAll();
@@ -1512,6 +1679,9 @@ void WeatherSequence::onAudioEvent(const AudioEvent& event)
         auto begin = _data->audio_vo_wb_letsbegin();
         begin->setListener(this);
         begin->play();
+    } else if (id == "vo_wb_letscontinue") {
+        _course.setHelpStep(0);
+        startGame();  // play goes on where the help found it
     } else if (id == "vo_wb_letsbegin") {
         _course.endTutorial();
         startGame();

@@ -159,6 +159,8 @@ private:
 
     // The tutorial: the hand carries the blocks.
     void tutorialStory();
+    void helpStory();
+    void letsContinue(double after);
     void clearBlocks();
     void lanternLesson();
     void lessonCheers();
@@ -230,6 +232,7 @@ private:
     base::Ref<velbric::core::NodeGroup> _lampsTemplate;
     base::Ref<velbric::core::Node> _platformLeft;
     base::Ref<velbric::core::Node> _platformRight;
+    base::Ref<velbric::core::NodeGroup> _helpButton;
     std::vector<std::unique_ptr<FlyingBlock>> _blocks;
     std::vector<std::unique_ptr<FlyingBlock>> _gone;  ///< removed this frame, freed at the next
 
