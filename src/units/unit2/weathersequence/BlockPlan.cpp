@@ -76,9 +76,9 @@ BlockId BlockPlan::nextRow(int slots, int target)
     const int kind = _nextRowKind == 0 ? MathUtil::random(1, 2) : _nextRowKind;
     _nextRowKind = kind == 1 ? 2 : 1;
     if (kind == 2) {
-        const auto row = nextMixedRow(slots);
+        _lastMixed = nextMixedRow(slots);
         std::vector<int> steps;
-        for (const auto& p : row) {
+        for (const auto& p : _lastMixed) {
             steps.push_back(p.step);
         }
         return {.group = 0, .story = 0, .pictures = steps, .mixed = true};

@@ -90,12 +90,15 @@ public:
     [[nodiscard]] BlockId nextRow(int slots, int target);
     /// The next row of mixed pictures, as pictures of their own stories.
     [[nodiscard]] std::vector<MixedPicture> nextMixedRow(int slots);
+    /// What the last mixed row of `nextRow` shows, picture by picture.
+    [[nodiscard]] const std::vector<MixedPicture>& lastMixedRow() const { return _lastMixed; }
 
 private:
     std::array<int, 4> _stories;
     std::string _lastHandOut;
     int _nextRowKind = 0;                        ///< 0 until the first row; then 1 in order, 2 mixed.
     std::array<std::vector<int>, 2> _mixedLeft;  ///< Rows not yet used, for two and three slots.
+    std::vector<MixedPicture> _lastMixed;
 };
 
 }  // namespace units::unit2::weathersequence

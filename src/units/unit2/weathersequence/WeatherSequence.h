@@ -1,0 +1,263 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Ref.h"
+#include "units/shared/Film.h"
+#include "units/shared/game/Delays.h"
+#include "units/shared/game/GameFlow.h"
+#include "units/shared/game/VoiceRotation.h"
+#include "units/unit2/KidoraScene.h"
+#include "units/unit2/weathersequence/BlockPlan.h"
+#include "units/unit2/weathersequence/Bridge.h"
+#include "units/unit2/weathersequence/Course.h"
+#include "units/unit2/weathersequence/HedgeClock.h"
+#include "units/unit2/weathersequence/Poses.h"
+#include "units/unit2/weathersequence/Walk.h"
+#include "units/unit2/weathersequence/WeatherSequenceData.h"
+#include "velbric/assets/AudioListener.h"
+#include "velbric/assets/SequenceListener.h"
+#include "velbric/ui/ActionListener.h"
+
+namespace velbric::assets {
+class TextureAtlas;
+}
+namespace velbric::core {
+class Touch;
+}
+namespace velbric::ui {
+class Label;
+class SequenceNode;
+}  // namespace velbric::ui
+
+namespace units::unit2::weathersequence {
+
+class Balloon;
+
+/// One picture block in play: its nodes, what it shows, its balloon and where it is on its flight.
+struct FlyingBlock {
+    base::Ref<velbric::core::NodeGroup> top;  ///< the block's group in the work group
+    BlockId id;
+    int number = 0;
+    std::unique_ptr<Balloon> balloon;
+    FlightPath path;
+    double age = 0;      ///< seconds since its flight began
+    double hover = 0;    ///< seconds it waits over the bridge
+    bool flying = true;  ///< still on its path (arriving, waiting or leaving)
+    bool held = false;
+    Placement placement = Placement::Free;
+    int slot = 0;  ///< the slot it lies in, from 1; 0 while free
+    bool falling = false;
+    bool guided = false;  ///< carried by the tutorial's hand, never touched
+
+    [[nodiscard]] Spot pathPoint() const;
+    [[nodiscard]] bool pathOver() const;
+};
+
+/// Unit 2's weather sequence. Picture blocks hang from balloons and fly over a bridge of two to
+/// four slots; the child drags them onto the slots in the order a weather story happens. A right
+/// bridge plays the story's clips over the slots while the round's friend crosses and takes a
+/// lantern; a wrong one makes the friend sad and the wrong pictures fall. Under the bridge a hedge
+/// rises with time (levels 2 and 3) or with wrong bridges (level 1); when it reaches the bridge the
+/// game is over, and a tally hangs up the lanterns won before the levels come back.
+class WeatherSequence : public KidoraScene,
+                        public velbric::ui::ActionListener,
+                        public velbric::assets::AudioListener,
+                        public velbric::assets::SequenceListener {
+    VELBRIC_NODE(WeatherSequence, "units.unit2.weathersequence::WeatherSequence")
+public:
+    static constexpr float SCALE_REDUCE = kInSlotScale;
+    static constexpr int VIDEO_WIDTH = 216;
+    static constexpr int VIDEO_HEIGHT = 162;
+    /// Seconds from the tally to the level selection.
+    static constexpr double kTallySeconds = 10;
+    /// Seconds without a touch before a prompt.
+    static constexpr double kIdleSeconds = 20;
+
+    WeatherSequence();
+
+    void update(double seconds) override;
+    void onActionEvent(const velbric::ui::ActionEvent& event) override;
+    void onAudioEvent(const velbric::assets::AudioEvent& event) override;
+    void onSequenceEvent(const velbric::assets::SequenceEvent& event) override;
+    void onTouchEvent(velbric::core::TouchEvent& event) override;
+    void onLoadComplete() override;
+    void onActivated() override;
+    void onDeactivated() override;
+
+    // What the game stands at, for its tests.
+    [[nodiscard]] const Course& course() const { return _course; }
+    [[nodiscard]] const HedgeClock* hedge() const { return _hedge.get(); }
+    [[nodiscard]] const Bridge* bridge() const { return _bridge.get(); }
+    [[nodiscard]] int slots() const { return _slots; }
+    [[nodiscard]] int target() const { return _target; }
+    [[nodiscard]] Pose pose() const { return _poses.pose(); }
+    [[nodiscard]] bool playing() const { return _game != nullptr; }
+    [[nodiscard]] bool tallyShown() const { return _tallyShown; }
+    [[nodiscard]] bool crossing() const { return _crossing; }
+    /// The clips of the last crossing, in the order they played.
+    [[nodiscard]] const std::vector<std::string>& clipsPlayed() const { return _clipsPlayed; }
+    [[nodiscard]] const std::vector<std::unique_ptr<FlyingBlock>>& blocks() const { return _blocks; }
+    [[nodiscard]] shared::game::GameFlow& flow() const { return *_flow; }
+    [[nodiscard]] velbric::core::NodeGroup* slotGroup() const { return _areaGroup.get(); }
+    /// The story catalogue's stories of `pictures` pictures (5: the further pictures).
+    [[nodiscard]] int storyCount(int pictures) const;
+    /// The base id of story `story` of the stories of `pictures` pictures.
+    [[nodiscard]] std::string storyId(int pictures, int story) const;
+
+protected:
+    void onAddedToStage() override;
+    void onDispose() override;
+
+private:
+    // The level selection and the game's start and end.
+    base::Ref<velbric::core::NodeGroup> makeSelector();
+    void picked(int level);
+    void startGame();
+    void clearStage();
+    void showTally();
+
+    // The bridge.
+    void moveBridge();
+    void showSlots();
+    void pulseSlots();
+    void startStory();
+    void endStory(bool right);
+
+    // The blocks.
+    void makeBatch();
+    FlyingBlock& makeBlock(const BlockId& id, int index, int total);
+    void placeLocked(int slot);
+    base::Ref<velbric::core::NodeGroup> catalogueShowing(const BlockId& id, int picture) const;
+    void stepBlocks(double seconds);
+    void removeBlock(FlyingBlock& block);
+    void forgetRemoved();
+    [[nodiscard]] int freeBlocks() const;
+    void dropWrongBlocks(bool all);
+    FlyingBlock* blockOf(const velbric::core::Node* top) const;
+    void press(FlyingBlock& block, const velbric::core::Touch& touch);
+    void drag(FlyingBlock& block, const velbric::core::Touch& touch);
+    void release(FlyingBlock& block);
+    void place(FlyingBlock& block, int slot, bool right);
+    void judge();
+    void letGo(FlyingBlock& block);
+
+    // The friend on the bridge and the crossing.
+    [[nodiscard]] velbric::ui::SequenceNode& character() const;
+    [[nodiscard]] velbric::assets::TextureAtlas& characterAtlas() const;
+    void setPose(Pose pose, std::int32_t loops = 0);
+    void stepCharacter();
+    void startCrossing();
+    void playClip(int step);
+    void takeLantern();
+    void wrongEnded();
+
+    // The tutorial: the hand carries the blocks.
+    void tutorialStory();
+    void helpStory();
+    void letsContinue(double after);
+    void clearBlocks();
+    void lanternLesson();
+    void lessonCheers();
+    [[nodiscard]] base::Ref<velbric::core::Node> hand() const;
+    FlyingBlock& guidedBlock(const BlockId& id, int index, int total);
+    void carry(FlyingBlock& block, int slot, double seconds, std::function<void()> then);
+
+    // The hedge clock and the prompts.
+    void startClock();
+    void stopClock();
+    void tick();
+    void warn();
+    void gameOver();
+    void liftHedge(float position, double seconds);
+    void restartIdle();
+    void stopIdle();
+    void idleAlarm();
+    void playQuestion();
+    void playFindThis();
+    void playIdleLine();
+    void say(const base::Ref<velbric::assets::Audio>& line, double delay = 0);
+    void sayRotating(shared::game::VoiceRotation& rotation, const std::vector<std::string_view>& lines, bool whenQuiet);
+    [[nodiscard]] base::Ref<velbric::assets::Audio> audio(std::string_view id) const;
+    [[nodiscard]] const Round& currentRound() const { return weathersequence::round(_course.round()); }
+    [[nodiscard]] const SubRound& currentSubRound() const;
+
+    base::Ref<WeatherSequenceData> _data;
+    shared::game::Delays _delays{*this};
+    std::unique_ptr<shared::game::GameFlow> _flow;
+    bool _loaded = false;
+
+    Course _course;
+    std::unique_ptr<HedgeClock> _hedge;
+    std::unique_ptr<BlockPlan> _plan;
+    std::unique_ptr<Bridge> _bridge;
+    Poses _poses;
+    Walk _walk;
+    int _slots = 0;
+    int _prevSlots = 0;
+    int _target = 0;
+    std::vector<int> _deck;
+    int _deckSlots = 0;
+    bool _storyStarted = false;  ///< the first batch of this story has come (and asked its question)
+    bool _blocked = false;       ///< no block may be taken: one is held or the bridge is judged
+    bool _tallyShown = false;
+    bool _crossing = false;
+    bool _bridgeCrossed = false;
+    bool _idleRunning = false;
+    bool _idlePaused = false;
+    bool _idleRound1Find = false;
+    shared::game::Delays::Id _idleDelay{};
+    shared::game::Delays::Id _clockDelay{};
+    int _nextBlock = 1;
+
+    // The play field.
+    base::Ref<velbric::core::NodeGroup> _game;
+    base::Ref<velbric::core::NodeGroup> _work;
+    base::Ref<velbric::core::NodeGroup> _characters;
+    base::Ref<velbric::core::NodeGroup> _areaGroup;
+    base::Ref<velbric::core::NodeGroup> _lantern;
+    base::Ref<velbric::core::NodeGroup> _counter;
+    base::Ref<velbric::ui::Label> _label;
+    base::Ref<velbric::core::NodeGroup> _timer;
+    base::Ref<velbric::core::NodeGroup> _tally;
+    base::Ref<velbric::core::NodeGroup> _catalogue;
+    base::Ref<velbric::core::NodeGroup> _areaTemplate;
+    base::Ref<velbric::core::Node> _balloonTemplate;
+    base::Ref<velbric::core::Node> _blockTemplate;
+    base::Ref<velbric::core::NodeGroup> _lampsTemplate;
+    base::Ref<velbric::core::Node> _platformLeft;
+    base::Ref<velbric::core::Node> _platformRight;
+    base::Ref<velbric::core::NodeGroup> _helpButton;
+    std::vector<std::unique_ptr<FlyingBlock>> _blocks;
+    std::vector<std::unique_ptr<FlyingBlock>> _gone;  ///< removed this frame, freed at the next
+
+    // The drag.
+    FlyingBlock* _held = nullptr;
+    Spot _grab;
+    Spot _pressAt;
+    double _pressTime = 0;
+    double _time = 0;
+    Spot _lastMove;
+    bool _moved = false;
+
+    // The crossing.
+    std::string _clipStory;  ///< the base id of the story whose clips play
+    std::vector<std::string> _clipsPlayed;
+    std::vector<base::Ref<shared::Film>> _films;
+
+    shared::game::VoiceRotation _praise;
+    shared::game::VoiceRotation _wrongOrder;
+    shared::game::VoiceRotation _wrongOrderRound1;
+    shared::game::VoiceRotation _wrongSlot;
+    shared::game::VoiceRotation _round1Idle;
+    shared::game::VoiceRotation _findThis;
+    shared::game::VoiceRotation _warnings;
+    shared::game::VoiceRotation _gameOverLines;
+};
+
+}  // namespace units::unit2::weathersequence
