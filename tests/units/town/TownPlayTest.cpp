@@ -80,9 +80,14 @@ protected:
             dynamic_cast<kidora::Kidora&>(*root).setUnits(townUnits());
             return root;
         };
-        startProgram({}, std::move(program));
+        app::drive::DriveOptions drive;
+        drive.drawFrames = drawsFrames();
+        startProgram(drive, std::move(program));
         ASSERT_EQ(run("open 0")["scene"], TownUnit::kMenuClass);
     }
+    /// Whether every frame draws, as on the device; a play that reads only the tree and the events
+    /// leaves it to its shots, since drawing the films in software takes most of its time.
+    [[nodiscard]] virtual bool drawsFrames() const { return true; }
     [[nodiscard]] static Exploration* town() { return dynamic_cast<Exploration*>(current()); }
     [[nodiscard]] static ExplorationMap& map() { return *town()->map(); }
     /// The welcome line has ended: the map takes touches and its idle timers run.
@@ -272,7 +277,13 @@ TEST_F(TownPlayTest, HomeReturnsToTheMenuAndVisitsLeaveTheFiguresLevel)
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 
-TEST_F(TownPlayTest, TheSchoolBusBringsTheChildrenAndTheClassroomShowsItsLessonThenTheTownReturns)
+/// The cut-scenes, played by touches with the frames left to the shots.
+class TownCutSceneTest : public TownPlayTest {
+protected:
+    [[nodiscard]] bool drawsFrames() const override { return false; }
+};
+
+TEST_F(TownCutSceneTest, TheSchoolBusBringsTheChildrenAndTheClassroomShowsItsLessonThenTheTownReturns)
 {
     openFromMenu();
     ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
@@ -324,7 +335,7 @@ TEST_F(TownPlayTest, TheSchoolBusBringsTheChildrenAndTheClassroomShowsItsLessonT
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 
-TEST_F(TownPlayTest, BackFromTheClassroomEndsTheSchoolForGoodAndALaterFireRunsItsCourse)
+TEST_F(TownCutSceneTest, BackFromTheClassroomEndsTheSchoolForGoodAndALaterFireRunsItsCourse)
 {
     openFromMenu();
     ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
@@ -350,7 +361,7 @@ TEST_F(TownPlayTest, BackFromTheClassroomEndsTheSchoolForGoodAndALaterFireRunsIt
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 
-TEST_F(TownPlayTest, TheFirefightersPutOutTheBarbecueAndTheTruckLeavesAfterControlReturns)
+TEST_F(TownCutSceneTest, TheFirefightersPutOutTheBarbecueAndTheTruckLeavesAfterControlReturns)
 {
     openFromMenu();
     ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
@@ -394,7 +405,7 @@ TEST_F(TownPlayTest, TheFirefightersPutOutTheBarbecueAndTheTruckLeavesAfterContr
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 
-TEST_F(TownPlayTest, HomeAndTheBackKeyLeaveFromInsideACutScene)
+TEST_F(TownCutSceneTest, HomeAndTheBackKeyLeaveFromInsideACutScene)
 {
     openFromMenu();
     ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
