@@ -24,8 +24,11 @@
 #include "units/unit0/exploration/ai/Bomberos.h"
 #include "units/unit0/exploration/ai/Bus.h"
 #include "units/unit0/exploration/ai/ColegioPuerta.h"
+#include "units/unit0/exploration/ai/Correos.h"
 #include "units/unit0/exploration/animatics/AnimaticBomberos.h"
+#include "units/unit0/exploration/animatics/AnimaticCartero.h"
 #include "units/unit0/exploration/animatics/AnimaticColegio.h"
+#include "units/unit0/exploration/furnitures/BuzonCorreos.h"
 
 namespace {
 
@@ -35,6 +38,7 @@ using units::unit0::exploration::ai::AIObject;
 using units::unit0::exploration::ai::AvatarCaminante;
 namespace ai = units::unit0::exploration::ai;
 using units::unit0::exploration::animatics::AnimaticBomberos;
+using units::unit0::exploration::animatics::AnimaticCartero;
 using units::unit0::exploration::animatics::AnimaticColegio;
 
 /// Unit 0 with the town on its menu's "activity" button, while the shipped menu still dims it.
@@ -141,10 +145,10 @@ protected:
     std::vector<std::string> sounds()
     {
         std::vector<std::string> ids;
-        const auto log = run("log");
-        for (const auto& e : log["events"]) {
-            if (e["kind"] == "audio") {
-                ids.push_back(e["id"].get<std::string>());
+        const nlohmann::ordered_json events = run("log")["events"];
+        for (const auto& e : events) {
+            if (e.value("kind", "") == "audio") {
+                ids.push_back(e.value("id", ""));
             }
         }
         return ids;
@@ -402,6 +406,33 @@ TEST_F(TownCutSceneTest, TheFirefightersPutOutTheBarbecueAndTheTruckLeavesAfterC
     EXPECT_EQ(flames.state(), ai::BarbacoaFuego::STATE_HUMO);
     tapObject(barbecue);
     EXPECT_EQ(map().animatic(), &fire) << "and the fire can come again";
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(TownCutSceneTest, ThePostmanEmptiesThePostBoxAndTheVanTakesTheLettersAway)
+{
+    openFromMenu();
+    ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+    auto& box = find<units::unit0::exploration::furnitures::BuzonCorreos>();
+    auto& van = find<ai::FurgonetaCorreos>();
+    auto& postman = find<ai::AvatarCartero>();
+    auto& round = animatic<AnimaticCartero>();
+    sounds();
+    tapObject(box, 45);
+    ASSERT_EQ(map().animatic(), &round);
+    ASSERT_TRUE(waitFor([&] { return van.state() == ai::FurgonetaCorreos::STATE_BAJA_CARTERO; }, 15)) << "it stops";
+    EXPECT_DOUBLE_EQ(van.x(), AnimaticCartero::kLane);
+    EXPECT_DOUBLE_EQ(van.y(), AnimaticCartero::kStopY);
+    EXPECT_TRUE(has(sounds(), "vo_ce_bi_mailcarrier"));
+    ASSERT_TRUE(waitFor([&] { return postman.state() == ai::AvatarCartero::STATE_COGE_CARTAS; }, 8)) << "the box";
+    EXPECT_EQ(postman.cellX(), 20);
+    shot("town-mail");
+    ASSERT_TRUE(waitFor([] { return mapHasControl(); }, 20)) << "the van drives off with the letters";
+    EXPECT_TRUE(has(sounds(), "vo_ce_ai_mailcarrier"));
+    EXPECT_EQ(postman.state(), AIObject::STATE_NONE) << "he is in the van";
+    ASSERT_TRUE(waitFor([&] { return van.state() == AIObject::STATE_NONE; }, 20)) << "out of sight";
+    tapObject(box, 45);
+    EXPECT_EQ(map().animatic(), &round) << "and it comes again";
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 

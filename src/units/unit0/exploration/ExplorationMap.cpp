@@ -17,8 +17,10 @@
 #include "units/unit0/exploration/ai/Bus.h"
 #include "units/unit0/exploration/ai/Coche.h"
 #include "units/unit0/exploration/ai/ColegioPuerta.h"
+#include "units/unit0/exploration/ai/Correos.h"
 #include "units/unit0/exploration/ai/Pajaro.h"
 #include "units/unit0/exploration/animatics/AnimaticBomberos.h"
+#include "units/unit0/exploration/animatics/AnimaticCartero.h"
 #include "units/unit0/exploration/animatics/AnimaticColegio.h"
 #include "units/unit0/exploration/furnitures/ArbolAvatar.h"
 #include "units/unit0/exploration/furnitures/BancoParque.h"
@@ -227,6 +229,8 @@ void ExplorationMap::placeAgents()
     for (const char* walker : {"caminante01", "caminante02", "caminante03"}) {
         add(make<ai::AvatarCaminante>(), walker);
     }
+    add(make<ai::AvatarCartero>(), {});
+    add(make<ai::FurgonetaCorreos>(), {});
     add(make<ai::Barbacoa>(), {});
     add(make<ai::BarbacoaFuego>(), {});
     for (const char* guest : {"av_grill01", "av_grill02", "av_grill03", "av_grill04"}) {
@@ -246,7 +250,8 @@ void ExplorationMap::placeAnimatics()
 {
     // In the order a tap is offered to them.
     for (const Ref<Animatic>& animatic :
-         {Ref<Animatic>(make<animatics::AnimaticColegio>()), Ref<Animatic>(make<animatics::AnimaticBomberos>())}) {
+         {Ref<Animatic>(make<animatics::AnimaticCartero>()), Ref<Animatic>(make<animatics::AnimaticColegio>()),
+          Ref<Animatic>(make<animatics::AnimaticBomberos>())}) {
         animatic->setData(_commonData, _data);
         animatic->setMap(this);
         animatic->config();
