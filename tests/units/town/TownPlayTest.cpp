@@ -20,6 +20,7 @@
 #include "units/unit0/exploration/ai/AvatarAlumno.h"
 #include "units/unit0/exploration/ai/AvatarCaminante.h"
 #include "units/unit0/exploration/ai/AvatarGrill.h"
+#include "units/unit0/exploration/ai/AvatarPaseadorPerro.h"
 #include "units/unit0/exploration/ai/Barbacoa.h"
 #include "units/unit0/exploration/ai/Bomberos.h"
 #include "units/unit0/exploration/ai/Bus.h"
@@ -28,7 +29,9 @@
 #include "units/unit0/exploration/animatics/AnimaticBomberos.h"
 #include "units/unit0/exploration/animatics/AnimaticCartero.h"
 #include "units/unit0/exploration/animatics/AnimaticColegio.h"
+#include "units/unit0/exploration/animatics/AnimaticVeterinario.h"
 #include "units/unit0/exploration/furnitures/BuzonCorreos.h"
+#include "units/unit0/exploration/furnitures/ClinicaVeterinaria.h"
 
 namespace {
 
@@ -40,6 +43,7 @@ namespace ai = units::unit0::exploration::ai;
 using units::unit0::exploration::animatics::AnimaticBomberos;
 using units::unit0::exploration::animatics::AnimaticCartero;
 using units::unit0::exploration::animatics::AnimaticColegio;
+using units::unit0::exploration::animatics::AnimaticVeterinario;
 
 /// Unit 0 with the town on its menu's "activity" button, while the shipped menu still dims it.
 struct TownUnit : units::unit0::Unit {
@@ -433,6 +437,36 @@ TEST_F(TownCutSceneTest, ThePostmanEmptiesThePostBoxAndTheVanTakesTheLettersAway
     ASSERT_TRUE(waitFor([&] { return van.state() == AIObject::STATE_NONE; }, 20)) << "out of sight";
     tapObject(box, 45);
     EXPECT_EQ(map().animatic(), &round) << "and it comes again";
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(TownCutSceneTest, ThePoorlyPuppyIsCarriedToTheVetWhoMakesItWell)
+{
+    openFromMenu();
+    ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+    auto& owner = find<ai::AvatarPaseadorPerro>();
+    auto& vet = animatic<AnimaticVeterinario>();
+    sounds();
+    tapObject(owner, 35);
+    ASSERT_EQ(map().animatic(), &vet) << "a tap on the dog walker";
+    ASSERT_TRUE(waitFor([&] { return owner.state() == ai::AvatarPaseadorPerro::STATE_ENFERMA; }, 3));
+    EXPECT_TRUE(has(sounds(), "vo_ce_bi_veterinarian"));
+    run("wait 0.3");
+    shot("town-vet-poorly");
+    ASSERT_TRUE(waitFor([&] { return vet.video() != nullptr; }, 20)) << "she carries it to the animal hospital";
+    EXPECT_EQ(owner.cellX(), static_cast<int>(AnimaticVeterinario::kDoorX));
+    EXPECT_EQ(owner.cellY(), static_cast<int>(AnimaticVeterinario::kDoorY));
+    run("wait 5");
+    shot("town-vet-inside");
+    ASSERT_TRUE(waitFor([&] { return vet.idleEndArmed(); }, 30)) << "the vet's work ends";
+    const auto inside = sounds();
+    EXPECT_TRUE(has(inside, "vo_ce_di_veterinarian"));
+    EXPECT_TRUE(has(inside, "vo_ce_ai_veterinarian"));
+    ASSERT_TRUE(waitFor([] { return mapHasControl(); }, 8)) << "the town returns";
+    EXPECT_EQ(owner.state(), ai::AvatarPaseadorPerro::STATE_NORMAL_ANDAR) << "out for her walk again";
+    // The animal hospital starts it too.
+    tapObject(find<units::unit0::exploration::furnitures::ClinicaVeterinaria>(), 60, 1, 1);
+    EXPECT_EQ(map().animatic(), &vet);
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "units/unit0/exploration/ai/AvatarBus.h"
 #include "units/unit0/exploration/ai/AvatarCaminante.h"
 #include "units/unit0/exploration/ai/AvatarGrill.h"
+#include "units/unit0/exploration/ai/AvatarPaseadorPerro.h"
 #include "units/unit0/exploration/ai/Barbacoa.h"
 #include "units/unit0/exploration/ai/Bomberos.h"
 #include "units/unit0/exploration/ai/Bus.h"
@@ -22,6 +23,7 @@
 #include "units/unit0/exploration/animatics/AnimaticBomberos.h"
 #include "units/unit0/exploration/animatics/AnimaticCartero.h"
 #include "units/unit0/exploration/animatics/AnimaticColegio.h"
+#include "units/unit0/exploration/animatics/AnimaticVeterinario.h"
 #include "units/unit0/exploration/furnitures/ArbolAvatar.h"
 #include "units/unit0/exploration/furnitures/BancoParque.h"
 #include "units/unit0/exploration/furnitures/BuzonCorreos.h"
@@ -218,6 +220,7 @@ void ExplorationMap::placeAgents()
         agent->config(this, prefix);
         addObject(*agent);
     };
+    add(make<ai::AvatarPaseadorPerro>(), {});
     add(make<ai::Bus>(), {});
     add(make<ai::AvatarBus>(), {});
     for (const char* pupil : {"av_alumno01", "av_alumno02", "av_alumno03", "av_extra03", "av_extra04"}) {
@@ -250,8 +253,8 @@ void ExplorationMap::placeAnimatics()
 {
     // In the order a tap is offered to them.
     for (const Ref<Animatic>& animatic :
-         {Ref<Animatic>(make<animatics::AnimaticCartero>()), Ref<Animatic>(make<animatics::AnimaticColegio>()),
-          Ref<Animatic>(make<animatics::AnimaticBomberos>())}) {
+         {Ref<Animatic>(make<animatics::AnimaticVeterinario>()), Ref<Animatic>(make<animatics::AnimaticCartero>()),
+          Ref<Animatic>(make<animatics::AnimaticColegio>()), Ref<Animatic>(make<animatics::AnimaticBomberos>())}) {
         animatic->setData(_commonData, _data);
         animatic->setMap(this);
         animatic->config();
