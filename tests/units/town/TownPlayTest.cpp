@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,13 +17,33 @@
 #include "units/support/DriveStage.h"
 #include "units/unit0/Unit.h"
 #include "units/unit0/exploration/Exploration.h"
+#include "units/unit0/exploration/ai/AvatarAlumno.h"
 #include "units/unit0/exploration/ai/AvatarCaminante.h"
+#include "units/unit0/exploration/ai/AvatarGrill.h"
+#include "units/unit0/exploration/ai/AvatarPaseadorPerro.h"
+#include "units/unit0/exploration/ai/Barbacoa.h"
+#include "units/unit0/exploration/ai/Bomberos.h"
+#include "units/unit0/exploration/ai/Bus.h"
+#include "units/unit0/exploration/ai/ColegioPuerta.h"
+#include "units/unit0/exploration/ai/Correos.h"
+#include "units/unit0/exploration/animatics/AnimaticBomberos.h"
+#include "units/unit0/exploration/animatics/AnimaticCartero.h"
+#include "units/unit0/exploration/animatics/AnimaticColegio.h"
+#include "units/unit0/exploration/animatics/AnimaticVeterinario.h"
+#include "units/unit0/exploration/furnitures/BuzonCorreos.h"
+#include "units/unit0/exploration/furnitures/ClinicaVeterinaria.h"
 
 namespace {
 
 using units::unit0::exploration::Exploration;
 using units::unit0::exploration::ExplorationMap;
+using units::unit0::exploration::ai::AIObject;
 using units::unit0::exploration::ai::AvatarCaminante;
+namespace ai = units::unit0::exploration::ai;
+using units::unit0::exploration::animatics::AnimaticBomberos;
+using units::unit0::exploration::animatics::AnimaticCartero;
+using units::unit0::exploration::animatics::AnimaticColegio;
+using units::unit0::exploration::animatics::AnimaticVeterinario;
 
 /// Unit 0 with the town on its menu's "activity" button, while the shipped menu still dims it.
 struct TownUnit : units::unit0::Unit {
@@ -66,9 +88,14 @@ protected:
             dynamic_cast<kidora::Kidora&>(*root).setUnits(townUnits());
             return root;
         };
-        startProgram({}, std::move(program));
+        app::drive::DriveOptions drive;
+        drive.drawFrames = drawsFrames();
+        startProgram(drive, std::move(program));
         ASSERT_EQ(run("open 0")["scene"], TownUnit::kMenuClass);
     }
+    /// Whether every frame draws, as on the device; a play that reads only the tree and the events
+    /// leaves it to its shots, since drawing the films in software takes most of its time.
+    [[nodiscard]] virtual bool drawsFrames() const { return true; }
     [[nodiscard]] static Exploration* town() { return dynamic_cast<Exploration*>(current()); }
     [[nodiscard]] static ExplorationMap& map() { return *town()->map(); }
     /// The welcome line has ended: the map takes touches and its idle timers run.
@@ -87,6 +114,57 @@ protected:
             },
             30))
             << "the menu's button opened " << current()->className();
+    }
+    template <class T>
+    [[nodiscard]] static T& find()
+    {
+        auto* found = map().getObject<T>();
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    template <class T>
+    [[nodiscard]] static T& animatic()
+    {
+        for (const auto& each : map().animatics()) {
+            if (auto* a = dynamic_cast<T*>(each.get())) {
+                return *a;
+            }
+        }
+        throw std::runtime_error("no such cut-scene");
+    }
+    /// Brings `object` into the middle of the screen and taps its picture `lift` units above the
+    /// middle of its cell (moved by `dx`, `dy` cells), where it is drawn solid.
+    void tapObject(units::unit0::exploration::iso::IsoObject& object, float lift = 30, double dx = 0, double dy = 0)
+    {
+        using units::unit0::exploration::iso::IsoTile;
+        map().scrollTo(object.x(), object.y());
+        run("wait 0.2");
+        ASSERT_TRUE(object.screen());
+        const double cx = object.x() + 0.5 + dx, cy = object.y() + 0.5 + dy;
+        const double x = map().x() + IsoTile::getVisualX(cx, cy);
+        const double y = map().y() + IsoTile::getVisualY(cx, cy) - lift;
+        run("tap " + std::to_string(x) + " " + std::to_string(y));
+    }
+    /// The ids of the sounds that started since the last look.
+    std::vector<std::string> sounds()
+    {
+        std::vector<std::string> ids;
+        const nlohmann::ordered_json events = run("log")["events"];
+        for (const auto& e : events) {
+            if (e.value("kind", "") == "audio") {
+                ids.push_back(e.value("id", ""));
+            }
+        }
+        return ids;
+    }
+    static bool has(const std::vector<std::string>& ids, std::string_view id)
+    {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    }
+    /// Control is the map's again: it takes touches, and its hints and music run.
+    [[nodiscard]] static bool mapHasControl()
+    {
+        return map().animatic() == nullptr && map().touchable() && town()->touchable() && map().swipeTimerRunning();
     }
     /// A finger across the middle of the screen, `dx` units to the side, lifted at the end.
     void swipe(float dx, float dy = 0)
@@ -204,6 +282,211 @@ TEST_F(TownPlayTest, HomeReturnsToTheMenuAndVisitsLeaveTheFiguresLevel)
             }
         }
     }
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+/// The cut-scenes, played by touches with the frames left to the shots.
+class TownCutSceneTest : public TownPlayTest {
+protected:
+    [[nodiscard]] bool drawsFrames() const override { return false; }
+};
+
+TEST_F(TownCutSceneTest, TheSchoolBusBringsTheChildrenAndTheClassroomShowsItsLessonThenTheTownReturns)
+{
+    openFromMenu();
+    ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+    auto& bus = find<ai::Bus>();
+    auto& school = animatic<AnimaticColegio>();
+    ASSERT_LT(bus.cellY(), AnimaticColegio::kRefY);
+    sounds();
+    tapObject(bus, 40, 0, -1);
+    ASSERT_EQ(map().animatic(), &school) << "a tap on the bus at its stop starts the school";
+    EXPECT_FALSE(map().touchable());
+    EXPECT_FALSE(map().swipeTimerRunning());
+    run("wait 2");
+    shot("town-school-bus");
+    EXPECT_TRUE(has(sounds(), "vo_ce_bi_school"));
+    ASSERT_TRUE(waitFor([&] { return !bus.moving() && bus.cellX() == 18; }, 15)) << "the bus drives to the school";
+    EXPECT_DOUBLE_EQ(bus.x(), 18);
+    EXPECT_NEAR(bus.y(), 43, 0.02);
+    EXPECT_EQ(bus.state(), ai::Bus::STATE_ABRIR_PUERTAS);
+    ASSERT_TRUE(waitFor(
+        [] {
+            for (auto* pupil : map().getObjects<ai::AvatarAlumno>()) {
+                if (pupil->state() == ai::AvatarAlumno::STATE_ANDAR) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        5))
+        << "the pupils step off";
+    run("wait 2");
+    shot("town-school-pupils");
+    ASSERT_TRUE(waitFor([&] { return school.video() != nullptr; }, 20)) << "the classroom";
+    EXPECT_TRUE(school.inside());
+    ASSERT_TRUE(waitFor([&] { return town()->touchable(); }, 3)) << "the dip in ends";
+    ASSERT_NE(school.backButton(), nullptr);
+    EXPECT_NE(school.backButton()->parent(), nullptr) << "back stands over the classroom";
+    run("wait 3");
+    shot("town-school-classroom");
+    // The whole lesson, then a while of the class at work, then the town.
+    ASSERT_TRUE(waitFor([&] { return school.idleEndArmed(); }, 30)) << "the lesson ends";
+    const auto lesson = sounds();
+    EXPECT_TRUE(has(lesson, "vo_ce_di_school"));
+    EXPECT_TRUE(has(lesson, "vo_ce_ai_school"));
+    ASSERT_TRUE(waitFor([] { return mapHasControl(); }, 8)) << "the town returns";
+    EXPECT_EQ(school.video(), nullptr);
+    EXPECT_EQ(bus.state(), AIObject::STATE_NONE);
+    EXPECT_EQ(find<ai::ColegioPuerta>().state(), ai::ColegioPuerta::STATE_CERRADA);
+    EXPECT_TRUE(has(sounds(), "music_activity"));
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(TownCutSceneTest, BackFromTheClassroomEndsTheSchoolForGoodAndALaterFireRunsItsCourse)
+{
+    openFromMenu();
+    ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+    auto& school = animatic<AnimaticColegio>();
+    auto& door = find<ai::ColegioPuerta>();
+    // From the door the bus, away from its stop, comes back to it first.
+    tapObject(door, 35, -0.5, 0);
+    ASSERT_EQ(map().animatic(), &school);
+    ASSERT_TRUE(waitFor([&] { return door.state() == ai::ColegioPuerta::STATE_ABRIR; }, 3)) << "the bell, the door";
+    ASSERT_TRUE(waitFor([&] { return school.idleEndArmed(); }, 60)) << "the classroom's lesson ends";
+    run("wait 1");
+    tapNode(*school.backButton());
+    EXPECT_FALSE(school.idleEndArmed()) << "back ends what the classroom had still to do";
+    ASSERT_TRUE(waitFor([] { return mapHasControl(); }, 3));
+    EXPECT_EQ(door.state(), ai::ColegioPuerta::STATE_CERRADA);
+    // Within the five seconds the classroom would have had left, the fire starts and is not cut.
+    auto& fire = animatic<AnimaticBomberos>();
+    tapObject(find<ai::Barbacoa>());
+    ASSERT_EQ(map().animatic(), &fire);
+    run("wait 6");
+    EXPECT_EQ(map().animatic(), &fire) << "the fire runs on";
+    EXPECT_EQ(find<ai::Bus>().state(), AIObject::STATE_NONE) << "the school's stop did not run again";
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(TownCutSceneTest, TheFirefightersPutOutTheBarbecueAndTheTruckLeavesAfterControlReturns)
+{
+    openFromMenu();
+    ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+    auto& barbecue = find<ai::Barbacoa>();
+    auto& flames = find<ai::BarbacoaFuego>();
+    auto& truck = find<ai::CamionBomberos>();
+    auto& hose = find<ai::AvatarBombero01>();
+    auto& fire = animatic<AnimaticBomberos>();
+    sounds();
+    tapObject(barbecue);
+    ASSERT_EQ(map().animatic(), &fire);
+    ASSERT_TRUE(waitFor([&] { return flames.state() == ai::BarbacoaFuego::STATE_FUEGO; }, 5)) << "it flares up";
+    EXPECT_TRUE(has(sounds(), "vo_ce_bi_firefighter"));
+    for (auto* guest : map().getObjects<ai::AvatarGrill>()) {
+        EXPECT_EQ(guest->state(), ai::AvatarGrill::STATE_FUEGO);
+    }
+    shot("town-fire-flames");
+    ASSERT_TRUE(waitFor([&] { return truck.state() == ai::CamionBomberos::STATE_MARCHA_LUCES; }, 5));
+    run("wait 2");
+    shot("town-fire-truck");
+    ASSERT_TRUE(waitFor([&] { return truck.state() == ai::CamionBomberos::STATE_IDLE; }, 20)) << "it arrives";
+    EXPECT_DOUBLE_EQ(truck.x(), 21);
+    EXPECT_DOUBLE_EQ(truck.y(), 73);
+    ASSERT_TRUE(waitFor([&] { return hose.state() == ai::AvatarBombero01::STATE_IDLE; }, 15)) << "the hoses";
+    run("wait 1.5");
+    shot("town-fire-hoses");
+    ASSERT_TRUE(waitFor([] { return mapHasControl(); }, 10)) << "the fire is out";
+    EXPECT_EQ(flames.state(), AIObject::STATE_NONE);
+    EXPECT_TRUE(has(sounds(), "vo_ce_ai_firefighter"));
+    // The town is the child's while the truck is still there; its barbecue starts nothing yet.
+    EXPECT_NE(truck.state(), AIObject::STATE_NONE);
+    tapObject(barbecue);
+    EXPECT_EQ(map().animatic(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return truck.state() == ai::CamionBomberos::STATE_MARCHA; }, 15)) << "it drives off";
+    ASSERT_TRUE(waitFor([&] { return truck.state() == AIObject::STATE_NONE; }, 15));
+    EXPECT_DOUBLE_EQ(truck.y(), 86);
+    EXPECT_EQ(barbecue.state(), ai::Barbacoa::STATE_REPOSO) << "the cook is back at his grill";
+    EXPECT_EQ(flames.state(), ai::BarbacoaFuego::STATE_HUMO);
+    tapObject(barbecue);
+    EXPECT_EQ(map().animatic(), &fire) << "and the fire can come again";
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(TownCutSceneTest, ThePostmanEmptiesThePostBoxAndTheVanTakesTheLettersAway)
+{
+    openFromMenu();
+    ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+    auto& box = find<units::unit0::exploration::furnitures::BuzonCorreos>();
+    auto& van = find<ai::FurgonetaCorreos>();
+    auto& postman = find<ai::AvatarCartero>();
+    auto& round = animatic<AnimaticCartero>();
+    sounds();
+    tapObject(box, 45);
+    ASSERT_EQ(map().animatic(), &round);
+    ASSERT_TRUE(waitFor([&] { return van.state() == ai::FurgonetaCorreos::STATE_BAJA_CARTERO; }, 15)) << "it stops";
+    EXPECT_DOUBLE_EQ(van.x(), AnimaticCartero::kLane);
+    EXPECT_DOUBLE_EQ(van.y(), AnimaticCartero::kStopY);
+    EXPECT_TRUE(has(sounds(), "vo_ce_bi_mailcarrier"));
+    ASSERT_TRUE(waitFor([&] { return postman.state() == ai::AvatarCartero::STATE_COGE_CARTAS; }, 8)) << "the box";
+    EXPECT_EQ(postman.cellX(), 20);
+    shot("town-mail");
+    ASSERT_TRUE(waitFor([] { return mapHasControl(); }, 20)) << "the van drives off with the letters";
+    EXPECT_TRUE(has(sounds(), "vo_ce_ai_mailcarrier"));
+    EXPECT_EQ(postman.state(), AIObject::STATE_NONE) << "he is in the van";
+    ASSERT_TRUE(waitFor([&] { return van.state() == AIObject::STATE_NONE; }, 20)) << "out of sight";
+    tapObject(box, 45);
+    EXPECT_EQ(map().animatic(), &round) << "and it comes again";
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(TownCutSceneTest, ThePoorlyPuppyIsCarriedToTheVetWhoMakesItWell)
+{
+    openFromMenu();
+    ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+    auto& owner = find<ai::AvatarPaseadorPerro>();
+    auto& vet = animatic<AnimaticVeterinario>();
+    sounds();
+    tapObject(owner, 35);
+    ASSERT_EQ(map().animatic(), &vet) << "a tap on the dog walker";
+    ASSERT_TRUE(waitFor([&] { return owner.state() == ai::AvatarPaseadorPerro::STATE_ENFERMA; }, 3));
+    EXPECT_TRUE(has(sounds(), "vo_ce_bi_veterinarian"));
+    run("wait 0.3");
+    shot("town-vet-poorly");
+    ASSERT_TRUE(waitFor([&] { return vet.video() != nullptr; }, 20)) << "she carries it to the animal hospital";
+    EXPECT_EQ(owner.cellX(), static_cast<int>(AnimaticVeterinario::kDoorX));
+    EXPECT_EQ(owner.cellY(), static_cast<int>(AnimaticVeterinario::kDoorY));
+    run("wait 5");
+    shot("town-vet-inside");
+    ASSERT_TRUE(waitFor([&] { return vet.idleEndArmed(); }, 30)) << "the vet's work ends";
+    const auto inside = sounds();
+    EXPECT_TRUE(has(inside, "vo_ce_di_veterinarian"));
+    EXPECT_TRUE(has(inside, "vo_ce_ai_veterinarian"));
+    ASSERT_TRUE(waitFor([] { return mapHasControl(); }, 8)) << "the town returns";
+    EXPECT_EQ(owner.state(), ai::AvatarPaseadorPerro::STATE_NORMAL_ANDAR) << "out for her walk again";
+    // The animal hospital starts it too.
+    tapObject(find<units::unit0::exploration::furnitures::ClinicaVeterinaria>(), 60, 1, 1);
+    EXPECT_EQ(map().animatic(), &vet);
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(TownCutSceneTest, HomeAndTheBackKeyLeaveFromInsideACutScene)
+{
+    openFromMenu();
+    ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+    tapObject(find<ai::Barbacoa>());
+    run("wait 3");
+    tapNode(*current()->getNodeByTag("common_home"));
+    ASSERT_TRUE(waitFor([] { return current()->className() == TownUnit::kMenuClass; }, 5)) << "home from the fire";
+
+    openFromMenu();
+    ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+    auto& school = animatic<AnimaticColegio>();
+    tapObject(find<ai::Bus>(), 40, 0, -1);
+    ASSERT_TRUE(waitFor([&] { return school.video() != nullptr && town()->touchable(); }, 40));
+    run("key back");
+    ASSERT_TRUE(waitFor([] { return current()->className() == TownUnit::kMenuClass; }, 5)) << "the key from inside";
+    run("wait 6");
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 

@@ -8,8 +8,22 @@
 #include "render/CompressedTexture.h"
 #include "units/shared/RunMemory.h"
 #include "units/unit0/exploration/ai/AIObject.h"
+#include "units/unit0/exploration/ai/AvatarAlumno.h"
+#include "units/unit0/exploration/ai/AvatarBus.h"
 #include "units/unit0/exploration/ai/AvatarCaminante.h"
+#include "units/unit0/exploration/ai/AvatarGrill.h"
+#include "units/unit0/exploration/ai/AvatarPaseadorPerro.h"
+#include "units/unit0/exploration/ai/Barbacoa.h"
+#include "units/unit0/exploration/ai/Bomberos.h"
+#include "units/unit0/exploration/ai/Bus.h"
+#include "units/unit0/exploration/ai/Coche.h"
+#include "units/unit0/exploration/ai/ColegioPuerta.h"
+#include "units/unit0/exploration/ai/Correos.h"
 #include "units/unit0/exploration/ai/Pajaro.h"
+#include "units/unit0/exploration/animatics/AnimaticBomberos.h"
+#include "units/unit0/exploration/animatics/AnimaticCartero.h"
+#include "units/unit0/exploration/animatics/AnimaticColegio.h"
+#include "units/unit0/exploration/animatics/AnimaticVeterinario.h"
 #include "units/unit0/exploration/furnitures/ArbolAvatar.h"
 #include "units/unit0/exploration/furnitures/BancoParque.h"
 #include "units/unit0/exploration/furnitures/BuzonCorreos.h"
@@ -87,6 +101,9 @@ void ExplorationMap::onDispose()
 {
     _delays.cancelAll();
     clearGhosts();
+    for (const auto& animatic : std::vector<Ref<Animatic>>(_animatics)) {
+        animatic->dispose();
+    }
     _animatics.clear();
     IsoMap::onDispose();
 }
@@ -96,6 +113,7 @@ void ExplorationMap::buildTown()
     addGround();
     placeFurniture();
     placeAgents();
+    placeAnimatics();
     // Last, so that the hand lies above every layer.
     _hand = _commonData->reference_tutorial_mippo_hand();
     _hand->setRotation(kHandTurn);
@@ -202,18 +220,54 @@ void ExplorationMap::placeAgents()
         agent->config(this, prefix);
         addObject(*agent);
     };
+    add(make<ai::AvatarPaseadorPerro>(), {});
+    add(make<ai::Bus>(), {});
+    add(make<ai::AvatarBus>(), {});
+    for (const char* pupil : {"av_alumno01", "av_alumno02", "av_alumno03", "av_extra03", "av_extra04"}) {
+        add(make<ai::AvatarAlumno>(), pupil);
+    }
+    add(make<ai::ColegioPuerta>(), {});
+    add(make<ai::Coche02>(), {});
+    add(make<ai::Coche01>(), {});
     for (const char* walker : {"caminante01", "caminante02", "caminante03"}) {
         add(make<ai::AvatarCaminante>(), walker);
     }
+    add(make<ai::AvatarCartero>(), {});
+    add(make<ai::FurgonetaCorreos>(), {});
+    add(make<ai::Barbacoa>(), {});
+    add(make<ai::BarbacoaFuego>(), {});
+    for (const char* guest : {"av_grill01", "av_grill02", "av_grill03", "av_grill04"}) {
+        add(make<ai::AvatarGrill>(), guest);
+    }
+    add(make<ai::AvatarBombero01>(), {});
+    add(make<ai::AvatarBombero02>(), {});
+    add(make<ai::AguaManguera>(), {});
+    add(make<ai::CamionBomberos>(), {});
     for (int pair = 0; pair < 3; ++pair) {
         add(make<ai::Pajaro>(), "pajaro_gris");
         add(make<ai::Pajaro>(), "pajaro_marron");
     }
 }
 
+void ExplorationMap::placeAnimatics()
+{
+    // In the order a tap is offered to them.
+    for (const Ref<Animatic>& animatic :
+         {Ref<Animatic>(make<animatics::AnimaticVeterinario>()), Ref<Animatic>(make<animatics::AnimaticCartero>()),
+          Ref<Animatic>(make<animatics::AnimaticColegio>()), Ref<Animatic>(make<animatics::AnimaticBomberos>())}) {
+        animatic->setData(_commonData, _data);
+        animatic->setMap(this);
+        animatic->config();
+        _animatics.push_back(animatic);
+    }
+}
+
 void ExplorationMap::update(double elapsed)
 {
     stepTimers(elapsed);
+    for (const auto& each : std::vector<Ref<Animatic>>(_animatics)) {
+        each->advance(elapsed);
+    }
     if (auto* running = _animatic.peek()) {
         Ref<Animatic> keep(running);
         running->update(elapsed);

@@ -111,6 +111,7 @@ private:
     void addGround();
     void placeFurniture();
     void placeAgents();
+    void placeAnimatics();
     void stepTimers(double elapsed);
     void stepCamera();
     void setCamera(double x);

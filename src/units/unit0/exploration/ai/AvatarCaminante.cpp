@@ -1,5 +1,7 @@
 #include "units/unit0/exploration/ai/AvatarCaminante.h"
 
+#include <cstdlib>
+
 #include "units/unit0/exploration/ExplorationMap.h"
 #include "velbric/core/Touch.h"
 #include "velbric/core/TouchEvent.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr double kWalkSpeed = 1.2;  // Cells a second.
 constexpr double kWaveSeconds = 2.5;
+constexpr int kWatchX = 16;  // What the walkers of the barbecue's side watch.
+constexpr int kWatchY = 74;
 
 /// Each walker's round: corners of a walk along the pavements and paths.
 struct Round {
@@ -38,7 +42,10 @@ void AvatarCaminante::config(ExplorationMap* /*map*/, std::string_view prefix)
     create(prefix, {{.name = "andar", .facings = "nsew"},
                     {.name = "andar_activa", .facings = "nsew"},
                     {.name = "idle", .facings = "nsew"},
-                    {.name = "mapa", .facings = "nsew"}});
+                    {.name = "mapa", .facings = "nsew"},
+                    {.name = "idle", .facings = "nsew"},
+                    {.name = "mapa", .facings = "nsew"},
+                    {.name = "idle", .facings = "nsew"}});
     setSpeed(kWalkSpeed);
     for (const Round& round : rounds()) {
         if (round.prefix == prefix) {
@@ -56,9 +63,16 @@ void AvatarCaminante::config(ExplorationMap* /*map*/, std::string_view prefix)
 
 void AvatarCaminante::setState(int s)
 {
+    if (s == STATE_ESPERAR || s == STATE_LEER || s == STATE_MIRAR) {
+        stop();
+    }
     AIObject::setState(s);
-    if (s == STATE_RESET) {
+    if (s == STATE_RESET || s == STATE_ANDAR) {
         walkOn();
+    } else if (s == STATE_MIRAR) {
+        // Turned toward the barbecue's yard.
+        const int dx = kWatchX - cellX(), dy = kWatchY - cellY();
+        setView(std::abs(dx) > std::abs(dy) ? (dx > 0 ? 2 : 3) : (dy > 0 ? 1 : 0));
     }
 }
 

@@ -5,7 +5,8 @@
 
 namespace units::unit0::exploration::furnitures {
 
-/// The animal hospital, with a paw on its sign: the veterinarian's place. Owned by the map.
+/// The animal hospital, with a paw on its sign: a place of the veterinarian's cut-scene. Owned
+/// by the map.
 class ClinicaVeterinaria : public InteractiveFurniture {
 public:
     ClinicaVeterinaria(const base::Ref<ExplorationData>& data, double x, double y)

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "units/unit0/exploration/Animatic.h"
+
+namespace units::unit0::exploration::ai {
+class AvatarCartero;
+class Coche01;
+class Coche02;
+class FurgonetaCorreos;
+}  // namespace units::unit0::exploration::ai
+namespace units::unit0::exploration::furnitures {
+class BuzonCorreos;
+}
+
+namespace units::unit0::exploration::animatics {
+
+/// The postman: the post van comes down the road to the post box, the postman crosses to it,
+/// empties it into his bag, and the van takes the letters away. The cars keep off the road
+/// meanwhile. Started from the post box. Owned by the map.
+class AnimaticCartero : public Animatic {
+public:
+    static constexpr double kLane = 22;   ///< The van's lane.
+    static constexpr double kStopY = 32;  ///< Where it stops, beside the post box.
+
+    AnimaticCartero() : Animatic("units::unit0::exploration::animatics::AnimaticCartero") {}
+
+    void config() override;
+    void onObjectTouchEvent(iso::IsoObject& object) override;
+    void stop() override;
+
+protected:
+    void script() override;
+
+private:
+    void vanArrived();
+    void collect();
+    void driveOff();
+
+    furnitures::BuzonCorreos* _buzon = nullptr;
+    ai::FurgonetaCorreos* _furgoneta = nullptr;
+    ai::AvatarCartero* _cartero = nullptr;
+    ai::Coche01* _coche01 = nullptr;
+    ai::Coche02* _coche02 = nullptr;
+};
+
+}  // namespace units::unit0::exploration::animatics
