@@ -583,8 +583,10 @@ void DragPairScreen::ending()
 {
     _ended = true;
     _delays.cancel(_idle);
-    _delays.after(_pair.solvedAfter, [this] {
-        auto solved = (_data.*_pair.solved)();
+    // The line is taken by value: a member pointer read later through `_pair` is one the compiler
+    // cannot prove set.
+    _delays.after(_pair.solvedAfter, [this, line = _pair.solved] {
+        auto solved = (_data.*line)();
         solved->setListener(this);
         solved->play();
     });
