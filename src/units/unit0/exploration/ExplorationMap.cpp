@@ -8,6 +8,7 @@
 #include "render/CompressedTexture.h"
 #include "units/shared/RunMemory.h"
 #include "units/unit0/exploration/ai/AIObject.h"
+#include "units/unit0/exploration/ai/Ambulancia.h"
 #include "units/unit0/exploration/ai/AvatarAlumno.h"
 #include "units/unit0/exploration/ai/AvatarBus.h"
 #include "units/unit0/exploration/ai/AvatarCaminante.h"
@@ -20,6 +21,7 @@
 #include "units/unit0/exploration/ai/ColegioPuerta.h"
 #include "units/unit0/exploration/ai/Correos.h"
 #include "units/unit0/exploration/ai/Pajaro.h"
+#include "units/unit0/exploration/animatics/AnimaticAmbulancia.h"
 #include "units/unit0/exploration/animatics/AnimaticBomberos.h"
 #include "units/unit0/exploration/animatics/AnimaticCartero.h"
 #include "units/unit0/exploration/animatics/AnimaticColegio.h"
@@ -220,6 +222,9 @@ void ExplorationMap::placeAgents()
         agent->config(this, prefix);
         addObject(*agent);
     };
+    add(make<ai::AvatarSaltador>(), {});
+    add(make<ai::Ambulancia>(), {});
+    add(make<ai::AvatarParamedico>(), {});
     add(make<ai::AvatarPaseadorPerro>(), {});
     add(make<ai::Bus>(), {});
     add(make<ai::AvatarBus>(), {});
@@ -253,8 +258,9 @@ void ExplorationMap::placeAnimatics()
 {
     // In the order a tap is offered to them.
     for (const Ref<Animatic>& animatic :
-         {Ref<Animatic>(make<animatics::AnimaticVeterinario>()), Ref<Animatic>(make<animatics::AnimaticCartero>()),
-          Ref<Animatic>(make<animatics::AnimaticColegio>()), Ref<Animatic>(make<animatics::AnimaticBomberos>())}) {
+         {Ref<Animatic>(make<animatics::AnimaticAmbulancia>()), Ref<Animatic>(make<animatics::AnimaticVeterinario>()),
+          Ref<Animatic>(make<animatics::AnimaticCartero>()), Ref<Animatic>(make<animatics::AnimaticColegio>()),
+          Ref<Animatic>(make<animatics::AnimaticBomberos>())}) {
         animatic->setData(_commonData, _data);
         animatic->setMap(this);
         animatic->config();
