@@ -498,7 +498,8 @@ TEST_F(TownCutSceneTest, TheAmbulanceTakesTheHurtBoyToTheHospitalWhereTheDoctorB
     EXPECT_DOUBLE_EQ(ambulance.x(), AnimaticAmbulancia::kLane);
     EXPECT_DOUBLE_EQ(ambulance.y(), AnimaticAmbulancia::kBoyStopY);
     EXPECT_EQ(medic.cellX(), static_cast<int>(ai::AvatarSaltador::kX) + 1);
-    run("wait 0.8");
+    ASSERT_TRUE(waitFor([&] { return medic.state() == ai::AvatarParamedico::STATE_ANDAR_CAMILLA_CARGADO; }, 5));
+    run("wait 0.3");
     shot("town-ambulance-stretcher");
     ASSERT_TRUE(waitFor([&] { return medic.state() == ai::AvatarParamedico::STATE_BAJAR; }, 20)) << "at the hospital";
     EXPECT_DOUBLE_EQ(ambulance.y(), AnimaticAmbulancia::kDoorStopY);
