@@ -23,17 +23,20 @@
 #include "units/unit0/exploration/ai/AvatarGrill.h"
 #include "units/unit0/exploration/ai/AvatarPaseadorPerro.h"
 #include "units/unit0/exploration/ai/Barbacoa.h"
+#include "units/unit0/exploration/ai/Basura.h"
 #include "units/unit0/exploration/ai/Bomberos.h"
 #include "units/unit0/exploration/ai/Bus.h"
 #include "units/unit0/exploration/ai/ColegioPuerta.h"
 #include "units/unit0/exploration/ai/Correos.h"
 #include "units/unit0/exploration/animatics/AnimaticAmbulancia.h"
+#include "units/unit0/exploration/animatics/AnimaticBasurero.h"
 #include "units/unit0/exploration/animatics/AnimaticBomberos.h"
 #include "units/unit0/exploration/animatics/AnimaticCartero.h"
 #include "units/unit0/exploration/animatics/AnimaticColegio.h"
 #include "units/unit0/exploration/animatics/AnimaticVeterinario.h"
 #include "units/unit0/exploration/furnitures/BuzonCorreos.h"
 #include "units/unit0/exploration/furnitures/ClinicaVeterinaria.h"
+#include "units/unit0/exploration/furnitures/CuboBasura.h"
 #include "units/unit0/exploration/furnitures/Marquesina.h"
 
 namespace {
@@ -44,6 +47,7 @@ using units::unit0::exploration::ai::AIObject;
 using units::unit0::exploration::ai::AvatarCaminante;
 namespace ai = units::unit0::exploration::ai;
 using units::unit0::exploration::animatics::AnimaticAmbulancia;
+using units::unit0::exploration::animatics::AnimaticBasurero;
 using units::unit0::exploration::animatics::AnimaticBomberos;
 using units::unit0::exploration::animatics::AnimaticCartero;
 using units::unit0::exploration::animatics::AnimaticColegio;
@@ -521,6 +525,41 @@ TEST_F(TownCutSceneTest, TheAmbulanceTakesTheHurtBoyToTheHospitalWhereTheDoctorB
     // The hospital starts it too.
     tapObject(find<units::unit0::exploration::furnitures::Marquesina>(), 90, 2, 2);
     EXPECT_EQ(map().animatic(), &scene);
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(TownCutSceneTest, TheRefuseCollectorTipsTheTappedBinIntoHisTruckAndPutsItBack)
+{
+    openFromMenu();
+    ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+    auto bins = map().getObjects<units::unit0::exploration::furnitures::CuboBasura>();
+    ASSERT_EQ(bins.size(), 2U);
+    auto& bin = *bins[1];
+    auto& truck = find<ai::CamionBasura>();
+    auto& collector = find<ai::AvatarBasurero>();
+    auto& round = animatic<AnimaticBasurero>();
+    sounds();
+    tapObject(bin, 20);
+    ASSERT_EQ(map().animatic(), &round) << "a tap on a garden's bin";
+    ASSERT_TRUE(waitFor([&] { return truck.state() == ai::CamionBasura::STATE_ABRIR_PUERTA; }, 15)) << "it stops";
+    EXPECT_TRUE(has(sounds(), "vo_ce_bi_sanitationworker"));
+    EXPECT_DOUBLE_EQ(truck.x(), AnimaticBasurero::kLane);
+    EXPECT_DOUBLE_EQ(truck.y(), AnimaticBasurero::kStopY);
+    ASSERT_TRUE(waitFor([&] { return collector.state() == ai::AvatarBasurero::STATE_CON_CUBO_ANDAR; }, 10));
+    EXPECT_EQ(collector.cellX(), static_cast<int>(bin.x())) << "he fetches the bin tapped";
+    EXPECT_FALSE(bin.node().visible()) << "he wheels it";
+    run("wait 1");
+    shot("town-refuse-bin");
+    ASSERT_TRUE(waitFor([&] { return collector.state() == ai::AvatarBasurero::STATE_TIRANDO_BASURA; }, 10));
+    run("wait 0.8");
+    shot("town-refuse-tip");
+    ASSERT_TRUE(waitFor([] { return mapHasControl(); }, 25)) << "the truck drives off";
+    EXPECT_TRUE(bin.node().visible()) << "the bin is back in its place";
+    EXPECT_TRUE(has(sounds(), "vo_ce_ai_sanitationworker"));
+    EXPECT_EQ(collector.state(), AIObject::STATE_NONE) << "he is in the cab";
+    ASSERT_TRUE(waitFor([&] { return truck.state() == AIObject::STATE_NONE; }, 20)) << "out of sight";
+    tapObject(*bins[0], 20);
+    EXPECT_EQ(map().animatic(), &round) << "and it comes again, for the other bin";
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 
