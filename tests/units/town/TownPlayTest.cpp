@@ -563,6 +563,34 @@ TEST_F(TownCutSceneTest, TheRefuseCollectorTipsTheTappedBinIntoHisTruckAndPutsIt
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 
+TEST_F(TownCutSceneTest, HomeFromTheMiddleOfEachRoundReturnsToTheMenu)
+{
+    using units::unit0::exploration::iso::IsoObject;
+    struct Case {
+        const char* name;
+        IsoObject& (*place)();
+        float lift;
+    };
+    const Case cases[] = {
+        {"ambulance", []() -> IsoObject& { return find<ai::AvatarSaltador>(); }, 20},
+        {"vet", []() -> IsoObject& { return find<ai::AvatarPaseadorPerro>(); }, 35},
+        {"refuse", []() -> IsoObject& { return find<units::unit0::exploration::furnitures::CuboBasura>(); }, 20},
+        {"post", []() -> IsoObject& { return find<units::unit0::exploration::furnitures::BuzonCorreos>(); }, 45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openFromMenu();
+        ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+        tapObject(c.place(), c.lift);
+        ASSERT_NE(map().animatic(), nullptr);
+        run("wait 5");
+        tapNode(*current()->getNodeByTag("common_home"));
+        ASSERT_TRUE(waitFor([] { return current()->className() == TownUnit::kMenuClass; }, 5));
+    }
+    run("wait 3");
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
 TEST_F(TownCutSceneTest, HomeAndTheBackKeyLeaveFromInsideACutScene)
 {
     openFromMenu();
