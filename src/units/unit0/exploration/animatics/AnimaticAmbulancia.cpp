@@ -2,7 +2,6 @@
 
 #include "units/unit0/exploration/ExplorationMap.h"
 #include "units/unit0/exploration/ai/Ambulancia.h"
-#include "units/unit0/exploration/ai/Coche.h"
 #include "units/unit0/exploration/furnitures/Furniture.h"
 #include "units/unit0/exploration/furnitures/Marquesina.h"
 
@@ -32,8 +31,7 @@ void AnimaticAmbulancia::config()
     _paramedico = m.getObject<AvatarParamedico>();
     _hospital = m.getObject<furnitures::Hospital>();
     _marquesina = m.getObject<furnitures::Marquesina>();
-    _coche01 = m.getObject<ai::Coche01>();
-    _coche02 = m.getObject<ai::Coche02>();
+    _traffic.find(m);
 }
 
 void AnimaticAmbulancia::onObjectTouchEvent(iso::IsoObject& object)
@@ -47,8 +45,7 @@ void AnimaticAmbulancia::onObjectTouchEvent(iso::IsoObject& object)
 void AnimaticAmbulancia::script()
 {
     // The road is the ambulance's: the cars wait out of sight.
-    _coche01->setState(AIObject::STATE_NONE);
-    _coche02->setState(AIObject::STATE_NONE);
+    _traffic.hold();
     _saltador->setState(AvatarSaltador::STATE_LESIONA);
     data().audio_av_saltador_lesiona_s()->play();
     data().audio_vo_ce_bi_doctor_office()->play();
@@ -141,8 +138,7 @@ void AnimaticAmbulancia::stop()
     _ambulancia->setState(AIObject::STATE_NONE);
     _paramedico->setState(AIObject::STATE_NONE);
     _saltador->setState(AIObject::STATE_RESET);
-    _coche01->setState(AIObject::STATE_RESET);
-    _coche02->setState(AIObject::STATE_RESET);
+    _traffic.release();
     Animatic::stop();
 }
 

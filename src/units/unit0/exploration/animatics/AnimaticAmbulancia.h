@@ -1,13 +1,12 @@
 #pragma once
 
 #include "units/unit0/exploration/Animatic.h"
+#include "units/unit0/exploration/animatics/Traffic.h"
 
 namespace units::unit0::exploration::ai {
 class Ambulancia;
 class AvatarParamedico;
 class AvatarSaltador;
-class Coche01;
-class Coche02;
 }  // namespace units::unit0::exploration::ai
 namespace units::unit0::exploration::furnitures {
 class Hospital;
@@ -51,8 +50,7 @@ private:
     ai::AvatarParamedico* _paramedico = nullptr;
     furnitures::Hospital* _hospital = nullptr;
     furnitures::Marquesina* _marquesina = nullptr;
-    ai::Coche01* _coche01 = nullptr;
-    ai::Coche02* _coche02 = nullptr;
+    Traffic _traffic;
 };
 
 }  // namespace units::unit0::exploration::animatics

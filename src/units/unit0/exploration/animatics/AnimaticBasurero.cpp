@@ -4,7 +4,6 @@
 
 #include "units/unit0/exploration/ExplorationMap.h"
 #include "units/unit0/exploration/ai/Basura.h"
-#include "units/unit0/exploration/ai/Coche.h"
 #include "units/unit0/exploration/furnitures/CuboBasura.h"
 
 namespace units::unit0::exploration::animatics {
@@ -28,8 +27,7 @@ void AnimaticBasurero::config()
     _cubos = m.getObjects<furnitures::CuboBasura>();
     _camion = m.getObject<CamionBasura>();
     _basurero = m.getObject<AvatarBasurero>();
-    _coche01 = m.getObject<ai::Coche01>();
-    _coche02 = m.getObject<ai::Coche02>();
+    _traffic.find(m);
 }
 
 void AnimaticBasurero::onObjectTouchEvent(iso::IsoObject& object)
@@ -44,8 +42,7 @@ void AnimaticBasurero::onObjectTouchEvent(iso::IsoObject& object)
 void AnimaticBasurero::script()
 {
     // The road is the truck's: the cars wait out of sight.
-    _coche01->setState(AIObject::STATE_NONE);
-    _coche02->setState(AIObject::STATE_NONE);
+    _traffic.hold();
     data().audio_vo_ce_bi_sanitationworker()->play();
     _camion->setState(CamionBasura::STATE_MARCHA);
     _camion->move({{kLane, kFromY}, {kLane, kStopY}});
@@ -123,8 +120,7 @@ void AnimaticBasurero::stop()
     if (_cubo != nullptr) {
         _cubo->node().setVisible(true);
     }
-    _coche01->setState(AIObject::STATE_RESET);
-    _coche02->setState(AIObject::STATE_RESET);
+    _traffic.release();
     Animatic::stop();
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "units/unit0/exploration/Animatic.h"
+#include "units/unit0/exploration/animatics/Traffic.h"
 
 namespace units::unit0::exploration::ai {
 class AvatarBasurero;
 class CamionBasura;
-class Coche01;
-class Coche02;
 }  // namespace units::unit0::exploration::ai
 namespace units::unit0::exploration::furnitures {
 class CuboBasura;
@@ -41,8 +40,7 @@ private:
     furnitures::CuboBasura* _cubo = nullptr;  ///< The bin tapped.
     ai::CamionBasura* _camion = nullptr;
     ai::AvatarBasurero* _basurero = nullptr;
-    ai::Coche01* _coche01 = nullptr;
-    ai::Coche02* _coche02 = nullptr;
+    Traffic _traffic;
 };
 
 }  // namespace units::unit0::exploration::animatics
