@@ -17,21 +17,27 @@
 #include "units/support/DriveStage.h"
 #include "units/unit0/Unit.h"
 #include "units/unit0/exploration/Exploration.h"
+#include "units/unit0/exploration/ai/Ambulancia.h"
 #include "units/unit0/exploration/ai/AvatarAlumno.h"
 #include "units/unit0/exploration/ai/AvatarCaminante.h"
 #include "units/unit0/exploration/ai/AvatarGrill.h"
 #include "units/unit0/exploration/ai/AvatarPaseadorPerro.h"
 #include "units/unit0/exploration/ai/Barbacoa.h"
+#include "units/unit0/exploration/ai/Basura.h"
 #include "units/unit0/exploration/ai/Bomberos.h"
 #include "units/unit0/exploration/ai/Bus.h"
 #include "units/unit0/exploration/ai/ColegioPuerta.h"
 #include "units/unit0/exploration/ai/Correos.h"
+#include "units/unit0/exploration/animatics/AnimaticAmbulancia.h"
+#include "units/unit0/exploration/animatics/AnimaticBasurero.h"
 #include "units/unit0/exploration/animatics/AnimaticBomberos.h"
 #include "units/unit0/exploration/animatics/AnimaticCartero.h"
 #include "units/unit0/exploration/animatics/AnimaticColegio.h"
 #include "units/unit0/exploration/animatics/AnimaticVeterinario.h"
 #include "units/unit0/exploration/furnitures/BuzonCorreos.h"
 #include "units/unit0/exploration/furnitures/ClinicaVeterinaria.h"
+#include "units/unit0/exploration/furnitures/CuboBasura.h"
+#include "units/unit0/exploration/furnitures/Marquesina.h"
 
 namespace {
 
@@ -40,6 +46,8 @@ using units::unit0::exploration::ExplorationMap;
 using units::unit0::exploration::ai::AIObject;
 using units::unit0::exploration::ai::AvatarCaminante;
 namespace ai = units::unit0::exploration::ai;
+using units::unit0::exploration::animatics::AnimaticAmbulancia;
+using units::unit0::exploration::animatics::AnimaticBasurero;
 using units::unit0::exploration::animatics::AnimaticBomberos;
 using units::unit0::exploration::animatics::AnimaticCartero;
 using units::unit0::exploration::animatics::AnimaticColegio;
@@ -467,6 +475,119 @@ TEST_F(TownCutSceneTest, ThePoorlyPuppyIsCarriedToTheVetWhoMakesItWell)
     // The animal hospital starts it too.
     tapObject(find<units::unit0::exploration::furnitures::ClinicaVeterinaria>(), 60, 1, 1);
     EXPECT_EQ(map().animatic(), &vet);
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(TownCutSceneTest, TheAmbulanceTakesTheHurtBoyToTheHospitalWhereTheDoctorBandagesHisKnee)
+{
+    openFromMenu();
+    ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+    auto& boy = find<ai::AvatarSaltador>();
+    auto& ambulance = find<ai::Ambulancia>();
+    auto& medic = find<ai::AvatarParamedico>();
+    auto& scene = animatic<AnimaticAmbulancia>();
+    EXPECT_EQ(boy.state(), ai::AvatarSaltador::STATE_IDLE) << "he is skipping";
+    sounds();
+    tapObject(boy, 20);
+    ASSERT_EQ(map().animatic(), &scene) << "a tap on the boy";
+    ASSERT_TRUE(waitFor([&] { return boy.state() == ai::AvatarSaltador::STATE_LESIONA; }, 3)) << "he trips";
+    EXPECT_TRUE(has(sounds(), "vo_ce_bi_doctor_office"));
+    ASSERT_TRUE(waitFor([&] { return ambulance.state() == ai::Ambulancia::STATE_MARCHA_LUCES; }, 5));
+    EXPECT_EQ(boy.state(), ai::AvatarSaltador::STATE_IDLE_LESIONADO);
+    run("wait 0.5");
+    shot("town-ambulance-hurt");
+    run("wait 2");
+    shot("town-ambulance-racing");
+    ASSERT_TRUE(waitFor([&] { return medic.state() == ai::AvatarParamedico::STATE_SUBIR; }, 20)) << "the stretcher";
+    EXPECT_DOUBLE_EQ(ambulance.x(), AnimaticAmbulancia::kLane);
+    EXPECT_DOUBLE_EQ(ambulance.y(), AnimaticAmbulancia::kBoyStopY);
+    EXPECT_EQ(medic.cellX(), static_cast<int>(ai::AvatarSaltador::kX) + 1);
+    ASSERT_TRUE(waitFor([&] { return medic.state() == ai::AvatarParamedico::STATE_ANDAR_CAMILLA_CARGADO; }, 5));
+    run("wait 0.3");
+    shot("town-ambulance-stretcher");
+    ASSERT_TRUE(waitFor([&] { return medic.state() == ai::AvatarParamedico::STATE_BAJAR; }, 20)) << "at the hospital";
+    EXPECT_DOUBLE_EQ(ambulance.y(), AnimaticAmbulancia::kDoorStopY);
+    run("wait 1");
+    shot("town-ambulance-hospital");
+    ASSERT_TRUE(waitFor([&] { return scene.video() != nullptr; }, 10)) << "in at the door";
+    EXPECT_EQ(medic.cellX(), static_cast<int>(AnimaticAmbulancia::kDoorX));
+    EXPECT_EQ(medic.cellY(), static_cast<int>(AnimaticAmbulancia::kDoorY));
+    run("wait 8");
+    shot("town-ambulance-inside");
+    ASSERT_TRUE(waitFor([&] { return scene.idleEndArmed(); }, 30)) << "the doctor's work ends";
+    const auto inside = sounds();
+    EXPECT_TRUE(has(inside, "vo_ce_di_doctor_office"));
+    EXPECT_TRUE(has(inside, "vo_ce_ai_doctor_office"));
+    ASSERT_TRUE(waitFor([] { return mapHasControl(); }, 8)) << "the town returns";
+    EXPECT_EQ(boy.state(), ai::AvatarSaltador::STATE_IDLE) << "skipping again";
+    EXPECT_EQ(ambulance.state(), AIObject::STATE_NONE);
+    EXPECT_EQ(medic.state(), AIObject::STATE_NONE);
+    // The hospital starts it too.
+    tapObject(find<units::unit0::exploration::furnitures::Marquesina>(), 90, 2, 2);
+    EXPECT_EQ(map().animatic(), &scene);
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(TownCutSceneTest, TheRefuseCollectorTipsTheTappedBinIntoHisTruckAndPutsItBack)
+{
+    openFromMenu();
+    ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+    auto bins = map().getObjects<units::unit0::exploration::furnitures::CuboBasura>();
+    ASSERT_EQ(bins.size(), 2U);
+    auto& bin = *bins[1];
+    auto& truck = find<ai::CamionBasura>();
+    auto& collector = find<ai::AvatarBasurero>();
+    auto& round = animatic<AnimaticBasurero>();
+    sounds();
+    tapObject(bin, 20);
+    ASSERT_EQ(map().animatic(), &round) << "a tap on a garden's bin";
+    ASSERT_TRUE(waitFor([&] { return truck.state() == ai::CamionBasura::STATE_ABRIR_PUERTA; }, 15)) << "it stops";
+    EXPECT_TRUE(has(sounds(), "vo_ce_bi_sanitationworker"));
+    EXPECT_DOUBLE_EQ(truck.x(), AnimaticBasurero::kLane);
+    EXPECT_DOUBLE_EQ(truck.y(), AnimaticBasurero::kStopY);
+    ASSERT_TRUE(waitFor([&] { return collector.state() == ai::AvatarBasurero::STATE_CON_CUBO_ANDAR; }, 10));
+    EXPECT_EQ(collector.cellX(), static_cast<int>(bin.x())) << "he fetches the bin tapped";
+    EXPECT_FALSE(bin.node().visible()) << "he wheels it";
+    run("wait 1");
+    shot("town-refuse-bin");
+    ASSERT_TRUE(waitFor([&] { return collector.state() == ai::AvatarBasurero::STATE_TIRANDO_BASURA; }, 10));
+    run("wait 0.8");
+    shot("town-refuse-tip");
+    ASSERT_TRUE(waitFor([] { return mapHasControl(); }, 25)) << "the truck drives off";
+    EXPECT_TRUE(bin.node().visible()) << "the bin is back in its place";
+    EXPECT_TRUE(has(sounds(), "vo_ce_ai_sanitationworker"));
+    EXPECT_EQ(collector.state(), AIObject::STATE_NONE) << "he is in the cab";
+    ASSERT_TRUE(waitFor([&] { return truck.state() == AIObject::STATE_NONE; }, 20)) << "out of sight";
+    tapObject(*bins[0], 20);
+    EXPECT_EQ(map().animatic(), &round) << "and it comes again, for the other bin";
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(TownCutSceneTest, HomeFromTheMiddleOfEachRoundReturnsToTheMenu)
+{
+    using units::unit0::exploration::iso::IsoObject;
+    struct Case {
+        const char* name;
+        IsoObject& (*place)();
+        float lift;
+    };
+    const Case cases[] = {
+        {"ambulance", []() -> IsoObject& { return find<ai::AvatarSaltador>(); }, 20},
+        {"vet", []() -> IsoObject& { return find<ai::AvatarPaseadorPerro>(); }, 35},
+        {"refuse", []() -> IsoObject& { return find<units::unit0::exploration::furnitures::CuboBasura>(); }, 20},
+        {"post", []() -> IsoObject& { return find<units::unit0::exploration::furnitures::BuzonCorreos>(); }, 45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openFromMenu();
+        ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+        tapObject(c.place(), c.lift);
+        ASSERT_NE(map().animatic(), nullptr);
+        run("wait 5");
+        tapNode(*current()->getNodeByTag("common_home"));
+        ASSERT_TRUE(waitFor([] { return current()->className() == TownUnit::kMenuClass; }, 5));
+    }
+    run("wait 3");
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 

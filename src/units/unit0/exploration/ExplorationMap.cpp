@@ -8,18 +8,22 @@
 #include "render/CompressedTexture.h"
 #include "units/shared/RunMemory.h"
 #include "units/unit0/exploration/ai/AIObject.h"
+#include "units/unit0/exploration/ai/Ambulancia.h"
 #include "units/unit0/exploration/ai/AvatarAlumno.h"
 #include "units/unit0/exploration/ai/AvatarBus.h"
 #include "units/unit0/exploration/ai/AvatarCaminante.h"
 #include "units/unit0/exploration/ai/AvatarGrill.h"
 #include "units/unit0/exploration/ai/AvatarPaseadorPerro.h"
 #include "units/unit0/exploration/ai/Barbacoa.h"
+#include "units/unit0/exploration/ai/Basura.h"
 #include "units/unit0/exploration/ai/Bomberos.h"
 #include "units/unit0/exploration/ai/Bus.h"
 #include "units/unit0/exploration/ai/Coche.h"
 #include "units/unit0/exploration/ai/ColegioPuerta.h"
 #include "units/unit0/exploration/ai/Correos.h"
 #include "units/unit0/exploration/ai/Pajaro.h"
+#include "units/unit0/exploration/animatics/AnimaticAmbulancia.h"
+#include "units/unit0/exploration/animatics/AnimaticBasurero.h"
 #include "units/unit0/exploration/animatics/AnimaticBomberos.h"
 #include "units/unit0/exploration/animatics/AnimaticCartero.h"
 #include "units/unit0/exploration/animatics/AnimaticColegio.h"
@@ -220,7 +224,12 @@ void ExplorationMap::placeAgents()
         agent->config(this, prefix);
         addObject(*agent);
     };
+    add(make<ai::AvatarSaltador>(), {});
+    add(make<ai::Ambulancia>(), {});
+    add(make<ai::AvatarParamedico>(), {});
     add(make<ai::AvatarPaseadorPerro>(), {});
+    add(make<ai::CamionBasura>(), {});
+    add(make<ai::AvatarBasurero>(), {});
     add(make<ai::Bus>(), {});
     add(make<ai::AvatarBus>(), {});
     for (const char* pupil : {"av_alumno01", "av_alumno02", "av_alumno03", "av_extra03", "av_extra04"}) {
@@ -253,7 +262,8 @@ void ExplorationMap::placeAnimatics()
 {
     // In the order a tap is offered to them.
     for (const Ref<Animatic>& animatic :
-         {Ref<Animatic>(make<animatics::AnimaticVeterinario>()), Ref<Animatic>(make<animatics::AnimaticCartero>()),
+         {Ref<Animatic>(make<animatics::AnimaticAmbulancia>()), Ref<Animatic>(make<animatics::AnimaticVeterinario>()),
+          Ref<Animatic>(make<animatics::AnimaticBasurero>()), Ref<Animatic>(make<animatics::AnimaticCartero>()),
           Ref<Animatic>(make<animatics::AnimaticColegio>()), Ref<Animatic>(make<animatics::AnimaticBomberos>())}) {
         animatic->setData(_commonData, _data);
         animatic->setMap(this);

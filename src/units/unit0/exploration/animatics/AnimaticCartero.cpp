@@ -1,7 +1,6 @@
 #include "units/unit0/exploration/animatics/AnimaticCartero.h"
 
 #include "units/unit0/exploration/ExplorationMap.h"
-#include "units/unit0/exploration/ai/Coche.h"
 #include "units/unit0/exploration/ai/Correos.h"
 #include "units/unit0/exploration/furnitures/BuzonCorreos.h"
 
@@ -24,8 +23,7 @@ void AnimaticCartero::config()
     _buzon = m.getObject<furnitures::BuzonCorreos>();
     _furgoneta = m.getObject<ai::FurgonetaCorreos>();
     _cartero = m.getObject<ai::AvatarCartero>();
-    _coche01 = m.getObject<ai::Coche01>();
-    _coche02 = m.getObject<ai::Coche02>();
+    _traffic.find(m);
 }
 
 void AnimaticCartero::onObjectTouchEvent(iso::IsoObject& object)
@@ -38,8 +36,7 @@ void AnimaticCartero::onObjectTouchEvent(iso::IsoObject& object)
 void AnimaticCartero::script()
 {
     // The road is the van's: the cars wait out of sight.
-    _coche01->setState(AIObject::STATE_NONE);
-    _coche02->setState(AIObject::STATE_NONE);
+    _traffic.hold();
     data().audio_vo_ce_bi_mailcarrier()->play();
     _furgoneta->setState(ai::FurgonetaCorreos::STATE_MARCHA);
     _furgoneta->move({{kLane, kFromY}, {kLane, kStopY}});
@@ -90,8 +87,7 @@ void AnimaticCartero::stop()
 {
     data().audio_furgoneta_correos_marcha_s()->stop(1);
     map().follow(nullptr);
-    _coche01->setState(AIObject::STATE_RESET);
-    _coche02->setState(AIObject::STATE_RESET);
+    _traffic.release();
     Animatic::stop();
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "units/unit0/exploration/Animatic.h"
+#include "units/unit0/exploration/animatics/Traffic.h"
 
 namespace units::unit0::exploration::ai {
 class AvatarCartero;
-class Coche01;
-class Coche02;
 class FurgonetaCorreos;
 }  // namespace units::unit0::exploration::ai
 namespace units::unit0::exploration::furnitures {
@@ -39,8 +38,7 @@ private:
     furnitures::BuzonCorreos* _buzon = nullptr;
     ai::FurgonetaCorreos* _furgoneta = nullptr;
     ai::AvatarCartero* _cartero = nullptr;
-    ai::Coche01* _coche01 = nullptr;
-    ai::Coche02* _coche02 = nullptr;
+    Traffic _traffic;
 };
 
 }  // namespace units::unit0::exploration::animatics

@@ -5,11 +5,11 @@
 
 namespace units::unit0::exploration::furnitures {
 
-/// A green bin at the roadside. Owned by the map.
-class CuboBasura : public Furniture {
+/// A garden's green bin: a place of the refuse collector's cut-scene. Owned by the map.
+class CuboBasura : public InteractiveFurniture {
 public:
     CuboBasura(const base::Ref<ExplorationData>& data, double x, double y)
-        : Furniture(data, data->animation_cubo_basura_n(), Piece{.x = x, .y = y, .width = 1, .height = 1})
+        : InteractiveFurniture(data, data->animation_cubo_basura_n(), Piece{.x = x, .y = y, .width = 1, .height = 1})
     {
     }
 };
