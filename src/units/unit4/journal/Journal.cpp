@@ -1,6 +1,9 @@
 #include "units/unit4/journal/Journal.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "kidora/Kidora.h"
@@ -25,8 +28,10 @@ namespace {
 constexpr int kCentreX = 512;
 constexpr int kCentreY = 384;
 constexpr double kHandGlide = 0.5;
-constexpr double kNameSilence = 0.5;  // between Mippo's two names
-constexpr double kBlinkStep = 0.5;    // a welcome-back prompt blinks once per half second of its line
+constexpr double kNameSilence = 0.5;
+constexpr double kFlipsFrom =
+    3;  // seconds into the make-a-page-first line at which go flips  // between Mippo's two names
+constexpr double kBlinkStep = 0.5;  // a welcome-back prompt blinks once per half second of its line
 
 shared::game::RunRecord& entryRecord()
 {
@@ -44,6 +49,21 @@ unsigned nextWelcomeBack()
     const unsigned which = record.counter - 1;
     record.counter = (which + 1) % 3 + 1;
     return which;
+}
+
+/// Loads what the index needs now: everything but the large backdrops and the book's six
+/// reward films, which load when they are first drawn.
+void loadFirstResources(JournalExtendedData& data)
+{
+    constexpr std::array<std::string_view, 9> kLater{"pb_scenario",    "pb_scenario04",  "pb_scenario_screen_05",
+                                                     "jp_good_job_01", "jp_good_job_02", "jp_good_job_03",
+                                                     "jp_good_job_04", "jp_good_job_05", "jp_good_job_06"};
+    data.loadResources(false, true, false, true);
+    for (const auto& atlas : data.getAtlases()) {
+        if (std::find(kLater.begin(), kLater.end(), atlas->id()) == kLater.end()) {
+            atlas->loadResources();
+        }
+    }
 }
 
 }  // namespace
@@ -80,7 +100,7 @@ void Journal::onAddedToStage()
     if (!_data) {
         _fromMenu = true;
         _data = base::make<JournalExtendedData>();
-        _data->loadResources(true, true, false, true);
+        loadFirstResources(*_data);
         music = _data->audio_musica_activity();
         music->setVolume(kMusicVolume);
         music->play(-1);
@@ -166,6 +186,7 @@ void Journal::setGuide(Guide guide)
 {
     _guide = guide;
     _delays.cancel(_toSecond);
+    _delays.cancel(_flip);
     _tutorialScript->stop(true);
     _idle.cancel();
     switch (guide) {
@@ -235,9 +256,8 @@ void Journal::playSecondTutorial()
     _go->setTouchable(false);
     auto& s = _tutorialScript->reset();
     s.layout(Mode::MODE_SKIP_TOP_LEFT);
-    s.async().audio(_data->audio_vo_tap_go_button());
-    flipGo(_data->audio_vo_tap_go_button()->duration());
-    s.wait();
+    const double goLine = _data->audio_vo_tap_go_button()->duration();
+    s.async().audio(_data->audio_vo_tap_go_button()).call([this, goLine] { flipGo(goLine); }).wait();
     s.call([this] {
          _go->setEnabled(true);
          _go->setTouchable(true);
@@ -265,18 +285,16 @@ void Journal::playHelp()
             .handTarget(base::ref(&kind.button()), kHandGlide, true)
             .call([&kind] { kind.setSelected(true, false); })
             .wait(line->duration());
-        s.async().audio(_data->audio_vo_fi_thentaponthegobutton());
-        flipGo(_data->audio_vo_fi_thentaponthegobutton()->duration());
-        s.wait();
+        const double goLine = _data->audio_vo_fi_thentaponthegobutton()->duration();
+        s.async().audio(_data->audio_vo_fi_thentaponthegobutton()).call([this, goLine] { flipGo(goLine); }).wait();
         s.handClick().handInvisible().call([this, &kind] {
             kind.setSelected(false);
             _go->setEnabled(false);
         });
     } else {
         s.handTarget(_go);
-        s.async().audio(_data->audio_vo_fi_whenyouareready());
-        flipGo(_data->audio_vo_fi_whenyouareready()->duration());
-        s.wait();
+        const double goLine = _data->audio_vo_fi_whenyouareready()->duration();
+        s.async().audio(_data->audio_vo_fi_whenyouareready()).call([this, goLine] { flipGo(goLine); }).wait();
         s.handInvisible().call([this] { _go->setEnabled(true); });
     }
     s.layout(Mode::MODE_HOME_LOCALE_HELP)
@@ -287,10 +305,18 @@ void Journal::playHelp()
 
 void Journal::flipGo(double seconds)
 {
-    // Called inside an async block: each flip is its own step at its time.
-    for (double t = 0; t + 1e-9 < seconds; t += kFlipStep) {
-        _tutorialScript->call([this] { _go->setEnabled(!_go->enabled()); }).wait(kFlipStep);
+    _delays.cancel(_flip);
+    const int flips = static_cast<int>(std::ceil(seconds / kFlipStep - 1e-9));
+    flipGoTimes(flips);
+}
+
+void Journal::flipGoTimes(int flips)
+{
+    if (flips <= 0) {
+        return;
     }
+    _go->setEnabled(!_go->enabled());
+    _flip = _delays.after(kFlipStep, [this, flips] { flipGoTimes(flips - 1); });
 }
 
 void Journal::playWelcomeBack()
@@ -352,18 +378,15 @@ void Journal::showMakeAPageFirst()
     const auto line = _data->audio_vo_fi_makeajournalpagefirst();
     auto& s = _tutorialScript->reset();
     s.layout(Mode::MODE_HOME_LOCALE_HELP | Mode::MODE_HAND);
-    s.async().audio(line);
-    s.wait(1)
-        .handPosition(kCentreX, kCentreY)
+    // The line plays on under the hand's way from kind to go; go flips for the rest of it.
+    s.async().audio(line).wait(1);
+    s.handPosition(kCentreX, kCentreY)
         .handVisible()
         .handTarget(base::ref(&kind.button()), kHandGlide, true)
         .call([&kind] { kind.setSelected(true, false); })
         .wait(1)
         .handTarget(_go, kHandGlide);
-    for (double t = 3; t + 1e-9 < line->duration(); t += kFlipStep) {
-        s.call([this] { _go->setEnabled(!_go->enabled()); }).wait(kFlipStep);
-    }
-    s.wait();
+    s.call([this, line] { flipGo(line->duration() - kFlipsFrom); }).wait(std::max(0.0, line->duration() - kFlipsFrom));
     s.handInvisible()
         .layout(Mode::MODE_HOME_LOCALE_HELP)
         .call([this, &kind, before] {
@@ -389,6 +412,7 @@ void Journal::skipGuide()
         _go->setEnabled(true);
     }
     _delays.cancel(_toSecond);
+    _delays.cancel(_flip);
     _guide = Guide::None;
     auto& s = _tutorialScript->reset();
     s.call([this] { setSceneTouchable(false); }).layout(Mode::MODE_HELP_HAND).handInverted(true).handHelp();
@@ -518,9 +542,7 @@ void Journal::onActionEvent(const velbric::ui::ActionEvent& event)
             .onFinish([this] { leaveTo({.screen = Next::Screen::FastPhotos}); })
             .play();
     } else if (tag == commonData().tag_common_home()) {
-        _disposeData = true;
-        setLeavingStops(shared::media::kAll);
-        leaveToMenu();
+        goHome();
     } else if (tag == commonData().tag_common_locale()) {
         switchLanguage();
     } else if (tag == commonData().tag_common_help()) {
@@ -530,6 +552,21 @@ void Journal::onActionEvent(const velbric::ui::ActionEvent& event)
     } else if (tag == commonData().tag_common_skip()) {
         skipGuide();
     }
+}
+
+void Journal::onBack()
+{
+    goHome();
+}
+
+void Journal::goHome()
+{
+    if (leaving()) {
+        return;
+    }
+    _disposeData = true;
+    setLeavingStops(shared::media::kAll);
+    leaveToMenu();
 }
 
 void Journal::pressGo()

@@ -55,6 +55,8 @@ public:
     void update(double seconds) override;
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
+    /// The device's Back leaves for the menu as home does, also while a tutorial hides home.
+    void onBack() override;
 
     // What the index stands at, for its tests.
     [[nodiscard]] Guide guide() const noexcept { return _guide; }
@@ -89,13 +91,16 @@ private:
     void unchoose();
     void pressGo();
     void leaveTo(Next next);
+    void goHome();
     void switchLanguage();
     /// A touch or a press while nothing is guided waits again; one during a welcome-back prompt
     /// cuts the prompt short.
     void noticeChild();
     void showButtonsAgain();
-    /// Inverts go's enabled flag every 0.2 s below `seconds`, in the tutorial's timeline.
+    /// Inverts go's enabled flag now and every 0.2 s after, once for each step of 0.2 s below
+    /// `seconds`, beside the line that plays.
     void flipGo(double seconds);
+    void flipGoTimes(int flips);
     void setSceneTouchable(bool touchable);
     [[nodiscard]] IndexButton* buttonOf(const velbric::core::Node* node);
 
@@ -116,6 +121,7 @@ private:
     base::Ref<common::Script> _tutorialScript;
     shared::game::Delays _delays{*this};
     shared::game::Delays::Id _toSecond = 0;
+    shared::game::Delays::Id _flip = 0;
     shared::game::IdleLadder _idle;
     std::optional<Next> _next;
 };
