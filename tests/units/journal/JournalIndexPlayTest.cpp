@@ -193,4 +193,51 @@ TEST_F(JournalIndexPlay, AStoredPageShowsItsStarAndGoOpensTheBookWhileNoPageAsks
     EXPECT_EQ(index().next()->feeling->tag(), "happy");
 }
 
+TEST_F(JournalIndexPlay, SkipEndsTheTutorialAndReturnsFromOtherScreensWelcomeTheChildBackInTurn)
+{
+    enter();
+    ASSERT_TRUE(waitFor([] { return index().guide() == Guide::Choose && index().chosen() != nullptr; }, 30));
+    tapNode(*index().commonLayout().skip_top_left());
+    EXPECT_EQ(index().chosen(), nullptr) << "the tutorial's choice is undone";
+    EXPECT_FALSE(index().buttons().at(Journal::kKindButton).selected());
+    run("wait 0.5");
+    EXPECT_TRUE(heard(sounds(), "vo_if_you_need_help"));
+    ASSERT_TRUE(free());
+    EXPECT_TRUE(index().commonLayout().home()->visible());
+
+    // Another journal screen hands the content back to a new index three times: the same data,
+    // nothing read again, and the three welcome-back prompts one after another.
+    const auto data = index().data();
+    const std::vector<std::string> prompts{"vo_okki_your_picture", "vo_fi_taponnotebookbutton", "vo_how_notebook"};
+    std::vector<std::size_t> heardAt;
+    for (int visit = 0; visit < 3; ++visit) {
+        Journal* before = &index();
+        index().leaveFor(base::make<Journal>(data));
+        ASSERT_TRUE(
+            waitFor([before] { return dynamic_cast<Journal*>(current()) != nullptr && current() != before; }, 5));
+        ASSERT_TRUE(waitFor([] { return index().touchable(); }, 5));
+        EXPECT_EQ(index().data(), data);
+        EXPECT_EQ(data->feelings().size(), 14U) << "the content lives on across the screens";
+        run("wait 0.5");
+        const auto ids = sounds();
+        for (std::size_t p = 0; p < prompts.size(); ++p) {
+            if (heard(ids, prompts[p])) {
+                heardAt.push_back(p);
+            }
+        }
+    }
+    ASSERT_EQ(heardAt.size(), 3U);
+    EXPECT_EQ(heardAt[1], (heardAt[0] + 1) % 3);
+    EXPECT_EQ(heardAt[2], (heardAt[1] + 1) % 3);
+    // A touch cuts the prompt short and every button shows whole again.
+    tapFeeling(2);
+    EXPECT_EQ(index().guide(), Guide::None);
+    for (const auto& button : index().buttons()) {
+        EXPECT_TRUE(button.button().visible());
+    }
+    EXPECT_EQ(index().book().alpha(), 1.0F);
+    EXPECT_EQ(index().fastPhotos().alpha(), 1.0F);
+    EXPECT_EQ(Journal::entries(), 1U) << "returns are not entries from the menu";
+}
+
 }  // namespace
