@@ -138,6 +138,20 @@ TEST_F(JournalIndexPlay, AStoredPageShowsItsStarAndGoOpensTheBookWhileNoPageAsks
         EXPECT_FALSE(button.star().visible()) << button.feeling().tag();
     }
     EXPECT_FALSE(index().hasJournalPages());
+    // Go before any choice asks for one; help then shows kind and go, and leaves no choice behind.
+    sounds();
+    tapNode(index().go());
+    run("wait 0.5");
+    EXPECT_TRUE(heard(sounds(), "vo_fi_firstchoose"));
+    ASSERT_TRUE(free());
+    tapNode(*index().commonLayout().help());
+    ASSERT_TRUE(waitFor([] { return index().buttons().at(Journal::kKindButton).selected(); }, 3))
+        << "the hand taps kind";
+    ASSERT_TRUE(free());
+    EXPECT_TRUE(heard(sounds(), "vo_fi_thentaponthegobutton"));
+    EXPECT_FALSE(index().buttons().at(Journal::kKindButton).selected());
+    EXPECT_EQ(index().chosen(), nullptr);
+    EXPECT_FALSE(index().go().enabled());
     // The book without pages: the hand shows kind and go, and the chosen feeling comes back.
     tapFeeling(10);
     run("wait 3");
