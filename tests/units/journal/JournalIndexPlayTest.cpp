@@ -147,6 +147,7 @@ TEST_F(JournalIndexPlay, AStoredPageShowsItsStarAndGoOpensTheBookWhileNoPageAsks
     tapNode(*index().commonLayout().help());
     ASSERT_TRUE(waitFor([] { return index().buttons().at(Journal::kKindButton).selected(); }, 3))
         << "the hand taps kind";
+    shot("journal_index_help");
     ASSERT_TRUE(free());
     EXPECT_TRUE(heard(sounds(), "vo_fi_thentaponthegobutton"));
     EXPECT_FALSE(index().buttons().at(Journal::kKindButton).selected());
