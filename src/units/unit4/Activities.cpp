@@ -9,7 +9,8 @@ using shared::menu::make;
 
 // The buttons and their lines come from the menu's scene file; a button without a maker here is
 // not built yet: it is dimmed and takes no touches.
-// activity (journal::Journal): not built yet
+// activity (journal::Journal): the index of feelings is built; dimmed until the photo booth, the
+// book of pages and fast photos that it opens are built
 constinit const Unit::Activities Unit::kActivities{
     .game = &make<feelingsgame::Game>,
     .wordmachine = &make<wordmachine::WordMachine>,

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Ref.h"
+#include "units/unit4/journal/Feeling.h"
+#include "units/unit4/journal/JournalData.h"
+
+namespace units::unit4::journal {
+
+/// The journal's content and what it knows of the fourteen feelings: the scene file's bindings,
+/// with a record per feeling (in the order of the file's tags) and the narration of each sticker.
+/// One is made when the child opens the journal from the unit menu and is handed from screen to
+/// screen; the index releases it, pages first, when the child goes home.
+class JournalExtendedData : public JournalData {
+public:
+    /// `folder` is the journal folder in private storage; empty: the device's own.
+    explicit JournalExtendedData(std::optional<std::string> locale = std::nullopt, bool load = true,
+                                 std::string folder = {});
+
+    [[nodiscard]] std::vector<Feeling>& feelings() noexcept { return _feelings; }
+    [[nodiscard]] const std::vector<Feeling>& feelings() const noexcept { return _feelings; }
+    /// The record of `tag`; none for a tag of no feeling.
+    [[nodiscard]] Feeling* getFeeling(std::string_view tag);
+    /// The narration of a sticker ("sticker_angry_01"); throws `base::Error` for a name that is
+    /// not one of the 48 stickers.
+    [[nodiscard]] base::Ref<velbric::assets::Audio> getStickerAudio(std::string_view sticker) const;
+    /// The journal folder in the device's private storage.
+    [[nodiscard]] static std::string deviceFolder();
+
+    void onDispose() override;
+
+private:
+    std::vector<Feeling> _feelings;
+};
+
+}  // namespace units::unit4::journal

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "units/shared/RunMemory.h"
+#include "units/shared/UnitScene.h"
+#include "units/shared/game/RunRecord.h"
+#include "units/support/DriveStage.h"
+#include "units/unit4/journal/FeelingPage.h"
+#include "units/unit4/journal/Journal.h"
+#include "velbric/core/Game.h"
+#include "velbric/ui/Button.h"
+
+namespace {
+
+using units::unit4::journal::FeelingPage;
+using units::unit4::journal::Journal;
+using Guide = Journal::Guide;
+using Screen = Journal::Next::Screen;
+
+/// The journal's index played by touches on the simulated device, on unit 4's built content.
+/// Its menu button stays dimmed until the booth stands, so the play opens it from the menu as
+/// the button will.
+class JournalIndexPlay : public units_testing::DriveStage {
+protected:
+    void SetUp() override
+    {
+        DriveStage::SetUp();
+        units::shared::RunMemory::resetAll();
+        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit4",
+                                                  storage / "unit4");
+        startProgram({.seed = 5});
+    }
+    void enter()
+    {
+        run("open 4");
+        ASSERT_TRUE(waitFor([] { return current() != nullptr && current()->touchable(); }, 20));
+        dynamic_cast<units::shared::UnitScene&>(*current()).leaveFor(base::make<Journal>());
+        ASSERT_TRUE(waitFor([] { return dynamic_cast<Journal*>(current()) != nullptr; }, 5));
+        run("log");
+    }
+    static Journal& index() { return dynamic_cast<Journal&>(*current()); }
+    /// The ids of the sounds started since the last call, in order.
+    std::vector<std::string> sounds()
+    {
+        std::vector<std::string> ids;
+        const auto log = run("log");
+        for (const auto& event : log["events"]) {
+            if (event["kind"] == "audio") {
+                ids.push_back(event["id"].get<std::string>());
+            }
+        }
+        return ids;
+    }
+    static bool heard(const std::vector<std::string>& ids, const std::string& id)
+    {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    }
+    /// Waits until the index is in free play and takes touches.
+    bool free(double seconds = 30)
+    {
+        return waitFor([] { return index().guide() == Guide::None && index().touchable(); }, seconds);
+    }
+    void tapFeeling(int i) { tapNode(index().buttons().at(i).button()); }
+};
+
+TEST_F(JournalIndexPlay, TheFirstVisitShowsTheWayThenTheChildChoosesInBothLanguagesAndGoes)
+{
+    enter();
+    ASSERT_TRUE(waitFor([] { return index().guide() == Guide::Choose; }, 30)) << "after the introduction";
+    EXPECT_TRUE(heard(sounds(), "vo_fi_bymakinganotebook"));
+    EXPECT_EQ(Journal::entries(), 1U);
+    // The child takes over in the first tutorial's window: the hand chose kind, the child proud.
+    ASSERT_TRUE(waitFor([] { return index().chosen() != nullptr && index().guide() == Guide::Choose; }, 20));
+    ASSERT_TRUE(waitFor([this] { return heard(sounds(), "vo_you_try"); }, 20));
+    tapFeeling(Journal::kProudButton);
+    EXPECT_EQ(&index().chosen()->feeling(), index().data()->getFeeling("proud"));
+    ASSERT_TRUE(waitFor([] { return index().guide() == Guide::Go; }, 10)) << "after proud's two names";
+    // The second tutorial: go flips with its line, then takes the child's press.
+    ASSERT_TRUE(waitFor([] { return index().go().enabled() && index().go().touchable(); }, 15));
+    shot("journal_index_tutorial");
+    tapNode(index().go());
+    ASSERT_TRUE(waitFor([] { return index().next().has_value(); }, 10)) << "after Mippo's laugh";
+    EXPECT_EQ(index().next()->screen, Screen::Booth) << "proud has no page yet";
+    EXPECT_EQ(index().next()->feeling->tag(), "proud");
+    ASSERT_TRUE(free());
+
+    // Free play: a tap chooses, Mippo says the name in English then Spanish; another tap moves on.
+    sounds();
+    tapFeeling(6);
+    EXPECT_TRUE(index().buttons().at(6).selected());
+    EXPECT_FALSE(index().buttons().at(Journal::kProudButton).selected());
+    run("wait 4");
+    const auto happy = sounds();
+    ASSERT_TRUE(heard(happy, "mvo_happy_en") && heard(happy, "mvo_happy_es"));
+    EXPECT_LT(std::find(happy.begin(), happy.end(), "mvo_happy_en"),
+              std::find(happy.begin(), happy.end(), "mvo_happy_es"));
+    shot("journal_index_en");
+
+    // The language button: the settings follow, and the names come Spanish first.
+    tapNode(*index().commonLayout().getNodeByTag("common_locale"));
+    EXPECT_EQ(velbric::core::Game::instance()->locale(), "es");
+    run("wait 3");
+    EXPECT_TRUE(heard(sounds(), "vo_fi_language"));
+    tapFeeling(13);
+    run("wait 4");
+    const auto worried = sounds();
+    ASSERT_TRUE(heard(worried, "mvo_worried_en") && heard(worried, "mvo_worried_es"));
+    EXPECT_LT(std::find(worried.begin(), worried.end(), "mvo_worried_es"),
+              std::find(worried.begin(), worried.end(), "mvo_worried_en"));
+    shot("journal_index_es");
+
+    // Home leaves for the menu and lets the content go; the next visit reads it anew, without
+    // the tutorial.
+    auto data = index().data();
+    tapNode(*index().commonLayout().home());
+    ASSERT_TRUE(waitFor([] { return current() != nullptr && dynamic_cast<Journal*>(current()) == nullptr; }, 5));
+    EXPECT_TRUE(data->feelings().empty() || data->getStrings().empty()) << "the content was released";
+    data = nullptr;
+    ASSERT_TRUE(waitFor([] { return current()->touchable(); }, 20));
+    dynamic_cast<units::shared::UnitScene&>(*current()).leaveFor(base::make<Journal>());
+    ASSERT_TRUE(waitFor([] { return dynamic_cast<Journal*>(current()) != nullptr; }, 5));
+    ASSERT_TRUE(free());
+    EXPECT_TRUE(heard(sounds(), "vo_fi_letsmakemorepages"));
+    EXPECT_EQ(Journal::entries(), 2U);
+}
+
+TEST_F(JournalIndexPlay, AStoredPageShowsItsStarAndGoOpensTheBookWhileNoPageAsksForOneFirst)
+{
+    // Not the first visit of the run: no tutorial.
+    units::shared::game::RunRecord::of(4, "journal").counter = 1;
+    enter();
+    ASSERT_TRUE(free());
+    for (const auto& button : index().buttons()) {
+        EXPECT_FALSE(button.star().visible()) << button.feeling().tag();
+    }
+    EXPECT_FALSE(index().hasJournalPages());
+    // Go before any choice asks for one; help then shows kind and go, and leaves no choice behind.
+    sounds();
+    tapNode(index().go());
+    run("wait 0.5");
+    EXPECT_TRUE(heard(sounds(), "vo_fi_firstchoose"));
+    ASSERT_TRUE(free());
+    tapNode(*index().commonLayout().help());
+    ASSERT_TRUE(waitFor([] { return index().buttons().at(Journal::kKindButton).selected(); }, 3))
+        << "the hand taps kind";
+    shot("journal_index_help");
+    ASSERT_TRUE(free());
+    EXPECT_TRUE(heard(sounds(), "vo_fi_thentaponthegobutton"));
+    EXPECT_FALSE(index().buttons().at(Journal::kKindButton).selected());
+    EXPECT_EQ(index().chosen(), nullptr);
+    EXPECT_FALSE(index().go().enabled());
+    // The book without pages: the hand shows kind and go, and the chosen feeling comes back.
+    tapFeeling(10);
+    run("wait 3");
+    sounds();
+    tapNode(index().book());
+    run("wait 0.5");
+    EXPECT_TRUE(heard(sounds(), "vo_fi_makeajournalpagefirst"));
+    EXPECT_FALSE(index().touchable());
+    ASSERT_TRUE(free());
+    EXPECT_TRUE(index().buttons().at(10).selected());
+    EXPECT_FALSE(index().buttons().at(Journal::kKindButton).selected());
+    EXPECT_TRUE(index().go().enabled());
+
+    // Help with a feeling chosen points at go; doing nothing brings help after 7 s, then 12 s.
+    tapNode(*index().commonLayout().help());
+    ASSERT_TRUE(waitFor([] { return index().guide() == Guide::Help; }, 1));
+    run("wait 0.5");
+    EXPECT_TRUE(heard(sounds(), "vo_fi_whenyouareready"));
+    ASSERT_TRUE(free());
+    run("wait 6.5");
+    EXPECT_EQ(index().guide(), Guide::None);
+    run("wait 1");
+    EXPECT_EQ(index().guide(), Guide::Help) << "7 s after the last help";
+    ASSERT_TRUE(free());
+    run("wait 11.5");
+    EXPECT_EQ(index().guide(), Guide::None);
+    run("wait 1");
+    EXPECT_EQ(index().guide(), Guide::Help) << "12 s for the second prompt";
+    ASSERT_TRUE(free());
+
+    // A page kept for happy: after leaving and coming back from the menu it shows its star, and
+    // go on happy leads to the book at its page.
+    {
+        FeelingPage page(index().data()->feelings().at(6).page().file().substr(
+                             0, index().data()->feelings().at(6).page().file().rfind('/')),
+                         "happy");
+        ASSERT_TRUE(page.save(1));
+    }
+    tapNode(*index().commonLayout().home());
+    ASSERT_TRUE(waitFor([] { return current() != nullptr && dynamic_cast<Journal*>(current()) == nullptr; }, 5));
+    ASSERT_TRUE(waitFor([] { return current()->touchable(); }, 20));
+    dynamic_cast<units::shared::UnitScene&>(*current()).leaveFor(base::make<Journal>());
+    ASSERT_TRUE(waitFor([] { return dynamic_cast<Journal*>(current()) != nullptr; }, 5));
+    ASSERT_TRUE(free());
+    EXPECT_TRUE(index().hasJournalPages());
+    EXPECT_TRUE(index().buttons().at(6).star().visible());
+    EXPECT_FALSE(index().buttons().at(7).star().visible());
+    shot("journal_index_star");
+    tapFeeling(6);
+    tapNode(index().go());
+    ASSERT_TRUE(waitFor([] { return index().next().has_value(); }, 10));
+    EXPECT_EQ(index().next()->screen, Screen::Pages);
+    EXPECT_EQ(index().next()->feeling->tag(), "happy");
+}
+
+TEST_F(JournalIndexPlay, SkipEndsTheTutorialAndReturnsFromOtherScreensWelcomeTheChildBackInTurn)
+{
+    enter();
+    ASSERT_TRUE(waitFor([] { return index().guide() == Guide::Choose && index().chosen() != nullptr; }, 30));
+    tapNode(*index().commonLayout().skip_top_left());
+    EXPECT_EQ(index().chosen(), nullptr) << "the tutorial's choice is undone";
+    EXPECT_FALSE(index().buttons().at(Journal::kKindButton).selected());
+    run("wait 0.5");
+    EXPECT_TRUE(heard(sounds(), "vo_if_you_need_help"));
+    ASSERT_TRUE(free());
+    EXPECT_TRUE(index().commonLayout().home()->visible());
+
+    // Another journal screen hands the content back to a new index three times: the same data,
+    // nothing read again, and the three welcome-back prompts one after another.
+    const auto data = index().data();
+    const std::vector<std::string> prompts{"vo_okki_your_picture", "vo_fi_taponnotebookbutton", "vo_how_notebook"};
+    std::vector<std::size_t> heardAt;
+    for (int visit = 0; visit < 3; ++visit) {
+        Journal* before = &index();
+        index().leaveFor(base::make<Journal>(data));
+        ASSERT_TRUE(
+            waitFor([before] { return dynamic_cast<Journal*>(current()) != nullptr && current() != before; }, 5));
+        ASSERT_TRUE(waitFor([] { return index().touchable(); }, 5));
+        EXPECT_EQ(index().data(), data);
+        EXPECT_EQ(data->feelings().size(), 14U) << "the content lives on across the screens";
+        run("wait 0.5");
+        const auto ids = sounds();
+        for (std::size_t p = 0; p < prompts.size(); ++p) {
+            if (heard(ids, prompts[p])) {
+                heardAt.push_back(p);
+            }
+        }
+    }
+    ASSERT_EQ(heardAt.size(), 3U);
+    EXPECT_EQ(heardAt[1], (heardAt[0] + 1) % 3);
+    EXPECT_EQ(heardAt[2], (heardAt[1] + 1) % 3);
+    // A touch cuts the prompt short and every button shows whole again.
+    tapFeeling(2);
+    EXPECT_EQ(index().guide(), Guide::None);
+    for (const auto& button : index().buttons()) {
+        EXPECT_TRUE(button.button().visible());
+    }
+    EXPECT_EQ(index().book().alpha(), 1.0F);
+    EXPECT_EQ(index().fastPhotos().alpha(), 1.0F);
+    EXPECT_EQ(Journal::entries(), 1U) << "returns are not entries from the menu";
+}
+
+}  // namespace
