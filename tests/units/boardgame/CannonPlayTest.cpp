@@ -87,10 +87,10 @@ TEST_F(CannonPlay, LevelOneAdditionForgivesTheFirstWrongCardAndTheRightOneWinsAT
     intoTheCannon(card(challenge->round().question().answer()));
     EXPECT_TRUE(challenge->round().outcome().decided());
     EXPECT_TRUE(challenge->round().right());
-    // Help after the shot is not heard: no pause, no second ending.
-    const int helps = board->helps;
+    // Help after the shot is not heard: no hint, no clock, no second ending.
     pressHelp();
-    EXPECT_EQ(board->helps, helps);
+    EXPECT_FALSE(challenge->hinting());
+    EXPECT_FALSE(challenge->round().outcome().clockRuns());
     run(3);
     ASSERT_NE(challenge->film(), nullptr);
     shot("cannon_good_landing");
@@ -103,7 +103,11 @@ TEST_F(CannonPlay, SubtractionOnLevelTwoFiresAtTheFirstWrongCardAndTheFilmShowsT
     ASSERT_NO_FATAL_FAILURE(open(2, false));
     EXPECT_EQ(challenge->seconds(), 45);
     EXPECT_EQ(challenge->round().question().operation, Operation::Rest);
-    intoTheCannon(card(0));
+    // Seven seconds of clock without a touch bring the hand, and the clock waits for it.
+    run(Cannon::kIdleSeconds + 0.2);
+    EXPECT_TRUE(challenge->hinting());
+    EXPECT_NEAR(challenge->secondsLeft(), 45 - Cannon::kIdleSeconds, 0.2);
+    intoTheCannon(card(0));  // A card picked up puts the hint away.
     EXPECT_TRUE(challenge->round().outcome().decided());
     EXPECT_FALSE(challenge->round().right());
     run(6);
@@ -117,20 +121,25 @@ TEST_F(CannonPlay, TheClockRunningOutGivesNothingAndHelpAfterItIsNotHeard)
 {
     ASSERT_NO_FATAL_FAILURE(open(3, true));
     EXPECT_EQ(challenge->seconds(), 10);
-    pressHelp();  // While answering, help is heard and stops the clock.
-    EXPECT_EQ(board->helps, 1);
+    tapTagged(challenge->commonData()
+                  .tag_common_help()
+                  .c_str());  // While answering, help shows a card going in and holds the clock.
+    EXPECT_TRUE(challenge->hinting());
     const double left = challenge->secondsLeft();
     run(1);
     EXPECT_EQ(challenge->secondsLeft(), left);
-    for (int i = 0; i < 100 && board->inHelp(); ++i) {
+    shot("cannon_hint");
+    for (int i = 0; i < 100 && challenge->hinting(); ++i) {
         run(0.1);
     }
-    run(10.5);
+    EXPECT_FALSE(challenge->hinting());
+    for (int i = 0; i < 300 && !challenge->round().outcome().decided(); ++i) {
+        run(0.1);  // The idle hints hold the clock now and then.
+    }
     EXPECT_TRUE(challenge->round().outcome().decided());
     EXPECT_EQ(challenge->secondsLeft(), 0);
-    const int helps = board->helps;
     pressHelp();
-    EXPECT_EQ(board->helps, helps);
+    EXPECT_FALSE(challenge->hinting());
     ASSERT_NO_FATAL_FAILURE(backOnTheBoard());
     EXPECT_EQ(board->link.takeTrophies(), 0);
 }

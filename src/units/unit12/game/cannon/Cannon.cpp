@@ -160,6 +160,7 @@ void Cannon::onAddedToStage()
     addNode(_layout);
     _layout->setMode(shared::common::CommonLayout::MODE_HELP);
     setButtonsListener(this);
+    _tutorial = base::make<shared::common::Script>(this, _layout);
 
     auto music = data().audio_music_cannon();
     music->setVolume(kMusicVolume);
@@ -226,14 +227,77 @@ void Cannon::askQuestion()
             later(kCardsApart * static_cast<double>(i), [card = _cards[i]] { card->setVisible(true); });
         }
         _cardsOut = true;
-        say({data().audio_vo_gm30_moveyouranswerintocannon()}, [this] { _round.startAnswering(); });
+        demonstrate();
     });
+}
+
+void Cannon::demonstrate()
+{
+    // The hand carries a card from the dock to the cannon while Mippo asks for it; the clock
+    // starts when it is over.
+    _tutorial->reset();
+    _tutorial->wait(1)
+        .handPosition(865, 284)
+        .handVisible()
+        .wait(0.8)
+        .async()
+        .audio(data().audio_vo_gm30_moveyouranswerintocannon())
+        .handMove(402, 454, 1)
+        .wait(3.5)
+        .onFinish([this] { hintOver(); })
+        .play();
+}
+
+void Cannon::idleHint()
+{
+    _hinting = true;
+    shared::stopMedia(shared::media::kVoices);
+    _clock->stop();
+    const auto& card = _cards.at(static_cast<std::size_t>(velbric::math::MathUtil::random(0, 2)));
+    _tutorial->reset();
+    _tutorial->handPosition(1050, 278)
+        .handVisible()
+        .async()
+        .audio(data().audio_vo_gm30_moveyouranswerintocannon())
+        .handTarget(card, 0.6)
+        .wait(1.5)
+        .handMove(static_cast<int>(kSensorX), static_cast<int>(kSensorY), 1)
+        .wait(1.5)
+        .onFinish([this] { hintOver(); })
+        .play();
+}
+
+void Cannon::peekHint()
+{
+    _hinting = true;
+    _clock->stop();
+    _tutorial->reset();
+    _tutorial->handPosition(668, 618)
+        .handVisible()
+        .async()
+        .audio(data().audio_vo_gm37_tapheretopeakinside())
+        .handMove(static_cast<int>(kSensorX), static_cast<int>(kSensorY), 1)
+        .wait(2.5)
+        .onFinish([this] { hintOver(); })
+        .play();
+}
+
+void Cannon::hintOver()
+{
+    _hinting = false;
+    _idle = kIdleSeconds;
+    _round.startAnswering();
 }
 
 void Cannon::update(double seconds)
 {
     Base::update(seconds);
-    if (!_round.outcome().clockRuns() || board().inHelp()) {
+    if (!_round.outcome().clockRuns() || _hinting || board().inHelp()) {
+        return;
+    }
+    _idle -= seconds;
+    if (_idle <= 0 && _drag.node() == nullptr) {
+        idleHint();
         return;
     }
     _left = std::max(0.0, _left - seconds);
@@ -251,9 +315,14 @@ void Cannon::onTouchEvent(velbric::core::TouchEvent& event)
         return;
     }
     if (touch.isBegan()) {
+        _idle = kIdleSeconds;
         for (velbric::core::Node* node = touch.node(); node != nullptr; node = node->parent()) {
             for (const auto& card : _cards) {
                 if (card.get() == node && card->visible()) {
+                    if (_hinting) {
+                        _tutorial->stop(true);
+                        hintOver();
+                    }
                     _drag.pickUp(card, touch, shared::Follow::AtFinger);
                     return;
                 }
@@ -310,6 +379,7 @@ void Cannon::retry()
 void Cannon::fire(int number)
 {
     cancelLater();
+    _tutorial->stop(true);
     shared::stopMedia(shared::media::kVoices);
     _clock->stop();
     _layout->setMode(shared::common::CommonLayout::MODE_NONE);
@@ -356,6 +426,8 @@ void Cannon::timeUp()
         return;
     }
     cancelLater();
+    _tutorial->stop(true);
+    _hinting = false;
     shared::stopMedia(shared::media::kVoices);
     _clock->setPercentage(0);
     _clock->stop();
@@ -374,11 +446,15 @@ void Cannon::onActionEvent(const velbric::ui::ActionEvent& event)
     }
     // Help belongs to the answering: after the shot or the time-out it is not heard, so it can
     // neither start the clock again nor lead to a second ending.
-    if (!_round.outcome().helpAllowed() || board().inHelp()) {
+    // Before the cards are out the story is still being told, and there is nothing to show yet.
+    if (!_round.outcome().helpAllowed() || !_cardsOut || _hinting) {
         return;
     }
-    board().help(
-        {_cardsOut ? data().audio_vo_gm30_moveyouranswerintocannon() : data().audio_vo_gm37_tapheretopeakinside()});
+    if (board().config().level >= 3) {
+        idleHint();
+    } else {
+        peekHint();
+    }
 }
 
 void Cannon::say(std::vector<Audio> lines, std::function<void()> then)
@@ -412,6 +488,10 @@ void Cannon::cancelLater()
 void Cannon::onDispose()
 {
     cancelLater();
+    if (_tutorial) {
+        _tutorial->stop(true, false);
+        _tutorial = nullptr;
+    }
     if (_filmLayer) {
         _filmLayer->stop();
     }

@@ -11,6 +11,7 @@
 #include "units/shared/boardgame/BoardChallenge.h"
 #include "units/shared/boardgame/ChallengeClock.h"
 #include "units/shared/common/CommonLayout.h"
+#include "units/shared/common/Script.h"
 #include "units/unit12/KidoraScene.h"
 #include "units/unit12/game/cannon/CannonData.h"
 #include "units/unit12/game/cannon/CannonRules.h"
@@ -43,6 +44,8 @@ public:
     /// From the shot to the fade into the trophy screen, and from a time-out to it.
     static constexpr double kAfterShot = 10;
     static constexpr double kAfterTimeUp = 5;
+    /// Running clock without a touch before the hand shows a card going into the cannon.
+    static constexpr double kIdleSeconds = 7;
 
     Cannon(base::Ref<kidora::KidoraScene> root, base::Ref<CannonData> kept, bool firstVisit = true);
 
@@ -57,6 +60,8 @@ public:
     [[nodiscard]] int inside() const;
     /// The result film chosen, once the cannon has fired.
     [[nodiscard]] velbric::assets::VideoTexture* film() const { return _film; }
+    /// A hint (the idle hint or the help) is showing, and the clock waits for it.
+    [[nodiscard]] bool hinting() const { return _hinting; }
 
     void update(double seconds) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
@@ -70,6 +75,10 @@ private:
     void tellTheStory();
     void moveMartians(int left);
     void askQuestion();
+    void demonstrate();
+    void idleHint();
+    void peekHint();
+    void hintOver();
     void dropped(velbric::core::Node& card);
     void retry();
     void fire(int number);
@@ -86,6 +95,9 @@ private:
     double _left;
     bool _built = false;
     bool _cardsOut = false;
+    bool _hinting = false;
+    double _idle = kIdleSeconds;
+    base::Ref<shared::common::Script> _tutorial;
     base::Ref<velbric::core::NodeGroup> _screen;
     base::Ref<velbric::core::NodeGroup> _inside;
     base::Ref<velbric::core::NodeGroup> _walkers;
