@@ -131,6 +131,7 @@ void Cannon::onAddedToStage()
     _screen = screen1;
     auto cannon = screen1->groupcannon();
     _cannon = shared::requiredChild<velbric::ui::SequenceNode>(*cannon, "cannon", kClassName);
+    _cannon->setState(CannonData::SEQUENCE_CANNON_STATE_IDDLE, -1);
     _inside = cannon->containeraliens();
     _sensor = cannon->groupsensor();
     _walkers = screen1->g_aliens_in();
