@@ -2,12 +2,15 @@
 
 #include "units/unit12/common/CommonData.h"
 #include "units/unit12/game/CertificateScene.h"
+#include "units/unit12/game/cannon/Cannon.h"
 #include "units/unit12/game/common/GameData.h"
 
 namespace units::unit12::game {
 
 namespace {
 
+using shared::boardgame::Challenge;
+using shared::boardgame::ChallengeStart;
 using shared::boardgame::Draw;
 using shared::boardgame::Plan;
 using Data = common::GameData;
@@ -23,10 +26,21 @@ base::Ref<kidora::KidoraScene> certificate(base::Ref<shared::boardgame::BoardGam
     return base::make<CertificateScene>(std::move(root), std::move(ranking));
 }
 
+base::Ref<kidora::KidoraScene> cannon(const ChallengeStart& start)
+{
+    return base::make<cannon::Cannon>(start.root, base::cast<cannon::CannonData>(start.kept), start.tile.firstVisit);
+}
+
+constexpr auto kChallenges = [] {
+    std::array<shared::boardgame::ChallengeMaker, shared::boardgame::BoardRow::kChallenges> makers{};
+    makers.at(static_cast<std::size_t>(Challenge::Cannon)) = &cannon;
+    return makers;
+}();
+
 }  // namespace
 
 // The tile sequence's states: cannon 0, number coaster 1, water slide 2, finish 3. The rides'
-// scenes are not in the program yet, so no challenge has a maker.
+// scenes are not in the program yet, so only the cannon has a maker.
 const shared::boardgame::BoardRow kBoardRow{
     .unit = 12,
     .common = []() -> base::Ref<velbric::core::SceneData> { return base::make<unit12::common::CommonData>(); },
@@ -34,6 +48,7 @@ const shared::boardgame::BoardRow kBoardRow{
     .plan = &plan,
     //         Identify Climbing Crawling Hopping Kicking Swimming Tossing Cannon Coaster Slide Finish
     .tileState = {-1, -1, -1, -1, -1, -1, -1, 0, 1, 2, 3},
+    .challenges = kChallenges,
     .menuMusic = Data::AUDIO_MUSIC_MENU,
     .boardMusic = Data::AUDIO_MUSIC_TABLERO,
     .bell = Data::AUDIO_SFX_CARNIVALBELL,
