@@ -999,5 +999,62 @@ TEST_F(DragPlay, SourSaltyAndSpicyGoToTheirFriendsByTheBordersAndPayOffWithoutTh
     ASSERT_TRUE(waitForStep(Activity::Step::Index, 26));
 }
 
+TEST_F(DragPlay, SourSaltyAndSpicyHintPointsAtTheDockAndTheSpanishPepperWaitsThreeSeconds)
+{
+    open("es");
+    tapSense("taste");
+    ASSERT_TRUE(waitForStep(Activity::Step::Dock, 60));
+    run("wait 1");
+    tapNode(*activity().menu()->dock()->dock_taste()->taste_salty_sour_spicy());
+    ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
+    ASSERT_TRUE(waitFor([&] { return activity().commonLayout()->skip_top_left()->visible(); }, 30));
+    tapCommon(activity().commonLayout()->skip_top_left());
+    ASSERT_TRUE(nextFood(nullptr));
+    auto& layout = *dragScreen().layout();
+
+    // Left alone: the hint's own line, the hand on the help button, then the dock out and in.
+    forget();
+    run("wait 8.5");
+    EXPECT_NE(find("vo_ex16_soursaltyspicy_idle"), nullptr);
+    EXPECT_EQ(find("vo_ex17_soursaltyspicy_instructions"), nullptr);
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex16_tapheretoexploreothertastes") != nullptr; }, 40));
+    EXPECT_GT(find("vo_ex16_tapheretoexploreothertastes")->time - find("vo_ex11_taponthisbuttonforhelp")->time, 7);
+    ASSERT_TRUE(waitFor([&] { return activity().dockShowed(); }, 3)) << "the dock slides in";
+    ASSERT_TRUE(waitFor([&] { return !activity().dockShowed(); }, 3)) << "and out again";
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex11_ortapheretogoback") != nullptr; }, 3));
+    // The dock slides over Bommi's plate: the food is the child's again once it is gone.
+    ASSERT_TRUE(waitFor([&] { return activity().menu()->dock()->dock_taste()->x() >= 1024; }, 2));
+
+    // Every food to its friend; free play once the payoff's first part is over.
+    const std::map<std::string, float> middle{{"sour", 256}, {"salty", 581}, {"spicy", 837}};
+    for (int n = 0; n < 8; ++n) {
+        auto* food = dragScreen().current();
+        dragFoodTo(middle.at(std::string(food->tag())));
+        if (n < 7) {
+            ASSERT_TRUE(nextFood(food));
+        }
+    }
+    EXPECT_EQ(dragScreen().placed(), 8);
+    ASSERT_TRUE(waitFor([&] { return layout.touchable(); }, 16));
+    run("wait 4");
+
+    // In Spanish the sour and salty words come at once, the pepper's three seconds after the tap.
+    const auto first = [&](std::string_view area) -> velbric::core::Node& {
+        return dynamic_cast<velbric::core::NodeGroup&>(*layout.getNodeById(area)).getNodeAt(0);
+    };
+    for (std::string_view area : {"left_area", "center_area", "right_area"}) {
+        tapNode(first(area));  // the friend's line
+        run("wait 5");
+        forget();
+        tapNode(first(area));
+        const double tapped = now();
+        run("wait 4");
+        ASSERT_EQ(said("vo_ex17_").size(), 1U) << area;
+        const auto* word = find(said("vo_ex17_").front());
+        EXPECT_TRUE(word->id.ends_with("_spn")) << word->id;
+        EXPECT_NEAR(word->time - tapped, area == "right_area" ? 3 : 0, 0.1) << area;
+    }
+}
+
 }  // namespace
 }  // namespace senses_testing
