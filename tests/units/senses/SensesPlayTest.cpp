@@ -1056,5 +1056,37 @@ TEST_F(DragPlay, SourSaltyAndSpicyHintPointsAtTheDockAndTheSpanishPepperWaitsThr
     }
 }
 
+TEST_F(DragPlay, SourSaltyAndSpicyLeftHalfwayByBackOrTheBackKeyAndThenHome)
+{
+    open();
+    const auto openPair = [&] {
+        tapSense("taste");
+        ASSERT_TRUE(waitForStep(Activity::Step::Dock, 60));
+        run("wait 1");
+        tapNode(*activity().menu()->dock()->dock_taste()->taste_salty_sour_spicy());
+        ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
+        ASSERT_TRUE(waitFor([&] { return activity().commonLayout()->skip_top_left()->visible(); }, 30));
+        tapCommon(activity().commonLayout()->skip_top_left());
+        ASSERT_TRUE(nextFood(nullptr));
+    };
+    // Back with a food just dropped by Mippo, whose answers may still be on their way.
+    openPair();
+    dragFoodTo(837);
+    tapCommon(activity().commonLayout()->back());
+    ASSERT_TRUE(waitForStep(Activity::Step::Index, 1));
+    EXPECT_EQ(activity().screen(), nullptr);
+    run("wait 4");
+
+    // The device's back key does the same; the index's home button then leaves for the menu.
+    openPair();
+    dragFoodTo(581);
+    run("key back");
+    ASSERT_TRUE(waitForStep(Activity::Step::Index, 1));
+    run("wait 1");
+    tapCommon(activity().commonLayout()->home());
+    ASSERT_TRUE(waitFor([] { return !onActivity() && current()->className() == SensesUnit::kMenuClass; }, 5));
+    run("wait 4");
+}
+
 }  // namespace
 }  // namespace senses_testing
