@@ -943,6 +943,7 @@ TEST_F(DragPlay, SourSaltyAndSpicyGoToTheirFriendsByTheBordersAndPayOffWithoutTh
             if (taste == "spicy" && !t.right) {
                 run("wait 0.3");
                 EXPECT_GT(fire("fire_drakko_fx").frameIndex(), 0) << "Drakko's fire burns";
+                shot("senses-salty-sour-spicy-fire");
             }
             if (!t.right) {
                 EXPECT_TRUE(said("vo_ex17_").empty());
