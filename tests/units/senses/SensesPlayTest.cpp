@@ -699,6 +699,18 @@ protected:
         run("drag " + std::to_string(fromX) + " " + std::to_string(fromY) + " " + std::to_string(x) + " " +
             std::to_string(fromY) + " 0.4");
     }
+    /// Opens sour, salty and spicy from the taste dock and skips its intro to the first food.
+    void openSaltySourSpicy()
+    {
+        tapSense("taste");
+        ASSERT_TRUE(waitForStep(Activity::Step::Dock, 60));
+        run("wait 1");
+        tapNode(*activity().menu()->dock()->dock_taste()->taste_salty_sour_spicy());
+        ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
+        ASSERT_TRUE(waitFor([&] { return activity().commonLayout()->skip_top_left()->visible(); }, 30));
+        tapCommon(activity().commonLayout()->skip_top_left());
+        ASSERT_TRUE(nextFood(nullptr));
+    }
     /// Waits for the host to offer the next food after `before`.
     bool nextFood(const velbric::core::NodeGroup* before)
     {
@@ -1003,14 +1015,8 @@ TEST_F(DragPlay, SourSaltyAndSpicyGoToTheirFriendsByTheBordersAndPayOffWithoutTh
 TEST_F(DragPlay, SourSaltyAndSpicyHintPointsAtTheDockAndTheSpanishPepperWaitsThreeSeconds)
 {
     open("es");
-    tapSense("taste");
-    ASSERT_TRUE(waitForStep(Activity::Step::Dock, 60));
-    run("wait 1");
-    tapNode(*activity().menu()->dock()->dock_taste()->taste_salty_sour_spicy());
-    ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
-    ASSERT_TRUE(waitFor([&] { return activity().commonLayout()->skip_top_left()->visible(); }, 30));
-    tapCommon(activity().commonLayout()->skip_top_left());
-    ASSERT_TRUE(nextFood(nullptr));
+    openSaltySourSpicy();
+    ASSERT_FALSE(HasFatalFailure());
     auto& layout = *dragScreen().layout();
 
     // Left alone: the hint's own line, the hand on the help button, then the dock out and in.
@@ -1060,18 +1066,9 @@ TEST_F(DragPlay, SourSaltyAndSpicyHintPointsAtTheDockAndTheSpanishPepperWaitsThr
 TEST_F(DragPlay, SourSaltyAndSpicyLeftHalfwayByBackOrTheBackKeyAndThenHome)
 {
     open();
-    const auto openPair = [&] {
-        tapSense("taste");
-        ASSERT_TRUE(waitForStep(Activity::Step::Dock, 60));
-        run("wait 1");
-        tapNode(*activity().menu()->dock()->dock_taste()->taste_salty_sour_spicy());
-        ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
-        ASSERT_TRUE(waitFor([&] { return activity().commonLayout()->skip_top_left()->visible(); }, 30));
-        tapCommon(activity().commonLayout()->skip_top_left());
-        ASSERT_TRUE(nextFood(nullptr));
-    };
     // Back with a food just dropped by Mippo, whose answers may still be on their way.
-    openPair();
+    openSaltySourSpicy();
+    ASSERT_FALSE(HasFatalFailure());
     dragFoodTo(837);
     tapCommon(activity().commonLayout()->back());
     ASSERT_TRUE(waitForStep(Activity::Step::Index, 1));
@@ -1079,7 +1076,8 @@ TEST_F(DragPlay, SourSaltyAndSpicyLeftHalfwayByBackOrTheBackKeyAndThenHome)
     run("wait 4");
 
     // The device's back key does the same; the index's home button then leaves for the menu.
-    openPair();
+    openSaltySourSpicy();
+    ASSERT_FALSE(HasFatalFailure());
     dragFoodTo(581);
     run("key back");
     ASSERT_TRUE(waitForStep(Activity::Step::Index, 1));

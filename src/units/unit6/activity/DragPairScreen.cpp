@@ -645,8 +645,10 @@ void DragPairScreen::onTouchEvent(velbric::core::TouchEvent& event)
     if (touch.isBegan() && !_pair.friends.empty()) {
         const int wanted = sideOf(node->tag());
         if (wanted >= 0 && _pair.sides[static_cast<std::size_t>(wanted)].wanted != nullptr) {
+            // While a voice talks the tap only restarts the countdown (which ends a hint).
+            const bool quiet = !AudioManager::playing(AudioType::VOICE);
             resetIdleTimer();
-            if (!AudioManager::playing(AudioType::VOICE)) {
+            if (quiet) {
                 (_data.*_pair.sides[static_cast<std::size_t>(wanted)].wanted)()->play();
             }
             return;
