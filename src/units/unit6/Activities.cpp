@@ -1,4 +1,5 @@
 #include "units/unit6/Unit.h"
+#include "units/unit6/activity/Activity.h"
 #include "units/unit6/game/Game.h"
 #include "units/unit6/storymaker/StoryMaker.h"
 #include "units/unit6/wordmachine/WordMachine.h"
@@ -9,10 +10,9 @@ using shared::menu::make;
 
 // The buttons and their lines come from the menu's scene file; a button without a maker here is
 // not built yet: it is dimmed and takes no touches.
-// activity (activity::Activity): its road and seven of its eight pairs play; salty, sour and spicy
-// is not built yet
 // song (journal::Journal): not built yet
 constinit const Unit::Activities Unit::kActivities{
+    .activity = &make<activity::Activity>,
     .game = &make<game::Game>,
     .wordmachine = &make<wordmachine::WordMachine>,
     .storymaker = &make<storymaker::StoryMaker>,

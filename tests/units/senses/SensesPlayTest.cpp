@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <set>
 
 #include "SensesPlay.h"
@@ -9,6 +10,7 @@
 #include "units/unit6/activity/TapPairScreen.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/Sequence.h"
+#include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/Button.h"
 #include "velbric/ui/SequenceNode.h"
 
@@ -697,6 +699,18 @@ protected:
         run("drag " + std::to_string(fromX) + " " + std::to_string(fromY) + " " + std::to_string(x) + " " +
             std::to_string(fromY) + " 0.4");
     }
+    /// Opens sour, salty and spicy from the taste dock and skips its intro to the first food.
+    void openSaltySourSpicy()
+    {
+        tapSense("taste");
+        ASSERT_TRUE(waitForStep(Activity::Step::Dock, 60));
+        run("wait 1");
+        tapNode(*activity().menu()->dock()->dock_taste()->taste_salty_sour_spicy());
+        ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
+        ASSERT_TRUE(waitFor([&] { return activity().commonLayout()->skip_top_left()->visible(); }, 30));
+        tapCommon(activity().commonLayout()->skip_top_left());
+        ASSERT_TRUE(nextFood(nullptr));
+    }
     /// Waits for the host to offer the next food after `before`.
     bool nextFood(const velbric::core::NodeGroup* before)
     {
@@ -847,6 +861,230 @@ TEST_F(DragPlay, StinkyAndFragrantComeASecondApartAndPayOffTwoSecondsAfterTheEig
     }
     EXPECT_EQ(said("vo_ex18_"),
               (std::vector<std::string>{"vo_ex18_solved_stinky", "vo_ex18_stinkyfish_spn", "vo_ex18_stinkyfish"}));
+}
+
+TEST_F(DragPlay, SourSaltyAndSpicyGoToTheirFriendsByTheBordersAndPayOffWithoutThePresenter)
+{
+    open();
+    tapSense("taste");
+    ASSERT_TRUE(waitForStep(Activity::Step::Dock, 60));
+    run("wait 1");
+    tapNode(*activity().menu()->dock()->dock_taste()->taste_salty_sour_spicy());
+    ASSERT_TRUE(waitForStep(Activity::Step::Pair, 60));
+    EXPECT_EQ(find("mvo_ex16_sweet"), nullptr) << "no start screen";
+    EXPECT_EQ(dragScreen().foods(), 8);
+    auto& layout = *dragScreen().layout();
+    const auto node = [&](std::string_view id) -> velbric::core::Node& { return *layout.getNodeById(id); };
+    const auto state = [&](std::string_view id) {
+        return dynamic_cast<velbric::ui::SequenceNode&>(node(id)).sequence()->stateIndex();
+    };
+    const auto fire = [&](std::string_view id) -> velbric::ui::AnimationNode& {
+        return dynamic_cast<velbric::ui::AnimationNode&>(node(id));
+    };
+    EXPECT_FLOAT_EQ(node("ballon_drakko_fx").alpha(), 0);
+
+    // The intro says who wants what, a bubble over each friend, before the hand shows the way.
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex17_mippowantsspicy") != nullptr; }, 30));
+    EXPECT_LT(find("mvo_ex8_soursaltyspicy")->time, find("vo_ex17_soursaltyspicy_instructions")->time);
+    EXPECT_LT(find("vo_ex17_okkiwantssour")->time, find("vo_ex17_drakkowantssalty")->time);
+    EXPECT_FLOAT_EQ(node("ballon_pulpo_fx").alpha(), 1);
+    ASSERT_TRUE(waitFor([&] { return activity().commonLayout()->skip_top_left()->visible(); }, 10));
+    tapCommon(activity().commonLayout()->skip_top_left());
+    ASSERT_TRUE(nextFood(nullptr));
+    run("wait 0.4");
+    EXPECT_FLOAT_EQ(node("ballon_mippo_fx").alpha(), 1);
+    shot("senses-salty-sour-spicy-before");
+
+    // A tap on a friend says what the friend wants, unless a voice is talking.
+    run("wait 4");
+    forget();
+    tapNode(node("drakko"));
+    tapNode(node("ballon_pulpo_fx"));
+    EXPECT_EQ(said("vo_ex17_"), std::vector<std::string>{"vo_ex17_drakkowantssalty"});
+
+    // The first food of each taste is tried at the borders first: a sour food at 650 is wrong and
+    // puckers Mippo, at 512 right (and Drakko puckers all the same); a salty food at 512 is wrong
+    // and nobody answers, at 650 right; the pepper at 512 sets Drakko on fire, at 650 it is right
+    // and Mippo breathes fire a moment later. The others go to the middle of their friends.
+    struct Try {
+        float x;
+        bool right;
+        std::string_view friendId;  ///< who answers, and by which state
+        std::int32_t state;
+    };
+    using D = units::unit6::activity::ActivityData;
+    const std::map<std::string, std::vector<Try>> borders{
+        {"sour",
+         {{650, false, "mippo", D::SEQUENCE_MIPPO_SALTYSOURSPICY_STATE_SOUR},
+          {512, true, "drakko", D::SEQUENCE_DRAKKO_SALTYSOURSPICY_STATE_SOUR}}},
+        {"salty", {{512, false, "", 0}, {650, true, "", 0}}},
+        {"spicy", {{512, false, "drakko", D::SEQUENCE_DRAKKO_SALTYSOURSPICY_STATE_SPICY}, {650, true, "", 0}}},
+    };
+    const std::map<std::string, float> middle{{"sour", 256}, {"salty", 581}, {"spicy", 837}};
+    const std::map<std::string, std::pair<std::string, int>> areas{
+        {"sour", {"left_area", 3}}, {"salty", {"center_area", 4}}, {"spicy", {"right_area", 1}}};
+    std::map<std::string, int> count;
+    std::set<const velbric::core::NodeGroup*> seen;
+    double done = 0;
+    for (int n = 0; n < 8; ++n) {
+        auto* food = dragScreen().current();
+        ASSERT_NE(food, nullptr);
+        EXPECT_TRUE(seen.insert(food).second) << "each food comes once";
+        const std::string taste(food->tag());
+        std::vector<Try> tries = count[taste] == 0 ? borders.at(taste) : std::vector<Try>{{middle.at(taste), true}};
+        for (const auto& t : tries) {
+            ASSERT_TRUE(waitFor(
+                [&] {
+                    return state("drakko") == D::SEQUENCE_DRAKKO_SALTYSOURSPICY_STATE_IDLE &&
+                           state("mippo") == D::SEQUENCE_MIPPO_SALTYSOURSPICY_STATE_IDLE;
+                },
+                5))
+                << "the friends rest again";
+            const int before = dragScreen().placed();
+            forget();
+            dragFoodTo(t.x);
+            done = now();
+            SCOPED_TRACE(taste + " at " + std::to_string(t.x));
+            EXPECT_EQ(dragScreen().placed(), before + (t.right ? 1 : 0));
+            EXPECT_EQ(state("okki"), D::SEQUENCE_OKKI_SALTYSOURSPICY_STATE_IDLE);
+            for (std::string_view id : {"drakko", "mippo"}) {
+                const std::int32_t rest = id == "drakko" ? D::SEQUENCE_DRAKKO_SALTYSOURSPICY_STATE_IDLE
+                                                         : D::SEQUENCE_MIPPO_SALTYSOURSPICY_STATE_IDLE;
+                EXPECT_EQ(state(id), id == t.friendId ? t.state : rest) << id;
+            }
+            if (taste == "spicy" && !t.right) {
+                run("wait 0.3");
+                EXPECT_GT(fire("fire_drakko_fx").frameIndex(), 0) << "Drakko's fire burns";
+                shot("senses-salty-sour-spicy-fire");
+            }
+            if (!t.right) {
+                EXPECT_TRUE(said("vo_ex17_").empty());
+                run("wait 0.4");
+                EXPECT_FLOAT_EQ(food->getNodeAt(0).x(), 512) << "back on Bommi's plate";
+                continue;
+            }
+            EXPECT_EQ(said("vo_ex17_").size(), 1U);
+            ++count[taste];
+            const auto& [area, total] = areas.at(taste);
+            EXPECT_EQ(node(area).visible(), count[taste] == total) << area;
+            if (taste == "spicy") {
+                run("wait 1.4");
+                EXPECT_EQ(state("mippo"), D::SEQUENCE_MIPPO_SALTYSOURSPICY_STATE_IDLE);
+                run("wait 0.2");
+                EXPECT_EQ(state("mippo"), D::SEQUENCE_MIPPO_SALTYSOURSPICY_STATE_SPICY) << "1.5 s on";
+                ASSERT_TRUE(waitFor([&] { return find("sfx_mippogiggleshort") != nullptr; }, 3));
+                EXPECT_NEAR(find("sfx_firebreath")->time - done, 1.5, 0.1);
+                EXPECT_NEAR(find("sfx_mippogiggleshort")->time - done, 3, 0.1);
+            }
+        }
+        if (n < 7) {
+            ASSERT_TRUE(nextFood(food));
+        }
+    }
+
+    // After the last food: the party line, the payoff, the cheering and the three taste words,
+    // and no presenter; the layout takes touches again 15 s after the last drop at the latest.
+    EXPECT_FALSE(dragScreen().idleArmed());
+    ASSERT_TRUE(waitFor([&] { return find("cvo_ex17_spicy") != nullptr; }, 20));
+    EXPECT_NEAR(find("vo_ex16_solved_party")->time - done, 3, 0.15);
+    EXPECT_NEAR(find("act_payoff_salty_sour_spicy")->time - done, 4, 0.15);
+    EXPECT_NEAR(find("sfx_groupcheering")->time - done, 6, 0.15);
+    EXPECT_NEAR(find("cvo_ex17_sour")->time - done, 10, 0.15);
+    EXPECT_NEAR(find("cvo_ex17_salty")->time - done, 12, 0.15);
+    EXPECT_NEAR(find("cvo_ex17_spicy")->time - done, 15, 0.15);
+    EXPECT_EQ(find("cvo_ex16_sweet"), nullptr);
+    EXPECT_TRUE(layout.touchable());
+    EXPECT_FALSE(node("ballon_pulpo_fx").visible());
+    run("wait 1");
+    shot("senses-salty-sour-spicy-after");
+
+    // Free play: Mippo's line first, then the pepper's words in turn.
+    forget();
+    auto& pepper = dynamic_cast<velbric::core::NodeGroup&>(node("right_area")).getNodeAt(0);
+    for (int n = 0; n < 3; ++n) {
+        tapNode(pepper);
+        run("wait 3.5");
+    }
+    EXPECT_EQ(said("vo_ex17_"), (std::vector<std::string>{"vo_ex17_solved_mippo_spicy", "vo_ex17_spicypepper",
+                                                          "vo_ex17_spicypepper_spn"}));
+
+    // Left alone for 20 s, the index comes back.
+    ASSERT_TRUE(waitForStep(Activity::Step::Index, 26));
+}
+
+TEST_F(DragPlay, SourSaltyAndSpicyHintPointsAtTheDockAndTheSpanishPepperWaitsThreeSeconds)
+{
+    open("es");
+    openSaltySourSpicy();
+    ASSERT_FALSE(HasFatalFailure());
+    auto& layout = *dragScreen().layout();
+
+    // Left alone: the hint's own line, the hand on the help button, then the dock out and in.
+    forget();
+    run("wait 8.5");
+    EXPECT_NE(find("vo_ex16_soursaltyspicy_idle"), nullptr);
+    EXPECT_EQ(find("vo_ex17_soursaltyspicy_instructions"), nullptr);
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex16_tapheretoexploreothertastes") != nullptr; }, 40));
+    EXPECT_GT(find("vo_ex16_tapheretoexploreothertastes")->time - find("vo_ex11_taponthisbuttonforhelp")->time, 7);
+    ASSERT_TRUE(waitFor([&] { return activity().dockShowed(); }, 3)) << "the dock slides in";
+    ASSERT_TRUE(waitFor([&] { return !activity().dockShowed(); }, 3)) << "and out again";
+    ASSERT_TRUE(waitFor([&] { return find("vo_ex11_ortapheretogoback") != nullptr; }, 3));
+    // The dock slides over Bommi's plate: the food is the child's again once it is gone.
+    ASSERT_TRUE(waitFor([&] { return activity().menu()->dock()->dock_taste()->x() >= 1024; }, 2));
+
+    // Every food to its friend; free play once the payoff's first part is over.
+    const std::map<std::string, float> middle{{"sour", 256}, {"salty", 581}, {"spicy", 837}};
+    for (int n = 0; n < 8; ++n) {
+        auto* food = dragScreen().current();
+        dragFoodTo(middle.at(std::string(food->tag())));
+        if (n < 7) {
+            ASSERT_TRUE(nextFood(food));
+        }
+    }
+    EXPECT_EQ(dragScreen().placed(), 8);
+    ASSERT_TRUE(waitFor([&] { return layout.touchable(); }, 16));
+    run("wait 4");
+
+    // In Spanish the sour and salty words come at once, the pepper's three seconds after the tap.
+    const auto first = [&](std::string_view area) -> velbric::core::Node& {
+        return dynamic_cast<velbric::core::NodeGroup&>(*layout.getNodeById(area)).getNodeAt(0);
+    };
+    for (std::string_view area : {"left_area", "center_area", "right_area"}) {
+        tapNode(first(area));  // the friend's line
+        run("wait 5");
+        forget();
+        tapNode(first(area));
+        const double tapped = now();
+        run("wait 4");
+        ASSERT_EQ(said("vo_ex17_").size(), 1U) << area;
+        const auto* word = find(said("vo_ex17_").front());
+        EXPECT_TRUE(word->id.ends_with("_spn")) << word->id;
+        EXPECT_NEAR(word->time - tapped, area == "right_area" ? 3 : 0, 0.1) << area;
+    }
+}
+
+TEST_F(DragPlay, SourSaltyAndSpicyLeftHalfwayByBackOrTheBackKeyAndThenHome)
+{
+    open();
+    // Back with a food just dropped by Mippo, whose answers may still be on their way.
+    openSaltySourSpicy();
+    ASSERT_FALSE(HasFatalFailure());
+    dragFoodTo(837);
+    tapCommon(activity().commonLayout()->back());
+    ASSERT_TRUE(waitForStep(Activity::Step::Index, 1));
+    EXPECT_EQ(activity().screen(), nullptr);
+    run("wait 4");
+
+    // The device's back key does the same; the index's home button then leaves for the menu.
+    openSaltySourSpicy();
+    ASSERT_FALSE(HasFatalFailure());
+    dragFoodTo(581);
+    run("key back");
+    ASSERT_TRUE(waitForStep(Activity::Step::Index, 1));
+    run("wait 1");
+    tapCommon(activity().commonLayout()->home());
+    ASSERT_TRUE(waitFor([] { return !onActivity() && current()->className() == SensesUnit::kMenuClass; }, 5));
+    run("wait 4");
 }
 
 }  // namespace

@@ -729,6 +729,9 @@ void Activity::showStartScreen()
         _data->atlas__dock()->loadResources();  // The faded docks stay on stage.
     }
     if (_actualScreen == "salty_sour_spicy") {
+        for (const auto& atlas : {_data->atlas__salty_sour_spicy(), _data->atlas__balloon(), _data->atlas__fire()}) {
+            atlas->loadResources();
+        }
         showScreen();
         // Its screen has a presenter of its own.
         if (_presenter == Presenter::Point || _presenter == Presenter::Idle) {
@@ -861,7 +864,8 @@ void Activity::freeAtlas()
     for (const auto& atlas :
          {_data->atlas__bird(), _data->atlas__dock(), _data->atlas__explain(), _data->atlas__loudquiet(),
           _data->atlas__hardsoft(), _data->atlas__bigsmall(), _data->atlas__dimbright(), _data->atlas__emptyfull(),
-          _data->atlas__sweetbitter(), _data->atlas__stinkyfragrant(), _data->atlas_dim(), _data->atlas_less_dim(),
+          _data->atlas__sweetbitter(), _data->atlas__stinkyfragrant(), _data->atlas__salty_sour_spicy(),
+          _data->atlas__balloon(), _data->atlas__fire(), _data->atlas_dim(), _data->atlas_less_dim(),
           _data->atlas_neutral(), _data->atlas_less_bright(), _data->atlas_bright()}) {
         atlas->unloadResources();
     }

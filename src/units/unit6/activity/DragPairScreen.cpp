@@ -100,6 +100,109 @@ base::Ref<NodeGroup> stinkyFragrantLayout(ActivityData& data)
     return data.layout_stinky_fragant_screen();
 }
 
+// Sour, salty and spicy: three friends, each wanting one taste, and the borders at 512 and 650.
+constexpr DragFood kSaltySourSpicyFoods[] = {
+    {"sourlemons", &D::audio_vo_ex17_sourlemons, &D::audio_vo_ex17_sourlemons_spn},
+    {"sourpickle", &D::audio_vo_ex17_sourpickle, &D::audio_vo_ex17_sourpickle_spn},
+    {"lemonadethatssour", &D::audio_vo_ex17_lemonadethatssour, &D::audio_vo_ex17_lemonadethatssour_spn},
+    {"saltyfrenchfries", &D::audio_vo_ex17_saltyfrenchfries, &D::audio_vo_ex17_saltyfrenchfries_spn},
+    {"saltypretzels", &D::audio_vo_ex17_saltypretzels, &D::audio_vo_ex17_saltypretzels_spn},
+    {"saltypotatochips", &D::audio_vo_ex17_saltypotatochips, &D::audio_vo_ex17_saltypotatochips_spn},
+    {"saltypopcorn", &D::audio_vo_ex17_saltypopcorn, &D::audio_vo_ex17_saltypopcorn_spn},
+    {"spicypepper", &D::audio_vo_ex17_spicypepper, &D::audio_vo_ex17_spicypepper_spn},
+};
+constexpr int kSour = 0;
+constexpr int kSalty = 1;
+constexpr int kSpicy = 2;
+constexpr float kLeftBorder = 512;
+constexpr float kRightBorder = 650;
+constexpr float kFar = 1e6F;
+constexpr DragSide kSaltySourSpicySides[] = {
+    {.tag = "sour",
+     .total = 3,
+     .upTo = kLeftBorder,
+     .area = "left_area",
+     .friendLine = &D::audio_vo_ex17_solved_okki_sour,
+     .spanishWait = 0,
+     .bubble = "ballon_pulpo_fx",
+     .wanted = &D::audio_vo_ex17_okkiwantssour},
+    {.tag = "salty",
+     .total = 4,
+     .upTo = kRightBorder,
+     .area = "center_area",
+     .friendLine = &D::audio_vo_ex17_solved_drakko_salty,
+     .spanishWait = 0,
+     .bubble = "ballon_drakko_fx",
+     .wanted = &D::audio_vo_ex17_drakkowantssalty},
+    {.tag = "spicy",
+     .total = 1,
+     .upTo = kFar,
+     .area = "right_area",
+     .friendLine = &D::audio_vo_ex17_solved_mippo_spicy,
+     .fromIncluded = true,  // a pepper at x 650 is Mippo's
+     .spanishWait = 3,
+     .bubble = "ballon_mippo_fx",
+     .wanted = &D::audio_vo_ex17_mippowantsspicy},
+};
+constexpr DragFriend kSaltySourSpicyFriends[] = {
+    {"okki", D::SEQUENCE_OKKI_SALTYSOURSPICY_STATE_IDLE},
+    {"drakko", D::SEQUENCE_DRAKKO_SALTYSOURSPICY_STATE_IDLE},
+    {"mippo", D::SEQUENCE_MIPPO_SALTYSOURSPICY_STATE_IDLE},
+};
+constexpr TapCue kMippoOnFire[] = {
+    {.audio = &D::audio_sfx_firebreath, .after = 1.5, .volume = 0.3},
+    {.audio = &D::audio_sfx_mippogiggleshort, .after = 3, .volume = 0.3},
+};
+// Whoever gets the pepper breathes fire, Mippo too, who wants it (a moment later, once he has
+// bitten it); a sour bite screws up the face of a friend who did not want it. Salty food brings
+// nobody's answer but Bommi's.
+constexpr DragReaction kSaltySourSpicyReactions[] = {
+    {.side = kSpicy,
+     .from = kRightBorder,
+     .to = kFar,
+     .friendId = "mippo",
+     .state = D::SEQUENCE_MIPPO_SALTYSOURSPICY_STATE_SPICY,
+     .fire = "fire_mippo_fx",
+     .after = 1.5,
+     .cues = kMippoOnFire},
+    {.side = kSpicy,
+     .from = kLeftBorder,
+     .to = kRightBorder,
+     .friendId = "drakko",
+     .state = D::SEQUENCE_DRAKKO_SALTYSOURSPICY_STATE_SPICY,
+     .fire = "fire_drakko_fx"},
+    {.side = kSpicy,
+     .from = -kFar,
+     .to = kLeftBorder,
+     .friendId = "okki",
+     .state = D::SEQUENCE_OKKI_SALTYSOURSPICY_STATE_SPICY,
+     .fire = "fire_bommi_fx"},
+    {.side = kSour,
+     .from = kRightBorder,
+     .to = kFar,
+     .friendId = "mippo",
+     .state = D::SEQUENCE_MIPPO_SALTYSOURSPICY_STATE_SOUR},
+    {.side = kSour,
+     .from = kLeftBorder,
+     .to = kRightBorder,
+     .friendId = "drakko",
+     .state = D::SEQUENCE_DRAKKO_SALTYSOURSPICY_STATE_SOUR},
+};
+constexpr TapCue kSaltySourSpicyEnding[] = {{.audio = &D::audio_sfx_groupcheering, .after = 6}};
+constexpr TapCue kSaltySourSpicyPayoff[] = {
+    {.audio = &D::audio_sfx_happy_okki, .after = 6, .volume = 0.5},
+    {.audio = &D::audio_cvo_ex17_sour, .after = 6},
+    {.audio = &D::audio_cvo_ex17_salty, .after = 8},
+    {.audio = &D::audio_sfx_firebreath, .after = 11, .volume = 0.3},
+    {.audio = &D::audio_cvo_ex17_spicy, .after = 11},
+};
+static_assert(kSaltySourSpicySides[kSalty].total == 4);
+
+base::Ref<NodeGroup> saltySourSpicyLayout(ActivityData& data)
+{
+    return data.layout_salty_sour_spicy_screen();
+}
+
 const DragPair kPairs[] = {
     DragPair{.tag = "sweet_bitter",
              .layout = &sweetBitterLayout,
@@ -151,6 +254,38 @@ const DragPair kPairs[] = {
              .spanishWait = 0,
              .handFrom = {1024, 768},
              .hintFrom = {500, 768}},
+    DragPair{.tag = "salty_sour_spicy",
+             .layout = &saltySourSpicyLayout,
+             .group = "food",
+             .host = {.id = "bommi",
+                      .close = D::SEQUENCE_BOMMI_SALTYSOURSPICY_STATE_CLOSE_PLATE,
+                      .open = D::SEQUENCE_BOMMI_SALTYSOURSPICY_STATE_OPEN_PLATE,
+                      .no = D::SEQUENCE_BOMMI_SALTYSOURSPICY_STATE_NEGATION,
+                      .yes = D::SEQUENCE_BOMMI_SALTYSOURSPICY_STATE_AFIRMATION},
+             .idles = {},
+             .sides = kSaltySourSpicySides,
+             .foods = kSaltySourSpicyFoods,
+             .instructions = &D::audio_vo_ex17_soursaltyspicy_instructions,
+             .tutorialLine = &D::audio_vo_ex17_movethefoodtocorrectfriend,
+             .dockLine = &D::audio_vo_ex18_tapheretoexploreothertastes,
+             .helpLine = &D::audio_vo_ex16_howaboutmovingthishere,
+             .pickUp = &D::audio_sfx_generic,
+             .hostShuts = &D::audio_sfx_metaltraylid,
+             .hostShutsVolume = 0.4,
+             .solved = &D::audio_vo_ex16_solved_party,
+             .solvedAfter = 3,
+             .ending = kSaltySourSpicyEnding,
+             .payoff = &D::video_act_payoff_salty_sour_spicy,
+             .closingWords = {&D::audio_cvo_ex17_sour, &D::audio_cvo_ex17_spicy},
+             .friends = kSaltySourSpicyFriends,
+             .reactions = kSaltySourSpicyReactions,
+             .opening = &D::audio_mvo_ex8_soursaltyspicy,
+             .hintLine = &D::audio_vo_ex16_soursaltyspicy_idle,
+             .hintDockLine = &D::audio_vo_ex16_tapheretoexploreothertastes,
+             .presenterCloses = false,
+             .payoffCues = kSaltySourSpicyPayoff,
+             .touchAgainAfter = 11,
+             .payoffAfter = 4},
 };
 
 }  // namespace
@@ -192,6 +327,22 @@ DragPairScreen::DragPairScreen(Activity& activity, const DragPair& pair)
             idle->play(-1);
         }
     }
+    for (const auto& side : _pair.sides) {
+        if (!side.bubble.empty()) {
+            _screen->getNodeById(side.bubble)->setAlpha(0);
+        }
+    }
+    for (const auto& row : _pair.reactions) {
+        if (!row.fire.empty()) {
+            base::cast<velbric::ui::AnimationNode>(_screen->getNodeById(row.fire))->seekAndStop(0);  // empty
+        }
+    }
+    for (const auto& mate : _pair.friends) {
+        auto node = base::cast<velbric::ui::SequenceNode>(_screen->getNodeById(mate.id));
+        node->setState(mate.rest, -1);
+        node->setSequenceListener(this);
+        node->setTouchListener(this);
+    }
     _host = base::cast<velbric::ui::SequenceNode>(_screen->getNodeById(_pair.host.id));
     _host->setSequenceListener(this);
     if (_pair.host.paces) {
@@ -208,7 +359,17 @@ DragPairScreen::DragPairScreen(Activity& activity, const DragPair& pair)
 
 void DragPairScreen::onSequenceEvent(const velbric::assets::SequenceEvent& event)
 {
-    if (event.type() != velbric::assets::SequenceEvent::FINISH || _ended || event.sequence() != _host->sequence()) {
+    if (event.type() != velbric::assets::SequenceEvent::FINISH) {
+        return;
+    }
+    for (const auto& mate : _pair.friends) {
+        auto node = base::cast<velbric::ui::SequenceNode>(_screen->getNodeById(mate.id));
+        if (event.sequence() == node->sequence() && node->stateIndex() != mate.rest) {
+            node->setState(mate.rest, -1);
+            return;
+        }
+    }
+    if (_ended || event.sequence() != _host->sequence()) {
         return;
     }
     const std::int32_t state = _host->stateIndex();
@@ -229,7 +390,9 @@ void DragPairScreen::onSequenceEvent(const velbric::assets::SequenceEvent& event
     } else if (state == _pair.host.yes) {
         _host->setState(_pair.host.close);
         if (_pair.hostShuts != nullptr) {
-            (_data.*_pair.hostShuts)()->play();
+            auto shuts = (_data.*_pair.hostShuts)();
+            shuts->setVolume(_pair.hostShutsVolume);
+            shuts->play();
         }
     }
 }
@@ -281,8 +444,18 @@ void DragPairScreen::startIntro()
     _script = base::make<Script>(this, _activity.commonLayout());
     Script& s = *_script;
     const auto food = base::Ref<Node>(&loose());
+    const bool friends = !_pair.friends.empty();
+    if (friends) {
+        // Who wants what: the opening, the instructions, and each friend's bubble with its line.
+        s.audio((_data.*_pair.opening)()).audio((_data.*_pair.instructions)()).wait(1);
+        for (const auto& side : _pair.sides) {
+            s.call([this, id = side.bubble] { showBubble(id); }).audio((_data.*side.wanted)());
+        }
+    }
     if (_isTutorial) {
-        s.audio((_data.*_pair.instructions)()).wait(1);
+        if (!friends) {
+            s.audio((_data.*_pair.instructions)()).wait(1);
+        }
         s.handPosition(_pair.handFrom[0], _pair.handFrom[1]).handVisible().setAlpha(common.hand(), 1);
         double block = s.end();
         s.async().audio((_data.*_pair.tutorialLine)()).handTarget(food, kHandMove).wait(0);
@@ -308,11 +481,13 @@ void DragPairScreen::startIntro()
         s.wait(block + 3 - s.end());
         demonstrate(s, 3, 1);
     } else {
+        // Once the friends have said what they want, the hand shows the way sooner.
+        const double lead = friends ? 1 : 3;
         s.handPosition(_pair.handFrom[0], _pair.handFrom[1]).handVisible().setAlpha(common.hand(), 1);
         const double block = s.end();
         s.async().audio((_data.*_pair.instructions)()).handTarget(food, kHandMove).wait(0);
-        s.wait(block + 3 - s.end());
-        demonstrate(s, 3, 1);
+        s.wait(block + lead - s.end());
+        demonstrate(s, lead, 1);
     }
     s.onFinish([this] { unblockScreen(); });
     s.play();
@@ -385,21 +560,31 @@ void DragPairScreen::useIdle()
     _script = base::make<Script>(this, _activity.commonLayout());
     Script& s = *_script;
     const auto [fromX, fromY] = _pair.hintFrom;
-    s.audio((_data.*_pair.instructions)());
+    s.audio((_data.*(_pair.hintLine != nullptr ? _pair.hintLine : _pair.instructions))());
     s.handPosition(fromX, fromY)
         .handVisible()
         .setAlpha(common.hand(), 1)
         .handTarget(base::Ref<Node>(&loose()), kHandMove);
     s.wait(3);
-    demonstrate(s, 3, _pair.docked ? 7 : 10);
+    const bool friends = !_pair.friends.empty();
+    demonstrate(s, 3, _pair.docked && !friends ? 7 : 10);
     s.handPosition(fromX, fromY).handVisible().setAlpha(common.hand(), 1).setRotation(common.hand(), kHandOver);
     double block = s.end();
     s.async().audio(_data.audio_vo_ex11_taponthisbuttonforhelp()).handHelp(kHandMove, true).wait(0);
     if (_pair.docked && _activity.menu()) {
         s.wait(block + kHandMove + 1 - s.end());
+        if (friends) {
+            s.setAlpha(common.hand(), 0).wait(6);
+        }
         s.handPosition(fromX, fromY).setRotation(common.hand(), kHandToMenu).setAlpha(common.hand(), 1);
         block = s.end();
-        s.async().audio((_data.*_pair.dockLine)()).handTarget(_activity.menu()->smell(), kHandMove, true).wait(0);
+        const AudioOf dockLine = _pair.hintDockLine != nullptr ? _pair.hintDockLine : _pair.dockLine;
+        s.async().audio((_data.*dockLine)()).handTarget(_activity.menu()->smell(), kHandMove, true).wait(0);
+        if (friends) {
+            // The dock comes out a second after the tap and goes again two seconds later.
+            s.wait(block + kHandMove + 1 - s.end()).call([this] { _activity.showDock(); });
+            s.wait(2).call([this] { _activity.showDock(); });
+        }
     }
     s.wait(block + kHandMove + 3 - s.end()).setRotation(common.hand(), kHandTilt);
     const auto backLine = _data.audio_vo_ex11_ortapheretogoback();
@@ -439,6 +624,11 @@ void DragPairScreen::onActionEvent(const velbric::ui::ActionEvent& event)
     if (button->tag() == _activity.commonData().tag_common_help()) {
         help();
     } else if (button->tag() == _activity.commonData().tag_common_skip()) {
+        for (const auto& side : _pair.sides) {
+            if (!side.bubble.empty()) {
+                showBubble(side.bubble);
+            }
+        }
         unblockScreen();
     }
 }
@@ -452,6 +642,18 @@ void DragPairScreen::onTouchEvent(velbric::core::TouchEvent& event)
         return;
     }
     const auto& touch = event.touch();
+    if (touch.isBegan() && !_pair.friends.empty()) {
+        const int wanted = sideOf(node->tag());
+        if (wanted >= 0 && _pair.sides[static_cast<std::size_t>(wanted)].wanted != nullptr) {
+            // While a voice talks the tap only restarts the countdown (which ends a hint).
+            const bool quiet = !AudioManager::playing(AudioType::VOICE);
+            resetIdleTimer();
+            if (quiet) {
+                (_data.*_pair.sides[static_cast<std::size_t>(wanted)].wanted)()->play();
+            }
+            return;
+        }
+    }
     NodeGroup* parent = node->parent();
     for (int side = 0; side < static_cast<int>(_pair.sides.size()); ++side) {
         if (parent == &area(side)) {
@@ -490,7 +692,15 @@ void DragPairScreen::drop(float x)
     // Only the x of the release counts: each side runs from the one before's end to its own.
     const int side = sideOf(_object->tag());
     const auto at = static_cast<std::size_t>(side);
-    const bool right = side >= 0 && x <= _pair.sides[at].upTo && (side == 0 || x > _pair.sides[at - 1].upTo);
+    react(side, x);
+    const auto fromOk = [&] {
+        if (side == 0) {
+            return true;
+        }
+        const float from = _pair.sides[at - 1].upTo;
+        return _pair.sides[at].fromIncluded ? x >= from : x > from;
+    };
+    const bool right = side >= 0 && x <= _pair.sides[at].upTo && fromOk();
     if (right) {
         rightDrop(side);
         return;
@@ -567,7 +777,8 @@ void DragPairScreen::freePlay(Node& picture, int side)
     const bool english = _activity.isLocaleEnglish();
     auto first = (_data.*(english ? f->line : f->lineSpn))();
     auto second = (_data.*(english ? f->lineSpn : f->line))();
-    const double after = english ? 0 : _pair.spanishWait;
+    const double sideWait = _pair.sides[static_cast<std::size_t>(side)].spanishWait;
+    const double after = english ? 0 : (sideWait >= 0 ? sideWait : _pair.spanishWait);
     if (first->volume() == 1) {
         first->setVolume(kMarked);
         first->playDelayed(after);
@@ -587,11 +798,21 @@ void DragPairScreen::ending()
     // cannot prove set.
     _delays.after(_pair.solvedAfter, [this, line = _pair.solved] {
         auto solved = (_data.*line)();
-        solved->setListener(this);
+        if (_pair.presenterCloses) {
+            solved->setListener(this);
+        }
         solved->play();
     });
     _screen->setTouchable(false);
-    _activity.commonLayout()->help()->setVisible(false);
+    for (const auto& side : _pair.sides) {
+        if (!side.bubble.empty()) {
+            auto bubble = _screen->getNodeById(side.bubble);
+            tween::to(bubble, kFilmFade, {.alpha = 0}).onComplete(this, [bubble] { bubble->setVisible(false); });
+        }
+    }
+    if (_pair.presenterCloses) {
+        _activity.commonLayout()->help()->setVisible(false);
+    }
     if (!_pair.host.paces) {
         tween::to(_host, kFilmFade, {.alpha = 0});
     }
@@ -608,8 +829,8 @@ void DragPairScreen::startPayoff()
     _film->setPosition(0, OFFSET_Y);
     _film->setAlpha(0);
     _film->setTouchable(false);
-    _film->onSectionEnd("start", [this](velbric::assets::VideoTexture& film) { _film->play(film, "idle"); });
-    _film->onSectionEnd("idle", [this](velbric::assets::VideoTexture& film) { _film->play(film, "idle"); });
+    _film->onSectionEnd("start", [this](velbric::assets::VideoTexture& film) { onPayoffSection(film); });
+    _film->onSectionEnd("idle", [this](velbric::assets::VideoTexture& film) { onPayoffSection(film); });
     base::cast<NodeGroup>(_screen->getNodeById("video"))->addNode(_film);
     tween::to(_film, kFilmFade, {.alpha = 1}).delay(kFilmFadeAfter).onComplete(this, [this] {
         _food->setVisible(false);
@@ -620,11 +841,40 @@ void DragPairScreen::startPayoff()
             }
         }
         _host->setVisible(false);
+        for (const auto& mate : _pair.friends) {
+            _screen->getNodeById(mate.id)->setVisible(false);
+        }
+        for (const auto& row : _pair.reactions) {
+            if (!row.fire.empty()) {
+                _screen->getNodeById(row.fire)->setVisible(false);
+            }
+        }
     });
     _film->play(*(_data.*_pair.payoff)(), "start");
-    if (_pair.host.paces) {
+    for (const auto& cue : _pair.payoffCues) {
+        auto audio = (_data.*cue.audio)();
+        _delays.after(cue.after, [audio, volume = cue.volume] {
+            audio->setVolume(volume);
+            audio->play();
+        });
+    }
+    if (!_pair.presenterCloses) {
+        // Free play starts by the film's first section end, or by this, whichever comes first.
+        _delays.after(_pair.touchAgainAfter, [this] { resetIdleTimer(); });
+    } else if (_pair.host.paces) {
         _idle = _delays.after(kFinishedIdle, [this] { finishActivity(); });
     }
+}
+
+void DragPairScreen::onPayoffSection(velbric::assets::VideoTexture& film)
+{
+    if (!_pair.presenterCloses) {
+        auto& help = *_activity.commonLayout()->help();
+        help.setVisible(false);
+        help.setActionListener(nullptr);
+        _screen->setTouchable(true);
+    }
+    _film->play(film, "idle");
 }
 
 void DragPairScreen::onAudioEvent(const velbric::assets::AudioEvent& event)
@@ -643,6 +893,40 @@ void DragPairScreen::onAudioEvent(const velbric::assets::AudioEvent& event)
         help.setActionListener(nullptr);
         screen.resetIdleTimer();
     });
+}
+
+void DragPairScreen::showBubble(std::string_view id)
+{
+    auto bubble = _screen->getNodeById(id);
+    tween::to(bubble, kFilmFade, {.alpha = 1});
+    bubble->setTouchListener(this);
+}
+
+void DragPairScreen::react(int side, float x)
+{
+    for (const auto& row : _pair.reactions) {
+        if (row.side != side || x < row.from || x >= row.to) {
+            continue;
+        }
+        auto answer = [this, &row] {
+            base::cast<velbric::ui::SequenceNode>(_screen->getNodeById(row.friendId))->setState(row.state);
+            if (!row.fire.empty()) {
+                base::cast<velbric::ui::AnimationNode>(_screen->getNodeById(row.fire))->seekAndPlay(1);
+            }
+        };
+        if (row.after > 0) {
+            _delays.after(row.after, std::move(answer));
+        } else {
+            answer();
+        }
+        for (const auto& cue : row.cues) {
+            auto audio = (_data.*cue.audio)();
+            _delays.after(cue.after, [audio, volume = cue.volume] {
+                audio->setVolume(volume);
+                audio->play();
+            });
+        }
+    }
 }
 
 void DragPairScreen::finishActivity()

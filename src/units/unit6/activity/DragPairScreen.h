@@ -41,6 +41,29 @@ struct DragSide {
     std::string_view area;
     AudioOf friendLine;
     TapCue onDrop;
+    bool fromIncluded = false;  ///< a release at the side before's end is right here too
+    double spanishWait = -1;    ///< free play's wait in Spanish for this side, if not the pair's
+    std::string_view bubble;    ///< the friend's bubble of what it wants, shown with its line
+    AudioOf wanted = nullptr;   ///< what the friend of this side wants, said by a tap on it
+};
+
+/// A friend who answers the drops: the sequence node, tagged with its side, and its resting state.
+struct DragFriend {
+    std::string_view id;
+    std::int32_t rest;
+};
+
+/// How a friend answers a release of a food of `side` at an x in [from, to), right or wrong: a
+/// state, a fire from its second frame, and effects, all `after` the release.
+struct DragReaction {
+    int side;
+    float from;
+    float to;
+    std::string_view friendId;
+    std::int32_t state;
+    std::string_view fire;
+    double after = 0;
+    std::span<const TapCue> cues;
 };
 
 /// The host's states: the plate shut, opened (its end brings the next food), a shake of the head
@@ -71,6 +94,7 @@ struct DragPair {
     AudioOf helpLine;
     AudioOf pickUp;
     AudioOf hostShuts;  ///< when the nod has ended and the plate shuts
+    double hostShutsVolume = 1;
     AudioOf solved;
     double solvedAfter;
     std::span<const TapCue> ending;  ///< from the last drop
@@ -78,6 +102,16 @@ struct DragPair {
     std::array<AudioOf, 2> closingWords;
     /// The sense has a dock: its menu waits for the intro, and the intro and the hint point at it.
     bool docked = true;
+    /// Friends of their own, with bubbles: said in the intro after the instructions, answering
+    /// drops by `reactions`; the pair closes without the presenter, by `payoffCues` instead.
+    std::span<const DragFriend> friends;
+    std::span<const DragReaction> reactions;
+    AudioOf opening = nullptr;       ///< before the instructions
+    AudioOf hintLine = nullptr;      ///< the hint's first line, if not the instructions
+    AudioOf hintDockLine = nullptr;  ///< the hint's dock line, if not `dockLine`
+    bool presenterCloses = true;
+    std::span<const TapCue> payoffCues;     ///< from the payoff's start
+    double touchAgainAfter = 0;             ///< from the payoff's start, when the presenter does not close
     double nextAfter = 0;                   ///< from a right drop to the next food, when the host does not bring it
     double payoffAfter = 0;                 ///< from the ending's start to the payoff
     double spanishWait = 1;                 ///< free play in Spanish says the words this long after the tap
@@ -122,6 +156,8 @@ public:
     [[nodiscard]] int placed(int side) const { return _counts.at(static_cast<std::size_t>(side)); }
     [[nodiscard]] bool introRunning() const;
     [[nodiscard]] int foods() const { return _screen ? _food->nodeCount() : 0; }
+    /// The idle countdown runs (to the hint, or to the finish once every food is placed).
+    [[nodiscard]] bool idleArmed() const { return _idle != 0 && _delays.pending(_idle); }
 
 protected:
     void onDispose() override;
@@ -141,6 +177,9 @@ private:
     void startPayoff();
     void finishActivity();
     void putBack();
+    void showBubble(std::string_view id);
+    void react(int side, float x);
+    void onPayoffSection(velbric::assets::VideoTexture& film);
     [[nodiscard]] int sideOf(std::string_view tag) const;
     [[nodiscard]] const DragFood* food(std::string_view tag) const;
     [[nodiscard]] velbric::core::Node& loose() const { return _object->getNodeAt(0); }
