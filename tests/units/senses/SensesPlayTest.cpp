@@ -832,6 +832,13 @@ TEST_F(DragPlay, StinkyAndFragrantComeASecondApartAndPayOffTwoSecondsAfterTheEig
         if (n < 7) {
             run("wait 0.9");
             EXPECT_EQ(dragScreen().current(), thing) << "not before a second";
+            if (n == 0) {
+                // Each thing fades in over 0.3 s.
+                ASSERT_TRUE(waitFor([&] { return dragScreen().current() != thing; }, 1));
+                run("wait 0.12");
+                EXPECT_GT(dragScreen().current()->alpha(), 0.2F);
+                EXPECT_LT(dragScreen().current()->alpha(), 0.9F) << "still fading after 0.12 s";
+            }
             ASSERT_TRUE(nextFood(thing));
         }
     }
@@ -849,6 +856,18 @@ TEST_F(DragPlay, StinkyAndFragrantComeASecondApartAndPayOffTwoSecondsAfterTheEig
     EXPECT_LT(find("cvo_ex18_stinky")->time, find("cvo_ex18_fragrant")->time);
     run("wait 3");
     shot("senses-stinky-fragrant-after");
+
+    // The things faded out with the film's fade-in; Mippo's place in the film takes taps and does
+    // nothing with them.
+    EXPECT_FLOAT_EQ(dragScreen().layout()->getNodeById("objects")->alpha(), 0);
+    auto mippo = base::cast<velbric::ui::Button>(dragScreen().layout()->getNodeById("mippo_area"));
+    ASSERT_TRUE(mippo);
+    EXPECT_EQ(mippo->actionListener(), dynamic_cast<velbric::ui::ActionListener*>(&dragScreen()));
+    forget();
+    tapNode(*mippo);
+    run("wait 1");
+    EXPECT_TRUE(said("vo_").empty());
+    EXPECT_EQ(activity().step(), Activity::Step::Pair);
 
     // Free play in Spanish: Drakko's line, then the words at once, Spanish first.
     forget();

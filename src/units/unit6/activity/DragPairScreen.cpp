@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tween/Juggler.h"
+#include "units/shared/RequiredChild.h"
 #include "units/unit6/activity/Activity.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
@@ -31,7 +32,6 @@ using velbric::core::NodeGroup;
 namespace {
 
 constexpr double kFadeIn = 0.5;
-constexpr double kShowFood = 0.1;
 constexpr double kBlinkLeg = 0.2;
 constexpr double kFilmFade = 0.3;
 constexpr double kFilmFadeAfter = 1;
@@ -253,7 +253,10 @@ const DragPair kPairs[] = {
              .payoffAfter = 1,
              .spanishWait = 0,
              .handFrom = {1024, 768},
-             .hintFrom = {500, 768}},
+             .hintFrom = {500, 768},
+             .showFood = 0.3,
+             .foodsFadeOut = true,
+             .payoffButton = "mippo_area"},
     DragPair{.tag = "salty_sour_spicy",
              .layout = &saltySourSpicyLayout,
              .group = "food",
@@ -415,7 +418,7 @@ void DragPairScreen::showObject()
     _originY = loose().y();
     loose().setTouchListener(this);
     _object->setTouchable(true);
-    tween::to(_object, kShowFood, {.alpha = 1});
+    tween::to(_object, _pair.showFood, {.alpha = 1});
 }
 
 // The intro, hints and help.
@@ -832,8 +835,17 @@ void DragPairScreen::startPayoff()
     _film->onSectionEnd("start", [this](velbric::assets::VideoTexture& film) { onPayoffSection(film); });
     _film->onSectionEnd("idle", [this](velbric::assets::VideoTexture& film) { onPayoffSection(film); });
     base::cast<NodeGroup>(_screen->getNodeById("video"))->addNode(_film);
+    if (_pair.foodsFadeOut) {
+        tween::to(_food, kFilmFade, {.alpha = 0}).delay(kFilmFadeAfter);
+    }
+    if (!_pair.payoffButton.empty()) {
+        shared::requiredChild<velbric::ui::Button>(*_screen, _pair.payoffButton, "DragPairScreen.startPayoff()")
+            ->setActionListener(this);
+    }
     tween::to(_film, kFilmFade, {.alpha = 1}).delay(kFilmFadeAfter).onComplete(this, [this] {
-        _food->setVisible(false);
+        if (!_pair.foodsFadeOut) {
+            _food->setVisible(false);
+        }
         // The friends play on in the film; the host has served everything.
         for (auto id : _pair.idles) {
             if (auto idle = _screen->getNodeById(id)) {

@@ -117,6 +117,11 @@ struct DragPair {
     double spanishWait = 1;                 ///< free play in Spanish says the words this long after the tap
     std::array<int, 2> handFrom{500, 500};  ///< where the intro's and help's hand comes from
     std::array<int, 2> hintFrom{500, 500};  ///< and the hint's
+    double showFood = 0.1;                  ///< how long an offered food takes to fade in
+    /// At the payoff the foods fade out with the film's fade-in, rather than going once it is in.
+    bool foodsFadeOut = false;
+    /// A button of the layout that the payoff makes the screen listen to; its taps do nothing.
+    std::string_view payoffButton;
 
     /// The pair of that tag, if it is a drag pair with its screen built.
     [[nodiscard]] static const DragPair* find(std::string_view tag);
@@ -133,15 +138,11 @@ class DragPairScreen : public PairScreen,
                        public velbric::assets::AudioListener,
                        public velbric::assets::SequenceListener {
 public:
-    static constexpr float OFFSET_Y = 93;
-    static constexpr double kPlayIdle = 8;
-    static constexpr double kFinishedIdle = 20;
     static constexpr double kGlideBack = 0.3;
 
     DragPairScreen(Activity& activity, const DragPair& pair);
 
     void resetIdleTimer() override;
-    void advance(double seconds) override { _delays.advance(seconds); }
     void onTouchEvent(velbric::core::TouchEvent& event) override;
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onAudioEvent(const velbric::assets::AudioEvent& event) override;
@@ -189,7 +190,6 @@ private:
     Activity& _activity;
     const DragPair& _pair;
     ActivityData& _data;
-    shared::game::Delays _delays{*this};
     base::Ref<velbric::core::NodeGroup> _screen;
     base::Ref<velbric::core::NodeGroup> _food;
     base::Ref<velbric::ui::SequenceNode> _host;

@@ -4,6 +4,7 @@
 
 #include "base/Object.h"
 #include "base/Ref.h"
+#include "units/shared/game/Delays.h"
 #include "velbric/ui/Button.h"
 
 namespace units::unit6::activity {
@@ -17,11 +18,18 @@ class Activity;
 /// tween ends and listeners, so all of them end with it.
 class PairScreen : public base::Object {
 public:
+    /// The films' and pictures' top, under the dock's band.
+    static constexpr float OFFSET_Y = 93;
+    /// Untouched this long in play, the screen gives a hint.
+    static constexpr double kPlayIdle = 8;
+    /// Untouched this long once solved, the screen finishes.
+    static constexpr double kFinishedIdle = 20;
+
     /// The child tapped the sense button: stop the running hint, count the idle time afresh and
     /// take touches again.
     virtual void resetIdleTimer() = 0;
     /// Moves the screen's timers on by a frame's `seconds`.
-    virtual void advance(double seconds) = 0;
+    void advance(double seconds) { _delays.advance(seconds); }
 
     /// The screen of the pair `tag` ("loud_quiet", "sweet_bitter" ...), or none while that pair
     /// has no screen.
@@ -33,6 +41,8 @@ protected:
     /// picked in the dock) takes it along and leaves the back button whole.
     void finish(Activity& activity);
     void onDispose() override;
+
+    shared::game::Delays _delays{*this};
 
 private:
     base::Ref<velbric::ui::Button> _blinking;

@@ -148,14 +148,9 @@ class TapPairScreen : public PairScreen,
                       public velbric::assets::AudioListener,
                       public velbric::assets::SequenceListener {
 public:
-    static constexpr float OFFSET_Y = 93;
-    static constexpr double kPlayIdle = 8;
-    static constexpr double kFinishedIdle = 20;
-
     TapPairScreen(Activity& activity, const TapPair& pair);
 
     void resetIdleTimer() override;
-    void advance(double seconds) override { _delays.advance(seconds); }
     void onTouchEvent(velbric::core::TouchEvent& event) override;
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onAudioEvent(const velbric::assets::AudioEvent& event) override;
@@ -211,7 +206,6 @@ private:
     Activity& _activity;
     const TapPair& _pair;
     ActivityData& _data;
-    shared::game::Delays _delays{*this};
     base::Ref<velbric::core::NodeGroup> _screen;
     base::Ref<velbric::core::NodeGroup> _left;
     base::Ref<velbric::core::NodeGroup> _right;
