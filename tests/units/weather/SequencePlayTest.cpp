@@ -389,6 +389,9 @@ TEST_F(SequencePlay, TheHelpShowsARightAndAWrongBridgeAndPlayGoesOnWithItsLanter
     ASSERT_TRUE(
         waitFor([] { return ws().course().helpStep() == 3 && ws().bridge() != nullptr && ws().slots() == 2; }, 90))
         << "then a short bridge for a wrong picture";
+    ASSERT_TRUE(waitFor([] { return ws().hedge()->running(); }, 10)) << "which comes with the hedge clock running";
+    ASSERT_TRUE(waitFor([] { return ws().hedge()->errors() == 3; }, 30)) << "and lifts the hedge by three errors";
+    EXPECT_FALSE(ws().hedge()->running());
     ASSERT_TRUE(waitFor([] { return ws().course().helpStep() == 0 && ws().bridge() != nullptr; }, 60));
     auto lines = heard();
     for (const char* line : {"vo_wb_moveblocksinto", "vo_wb_thisisnext", "vo_wb_thisislast",
@@ -420,6 +423,7 @@ TEST_F(SequencePlay, LevelOnesHelpCarriesARowInOrderThenAMixedOne)
     EXPECT_TRUE(has(lines, "vo_wb_findagroupofblocks"));
     EXPECT_TRUE(has(lines, "vo_wb_tut_what_about_these_v1"));
     EXPECT_TRUE(has(lines, "vo_wb_letscontinue"));
+    EXPECT_TRUE(has(lines, "lit04_weatherballoons_plantsgrowloop")) << "the hedge shoots up for show";
     EXPECT_EQ(ws().hedge()->errors(), 0);
     EXPECT_EQ(ws().course().lanterns(), 0);
 }

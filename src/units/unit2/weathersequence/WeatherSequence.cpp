@@ -55,6 +55,9 @@ constexpr double kLanternBlink = 0.1;
 constexpr double kSlotFade = 0.5;
 constexpr double kCounterFade = 0.4;
 constexpr double kHedgeMove = 0.4;
+constexpr int kHelpErrors = 3;
+constexpr double kShamRise = 0.5;  // the round-1 help's hedge shooting up, to this height
+constexpr float kShamRiseTo = 30;  // what the help's wrong picture in later rounds costs, for show
 constexpr double kBlockFade = 0.3;
 constexpr double kPlaceSlide = 0.5;
 constexpr double kTakeAgainAfterJudging = 3;
@@ -1394,10 +1397,11 @@ void WeatherSequence::helpStory()
                 return;
             }
             setPose(Pose::Wrong);
-            // The hedge jumps up for show; the help never counts as an error.
-            tween::to(_timer, 0.3, {.y = _timer->y() - HedgeClock::kBottom / HedgeClock::kErrorsToTop})
-                .yoyo()
-                .repeat(1);
+            // The hedge shoots up for show; the help never counts as an error.
+            tween::to(_timer, kShamRise, {.y = kShamRiseTo});
+            auto grow = _data->audio_lit04_weatherballoons_plantsgrowloop();
+            grow->setVolume(0.5);
+            grow->play();
             letsContinue(1);
         });
         return;
@@ -1444,10 +1448,13 @@ void WeatherSequence::helpStory()
         });
         return;
     }
-    // Help step 3: a short bridge, its first picture there, and a wrong one put next to it.
+    // Help step 3: a short bridge, its first picture there, and, with the hedge clock running, a
+    // wrong one put next to it.
     _target = _deck.front();
     _bridge = std::make_unique<Bridge>(_slots, _target, std::vector<int>{1});
     placeLocked(1);
+    _hedge->newStory();
+    startClock();
     const auto wrong = _plan->nextMixedRow(2).at(1);
     FlyingBlock& block =
         guidedBlock({.group = wrong.group, .story = wrong.position - 1, .pictures = {wrong.step}}, 1, 1);
@@ -1461,6 +1468,9 @@ void WeatherSequence::helpStory()
             _data->audio_vo_wb_watchoutblocksinorder()->play();
             stopClock();
             setPose(Pose::Wrong);
+            // The hedge shows what a wrong picture costs; the help's hedge is set aside, so the
+            // game's own comes back with play.
+            liftHedge(_hedge->addErrors(kHelpErrors).position, kHedgeMove);
             letsContinue(5.5);
         });
     });
