@@ -126,6 +126,13 @@ void Kidora::onSceneEvent(velbric::core::SceneDataEvent& event)
     }
 }
 
+void Kidora::onSceneLeaving(velbric::core::Scene& /*old*/)
+{
+    if (base::Ref<LoadingScreen> loading = std::move(_loading)) {
+        loading->dispose();
+    }
+}
+
 void Kidora::onKey(platform::Key key)
 {
     if (_alerts && _alerts->showing()) {

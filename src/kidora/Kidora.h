@@ -102,6 +102,9 @@ protected:
     /// While an alert is up it has the keys: Back closes it with its first button (the cancel
     /// button of a question), as a dialog's own back key does, and Menu does nothing.
     void onKey(platform::Key key) override;
+    /// A loading screen still up belongs to the scene that leaves: it goes with it, so the next
+    /// scene can load behind a screen of its own.
+    void onSceneLeaving(velbric::core::Scene& old) override;
 
 private:
     KidoraConfig _config;

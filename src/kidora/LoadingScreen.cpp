@@ -191,7 +191,9 @@ void LoadingScreen::removePreloader()
                           " cannot be shown: its pictures could not be read - " + unread);
         return;
     }
-    // The scene builds itself on a white screen, then comes out of it.
+    // The scene builds itself on a white screen, then comes out of it. A scene that leaves from
+    // there takes this screen along (the application disposes it), so it is held to the end.
+    base::Ref<LoadingScreen> hold(this);
     if (auto* scene = dynamic_cast<KidoraScene*>(_game.scene())) {
         scene->onLoadComplete();
     }

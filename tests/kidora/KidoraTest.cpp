@@ -198,4 +198,24 @@ TEST_F(KidoraTest, WithoutTheFadeInLoadingStartsAtOnceAndOneScreenIsUpAtATime)
     EXPECT_FALSE(game->loading());
 }
 
+TEST_F(KidoraTest, ALoadingScreenLeavesWithItsSceneAndTheNextSceneLoadsBehindItsOwn)
+{
+    start();
+    for (const bool fadeIn : {true, false}) {
+        auto first = make<Loader>();
+        first->useFadeIn = fadeIn;
+        game->setScene(first);
+        ASSERT_TRUE(game->loading());
+        step();
+        // Replaced mid-load: the first scene's screen goes with it instead of refusing the next.
+        auto next = make<Loader>();
+        game->setScene(next);
+        ASSERT_TRUE(game->loading());
+        run(4);
+        EXPECT_EQ(first->completed, 0) << fadeIn;
+        EXPECT_EQ(next->completed, 1) << fadeIn;
+        EXPECT_FALSE(game->loading()) << fadeIn;
+    }
+}
+
 }  // namespace

@@ -207,6 +207,9 @@ void Game::setScene(base::Ref<Scene> scene)
     if (scene.get() == _scene.get()) {
         return;
     }
+    if (_scene) {
+        onSceneLeaving(*_scene);
+    }
     if (base::Ref<Scene> old = std::move(_scene)) {
         _sceneLayerGpu->removeChildren();
         if (old->_nativeContainer() != nullptr) {

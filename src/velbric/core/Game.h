@@ -125,6 +125,8 @@ public:
     virtual void update(double /*seconds*/) {}
     virtual void onActivated() {}
     virtual void onDeactivated() {}
+    /// The current scene `old` is about to leave the stage for another (or for none).
+    virtual void onSceneLeaving(Scene& /*old*/) {}
 
     // Engine-internal.
     /// Called once by start-up. An error is logged as "Error initializing Game: ..." and ends

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -100,6 +101,26 @@ public:
         auto answer = driver->command(line);
         EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
         return answer;
+    }
+    /// The ids of the sounds and lines started since the last look at the driver's log, in order,
+    /// with the times they began in `times` when it is given.
+    std::vector<std::string> heard(std::vector<double>* times = nullptr)
+    {
+        std::vector<std::string> out;
+        const auto log = run("log");
+        for (const auto& event : log["events"]) {
+            if (event["kind"] == "audio") {
+                out.push_back(event["id"].get<std::string>());
+                if (times != nullptr) {
+                    times->push_back(event["time"].get<double>());
+                }
+            }
+        }
+        return out;
+    }
+    static bool has(const std::vector<std::string>& ids, std::string_view id)
+    {
+        return std::ranges::find(ids, id) != ids.end();
     }
     /// Runs the program a tenth of a second at a time until `done` holds, for at most `seconds`;
     /// false when it never did.

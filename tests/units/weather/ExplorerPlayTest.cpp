@@ -39,25 +39,6 @@ protected:
     static WeatherExplorer* explorer() { return dynamic_cast<WeatherExplorer*>(current()); }
     static WeatherExplorer& we() { return *explorer(); }
     [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
-    /// The sounds and lines heard since the last look, with the times they began.
-    std::vector<std::string> heard(std::vector<double>* times = nullptr)
-    {
-        std::vector<std::string> out;
-        const auto log = run("log");
-        for (const auto& event : log["events"]) {
-            if (event["kind"] == "audio") {
-                out.push_back(event["id"].get<std::string>());
-                if (times != nullptr) {
-                    times->push_back(event["time"].get<double>());
-                }
-            }
-        }
-        return out;
-    }
-    static bool has(const std::vector<std::string>& lines, const std::string& line)
-    {
-        return std::ranges::find(lines, line) != lines.end();
-    }
     /// The season dock's button of that season.
     static velbric::ui::Button& seasonButton(const std::string& season)
     {

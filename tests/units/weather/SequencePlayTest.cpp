@@ -62,25 +62,6 @@ protected:
         tapNode(*ws().getNodeByTag("common_skip"));
         return waitFor([] { return ws().course().tutorialStep() == 0 && ws().bridge() != nullptr; }, 30);
     }
-    /// The lines and sounds heard since the last look (the log's answer is kept while it is read).
-    std::vector<std::string> heard(std::vector<double>* times = nullptr)
-    {
-        std::vector<std::string> out;
-        const auto log = run("log");
-        for (const auto& event : log["events"]) {
-            if (event["kind"] == "audio") {
-                out.push_back(event["id"].get<std::string>());
-                if (times != nullptr) {
-                    times->push_back(event["time"].get<double>());
-                }
-            }
-        }
-        return out;
-    }
-    static bool has(const std::vector<std::string>& lines, std::string_view line)
-    {
-        return std::ranges::find(lines, line) != lines.end();
-    }
     /// A free block in the air that `wanted` picks, once it hovers over the bridge.
     FlyingBlock* waitForBlock(const std::function<bool(const FlyingBlock&)>& wanted, double seconds = 40)
     {

@@ -162,13 +162,7 @@ TEST_F(WordMachineTest, UnitZeroShowsTheBackpackAndTheHandThenAPanelSaysAWordAnd
     const float x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
     run("tap " + std::to_string(x / machine.scale()) + " " + std::to_string(y / machine.scale()));
     run("wait 6");
-    std::vector<std::string> said;
-    auto events = run("log")["events"];
-    for (auto& event : events) {
-        if (event["kind"] == "audio") {
-            said.push_back(event["id"]);
-        }
-    }
+    const std::vector<std::string> said = heard();
     auto* picked = machine.interactiveMenu()->option();
     ASSERT_NE(picked, nullptr);
     auto word = std::find(said.begin(), said.end(), picked->word().id());
