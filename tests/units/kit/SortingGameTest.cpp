@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "SortingGame.h"
 #include "app/Program.h"
-#include "app/Units.h"
 #include "kidora/Kidora.h"
 #include "units/shared/menu/UnitMenu.h"
 #include "units/support/DriveStage.h"
+#include "units/support/UnitRows.h"
 #include "units/unit0/Unit.h"
 
 namespace {
@@ -28,21 +27,6 @@ const ExampleUnit::Activities ExampleUnit::kActivities = [] {
     makers.activity = &units::shared::menu::make<kit_example::SortingGame>;
     return makers;
 }();
-
-/// The program's units, unit 0's row made by the same shell from `ExampleUnit`.
-std::span<const kidora::UnitShell> exampleUnits()
-{
-    static const std::vector<kidora::UnitShell> rows = [] {
-        std::vector<kidora::UnitShell> all(app::units().begin(), app::units().end());
-        for (auto& row : all) {
-            if (row.number == 0) {
-                row = units::shared::menu::shell<ExampleUnit>();
-            }
-        }
-        return all;
-    }();
-    return rows;
-}
 
 /// The kit's example game played by touches on the simulated device as a child reaches it: the
 /// program with unit 0 installed, its menu open, the example on the menu's "activity" button.
@@ -61,7 +45,7 @@ protected:
         velbric::core::GameClass program = app::Program::gameClass(options);
         program.create = [make = std::move(program.create)] {
             auto root = make();
-            dynamic_cast<kidora::Kidora&>(*root).setUnits(exampleUnits());
+            dynamic_cast<kidora::Kidora&>(*root).setUnits(units_testing::unitsWith<ExampleUnit>());
             return root;
         };
         startProgram({}, std::move(program));

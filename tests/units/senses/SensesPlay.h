@@ -3,48 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/Program.h"
-#include "app/Units.h"
-#include "kidora/Kidora.h"
 #include "units/shared/RunMemory.h"
-#include "units/shared/menu/UnitMenu.h"
+#include "units/shared/menu/UnitBase.h"
 #include "units/support/DriveStage.h"
 #include "units/unit6/Unit.h"
 #include "units/unit6/activity/Activity.h"
 
 namespace senses_testing {
 
-/// Unit 6 with the five-senses activity on its menu's "activity" button, which the shipped menu
-/// dims until every pair of the activity has its screen.
-struct SensesUnit : units::unit6::Unit {
-    static constexpr std::string_view kMenuClass = "senses_test::Menu";
-    static const Activities kActivities;
-};
-
-inline const SensesUnit::Activities SensesUnit::kActivities = [] {
-    SensesUnit::Activities makers = units::unit6::Unit::kActivities;
-    makers.activity = &units::shared::menu::make<units::unit6::activity::Activity>;
-    return makers;
-}();
-
-inline std::span<const kidora::UnitShell> sensesUnits()
-{
-    static const std::vector<kidora::UnitShell> rows = [] {
-        std::vector<kidora::UnitShell> all(app::units().begin(), app::units().end());
-        for (auto& row : all) {
-            if (row.number == 6) {
-                row = units::shared::menu::shell<SensesUnit>();
-            }
-        }
-        return all;
-    }();
-    return rows;
-}
+/// The menu scene of unit 6, the one the five-senses activity returns to.
+inline constexpr std::string_view kMenuClass = units::shared::menu::menuClassOf<units::unit6::Unit>();
 
 /// The five-senses activity played by touches on the simulated device, from unit 6's menu, on the
 /// unit's built content; a fresh run of the application for each test.
@@ -66,16 +38,11 @@ protected:
         app::Options options;
         options.storage = storage.path().string();
         velbric::core::GameClass program = app::Program::gameClass(options);
-        program.create = [make = std::move(program.create)] {
-            auto root = make();
-            dynamic_cast<kidora::Kidora&>(*root).setUnits(sensesUnits());
-            return root;
-        };
         app::drive::DriveOptions drive;
         drive.language = language;
         drive.drawFrames = false;  // The tests read the tree and the events; a shot draws its frame.
         startProgram(drive, std::move(program));
-        ASSERT_EQ(run("open 6")["scene"], SensesUnit::kMenuClass);
+        ASSERT_EQ(run("open 6")["scene"], kMenuClass);
         ASSERT_TRUE(waitFor(
             [&] {
                 if (dynamic_cast<Activity*>(current()) != nullptr) {

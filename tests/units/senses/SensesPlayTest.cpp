@@ -5,6 +5,7 @@
 #include <set>
 
 #include "SensesPlay.h"
+#include "kidora/Kidora.h"
 #include "units/unit6/activity/ActivityPrompts.h"
 #include "units/unit6/activity/DragPairScreen.h"
 #include "units/unit6/activity/TapPairScreen.h"
@@ -105,7 +106,7 @@ TEST_F(SensesPlay, StartScreensSayTheOtherLanguagesTwinAndStartWordsFollowTheLan
     tapCommon(activity().commonLayout()->back());
     ASSERT_TRUE(waitForStep(Step::Index, 1));
     tapCommon(activity().commonLayout()->home());
-    ASSERT_TRUE(waitFor([] { return !onActivity() && current()->className() == SensesUnit::kMenuClass; }, 5));
+    ASSERT_TRUE(waitFor([] { return !onActivity() && current()->className() == kMenuClass; }, 5));
 }
 
 TEST_F(SensesPlay, TastingSlidesItsDockInAndAPairButtonStartsThatPair)
@@ -1102,7 +1103,7 @@ TEST_F(DragPlay, SourSaltyAndSpicyLeftHalfwayByBackOrTheBackKeyAndThenHome)
     ASSERT_TRUE(waitForStep(Activity::Step::Index, 1));
     run("wait 1");
     tapCommon(activity().commonLayout()->home());
-    ASSERT_TRUE(waitFor([] { return !onActivity() && current()->className() == SensesUnit::kMenuClass; }, 5));
+    ASSERT_TRUE(waitFor([] { return !onActivity() && current()->className() == kMenuClass; }, 5));
     run("wait 4");
 }
 
