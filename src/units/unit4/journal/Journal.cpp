@@ -8,6 +8,7 @@
 
 #include "kidora/Kidora.h"
 #include "units/shared/game/RunRecord.h"
+#include "units/unit4/journal/Photobooth.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioSequence.h"
 #include "velbric/core/Game.h"
@@ -585,9 +586,13 @@ void Journal::pressGo()
 
 void Journal::leaveTo(Next next)
 {
-    // The booth, the book and fast photos take the content over from here; until they stand,
-    // the index keeps the child where it is, with the feeling still chosen.
     _next = next;
+    if (next.screen == Next::Screen::Booth) {
+        leaveFor(base::make<Photobooth>(_data, *next.feeling, true));
+        return;
+    }
+    // The book and fast photos are still to come: the index keeps the child where it is, with
+    // the feeling still chosen.
     setGuide(Guide::None);
     _go->setEnabled(_chosen != nullptr);
 }
