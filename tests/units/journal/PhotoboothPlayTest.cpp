@@ -77,6 +77,7 @@ TEST_F(PhotoboothPlay, HappyIsShotKeptDecoratedAndSavedAndTheStarStaysAfterARest
     EXPECT_NEAR(preview.x, 543.6, 0.5);
     EXPECT_NEAR(preview.width, 436.8, 0.5);
     EXPECT_LT(booth()->preview()->scaleX(), 0) << "the front camera shows mirrored";
+    EXPECT_TRUE(booth()->mippo().visible()) << "Mippo's film shows";
     shot("journal_booth_waiting");
 
     // A tap on Bommi counts 3-2-1 and takes the shot.
@@ -84,10 +85,11 @@ TEST_F(PhotoboothPlay, HappyIsShotKeptDecoratedAndSavedAndTheStarStaysAfterARest
     sounds();
     tapNode(booth()->bommi());
     EXPECT_EQ(state(), State::FirstShoot);
+    ASSERT_TRUE(waitFor([] { return booth()->countdown().visible() && booth()->countdown().alpha() > 0.7; }, 2));
+    shot("journal_booth_countdown");
     run("wait 1.5");
     EXPECT_TRUE(heard(sounds(), "vo_sm_321_countdown"));
-    shot("journal_booth_countdown");
-    EXPECT_EQ(state(), State::FirstShoot) << "still counting at 2.5 s";
+    EXPECT_EQ(state(), State::FirstShoot) << "still counting";
     ASSERT_TRUE(reaches(State::FirstKeep, 4));
     ASSERT_TRUE(booth()->snapshot());
     EXPECT_EQ(booth()->snapshot()->width(), 480);
@@ -172,16 +174,20 @@ TEST_F(PhotoboothPlay, HappyIsShotKeptDecoratedAndSavedAndTheStarStaysAfterARest
     shot("journal_index_saved");
 }
 
-TEST_F(PhotoboothPlay, ALaterVisitWithoutACameraTakesTheFriendlyPictureAndGivesHintsWhenLeftAlone)
+TEST_F(PhotoboothPlay, ALaterVisitInSpanishWithoutACameraTakesTheFriendlyPictureAndGivesHintsWhenLeftAlone)
 {
     startProgram({.seed = 7, .camera = false});
     units::shared::game::RunRecord::of(4, "journal").counter = 1;
     units::shared::game::RunRecord::of(4, "photobooth").counter = 1;  // not the first visit
     enter();
+    ASSERT_TRUE(free());
+    tapNode(*index().commonLayout().getNodeByTag("common_locale"));  // in Spanish
+    run("wait 3");
     openBooth(10);  // sad
     // The device says once that the booth wants a front camera; the booth goes on behind.
     run("answer 0");
     ASSERT_TRUE(reaches(State::LaterActs, 10));
+    EXPECT_EQ(booth()->caption().text(), "Triste");
     EXPECT_TRUE(booth()->index().visible());
     // A tap on Mippo while he acts skips on, and on past Bommi's arrival to the free state.
     run("wait 0.5");

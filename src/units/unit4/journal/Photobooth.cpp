@@ -162,8 +162,8 @@ void Photobooth::build()
     _mippoContainer->addNode(_mippo);
     _main->addNode(_mippoContainer);
     _video->setListener(this);
-    _video->setContainer(_mippo.get());
     _video->playSection("mq_idle", -1);
+    _video->setContainer(_mippo.get());  // Shown once the film has a picture.
     _mippoFlash = whiteFlash(kFilmWidth, kFilmHeight);
     _mippoFlash->setPosition(kFilmX, kFilmY);
     _main->addNode(_mippoFlash);
@@ -204,6 +204,7 @@ void Photobooth::onFadedIn()
     if (!_video->playing()) {
         // The screen before stops every film as it goes, which may be after this one started.
         _video->playSection("mq_idle", -1);
+        _video->setContainer(_mippo.get());
     }
     setState(State::Opening);
 }

@@ -114,6 +114,8 @@ public:
     [[nodiscard]] velbric::ui::SequenceNode& bommi() const { return *_bommi; }
     [[nodiscard]] bool bommiFront() const noexcept { return _bommiFront; }
     [[nodiscard]] velbric::ui::TextureNode& mippo() const { return *_mippo; }
+    [[nodiscard]] velbric::assets::VideoTexture& film() const { return *_video; }
+    [[nodiscard]] velbric::ui::AnimationNode& countdown() const { return *_countdown; }
     [[nodiscard]] velbric::ui::Button& checkmark() const { return *_checkmark; }
     [[nodiscard]] velbric::ui::Button& reverse() const { return *_reverse; }
     [[nodiscard]] velbric::ui::Button& index() const { return *_index; }
