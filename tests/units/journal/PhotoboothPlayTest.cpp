@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "units/journal/JournalStage.h"
 #include "units/shared/game/RunRecord.h"
 #include "units/unit4/journal/FeelingPage.h"
+#include "units/unit4/journal/JournalPages.h"
 #include "units/unit4/journal/Photobooth.h"
 #include "units/unit4/journal/Trigger.h"
 #include "velbric/display/BitmapData.h"
@@ -17,6 +19,7 @@
 namespace {
 
 using units::unit4::journal::FeelingPage;
+using units::unit4::journal::JournalPages;
 using units::unit4::journal::Photobooth;
 using units::unit4::journal::Trigger;
 using units::unit4::journal::TriggerEasel;
@@ -29,6 +32,7 @@ class PhotoboothPlay : public units_testing::JournalStage {
 protected:
     static Photobooth* booth() { return dynamic_cast<Photobooth*>(current()); }
     static Trigger* editor() { return dynamic_cast<Trigger*>(current()); }
+    static JournalPages* book() { return dynamic_cast<JournalPages*>(current()); }
     static State state() { return booth()->state(); }
     /// From the index in free play: a feeling, go, and the booth of that feeling.
     void openBooth(int feeling)
@@ -144,9 +148,47 @@ TEST_F(PhotoboothPlay, HappyIsShotKeptDecoratedAndSavedAndTheStarStaysAfterARest
     EXPECT_GE(editor()->easel().strokes().front().points.size(), 2U);
     shot("journal_editor_decorated");
 
-    // Save: the page is stored and the index shows its star.
+    // Save: the page is stored and the book opens on it.
     tapNode(editor()->checkmark());
     ASSERT_EQ(editor()->saved(), true);
+    ASSERT_TRUE(waitFor([] { return book() != nullptr && book()->touchable(); }, 10));
+    run("wait 0.5");
+    const auto saving = sounds();
+    EXPECT_TRUE(heard(saving, "vo_ft_excellentpage"));
+    EXPECT_TRUE(heard(saving, "vo_fc_thisishappy")) << "a new page is presented";
+    ASSERT_EQ(book()->sheets().size(), 2U) << "the page and its cover";
+    EXPECT_FALSE(book()->top().cover()) << "from the editor the page itself comes first";
+    EXPECT_EQ(book()->top().feeling().tag(), "happy");
+    EXPECT_TRUE(book()->tools().visible());
+    shot("journal_book_page");
+
+    // The recording: a get-ready line, 3-2-1, then it stops by itself at 30 s and is kept, with
+    // Bommi clapping.
+    ASSERT_TRUE(waitFor([] { return book()->micAllowed(); }, 5));
+    EXPECT_FALSE(book()->mic().play().enabled()) << "nothing recorded yet";
+    tapNode(book()->mic().rec());
+    ASSERT_TRUE(waitFor([] { return book()->recordTime() >= 0; }, 10)) << "after the line and the countdown";
+    EXPECT_TRUE(heard(sounds(), "vo_sm_321_countdown"));
+    EXPECT_TRUE(book()->mic().stop().enabled());
+    run("wait 29.5");
+    EXPECT_GE(book()->recordTime(), 29.0);
+    run("wait 1");
+    EXPECT_EQ(book()->recordTime(), -1) << "stopped at 30 s";
+    EXPECT_TRUE(book()->mic().play().enabled());
+    EXPECT_TRUE(std::filesystem::exists(book()->feeling().page().audioFile()));
+    run("wait 1");
+    EXPECT_TRUE(heard(sounds(), "sfx_applause_bommi"));
+
+    // A tap on the right corner turns to the cover, a swipe to the right turns back.
+    run("tap 1010 400");
+    ASSERT_TRUE(waitFor([] { return !book()->turning(); }, 2));
+    EXPECT_TRUE(book()->top().cover());
+    EXPECT_FALSE(book()->tools().visible()) << "no tools on a cover";
+    shot("journal_book_cover");
+    dragBy(300, 400, 500, 400);
+    ASSERT_TRUE(waitFor([] { return !book()->turning(); }, 2));
+    EXPECT_FALSE(book()->top().cover());
+    tapNode(book()->index());
     ASSERT_TRUE(waitFor([] { return dynamic_cast<Journal*>(current()) != nullptr; }, 10));
     ASSERT_TRUE(free());
     EXPECT_TRUE(index().buttons().at(kHappy).star().visible());
@@ -172,6 +214,12 @@ TEST_F(PhotoboothPlay, HappyIsShotKeptDecoratedAndSavedAndTheStarStaysAfterARest
     EXPECT_EQ(read.sticker(2), "sticker_happy_04");
     EXPECT_EQ(read.draw().size(), 1U);
     shot("journal_index_saved");
+    // Go on happy opens the book at its cover, two sheets.
+    tapFeeling(kHappy);
+    tapNode(index().go());
+    ASSERT_TRUE(waitFor([] { return book() != nullptr && book()->touchable(); }, 10));
+    EXPECT_EQ(book()->sheets().size(), 2U);
+    EXPECT_TRUE(book()->top().cover());
 }
 
 TEST_F(PhotoboothPlay, ALaterVisitInSpanishWithoutACameraTakesTheFriendlyPictureAndGivesHintsWhenLeftAlone)

@@ -8,6 +8,7 @@
 
 #include "kidora/Kidora.h"
 #include "units/shared/game/RunRecord.h"
+#include "units/unit4/journal/JournalPages.h"
 #include "units/unit4/journal/Photobooth.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioSequence.h"
@@ -591,8 +592,12 @@ void Journal::leaveTo(Next next)
         leaveFor(base::make<Photobooth>(_data, *next.feeling, true));
         return;
     }
-    // The book and fast photos are still to come: the index keeps the child where it is, with
-    // the feeling still chosen.
+    if (next.screen == Next::Screen::Pages) {
+        leaveFor(base::make<JournalPages>(_data, next.feeling, false, false));
+        return;
+    }
+    // Fast photos is still to come: the index keeps the child where it is, with the feeling
+    // still chosen.
     setGuide(Guide::None);
     _go->setEnabled(_chosen != nullptr);
 }

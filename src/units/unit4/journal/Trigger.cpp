@@ -7,6 +7,7 @@
 #include "render/Bitmap.h"
 #include "render/Texture.h"
 #include "units/unit4/journal/Journal.h"
+#include "units/unit4/journal/JournalPages.h"
 #include "units/unit4/journal/Photobooth.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
@@ -427,14 +428,19 @@ void Trigger::save()
     for (const Feeling& feeling : _data->feelings()) {
         pages.push_back(&feeling.page());
     }
+    const bool isNew = !_feeling->page().exists();
     _saved = _feeling->page().save(FeelingPage::nextStamp(pages));
     setTouchable(false);
     shared::stopMedia(media::kVoices);
-    _guide->reset()
-        .layout(Mode::MODE_NONE)
-        .audio(_data->audio_vo_ft_excellentpage())
-        .onFinish([this] { leaveFor(base::make<Journal>(_data)); })
-        .play();
+    _guide->reset().layout(Mode::MODE_NONE).audio(_data->audio_vo_ft_excellentpage());
+    _guide->onFinish([this, isNew] {
+        if (_feeling->page().exists()) {
+            leaveFor(base::make<JournalPages>(_data, _feeling, true, isNew));
+        } else {
+            leaveFor(base::make<Journal>(_data));  // The storage refused the page: there is no page to show.
+        }
+    });
+    _guide->play();
 }
 
 void Trigger::retake()

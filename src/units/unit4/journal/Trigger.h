@@ -28,8 +28,8 @@ namespace units::unit4::journal {
 /// dock; a sticker dragged onto one of the three boxes stays there and its moment is told, one
 /// dragged out of its box goes away (or moves to another box). The pencil draws over the
 /// snapshot and the eraser takes the drawing away; the camera goes back to the booth for
-/// another picture, keeping the stickers and the drawing. The checkmark stores the page and goes
-/// back to the index, where its feeling wears a star. A voice guides each step once a visit;
+/// another picture, keeping the stickers and the drawing. The checkmark stores the page and opens
+/// the book at it. A voice guides each step once a visit;
 /// help shows them again. Made by the booth with the journal's content, which it hands on.
 class Trigger : public units::unit4::KidoraScene, public velbric::ui::ActionListener {
     VELBRIC_NODE(Trigger, "units.unit4.journal::Trigger")
