@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "render/Bitmap.h"
-#include "render/Texture.h"
 #include "units/shared/storymaker/Drawing.h"
 #include "units/unit4/journal/JournalExtendedData.h"
+#include "units/unit4/journal/JournalUtil.h"
+#include "units/unit4/journal/TriggerEasel.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/AudioSequence.h"
 #include "velbric/core/Align.h"
@@ -27,17 +27,6 @@ constexpr float kStickerX = 740;
 constexpr float kNameY = 600;
 constexpr std::uint32_t kInk = 0x3B2C35;
 
-base::Ref<render::Texture> textureOf(const velbric::display::BitmapData& picture)
-{
-    render::Bitmap bitmap(picture.width(), picture.height());
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            bitmap.setPixel32(x, y, picture.pixel(x, y));
-        }
-    }
-    return render::Texture::fromBitmap(bitmap);
-}
-
 }  // namespace
 
 JournalPage::JournalPage(JournalExtendedData& data, Feeling& feeling) : _feeling(&feeling)
@@ -49,20 +38,13 @@ JournalPage::JournalPage(JournalExtendedData& data, Feeling& feeling) : _feeling
     if (page.photo()) {
         const float w = static_cast<float>(page.photo()->width()) * kPhotoScale;
         const float h = static_cast<float>(page.photo()->height()) * kPhotoScale;
-        auto picture = base::make<velbric::ui::TextureNode>(textureOf(*page.photo()));
+        auto picture = base::make<velbric::ui::TextureNode>(JournalUtil::photoTexture(*page.photo()));
         picture->setScale(kPhotoScale);
         picture->setPosition(-w / 2, -h / 2);
         photo->addNode(picture);
         // The drawing was made over the snapshot at its editor's size: page units at half size.
         auto drawing = base::make<shared::storymaker::Drawing>(shared::storymaker::Drawing::Mode::Still);
-        std::vector<shared::storymaker::Stroke> strokes;
-        for (const auto& s : page.draw()) {
-            if (s.paint <= static_cast<std::uint8_t>(shared::storymaker::Paint::Eraser)) {
-                strokes.push_back(
-                    {.paint = static_cast<shared::storymaker::Paint>(s.paint), .width = s.width, .points = s.points});
-            }
-        }
-        drawing->setStrokes(std::move(strokes));
+        drawing->setStrokes(TriggerEasel::strokesOf(page.draw()));
         drawing->setScale(w / shared::storymaker::Drawing::kPageWidth);
         drawing->setPosition(-w / 2, -h / 2);
         drawing->setTouchable(false);

@@ -7,14 +7,13 @@
 
 #include "units/shared/CountdownFrames.h"
 #include "units/shared/VideoScreen.h"
-#include "units/shared/game/RunRecord.h"
 #include "units/unit4/journal/Journal.h"
+#include "units/unit4/journal/JournalUtil.h"
 #include "units/unit4/journal/Trigger.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/NodeClipping.h"
 #include "velbric/core/Touch.h"
 #include "velbric/core/TouchEvent.h"
-#include "velbric/math/MathUtil.h"
 #include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/Button.h"
@@ -42,19 +41,6 @@ constexpr double kClapAfter = 0.5;
 constexpr int kClaps = 4;
 constexpr double kMusicFade = 1;
 constexpr double kPlayVolume = 0.5;
-
-/// Which get-ready line comes next: 0 to 2, from a random one on the first recording of the run.
-/// The record keeps it plus one, so that 0 says none was drawn yet.
-unsigned nextGetReady()
-{
-    auto& record = shared::game::RunRecord::of(4, "journal-getready");
-    if (record.counter == 0) {
-        record.counter = static_cast<unsigned>(velbric::math::MathUtil::random(0, 2)) + 1;
-    }
-    const unsigned which = record.counter - 1;
-    record.counter = (which + 1) % 3 + 1;
-    return which;
-}
 
 /// The edge of a turning sheet: a strip of the sheet's border, standing to the left of the
 /// group's origin so that the group's scale stretches it away from the sheet.
@@ -499,7 +485,7 @@ void JournalPages::micRecord()
     }
     shared::stopMedia(media::kVoices);
     _tutorial->reset();
-    const unsigned which = nextGetReady();
+    const unsigned which = JournalUtil::nextOfThree("journal-getready");
     const auto line = which == 0   ? _data->audio_vo_fc_getready_a()
                       : which == 1 ? _data->audio_vo_fc_getready_b()
                                    : _data->audio_vo_fc_getready_c();

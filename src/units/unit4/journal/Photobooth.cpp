@@ -9,6 +9,7 @@
 #include "units/shared/VideoScreen.h"
 #include "units/shared/game/RunRecord.h"
 #include "units/unit4/journal/Journal.h"
+#include "units/unit4/journal/JournalUtil.h"
 #include "units/unit4/journal/Trigger.h"
 #include "velbric/animator/Keyframe.h"
 #include "velbric/assets/Audio.h"
@@ -76,24 +77,6 @@ void resetFlash(Node& flash)
         flash.animator().reset();
     }
     flash.setAlpha(0);
-}
-
-base::Ref<render::Texture> textureOf(const velbric::display::BitmapData& picture)
-{
-    render::Bitmap bitmap(picture.width(), picture.height());
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            bitmap.setPixel32(x, y, picture.pixel(x, y));
-        }
-    }
-    return render::Texture::fromBitmap(bitmap);
-}
-
-void setShown(std::initializer_list<Node*> nodes, bool shown)
-{
-    for (Node* node : nodes) {
-        node->setVisible(shown);
-    }
 }
 
 /// Whether the stage point `at` lies on Mippo's film, shown or not yet.
@@ -192,9 +175,8 @@ void Photobooth::build()
 
     setSceneTouchable(false);
     setTouchInternalListener(true);
-    setShown({_index.get(), _photoframe.get(), _camera.preview(), _flash.get(), _photo.get(), _reverse.get(),
-              _checkmark.get(), _countdown.get()},
-             false);
+    JournalUtil::nodesVisibility({}, {_index.get(), _photoframe.get(), _camera.preview(), _flash.get(), _photo.get(),
+                                      _reverse.get(), _checkmark.get(), _countdown.get()});
     _commonLayout->setButtonsListener(this);
     setButtonsListener(this);
 }
@@ -304,7 +286,7 @@ void Photobooth::setState(State state)
             s.call([this] { setBommi(kFrontIdle, -1); })
                 .audio(_data->audio_vo_fp_nowitsyourturn())
                 .call([this] {
-                    setShown({_photoframe.get(), _camera.preview(), _flash.get(), _photo.get()}, true);
+                    JournalUtil::nodesVisibility({_photoframe.get(), _camera.preview(), _flash.get(), _photo.get()});
                 })
                 .onFinish([this] { setState(State::FirstYouAre); });
             break;
@@ -317,7 +299,7 @@ void Photobooth::setState(State state)
         case State::FirstWait:
         case State::LaterWait:
             if (state == State::LaterWait) {
-                setShown({_photoframe.get(), _camera.preview(), _flash.get(), _photo.get()}, true);
+                JournalUtil::nodesVisibility({_photoframe.get(), _camera.preview(), _flash.get(), _photo.get()});
             }
             if (state == State::FirstWait) {
                 _photo->setVisible(false);
@@ -342,7 +324,7 @@ void Photobooth::setState(State state)
         case State::LaterShoot:
             prepareShot();
             if (state == State::LaterShoot) {
-                setShown({_photo.get(), _checkmark.get()}, false);
+                JournalUtil::nodesVisibility({}, {_photo.get(), _checkmark.get()});
                 _checkmark->setAlpha(0);
             }
             s.audio(_data->audio_sfx_bommi()).call([this] { _countdown->setVisible(true); });
@@ -375,7 +357,7 @@ void Photobooth::setState(State state)
         case State::FirstKeep:
             takeSnapshot();
             s.call([this] {
-                setShown({_reverse.get(), _checkmark.get()}, true);
+                JournalUtil::nodesVisibility({_reverse.get(), _checkmark.get()});
                 _checkmark->setAlpha(1);
             });
             s.async().audio(_data->audio_vo_fp_ifyoulikethepicture()).blinkAlpha(_checkmark, 3).wait();
@@ -403,7 +385,7 @@ void Photobooth::setState(State state)
             s.async().audio(_data->audio_vo_fp_ifyoulikethepicture()).blinkAlpha(_checkmark, 3).wait();
             s.onFinish([this] { setState(State::Free); })
                 .onSkip([this] {
-                    setShown({_reverse.get(), _checkmark.get()}, true);
+                    JournalUtil::nodesVisibility({_reverse.get(), _checkmark.get()});
                     _checkmark->setAlpha(1);
                     setState(State::Free);
                 })
@@ -448,7 +430,8 @@ void Photobooth::setState(State state)
             break;
         case State::LaterYouAre:
             s.call([this] {
-                 setShown({_photoframe.get(), _camera.preview(), _flash.get(), _photo.get(), _reverse.get()}, true);
+                 JournalUtil::nodesVisibility(
+                     {_photoframe.get(), _camera.preview(), _flash.get(), _photo.get(), _reverse.get()});
                  bommiReady();
              })
                 .audio(youAre)
@@ -459,14 +442,15 @@ void Photobooth::setState(State state)
         case State::LaterShown:
             takeSnapshot();
             s.call([this] {
-                setShown({_reverse.get(), _checkmark.get()}, true);
+                JournalUtil::nodesVisibility({_reverse.get(), _checkmark.get()});
                 _checkmark->setAlpha(1);
             });
             s.async().audio(_data->audio_vo_fp_ifyoulikethepicture()).blinkAlpha(_checkmark, 3).wait();
             s.onFinish([this] { setState(State::Free); });
             break;
         case State::Free:
-            setShown({_photoframe.get(), _camera.preview(), _flash.get(), _photo.get(), _reverse.get()}, true);
+            JournalUtil::nodesVisibility(
+                {_photoframe.get(), _camera.preview(), _flash.get(), _photo.get(), _reverse.get()});
             bommiIdle();
             _timeout->reset().wait(_idleWait).onFinish([this] { onTimeout(); });
             _timeout->play(false, false);
@@ -489,7 +473,7 @@ void Photobooth::setState(State state)
                 .onSkip([this, state] {
                     _index->setVisible(true);
                     if (state == State::HintKeep) {
-                        setShown({_reverse.get(), _checkmark.get()}, true);
+                        JournalUtil::nodesVisibility({_reverse.get(), _checkmark.get()});
                         _checkmark->setAlpha(1);
                     }
                     setState(State::Free);
@@ -525,7 +509,7 @@ void Photobooth::takeSnapshot()
 {
     _snapshot = _camera.still();
     _shotThisVisit = true;
-    _photo->setTexture(textureOf(*_snapshot));  // The node releases the picture it showed before.
+    _photo->setTexture(JournalUtil::photoTexture(*_snapshot));  // The node releases the picture it showed before.
     _photo->setVisible(true);
 }
 

@@ -4,10 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "render/Bitmap.h"
-#include "render/Texture.h"
 #include "units/unit4/journal/Journal.h"
 #include "units/unit4/journal/JournalPages.h"
+#include "units/unit4/journal/JournalUtil.h"
 #include "units/unit4/journal/Photobooth.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
@@ -61,17 +60,6 @@ std::string questionOf(const std::string& tag)
     return "vo_ft_whatmakes" + tag;
 }
 
-base::Ref<render::Texture> textureOf(const velbric::display::BitmapData& picture)
-{
-    render::Bitmap bitmap(picture.width(), picture.height());
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            bitmap.setPixel32(x, y, picture.pixel(x, y));
-        }
-    }
-    return render::Texture::fromBitmap(bitmap);
-}
-
 /// Whether the stage point `at` lies on `node` as it shows.
 bool under(const Node& node, const Node& scene, Point at)
 {
@@ -106,7 +94,7 @@ void Trigger::build()
     _layout = _data->layout_trigger();
     addNode(_layout);
     if (const auto& photo = _feeling->page().photo()) {
-        _photo = base::make<velbric::ui::TextureNode>(textureOf(*photo));
+        _photo = base::make<velbric::ui::TextureNode>(JournalUtil::photoTexture(*photo));
         _photo->setScaleX(TriggerEasel::kWidth / static_cast<float>(photo->width()));
         _photo->setScaleY(TriggerEasel::kHeight / static_cast<float>(photo->height()));
         _layout->byId<NodeGroup>("photo")->addNode(_photo);

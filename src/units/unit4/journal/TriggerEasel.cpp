@@ -77,15 +77,20 @@ std::vector<StrokeRecord> TriggerEasel::strokes() const
 void TriggerEasel::setStrokes(const std::vector<StrokeRecord>& strokes)
 {
     ensureDrawing();
-    std::vector<Stroke> in;
-    in.reserve(strokes.size());
-    for (const StrokeRecord& s : strokes) {
+    _drawing->setStrokes(strokesOf(strokes));
+}
+
+std::vector<Stroke> TriggerEasel::strokesOf(const std::vector<StrokeRecord>& records)
+{
+    std::vector<Stroke> out;
+    out.reserve(records.size());
+    for (const StrokeRecord& s : records) {
         if (s.paint > static_cast<std::uint8_t>(Paint::Eraser)) {
             continue;  // A paint of a later program.
         }
-        in.push_back({.paint = static_cast<Paint>(s.paint), .width = s.width, .points = s.points});
+        out.push_back({.paint = static_cast<Paint>(s.paint), .width = s.width, .points = s.points});
     }
-    _drawing->setStrokes(std::move(in));
+    return out;
 }
 
 }  // namespace units::unit4::journal

@@ -42,6 +42,9 @@ public:
     [[nodiscard]] std::vector<shared::storymaker::StrokeRecord> strokes() const;
     void setStrokes(const std::vector<shared::storymaker::StrokeRecord>& strokes);
     [[nodiscard]] shared::storymaker::Drawing& drawing() const { return *_drawing; }
+    /// The strokes a page keeps, as a drawing draws them; paints of a later program are left out.
+    [[nodiscard]] static std::vector<shared::storymaker::Stroke> strokesOf(
+        const std::vector<shared::storymaker::StrokeRecord>& records);
 
 protected:
     void duplicateProperties(velbric::core::Node& copy) const override;
