@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "units/journal/JournalStage.h"
 #include "units/shared/RunMemory.h"
 #include "units/shared/UnitScene.h"
 #include "units/shared/game/RunRecord.h"
-#include "units/support/DriveStage.h"
 #include "units/unit4/journal/FeelingPage.h"
 #include "units/unit4/journal/Journal.h"
+#include "units/unit4/journal/Photobooth.h"
 #include "velbric/core/Game.h"
 #include "velbric/ui/Button.h"
 
@@ -21,51 +22,8 @@ using units::unit4::journal::Journal;
 using Guide = Journal::Guide;
 using Screen = Journal::Next::Screen;
 
-/// The journal's index played by touches on the simulated device, on unit 4's built content.
-/// Its menu button stays dimmed until the booth stands, so the play opens it from the menu as
-/// the button will.
-class JournalIndexPlay : public units_testing::DriveStage {
-protected:
-    void SetUp() override
-    {
-        DriveStage::SetUp();
-        units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit4",
-                                                  storage / "unit4");
-        startProgram({.seed = 5});
-    }
-    void enter()
-    {
-        run("open 4");
-        ASSERT_TRUE(waitFor([] { return current() != nullptr && current()->touchable(); }, 20));
-        dynamic_cast<units::shared::UnitScene&>(*current()).leaveFor(base::make<Journal>());
-        ASSERT_TRUE(waitFor([] { return dynamic_cast<Journal*>(current()) != nullptr; }, 5));
-        run("log");
-    }
-    static Journal& index() { return dynamic_cast<Journal&>(*current()); }
-    /// The ids of the sounds started since the last call, in order.
-    std::vector<std::string> sounds()
-    {
-        std::vector<std::string> ids;
-        const auto log = run("log");
-        for (const auto& event : log["events"]) {
-            if (event["kind"] == "audio") {
-                ids.push_back(event["id"].get<std::string>());
-            }
-        }
-        return ids;
-    }
-    static bool heard(const std::vector<std::string>& ids, const std::string& id)
-    {
-        return std::find(ids.begin(), ids.end(), id) != ids.end();
-    }
-    /// Waits until the index is in free play and takes touches.
-    bool free(double seconds = 30)
-    {
-        return waitFor([] { return index().guide() == Guide::None && index().touchable(); }, seconds);
-    }
-    void tapFeeling(int i) { tapNode(index().buttons().at(i).button()); }
-};
+/// The journal's index played by touches.
+class JournalIndexPlay : public units_testing::JournalStage {};
 
 TEST_F(JournalIndexPlay, TheFirstVisitShowsTheWayThenTheChildChoosesInBothLanguagesAndGoes)
 {
@@ -86,7 +44,15 @@ TEST_F(JournalIndexPlay, TheFirstVisitShowsTheWayThenTheChildChoosesInBothLangua
     ASSERT_TRUE(waitFor([] { return index().next().has_value(); }, 10)) << "after Mippo's laugh";
     EXPECT_EQ(index().next()->screen, Screen::Booth) << "proud has no page yet";
     EXPECT_EQ(index().next()->feeling->tag(), "proud");
+    using units::unit4::journal::Photobooth;
+    ASSERT_TRUE(waitFor([] { return dynamic_cast<Photobooth*>(current()) != nullptr; }, 5));
+    auto& booth = dynamic_cast<Photobooth&>(*current());
+    EXPECT_EQ(booth.feeling().tag(), "proud");
+    // Back to the index with the content, as the booth's own index button leads.
+    booth.leaveFor(base::make<Journal>(booth.data()));
+    ASSERT_TRUE(waitFor([] { return dynamic_cast<Journal*>(current()) != nullptr; }, 5));
     ASSERT_TRUE(free());
+    run("wait 8");  // the welcome back, which blinks the buttons
 
     // Free play: a tap chooses, Mippo says the name in English then Spanish; another tap moves on.
     sounds();

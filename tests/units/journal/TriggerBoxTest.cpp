@@ -50,6 +50,7 @@ public:
 TEST_F(TriggerBoxTest, AStickerBoxShowsItsGridOnlyWhileEmptyOrEditing)
 {
     auto b = box(true);
+    b->getNodeById("sticker")->setVisible(false);  // as the file keeps it until there is one
     EXPECT_EQ(b->animation(), nullptr) << "nothing before the stage";
     b->setAnimation(sticker());  // Before the stage: nothing to work on, and no harm.
     scene->addNode(b);
@@ -58,6 +59,7 @@ TEST_F(TriggerBoxTest, AStickerBoxShowsItsGridOnlyWhileEmptyOrEditing)
     const auto happy = sticker();
     b->setAnimation(happy);
     EXPECT_EQ(b->animation(), happy.get());
+    EXPECT_TRUE(b->getNodeById("sticker")->visible()) << "the sticker shows";
     EXPECT_FALSE(b->grid()->visible());
     b->setEditing(true);
     EXPECT_TRUE(b->grid()->visible());
@@ -65,6 +67,7 @@ TEST_F(TriggerBoxTest, AStickerBoxShowsItsGridOnlyWhileEmptyOrEditing)
     EXPECT_FALSE(b->grid()->visible());
     b->setAnimation(nullptr);
     EXPECT_TRUE(b->grid()->visible());
+    EXPECT_FALSE(b->getNodeById("sticker")->visible());
     b->setEditing(false);
     EXPECT_TRUE(b->grid()->visible()) << "an empty sticker box always shows where a sticker goes";
 

@@ -8,12 +8,14 @@
 
 #include "kidora/Kidora.h"
 #include "units/shared/game/RunRecord.h"
+#include "units/unit4/journal/JournalPages.h"
+#include "units/unit4/journal/JournalUtil.h"
+#include "units/unit4/journal/Photobooth.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioSequence.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/Touch.h"
 #include "velbric/core/TouchEvent.h"
-#include "velbric/math/MathUtil.h"
 #include "velbric/ui/ActionEvent.h"
 
 namespace units::unit4::journal {
@@ -36,19 +38,6 @@ constexpr double kBlinkStep = 0.5;  // a welcome-back prompt blinks once per hal
 shared::game::RunRecord& entryRecord()
 {
     return shared::game::RunRecord::of(4, "journal");
-}
-
-/// Which welcome-back prompt comes next: 0 to 2, from a random one on the first return of the
-/// run. The record keeps it plus one, so that 0 says none was drawn yet.
-unsigned nextWelcomeBack()
-{
-    auto& record = shared::game::RunRecord::of(4, "journal-welcome");
-    if (record.counter == 0) {
-        record.counter = static_cast<unsigned>(velbric::math::MathUtil::random(0, 2)) + 1;
-    }
-    const unsigned which = record.counter - 1;
-    record.counter = (which + 1) % 3 + 1;
-    return which;
 }
 
 /// Loads what the index needs now: everything but the large backdrops and the book's six
@@ -321,7 +310,7 @@ void Journal::flipGoTimes(int flips)
 
 void Journal::playWelcomeBack()
 {
-    const unsigned which = nextWelcomeBack();
+    const unsigned which = JournalUtil::nextOfThree("journal-welcome");
     const auto line = which == 0   ? _data->audio_vo_okki_your_picture()
                       : which == 1 ? _data->audio_vo_fi_taponnotebookbutton()
                                    : _data->audio_vo_how_notebook();
@@ -585,9 +574,17 @@ void Journal::pressGo()
 
 void Journal::leaveTo(Next next)
 {
-    // The booth, the book and fast photos take the content over from here; until they stand,
-    // the index keeps the child where it is, with the feeling still chosen.
     _next = next;
+    if (next.screen == Next::Screen::Booth) {
+        leaveFor(base::make<Photobooth>(_data, *next.feeling, true));
+        return;
+    }
+    if (next.screen == Next::Screen::Pages) {
+        leaveFor(base::make<JournalPages>(_data, next.feeling, false, false));
+        return;
+    }
+    // Fast photos is still to come: the index keeps the child where it is, with the feeling
+    // still chosen.
     setGuide(Guide::None);
     _go->setEnabled(_chosen != nullptr);
 }

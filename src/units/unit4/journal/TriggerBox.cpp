@@ -42,6 +42,7 @@ void TriggerBox::setAnimation(base::Ref<velbric::assets::Animation> animation)
     }
     const bool empty = !animation;
     _sticker->setAnimation(std::move(animation));
+    _sticker->setVisible(!empty);  // The file's sticker waits hidden until it has one to show.
     if (_grid) {
         _grid->setVisible(empty);
     }

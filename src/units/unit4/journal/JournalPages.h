@@ -1,0 +1,129 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "base/Ref.h"
+#include "units/shared/Recorder.h"
+#include "units/shared/game/Delays.h"
+#include "units/unit4/KidoraScene.h"
+#include "units/unit4/common/Kit.h"
+#include "units/unit4/journal/JournalExtendedData.h"
+#include "units/unit4/journal/JournalMic.h"
+#include "units/unit4/journal/JournalPage.h"
+#include "velbric/assets/SequenceEvent.h"
+#include "velbric/display/Geometry.h"
+#include "velbric/ui/ActionListener.h"
+
+namespace velbric::ui {
+class AnimationNode;
+class Button;
+class SequenceNode;
+}  // namespace velbric::ui
+
+namespace units::unit4::journal {
+
+/// The book of the child's pages: each stored page with its cover sheet before it, the newest
+/// first. A swipe or a tap on a sheet's corner turns to the next sheet (older pages) or back,
+/// and after the oldest page come the newest again. On a page the child records up to 30 s about
+/// the feeling (a get-ready line and 3-2-1 first, Bommi listening and clapping after), plays it
+/// back, or opens the page editor with the tools button. Without a microphone the book still
+/// pages and plays what was kept. Made by the index or the editor with the journal's content,
+/// which it hands back.
+class JournalPages : public units::unit4::KidoraScene,
+                     public velbric::ui::ActionListener,
+                     public velbric::assets::SequenceListener {
+    VELBRIC_NODE(JournalPages, "units.unit4.journal::JournalPages")
+public:
+    static constexpr double kRecordTime = 30;
+    static constexpr float kDragStart = 20;    // units before a touch becomes a swipe
+    static constexpr float kDragCommit = 100;  // units at which the swipe turns the sheet
+    static constexpr double kTurnSpeed = 1.5;  // of a whole turn per second
+    static constexpr float kBorderNextX = 1124;
+    static constexpr float kBorderPrevX = -100;
+    /// The friend's states, in the order of his sequence.
+    enum Friend : std::int32_t { kNone = -1, kListenIn, kListenIdle, kListenOut, kClapIn, kClapIdle, kClapOut };
+
+    /// An empty copy, as the node classes make one; never shown.
+    JournalPages();
+    /// `feeling` none: the newest page. At least one page is stored, and `feeling`'s if given.
+    JournalPages(base::Ref<JournalExtendedData> data, Feeling* feeling, bool fromTrigger, bool isNew);
+
+    void update(double seconds) override;
+    void onActionEvent(const velbric::ui::ActionEvent& event) override;
+    void onTouchEvent(velbric::core::TouchEvent& event) override;
+    void onSequenceEvent(const velbric::assets::SequenceEvent& event) override;
+    void onActivated() override;
+    void onDeactivated() override;
+
+    void micRecord();
+    /// `user`: the stop button (or the 30 s), which keeps the recording; otherwise it is dropped.
+    void micStop(bool user);
+    void micPlay();
+
+    // What the book stands at, for its tests.
+    /// The sheets from the bottom of the book to its top.
+    [[nodiscard]] std::vector<JournalPage*> sheets() const;
+    [[nodiscard]] JournalPage& top() const;
+    [[nodiscard]] Feeling& feeling() const noexcept { return *_feeling; }
+    [[nodiscard]] bool turning() const noexcept { return _direction != 0; }
+    [[nodiscard]] JournalMic& mic() const { return *_mic; }
+    [[nodiscard]] velbric::ui::Button& tools() const { return *_tools; }
+    [[nodiscard]] velbric::ui::Button& index() const { return *_index; }
+    [[nodiscard]] velbric::ui::SequenceNode& listener() const { return *_bommi; }
+    [[nodiscard]] double recordTime() const { return _recorder ? _recorder->recordTime() : -1; }
+    [[nodiscard]] bool micAllowed() const noexcept { return _micAllowed; }
+    [[nodiscard]] const base::Ref<JournalExtendedData>& data() const noexcept { return _data; }
+
+protected:
+    void onAddedToStage() override;
+    void onFadedIn() override;
+    void onDispose() override;
+
+private:
+    void arrangeBook();
+    void changePage(int direction);
+    void drawWipe(double p);
+    void endTurn();
+    /// The borders back in place and the sheet on top whole; `hideBelow` hides the one beneath.
+    void undoWipe(bool hideBelow);
+    void showTools();
+    void makeRecorders();
+    void resetMic();
+    void startRecording();
+    void setFriend(std::int32_t state, std::int32_t loops = 0);
+    [[nodiscard]] bool countingDown() const;
+    [[nodiscard]] JournalPage* below(int direction) const;
+
+    base::Ref<JournalExtendedData> _data;
+    Feeling* _feeling = nullptr;
+    bool _fromTrigger = false;
+    bool _isNew = false;
+    base::Ref<velbric::core::NodeGroup> _main;
+    base::Ref<velbric::core::NodeGroup> _pages;
+    base::Ref<velbric::ui::Button> _index;
+    base::Ref<velbric::ui::Button> _tools;
+    base::Ref<JournalMic> _mic;
+    base::Ref<velbric::ui::SequenceNode> _bommi;
+    base::Ref<velbric::ui::AnimationNode> _countdown;
+    base::Ref<velbric::core::NodeGroup> _borderNext;
+    base::Ref<velbric::core::NodeGroup> _borderPrev;
+    base::Ref<velbric::ui::AnimationNode> _hand;
+    base::Ref<common::CommonLayout> _commonLayout;
+    base::Ref<common::Script> _tutorial;
+    JournalPage* _pageUp = nullptr;
+    JournalPage* _pageDown = nullptr;
+    int _direction = 0;
+    double _fraction = 0;
+    bool _running = false;
+    std::optional<velbric::display::Point> _dragStart;
+    bool _dragging = false;
+    std::unique_ptr<shared::Recorder> _recorder;
+    bool _micAllowed = false;
+    bool _musicFading = false;
+    shared::game::Delays _delays{*this};
+    shared::game::Delays::Id _ready = 0;
+};
+
+}  // namespace units::unit4::journal

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "units/shared/RunMemory.h"
+#include "units/shared/UnitScene.h"
+#include "units/support/DriveStage.h"
+#include "units/unit4/journal/Journal.h"
+
+namespace units_testing {
+
+/// The journal played by touches on the simulated device, on unit 4's built content. Its menu
+/// button stays dimmed until the whole journal stands, so the play opens it from the menu as the
+/// button will.
+class JournalStage : public DriveStage {
+protected:
+    using Journal = units::unit4::journal::Journal;
+
+    void SetUp() override
+    {
+        DriveStage::SetUp();
+        units::shared::RunMemory::resetAll();
+        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit4",
+                                                  storage / "unit4");
+        startProgram({.seed = 5});
+    }
+    void enter()
+    {
+        run("open 4");
+        ASSERT_TRUE(waitFor([] { return current() != nullptr && current()->touchable(); }, 20));
+        dynamic_cast<units::shared::UnitScene&>(*current()).leaveFor(base::make<Journal>());
+        ASSERT_TRUE(waitFor([] { return dynamic_cast<Journal*>(current()) != nullptr; }, 5));
+        run("log");
+    }
+    static Journal& index() { return dynamic_cast<Journal&>(*current()); }
+    /// The ids of the sounds started since the last call, in order.
+    std::vector<std::string> sounds()
+    {
+        std::vector<std::string> ids;
+        const auto log = run("log");
+        for (const auto& event : log["events"]) {
+            if (event["kind"] == "audio") {
+                ids.push_back(event["id"].get<std::string>());
+            }
+        }
+        return ids;
+    }
+    static bool heard(const std::vector<std::string>& ids, const std::string& id)
+    {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    }
+    /// Waits until the index is in free play and takes touches.
+    bool free(double seconds = 30)
+    {
+        return waitFor([] { return index().guide() == Journal::Guide::None && index().touchable(); }, seconds);
+    }
+    void tapFeeling(int i) { tapNode(index().buttons().at(i).button()); }
+    /// A finger put down at (x1, y1), moved to (x2, y2) in steps and lifted.
+    void dragBy(float x1, float y1, float x2, float y2)
+    {
+        run("down 1 " + std::to_string(x1) + " " + std::to_string(y1));
+        for (int step = 1; step <= 8; ++step) {
+            const float t = static_cast<float>(step) / 8;
+            run("move 1 " + std::to_string(x1 + (x2 - x1) * t) + " " + std::to_string(y1 + (y2 - y1) * t));
+            run("wait 0.02");
+        }
+        run("up 1");
+    }
+};
+
+}  // namespace units_testing
