@@ -190,4 +190,14 @@ TEST_F(WaterSlidePlay, LevelOneInSpanishForgivesAWrongCardThenShowsTheAnswer)
     ASSERT_TRUE(waitFor([] { return slide().questionsPassed() == 2; }, 15));
 }
 
+// A toddler's minute on the slide and its practice: fast taps, drags, two fingers, Back and
+// backgrounding never raise an error or leave the screen stuck.
+TEST_F(WaterSlidePlay, AToddlersMinuteOnTheSlide)
+{
+    openSlide();
+    pick(1);
+    ASSERT_TRUE(waitFor([] { return slide().nodeGame() != nullptr; }, 20));
+    run("monkey 60");
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tween/Juggler.h"
 #include "units/shared/RunMemory.h"
 #include "units/unit12/rides/Activity.h"
+#include "units/unit12/rides/slidepractice/WaterSlide.h"
 #include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/AnimationEvent.h"
 #include "velbric/assets/AudioManager.h"
@@ -86,9 +87,6 @@ constexpr int kLevelBlinks = 4;
 constexpr double kPracticeBlock = 2.5;
 constexpr std::array<double, 3> kPromptSeconds{2, 2, 4};
 constexpr std::array<double, 3> kPromptIdle{7, 10, 7};
-// Whether the practice's scene is in the program: until it is, its button stands faded.
-constexpr bool kPracticeBuilt = false;
-constexpr float kFaded = 0.45F;
 
 // Hand and card positions, design units.
 constexpr int kHandInX = 917;
@@ -310,11 +308,7 @@ void GameWaterSlide::disabledButton(int value)
             continue;
         }
         const bool practice = i == 0;
-        bool on = value == 2 || (value == 1 && practice) || (value == 0 && !practice);
-        if (practice && !kPracticeBuilt) {
-            on = false;
-            button->setAlpha(kFaded);
-        }
+        const bool on = value == 2 || (value == 1 && practice) || (value == 0 && !practice);
         button->setTouchable(on && !_levelPressed);
     }
 }
@@ -405,7 +399,7 @@ void GameWaterSlide::leaveLevels()
     tween::killAll(true);
     _inLevels = false;
     if (_level == 0) {
-        setAlpha(1);
+        leaveFor(base::make<slidepractice::WaterSlide>());
         return;
     }
     kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, _data->animation_loading());
