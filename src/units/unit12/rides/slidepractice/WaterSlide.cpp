@@ -45,11 +45,6 @@ tween::Path chute()
     return {.points = {{330, 118}, {470, 220}, {452, 340}, {470, 480}, {580, 600}, {700, 662}}};
 }
 
-bool meets(const velbric::display::Rectangle& a, const velbric::display::Rectangle& b)
-{
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 }  // namespace
 
 WaterSlide::WaterSlide() : unit12::KidoraScene(base::make<WaterSlideData>())
@@ -241,7 +236,7 @@ void WaterSlide::onTouchEvent(velbric::core::TouchEvent& event)
 
 void WaterSlide::testObjects(Alien& martian)
 {
-    const bool hit = meets(martian.node()->getBounds(this), _boundsSensor);
+    const bool hit = martian.node()->getBounds(this).intersects(_boundsSensor);
     if (hit) {
         _counter->stepTwo();
         ++_numAliens;

@@ -91,8 +91,6 @@ constexpr std::array<double, 3> kPromptIdle{7, 10, 7};
 // Hand and card positions, design units.
 constexpr int kHandInX = 917;
 constexpr int kHandInY = 790;
-constexpr int kCardX = 876;
-constexpr int kCardY = 231;
 constexpr int kTopX = 238;
 constexpr int kTopY = 177;
 constexpr int kHalfwayX = 515;
@@ -122,11 +120,6 @@ constexpr double kEndPicture = 2;
 constexpr double kThankYou = 0.5;
 constexpr double kSorryWait = 1.5;
 constexpr double kShowWait = 3;
-
-bool meets(const velbric::display::Rectangle& a, const velbric::display::Rectangle& b)
-{
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
 
 }  // namespace
 
@@ -622,7 +615,7 @@ void GameWaterSlide::dropCarried()
 
 void GameWaterSlide::testObjects(velbric::core::Node& node, Letter& card)
 {
-    const bool hit = meets(node.getBounds(this), _boundsSensor);
+    const bool hit = node.getBounds(this).intersects(_boundsSensor);
     if (hit) {
         setLights(false);
         _aliensSelect = static_cast<std::uint32_t>(card.getID());
@@ -649,7 +642,7 @@ void GameWaterSlide::testObjectsLetters(velbric::core::Node& area, Boat& rafts)
     const auto bounds = area.getBounds(this);
     bool home = false;
     for (int k = 1; k <= 3; ++k) {
-        home = home || meets(bounds, letter(k).docks()->getBounds(this));
+        home = home || bounds.intersects(letter(k).docks()->getBounds(this));
     }
     if (!home) {
         rafts.backPosition();
@@ -674,10 +667,10 @@ void GameWaterSlide::testObjectsBoat(velbric::core::Node& alien, Ladder& steps)
     const auto bounds = alien.getBounds(this);
     Boat& rafts = boat();
     bool taken = false;
-    if (meets(bounds, rafts.boat_1()->getBounds(this)) && rafts.statusBoat_1()) {
+    if (bounds.intersects(rafts.boat_1()->getBounds(this)) && rafts.statusBoat_1()) {
         rafts.colocatedAlien_boat_1();
         taken = true;
-    } else if (meets(bounds, rafts.boat_2()->getBounds(this)) && rafts.statusBoat_2()) {
+    } else if (bounds.intersects(rafts.boat_2()->getBounds(this)) && rafts.statusBoat_2()) {
         rafts.colocatedAlien_boat_2();
         taken = true;
     }
