@@ -112,13 +112,16 @@ struct GroupClass {
 
 void collectGroups(const NodeSpec& n, const std::string& path, std::vector<GroupClass>& out)
 {
-    if (n.kind != NodeSpec::Kind::Group || !n.typed || !n.appClass.empty()) {
+    if (n.kind != NodeSpec::Kind::Group || !n.typed) {
         return;
     }
     for (auto& c : n.children) {
         collectGroups(c, path + "$" + c.id, out);  // children first: each class is complete when used
     }
-    out.push_back({path, &n});
+    // A group of an application class is that class; the groups below it still get theirs.
+    if (n.appClass.empty()) {
+        out.push_back({path, &n});
+    }
 }
 
 }  // namespace

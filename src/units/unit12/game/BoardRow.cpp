@@ -4,6 +4,7 @@
 #include "units/unit12/game/CertificateScene.h"
 #include "units/unit12/game/cannon/Cannon.h"
 #include "units/unit12/game/common/GameData.h"
+#include "units/unit12/rides/waterslide/SlideChallenge.h"
 
 namespace units::unit12::game {
 
@@ -34,6 +35,7 @@ base::Ref<kidora::KidoraScene> cannon(const ChallengeStart& start)
 constexpr auto kChallenges = [] {
     std::array<shared::boardgame::ChallengeMaker, shared::boardgame::BoardRow::kChallenges> makers{};
     makers.at(static_cast<std::size_t>(Challenge::Cannon)) = &cannon;
+    makers.at(static_cast<std::size_t>(Challenge::Slide)) = &rides::waterslide::SlideChallenge::make;
     return makers;
 }();
 

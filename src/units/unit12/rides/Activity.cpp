@@ -4,6 +4,7 @@
 
 #include "units/shared/RunMemory.h"
 #include "units/unit12/rides/PlusOne.h"
+#include "units/unit12/rides/waterslide/GameWaterSlide.h"
 #include "velbric/assets/AudioEvent.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
@@ -84,7 +85,7 @@ bool Activity::toured()
 
 bool Activity::built(Ride ride)
 {
-    return ride == Ride::PlusOne;
+    return ride == Ride::PlusOne || ride == Ride::Slide;
 }
 
 void Activity::onAddedToStage()
@@ -325,8 +326,10 @@ void Activity::open(Ride ride)
         case Ride::PlusOne:
             leaveFor(base::make<PlusOne>());
             break;
-        case Ride::Coaster:
         case Ride::Slide:
+            leaveFor(base::make<waterslide::GameWaterSlide>(nullptr));
+            break;
+        case Ride::Coaster:
             break;
     }
 }
