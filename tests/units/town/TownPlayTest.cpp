@@ -67,7 +67,7 @@ using units::unit0::exploration::animatics::AnimaticFuente;
 using units::unit0::exploration::animatics::AnimaticPolicia;
 using units::unit0::exploration::animatics::AnimaticVeterinario;
 
-/// Unit 0 with the town on its menu's "activity" button, while the shipped menu still dims it.
+/// Unit 0 with the town on its menu's "activity" button, under a menu class of the tests' own.
 struct TownUnit : units::unit0::Unit {
     static constexpr std::string_view kMenuClass = "town_test::Menu";
     static const Activities kActivities;
