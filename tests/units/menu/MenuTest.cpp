@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Journal.h"
@@ -20,6 +21,18 @@ using menu_testing::MenuStage;
 using units::shared::menu::Menu;
 using UnitMenu = units::unit0::menu::Menu;
 using units::shared::menu::ActivityButton;
+
+/// Unit 0 with its activity button's scene still to build, as a unit's menu shows it while one is.
+struct UnbuiltUnit : units::unit0::Unit {
+    static constexpr std::string_view kMenuClass = "menu_test::Menu";
+    static const Activities kActivities;
+};
+
+const UnbuiltUnit::Activities UnbuiltUnit::kActivities = [] {
+    UnbuiltUnit::Activities makers = units::unit0::Unit::kActivities;
+    makers.activity = nullptr;
+    return makers;
+}();
 
 /// Unit 0's menu, played by touches on its real content.
 class MenuTest : public MenuStage {
@@ -117,7 +130,10 @@ TEST_F(MenuTest, PlainFormNeverStartsTheSameIdleFilmTwiceInARow)
 
 TEST_F(MenuTest, AButtonWhoseActivityIsNotBuiltIsDimmedAndTakesNoTouches)
 {
-    UnitMenu& m = open(false);
+    using Unbuilt = units::shared::menu::UnitMenu<UnbuiltUnit>;
+    game->setScene(base::make<Unbuilt>(false));
+    run(1.5);
+    Unbuilt& m = *menu<Unbuilt>();
     std::string unbuilt;
     for (const auto& activity : m.content().activities) {
         if (activity.make == nullptr) {
@@ -383,7 +399,9 @@ TEST_F(MenuTest, LinesThatCannotPlayLeaveTheMenuGoingOn)
         }
         ASSERT_NE(built, nullptr);
         tapTag(built->tag);
-        run(built->line->duration() + 2);
+        // The scene reached may load behind the loading screen first: it shows before the next
+        // round replaces it.
+        run(built->line->duration() + 8);
         EXPECT_NE(game->scene(), &m) << built->tag << " is reached without its line";
 
         ASSERT_FALSE(errors.empty());

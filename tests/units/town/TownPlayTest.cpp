@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <span>
@@ -26,17 +27,25 @@
 #include "units/unit0/exploration/ai/Basura.h"
 #include "units/unit0/exploration/ai/Bomberos.h"
 #include "units/unit0/exploration/ai/Bus.h"
+#include "units/unit0/exploration/ai/Coche.h"
 #include "units/unit0/exploration/ai/ColegioPuerta.h"
 #include "units/unit0/exploration/ai/Correos.h"
+#include "units/unit0/exploration/ai/Crossing.h"
+#include "units/unit0/exploration/ai/Obras.h"
+#include "units/unit0/exploration/ai/Policia.h"
 #include "units/unit0/exploration/animatics/AnimaticAmbulancia.h"
 #include "units/unit0/exploration/animatics/AnimaticBasurero.h"
 #include "units/unit0/exploration/animatics/AnimaticBomberos.h"
 #include "units/unit0/exploration/animatics/AnimaticCartero.h"
 #include "units/unit0/exploration/animatics/AnimaticColegio.h"
+#include "units/unit0/exploration/animatics/AnimaticCrossing.h"
+#include "units/unit0/exploration/animatics/AnimaticObras.h"
+#include "units/unit0/exploration/animatics/AnimaticPolicia.h"
 #include "units/unit0/exploration/animatics/AnimaticVeterinario.h"
 #include "units/unit0/exploration/furnitures/BuzonCorreos.h"
 #include "units/unit0/exploration/furnitures/ClinicaVeterinaria.h"
 #include "units/unit0/exploration/furnitures/CuboBasura.h"
+#include "units/unit0/exploration/furnitures/EdificioConstruccion.h"
 #include "units/unit0/exploration/furnitures/Marquesina.h"
 
 namespace {
@@ -47,13 +56,18 @@ using units::unit0::exploration::ai::AIObject;
 using units::unit0::exploration::ai::AvatarCaminante;
 namespace ai = units::unit0::exploration::ai;
 using units::unit0::exploration::animatics::AnimaticAmbulancia;
+using units::unit0::exploration::animatics::AnimaticAndamio;
+using units::unit0::exploration::animatics::AnimaticBache;
 using units::unit0::exploration::animatics::AnimaticBasurero;
 using units::unit0::exploration::animatics::AnimaticBomberos;
 using units::unit0::exploration::animatics::AnimaticCartero;
 using units::unit0::exploration::animatics::AnimaticColegio;
+using units::unit0::exploration::animatics::AnimaticCrossing;
+using units::unit0::exploration::animatics::AnimaticFuente;
+using units::unit0::exploration::animatics::AnimaticPolicia;
 using units::unit0::exploration::animatics::AnimaticVeterinario;
 
-/// Unit 0 with the town on its menu's "activity" button, while the shipped menu still dims it.
+/// Unit 0 with the town on its menu's "activity" button, under a menu class of the tests' own.
 struct TownUnit : units::unit0::Unit {
     static constexpr std::string_view kMenuClass = "town_test::Menu";
     static const Activities kActivities;
@@ -550,8 +564,22 @@ TEST_F(TownCutSceneTest, TheRefuseCollectorTipsTheTappedBinIntoHisTruckAndPutsIt
     EXPECT_FALSE(bin.node().visible()) << "he wheels it";
     run("wait 1");
     shot("town-refuse-bin");
-    ASSERT_TRUE(waitFor([&] { return collector.state() == ai::AvatarBasurero::STATE_TIRANDO_BASURA; }, 10));
+    // Nobody walks in front of him on his way back to the truck and as he tips the bin.
+    const auto walkers = map().getObjects<AvatarCaminante>();
+    auto inFront = [&] {
+        return std::any_of(walkers.begin(), walkers.end(), [&](const AvatarCaminante* w) {
+            return w->state() >= 0 && std::abs(w->x() - collector.x()) <= 2 && w->y() > collector.y() - 2 &&
+                   w->y() < collector.y() + 4;
+        });
+    };
+    ASSERT_TRUE(waitFor(
+        [&] {
+            EXPECT_FALSE(inFront()) << "a walker stands in front of the collector";
+            return collector.state() == ai::AvatarBasurero::STATE_TIRANDO_BASURA;
+        },
+        10));
     run("wait 0.8");
+    EXPECT_FALSE(inFront());
     shot("town-refuse-tip");
     ASSERT_TRUE(waitFor([] { return mapHasControl(); }, 25)) << "the truck drives off";
     EXPECT_TRUE(bin.node().visible()) << "the bin is back in its place";
@@ -560,6 +588,183 @@ TEST_F(TownCutSceneTest, TheRefuseCollectorTipsTheTappedBinIntoHisTruckAndPutsIt
     ASSERT_TRUE(waitFor([&] { return truck.state() == AIObject::STATE_NONE; }, 20)) << "out of sight";
     tapObject(*bins[0], 20);
     EXPECT_EQ(map().animatic(), &round) << "and it comes again, for the other bin";
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(TownCutSceneTest, ThePoliceOfficerHelpsTwoDriversAfterABumpUntilTheyShakeHands)
+{
+    openFromMenu();
+    ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+    auto& officer = find<ai::AvatarPolicia>();
+    auto& red = find<ai::Coche01>();
+    auto& blue = find<ai::Coche02>();
+    auto& driver01 = find<ai::AvatarConductor01>();
+    auto& driver02 = find<ai::AvatarConductor02>();
+    auto& police = animatic<AnimaticPolicia>();
+    sounds();
+    tapObject(officer, 35);
+    ASSERT_EQ(map().animatic(), &police) << "a tap on the officer";
+    ASSERT_TRUE(waitFor([&] { return red.state() == ai::Coche::STATE_IMPACTO; }, 15)) << "the bump";
+    EXPECT_TRUE(has(sounds(), "vo_ce_bi_policeofficer"));
+    EXPECT_DOUBLE_EQ(red.x(), AnimaticPolicia::kLane);
+    EXPECT_DOUBLE_EQ(red.y(), AnimaticPolicia::kRedY);
+    EXPECT_DOUBLE_EQ(blue.x(), AnimaticPolicia::kLane);
+    EXPECT_DOUBLE_EQ(blue.y(), AnimaticPolicia::kBlueY);
+    ASSERT_TRUE(waitFor([&] { return officer.state() == ai::AvatarPolicia::STATE_MEDIAR; }, 15)) << "she runs over";
+    EXPECT_EQ(officer.cellY(), static_cast<int>(AnimaticPolicia::kHelpY));
+    EXPECT_EQ(driver01.state(), ai::AvatarConductor01::STATE_DISCUSION);
+    EXPECT_EQ(driver02.state(), ai::AvatarConductor02::STATE_DISCUSION);
+    EXPECT_EQ(driver01.cellY(), driver02.cellY()) << "face to face";
+    run("wait 0.5");
+    shot("town-police-talk");
+    ASSERT_TRUE(waitFor([&] { return driver01.state() == ai::AvatarConductor01::STATE_RECONCILIACION; }, 10));
+    EXPECT_TRUE(has(sounds(), "vo_ce_ai_policeofficer"));
+    run("wait 0.5");
+    shot("town-police-friends");
+    ASSERT_TRUE(waitFor([] { return mapHasControl(); }, 20)) << "she walks back to her beat";
+    EXPECT_EQ(officer.state(), ai::AvatarPolicia::STATE_IDLE);
+    EXPECT_DOUBLE_EQ(officer.y(), ai::AvatarPolicia::kY);
+    ASSERT_TRUE(waitFor([&] { return red.state() == ai::Coche::STATE_MARCHA && blue.moving(); }, 15));
+    EXPECT_EQ(driver01.state(), AIObject::STATE_NONE) << "both back in their cars";
+    EXPECT_EQ(driver02.state(), AIObject::STATE_NONE);
+    tapObject(officer, 35);
+    EXPECT_EQ(map().animatic(), &police) << "and it comes again";
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(TownCutSceneTest, TheCrossingGuardStopsTheCarsWhileTheChildrenCrossToSchool)
+{
+    openFromMenu();
+    ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+    auto& guard = find<ai::AvatarCrossing>();
+    const auto cars = map().getObjects<ai::CocheCrossing>();
+    ASSERT_EQ(cars.size(), 2U);
+    auto& crossing = animatic<AnimaticCrossing>();
+    sounds();
+    tapObject(guard, 35);
+    ASSERT_EQ(map().animatic(), &crossing) << "a tap on the guard";
+    ASSERT_TRUE(waitFor([&] { return guard.state() == ai::AvatarCrossing::STATE_CRUCE; }, 5)) << "her sign up";
+    EXPECT_TRUE(has(sounds(), "vo_ce_bi_crossingguard"));
+    EXPECT_EQ(guard.cellX(), static_cast<int>(AnimaticCrossing::kStandX));
+    // The children cross on the road while the cars wait short of the crossing.
+    std::vector<ai::AvatarAlumno*> children;
+    for (auto* pupil : map().getObjects<ai::AvatarAlumno>()) {
+        if (pupil->state() >= 0) {
+            children.push_back(pupil);
+        }
+    }
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return std::any_of(children.begin(), children.end(), [](const ai::AvatarAlumno* c) {
+                return c->cellY() == static_cast<int>(AnimaticCrossing::kRowY) && c->x() > 21 && c->x() < 24;
+            });
+        },
+        15))
+        << "a child on the crossing";
+    ASSERT_FALSE(children.empty());
+    for (const auto* car : cars) {
+        EXPECT_FALSE(car->moving());
+        EXPECT_LT(car->y(), ai::AvatarCrossing::kY - 1) << "stopped for her sign";
+    }
+    EXPECT_EQ(guard.state(), ai::AvatarCrossing::STATE_CRUCE);
+    shot("town-crossing");
+    ASSERT_TRUE(waitFor([] { return mapHasControl(); }, 25)) << "she steps back";
+    EXPECT_TRUE(has(sounds(), "vo_ce_ai_crossingguard"));
+    EXPECT_EQ(guard.state(), ai::AvatarCrossing::STATE_REPOSO);
+    EXPECT_DOUBLE_EQ(guard.x(), ai::AvatarCrossing::kX);
+    ASSERT_TRUE(waitFor([&] { return children.back()->state() == AIObject::STATE_NONE; }, 10)) << "in at the door";
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return std::all_of(cars.begin(), cars.end(), [](auto* c) { return c->state() == AIObject::STATE_NONE; });
+        },
+        30))
+        << "the cars drove on";
+    tapObject(guard, 35);
+    EXPECT_EQ(map().animatic(), &crossing) << "and it comes again";
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(TownCutSceneTest, TheBuilderLaysARowOfBricksFromTheScaffold)
+{
+    openFromMenu();
+    ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+    auto& house = find<units::unit0::exploration::furnitures::EdificioConstruccion>();
+    auto& scaffold = find<ai::Andamio>();
+    auto& builder = find<ai::AvatarObreroAndamio>();
+    auto& works = animatic<AnimaticAndamio>();
+    sounds();
+    tapObject(house, 110, 1.5, 1);
+    ASSERT_EQ(map().animatic(), &works) << "a tap on the house being built";
+    ASSERT_TRUE(waitFor([&] { return scaffold.state() == ai::Andamio::STATE_REPARAR; }, 15)) << "up he goes";
+    EXPECT_TRUE(has(sounds(), "vo_ce_bi_building_constructionworker"));
+    EXPECT_EQ(builder.state(), AIObject::STATE_NONE) << "he is on the scaffold";
+    run("wait 2");
+    shot("town-scaffold");
+    ASSERT_TRUE(waitFor([] { return mapHasControl(); }, 25)) << "he goes back in";
+    EXPECT_TRUE(has(sounds(), "vo_ce_ai_building_constructionworker"));
+    EXPECT_EQ(scaffold.state(), ai::Andamio::STATE_IDLE);
+    EXPECT_EQ(builder.state(), AIObject::STATE_NONE);
+    tapObject(scaffold, 97, 2, -0.56);
+    EXPECT_EQ(map().animatic(), &works) << "the scaffold starts it too";
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(TownCutSceneTest, TheWorkerMendsTheBrokenFountain)
+{
+    openFromMenu();
+    ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+    auto& fountain = find<ai::Fuente>();
+    auto& worker = find<ai::AvatarObreroFuente>();
+    auto& works = animatic<AnimaticFuente>();
+    sounds();
+    tapObject(fountain, 10);
+    ASSERT_EQ(map().animatic(), &works) << "a tap on the fountain";
+    ASSERT_TRUE(waitFor([&] { return fountain.state() == ai::Fuente::STATE_ROTA; }, 3)) << "it bursts";
+    EXPECT_TRUE(has(sounds(), "vo_ce_bi_hydrant_constructionworker"));
+    ASSERT_TRUE(waitFor([&] { return worker.state() == ai::AvatarObrero::STATE_CORRER; }, 5)) << "he runs over";
+    run("wait 1");
+    shot("town-fountain-broken");
+    ASSERT_TRUE(waitFor([&] { return worker.state() == ai::AvatarObrero::STATE_FUENTE_REPARAR; }, 10));
+    EXPECT_EQ(worker.cellX(), static_cast<int>(ai::Fuente::kX));
+    EXPECT_EQ(worker.cellY(), static_cast<int>(AnimaticFuente::kAtY));
+    EXPECT_EQ(fountain.state(), ai::Fuente::STATE_ROTA);
+    run("wait 0.5");
+    shot("town-fountain-mend");
+    ASSERT_TRUE(waitFor([&] { return fountain.state() == ai::Fuente::STATE_DESAPARECIENDO; }, 10)) << "mended";
+    ASSERT_TRUE(waitFor([] { return mapHasControl(); }, 20)) << "he walks off";
+    EXPECT_TRUE(has(sounds(), "vo_ce_ai_hydrant_constructionworker"));
+    EXPECT_EQ(fountain.state(), ai::Fuente::STATE_IDLE) << "it plays again";
+    EXPECT_EQ(worker.state(), AIObject::STATE_NONE);
+    EXPECT_EQ(driver->exitStatus(), 0);
+}
+
+TEST_F(TownCutSceneTest, TheWorkerFillsTheHoleInTheRoadWhileTheCarsKeepOff)
+{
+    openFromMenu();
+    ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+    auto& hole = find<ai::Bache>();
+    auto& worker = find<ai::AvatarObreroBache>();
+    auto& works = animatic<AnimaticBache>();
+    sounds();
+    tapObject(hole, 2);
+    ASSERT_EQ(map().animatic(), &works) << "a tap on the hole";
+    ASSERT_TRUE(waitFor([&] { return worker.state() == ai::AvatarObrero::STATE_BACHE_REPARAR; }, 20)) << "he fills it";
+    EXPECT_TRUE(has(sounds(), "vo_ce_bi_hole_constructionworker"));
+    EXPECT_EQ(worker.cellX(), static_cast<int>(ai::Bache::kX) + 1);
+    EXPECT_EQ(worker.cellY(), static_cast<int>(ai::Bache::kY));
+    EXPECT_EQ(find<ai::Coche01>().state(), AIObject::STATE_NONE) << "the cars keep off the road";
+    EXPECT_EQ(find<ai::Coche02>().state(), AIObject::STATE_NONE);
+    run("wait 0.5");
+    shot("town-pothole");
+    ASSERT_TRUE(waitFor([] { return mapHasControl(); }, 20)) << "the road is smooth";
+    EXPECT_TRUE(has(sounds(), "vo_ce_ai_hole_constructionworker"));
+    EXPECT_LT(hole.state(), 0) << "the hole is gone";
+    EXPECT_EQ(worker.state(), ai::AvatarObrero::STATE_ANDAR) << "he walks on";
+    run("wait " + std::to_string(ai::Bache::kReopen + 1));
+    EXPECT_EQ(hole.state(), ai::Bache::STATE_IDLE) << "another hole, after a while";
+    EXPECT_EQ(worker.state(), AIObject::STATE_NONE);
+    tapObject(hole, 2);
+    EXPECT_EQ(map().animatic(), &works);
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 
@@ -576,6 +781,12 @@ TEST_F(TownCutSceneTest, HomeFromTheMiddleOfEachRoundReturnsToTheMenu)
         {"vet", []() -> IsoObject& { return find<ai::AvatarPaseadorPerro>(); }, 35},
         {"refuse", []() -> IsoObject& { return find<units::unit0::exploration::furnitures::CuboBasura>(); }, 20},
         {"post", []() -> IsoObject& { return find<units::unit0::exploration::furnitures::BuzonCorreos>(); }, 45},
+        {"police", []() -> IsoObject& { return find<ai::AvatarPolicia>(); }, 35},
+        {"crossing", []() -> IsoObject& { return find<ai::AvatarCrossing>(); }, 35},
+        {"scaffold", []() -> IsoObject& { return find<units::unit0::exploration::furnitures::EdificioConstruccion>(); },
+         60},
+        {"fountain", []() -> IsoObject& { return find<ai::Fuente>(); }, 10},
+        {"pothole", []() -> IsoObject& { return find<ai::Bache>(); }, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

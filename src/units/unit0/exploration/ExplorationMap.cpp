@@ -21,12 +21,18 @@
 #include "units/unit0/exploration/ai/Coche.h"
 #include "units/unit0/exploration/ai/ColegioPuerta.h"
 #include "units/unit0/exploration/ai/Correos.h"
+#include "units/unit0/exploration/ai/Crossing.h"
+#include "units/unit0/exploration/ai/Obras.h"
 #include "units/unit0/exploration/ai/Pajaro.h"
+#include "units/unit0/exploration/ai/Policia.h"
 #include "units/unit0/exploration/animatics/AnimaticAmbulancia.h"
 #include "units/unit0/exploration/animatics/AnimaticBasurero.h"
 #include "units/unit0/exploration/animatics/AnimaticBomberos.h"
 #include "units/unit0/exploration/animatics/AnimaticCartero.h"
 #include "units/unit0/exploration/animatics/AnimaticColegio.h"
+#include "units/unit0/exploration/animatics/AnimaticCrossing.h"
+#include "units/unit0/exploration/animatics/AnimaticObras.h"
+#include "units/unit0/exploration/animatics/AnimaticPolicia.h"
 #include "units/unit0/exploration/animatics/AnimaticVeterinario.h"
 #include "units/unit0/exploration/furnitures/ArbolAvatar.h"
 #include "units/unit0/exploration/furnitures/BancoParque.h"
@@ -238,11 +244,24 @@ void ExplorationMap::placeAgents()
     add(make<ai::ColegioPuerta>(), {});
     add(make<ai::Coche02>(), {});
     add(make<ai::Coche01>(), {});
+    add(make<ai::AvatarConductor01>(), {});
+    add(make<ai::AvatarConductor02>(), {});
+    add(make<ai::AvatarPolicia>(), {});
+    add(make<ai::CochePolicia>(), {});
     for (const char* walker : {"caminante01", "caminante02", "caminante03"}) {
         add(make<ai::AvatarCaminante>(), walker);
     }
+    add(make<ai::AvatarCrossing>(), {});
+    add(make<ai::CocheCrossing01>(), {});
+    add(make<ai::CocheCrossing02>(), {});
     add(make<ai::AvatarCartero>(), {});
     add(make<ai::FurgonetaCorreos>(), {});
+    add(make<ai::AvatarObreroAndamio>(), {});
+    add(make<ai::AvatarObreroFuente>(), {});
+    add(make<ai::AvatarObreroBache>(), {});
+    add(make<ai::Andamio>(), {});
+    add(make<ai::Fuente>(), {});
+    add(make<ai::Bache>(), {});
     add(make<ai::Barbacoa>(), {});
     add(make<ai::BarbacoaFuego>(), {});
     for (const char* guest : {"av_grill01", "av_grill02", "av_grill03", "av_grill04"}) {
@@ -263,8 +282,11 @@ void ExplorationMap::placeAnimatics()
     // In the order a tap is offered to them.
     for (const Ref<Animatic>& animatic :
          {Ref<Animatic>(make<animatics::AnimaticAmbulancia>()), Ref<Animatic>(make<animatics::AnimaticVeterinario>()),
-          Ref<Animatic>(make<animatics::AnimaticBasurero>()), Ref<Animatic>(make<animatics::AnimaticCartero>()),
-          Ref<Animatic>(make<animatics::AnimaticColegio>()), Ref<Animatic>(make<animatics::AnimaticBomberos>())}) {
+          Ref<Animatic>(make<animatics::AnimaticBasurero>()), Ref<Animatic>(make<animatics::AnimaticPolicia>()),
+          Ref<Animatic>(make<animatics::AnimaticCrossing>()), Ref<Animatic>(make<animatics::AnimaticCartero>()),
+          Ref<Animatic>(make<animatics::AnimaticColegio>()), Ref<Animatic>(make<animatics::AnimaticAndamio>()),
+          Ref<Animatic>(make<animatics::AnimaticFuente>()), Ref<Animatic>(make<animatics::AnimaticBache>()),
+          Ref<Animatic>(make<animatics::AnimaticBomberos>())}) {
         animatic->setData(_commonData, _data);
         animatic->setMap(this);
         animatic->config();

@@ -8,12 +8,13 @@
 
 namespace units::unit0::exploration::ai {
 
-/// One state of an agent in one facing: a single animation, and the horizontal scale the facing's
-/// node takes while it shows (-1 for a mirrored stand-in). Owned by the facing's sequence.
+/// One state of an agent in one facing: a single animation, played at the speed its picture was
+/// made with, and the horizontal scale the facing's node takes while it shows (-1 for a mirrored
+/// stand-in). Owned by the facing's sequence.
 class AIObjectSequenceState : public velbric::assets::SequenceState {
 public:
     AIObjectSequenceState(std::string name, base::Ref<velbric::assets::Animation> animation, float scaleX)
-        : SequenceState(std::move(name), {std::move(animation)}, {1.0}), _scaleX(scaleX)
+        : SequenceState(std::move(name), {animation}, {animation->speed()}), _scaleX(scaleX)
     {
     }
     [[nodiscard]] float scaleX() const { return _scaleX; }

@@ -18,7 +18,9 @@ constexpr double kWaveSeconds = 2.5;
 constexpr int kWatchX = 16;  // What the walkers of the barbecue's side watch.
 constexpr int kWatchY = 74;
 
-/// Each walker's round: corners of a walk along the pavements and paths.
+/// Each walker's round: corners of a walk along the pavements and paths. None goes along the
+/// gardens' path (y 38), which is the refuse collector's, so that nobody stands in front of him
+/// as he tips a bin.
 struct Round {
     std::string_view prefix;
     int zone;
@@ -28,8 +30,8 @@ struct Round {
 const std::vector<Round>& rounds()
 {
     static const std::vector<Round> kRounds{
-        {"caminante01", 1, {{20, 12}, {20, 38}, {16, 38}, {9, 38}, {9, 27}, {9, 17}, {16, 17}, {20, 17}}},
-        {"caminante02", 1, {{20, 42}, {20, 62}, {12, 62}, {4, 62}, {4, 64}, {18, 64}, {20, 64}}},
+        {"caminante01", 1, {{20, 12}, {20, 27}, {9, 27}, {9, 17}, {16, 17}, {20, 17}}},
+        {"caminante02", 1, {{20, 42}, {20, 62}, {12, 62}, {4, 62}, {4, 65}, {18, 65}, {20, 65}}},
         {"caminante03", 2, {{20, 67}, {20, 76}, {15, 76}, {15, 68}, {19, 68}}},
     };
     return kRounds;

@@ -1,5 +1,7 @@
 #include "units/unit0/exploration/ai/Coche.h"
 
+#include <string>
+
 #include "velbric/math/MathUtil.h"
 
 namespace units::unit0::exploration::ai {
@@ -15,7 +17,13 @@ constexpr int kWaitMax = 6;
 
 void Coche::config(ExplorationMap* /*map*/, std::string_view /*prefix*/)
 {
-    create(_prefix, {{.name = "idle", .facings = "s"}, {.name = "marcha", .facings = "s"}});
+    const std::string sale = "sale_" + std::string(_driver), entra = "entra_" + std::string(_driver);
+    create(_prefix, {{.name = "idle", .facings = "s"},
+                     {.name = "marcha", .facings = "s"},
+                     {.name = "impacto", .facings = "s", .loops = 1},
+                     {.name = sale, .facings = "s", .loops = 1},
+                     {.name = "puerta_abierta_idle", .facings = "s"},
+                     {.name = entra, .facings = "s", .loops = 1}});
     setVehicle(true);
     setSpeed(_speed);
     node().setTouchable(false);
@@ -39,6 +47,13 @@ void Coche::setState(int s)
             onFinishMoving([this] { setState(STATE_RESET); });
         },
         wait);
+}
+
+void Coche::driveOn(double lane)
+{
+    AIObject::setState(STATE_MARCHA);
+    move({{lane, y()}, {lane, kTo}});
+    onFinishMoving([this] { setState(STATE_RESET); });
 }
 
 }  // namespace units::unit0::exploration::ai
