@@ -127,6 +127,7 @@ public:
         shown = art.screen;
         return art;
     }
+    TallyArt tallyArt() override { return {}; }
     Ref<kidora::KidoraScene> boardScene() override { return Ref<kidora::KidoraScene>(this); }
 
     Config config_;

@@ -74,8 +74,15 @@ TEST_F(HoppingPlay, TheClockStandsStillForHelpAndAtTimeUpHalfTheStonesStillWinOn
     EXPECT_DOUBLE_EQ(challenge->secondsLeft(), before);
     run(challenge->data().audio_vo_hop_help()->duration() + 1);
     EXPECT_FALSE(board->inHelp());
-    run(Hopping::level(2).seconds);
+    for (int i = 0; i < 400 && !challenge->outcome().decided(); ++i) {
+        run(0.1);
+    }
+    run(1);
     shot("hopping_time_up");
+    // The tally shows the four stones hopped until the time ran out.
+    ASSERT_NE(challenge->tally(), nullptr);
+    EXPECT_EQ(challenge->tally()->label().text(), "4");
+    EXPECT_EQ(challenge->tally()->container().nodeCount(), 1 + 4);
     EXPECT_TRUE(challenge->outcome().decided());
     EXPECT_EQ(challenge->outcome().trophies(), 1);
     EXPECT_TRUE(board->clock->rang());

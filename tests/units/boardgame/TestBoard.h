@@ -7,6 +7,7 @@
 #include "units/shared/boardgame/BoardHost.h"
 #include "units/shared/boardgame/HelpPause.h"
 #include "units/unit1/KidoraScene.h"
+#include "units/unit1/game/common/GameData.h"
 #include "velbric/assets/Sequence.h"
 #include "velbric/assets/SequenceState.h"
 #include "velbric/ui/ImageNode.h"
@@ -75,6 +76,17 @@ public:
         art.screen = trophyScreen();
         return art;
     }
+    /// The real tally of unit 1's board, from its bindings, read when first asked for.
+    units::shared::boardgame::TallyArt tallyArt() override
+    {
+        if (!boardData) {
+            boardData = make<units::unit1::game::common::GameData>();
+        }
+        return {.screen = boardData->reference_tally(),
+                .atlas = boardData->atlas_screen_tally(),
+                .font = boardData->font_tally(),
+                .item = boardData->animation_tally_item()};
+    }
     Ref<kidora::KidoraScene> boardScene() override { return Ref<kidora::KidoraScene>(this); }
 
     units::shared::boardgame::Config settings;
@@ -82,6 +94,17 @@ public:
     units::shared::boardgame::HelpPause pause{*this};
     Ref<units::shared::boardgame::ChallengeClock> clock;
     int helps = 0;
+    Ref<units::unit1::game::common::GameData> boardData;
+
+protected:
+    void onDispose() override
+    {
+        if (boardData) {
+            boardData->dispose();
+            boardData = nullptr;
+        }
+        units::unit1::KidoraScene::onDispose();
+    }
 };
 
 }  // namespace board_testing

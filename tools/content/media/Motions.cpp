@@ -244,6 +244,34 @@ Pose toss(double, double u)
     return p;
 }
 
+// Reaching up for a ball on tiptoe, then hugging it to the chest and standing again.
+Pose catchBall(double, double u)
+{
+    Pose p;
+    if (u < 0.4) {
+        const double up = ease(u / 0.4);
+        p.armL = p.armR = 12 + 128 * up;
+        p.rootY = -8 * up;
+        p.headTilt = -5 * up;
+    } else if (u < 0.55) {
+        p.armL = p.armR = 140;
+        p.rootY = -8;
+        p.headTilt = -5;
+    } else if (u < 0.8) {
+        const double down = ease((u - 0.55) / 0.25);
+        p.armL = p.armR = 140 - 88 * down;
+        p.rootY = -8 * (1 - down);
+        p.squash = 1 - 0.05 * down;
+        p.mouth = 0.4 * down;
+    } else {
+        const double rest = ease((u - 0.8) / 0.2);
+        p.armL = p.armR = 52 - 40 * rest;
+        p.squash = 0.95 + 0.05 * rest;
+        p.mouth = 0.4 * (1 - rest);
+    }
+    return p;
+}
+
 Pose crawl(double, double u)
 {
     Pose p;
@@ -351,13 +379,13 @@ struct Motion {
 };
 
 constexpr Motion kMotions[] = {
-    {"idle", 4.8, idle}, {"talk", 1.2, talk},   {"wave", 1.2, waveHand}, {"point", 1.5, point},
-    {"nod", 1.0, nod},   {"shake", 1.0, shake}, {"cheer", 1.2, cheer},   {"clap", 0.8, clap},
-    {"jump", 1.0, jump}, {"walk", 0.8, walk},   {"run", 0.5, run},       {"dance", 1.6, dance},
-    {"sit", 4.8, sit},   {"sleep", 4.8, sleep}, {"march", 1.0, march},   {"hop", 0.6, hop},
-    {"kick", 1.0, kick}, {"toss", 1.0, toss},   {"crawl", 1.2, crawl},   {"climb", 1.2, climb},
-    {"swim", 1.2, swim}, {"hug", 1.6, hug},     {"pat", 1.0, pat},       {"pick_up", 1.6, pickUp},
-    {"inch", 1.0, inch},
+    {"idle", 4.8, idle}, {"talk", 1.2, talk},       {"wave", 1.2, waveHand}, {"point", 1.5, point},
+    {"nod", 1.0, nod},   {"shake", 1.0, shake},     {"cheer", 1.2, cheer},   {"clap", 0.8, clap},
+    {"jump", 1.0, jump}, {"walk", 0.8, walk},       {"run", 0.5, run},       {"dance", 1.6, dance},
+    {"sit", 4.8, sit},   {"sleep", 4.8, sleep},     {"march", 1.0, march},   {"hop", 0.6, hop},
+    {"kick", 1.0, kick}, {"toss", 1.0, toss},       {"crawl", 1.2, crawl},   {"climb", 1.2, climb},
+    {"swim", 1.2, swim}, {"hug", 1.6, hug},         {"pat", 1.0, pat},       {"pick_up", 1.6, pickUp},
+    {"inch", 1.0, inch}, {"catch", 1.2, catchBall},
 };
 
 const Motion& findMotion(const std::string& name)

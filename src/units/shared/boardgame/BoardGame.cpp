@@ -279,6 +279,15 @@ TrophyArt BoardGame::trophyArt()
     return art;
 }
 
+TallyArt BoardGame::tallyArt()
+{
+    const auto d = assets();
+    return {.screen = d.reference<TallyScreen>("tally"),
+            .atlas = d.atlas("screen_tally"),
+            .font = _data->getFontById("tally"),
+            .item = d.animation("tally_item")};
+}
+
 void BoardGame::onRemovedFromStage()
 {
     UnitScene::onRemovedFromStage();

@@ -61,6 +61,7 @@ public:
     bool skip(velbric::core::Node& button) override;
     [[nodiscard]] bool inHelp() const override { return _pause.inHelp(); }
     TrophyArt trophyArt() override;
+    TallyArt tallyArt() override;
     base::Ref<kidora::KidoraScene> boardScene() override { return base::Ref<kidora::KidoraScene>(this); }
 
     /// A help or skip question of one challenge never carries over into the next.

@@ -11,7 +11,10 @@
 #include "units/shared/boardgame/ChallengeClock.h"
 #include "units/shared/boardgame/ChallengeLink.h"
 #include "units/shared/boardgame/Countdown.h"
+#include "units/shared/boardgame/TallyScreen.h"
+#include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
+#include "velbric/assets/Font.h"
 #include "velbric/assets/TextureAtlas.h"
 #include "velbric/core/NodeGroup.h"
 
@@ -32,6 +35,15 @@ struct TrophyArt {
     std::array<std::vector<base::Ref<velbric::assets::Audio>>, 3> lines;
     /// Rung as each trophy lands.
     base::Ref<velbric::assets::Audio> bell;
+};
+
+/// The tally a challenge shows of what the child collected, from the board's bindings: a fresh
+/// screen, the pictures and the digits it needs loaded, and the picture of one thing collected.
+struct TallyArt {
+    base::Ref<TallyScreen> screen;
+    base::Ref<velbric::assets::TextureAtlas> atlas;
+    base::Ref<velbric::assets::Font> font;
+    base::Ref<velbric::assets::Animation> item;
 };
 
 /// The board game scene as its challenges see it: the settings, the clock and the countdown it
@@ -61,6 +73,8 @@ public:
     [[nodiscard]] virtual bool inHelp() const = 0;
     /// The trophy screen's pictures and sounds (a fresh screen on every call).
     [[nodiscard]] virtual TrophyArt trophyArt() = 0;
+    /// The tally's pictures (a fresh screen on every call).
+    [[nodiscard]] virtual TallyArt tallyArt() = 0;
     /// The board game scene itself, made current again when a challenge is over.
     [[nodiscard]] virtual base::Ref<kidora::KidoraScene> boardScene() = 0;
 

@@ -219,7 +219,8 @@ void CertificateScene::save()
             return;
         }
     }
-    d.audio_vo_gm70_askagrownup()->play();  // Nowhere to keep it on this device.
+    // Nowhere to keep it on this device.
+    (_root->config().players == 1 ? d.audio_vo_gm70_askagrownup_1_player() : d.audio_vo_gm70_askagrownup())->play();
 }
 
 void CertificateScene::onRemovedFromStage()

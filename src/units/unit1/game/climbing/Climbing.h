@@ -37,6 +37,7 @@ public:
     using LevelChallenge::LevelChallenge;
 
     [[nodiscard]] int climbed() const { return _climbed; }
+    [[nodiscard]] int collected() const override { return climbed(); }
     [[nodiscard]] const std::vector<base::Ref<velbric::ui::SequenceNode>>& holds() const { return _path.steps(); }
 
     void onTouchEvent(velbric::core::TouchEvent& event) override;

@@ -15,6 +15,7 @@
 #include "velbric/animator/Animator.h"
 #include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/ActionListener.h"
+#include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/SequenceNode.h"
 
 namespace units::unit1::game::common {
@@ -75,6 +76,8 @@ public:
     [[nodiscard]] const shared::boardgame::ChallengeOutcome& outcome() const { return _outcome; }
     [[nodiscard]] double secondsLeft() const { return _left; }
     [[nodiscard]] double seconds() const { return _seconds; }
+    /// The tally shown at time-up, if any.
+    [[nodiscard]] shared::boardgame::TallyScreen* tally() const { return _tally.get(); }
 
     void update(double seconds) override
     {
@@ -112,7 +115,12 @@ protected:
     virtual void timeUp() = 0;
     [[nodiscard]] virtual std::vector<base::Ref<velbric::assets::Audio>> helpLines() = 0;
 
-    /// Decides the trophies (once) and shows the trophy screen `after` seconds later.
+    /// How many moves the child has done so far, for the tally at time-up; a challenge that
+    /// counts none says -1 and shows no tally.
+    [[nodiscard]] virtual int collected() const { return -1; }
+
+    /// Decides the trophies (once) and shows the trophy screen `after` seconds later. When the
+    /// time ran out, the tally shows a star for each move done until then.
     void finish(int trophies, double after)
     {
         if (!_outcome.decide(trophies)) {
@@ -120,7 +128,28 @@ protected:
         }
         _clock->stop();
         _layout->setMode(shared::common::CommonLayout::MODE_NONE);
+        if (_left <= 0 && collected() >= 0) {
+            showTally(collected());
+        }
         later(after, [this, trophies] { this->end(trophies); });
+    }
+
+    /// The board's tally over the challenge, with `count` stars.
+    void showTally(int count)
+    {
+        auto art = this->board().tallyArt();
+        if (!art.screen) {
+            return;
+        }
+        art.atlas->loadResources();
+        art.font->loadResources();
+        this->addNode(art.screen);
+        std::vector<base::Ref<velbric::core::Node>> stars;
+        for (int i = 0; i < count; ++i) {
+            stars.push_back(base::make<velbric::ui::AnimationNode>(art.item->duplicateAnimation()));
+        }
+        art.screen->show(stars);
+        _tally = art.screen;
     }
 
     /// Mippo shows the movement (`show`, a state of his sequence) while he says `line` after a
@@ -180,6 +209,7 @@ protected:
         _waits.clear();
         _clock = nullptr;
         _layout = nullptr;
+        _tally = nullptr;
         Base::onDispose();
     }
 
@@ -190,6 +220,7 @@ private:
     shared::boardgame::ChallengeOutcome _outcome;
     base::Ref<shared::boardgame::ChallengeClock> _clock;
     base::Ref<shared::common::CommonLayout> _layout;
+    base::Ref<shared::boardgame::TallyScreen> _tally;
     std::vector<base::Ref<velbric::animator::Animator>> _waits;
 };
 

@@ -37,6 +37,7 @@ public:
     using LevelChallenge::LevelChallenge;
 
     [[nodiscard]] int hopped() const { return _hopped; }
+    [[nodiscard]] int collected() const override { return hopped(); }
     [[nodiscard]] const std::vector<base::Ref<velbric::ui::SequenceNode>>& stones() const { return _path.steps(); }
     [[nodiscard]] bool hopping() const { return _hopping; }
 

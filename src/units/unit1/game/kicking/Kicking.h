@@ -47,6 +47,7 @@ public:
     using LevelChallenge::LevelChallenge;
 
     [[nodiscard]] int goals() const { return _tally.count(); }
+    [[nodiscard]] int collected() const override { return goals(); }
     [[nodiscard]] int shots() const { return _tally.shots(); }
     [[nodiscard]] velbric::core::Node& ball() const { return *_ball; }
     [[nodiscard]] velbric::core::Node& keeper() const { return *_keeper; }

@@ -33,6 +33,7 @@ public:
     using LevelChallenge::LevelChallenge;
 
     [[nodiscard]] int strokes() const { return _strokes; }
+    [[nodiscard]] int collected() const override { return strokes(); }
     /// The arm that shines: 0 left, 1 right.
     [[nodiscard]] int nextArm() const { return _next; }
     [[nodiscard]] velbric::ui::SequenceNode& arm(int side) const { return *_arms.at(static_cast<std::size_t>(side)); }

@@ -42,6 +42,7 @@ public:
     using LevelChallenge::LevelChallenge;
 
     [[nodiscard]] int caught() const { return _tally.count(); }
+    [[nodiscard]] int collected() const override { return caught(); }
     [[nodiscard]] int throws() const { return _tally.shots(); }
     [[nodiscard]] velbric::core::Node& bag() const { return *_bag; }
     [[nodiscard]] velbric::core::Node& basket() const { return *_basket; }
