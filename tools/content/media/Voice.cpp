@@ -167,6 +167,18 @@ Sound singSyllable(const Speaker& who, Language language, const std::string& tex
     raw.rate = static_cast<int>(std::lround(raw.rate * ratio));
     Sound out = convert(raw, kRate, 1);
     smoothVoice(out);
+    // A drawn-out syllable draws out the breath before it too: it starts with its sound, on the beat.
+    float peak = 0;
+    for (float v : out.samples) {
+        peak = std::max(peak, std::abs(v));
+    }
+    std::size_t onset = 0;
+    while (onset < out.samples.size() && std::abs(out.samples[onset]) < 0.03F * peak) {
+        ++onset;
+    }
+    out.samples.erase(
+        out.samples.begin(),
+        out.samples.begin() + static_cast<std::ptrdiff_t>(onset - std::min<std::size_t>(onset, kRate / 100)));
     const auto frames = static_cast<std::size_t>(seconds * kRate);
     if (out.samples.size() > frames) {
         out.samples.resize(frames);

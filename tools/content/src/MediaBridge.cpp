@@ -267,7 +267,7 @@ m::Singing singingOf(const json& sing, const std::string& locale)
 class Music : public MediaRenderer {
 public:
     std::string kind() const override { return "music"; }
-    std::string version() const override { return "music-bridge-2"; }
+    std::string version() const override { return "music-bridge-3"; }
     MediaResult render(const MediaRequest& r) const override
     {
         return guarded(r, [&] {
