@@ -186,9 +186,9 @@ TEST_F(SoundTest, ASungTuneHasEachSyllableOnItsNoteInBothLanguagesAndLastsAsLong
         for (const auto& [at, hz] : {std::pair{1.15, 261.6}, std::pair{2.1, 392.0}}) {
             EXPECT_NEAR(pitchAt(s, at), hz, hz * 0.06) << languageCode(language) << " at " << at << " s";
         }
-        Singing short_ = singing;
-        short_.syllables.pop_back();
-        EXPECT_THROW(renderSong(tune, short_, options), MediaError) << "a note without its syllable";
+        Singing missing = singing;
+        missing.syllables.pop_back();
+        EXPECT_THROW(renderSong(tune, missing, options), MediaError) << "a note without its syllable";
     }
 }
 
