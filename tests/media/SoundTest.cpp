@@ -139,4 +139,57 @@ TEST_F(SoundTest, EveryEffectKindSoundsForItsLength)
     EXPECT_THROW(renderTune(odd, options), MediaError);
 }
 
+/// The pitch of `sound` (mono) over 50 ms from `at` seconds: the shortest period whose
+/// autocorrelation comes near the best one.
+double pitchAt(const Sound& sound, double at)
+{
+    const auto from = static_cast<std::size_t>(at * sound.rate);
+    const auto window = static_cast<std::size_t>(0.05 * sound.rate);
+    std::vector<double> r;
+    const auto shortest = static_cast<std::size_t>(sound.rate / 600),
+               longest = static_cast<std::size_t>(sound.rate / 100);
+    double best = 0;
+    for (std::size_t lag = 0; lag <= longest; ++lag) {
+        double sum = 0, a = 0, b = 0;
+        for (std::size_t i = from; i < from + window; ++i) {
+            sum += double{sound.samples[i]} * sound.samples[i + lag];
+            a += double{sound.samples[i]} * sound.samples[i];
+            b += double{sound.samples[i + lag]} * sound.samples[i + lag];
+        }
+        r.push_back(sum / std::sqrt(a * b + 1e-12));
+        if (lag >= shortest) {
+            best = std::max(best, r.back());
+        }
+    }
+    for (std::size_t lag = shortest + 1; lag < longest; ++lag) {
+        if (r[lag] >= 0.9 * best && r[lag] >= r[lag - 1] && r[lag] >= r[lag + 1]) {
+            return sound.rate / static_cast<double>(lag);
+        }
+    }
+    return 0;
+}
+
+TEST_F(SoundTest, ASungTuneHasEachSyllableOnItsNoteInBothLanguagesAndLastsAsLongAsTheTune)
+{
+    const Tune tune{.id = "song",
+                    .tempo = 60,
+                    .beats = 4,
+                    .loop = true,
+                    .tracks = {Track{.instrument = "acoustic_bass", .notes = parseNotes("c2:4"), .volume = 0.1}}};
+    const double plain = renderTune(tune, options).duration;
+    for (Language language : {Language::En, Language::Es}) {
+        const Singing singing{
+            .speaker = "mippo", .language = language, .notes = parseNotes("r:1 c4:1 g4:2"), .syllables = {"la", "la"}};
+        const RenderedFile sung = renderSong(tune, singing, options);
+        EXPECT_NEAR(sung.duration, plain, 0.01) << languageCode(language);
+        const Sound s = readSound(sung.file, kRate, 1);
+        for (const auto& [at, hz] : {std::pair{1.15, 261.6}, std::pair{2.1, 392.0}}) {
+            EXPECT_NEAR(pitchAt(s, at), hz, hz * 0.06) << languageCode(language) << " at " << at << " s";
+        }
+        Singing missing = singing;
+        missing.syllables.pop_back();
+        EXPECT_THROW(renderSong(tune, missing, options), MediaError) << "a note without its syllable";
+    }
+}
+
 }  // namespace

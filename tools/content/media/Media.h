@@ -97,6 +97,20 @@ struct Tune {
 /// Renders a tune to Ogg Vorbis, stereo 44.1 kHz, levelled for music (well below voices).
 RenderedFile renderTune(const Tune& tune, const RenderOptions& options);
 
+/// A tune's sung part: one syllable a note of its melody (rests are not sung), in one language.
+struct Singing {
+    std::string speaker = "mippo";
+    Language language = Language::En;
+    std::vector<Note> notes;             ///< the melody, in the tune's beats
+    std::vector<std::string> syllables;  ///< one a sung note, in order
+    double volume = 0.9;                 ///< 0..1, the voice over the music
+};
+
+/// Renders a tune with its sung part over it, as long as the tune alone: each syllable is said on
+/// its note's pitch and drawn out to its note's length. Throws when the syllables and the sung notes
+/// differ in number.
+RenderedFile renderSong(const Tune& tune, const Singing& singing, const RenderOptions& options);
+
 /// A sound effect: either a synthesised `kind` ("pop", "click", "whoosh", "ding", "boing", "sparkle",
 /// "tada", "swoosh_up", "drop", "buzz_soft") or notes on a GM instrument (`kind` = "notes").
 struct Effect {

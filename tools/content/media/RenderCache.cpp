@@ -26,6 +26,7 @@ struct KindVersion {
 constexpr KindVersion kKindVersions[] = {
     {.kind = "voice", .version = 3},  // resampled with weights worked out once for each place between frames
     {.kind = "video", .version = 3},  // a picture that repeats the one before is not stored
+    {.kind = "song", .version = 2},   // a drawn-out syllable starts on its beat
 };
 
 int kindVersion(const std::string& kind)

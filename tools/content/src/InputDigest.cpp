@@ -99,7 +99,7 @@ std::string InputDigest::scene(const Scene& scene) const
         h.add(reads(kind, id, locale, request, where));
     };
     for (auto& a : scene.audios) {
-        for (auto& l : a.type == AudioEntry::Type::Voice ? scene.locales : std::vector{scene.locales.front()}) {
+        for (auto& l : a.perLocale() ? scene.locales : std::vector{scene.locales.front()}) {
             entry(a.mediaKind(), a.id, l, a.request, a.where);
         }
     }

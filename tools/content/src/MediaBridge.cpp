@@ -241,10 +241,33 @@ public:
     }
 };
 
+/// A tune's sung part in a locale: `{speaker, notes, volume, en: "Red and yel-low", es: ...}`, the
+/// words' syllables parted by spaces and hyphens, one a sung note.
+m::Singing singingOf(const json& sing, const std::string& locale)
+{
+    m::Singing s;
+    s.speaker = str(sing, "speaker", "mippo");
+    s.language = language(locale);
+    s.notes = m::parseNotes(str(sing, "notes"));
+    s.volume = num(sing, "volume", 0.9);
+    std::string syllable;
+    for (char c : words(sing, locale) + ' ') {
+        if (c == ' ' || c == '-' || c == '\n') {
+            if (!syllable.empty()) {
+                s.syllables.push_back(syllable);
+            }
+            syllable.clear();
+        } else {
+            syllable += c;
+        }
+    }
+    return s;
+}
+
 class Music : public MediaRenderer {
 public:
     std::string kind() const override { return "music"; }
-    std::string version() const override { return "music-bridge-1"; }
+    std::string version() const override { return "music-bridge-3"; }
     MediaResult render(const MediaRequest& r) const override
     {
         return guarded(r, [&] {
@@ -260,6 +283,10 @@ public:
                 } catch (const ContentError& e) {
                     throw ContentError(r.where, e.detail());
                 }
+            }
+            if (entry.contains("sing")) {
+                auto f = m::renderSong(tuneOf(r.id, entry), singingOf(entry["sing"], r.locale), options(r));
+                return fromFile(f.file, f.duration);
             }
             auto f = m::renderTune(tuneOf(r.id, entry), options(r));
             return fromFile(f.file, f.duration);

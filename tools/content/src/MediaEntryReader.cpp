@@ -88,6 +88,17 @@ void MediaEntryReader::audio(const std::string& id, const YAML::Node& n, const S
     } else if (n["music"]) {
         a.type = AudioEntry::Type::Music;
         a.streaming = n["streaming"] ? c.flag(n["streaming"]) : false;
+        if (auto sing = n["sing"]) {
+            a.sung = true;
+            for (auto& l : _scene.locales) {
+                if (!sing[l]) {
+                    c.fail(sing, "missing " + l + " words for the song '" + id + "'");
+                }
+            }
+            if (!sing["notes"]) {
+                c.fail(sing, "the song '" + id + "' needs the notes its words are sung on");
+            }
+        }
     } else {
         a.type = AudioEntry::Type::Voice;
         for (auto& l : _scene.locales) {

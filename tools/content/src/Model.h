@@ -108,8 +108,12 @@ struct AudioEntry : Entry {
     enum class Type { Effect = 1, Music = 2, Voice = 4 };
     Type type = Type::Effect;
     bool streaming = false;
+    bool sung = false;               // music with words sung over it, one render a locale
     std::optional<double> within;    // seconds a voice line has to fit
     nlohmann::ordered_json request;  // handed to the sound renderer
+
+    /// Whether each locale has a sound of its own.
+    bool perLocale() const { return type == Type::Voice || sung; }
 
     /// The media renderer that makes it.
     const char* mediaKind() const { return type == Type::Voice ? "voice" : type == Type::Music ? "music" : "effect"; }

@@ -307,7 +307,7 @@ void SceneBuilder::buildMedia(Building& building)
     };
     std::vector<MediaJob> mediaJobs;
     for (size_t i = 0; i < scene.audios.size(); ++i) {
-        bool words = scene.audios[i].type == AudioEntry::Type::Voice;
+        bool words = scene.audios[i].perLocale();
         for (auto& l : words ? scene.locales : std::vector{scene.locales.front()}) {
             mediaJobs.push_back({0, i, l, {}});
         }
@@ -351,7 +351,7 @@ void SceneBuilder::buildMedia(Building& building)
         for (auto& j : mediaJobs) {
             if (j.table == 0) {
                 auto& a = scene.audios[j.index];
-                if (a.type != AudioEntry::Type::Voice || j.locale == l) {
+                if (!a.perLocale() || j.locale == l) {
                     lengths[l][a.id] = j.result.seconds;
                 }
             }
@@ -400,7 +400,7 @@ void SceneBuilder::buildMedia(Building& building)
     for (auto& j : mediaJobs) {
         if (j.table == 0) {
             auto& a = scene.audios[j.index];
-            bool words = a.type == AudioEntry::Type::Voice;
+            bool words = a.perLocale();
             auto name = a.id + (words ? "_" + j.locale : "") + j.result.extension;
             building.emit(name, j.result.file);
             for (auto& l : words ? std::vector{j.locale} : scene.locales) {

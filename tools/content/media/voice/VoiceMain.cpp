@@ -1,7 +1,10 @@
 // kidora-voice: says one line, in a process of its own, and writes it to standard output as the
 // sample rate (a native int) followed by native 16-bit mono samples.
 //
-//   kidora-voice en|es SPEAKER TEXT
+//   kidora-voice en|es SPEAKER TEXT [HZ STRETCH]
+//
+// With HZ and STRETCH the text is sung rather than said: held near one pitch (HZ before the
+// speaker's shift) and drawn out by STRETCH, for a syllable of a song.
 //
 // Both synthesisers keep state from one line to the next (the English one draws the noise of unvoiced
 // sounds from the C library's generator, the Spanish one lets the waves of a line run into the next),
@@ -10,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -63,7 +67,13 @@ void seedFor(const Speaker& who, const std::string& text)
     std::srand(h);
 }
 
-VoiceExit speakEnglish(const Speaker& who, const std::string& text)
+/// A sung syllable's pitch and length; `hz` 0 for speech.
+struct Sung {
+    double hz = 0;
+    double stretch = 1;
+};
+
+VoiceExit speakEnglish(const Speaker& who, const std::string& text, Sung sung)
 {
     seedFor(who, text);
     flite_init();
@@ -72,8 +82,12 @@ VoiceExit speakEnglish(const Speaker& who, const std::string& text)
     if (voice == nullptr) {
         return VoiceExit::VoiceMissing;
     }
-    feat_set_float(voice->features, "duration_stretch", static_cast<float>(who.stretch * who.shift));
-    if (who.f0Mean > 0) {
+    feat_set_float(voice->features, "duration_stretch", static_cast<float>(who.stretch * who.shift * sung.stretch));
+    if (sung.hz > 0) {
+        // No spread: the intonation stays on the note.
+        feat_set_float(voice->features, "int_f0_target_mean", static_cast<float>(sung.hz / who.shift));
+        feat_set_float(voice->features, "int_f0_target_stddev", 0.0F);
+    } else if (who.f0Mean > 0) {
         feat_set_float(voice->features, "int_f0_target_mean", static_cast<float>(who.f0Mean / who.shift));
         feat_set_float(voice->features, "int_f0_target_stddev", static_cast<float>(who.f0Range / who.shift));
     }
@@ -97,7 +111,7 @@ int collect(short* wav, int count, espeak_EVENT*)
     return 0;
 }
 
-VoiceExit speakSpanish(const Speaker& who, const std::string& text)
+VoiceExit speakSpanish(const Speaker& who, const std::string& text, Sung sung)
 {
     const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
     if (rate <= 0 || espeak_SetVoiceByName(who.espeakVoice) != EE_OK) {
@@ -105,9 +119,11 @@ VoiceExit speakSpanish(const Speaker& who, const std::string& text)
     }
     espeak_SetSynthCallback(collect);
     // Spoken slower by the shift, so that playing it faster for a smaller voice keeps the pace.
-    espeak_SetParameter(espeakRATE, static_cast<int>(std::lround(who.espeakRate / who.esShift)), 0);
+    // A sung syllable is drawn out and kept flat; the renderer then moves it onto its note.
+    const double wpm = std::clamp(who.espeakRate / who.esShift / sung.stretch, 80.0, 450.0);
+    espeak_SetParameter(espeakRATE, static_cast<int>(std::lround(wpm)), 0);
     espeak_SetParameter(espeakPITCH, who.espeakPitch, 0);
-    espeak_SetParameter(espeakRANGE, who.espeakRange, 0);
+    espeak_SetParameter(espeakRANGE, sung.hz > 0 ? 0 : who.espeakRange, 0);
     std::vector<short> samples;
     espeakBuffer = &samples;
     const espeak_ERROR err =
@@ -121,12 +137,18 @@ VoiceExit speakSpanish(const Speaker& who, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    const std::string_view language = argc == 4 ? argv[1] : "";
-    const Speaker* who = argc == 4 ? content::media::findSpeaker(argv[2]) : nullptr;
-    if (who == nullptr || (language != "en" && language != "es")) {
-        std::fprintf(stderr, "usage: kidora-voice en|es SPEAKER TEXT\n");
+    const bool sings = argc == 6;
+    const std::string_view language = argc == 4 || sings ? argv[1] : "";
+    const Speaker* who = argc == 4 || sings ? content::media::findSpeaker(argv[2]) : nullptr;
+    Sung sung;
+    if (sings) {
+        sung.hz = std::atof(argv[4]);
+        sung.stretch = std::atof(argv[5]);
+    }
+    if (who == nullptr || (language != "en" && language != "es") || (sings && (sung.hz <= 0 || sung.stretch <= 0))) {
+        std::fprintf(stderr, "usage: kidora-voice en|es SPEAKER TEXT [HZ STRETCH]\n");
         return static_cast<int>(VoiceExit::Usage);
     }
     const std::string text = argv[3];
-    return static_cast<int>(language == "en" ? speakEnglish(*who, text) : speakSpanish(*who, text));
+    return static_cast<int>(language == "en" ? speakEnglish(*who, text, sung) : speakSpanish(*who, text, sung));
 }

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "units/shared/RunMemory.h"
+#include "units/support/DriveStage.h"
+#include "units/unit3/song/PlayRecording.h"
+#include "units/unit3/song/PlaySong.h"
+#include "units/unit3/song/PlayVideo.h"
+#include "units/unit3/song/RecordVideo.h"
+#include "units/unit3/song/RecordYourself.h"
+#include "units/unit3/song/Song.h"
+#include "velbric/assets/AudioManager.h"
+#include "velbric/assets/AudioType.h"
+#include "velbric/media/MicRecorder.h"
+#include "velbric/ui/Button.h"
+#include "velbric/ui/ImageNode.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using units::unit3::song::Song;
+using velbric::assets::AudioManager;
+using velbric::assets::AudioType;
+
+const std::vector<std::string> kRecordings{"recordyourself", "playrecording", "recordvideo", "playvideo"};
+
+std::vector<std::uint8_t> bytesOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// The song area played by touches on the simulated device, on unit 3's built content, opened as
+/// the unit's menu opens it.
+class SongPlay : public units_testing::DriveStage {
+protected:
+    void SetUp() override
+    {
+        DriveStage::SetUp();
+        units::shared::RunMemory::resetAll();
+        fs::create_directory_symlink(fs::path(KIDORA_CONTENT_DIR) / "unit3", storage / "unit3");
+    }
+    void start(bool camera = true, bool microphone = true, const std::string& language = "en")
+    {
+        startProgram({.seed = 3,
+                      .width = 512,
+                      .height = 384,
+                      .language = language,
+                      .camera = camera,
+                      .microphone = microphone,
+                      .drawFrames = false});
+    }
+    /// Opens the hub from the unit's menu and waits until it takes touches.
+    void openHub()
+    {
+        run("open 3 song");
+        ASSERT_TRUE(waitFor([] { return hub() != nullptr && hub()->touchable(); }, 10));
+        run("log");
+    }
+    static Song* hub() { return dynamic_cast<Song*>(current()); }
+    static velbric::ui::Button& button(const std::string& tag) { return *hub()->button(tag); }
+    /// Taps the hub's button and waits for the scene it opens to take touches.
+    template <class Scene>
+    Scene* choose(const std::string& tag)
+    {
+        tapNode(button(tag));
+        EXPECT_TRUE(waitFor([] { return dynamic_cast<Scene*>(current()) != nullptr && current()->touchable(); }, 10))
+            << tag;
+        return dynamic_cast<Scene*>(current());
+    }
+    /// Waits for the hub to be back and to take touches.
+    bool backAtHub(double seconds)
+    {
+        return waitFor([] { return hub() != nullptr && hub()->touchable(); }, seconds);
+    }
+    void tapBack() { run("tap 66 64"); }
+
+    [[nodiscard]] fs::path heard() const { return storage / "unit3.song" / "temp"; }
+    [[nodiscard]] fs::path singing() const { return storage / "unit3.song" / "audio"; }
+    [[nodiscard]] fs::path dance() const { return storage / "unit3.video.mp4"; }
+    void markHeard() const
+    {
+        fs::create_directories(heard().parent_path());
+        std::ofstream(heard()).flush();
+    }
+    /// A recording of `samples` samples of a quiet tone, in the microphone's format.
+    void writeSinging(std::size_t samples) const
+    {
+        fs::create_directories(singing().parent_path());
+        std::vector<float> tone(samples);
+        for (std::size_t i = 0; i < samples; ++i) {
+            tone[i] = (i / 50 % 2 == 0) ? 0.2F : -0.2F;
+        }
+        const auto frame = velbric::media::MicRecorder::encodeFrame(tone);
+        std::ofstream(singing(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
+    }
+    /// How many times each sound was started since the last look.
+    std::map<std::string, int> started()
+    {
+        std::map<std::string, int> counts;
+        const auto log = run("log");
+        for (const auto& event : log["events"]) {
+            if (event["kind"] == "audio") {
+                ++counts[event["id"].get<std::string>()];
+            }
+        }
+        return counts;
+    }
+};
+
+TEST_F(SongPlay, FirstTheSongAloneWatchedToItsEndItMarksTheSongHeardAndOpensTheOtherButtons)
+{
+    start();
+    AudioManager::mute(true, AudioType::MUSIC);  // Music switched off in the settings.
+    openHub();
+    EXPECT_FALSE(AudioManager::isMuted(AudioType::MUSIC)) << "the song area plays its music all the same";
+    EXPECT_TRUE(Song::musicWasMuted());
+    EXPECT_TRUE(button("playsong").visible());
+    for (const auto& tag : kRecordings) {
+        EXPECT_FALSE(button(tag).visible()) << tag << " waits until the song has been heard";
+    }
+    shot("song_hub_first");
+
+    // Chosen at once, the song cuts the invitation short; back before its end marks nothing.
+    run("log");
+    ASSERT_NE(choose<units::unit3::song::PlaySong>("playsong"), nullptr);
+    EXPECT_EQ(started().count("vo_tapon"), 0U);
+    run("wait 5");
+    shot("song_playing");
+    tapBack();
+    ASSERT_TRUE(backAtHub(5));
+    EXPECT_FALSE(fs::exists(heard()));
+    for (const auto& tag : kRecordings) {
+        EXPECT_FALSE(button(tag).visible()) << tag;
+    }
+
+    // Watched to its end with the whole song: the mark is an empty file and all five show.
+    ASSERT_NE(choose<units::unit3::song::PlaySong>("playsong"), nullptr);
+    run("wait 1");
+    EXPECT_EQ(started()["music_songall"], 1);
+    ASSERT_TRUE(backAtHub(45));
+    ASSERT_TRUE(fs::exists(heard()));
+    EXPECT_EQ(fs::file_size(heard()), 0U);
+    for (const auto& tag : kRecordings) {
+        EXPECT_TRUE(button(tag).visible()) << tag;
+    }
+    EXPECT_TRUE(waitFor([] { return button("recordyourself").enabled(); }, 2)) << "once the microphone answers";
+    EXPECT_TRUE(button("recordvideo").enabled());
+    EXPECT_FALSE(button("playrecording").enabled()) << "nothing recorded yet";
+    EXPECT_FALSE(button("playvideo").enabled());
+    shot("song_hub_all");
+
+    run("key back");  // clicks home, which puts the music setting back
+    ASSERT_TRUE(waitFor([] { return hub() == nullptr; }, 3));
+    EXPECT_TRUE(AudioManager::isMuted(AudioType::MUSIC));
+    AudioManager::mute(false, AudioType::MUSIC);
+}
+
+TEST_F(SongPlay, TheSingingAndTheDanceAreRecordedPlayedBackAndStillThereAfterARestart)
+{
+    markHeard();
+    start();
+    openHub();
+
+    // Sing along to the tune: the take is in place when the film ends.
+    auto* record = choose<units::unit3::song::RecordYourself>("recordyourself");
+    ASSERT_NE(record, nullptr);
+    run("wait 1");
+    EXPECT_EQ(started()["music_songinstrumental"], 1);
+    shot("song_recordyourself");
+    ASSERT_TRUE(backAtHub(45));
+    ASSERT_TRUE(fs::exists(singing()));
+    const auto take = velbric::media::MicRecorder::readFrames(bytesOf(singing()));
+    EXPECT_GT(take.size(), std::size_t{44100} * 30) << "the whole film long";
+    ASSERT_TRUE(button("playrecording").enabled());
+
+    // Heard back with the film, from when its picture runs, to the end of the shorter.
+    auto* playback = choose<units::unit3::song::PlayRecording>("playrecording");
+    ASSERT_NE(playback, nullptr);
+    EXPECT_TRUE(waitFor([playback] { return playback->playing(); }, 2)) << "played on this computer too";
+    ASSERT_TRUE(backAtHub(45));
+
+    // Dance: the camera's picture fills the design stage, and back ends the file.
+    auto* dancing = choose<units::unit3::song::RecordVideo>("recordvideo");
+    ASSERT_NE(dancing, nullptr);
+    EXPECT_TRUE(dancing->recording());
+    EXPECT_FLOAT_EQ(dancing->preview()->scaleX(), 1.6F);
+    EXPECT_FLOAT_EQ(dancing->preview()->scaleY(), 1.6F);
+    run("wait 3");
+    shot("song_recordvideo");
+    EXPECT_FALSE(fs::exists(dance())) << "in place only once complete";
+    tapBack();
+    ASSERT_TRUE(backAtHub(5));
+    ASSERT_TRUE(fs::exists(dance()));
+    ASSERT_TRUE(button("playvideo").enabled());
+
+    // Watched back: the song starts once with the picture, and the end of the dance ends it.
+    run("log");
+    ASSERT_NE(choose<units::unit3::song::PlayVideo>("playvideo"), nullptr);
+    shot("song_playvideo");
+    ASSERT_TRUE(backAtHub(10));
+    EXPECT_EQ(started()["music_songall"], 1);
+
+    // Both are kept.
+    start();
+    openHub();
+    EXPECT_TRUE(button("playrecording").enabled());
+    EXPECT_TRUE(button("playvideo").enabled());
+}
+
+TEST_F(SongPlay, ARecordingEndingDuringTheArrivalStillLeadsBackToTheHub)
+{
+    markHeard();
+    writeSinging(441);  // A hundredth of a second.
+    start();
+    openHub();
+    tapNode(button("playrecording"));
+    ASSERT_TRUE(waitFor([] { return dynamic_cast<units::unit3::song::PlayRecording*>(current()) != nullptr; }, 5));
+    EXPECT_TRUE(backAtHub(3)) << "the end of the recording, not of the film";
+}
+
+TEST_F(SongPlay, WithoutCameraOrMicrophoneTheRecordButtonsStayDimmedAndEveryOtherWorks)
+{
+    markHeard();
+    writeSinging(44100 * 2);
+    fs::copy_file(fs::path(KIDORA_CONTENT_DIR) / "unit3" / "data" / "song" / "mkds_uni07_sng01_en.mp4", dance());
+    start(false, false, "es");
+    openHub();
+    shot("song_hub_nodevices_es");
+    for (const std::string tag : {"recordyourself", "recordvideo"}) {
+        auto& record = button(tag);
+        EXPECT_TRUE(record.visible() && !record.enabled()) << tag;
+        EXPECT_LT(record.alpha(), 1) << tag << " shows dimmed";
+        tapNode(record);
+        run("wait 4");
+        EXPECT_NE(hub(), nullptr) << tag << " opens nothing";
+    }
+    ASSERT_NE(choose<units::unit3::song::PlayRecording>("playrecording"), nullptr);
+    ASSERT_TRUE(backAtHub(6)) << "the two seconds of singing";
+    ASSERT_NE(choose<units::unit3::song::PlayVideo>("playvideo"), nullptr);
+    run("wait 2");
+    tapBack();
+    ASSERT_TRUE(backAtHub(5));
+    ASSERT_NE(choose<units::unit3::song::PlaySong>("playsong"), nullptr);
+    shot("song_playing_es");
+    ASSERT_TRUE(backAtHub(45));
+}
+
+}  // namespace
