@@ -5,7 +5,6 @@
 #include "base/Error.h"
 #include "platform/WholeFile.h"
 #include "units/shared/ByteFields.h"
-#include "velbric/io/IOUtil.h"
 
 namespace units::shared::notebook {
 
@@ -21,11 +20,6 @@ constexpr std::size_t kStampBytes = 17;
 /// A page is at most this big: the largest photo stored flat, a drawing and a recording at their caps.
 constexpr std::uintmax_t kMaxFileBytes = 40u << 20;
 
-bool validSide(int side)
-{
-    return side >= 1 && side <= NotebookPageFile::kMaxSide;
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> NotebookPageFile::encode(const PageRecord& record)
@@ -36,20 +30,7 @@ std::vector<std::uint8_t> NotebookPageFile::encode(const PageRecord& record)
     out.u16(0);
     out.u8(record.photo ? 1 : 0);
     if (record.photo) {
-        const PagePhoto& photo = *record.photo;
-        if (!validSide(photo.width) || !validSide(photo.height) ||
-            photo.pixels.size() != static_cast<std::size_t>(photo.width) * static_cast<std::size_t>(photo.height)) {
-            throw base::ArgumentError(kEncode, "Invalid photo size");
-        }
-        ByteWriter flat(kEncode);
-        for (const std::uint32_t p : photo.pixels) {
-            flat.u32(p);
-        }
-        const std::vector<std::uint8_t> packed = velbric::io::IOUtil::deflate(flat.take());
-        out.u16(static_cast<std::uint16_t>(photo.width));
-        out.u16(static_cast<std::uint16_t>(photo.height));
-        out.u32(static_cast<std::uint32_t>(packed.size()));
-        out.raw(packed);
+        writePackedPixels(out, *record.photo, kMaxSide);
     }
     if (record.drawing.size() > kMaxStamps) {
         throw base::ArgumentError(kEncode, "Too many stamps");
@@ -82,25 +63,7 @@ PageRecord NotebookPageFile::decode(std::span<const std::uint8_t> bytes)
     }
     PageRecord record;
     if (in.flag()) {
-        PagePhoto photo;
-        photo.width = in.u16();
-        photo.height = in.u16();
-        if (!validSide(photo.width) || !validSide(photo.height)) {
-            in.fail("Invalid photo size");
-        }
-        const std::size_t count = static_cast<std::size_t>(photo.width) * static_cast<std::size_t>(photo.height);
-        const std::span<const std::uint8_t> packed = in.bytes(in.u32());
-        const std::vector<std::uint8_t> flat =
-            velbric::io::IOUtil::decompress(packed, velbric::io::Compression::Deflate, count * 4, kDecode);
-        if (flat.size() != count * 4) {
-            in.fail("Photo cut short");
-        }
-        ByteReader pixels(flat, kDecode);
-        photo.pixels.resize(count);
-        for (std::uint32_t& p : photo.pixels) {
-            p = pixels.u32();
-        }
-        record.photo = std::move(photo);
+        record.photo = readPackedPixels(in, kMaxSide, kDecode);
     }
     const std::uint32_t stamps = in.u32();
     if (stamps > kMaxStamps) {

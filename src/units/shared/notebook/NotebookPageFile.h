@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "units/shared/PackedPixels.h"
+
 namespace units::shared::notebook {
 
-/// The child's photo on a topic page: `width` x `height` pixels, 0xAARRGGBB, rows from the top.
-struct PagePhoto {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-};
+/// The child's photo on a topic page.
+using PagePhoto = PackedPixels;
 
 /// One stamp of the drawing board's brush, in the board's own units (see `StampCanvas`).
 struct PageStamp {
