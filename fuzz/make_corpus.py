@@ -126,3 +126,23 @@ def page_file(photo, stickers, strokes):
 write("fuzz_journal_page", "page_empty", page_file(None, [None, None, None], []))
 write("fuzz_journal_page", "page_full",
       page_file((6, 4), ["sticker_happy_01", None, "sticker_happy_03"], [(2, 8, [(1, 2), (30, 40)]), (0, 20, [(5, 5)])]))
+
+
+def notebook_page(photo, stamps, recording):
+    out = b"KNPG" + struct.pack("<HH", 1, 0)
+    if photo:
+        w, h = photo
+        packed = deflate(bytes((i * 7) & 0xFF for i in range(w * h * 4)))
+        out += b"\x01" + struct.pack("<HHI", w, h, len(packed)) + packed
+    else:
+        out += b"\x00"
+    out += struct.pack("<I", len(stamps))
+    for x, y, colour, scale, bits in stamps:
+        out += struct.pack("<ffIfB", x, y, colour, scale, bits)
+    return out + struct.pack("<I", len(recording)) + recording
+
+
+write("fuzz_notebook_page", "page_empty", notebook_page(None, [], b""))
+write("fuzz_notebook_page", "page_full",
+      notebook_page((6, 4), [(10, 12, 0xFF8800, 0.5, 2), (14, 13, 0xFF8800, 0.5, 0), (30, 40, 0, 1.5, 3)],
+                    b"RIFF\x01\x02\x03\x04"))

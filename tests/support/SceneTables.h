@@ -19,6 +19,7 @@ struct OpenTables : Data {
     using Data::_animations;
     using Data::_atlases;
     using Data::_audios;
+    using Data::_files;
     using Data::_fonts;
     using Data::_layouts;
     using Data::_references;
