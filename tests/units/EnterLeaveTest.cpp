@@ -46,17 +46,21 @@ protected:
         }
         return reached();
     }
-    /// Presses Back until `target` is the scene.
+    /// Presses Back until `target` is the scene. A first visit's tutorial may keep the way home
+    /// hidden until it is over, as unit 5's stickers do for three quarters of a minute.
     bool backTo(const std::string& target)
     {
-        return waitFor([&] {
-            if (scene() == target) {
-                return true;
-            }
-            command("key back");
-            return false;
-        });
+        return waitFor(
+            [&] {
+                if (scene() == target) {
+                    return true;
+                }
+                command("key back");
+                return false;
+            },
+            kLongestTutorial);
     }
+    static constexpr double kLongestTutorial = 60;
     json settledStats() { return units_testing::settledStats(*driver); }
     /// The live objects, texture memory and open files are where the first visit left them.
     static void expectLevel(const json& first, const json& last, const std::string& what)

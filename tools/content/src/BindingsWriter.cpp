@@ -71,7 +71,19 @@ std::string nodeType(const Scene& scene, const NodeSpec& n, const std::string& p
         case NodeSpec::Kind::Group:
             return n.typed ? BindingsWriter::cppName(path) : "velbric::core::NodeGroup";
         case NodeSpec::Kind::Reference:
-            return kNode;  // replaced by the tree it stands for when read
+            // Replaced by a copy of the tree it stands for when read: typed as that tree's root.
+            for (auto& r : scene.references) {
+                if (r.id != n.show) {
+                    continue;
+                }
+                if (!r.root.appClass.empty()) {
+                    return BindingsWriter::cppQualified(r.root.appClass);
+                }
+                if (r.root.kind == NodeSpec::Kind::Group && r.root.typed) {
+                    return BindingsWriter::cppName("reference$" + r.root.id);
+                }
+            }
+            return kNode;
         case NodeSpec::Kind::Frame:
             return "TextureAtlasFrameNode";
         case NodeSpec::Kind::Image:

@@ -144,7 +144,7 @@ nlohmann::ordered_json SourceContext::toJson(const YAML::Node& n) const
     if (n.IsMap()) {  // ordered: sections, tracks and lines keep the order written
         auto o = nlohmann::ordered_json::object();
         for (auto kv : n) {
-            o[kv.first.Scalar()] = toJson(kv.second);
+            o[substitute(kv.first.Scalar(), kv.first)] = toJson(kv.second);  // a key may be ${name}: a film's sections
         }
         return o;
     }

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "kidora/Kidora.h"
+#include "units/shared/Language.h"
 #include "units/shared/menu/Menu.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
@@ -57,13 +58,7 @@ void MenuSettings::switchAudio(bool on)
 
 void MenuSettings::switchLanguage(bool spanish)
 {
-    const std::string locale = spanish ? "es" : "en";
-    config().setLocale(locale);
-    if (_menu.game() != nullptr) {
-        _menu.game()->setLocale(locale);
-    }
-    config().save();
-    _menu.sceneData()->reloadLocale(locale);
+    shared::switchLanguage(spanish ? "es" : "en", *_menu.sceneData());
     if (_menu.content().languageLine) {
         _menu.content().languageLine->play();
     }

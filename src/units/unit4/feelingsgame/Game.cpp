@@ -65,41 +65,23 @@ base::Ref<GameData> Game::readData()
     return data;
 }
 
-Game::Game() : units::unit4::KidoraScene(readData())
+Game::Game() : FlowGame(readData())
 {
-    _data = base::cast<GameData>(base::Ref<velbric::core::SceneData>(sceneData()));
     auto& d = *_data;
-    _flow = std::make_unique<GameFlow>(
-        *this, d, _delays,
-        GameFlow::Setup{
-            .pickLines = {d.audio_vo_level_1()->id(), d.audio_vo_level_2()->id(), d.audio_vo_level_3()->id()},
-            .pickWait = 0,
-            .fadeOut = 0.3,
-            .loadingScreen = true},
-        GameFlow::Game{.selector = [this] { return makeSelector(); },
-                       .picked = [this](int level) { picked(level); },
-                       .play = [this](int /*level*/) { prepareGame(); },
-                       .clear = [this] { clearStage(); }});
+    makeFlow(GameFlow::Setup{.pickLines = {d.audio_vo_level_1()->id(), d.audio_vo_level_2()->id(),
+                                           d.audio_vo_level_3()->id()},
+                             .pickWait = 0,
+                             .fadeOut = 0.3,
+                             .loadingScreen = true},
+             GameFlow::Game{.selector = [this] { return makeSelector(); },
+                            .picked = [this](int level) { picked(level); },
+                            .play = [this](int /*level*/) { prepareGame(); },
+                            .clear = [this] { clearStage(); }});
 }
 
-void Game::onAddedToStage()
+void Game::loadSelection()
 {
-    units::unit4::KidoraScene::onAddedToStage();
-    commonKit().loadResources();
     _data->loadResources(true, true, false, true);
-    _flow->showSelection();
-}
-
-void Game::onDispose()
-{
-    clearStage();
-    _flow = nullptr;
-    units::unit4::KidoraScene::onDispose();
-}
-
-void Game::update(double seconds)
-{
-    _delays.advance(seconds);
 }
 
 void Game::onLoadComplete()

@@ -8,6 +8,7 @@
 #include "base/Ref.h"
 #include "units/shared/Film.h"
 #include "units/shared/game/Delays.h"
+#include "units/shared/game/FlowGame.h"
 #include "units/shared/game/GameFlow.h"
 #include "units/unit4/KidoraScene.h"
 #include "units/unit4/common/Kit.h"
@@ -30,7 +31,9 @@ namespace units::unit4::feelingsgame {
 /// film plays and the level selection comes back. The first three game starts of a run open with
 /// the tutorial; help speaks a hint (and in levels 2 and 3 opens the doors again), and a spoken
 /// prompt repeats while the child waits.
-class Game : public KidoraScene, public velbric::ui::ActionListener, public velbric::assets::AudioListener {
+class Game : public shared::game::FlowGame<KidoraScene, GameData>,
+             public velbric::ui::ActionListener,
+             public velbric::assets::AudioListener {
     VELBRIC_NODE(Game, "units.unit4.feelingsgame::Game")
 public:
     static constexpr double VIDEO_SPEED = CharacterMovies::kStep;
@@ -49,7 +52,6 @@ public:
 
     Game();
 
-    void update(double seconds) override;
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
     void onAudioEvent(const velbric::assets::AudioEvent& event) override;
@@ -70,7 +72,6 @@ public:
     [[nodiscard]] std::optional<std::string> friendAt(unsigned door) const;
     [[nodiscard]] bool playing() const { return _doors != nullptr; }
     [[nodiscard]] bool finalPayoff() const { return _nodeFinalPayOffCharacters != nullptr; }
-    [[nodiscard]] shared::game::GameFlow& flow() const { return *_flow; }
     [[nodiscard]] Doors* doors() const { return _doors.get(); }
     [[nodiscard]] const base::Ref<common::CommonLayout>& commonLayout() const { return _commonLayout; }
     [[nodiscard]] const base::Ref<velbric::core::NodeGroup>& slotsAndPresents() const { return _nodeGame; }
@@ -79,8 +80,7 @@ public:
     [[nodiscard]] static unsigned numStarts();
 
 protected:
-    void onAddedToStage() override;
-    void onDispose() override;
+    void loadSelection() override;
 
 private:
     static base::Ref<GameData> readData();
@@ -107,7 +107,7 @@ private:
     void fallPayOff(std::size_t i);
     void stopTimedSteps();
     void say(const base::Ref<velbric::assets::Audio>& line);
-    void clearStage();
+    void clearStage() override;
     [[nodiscard]] VideoClass& movie(const std::string& id) const { return _movies.getVideoCharacter(id); }
     [[nodiscard]] velbric::core::NodeGroup& friendGroup(unsigned door) const;
 
@@ -119,9 +119,6 @@ private:
         Game& game;
     };
 
-    base::Ref<GameData> _data;
-    shared::game::Delays _delays{*this};
-    std::unique_ptr<shared::game::GameFlow> _flow;
     CharacterMovies _movies{*this, _delays};
     Payoff _payoff{*this};
 

@@ -6,6 +6,7 @@
 
 #include "kidora/Kidora.h"
 #include "tween/Juggler.h"
+#include "units/shared/Language.h"
 #include "units/shared/game/RunRecord.h"
 #include "units/unit5/game/Clouds.h"
 #include "units/unit5/game/DropZone.h"
@@ -103,41 +104,23 @@ base::Ref<GameData> Game::readData()
     return base::make<GameData>();
 }
 
-Game::Game() : units::unit5::KidoraScene(readData())
+Game::Game() : FlowGame(readData())
 {
-    _data = base::cast<GameData>(base::Ref<velbric::core::SceneData>(sceneData()));
     RoundsData::fillData(_dataRound1, _dataRound2, _dataRound3, _dataRound4, *_data);
     auto& d = *_data;
-    _flow = std::make_unique<GameFlow>(
-        *this, d, _delays,
-        GameFlow::Setup{
-            .pickLines = {d.audio_vo_level_1()->id(), d.audio_vo_level_2()->id(), d.audio_vo_level_3()->id()},
-            .pickWait = kPickWait,
-            .fadeOut = kRestartFade,
-            .homeFade = kHomeFade},
-        GameFlow::Game{.selector = [this] { return makeSelector(); },
-                       .picked = [this](int level) { picked(level); },
-                       .play = [this](int /*level*/) { play(); },
-                       .clear = [this] { clearStage(); }});
+    makeFlow(GameFlow::Setup{.pickLines = {d.audio_vo_level_1()->id(), d.audio_vo_level_2()->id(),
+                                           d.audio_vo_level_3()->id()},
+                             .pickWait = kPickWait,
+                             .fadeOut = kRestartFade,
+                             .homeFade = kHomeFade},
+             GameFlow::Game{.selector = [this] { return makeSelector(); },
+                            .picked = [this](int level) { picked(level); },
+                            .play = [this](int /*level*/) { play(); },
+                            .clear = [this] { clearStage(); }});
 }
 
-void Game::onAddedToStage()
+void Game::step(double seconds)
 {
-    units::unit5::KidoraScene::onAddedToStage();
-    commonKit().loadResources();
-    _flow->showSelection();
-}
-
-void Game::onDispose()
-{
-    clearStage();
-    _flow = nullptr;
-    units::unit5::KidoraScene::onDispose();
-}
-
-void Game::update(double seconds)
-{
-    _delays.advance(seconds);
     if (_confeti) {
         _confeti->update(seconds);
     }
@@ -616,13 +599,7 @@ void Game::onActionEvent(const velbric::ui::ActionEvent& event)
 
 void Game::switchLanguage()
 {
-    const std::string locale = game()->locale() == "en" ? "es" : "en";
-    game()->setLocale(locale);
-    if (auto* kidora = kidora::Kidora::instance()) {
-        kidora->config().setLocale(locale);
-        kidora->config().save();
-    }
-    _data->reloadLocale(locale);
+    shared::switchLanguage(shared::otherLocale(game()->locale()), *_data);
     _commonLayout->setMode(common::CommonLayout::MODE_HOME | common::CommonLayout::MODE_LOCALE_BOTTOM_LEFT);
 }
 

@@ -7,6 +7,7 @@
 #include "base/Ref.h"
 #include "units/shared/Film.h"
 #include "units/shared/game/Delays.h"
+#include "units/shared/game/FlowGame.h"
 #include "units/shared/game/GameFlow.h"
 #include "units/unit5/KidoraScene.h"
 #include "units/unit5/common/Kit.h"
@@ -36,7 +37,9 @@ class Snow;
 ///
 /// The scene owns its bindings, its round lists and, for each game, its parts (the questions,
 /// the clouds, the basket and the stars); it is their touch, film and line listener.
-class Game : public KidoraScene, public velbric::ui::ActionListener, public velbric::assets::AudioListener {
+class Game : public shared::game::FlowGame<KidoraScene, GameData>,
+             public velbric::ui::ActionListener,
+             public velbric::assets::AudioListener {
     VELBRIC_NODE(Game, "units.unit5.game::Game")
 public:
     static constexpr unsigned TUTORIAL_NONE = 0;
@@ -51,7 +54,6 @@ public:
 
     Game();
 
-    void update(double seconds) override;
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
     void onAudioEvent(const velbric::assets::AudioEvent& event) override;
@@ -61,7 +63,6 @@ public:
     void playSection(const std::string& section, velbric::assets::VideoTexture& video, int loops = 0);
 
     // What the parts and the tests read.
-    [[nodiscard]] GameData& data() const { return *_data; }
     [[nodiscard]] unsigned level() const { return _level; }
     [[nodiscard]] unsigned round() const { return _round; }
     [[nodiscard]] unsigned endRound() const { return _endRound; }
@@ -84,8 +85,6 @@ public:
     [[nodiscard]] Clouds& clouds() const { return *_clouds; }
     [[nodiscard]] DropZone& dropZone() const { return *_dropZone; }
     [[nodiscard]] StarsCounter& starsCounter() const { return *_starsCounter; }
-    [[nodiscard]] shared::game::Delays& delays() { return _delays; }
-    [[nodiscard]] shared::game::GameFlow& flow() const { return *_flow; }
     [[nodiscard]] snow::Snow* confeti() const { return _confeti.get(); }
     [[nodiscard]] bool playing() const { return _roundsGame != nullptr; }
     [[nodiscard]] bool finalScreen() const { return _confeti != nullptr; }
@@ -99,8 +98,8 @@ public:
     void setStartRoundCorrectPosition(unsigned place) { _startRoundCorrectPosition = place; }
 
 protected:
-    void onAddedToStage() override;
-    void onDispose() override;
+    void step(double seconds) override;
+    void clearStage() override;
 
 private:
     static base::Ref<GameData> readData();
@@ -121,11 +120,7 @@ private:
     void showHelp(bool shown);
     void switchLanguage();
     void removeAll();
-    void clearStage();
 
-    base::Ref<GameData> _data;
-    shared::game::Delays _delays{*this};
-    std::unique_ptr<shared::game::GameFlow> _flow;
     Round _dataRound1;
     Round _dataRound2;
     Round _dataRound3;

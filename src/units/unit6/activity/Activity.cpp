@@ -6,6 +6,7 @@
 
 #include "kidora/Kidora.h"
 #include "tween/Juggler.h"
+#include "units/shared/Language.h"
 #include "units/shared/RunMemory.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioManager.h"
@@ -680,13 +681,7 @@ void Activity::showHelpDock(bool hideMippo)
 
 void Activity::switchLanguage()
 {
-    const std::string locale = game()->locale() == "en" ? "es" : "en";
-    game()->setLocale(locale);
-    if (auto* kidora = kidora::Kidora::instance()) {
-        kidora->config().setLocale(locale);
-        kidora->config().save();
-    }
-    _data->reloadLocale(locale);
+    shared::switchLanguage(shared::otherLocale(game()->locale()), *_data);
     _data->audio_vo_ex3_language()->play();
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "base/Ref.h"
+#include "units/shared/game/Delays.h"
+#include "units/shared/game/GameFlow.h"
+
+namespace units::shared::game {
+
+/// The shell of a game on the kit's flow, over its unit's root scene `Root`: it owns the game's
+/// bindings, its delays and its flow (the level selection, play, back to the selection). The game
+/// makes its flow in its constructor with `makeFlow` and clears its own stage; the shell enters on
+/// the level selection with the unit's common pictures loaded, steps the delays every frame and,
+/// when the scene goes, clears the stage and lets the flow go.
+template <class Root, class Data>
+class FlowGame : public Root {
+public:
+    [[nodiscard]] Data& data() const { return *_data; }
+    [[nodiscard]] Delays& delays() { return _delays; }
+    [[nodiscard]] GameFlow& flow() const { return *_flow; }
+
+    void update(double seconds) override
+    {
+        _delays.advance(seconds);
+        step(seconds);
+    }
+
+protected:
+    explicit FlowGame(base::Ref<Data> data) : Root(data), _data(std::move(data)) {}
+
+    void makeFlow(GameFlow::Setup setup, GameFlow::Game game)
+    {
+        _flow = std::make_unique<GameFlow>(*this, *_data, _delays, std::move(setup), std::move(game));
+    }
+
+    void onAddedToStage() override
+    {
+        Root::onAddedToStage();
+        this->commonKit().loadResources();
+        loadSelection();
+        _flow->showSelection();
+    }
+
+    void onDispose() override
+    {
+        clearStage();
+        _flow = nullptr;
+        Root::onDispose();
+    }
+
+    /// What the level selection needs loaded beyond the common pictures (nothing by default).
+    virtual void loadSelection() {}
+    /// The game's own per-frame work, after its delays.
+    virtual void step(double /*seconds*/) {}
+    /// Stops and removes everything of the game's play screen.
+    virtual void clearStage() = 0;
+
+    base::Ref<Data> _data;
+    Delays _delays{*this};
+    std::unique_ptr<GameFlow> _flow;
+};
+
+}  // namespace units::shared::game
