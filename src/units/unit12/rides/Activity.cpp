@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "units/shared/RunMemory.h"
+#include "units/unit12/game/numbercoaster/NumberCoaster.h"
 #include "units/unit12/rides/PlusOne.h"
 #include "velbric/assets/AudioEvent.h"
 #include "velbric/assets/AudioManager.h"
@@ -84,7 +85,7 @@ bool Activity::toured()
 
 bool Activity::built(Ride ride)
 {
-    return ride == Ride::PlusOne;
+    return ride == Ride::PlusOne || ride == Ride::Coaster;
 }
 
 void Activity::onAddedToStage()
@@ -326,6 +327,8 @@ void Activity::open(Ride ride)
             leaveFor(base::make<PlusOne>());
             break;
         case Ride::Coaster:
+            leaveFor(base::make<game::numbercoaster::NumberCoaster>());
+            break;
         case Ride::Slide:
             break;
     }
