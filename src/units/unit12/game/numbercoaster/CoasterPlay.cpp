@@ -28,7 +28,6 @@ CoasterPlay::CoasterPlay(velbric::core::NodeGroup& scene, NumberCoasterData& dat
                          bool board, StartRound startRound)
     : _scene(&scene), _data(&data), _common(&common), _board(board), _startRound(std::move(startRound))
 {
-    scene.removeNodes(true);
     layout = data.layout_game();
     layout->dock_numbers()->level1()->setAlpha(0);
     layout->dock_numbers()->level2()->setAlpha(0);

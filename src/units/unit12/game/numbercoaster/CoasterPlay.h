@@ -25,7 +25,7 @@ class CoasterPlay : public base::Object {
 public:
     using StartRound = std::function<void(int status)>;
 
-    /// Builds the screen on `scene`, whose nodes it replaces; `board` for the board game's
+    /// Builds the screen on `scene`, beneath what the scene shows; `board` for the board game's
     /// challenge. The scene listens to the common buttons.
     CoasterPlay(velbric::core::NodeGroup& scene, NumberCoasterData& data, unit12::common::CommonData& common,
                 bool board, StartRound startRound);

@@ -158,6 +158,7 @@ void NumberCoaster::startGame()
     _prompts = nullptr;
     _levelSelector = nullptr;
     _selectorCommon = nullptr;
+    removeNodes(true);
     _play = base::make<CoasterPlay>(*this, *_data, commonData(), false, [this](int status) { startRound(status); });
     _play->level = _level;
     _play->questionLevel = _level;
@@ -290,12 +291,10 @@ void NumberCoaster::onTouchEvent(velbric::core::TouchEvent& event)
     if (_screen != Screen::Game || !_play) {
         return;
     }
-    if (event.node() == this && event.touch().isBegan()) {
+    if (event.touch().isBegan()) {
         _play->touchBegan();
     }
-    if (event.node() == this) {
-        _play->wagons->touched(event);
-    }
+    _play->wagons->touched(event);
 }
 
 void NumberCoaster::onActionEvent(const velbric::ui::ActionEvent& event)
