@@ -172,4 +172,13 @@ TEST_F(CoasterPlayTest, HelpAndBackInSpanish)
     EXPECT_EQ(coaster()->screen(), NumberCoaster::Screen::LevelSelection);
 }
 
+// A toddler's minute on the coaster's game and its level selection: nothing caught, and some
+// touch always does something.
+TEST_F(CoasterPlayTest, AToddlersMinuteOnTheCoaster)
+{
+    ASSERT_NO_FATAL_FAILURE(openCoaster());
+    ASSERT_NO_FATAL_FAILURE(pick(3));
+    run("monkey 60");
+}
+
 }  // namespace
