@@ -8,9 +8,9 @@ using shared::menu::make;
 
 // The buttons and their lines come from the menu's scene file; a button without a maker here is
 // not built yet: it is dimmed and takes no touches.
-// activity (rides::Activity): the ride hub and its treat stand are built; dimmed until the number
-// coaster and the water slide it also opens are built
-// game (game::Game): built, but the cannon, the coaster and the slide are not in its row yet
+// activity (rides::Activity): the ride hub, its treat stand and the number coaster are built;
+// dimmed until the water slide it also opens is built
+// game (game::Game): built, with the cannon and the coaster in its row; the slide is not in it yet
 // (`game::kBoardRow`)
 constinit const Unit::Activities Unit::kActivities{
     .mathmachine = &make<mathmachine::MathMachine>,
