@@ -139,15 +139,29 @@ void CoasterPlay::showHelp()
 
 void CoasterPlay::skipTutorial()
 {
+    // The sounds stop first: a skipped tutorial on the board tells its question at once.
+    AudioManager::stop(AudioType::FX | AudioType::VOICE);
+    commonLayout->setMode(restMode());
+    layout->setTouchable(true);
+    gamePaused = false;
     if (tutorial) {
         auto t = tutorial;
         tutorial = nullptr;
         t->skip();
     }
-    commonLayout->setMode(restMode());
-    AudioManager::stop(AudioType::FX | AudioType::VOICE);
-    layout->setTouchable(true);
-    gamePaused = false;
+}
+
+void CoasterPlay::onDispose()
+{
+    stopAll();
+    if (wagons) {
+        wagons->dispose();
+    }
+    wagons = nullptr;
+    platform = nullptr;
+    layout = nullptr;
+    commonLayout = nullptr;
+    base::Object::onDispose();
 }
 
 void CoasterPlay::touchBegan()
@@ -170,7 +184,11 @@ void CoasterPlay::touchBegan()
 
 void CoasterPlay::stopAll()
 {
-    for (auto* script : {&tutorial, &help, &idle, &wagons->script}) {
+    if (wagons && wagons->script) {
+        wagons->script->stop(true);
+        wagons->script = nullptr;
+    }
+    for (auto* script : {&tutorial, &help, &idle}) {
         if (*script) {
             (*script)->stop(true);
             *script = nullptr;

@@ -73,6 +73,9 @@ public:
     base::Ref<shared::common::Script> help;
     base::Ref<shared::common::Script> idle;
 
+protected:
+    void onDispose() override;
+
 private:
     velbric::core::NodeGroup* _scene;
     NumberCoasterData* _data;
