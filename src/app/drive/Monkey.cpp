@@ -398,8 +398,11 @@ void Monkey::comeBack()
     if (now - *_awaySince < kAwayTime) {
         return;
     }
-    _awaySince.reset();
     kidora::Kidora* kidora = kidora::Kidora::instance();
+    if (kidora != nullptr && kidora->loading()) {
+        return;  // A scene switch cannot tear a loading screen away: come back once it is done.
+    }
+    _awaySince.reset();
     if (!_driver._opened.empty() && _driver._openedScene == _home) {
         std::vector<std::string_view> args(_driver._opened.begin(), _driver._opened.end());
         json ignored;

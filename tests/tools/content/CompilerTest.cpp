@@ -841,6 +841,43 @@ TEST_F(Compile, AnOrderPlacesEveryEntryOfATableWhereverItIsDefined)
     }
 }
 
+TEST_F(Compile, ANodeWrittenAsAnIdPatternIsOneNodePerIdPlacedAStepApart)
+{
+    write("rows/rows.yaml", R"(scene: tests.rows::RowsData
+animations:
+  dot: {shape: circle, size: 4}
+layouts:
+  main:
+    group: main
+    children:
+      - group: "row{2..3}"
+        at: [100, 10]
+        children: [{group: "dot{1..$1}", at: [5, 0], step: [20, 0], children: [{image: dot}]}]
+)");
+    compile();
+    auto s = readScene(_out / "data/rows/rows.dat");
+    ASSERT_EQ(s.layouts.size(), 1u);
+    const auto& rows = s.layouts[0].children;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].id, "row2");
+    EXPECT_EQ(rows[1].id, "row3");
+    EXPECT_EQ(rows[1].x, 100) << "a step places only the nodes that name one";
+    ASSERT_EQ(rows[0].children.size(), 2u);
+    ASSERT_EQ(rows[1].children.size(), 3u);  // $1 of the row sets how many dots it holds
+    EXPECT_EQ(rows[1].children[2].id, "dot3");
+    EXPECT_EQ(rows[1].children[0].x, 5);
+    EXPECT_EQ(rows[1].children[2].x, 45);
+    EXPECT_EQ(rows[1].children[2].cls, "tests.rows.rowsdata_layouts::layout$main$row3$dot3");
+
+    write("rows/rows.yaml", R"(scene: tests.rows::RowsData
+layouts:
+  main:
+    group: main
+    children: [{group: one, step: [20, 0]}]
+)");
+    EXPECT_NE(compileError().find("rows.yaml:5: a step places the nodes of an id pattern"), std::string::npos);
+}
+
 TEST_F(Compile, AnIncludeWithFoldersIsNamedFromTheRootOfTheData)
 {
     // One shared source, which includes a file beside it, read by scenes at two depths.

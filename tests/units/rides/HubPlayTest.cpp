@@ -109,7 +109,7 @@ TEST_F(HubPlay, ATapDuringTheTourOpensTheRideAndLaterVisitsGreetAndGoHome)
     ASSERT_TRUE(waitForScene<Activity>(8));
 
     tapNode(*hub().commonLayout()->home());
-    ASSERT_TRUE(waitFor([] { return scene() == rides_testing::RidesUnit::kMenuClass; }, 5));
+    ASSERT_TRUE(waitFor([] { return scene() == rides_testing::kMenuClass; }, 5));
 }
 
 // Twice from the menu to the stand and home again: the second visit leaves the live objects,
@@ -134,7 +134,7 @@ TEST_F(HubPlay, AVisitToTheHubAndTheStandLeavesNothingBehind)
         tapNode(*as<PlusOne>()->commonLayout()->back());
         ASSERT_TRUE(waitForScene<Activity>(8));
         tapNode(*hub().commonLayout()->home());
-        ASSERT_TRUE(waitFor([] { return scene() == rides_testing::RidesUnit::kMenuClass; }, 5));
+        ASSERT_TRUE(waitFor([] { return scene() == rides_testing::kMenuClass; }, 5));
         run("wait 3");
         const auto figures = units_testing::settledStats(*driver);
         if (visit == 0) {

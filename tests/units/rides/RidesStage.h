@@ -3,16 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/Program.h"
-#include "app/Units.h"
 #include "kidora/Kidora.h"
 #include "units/shared/RunMemory.h"
-#include "units/shared/menu/UnitMenu.h"
+#include "units/shared/menu/UnitBase.h"
 #include "units/support/DriveStage.h"
 #include "units/unit12/Unit.h"
 #include "units/unit12/rides/Activity.h"
@@ -20,32 +17,8 @@
 
 namespace rides_testing {
 
-/// Unit 12 with the ride hub on its menu's "activity" button, as the shipped menu will have it
-/// once every ride it opens is built: the same menu, lines and common kit, one more maker.
-struct RidesUnit : units::unit12::Unit {
-    static constexpr std::string_view kMenuClass = "rides_testing::Menu";
-    static const Activities kActivities;
-};
-
-inline const RidesUnit::Activities RidesUnit::kActivities = [] {
-    RidesUnit::Activities makers = units::unit12::Unit::kActivities;
-    makers.activity = &units::shared::menu::make<units::unit12::rides::Activity>;
-    return makers;
-}();
-
-inline std::span<const kidora::UnitShell> ridesUnits()
-{
-    static const std::vector<kidora::UnitShell> rows = [] {
-        std::vector<kidora::UnitShell> all(app::units().begin(), app::units().end());
-        for (auto& row : all) {
-            if (row.number == 12) {
-                row = units::shared::menu::shell<RidesUnit>();
-            }
-        }
-        return all;
-    }();
-    return rows;
-}
+/// The menu scene of unit 12, the one the ride hub returns to.
+inline constexpr std::string_view kMenuClass = units::shared::menu::menuClassOf<units::unit12::Unit>();
 
 /// The program on the simulated device with unit 12's built content, its menu opening the hub;
 /// a new run of the application for each test.
@@ -63,11 +36,6 @@ protected:
         app::Options options;
         options.storage = storage.path().string();
         velbric::core::GameClass program = app::Program::gameClass(options);
-        program.create = [make = std::move(program.create)] {
-            auto root = make();
-            dynamic_cast<kidora::Kidora&>(*root).setUnits(ridesUnits());
-            return root;
-        };
         startProgram({.seed = 5, .language = std::string(language), .drawFrames = false}, std::move(program));
     }
     [[nodiscard]] static std::string_view scene() { return current() != nullptr ? current()->className() : ""; }

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "IdPattern.h"
+
 namespace content {
 
 NodeReader::NodeReader(SceneLinks& links) : _links(links) {}
@@ -27,7 +29,44 @@ TreeEntry NodeReader::tree(const std::string& id, const YAML::Node& n, const Sou
     return t;
 }
 
-NodeSpec NodeReader::node(const YAML::Node& n, const SourceContext& c)
+std::vector<NodeSpec> NodeReader::nodes(const YAML::Node& n, const SourceContext& c)
+{
+    std::string pattern;
+    if (n.IsMap()) {
+        for (const char* key : {"group", "ref", "frame", "image", "sequence", "button", "label"}) {
+            if (auto v = n[key]; v && v.IsScalar()) {
+                pattern = c.substitute(v.Scalar(), v);
+            }
+        }
+    }
+    if (pattern.find('{') == std::string::npos) {
+        if (n.IsMap() && n["step"]) {
+            c.fail(n["step"], "a step places the nodes of an id pattern: this node's id is no pattern");
+        }
+        return {node(n, c)};
+    }
+    // One node per id of the pattern, the k-th `step` further on than the first; $1, $2 in the
+    // node and below it stand for the parts chosen.
+    int dx = 0;
+    int dy = 0;
+    if (auto step = n["step"]) {
+        auto [x, y] = c.pair(step);
+        dx = static_cast<int>(x), dy = static_cast<int>(y);
+    }
+    std::vector<NodeSpec> out;
+    int k = 0;
+    for (auto& e : IdPattern::expand(pattern, c.at(n))) {
+        SourceContext inner = c;
+        inner.captures = e.captures;
+        NodeSpec s = node(n, inner, e.id);
+        s.x += k * dx, s.y += k * dy;
+        out.push_back(std::move(s));
+        ++k;
+    }
+    return out;
+}
+
+NodeSpec NodeReader::node(const YAML::Node& n, const SourceContext& c, const std::string& expandedId)
 {
     NodeSpec s;
     s.where = c.at(n);
@@ -42,7 +81,7 @@ NodeSpec NodeReader::node(const YAML::Node& n, const SourceContext& c)
     int found = 0;
     for (auto& [key, kind] : kinds) {
         if (auto v = n[key]) {
-            s.kind = kind, s.id = c.text(v), ++found;
+            s.kind = kind, s.id = expandedId.empty() ? c.text(v) : expandedId, ++found;
         }
     }
     if (found != 1) {
@@ -56,7 +95,7 @@ NodeSpec NodeReader::node(const YAML::Node& n, const SourceContext& c)
         auto& v = kv.second;
         auto W = c.at(kv.first);
         if (key == "group" || key == "ref" || key == "frame" || key == "image" || key == "sequence" ||
-            key == "button" || key == "label") {
+            key == "button" || key == "label" || (key == "step" && !expandedId.empty())) {
             continue;
         } else if (key == "x") {
             s.x = c.integer(v);
@@ -140,7 +179,9 @@ NodeSpec NodeReader::node(const YAML::Node& n, const SourceContext& c)
                 c.fail(v, "expected a list of child nodes");
             }
             for (auto child : v) {
-                s.children.push_back(node(child, c));
+                for (auto& ch : nodes(child, c)) {
+                    s.children.push_back(std::move(ch));
+                }
             }
         } else if (s.kind == NodeSpec::Kind::Group && key == "typed") {
             s.typed = c.flag(v);

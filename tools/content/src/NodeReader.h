@@ -6,6 +6,7 @@
 // links, to be checked once every table is known. Owned by the scene reader, for one scene.
 
 #include <string>
+#include <vector>
 
 #include "SceneLinks.h"
 
@@ -19,7 +20,10 @@ public:
     TreeEntry tree(const std::string& id, const YAML::Node& n, const SourceContext& c, const Where& w);
 
 private:
-    NodeSpec node(const YAML::Node& n, const SourceContext& c);
+    /// A child as written, or one node per id when its id is a pattern (`alien{1..6}`, placed
+    /// `step: [dx, dy]` apart).
+    std::vector<NodeSpec> nodes(const YAML::Node& n, const SourceContext& c);
+    NodeSpec node(const YAML::Node& n, const SourceContext& c, const std::string& expandedId = {});
 
     SceneLinks& _links;
 };

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
+#include <string>
 
 #include "base/Ref.h"
 #include "velbric/assets/Audio.h"
@@ -58,6 +60,9 @@ struct Config {
     int turn = 0;
     unsigned group = 1;
     std::array<Player, 3> player;
+    /// What a challenge has shown once to a player in this game (a tutorial each player sees the
+    /// first time), by keys of the challenge's own.
+    std::set<std::string> shown;
 
     /// Player `index`, 1 to 3; throws outside.
     [[nodiscard]] Player& at(int index);

@@ -4,6 +4,7 @@
 #include "units/unit12/game/CertificateScene.h"
 #include "units/unit12/game/cannon/Cannon.h"
 #include "units/unit12/game/common/GameData.h"
+#include "units/unit12/game/numbercoaster/CoasterChallenge.h"
 #include "units/unit12/rides/waterslide/SlideChallenge.h"
 
 namespace units::unit12::game {
@@ -35,14 +36,14 @@ base::Ref<kidora::KidoraScene> cannon(const ChallengeStart& start)
 constexpr auto kChallenges = [] {
     std::array<shared::boardgame::ChallengeMaker, shared::boardgame::BoardRow::kChallenges> makers{};
     makers.at(static_cast<std::size_t>(Challenge::Cannon)) = &cannon;
+    makers.at(static_cast<std::size_t>(Challenge::Coaster)) = &numbercoaster::CoasterChallenge::make;
     makers.at(static_cast<std::size_t>(Challenge::Slide)) = &rides::waterslide::SlideChallenge::make;
     return makers;
 }();
 
 }  // namespace
 
-// The tile sequence's states: cannon 0, number coaster 1, water slide 2, finish 3. The rides'
-// scenes are not in the program yet, so only the cannon has a maker.
+// The tile sequence's states: cannon 0, number coaster 1, water slide 2, finish 3.
 const shared::boardgame::BoardRow kBoardRow{
     .unit = 12,
     .common = []() -> base::Ref<velbric::core::SceneData> { return base::make<unit12::common::CommonData>(); },

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "units/shared/RunMemory.h"
+#include "units/unit12/game/numbercoaster/NumberCoaster.h"
 #include "units/unit12/rides/PlusOne.h"
 #include "units/unit12/rides/waterslide/GameWaterSlide.h"
 #include "velbric/assets/AudioEvent.h"
@@ -83,11 +84,6 @@ bool Activity::toured()
     return record().toured;
 }
 
-bool Activity::built(Ride ride)
-{
-    return ride == Ride::PlusOne || ride == Ride::Slide;
-}
-
 void Activity::onAddedToStage()
 {
     // Built once, should the stage take the scene away and give it back.
@@ -103,16 +99,7 @@ void Activity::onAddedToStage()
     for (Ride ride : {Ride::PlusOne, Ride::Coaster, Ride::Slide}) {
         velbric::ui::Button* button = rideButton(ride);
         button->setTouchListener(static_cast<velbric::core::Node*>(this));
-        button->setTouchable(built(ride));
-    }
-    // A ride still being built stands in the park, faded, and opens nothing.
-    if (!built(Ride::Coaster)) {
-        _nodeGame->rollercoaster_waiting_loop()->setAlpha(0.45F);
-        _nodeGame->numbercoaster_rail()->setAlpha(0.45F);
-    }
-    if (!built(Ride::Slide)) {
-        _nodeGame->waterslide_toboggan()->setAlpha(0.45F);
-        _nodeGame->waterslide_waiting_loop()->setAlpha(0.45F);
+        button->setTouchable(true);
     }
 
     commonData().loadResources();
@@ -319,17 +306,18 @@ void Activity::onActionEvent(const velbric::ui::ActionEvent& event)
 
 void Activity::open(Ride ride)
 {
-    if (leaving() || !built(ride)) {
+    if (leaving()) {
         return;
     }
     switch (ride) {
         case Ride::PlusOne:
             leaveFor(base::make<PlusOne>());
             break;
+        case Ride::Coaster:
+            leaveFor(base::make<game::numbercoaster::NumberCoaster>());
+            break;
         case Ride::Slide:
             leaveFor(base::make<waterslide::GameWaterSlide>(nullptr));
-            break;
-        case Ride::Coaster:
             break;
     }
 }

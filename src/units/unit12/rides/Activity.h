@@ -36,8 +36,6 @@ public:
 
     /// True once the tour has been seen or skipped, or a ride chosen, in this run.
     [[nodiscard]] static bool toured();
-    /// Whether the ride's scene exists yet; a ride that does not stays dimmed and takes no touches.
-    [[nodiscard]] static bool built(Ride ride);
 
     void update(double elapsed) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
