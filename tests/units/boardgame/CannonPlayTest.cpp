@@ -144,12 +144,14 @@ TEST_F(CannonPlay, TheClockRunningOutGivesNothingAndHelpAfterItIsNotHeard)
     EXPECT_EQ(board->link.takeTrophies(), 0);
 }
 
-TEST(CannonRow, UnitTwelvesRowMakesTheCannonAndStaysUnplayableUntilTheRidesAreIn)
+TEST(CannonRow, UnitTwelvesRowMakesTheCannonAndBothRidesAndIsPlayable)
 {
     using units::shared::boardgame::Challenge;
     const auto& row = units::unit12::game::kBoardRow;
-    EXPECT_NE(row.makerOf(Challenge::Cannon), nullptr);
-    EXPECT_FALSE(row.playable());
+    for (const Challenge kind : {Challenge::Cannon, Challenge::Coaster, Challenge::Slide}) {
+        EXPECT_NE(row.makerOf(kind), nullptr) << static_cast<int>(kind);
+    }
+    EXPECT_TRUE(row.playable());
 }
 
 }  // namespace

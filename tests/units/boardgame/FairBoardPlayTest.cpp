@@ -111,7 +111,6 @@ protected:
 
 TEST_F(FairBoardPlay, OnePlayerOnLevelOneRidesCoasterCannonSlideTwiceWithoutBannersAndTakesAPrize)
 {
-    EXPECT_FALSE(units::unit12::game::kBoardRow.playable()) << "the rides are not in the program yet";
     shot("fair_config_level");
     tapNode(setup().right());
     ASSERT_TRUE(waitFor([] { return setup().screen() == ConfigScreen::Screen::Players && current()->touchable(); }, 3));
