@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "units/unit12/game/BoardRow.h"
 #include "units/unit12/game/CertificateScene.h"
 #include "units/unit12/game/Game.h"
+#include "units/unit12/game/cannon/Cannon.h"
+#include "units/unit12/game/numbercoaster/CoasterChallenge.h"
+#include "units/unit12/rides/waterslide/SlideChallenge.h"
 #include "velbric/ui/AbstractImageNode.h"
 #include "velbric/ui/SequenceNode.h"
 
@@ -189,6 +193,58 @@ TEST_F(FairBoardPlay, OnePlayerOnLevelOneRidesCoasterCannonSlideTwiceWithoutBann
 
     tapNode(*game().commonLayout()->home());
     ASSERT_TRUE(waitFor([] { return current() != nullptr && !onBoardScene() && current()->touchable(); }, 5));
+}
+
+/// Unit 12's board from its menu's button, with the real rides and cannon: one player on level 1
+/// who leaves every challenge to its clock goes round the board to the podium with no tickets.
+class RealFairBoardPlay : public units_testing::DriveStage {
+protected:
+    void SetUp() override
+    {
+        DriveStage::SetUp();
+        units::shared::RunMemory::resetAll();
+        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit12",
+                                                  storage / "unit12");
+        startProgram({.seed = 5});
+    }
+    static bool onBoardScene() { return dynamic_cast<Game*>(current()) != nullptr; }
+    static Game& game() { return dynamic_cast<Game&>(*current()); }
+};
+
+TEST_F(RealFairBoardPlay, EveryChallengeLeftToItsClockComesBackToTheBoardAndTheGameEnds)
+{
+    run("open 12 game");
+    ASSERT_TRUE(waitFor(
+        [] { return onBoardScene() && game().state() == BoardGame::State::Config && current()->touchable(); }, 20))
+        << "the menu's game button opens the board";
+    ConfigScreen* setup = game().configScreen();
+    tapNode(setup->right());
+    ASSERT_TRUE(waitFor([&] { return setup->screen() == ConfigScreen::Screen::Players && current()->touchable(); }, 3));
+    tapNode(setup->right());
+    ASSERT_TRUE(waitFor([&] { return setup->screen() == ConfigScreen::Screen::Colors && current()->touchable(); }, 3));
+    tapNode(*game().commonLayout()->skip_top_center());
+    const auto [x1, y1] = centre(setup->bucket(4));
+    const auto [x2, y2] = centre(setup->piece(1));
+    run("drag " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " + std::to_string(y2) +
+        " 0.5");
+    run("wait 0.5");
+    tapNode(setup->right());
+    ASSERT_TRUE(
+        waitFor([] { return game().state() == BoardGame::State::Board && game().configScreen() == nullptr; }, 3));
+
+    std::set<std::string> seen;
+    for (int step = 0; step < 6000 && dynamic_cast<GameOverScene*>(current()) == nullptr; ++step) {
+        if (dynamic_cast<units::unit12::game::numbercoaster::CoasterChallenge*>(current()) != nullptr) {
+            seen.insert("coaster");
+        } else if (dynamic_cast<units::unit12::game::cannon::Cannon*>(current()) != nullptr) {
+            seen.insert("cannon");
+        } else if (dynamic_cast<units::unit12::rides::waterslide::SlideChallenge*>(current()) != nullptr) {
+            seen.insert("slide");
+        }
+        run("wait 0.1");
+    }
+    ASSERT_NE(dynamic_cast<GameOverScene*>(current()), nullptr) << "the podium never came";
+    EXPECT_EQ(seen, (std::set<std::string>{"coaster", "cannon", "slide"}));
 }
 
 TEST_F(FairBoardPlay, ThreePlayersEachTakeADifferentPrizeInPlayerOrder)

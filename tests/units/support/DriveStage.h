@@ -43,15 +43,24 @@ inline std::vector<std::string> openFileNames()
     return names;
 }
 
+/// Whether one of the files open lies in the simulated device's temporary folder: a download or a
+/// write still under way (a catalogue's `units.json` fetched on a worker), not a file kept.
+inline bool temporaryFileOpen()
+{
+    const auto names = openFileNames();
+    return std::ranges::any_of(names,
+                               [](const std::string& name) { return name.find("/kidora-tmp-") != std::string::npos; });
+}
+
 /// The driver's `stats` once the live objects and open files hold still. The platform's workers
-/// (a decoder, a stream) close their files on their own threads in real time, which a busy machine
-/// may delay past the simulated wait: a file still closing is not one that was kept.
+/// (a decoder, a stream, a download) close their files on their own threads in real time, which a
+/// busy machine may delay past the simulated wait: a file still closing is not one that was kept.
 inline nlohmann::ordered_json settledStats(app::drive::Driver& driver)
 {
     using namespace std::chrono_literals;
     nlohmann::ordered_json stats = driver.command("stats");
     int still = 0;  // readings in a row that agree with the one before
-    for (int tries = 0; tries < 60 && still < 3; ++tries) {
+    for (int tries = 0; tries < 200 && (still < 3 || temporaryFileOpen()); ++tries) {
         std::this_thread::sleep_for(50ms);
         driver.command("wait 0.05");  // what the workers finished is delivered between steps
         nlohmann::ordered_json again = driver.command("stats");
