@@ -341,17 +341,8 @@ void Activity::playGlow()
 {
     tween::killTweensOf(_glow.get());
     _glow->setAlpha(0);
-    // Rises, falls, rises and falls: each step starts the next.
-    auto step = std::make_shared<std::function<void(int)>>();
-    *step = [this, step](int n) {
-        if (n >= kPulseSteps) {
-            return;
-        }
-        tween::to(_glow, kPulse, {.alpha = n % 2 == 0 ? 1.0 : 0.0})
-            .ease(tween::ease::linear)
-            .onComplete(_glow.get(), [step, n] { (*step)(n + 1); });
-    };
-    (*step)(0);
+    // Rises, falls, rises and falls.
+    tween::to(_glow, kPulse, {.alpha = 1}).ease(tween::ease::linear).yoyo().repeat(kPulseSteps - 1);
 }
 
 void Activity::stopGlow()
