@@ -81,7 +81,7 @@ function(kidora_test name dir)
     # Software GL draws on as many threads as the machine has cores in every process; the tests
     # run side by side, so each keeps to two.
     set(environment
-        "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=2;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/leaks.supp")
+        "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=2;LSAN_OPTIONS=${KIDORA_LSAN_OPTIONS}")
     if(NOT opt_COST)
         set(opt_COST 1)
     endif()
