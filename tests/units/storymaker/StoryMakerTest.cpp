@@ -235,8 +235,9 @@ TEST_F(StoryMakerTest, TheLandingLoadsOnlyItsInterfaceAndTheScenesPicturesFollow
     }
     ASSERT_TRUE(landed);
     const StoryMaker& landing = *current<StoryMaker>();
-    run("wait 0.5");
-    EXPECT_FALSE(landing.picturesPending());
+    // The pictures are read on the loading workers, whose pace the simulated clock does not set:
+    // on a busy machine they may take more than a few of its frames.
+    EXPECT_TRUE(waitFor([&] { return !landing.picturesPending(); }));
     for (const auto& atlas : landing.catalogue()->getAtlases()) {
         EXPECT_TRUE(atlas->loaded()) << atlas->id();
     }
