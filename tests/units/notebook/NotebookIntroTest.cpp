@@ -101,18 +101,6 @@ protected:
         EXPECT_TRUE(done()) << "within " << limit << " s";
         return now() - from;
     }
-    void shot(const std::string& name)
-    {
-        const char* folder = std::getenv("KIDORA_SHOTS");
-        if (folder == nullptr) {
-            return;
-        }
-        game->drawNow();
-        platform::Pixels pixels = device->display().readPixels();
-        std::filesystem::create_directories(folder);
-        render::Bitmap(pixels.width, pixels.height, std::move(pixels.rgba))
-            .savePng((std::filesystem::path(folder) / (name + ".png")).string());
-    }
 
     testing_support::ScratchFolder folder{"notebookintro"};
     base::Ref<Data> data;

@@ -11,9 +11,9 @@
 #include "platform/Events.h"
 #include "render/Bitmap.h"
 #include "support/ScratchFolder.h"
+#include "units/notebook/PageHostLog.h"
 #include "units/support/KitStage.h"
 #include "units/unit9/journal/JournalExtendedData.h"
-#include "units/unit9/journal/PageHost.h"
 #include "units/unit9/journal/TakeDraw.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/Game.h"
@@ -23,25 +23,12 @@ namespace {
 
 using units::shared::notebook::DrawingBoard;
 using units::unit9::journal::JournalExtendedData;
-using units::unit9::journal::PageHost;
 using units::unit9::journal::TakeDraw;
 using Phase = platform::TouchPhase;
 
 /// The notebook's side, as the board sees it: what it was asked to do, in order.
-class Journal : public base::Object, public PageHost {
-public:
-    void enabledHelp() override { calls.emplace_back("enabledHelp"); }
-    void disabledHelp() override { calls.emplace_back("disabledHelp"); }
-    void statusTutorial() override { calls.emplace_back("statusTutorial"); }
-    void statusTimerPageObjects(bool on) override { calls.emplace_back(on ? "ladder on" : "ladder off"); }
-    void statusHelp(bool on) override { calls.emplace_back(on ? "help on" : "help off"); }
-    void blockPage(bool on) override { calls.emplace_back(on ? "block" : "unblock"); }
-    void blockSections(std::string_view, bool) override {}
-
-    std::vector<std::string> calls;
-};
-
-using Calls = std::vector<std::string>;
+using Journal = notebook_testing::PageHostLog;
+using Calls = Journal::Calls;
 
 class ShapesDrawingBoardTest : public kit_testing::KitStage {
 protected:
@@ -122,18 +109,6 @@ protected:
     {
         return draw->board()->canvas().coverage().at(static_cast<std::size_t>(y * DrawingBoard::kWidth + x));
     }
-    void shot(const std::string& name)
-    {
-        const char* folder = std::getenv("KIDORA_SHOTS");
-        if (folder == nullptr) {
-            return;
-        }
-        game->drawNow();
-        platform::Pixels pixels = device->display().readPixels();
-        std::filesystem::create_directories(folder);
-        render::Bitmap(pixels.width, pixels.height, std::move(pixels.rgba))
-            .savePng((std::filesystem::path(folder) / (name + ".png")).string());
-    }
 
     testing_support::ScratchFolder folder{"shapesboard"};
     base::Ref<JournalExtendedData> data;
@@ -160,8 +135,9 @@ TEST_F(ShapesDrawingBoardTest, ADrawingIsKeptWithItsPageAndShowsOnTheNextVisit)
     EXPECT_EQ(journal->calls, (Calls{"statusTutorial", "enabledHelp"}));
     for (float x = 50; x <= 300; x += 25) {
         touch(Phase::Moved, kLeft + x, kTop + 100);
-        step();
+        step(10);
     }
+    EXPECT_TRUE(loop->playing()) << "the loop starts again while the finger moves on";
     touch(Phase::Ended, kLeft + 300, kTop + 100);
     step();
     EXPECT_FALSE(loop->playing());
@@ -199,8 +175,10 @@ TEST_F(ShapesDrawingBoardTest, TheEraserRubsOutAndADrawingRubbedOutCompletelyIsN
     openPage("sphere");
     stroke(60, 290, 180);
     stroke(60, 290, 240);
+    journal->calls.clear();
     tap(draw->btn_erase()->x(), draw->btn_erase()->y());
     EXPECT_EQ(draw->board()->tool(), DrawingBoard::Tool::Eraser);
+    EXPECT_EQ(journal->calls, (Calls{"statusTutorial", "enabledHelp", "ladder on"}));
     EXPECT_FLOAT_EQ(draw->btn_erase()->scaleX(), 0.85F * DrawingBoard::kChosenScale);
     EXPECT_FLOAT_EQ(draw->btn_pencil()->scaleX(), 0.85F);
     stroke(40, 310, 180);  // the first line goes, the second stays

@@ -9,10 +9,10 @@
 
 #include "render/Bitmap.h"
 #include "support/ScratchFolder.h"
+#include "units/notebook/PageHostLog.h"
 #include "units/support/KitStage.h"
 #include "units/unit9/journal/InfoSense.h"
 #include "units/unit9/journal/JournalExtendedData.h"
-#include "units/unit9/journal/PageHost.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/Game.h"
 
@@ -20,21 +20,9 @@ namespace {
 
 using units::unit9::journal::InfoSense;
 using units::unit9::journal::JournalExtendedData;
-using units::unit9::journal::PageHost;
 
-class Journal : public base::Object, public PageHost {
-public:
-    void enabledHelp() override { calls.emplace_back("enabledHelp"); }
-    void disabledHelp() override { calls.emplace_back("disabledHelp"); }
-    void statusTutorial() override { calls.emplace_back("statusTutorial"); }
-    void statusTimerPageObjects(bool on) override { calls.emplace_back(on ? "ladder on" : "ladder off"); }
-    void statusHelp(bool on) override { calls.emplace_back(on ? "help on" : "help off"); }
-    void blockPage(bool on) override { calls.emplace_back(on ? "block" : "unblock"); }
-    void blockSections(std::string_view, bool) override {}
-
-    std::vector<std::string> calls;
-};
-using Calls = std::vector<std::string>;
+using Journal = notebook_testing::PageHostLog;
+using Calls = Journal::Calls;
 
 class ShapesInfoTest : public kit_testing::KitStage {
 protected:
@@ -69,18 +57,6 @@ protected:
     {
         book->dispose();
         data->dispose();
-    }
-    void shot(const std::string& name)
-    {
-        const char* folder = std::getenv("KIDORA_SHOTS");
-        if (folder == nullptr) {
-            return;
-        }
-        game->drawNow();
-        platform::Pixels pixels = device->display().readPixels();
-        std::filesystem::create_directories(folder);
-        render::Bitmap(pixels.width, pixels.height, std::move(pixels.rgba))
-            .savePng((std::filesystem::path(folder) / (name + ".png")).string());
     }
 
     testing_support::ScratchFolder folder{"shapesinfo"};
