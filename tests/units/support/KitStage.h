@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "base/Ref.h"
+#include "render/Bitmap.h"
 #include "support/GameStage.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/Scene.h"
@@ -28,6 +33,19 @@ protected:
         GameStage::TearDown();
     }
     [[nodiscard]] double now() const { return game->time(); }
+    /// Keeps the screen as `name`.png when KIDORA_SHOTS names a folder, to be looked at.
+    void shot(const std::string& name)
+    {
+        const char* folder = std::getenv("KIDORA_SHOTS");
+        if (folder == nullptr) {
+            return;
+        }
+        game->drawNow();
+        platform::Pixels pixels = device->display().readPixels();
+        std::filesystem::create_directories(folder);
+        render::Bitmap(pixels.width, pixels.height, std::move(pixels.rgba))
+            .savePng((std::filesystem::path(folder) / (name + ".png")).string());
+    }
 
     base::Ref<velbric::core::Scene> scene;
 };
