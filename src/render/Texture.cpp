@@ -256,6 +256,17 @@ void ConcreteTexture::takeAside()
     Painter::markChanged();
 }
 
+void ConcreteTexture::adoptName(unsigned name)
+{
+    const std::uint64_t generation = Painter::currentGeneration();
+    if (_name != 0 && _name != name && _generation == generation) {
+        glDeleteTextures(1, &_name);
+    }
+    _name = name;
+    _generation = generation;
+    _pending.clear();
+}
+
 void ConcreteTexture::create(const std::uint8_t* level0)
 {
     takeAside();

@@ -125,6 +125,9 @@ protected:
     /// Draws from `name` from now on, a texture of the same size made under the current painter,
     /// and gives back the one it drew from (for a picture filled beside the one shown).
     unsigned swapName(unsigned name) noexcept { return std::exchange(_name, name); }
+    /// Draws from `name` from now on, a texture of the same size made under the current painter
+    /// (filled on the upload worker), in place of the one it drew from, which is deleted.
+    void adoptName(unsigned name);
     /// Whether the current context reads rows out of longer ones (GL ES 3, or ES 2 with the
     /// extension); asked once a painter, on the application's thread.
     [[nodiscard]] static bool rowsUnpack();

@@ -97,6 +97,7 @@ struct YuvTexture::Sending {
     int width = 0;
     int height = 0;
     bool all = true;       // All of the picture, else the areas of `cells`.
+    bool first = false;    // The texture's first picture: `texture` becomes the one drawn.
     bool unpacks = false;  // The context reads rows out of longer ones.
     std::vector<std::uint8_t> pixels;
     std::vector<std::uint8_t> cells;
@@ -178,6 +179,7 @@ void YuvTexture::onDispose()
 {
     dropBack();
     dropPlanes();
+    _spare = {};
     for (auto& plane : _pending) {
         plane.clear();
         plane.shrink_to_fit();
@@ -236,6 +238,7 @@ void YuvTexture::uploadPlanes(int width, int height, std::span<const std::uint8_
     _colors = colors;
     _shownWidth = width;
     _shownHeight = height;
+    _given = true;
     if (Painter::current() == nullptr) {
         _pending[0].assign(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(luma));
         _pending[1].assign(u.begin(), u.begin() + static_cast<std::ptrdiff_t>(chroma));
@@ -269,28 +272,61 @@ void YuvTexture::uploadRgb(int width, int height, std::vector<std::uint8_t>& rgb
                            std::span<const std::uint8_t> changedCells)
 {
     checkRgb(width, height, rgba.size());
+    settle();
+    if (sending()) {
+        hold(width, height, rgba, changedCells);
+        return;
+    }
+    sendPicture(width, height, rgba, changedCells);
+}
+
+void YuvTexture::hold(int width, int height, std::vector<std::uint8_t>& rgba,
+                      std::span<const std::uint8_t> changedCells)
+{
+    const bool follows = changedCells.size() == platform::PictureChanges::cellCount(width, height);
+    if (!_held) {
+        _held.emplace();
+        _held->pixels = std::move(_spare);  // Goes back to the stream below.
+        _held->all = !follows;
+        _held->cells.assign(changedCells.begin(), changedCells.end());
+    } else if (_held->all || !follows || _held->width != width || _held->height != height) {
+        _held->all = true;  // One of the two is new all over.
+    } else {
+        // The one held is never shown: this one differs from the picture before it where either changed.
+        for (std::size_t i = 0; i < _held->cells.size(); ++i) {
+            _held->cells[i] = static_cast<std::uint8_t>(_held->cells[i] | changedCells[i]);
+        }
+    }
+    _held->width = width;
+    _held->height = height;
+    std::swap(_held->pixels, rgba);
+}
+
+void YuvTexture::sendPicture(int width, int height, std::vector<std::uint8_t>& rgba,
+                             std::span<const std::uint8_t> changedCells)
+{
     Painter* painter = Painter::current();
-    TextureUploader* uploader =
-        painter != nullptr && _rgb && created() && width == _shownWidth && height == _shownHeight ? painter->uploader()
-                                                                                                  : nullptr;
-    if (uploader == nullptr) {
-        // The first picture, or one of another size: sent here, and the second texture, if any,
+    TextureUploader* uploader = painter != nullptr ? painter->uploader() : nullptr;
+    // The first picture under this painter goes whole into a texture that the worker makes; one
+    // of the size shown goes into the second texture.
+    const bool first = uploader != nullptr && !created();
+    if (uploader == nullptr || (!first && (!_rgb || width != _shownWidth || height != _shownHeight))) {
+        // No worker, or a picture of another size: sent here, and the second texture, if any,
         // filled again from the next.
         dropBack();
         uploadRgb(width, height, std::span<const std::uint8_t>(rgba), changedCells);
         _frontAll = true;
         return;
     }
-    settle();
     const std::uint64_t generation = Painter::currentGeneration();
-    if (_backGeneration != generation) {
+    if (_backGeneration != generation || first) {
         _back = 0;  // Made under another painter: nothing here.
     }
     if (!_sending) {
         _sending = std::make_shared<Sending>();
     }
     Sending& sending = *_sending;
-    const bool follows = changedCells.size() == platform::PictureChanges::cellCount(width, height);
+    const bool follows = !first && changedCells.size() == platform::PictureChanges::cellCount(width, height);
     // The back holds the picture before the one shown: it takes what changed in both.
     sending.all = _back == 0 || _frontAll || !follows;
     if (!sending.all) {
@@ -303,6 +339,7 @@ void YuvTexture::uploadRgb(int width, int height, std::vector<std::uint8_t>& rgb
     if (follows) {
         _frontCells.assign(changedCells.begin(), changedCells.end());
     }
+    sending.first = first;
     sending.texture = _back;
     sending.textureWidth = nativeWidth();
     sending.textureHeight = nativeHeight();
@@ -315,34 +352,78 @@ void YuvTexture::uploadRgb(int width, int height, std::vector<std::uint8_t>& rgb
     recount();
 }
 
-void YuvTexture::settle()
+bool YuvTexture::sending() const noexcept
+{
+    return _sending && _sending->task && _backGeneration == Painter::currentGeneration();
+}
+
+bool YuvTexture::finishSent(bool wait)
 {
     if (!_sending || !_sending->task) {
-        return;
+        return true;
     }
     if (_backGeneration != Painter::currentGeneration()) {
         // Sent beside another painter's context, whose uploader finishes it: nothing of it is here.
         _sending.reset();
         _back = 0;
-        return;
+        return true;
     }
     if (!_sending->task->done()) {
-        // Still on its way, so with the uploader that took it: one that goes finishes what it had.
+        if (!wait) {
+            return false;
+        }
+        // With the uploader that took it: one that goes finishes what it had.
         Painter::current()->uploader()->wait(*_sending->task);
     }
     _sending->task.reset();
-    _back = swapName(_sending->texture);
+    if (_sending->first) {
+        // The texture itself, made and filled on the worker: from now on a picture of this size
+        // goes into a second texture.
+        adoptName(std::exchange(_sending->texture, 0));
+        _rgb = true;
+        _given = true;
+        _shownWidth = _sending->width;
+        _shownHeight = _sending->height;
+        _pendingWidth = 0;
+        _back = 0;
+        dropPlanes();
+    } else {
+        _back = swapName(_sending->texture);
+    }
+    recount();
     Painter::markChanged();
+    return true;
+}
+
+void YuvTexture::settle()
+{
+    if (!finishSent(false) || !_held) {
+        return;
+    }
+    Held held = std::move(*_held);
+    _held.reset();
+    sendPicture(held.width, held.height, held.pixels,
+                held.all ? std::span<const std::uint8_t>() : std::span<const std::uint8_t>(held.cells));
+    _spare = std::move(held.pixels);  // For the next picture held, so that the stream gets a buffer back.
+}
+
+void YuvTexture::settleAll()
+{
+    do {
+        finishSent(true);
+        settle();  // Sends the one held, if any.
+    } while (sending());
 }
 
 void YuvTexture::dropBack()
 {
-    settle();
+    finishSent(true);
     if (_back != 0 && _backGeneration == Painter::currentGeneration()) {
         glDeleteTextures(1, &_back);
     }
     _back = 0;
     _sending.reset();
+    _held.reset();
     recount();
 }
 
@@ -350,6 +431,7 @@ void YuvTexture::uploadRgb(int width, int height, std::span<const std::uint8_t> 
                            std::span<const std::uint8_t> changedCells)
 {
     checkRgb(width, height, rgba.size());
+    _given = true;
     const bool follows = _rgb && created() && width == _shownWidth && height == _shownHeight &&
                          changedCells.size() == platform::PictureChanges::cellCount(width, height);
     if (follows) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -49,14 +50,22 @@ public:
     /// same size; the caller vouches that it is the one the cells were found against.
     void uploadRgb(int width, int height, std::span<const std::uint8_t> rgba,
                    std::span<const std::uint8_t> changedCells = {});
-    /// The same, taking the pixels: where the painter has an uploader, a picture after the first
-    /// goes into a second texture on its worker while this one is drawn, and is shown from the
-    /// `settle` after; `rgba` gets back the buffer of an earlier picture, or none.
+    /// The same, taking the pixels: where the painter has an uploader, the picture goes on its
+    /// worker (the first one into the texture itself, made there; later ones into a second
+    /// texture while this one is drawn) and is shown from a later `settle`; while one is on its
+    /// way, the next waits here, and a newer one replaces it (their changed cells add up). `rgba`
+    /// gets back the buffer of an earlier picture, or none.
     void uploadRgb(int width, int height, std::vector<std::uint8_t>& rgba,
                    std::span<const std::uint8_t> changedCells = {});
-    /// Shows the picture that the worker was sending, once it is there (waiting for it if it is
-    /// not: it was sent a frame before). Called in each frame before a new picture is looked for.
+    /// Shows the picture that the worker was sending if it is there, and sends the one waiting
+    /// behind it; a picture still on its way keeps the one shown, without waiting for the worker.
+    /// Called in each frame before a new picture is looked for.
     void settle();
+    /// Waits until the last picture given is shown (for tests and leaving).
+    void settleAll();
+    /// Whether a picture has been given and stands in the texture (or waits for a context): until
+    /// then the texture has nothing to show, and whoever shows it keeps it hidden.
+    [[nodiscard]] bool showsPicture() const noexcept { return _given; }
     /// The pictures to ask a stream for under the current painter: RGBA on software GL, where
     /// converting once per picture is cheaper than once per frame drawn, planes elsewhere.
     [[nodiscard]] static platform::PictureFormat pictureFormat();
@@ -90,7 +99,23 @@ private:
     void checkRgb(int width, int height, std::size_t bytes) const;
     /// Forgets the second texture, deleting it when it was made under the current painter.
     void dropBack();
+    /// Takes in what the worker finished, waiting for it with `wait`; false while it is still on its way.
+    bool finishSent(bool wait);
+    /// Whether a picture is on its way under the current painter.
+    [[nodiscard]] bool sending() const noexcept;
+    /// Sends a picture, here or on the worker (none on its way).
+    void sendPicture(int width, int height, std::vector<std::uint8_t>& rgba,
+                     std::span<const std::uint8_t> changedCells);
+    /// Keeps a picture given while another is on its way, in place of one kept before.
+    void hold(int width, int height, std::vector<std::uint8_t>& rgba, std::span<const std::uint8_t> changedCells);
     struct Sending;
+    struct Held {
+        int width = 0;
+        int height = 0;
+        bool all = true;  // Else it differs from the picture before it in `cells`.
+        std::vector<std::uint8_t> pixels;
+        std::vector<std::uint8_t> cells;
+    };
 
     std::array<unsigned, 3> _planes{};
     std::uint64_t _planeGeneration = 0;  // The painter under which `_planes` were made.
@@ -107,6 +132,9 @@ private:
     std::uint64_t _backGeneration = 0;
     std::vector<std::uint8_t> _frontCells;  // Where the shown picture differs from the back's.
     bool _frontAll = true;                  // Or all of it.
+    std::optional<Held> _held;              // Given while another was on its way.
+    std::vector<std::uint8_t> _spare;       // A spent buffer, for the next picture held.
+    bool _given = false;
     // A picture waiting for a context.
     std::array<std::vector<std::uint8_t>, 3> _pending;
     int _pendingWidth = 0;

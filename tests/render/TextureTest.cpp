@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <span>
 #include <vector>
 
@@ -449,7 +450,7 @@ TEST_F(UploaderTest, PicturesShowInOrderFromTheSettleAfterTheirUpload)
         std::vector<std::uint8_t> cells;
     };
     const std::vector<Step> steps{
-        {"first, sent here", solid(kRed), none},
+        {"first, into the texture made on the worker", solid(kRed), none},
         {"one cell, into a new second texture", p2, cells(1, 1)},
         {"another cell, over the picture two before", p3, cells(0, 2)},
         {"after a seek", solid(0xFFFF00), none},
@@ -463,11 +464,71 @@ TEST_F(UploaderTest, PicturesShowInOrderFromTheSettleAfterTheirUpload)
         video->uploadRgb(kW, kH, pixels, step.cells);
         if (before != nullptr) {
             expectShows(video, *before, std::string(step.what) + ", before it settles");
+        } else {
+            EXPECT_FALSE(video->showsPicture()) << "nothing to show before the first picture is there";
         }
-        video->settle();
+        video->settleAll();
+        EXPECT_TRUE(video->showsPicture());
         expectShows(video, step.picture, step.what);
         before = &step.picture;
     }
+}
+
+TEST_F(UploaderTest, ABusyWorkerHoldsTheNewestPictureAndKeepsTheFrameWaitingForNothing)
+{
+    // While the worker is busy, settling keeps the picture shown, and pictures given meanwhile
+    // wait: the newest replaces the one held, their changed cells adding up, so that the second
+    // texture (two pictures behind) takes every cell that changed since.
+    const auto cells = [](std::initializer_list<std::pair<int, int>> changed) {
+        std::vector<std::uint8_t> c(6, 0);
+        for (const auto& [column, band] : changed) {
+            c[(static_cast<std::size_t>(band) * 2) + static_cast<std::size_t>(column)] = 1;
+        }
+        return c;
+    };
+    Picture p1 = solid(0xFF0000);
+    Picture p2 = p1;
+    paintCell(p2, 1, 1, 0x0000FF);
+    Picture p3 = p2;
+    paintCell(p3, 0, 0, 0x00FF00);
+    Picture p4 = p3;
+    paintCell(p4, 1, 2, 0xFFFF00);
+    Picture p5 = p4;
+    paintCell(p5, 0, 2, 0xFF00FF);
+    auto video = make<render::YuvTexture>(72, 48);
+    for (const auto& [picture, changed] : {std::pair{&p1, std::vector<std::uint8_t>{}}, {&p2, cells({{1, 1}})}}) {
+        Picture pixels = *picture;
+        video->uploadRgb(kW, kH, pixels, changed);
+        video->settleAll();
+    }
+    expectShows(video, p2, "settled");
+
+    std::promise<void> release;
+    auto busy = painter().uploader()->send([wait = release.get_future().share()] { wait.wait(); });
+    for (const auto& [picture, changed] :
+         {std::pair{&p3, cells({{0, 0}})}, {&p4, cells({{1, 2}})}, {&p5, cells({{0, 2}})}}) {
+        Picture pixels = *picture;
+        video->uploadRgb(kW, kH, pixels, changed);  // p3 goes behind the busy task, p4 and p5 wait here.
+        video->settle();
+        expectShows(video, p2, "while the worker is busy");
+    }
+    release.set_value();
+    painter().uploader()->wait(*busy);
+    video->settleAll();
+    expectShows(video, p5, "the newest, over the picture two before it");
+
+    // The first picture of a texture behind a busy worker: nothing shows until it is there.
+    std::promise<void> again;
+    busy = painter().uploader()->send([wait = again.get_future().share()] { wait.wait(); });
+    auto fresh = make<render::YuvTexture>(72, 48);
+    Picture pixels = p1;
+    fresh->uploadRgb(kW, kH, pixels);
+    fresh->settle();
+    EXPECT_FALSE(fresh->showsPicture());
+    again.set_value();
+    fresh->settleAll();
+    EXPECT_TRUE(fresh->showsPicture());
+    expectShows(fresh, p1, "the first, once there");
 }
 
 TEST_F(UploaderTest, AnUploadUnderWayIsSafeToLeave)
@@ -477,8 +538,16 @@ TEST_F(UploaderTest, AnUploadUnderWayIsSafeToLeave)
     auto video = make<render::YuvTexture>(72, 48);
     Picture first = solid(0xFF0000);
     Picture second = solid(0x0000FF);
+    Picture third = solid(0x00FF00);
+    Picture again = first;
     video->uploadRgb(kW, kH, first, none);
+    video->dispose();  // Its first picture still on its way.
+    EXPECT_EQ(Texture::totalBytes(), bytes);
+    video = make<render::YuvTexture>(72, 48);
+    video->uploadRgb(kW, kH, again, none);
+    video->settleAll();
     video->uploadRgb(kW, kH, second, none);
+    video->uploadRgb(kW, kH, third, none);  // Held while the second is on its way.
     EXPECT_EQ(Texture::totalBytes() - bytes, 2 * render::YuvTexture::rgbaBytes(72, 48)) << "both textures";
     video->dispose();  // Its second texture still on its way.
     EXPECT_EQ(Texture::totalBytes(), bytes);
@@ -486,9 +555,10 @@ TEST_F(UploaderTest, AnUploadUnderWayIsSafeToLeave)
     // The uploader replaced while a picture is on its way (as when the painter goes): it finishes
     // the picture first, and the texture shows it.
     auto other = make<render::YuvTexture>(72, 48);
-    Picture third = solid(0x00FF00);
     Picture fourth = solid(0xFFFFFF);
+    third = solid(0x00FF00);  // Its buffer went to the texture above.
     other->uploadRgb(kW, kH, third, none);
+    other->settleAll();
     other->uploadRgb(kW, kH, fourth, none);
     painter().setUploader(nullptr);
     other->settle();

@@ -61,6 +61,15 @@ void NativeVideo::refresh()
     if (_texture) {
         static_cast<render::YuvTexture&>(_texture->base()).settle();
     }
+    upload();
+    // A picture sent on the upload worker shows from a later frame: until then, nothing does.
+    if (_texture && !_image->visible() && static_cast<render::YuvTexture&>(_texture->base()).showsPicture()) {
+        _image->setVisible(true);
+    }
+}
+
+void NativeVideo::upload()
+{
     if (_image->parent() == nullptr) {
         return;  // Shown by no node (a texture video draws its own texture): nothing to upload.
     }
@@ -74,6 +83,7 @@ void NativeVideo::refresh()
         _texture->base().nativeHeight() != picture->height) {
         _texture = base::make<render::YuvTexture>(picture->width, picture->height);
         _image->setTexture(_texture);
+        _image->setVisible(false);
         follows = false;
     }
     uploadPicture(static_cast<render::YuvTexture&>(_texture->base()), *picture, follows);

@@ -69,6 +69,8 @@ public:
     void refresh();
 
 private:
+    void upload();
+
     int _width;
     int _height;
     bool _smoothing = false;

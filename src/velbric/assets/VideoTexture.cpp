@@ -96,10 +96,21 @@ void VideoTexture::onTextureReady()
     _textureReady = true;
 }
 
+bool VideoTexture::pictureReady() const
+{
+    return _texture && static_cast<render::YuvTexture&>(_texture->base()).showsPicture();
+}
+
 void VideoTexture::showContainer()
 {
     core::Node* node = _container.peek();
     if (node != nullptr && !node->visible() && _texture) {
+        // Until its first picture stands in the texture (it may be on the upload worker), the
+        // texture has nothing to show.
+        _showOnPicture = !pictureReady();
+        if (_showOnPicture) {
+            return;
+        }
         if (_holder != nullptr) {
             _holder->setTexture(nullptr);  // So that the node draws the new texture.
             _holder->setTexture(core::Capabilities::dESkTOP() ? _subtexture : _texture);
@@ -115,6 +126,7 @@ void VideoTexture::upload()
     if (picture == nullptr || picture->empty() || s->pictureSerial() == _uploaded) {
         return;
     }
+    const render::Texture* before = _texture.get();
     if (std::exchange(_switched, false) && _texture) {
         fitTextures(*picture);
     }
@@ -126,8 +138,16 @@ void VideoTexture::upload()
     }
     // On a desktop the picture goes into the top-left corner of the power-of-two texture.
     uploadPicture(static_cast<render::YuvTexture&>(_texture->base()), *picture, follows);
+    if (!first && _texture.get() != before) {
+        // A texture of another size replaced the one on screen: it shows this picture at once
+        // (a rare wait for the upload worker, when a film changes its language).
+        static_cast<render::YuvTexture&>(_texture->base()).settleAll();
+    }
     if (first) {
         onTextureReady();
+    }
+    if (_showOnPicture && pictureReady()) {
+        showContainer();
     }
 }
 
@@ -170,6 +190,9 @@ void VideoTexture::update(double elapsed)
 {
     if (_texture) {
         static_cast<render::YuvTexture&>(_texture->base()).settle();
+        if (_showOnPicture && pictureReady()) {
+            showContainer();
+        }
     }
     if (core::Capabilities::dESkTOP() || blind()) {
         Video::update(elapsed);
@@ -212,6 +235,7 @@ void VideoTexture::disposeTextures()
         _texture = nullptr;
     }
     _textureReady = false;
+    _showOnPicture = false;
     _uploaded = 0;
 }
 

@@ -40,7 +40,8 @@ public:
 
     void playSection(std::optional<std::string> section, std::int32_t loops = 0) override;
 
-    /// The node that shows the texture; it is hidden when set and shown once a picture is ready.
+    /// The node that shows the texture; it is hidden when set and shown once a picture is ready
+    /// (on a desktop, once the texture holds its first picture).
     [[nodiscard]] core::Node* container() const noexcept { return _container.peek(); }
     template <class T>
     void setContainer(T* node)
@@ -68,6 +69,8 @@ private:
     void makeTextures();
     void onTextureReady();
     void showContainer();
+    /// Whether the texture holds a picture to show.
+    [[nodiscard]] bool pictureReady() const;
     void upload();
     /// Gives the container a texture of the picture's size, when the one it shows is of another.
     void fitTextures(const platform::VideoPicture& picture);
@@ -81,6 +84,7 @@ private:
     TextureHolder* _holder = nullptr;  // The container, as a texture holder.
     std::uint64_t _uploaded = 0;       // Serial of the picture last uploaded.
     bool _switched = false;            // The stream plays another locale's file: its size may differ.
+    bool _showOnPicture = false;       // The container waits for the texture's first picture.
     base::Ref<animator::Animator> _reshow;
 };
 

@@ -62,6 +62,16 @@ void StageVideo::refresh()
     if (_texture) {
         _texture->settle();
     }
+    upload();
+    // A picture sent on the upload worker shows from a later frame: until then, nothing does.
+    if (!_image->visible() && _texture && _texture->showsPicture()) {
+        _image->setVisible(true);
+        place();
+    }
+}
+
+void StageVideo::upload()
+{
     platform::VideoPicture* picture = _stream ? _stream->picture() : nullptr;
     if (picture == nullptr || picture->empty() || picture->width <= 0 || picture->height <= 0 ||
         _stream->pictureSerial() == _shown) {
@@ -78,10 +88,6 @@ void StageVideo::refresh()
         follows = false;
     }
     assets::uploadPicture(*_texture, *picture, follows);  // Marks the frame as changed where it did.
-    if (!_image->visible()) {
-        _image->setVisible(true);
-        place();
-    }
 }
 
 bool StageVideo::showing() const noexcept

@@ -51,6 +51,7 @@ public:
     void draw(render::Painter& painter);
 
 private:
+    void upload();
     void place();
 
     Viewport::Rect _viewPort;

@@ -64,7 +64,7 @@ protected:
     }
 };
 
-TEST_F(MediaNodesTest, ADesktopVideoTextureHasPowerOfTwoSidesAndShowsItsContainer)
+TEST_F(MediaNodesTest, ADesktopVideoTextureHasPowerOfTwoSidesAndShowsItsContainerWithItsFirstPicture)
 {
     on();
     struct Case {
@@ -81,9 +81,11 @@ TEST_F(MediaNodesTest, ADesktopVideoTextureHasPowerOfTwoSidesAndShowsItsContaine
         auto screen = make<Screen>();
         scene->addNode(screen);
         video->setContainer(screen.get());
+        EXPECT_FALSE(screen->visible()) << "nothing to show before the first picture";
+        EXPECT_TRUE(screen->textures.empty());
+        device->wait(loop, 0.5);
         EXPECT_TRUE(screen->visible());
         EXPECT_EQ(screen->textures, (std::vector<render::Texture*>{nullptr, video->subtexture()}));
-        device->wait(loop, 0.5);
         video->stop(true);
         EXPECT_EQ(video->texture(), nullptr) << "a detach disposes the textures";
     }
