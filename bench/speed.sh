@@ -7,8 +7,11 @@
 # Compare in ratios to the yardstick of the same run: on a busy machine both move. A benchmark,
 # not a test: it fails only when a program cannot run.
 #   bench/speed.sh [--units 0,3] [--seconds S] [--slowest N]
+# Screens that no menu button opens (a hub's rides, a game's levels) are reached by taps from the
+# activity they start on, as the bench's table of routes gives them.
 # --slowest N adds, under each screen, its N slowest frames and its median one, part by part
-# (wall / CPU milliseconds of each part of the frame, of which "upload" is inside the others).
+# (wall / CPU milliseconds of each part of the frame, of which "upload" is inside the others),
+# and the N slowest of its first 3 s.
 # With KIDORA_BENCH_SMAPS naming a folder, each program leaves its map of resident memory there,
 # one <screen>.smaps a screen measured (yardstick.smaps for the yardstick).
 set -euo pipefail
@@ -51,7 +54,8 @@ for r in rows:
     s = r["screen"]
     if "slowest" in r:
         # --slowest N: where the slowest frames' time went, part by part (wall/CPU ms).
-        print(f"    {s}: the slowest of {r['frames']} frames by {r['by']} time, then the median one")
+        by = "of its first 3 s by cpu" if r["by"] == "entrance" else f"by {r['by']}"
+        print(f"    {s}: the slowest of {r['frames']} frames {by} time, then the median one")
         for f in r["slowest"]:
             parts = [f"{name} {f[name][0]:.2f}/{f[name][1]:.2f}" for name in
                      ("animations", "animators", "videos", "touches", "scene", "tweens", "stagevideo", "draw",

@@ -3,11 +3,13 @@
 // loading it, the CPU it takes while it plays, resident memory, the 99th percentile of our own
 // work in a frame (by the wall clock, and by the main thread's CPU time, which leaves out waits on
 // the display and the time the system gave to other programs) and the most draw calls of a
-// frame. One JSON line per measurement; the bench script (bench/speed.sh) runs it under Xvfb
+// frame, and then the screens that the routes' taps open from an activity (a hub's rides, a
+// game's first level). One JSON line per measurement; the bench script (bench/speed.sh) runs it under Xvfb
 // beside the yardstick and compares.
 //   bench_speed [--units 0,3] [--seconds S] [--slowest N]   (KIDORA_BENCH_LAUNCH_NS: the launch time)
 // With --slowest, each screen also gets a line of its N slowest frames and its median one, part
-// by part (render::FrameTrace), to see where a slow frame's time goes.
+// by part (render::FrameTrace), to see where a slow frame's time goes, and the slowest of its
+// first 3 s.
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "SpeedProbe.h"
@@ -32,6 +35,7 @@
 #include "kidora/LoadingScreen.h"
 #include "kidora/UnitShell.h"
 #include "kidora/menu/UnitInstaller.h"
+#include "platform/Events.h"
 #include "platform/sdl/SdlDevice.h"
 #include "render/FrameTrace.h"
 #include "render/Painter.h"
@@ -49,12 +53,43 @@ constexpr double kMiB = 1024.0 * 1024.0;
 /// The buttons a unit menu may have; a unit's table says which open a scene in this build.
 constexpr std::string_view kMenuTags[] = {"activity", "game", "wordmachine", "mathmachine", "storymaker", "song"};
 
+/// A screen that no menu button opens, reached by a tap on the screen measured before it, in
+/// design units (the bench's window is the design size).
+struct Tap {
+    std::string_view screen;  ///< Its name in the figures, after the unit's; none: only passed through.
+    float x = 0;
+    float y = 0;
+};
+
+/// Screens reached from a menu's activity by taps: the first tap is on the activity, which is
+/// opened again for each route; each further tap is on the screen the one before opened.
+struct Route {
+    int unit = 0;
+    std::string_view from;  ///< The menu tag of the activity the route starts on.
+    std::vector<Tap> taps;
+};
+
+const std::vector<Route>& routes()
+{
+    // Unit 12's hub: the coaster and the slide with their levels' first questions, and the slide's
+    // practice, by the button of the slide's level selection.
+    static const std::vector<Route> table = {
+        {.unit = 12, .from = "activity", .taps = {{"coaster", 466, 227}, {"coaster level 1", 283, 463}}},
+        {.unit = 12, .from = "activity", .taps = {{"slide", 741, 362}, {"slide level 1", 441, 473}}},
+        {.unit = 12, .from = "activity", .taps = {{"", 741, 362}, {"slide practice", 191, 471}}},
+    };
+    return table;
+}
+
 class Bench {
 public:
     /// Seconds that a scene may take to load before the bench goes on without it.
     static constexpr double kLoadLimit = 15;
     /// Steps of a loading screen's white fades at the least (0.8 s of white at 60 a second).
     static constexpr std::size_t kFadeSteps = 48;
+    /// Seconds that a screen passed through on a route is given before its tap (a game's level
+    /// buttons wait for its spoken invitation).
+    static constexpr double kPassing = 10;
 
     Bench(platform::sdl::SdlDevice& device, app::Program& program)
         : _device(device), _program(program), _timed(program.runtime())
@@ -135,7 +170,9 @@ public:
     void measure(const std::string& screen, double seconds, double loadMs = -1)
     {
         _timed.clear();
+        _traced.clear();
         frames(3);
+        const std::vector<Traced> entranceTraced = std::exchange(_traced, {});
         const std::vector<double> entrance = _timed.take();
         const std::vector<double> entranceCpu = _timed.takeCpu();
         const double entranceMax = entrance.empty() ? 0 : *std::max_element(entrance.begin(), entrance.end());
@@ -185,6 +222,8 @@ public:
         std::fflush(stdout);
         printSlowest(screen, "wall", work, work, workCpu);
         printSlowest(screen, "cpu", workCpu, work, workCpu);
+        _traced = entranceTraced;
+        printSlowest(screen, "entrance", entranceCpu, entrance, entranceCpu);
         bench::keepMemoryMap(screen);
     }
 
@@ -200,8 +239,6 @@ public:
     template <class Make>
     double open(Make make)
     {
-        const double steady = _steadyStep;
-        const double steadyCpu = _steadyStepCpu;
         const auto start = std::chrono::steady_clock::now();
         const double startCpu = base::threadCpuMs();
         base::Ref<velbric::core::Scene> next = make();
@@ -213,16 +250,49 @@ public:
         _maxDrawCalls = 0;
         _program.game()->setScene(next);  // Its `onAddedToStage` loads, or starts the loading screen.
         next = nullptr;
+        const auto* kidora = kidora::Kidora::instance();
+        return loaded(start, startCpu, [&] {
+            return _program.sceneName() == name && !kidora->loading() && _timed.drew() && _steps.size() > 1;
+        });
+    }
+
+    /// Taps (`x`, `y`) on the current screen and returns the work of what it opens, as `open`
+    /// does: every step from the tap until a new scene, or a loading screen the tap brought up, is
+    /// done and has drawn. Negative when the tap opens nothing within `kLoadLimit`.
+    double openByTap(float x, float y)
+    {
+        const std::string before = _program.sceneName();
+        const auto* kidora = kidora::Kidora::instance();
+        bool changed = false;
+        _timed.onEvent(platform::TouchEvent{.phase = platform::TouchPhase::Began, .x = x, .y = y});
+        frames(1.0 / 60);
+        // The finger lifted opens it: the load counts from here.
+        const auto start = std::chrono::steady_clock::now();
+        const double startCpu = base::threadCpuMs();
+        _maxDrawCalls = 0;
+        _timed.onEvent(platform::TouchEvent{.phase = platform::TouchPhase::Ended, .x = x, .y = y});
+        const double ms = loaded(start, startCpu, [&] {
+            changed = changed || kidora->loading() || _program.sceneName() != before;
+            return changed && !kidora->loading() && _timed.drew() && _steps.size() > 1;
+        });
+        return changed ? ms : -1;
+    }
+
+private:
+    /// The work of a load begun at `start`: what ran before it (`startCpu`: the CPU clock then),
+    /// and the steps until `done`, each less a step's cost without loading (see `open`).
+    template <class Done>
+    double loaded(std::chrono::steady_clock::time_point start, double startCpu, Done done)
+    {
+        const double steady = _steadyStep;
+        const double steadyCpu = _steadyStepCpu;
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         _loadCpuMs = base::threadCpuMs() - startCpu;
         _steps.clear();
         _stepsCpu.clear();
         _fadeSteps.clear();
         _fadeStepsCpu.clear();
-        const auto* kidora = kidora::Kidora::instance();
-        frames(kLoadLimit, [&] {
-            return _program.sceneName() == name && !kidora->loading() && _timed.drew() && _steps.size() > 1;
-        });
+        frames(kLoadLimit, done);
         const double base = _fadeSteps.size() >= kFadeSteps ? median(_fadeSteps) : steady;
         const double baseCpu = _fadeStepsCpu.size() >= kFadeSteps ? median(_fadeStepsCpu) : steadyCpu;
         _loadSteps.clear();
@@ -234,6 +304,7 @@ public:
         return ms;
     }
 
+public:
     bool install(int unit)
     {
         auto& installer = kidora::Kidora::instance()->installer();
@@ -262,8 +333,8 @@ private:
     };
 
     /// One JSON line: the slowest frames of the last measurement by `key` ("wall" or "cpu", whose
-    /// times `by` holds) and its median one, each with its work by the wall clock and in CPU time,
-    /// its parts (wall and CPU ms), the bytes it uploaded and its draw calls.
+    /// times `by` holds; "entrance": those of its first 3 s by CPU time) and its median one, each with its work by the
+    /// wall clock and in CPU time, its parts (wall and CPU ms), the bytes it uploaded and its draw calls.
     void printSlowest(const std::string& screen, const char* key, const std::vector<double>& by,
                       const std::vector<double>& work, const std::vector<double>& cpu)
     {
@@ -411,10 +482,31 @@ int main(int argc, char** argv)
             }
             const double menuMs = bench.open([&] { return row->menu(false); });
             bench.measure("unit " + std::to_string(unit) + " menu", seconds, menuMs);
+            const std::string name = "unit " + std::to_string(unit) + " ";
             for (const std::string_view tag : kMenuTags) {
                 const double ms = bench.open([&] { return row->activity(tag); });
                 if (ms >= 0) {
-                    bench.measure("unit " + std::to_string(unit) + " " + std::string(tag), seconds, ms);
+                    bench.measure(name + std::string(tag), seconds, ms);
+                }
+            }
+            for (const Route& route : routes()) {
+                if (route.unit != unit || bench.open([&] { return row->activity(route.from); }) < 0) {
+                    continue;
+                }
+                bench.frames(1);  // The activity's entrance, before its taps are taken.
+                for (const Tap& tap : route.taps) {
+                    const double ms = bench.openByTap(tap.x, tap.y);
+                    if (ms < 0) {
+                        std::printf("{\"screen\": \"%s%s\", \"error\": \"the tap opened nothing\"}\n", name.c_str(),
+                                    std::string(tap.screen).c_str());
+                        status = 1;
+                        break;
+                    }
+                    if (tap.screen.empty()) {
+                        bench.frames(Bench::kPassing);
+                    } else {
+                        bench.measure(name + std::string(tap.screen), seconds, ms);
+                    }
                 }
             }
         }

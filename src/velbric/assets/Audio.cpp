@@ -454,7 +454,13 @@ void Audio::pause(bool pause)
 void Audio::decode(platform::Sound& sound)
 {
     try {
-        _data->sound = sound.decodeFile(file());
+        if (_data->decoding.valid() && _data->decodingFile == file()) {
+            auto decoding = std::move(_data->decoding);
+            _data->sound = base::make<platform::SoundData>(decoding.get());  // Throws what the decoding threw.
+        } else {
+            _data->decoding = {};
+            _data->sound = sound.decodeFile(file());
+        }
     } catch (const std::exception& e) {
         throw base::Error(where("play"), id(), file() + ": " + e.what());
     }
@@ -510,10 +516,23 @@ void Audio::prefetch()
     });
 }
 
+void Audio::decodeAside()
+{
+    if (_streaming || _data->sound || _data->broken || output() == nullptr ||
+        (_data->decoding.valid() && _data->decodingFile == file())) {
+        return;
+    }
+    // The reader touches nothing of the engine; the samples become a sound at the first play.
+    _data->decodingFile = file();
+    _data->decoding = platform::WorkerPool::shared().run(
+        [path = file()] { return platform::ffmpeg::AudioReader::fromFile(path)->readAll(); });
+}
+
 void Audio::unloadResources()
 {
     stop();
     _data->sound = nullptr;
+    _data->decoding = {};
     _data->checking = {};
     _data->checked = false;
     _data->broken = false;

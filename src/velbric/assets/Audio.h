@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Ref.h"
 #include "platform/Sound.h"
@@ -36,6 +37,8 @@ struct AudioData {
     bool cut = false;                      ///< The file ends before its length: reported once.
     std::future<double> checking;          ///< A check of `checkingFile` on a worker, for the next load.
     std::string checkingFile;
+    std::future<std::vector<float>> decoding;  ///< The samples of `decodingFile` on a worker, for the first play.
+    std::string decodingFile;
 };
 
 /// One sound of a scene file: a clip per locale, typed as effect, music or voice, played from
@@ -110,6 +113,10 @@ public:
     void unloadResources() override;
     /// Checks the file on a worker; the next `loadResources` takes the answer (or the error).
     void prefetch() override;
+    /// Decodes the samples on a worker, for a sound that must start within a frame's budget: its
+    /// first play takes them, waiting for them if they are still on their way, instead of decoding
+    /// them itself. Does nothing for a streamed sound, one already decoded or without a device.
+    void decodeAside();
     [[nodiscard]] std::string_view className() const override { return "velbric.assets::Audio"; }
 
 protected:

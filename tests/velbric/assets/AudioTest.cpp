@@ -366,6 +366,51 @@ TEST_F(AudioTest, LinesAreCheckedAtLoadAndDecodedAtFirstPlayWithinTheMemoryBudge
     lines.clear();
 }
 
+// A line decoded aside is heard at its first play, which takes the samples decoded beside the
+// loop; one whose locale changed meanwhile plays the new file; a decoding that failed on the
+// worker is reported at the play, which runs as silence of the line's length.
+TEST_F(AudioTest, LinesDecodedAsidePlayTheirOwnFileAndReportAFailedDecodingAtPlay)
+{
+    const std::string en = media.tone("aside-en.wav", 1.0);
+    const std::string es = media.tone("aside-es.wav", 2.0);
+    auto line = make<Audio>("aside", "", velbric::assets::AudioLocales{{"en", {en, 0}}, {"es", {es, 0}}}, "en",
+                            AudioType::VOICE);
+    line->loadResources();
+    line->decodeAside();
+    line->decodeAside();  // Once is enough.
+    EXPECT_EQ(Audio::residentBytes(), 0U) << "the loop holds nothing until the line plays";
+    line->play();
+    EXPECT_GT(level(0.3), kTone * 0.9F);
+    const double second = platform::kSampleRate * 2 * sizeof(float);
+    EXPECT_NEAR(static_cast<double>(Audio::residentBytes()), second, 4096.0);
+    line->stop();
+
+    auto other = make<Audio>("other", "", velbric::assets::AudioLocales{{"en", {en, 0}}, {"es", {es, 0}}}, "en",
+                             AudioType::VOICE);
+    other->loadResources();
+    other->decodeAside();
+    other->setLocale("es");
+    other->play();
+    EXPECT_NEAR(static_cast<double>(Audio::residentBytes()), 3 * second, 4096.0) << "the Spanish line, 2 s";
+    other->stop();
+
+    const std::string gone = media.tone("gone.wav", 1.0);
+    auto broken = make<Audio>("gone", "", velbric::assets::AudioLocales{{"en", {gone, 1.0}}}, "en", AudioType::VOICE);
+    broken->loadResources();
+    std::ofstream(gone, std::ios::trunc) << "not a sound any more";
+    broken->decodeAside();
+    std::vector<std::string> errors;
+    base::log::setErrorHook([&](std::string_view text) { errors.emplace_back(text); });
+    broken->setListener(journal);
+    const auto at = device.steps();
+    broken->play();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("Audio.play(): gone - " + gone), std::string::npos) << errors[0];
+    run(1.1);
+    EXPECT_EQ(journal->lines,
+              (std::vector<std::string>{std::to_string(at) + " gone PLAY", std::to_string(at + 60) + " gone FINISH"}));
+}
+
 TEST_F(AudioTest, LocaleSwitchesKeepASharedFileAndReloadAnother)
 {
     const std::string shared = media.tone("shared.wav", 0.5);

@@ -6,6 +6,7 @@
 #include "units/unit12/game/numbercoaster/NumberCoaster.h"
 #include "units/unit12/rides/PlusOne.h"
 #include "units/unit12/rides/waterslide/GameWaterSlide.h"
+#include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
@@ -91,6 +92,14 @@ void Activity::onAddedToStage()
         return;
     }
     _data->loadResources();
+    // Every line starts inside a frame while the park moves (the tour's at once): their samples
+    // are decoded beside the loop now rather than on each line's first play.
+    for (const auto& asset : _data->getAudios()) {
+        auto* audio = dynamic_cast<velbric::assets::Audio*>(asset.get());
+        if (audio != nullptr && AudioType::isVoice(audio->type())) {
+            audio->decodeAside();
+        }
+    }
     _nodeGame = _data->layout_activity();
     addNode(_nodeGame);
     _nodeGame->waterslide_waiting_loop()->play(-1);

@@ -79,6 +79,7 @@ void NumberCoaster::buildLevelSelection()
           _data->audio_vo_ex7_chooselevel1(), _data->audio_vo_ex7_themartianscantwait(), _data->audio_vo_ex10_level1(),
           _data->audio_vo_ex10_level2(), _data->audio_vo_ex10_level3()}) {
         line->loadResources();
+        line->decodeAside();  // Each starts within a frame: none decodes on its first play.
     }
     _levelSelector = _data->layout_levelselector();
     commonData().loadResources();

@@ -280,6 +280,7 @@ void GameWaterSlide::buildLevels()
           &WaterSlideData::audio_vo_ex8_ortryoneoftheselevels, &WaterSlideData::audio_vo_ex9_ormaybetrythiseasylevel,
           &WaterSlideData::audio_vo_ex9_themartianscantwaittogodown}) {
         (_data->*line)()->loadResources();
+        (_data->*line)()->decodeAside();  // Each starts within a frame: none decodes on its first play.
     }
     _levelSelectorNode = _data->layout_selectorlevels();
     addNode(_levelSelectorNode);
