@@ -65,6 +65,10 @@ protected:
         for (const int i : order) {
             FeelingPage page(folder, kTags.at(static_cast<std::size_t>(i)));
             page.setPhoto(units::shared::CameraCountdown::blank(480, 360));
+            for (std::size_t box = 0; box < FeelingPage::kStickers; ++box) {
+                page.setSticker(box, "sticker_" + std::string(kTags.at(static_cast<std::size_t>(i))) + "_0" +
+                                         std::to_string(box + 1));
+            }
             ASSERT_TRUE(page.save(stamp++));
         }
     }

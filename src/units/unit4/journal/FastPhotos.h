@@ -58,9 +58,9 @@ public:
     static constexpr float kFrameY = 73;
     static constexpr float kShotInFrameX = 30;
     static constexpr float kShotInFrameY = 363;
-    /// Mippo's pose, in the frame's upper window.
+    /// Mippo's pose, standing in the frame's upper window.
     static constexpr float kPoseX = 844;
-    static constexpr float kPoseY = 314;
+    static constexpr float kPoseY = 405;  // his feet
     /// Okki's film, its top left and size.
     static constexpr float kOkkiX = 28;
     static constexpr float kOkkiY = 360;
@@ -68,7 +68,7 @@ public:
     static constexpr float kOkkiHeight = 386;
     /// Okki looking at the photos.
     static constexpr float kLookingX = 350;
-    static constexpr float kLookingY = 610;
+    static constexpr float kLookingY = 720;  // his feet
     /// Seconds after a feeling's word before its shot, and between a shot and the next word.
     static constexpr double kAfterWord = 1;
     static constexpr double kBetweenShots = 2;

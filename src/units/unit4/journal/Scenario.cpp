@@ -100,7 +100,7 @@ void Scenario::build()
     photo->addNode(card);
     _picture = base::make<AnimationNode>(
         base::cast<velbric::assets::Animation>(_data->getAnimationById("mg1_mq_" + _feeling->tag(), true, true)));
-    _picture->setPosition(TriggerEasel::kWidth / 2 - 40, TriggerEasel::kHeight / 2 + 10);
+    _picture->setPosition(TriggerEasel::kWidth / 2 - 40, TriggerEasel::kHeight - 30);  // his feet
     _picture->setScale(kPictureScale);
     _picture->setAlpha(0);
     photo->addNode(_picture);
