@@ -98,6 +98,9 @@ TEST_F(JournalBookPlay, WithoutCameraOrMicrophoneMipposPageComesFirstThenTheBook
     EXPECT_EQ(scenario()->box(0).animation()->id(), "sticker_proud_01");
     EXPECT_GT(scenario()->picture().alpha(), 0.9F) << "Mippo's picture in the frame";
     ASSERT_TRUE(waitFor([] { return !scenario()->easel().strokes().empty(); }, 15));
+    run("wait " + std::to_string(Scenario::kDrawing + 0.2));
+    ASSERT_NE(scenario(), nullptr);
+    EXPECT_GE(scenario()->easel().strokes().front().points.size(), 20U) << "the whole heart";
     shot("journal_scenario");
     ASSERT_TRUE(waitFor([] { return editor() != nullptr && editor()->touchable(); }, 20));
     EXPECT_TRUE(

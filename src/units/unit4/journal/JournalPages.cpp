@@ -519,24 +519,9 @@ void JournalPages::playTutorial(bool fromHelp)
     if (!fromHelp) {
         s.audio(_feeling->fc1());
     }
-    const auto record = _data->audio_vo_fc_recordyourselfthisfeeling();
-    const double half = record->duration() / 2;
-    s.handTarget(_tools)
-        .handVisible()
-        .audio(_data->audio_vo_fc_tapheretochange())
-        .wait(kPause)
-        .handTarget(base::ref(&_mic->rec()))
-        .audio(record)
-        .wait(kPause)
-        .handTarget(base::ref(&_mic->stop()))
-        .async()
-        .audio(_data->audio_vo_fc_stopplayback())
-        .wait(half)
-        .handTarget(base::ref(&_mic->play()))
-        .wait(half + kPause)
-        .handTarget(base::ref(&top().text()))
-        .audio(_data->audio_vo_fc_taponfeeling())
-        .wait(kPause);
+    s.handTarget(_tools).handVisible().audio(_data->audio_vo_fc_tapheretochange()).wait(kPause);
+    micHint(s);
+    s.wait(kPause).handTarget(base::ref(&top().text())).audio(_data->audio_vo_fc_taponfeeling()).wait(kPause);
     const auto back = static_cast<std::size_t>(_completed) >= kAllPages ? _data->audio_vo_fc_tapheretogoback()
                                                                         : _data->audio_vo_fc_tapherenewpage();
     s.async()
@@ -573,6 +558,22 @@ void JournalPages::playTutorial(bool fromHelp)
             .play();
     });
     s.play();
+}
+
+void JournalPages::micHint(common::Script& s)
+{
+    const auto record = _data->audio_vo_fc_recordyourselfthisfeeling();
+    const double half = record->duration() / 2;
+    s.handTarget(base::ref(&_mic->rec()))
+        .handVisible()
+        .audio(record)
+        .wait(kPause)
+        .handTarget(base::ref(&_mic->stop()))
+        .async()
+        .audio(_data->audio_vo_fc_stopplayback())
+        .wait(half)
+        .handTarget(base::ref(&_mic->play()))
+        .wait(half);
 }
 
 void JournalPages::setupTimeout()
@@ -630,45 +631,28 @@ void JournalPages::layCycle(bool later)
             .handInvisible();
     } else {
         const bool recorded = _mic->play().enabled();
-        const auto record = _data->audio_vo_fc_recordyourselfthisfeeling();
         if (!recorded) {
             s.wait(wait);
             hintBegin(s);
-            s.handTarget(base::ref(&_mic->rec()))
-                .handVisible()
-                .audio(record)
-                .wait(kPause)
-                .handTarget(base::ref(&_mic->stop()))
-                .async()
-                .audio(_data->audio_vo_fc_stopplayback())
-                .wait(record->duration() / 2)
-                .handTarget(base::ref(&_mic->play()))
-                .wait(record->duration() / 2)
-                .handInvisible();
+            micHint(s);
+            s.handInvisible();
             hintEnd(s);
         }
         s.wait(later ? kLaterWait : (recorded ? kFirstWait : kFirstWaitLong));
         hintBegin(s);
-        if (_completed == 1) {
-            const auto line = _data->audio_vo_fc_tapherenewpage();
-            s.async()
-                .audio(line)
-                .wait(kHandLate)
-                .handTarget(_index)
-                .handVisible()
-                .wait(std::max(0.0, line->duration() - kHandLate))
-                .handInvisible();
-        } else {
-            const auto line = static_cast<std::size_t>(_completed) >= kAllPages
-                                  ? _data->audio_vo_fc_tapheretogoback()
-                                  : _data->audio_vo_fc_tapheretogobackornewpage();
-            s.async()
-                .audio(line)
-                .wait(kHandLate)
-                .handTarget(_index)
-                .handVisible()
-                .wait(std::max(0.0, line->duration() - kHandLate))
-                .handInvisible();
+        const auto line = _completed == 1 ? _data->audio_vo_fc_tapherenewpage()
+                          : static_cast<std::size_t>(_completed) >= kAllPages
+                              ? _data->audio_vo_fc_tapheretogoback()
+                              : _data->audio_vo_fc_tapheretogobackornewpage();
+        // The hand comes onto the index button a second into the line and stays to its end.
+        s.async()
+            .audio(line)
+            .wait(kHandLate)
+            .handTarget(_index)
+            .handVisible()
+            .wait(std::max(0.0, line->duration() - kHandLate))
+            .handInvisible();
+        if (_completed > 1) {
             demoSwipe(s, _data->audio_vo_fc_orswipetoseeotherpages());
         }
         hintEnd(s);

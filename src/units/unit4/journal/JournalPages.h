@@ -115,6 +115,8 @@ private:
     /// The turn to the next sheet and back with `line`; the book takes no touches meanwhile.
     void demoSwipe(common::Script& s, const base::Ref<velbric::assets::Audio>& line);
     void coverHelp(common::Script& s);
+    /// The hand on record, stop and play while the two lines say what they do.
+    void micHint(common::Script& s);
     void afterTouch();
     [[nodiscard]] bool countingDown() const;
     [[nodiscard]] JournalPage* below(int direction) const;
