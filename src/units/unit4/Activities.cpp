@@ -1,5 +1,6 @@
 #include "units/unit4/Unit.h"
 #include "units/unit4/feelingsgame/Game.h"
+#include "units/unit4/journal/Journal.h"
 #include "units/unit4/storymaker/StoryMaker.h"
 #include "units/unit4/wordmachine/WordMachine.h"
 
@@ -9,9 +10,8 @@ using shared::menu::make;
 
 // The buttons and their lines come from the menu's scene file; a button without a maker here is
 // not built yet: it is dimmed and takes no touches.
-// activity (journal::Journal): the index of feelings is built; dimmed until the photo booth, the
-// book of pages and fast photos that it opens are built
 constinit const Unit::Activities Unit::kActivities{
+    .activity = &make<journal::Journal>,
     .game = &make<feelingsgame::Game>,
     .wordmachine = &make<wordmachine::WordMachine>,
     .storymaker = &make<storymaker::StoryMaker>,

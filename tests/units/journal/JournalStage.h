@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "units/shared/RunMemory.h"
-#include "units/shared/UnitScene.h"
 #include "units/support/DriveStage.h"
 #include "units/unit4/journal/Journal.h"
 
 namespace units_testing {
 
-/// The journal played by touches on the simulated device, on unit 4's built content. Its menu
-/// button stays dimmed until the whole journal stands, so the play opens it from the menu as the
-/// button will.
+/// The journal played by touches on the simulated device, on unit 4's built content, opened by
+/// its button in the unit's menu.
 class JournalStage : public DriveStage {
 protected:
     using Journal = units::unit4::journal::Journal;
@@ -33,8 +31,8 @@ protected:
     {
         run("open 4");
         ASSERT_TRUE(waitFor([] { return current() != nullptr && current()->touchable(); }, 20));
-        dynamic_cast<units::shared::UnitScene&>(*current()).leaveFor(base::make<Journal>());
-        ASSERT_TRUE(waitFor([] { return dynamic_cast<Journal*>(current()) != nullptr; }, 5));
+        run("tap @activity");
+        ASSERT_TRUE(waitFor([] { return dynamic_cast<Journal*>(current()) != nullptr; }, 15));
         run("log");
     }
     static Journal& index() { return dynamic_cast<Journal&>(*current()); }

@@ -13,9 +13,11 @@
 #include "support/RefusingStorage.h"
 #include "support/ScratchFolder.h"
 #include "support/Testing.h"
+#include "units/shared/ByteFields.h"
 #include "units/unit4/journal/FeelingPage.h"
 #include "units/unit4/journal/PageFile.h"
 #include "velbric/display/BitmapData.h"
+#include "velbric/io/IOUtil.h"
 
 namespace {
 
@@ -73,6 +75,38 @@ TEST_F(PageFileTest, KeepsThePhotoTheStickersAndTheDrawingExactly)
     PageRecord flat;
     flat.photo = PhotoRecord{.width = 480, .height = 360, .pixels = std::vector<std::uint32_t>(480 * 360, 0xFFFFFFFF)};
     EXPECT_LT(PageFile::encode(flat).size(), 4096U);
+}
+
+TEST_F(PageFileTest, ReadsAPageLaidOutByteByByteAsEveryEarlierSaveWroteIt)
+{
+    // Two pixels, stored blue, green, red, alpha each, raw DEFLATE after width, height and length.
+    const std::vector<std::uint8_t> pixels{0x33, 0x22, 0x11, 0x80, 0x01, 0x02, 0x03, 0xFF};
+    const std::vector<std::uint8_t> packed = velbric::io::IOUtil::deflate(pixels);
+    units::shared::ByteWriter out("test");
+    out.raw(std::string_view("KJPG"));
+    out.u16(1);
+    out.u16(0);
+    out.u64(7);
+    out.u8(1);
+    out.u16(2);
+    out.u16(1);
+    out.u32(static_cast<std::uint32_t>(packed.size()));
+    out.raw(packed);
+    out.u8(1);
+    out.text("sticker_sad_02");
+    out.u8(0);
+    out.u8(0);
+    units::shared::storymaker::StoryFile::writeStrokes(out, {});
+    const std::vector<std::uint8_t> bytes = out.take();
+
+    const PageRecord page = PageFile::decode(bytes);
+    EXPECT_EQ(page.stamp, 7U);
+    ASSERT_TRUE(page.photo);
+    EXPECT_EQ(page.photo->width, 2);
+    EXPECT_EQ(page.photo->height, 1);
+    EXPECT_EQ(page.photo->pixels, (std::vector<std::uint32_t>{0x80112233U, 0xFF030201U}));
+    EXPECT_EQ(page.stickers[0], "sticker_sad_02");
+    EXPECT_EQ(PageFile::encode(page), bytes) << "and is written again the same";
 }
 
 TEST_F(PageFileTest, RefusesEveryDamagedOrForeignFile)

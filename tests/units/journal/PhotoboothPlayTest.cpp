@@ -59,6 +59,9 @@ protected:
 TEST_F(PhotoboothPlay, HappyIsShotKeptDecoratedAndSavedAndTheStarStaysAfterARestart)
 {
     units::shared::game::RunRecord::of(4, "journal").counter = 1;  // no index tutorial
+    // Mippo's page before the editor and the book's tutorial have plays of their own.
+    units::shared::game::RunRecord::of(4, "journal-scenario").counter = 1;
+    units::shared::game::RunRecord::of(4, "journal-book").counter = 1;
     enter();
     openBooth(kHappy);
     EXPECT_EQ(booth()->feeling().tag(), "happy");

@@ -8,6 +8,7 @@
 
 #include "kidora/Kidora.h"
 #include "units/shared/game/RunRecord.h"
+#include "units/unit4/journal/FastPhotos.h"
 #include "units/unit4/journal/JournalPages.h"
 #include "units/unit4/journal/JournalUtil.h"
 #include "units/unit4/journal/Photobooth.h"
@@ -583,10 +584,7 @@ void Journal::leaveTo(Next next)
         leaveFor(base::make<JournalPages>(_data, next.feeling, false, false));
         return;
     }
-    // Fast photos is still to come: the index keeps the child where it is, with the feeling
-    // still chosen.
-    setGuide(Guide::None);
-    _go->setEnabled(_chosen != nullptr);
+    leaveFor(base::make<FastPhotos>(_data));
 }
 
 void Journal::switchLanguage()

@@ -7,9 +7,10 @@
 
 #include "units/shared/CountdownFrames.h"
 #include "units/shared/VideoScreen.h"
+#include "units/shared/game/RunRecord.h"
 #include "units/unit4/journal/Journal.h"
 #include "units/unit4/journal/JournalUtil.h"
-#include "units/unit4/journal/Trigger.h"
+#include "units/unit4/journal/Scenario.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/NodeClipping.h"
 #include "velbric/core/Touch.h"
@@ -41,6 +42,21 @@ constexpr double kClapAfter = 0.5;
 constexpr int kClaps = 4;
 constexpr double kMusicFade = 1;
 constexpr double kPlayVolume = 0.5;
+constexpr float kSkipX = 180;  // clear of the index button
+constexpr double kPause = 0.5;
+constexpr double kHandLate = 1;  // the hand comes onto the index button a second into its line
+constexpr double kHandTravel = 0.5;
+constexpr double kDemoBack = 1;   // the demonstration turns back a second after it set out
+constexpr double kDemoTouch = 2;  // and the book takes touches again a second after that
+constexpr double kFirstWait = 7;
+constexpr double kFirstWaitLong = 10;
+constexpr double kLaterWait = 30;
+constexpr std::size_t kAllPages = 14;
+
+shared::game::RunRecord& tutorialRecord()
+{
+    return shared::game::RunRecord::of(4, "journal-book");
+}
 
 /// The edge of a turning sheet: a strip of the sheet's border, standing to the left of the
 /// group's origin so that the group's scale stretches it away from the sheet.
@@ -79,6 +95,23 @@ JournalPages::JournalPages(base::Ref<JournalExtendedData> data, Feeling* feeling
             }
         }
     }
+    _completed =
+        static_cast<int>(std::ranges::count_if(_data->feelings(), [](const Feeling& f) { return f.page().exists(); }));
+}
+
+unsigned JournalPages::tutorials()
+{
+    return tutorialRecord().counter;
+}
+
+bool JournalPages::guiding() const
+{
+    return _tutorial && _tutorial->playing();
+}
+
+bool JournalPages::hinting() const
+{
+    return _timeout && _timeout->playing();
 }
 
 void JournalPages::onAddedToStage()
@@ -116,7 +149,9 @@ void JournalPages::onAddedToStage()
     _commonLayout->setMode(Mode::MODE_HELP);
     addNode(_commonLayout);
     _commonLayout->setButtonsListener(this);
+    _commonLayout->skip_top_left()->setX(kSkipX);
     _tutorial = base::make<common::Script>(this, _commonLayout);
+    _timeout = base::make<common::Script>(this, _commonLayout);
     setTouchInternalListener(true);
     setButtonsListener(this);
     makeRecorders();
@@ -183,8 +218,16 @@ void JournalPages::onFadedIn()
 {
     setTouchable(true);
     top().onInteractive();
-    if (!top().cover() && _isNew) {
-        _tutorial->reset().audio(_feeling->fc1()).play();
+    setupTimeout();
+    if (top().cover()) {
+        startHints();
+    } else if (tutorialRecord().counter == 0) {
+        ++tutorialRecord().counter;
+        playTutorial(false);
+    } else if (_isNew) {
+        _tutorial->audio(_feeling->fc1()).onFinish([this] { startHints(); }).onSkip([this] { startHints(); }).play();
+    } else {
+        startHints();
     }
 }
 
@@ -197,8 +240,10 @@ void JournalPages::onDispose()
         _recorder->release();
         _recorder = nullptr;
     }
-    if (_tutorial) {
-        _tutorial->stop(true, false);
+    for (const auto& script : {_tutorial, _timeout}) {
+        if (script) {
+            script->stop(true, false);
+        }
     }
     if (_countdown) {
         shared::stopCountdown(*_countdown);
@@ -216,16 +261,22 @@ void JournalPages::showTools()
 
 // Turning.
 
-void JournalPages::changePage(int direction)
+void JournalPages::changePage(int direction, bool demo)
 {
+    if (_running) {
+        return;
+    }
     _pageUp = &top();
     _pageDown = below(direction);
     if (_pageDown == nullptr) {
         return;
     }
     _direction = direction;
-    _pageUp->onDeactivate();
-    _pageDown->onActivate();
+    _demo = demo;
+    if (!demo) {
+        _pageUp->onDeactivate();
+        _pageDown->onActivate();
+    }
     if (direction < 0) {
         _pageDown->toFront();
         _pageUp->toFront();
@@ -290,7 +341,13 @@ void JournalPages::endTurn()
     makeRecorders();
     resetMic();
     showTools();
+    if (_demo) {
+        _demo = false;
+        return;
+    }
     setTouchable(true);
+    setupTimeout();
+    startHints();
     _pageDown->onInteractive();
     shared::skipNextFrame();
 }
@@ -325,7 +382,6 @@ void JournalPages::onTouchEvent(velbric::core::TouchEvent& event)
     const velbric::core::Touch& touch = event.touch();
     const Point at{touch.globalX(), touch.globalY()};
     if (touch.isBegan()) {
-        _tutorial->touch(event);
         // The buttons answer their own touches.
         for (const Node* button : {static_cast<const Node*>(_index.get()), static_cast<const Node*>(_tools.get()),
                                    static_cast<const Node*>(_mic.get())}) {
@@ -333,6 +389,7 @@ void JournalPages::onTouchEvent(velbric::core::TouchEvent& event)
                 return;
             }
         }
+        afterTouch();
         if (_running) {
             return;
         }
@@ -414,35 +471,224 @@ void JournalPages::onActionEvent(const velbric::ui::ActionEvent& event)
         leaveFor(base::make<Journal>(_data));
     } else if (button == _tools.get()) {
         micStop(false);
+        stopHints();
         setTouchable(false);
         Feeling* feeling = _feeling;
         _tutorial->reset()
             .audio(_data->audio_mvo_fc_changesomething())
-            .onFinish([this, feeling] { leaveFor(base::make<Trigger>(_data, *feeling, false)); })
+            .onFinish([this, feeling] { leaveFor(Scenario::editor(_data, *feeling, false)); })
             .play();
     } else if (button->tag() == commonData().tag_common_help()) {
         micStop(false);
-        auto& s = _tutorial->reset();
         if (top().cover()) {
-            s.audio(_data->audio_vo_fg_swipetoseeotherpages())
-                .handTarget(_index)
-                .handVisible()
-                .audio(_data->audio_vo_fg_tapheretogoback());
+            stopHints();
+            auto& s = _tutorial->reset();
+            coverHelp(s);
+            s.onFinish([this] { startHints(); }).play();
         } else {
-            s.handTarget(_tools)
-                .handVisible()
-                .audio(_data->audio_vo_fc_tapheretochange())
-                .wait(0.5)
-                .handTarget(base::ref(&_mic->rec()))
-                .audio(_data->audio_vo_fc_recordyourselfthisfeeling())
-                .wait(0.5)
-                .handTarget(base::ref(&_mic->stop()))
-                .audio(_data->audio_vo_fc_stopplayback())
-                .handTarget(base::ref(&_mic->play()))
-                .wait(0.5);
+            playTutorial(true);
         }
-        s.onTouch([this] { _tutorial->skip(); }).play();
+    } else if (button->tag() == commonData().tag_common_skip()) {
+        _timeout->skip(false);
+        _tutorial->skip();
     }
+}
+
+// Guidance.
+
+void JournalPages::afterTouch()
+{
+    if (_tutorial->playing()) {
+        // Cut short as by skip; what the skip would lay on the same timeline does not play.
+        _tutorial->skip(false);
+        _tutorial->reset();
+    }
+    if (!_tutorial->playing() && _bommi->stateIndex() < 0) {
+        restartHints();
+    }
+}
+
+void JournalPages::playTutorial(bool fromHelp)
+{
+    shared::stopMedia(media::kVoices);
+    stopHints();
+    _commonLayout->setMode(Mode::MODE_SKIP_HELP);
+    _main->setTouchable(false);
+    _commonLayout->help()->setTouchable(false);
+    auto& s = _tutorial->reset();
+    if (!fromHelp) {
+        s.audio(_feeling->fc1());
+    }
+    s.handTarget(_tools).handVisible().audio(_data->audio_vo_fc_tapheretochange()).wait(kPause);
+    micHint(s);
+    s.wait(kPause).handTarget(base::ref(&top().text())).audio(_data->audio_vo_fc_taponfeeling()).wait(kPause);
+    const auto back = static_cast<std::size_t>(_completed) >= kAllPages ? _data->audio_vo_fc_tapheretogoback()
+                                                                        : _data->audio_vo_fc_tapherenewpage();
+    s.async()
+        .audio(back)
+        .wait(kHandLate)
+        .async()
+        .handTarget(_index, kHandTravel)
+        .wait(std::max(0.0, back->duration() - kHandLate));
+    const auto free = [this] {
+        _commonLayout->setMode(Mode::MODE_HELP);
+        _main->setTouchable(true);
+        _commonLayout->help()->setTouchable(true);
+    };
+    s.onFinish([this, free] {
+        free();
+        startHints();
+    });
+    s.onSkip([this, free, fromHelp] {
+        free();
+        if (fromHelp) {
+            startHints();
+            return;
+        }
+        auto& help = _tutorial->reset();
+        help.call([this] { setTouchable(false); })
+            .handHelp()
+            .handInverted(true)
+            .handVisible()
+            .audio(_data->audio_vo_if_you_need_help())
+            .handInvisible()
+            .handInverted(false)
+            .call([this] { setTouchable(true); })
+            .onFinish([this] { startHints(); })
+            .play();
+    });
+    s.play();
+}
+
+void JournalPages::micHint(common::Script& s)
+{
+    const auto record = _data->audio_vo_fc_recordyourselfthisfeeling();
+    const double half = record->duration() / 2;
+    s.handTarget(base::ref(&_mic->rec()))
+        .handVisible()
+        .audio(record)
+        .wait(kPause)
+        .handTarget(base::ref(&_mic->stop()))
+        .async()
+        .audio(_data->audio_vo_fc_stopplayback())
+        .wait(half)
+        .handTarget(base::ref(&_mic->play()))
+        .wait(half);
+}
+
+void JournalPages::setupTimeout()
+{
+    _tutorial->reset();
+    layCycle(false);
+}
+
+void JournalPages::hintBegin(common::Script& s)
+{
+    s.layout(Mode::MODE_SKIP_HELP).call([this] {
+        _main->setTouchable(false);
+        _commonLayout->help()->setTouchable(false);
+    });
+}
+
+void JournalPages::hintEnd(common::Script& s)
+{
+    s.layout(Mode::MODE_HELP).call([this] {
+        _main->setTouchable(true);
+        _commonLayout->help()->setTouchable(true);
+    });
+}
+
+void JournalPages::demoSwipe(common::Script& s, const base::Ref<velbric::assets::Audio>& line)
+{
+    s.call([this] { setTouchable(false); })
+        .async()
+        .audio(line)
+        .call([this] { changePage(1, true); })
+        .wait(kDemoBack)
+        .call([this] { changePage(-1, true); })
+        .wait(kDemoTouch - kDemoBack)
+        .call([this] { setTouchable(true); })
+        .wait(std::max(0.0, line->duration() - kDemoTouch));
+}
+
+void JournalPages::coverHelp(common::Script& s)
+{
+    demoSwipe(s, _data->audio_vo_fg_swipetoseeotherpages());
+    s.handTarget(_index).handVisible().audio(_data->audio_vo_fg_tapheretogoback()).handInvisible();
+}
+
+void JournalPages::layCycle(bool later)
+{
+    auto& s = _timeout->reset();
+    const double wait = later ? kLaterWait : kFirstWait;
+    if (top().cover()) {
+        s.wait(wait);
+        demoSwipe(s, _data->audio_vo_fg_swipetoseeotherpages());
+        s.wait(later ? kLaterWait : kFirstWaitLong)
+            .handTarget(_index)
+            .handVisible()
+            .audio(_data->audio_vo_fg_tapheretogoback())
+            .handInvisible();
+    } else {
+        const bool recorded = _mic->play().enabled();
+        if (!recorded) {
+            s.wait(wait);
+            hintBegin(s);
+            micHint(s);
+            s.handInvisible();
+            hintEnd(s);
+        }
+        s.wait(later ? kLaterWait : (recorded ? kFirstWait : kFirstWaitLong));
+        hintBegin(s);
+        const auto line = _completed == 1 ? _data->audio_vo_fc_tapherenewpage()
+                          : static_cast<std::size_t>(_completed) >= kAllPages
+                              ? _data->audio_vo_fc_tapheretogoback()
+                              : _data->audio_vo_fc_tapheretogobackornewpage();
+        // The hand comes onto the index button a second into the line and stays to its end.
+        s.async()
+            .audio(line)
+            .wait(kHandLate)
+            .handTarget(_index)
+            .handVisible()
+            .wait(std::max(0.0, line->duration() - kHandLate))
+            .handInvisible();
+        if (_completed > 1) {
+            demoSwipe(s, _data->audio_vo_fc_orswipetoseeotherpages());
+        }
+        hintEnd(s);
+        s.wait(later ? kLaterWait : (recorded ? kFirstWaitLong : kLaterWait));
+        hintBegin(s);
+        s.handTarget(_tools).handVisible().audio(_data->audio_vo_fc_tapheretochange()).handInvisible();
+        hintEnd(s);
+        s.onSkip([this] {
+            setTouchable(true);
+            _commonLayout->setMode(Mode::MODE_HELP);
+            _main->setTouchable(true);
+            _commonLayout->help()->setTouchable(true);
+            setupTimeout();
+            startHints();
+        });
+    }
+    s.onFinish([this] {
+        layCycle(true);
+        startHints();
+    });
+}
+
+void JournalPages::startHints()
+{
+    _timeout->play(false, false);
+}
+
+void JournalPages::stopHints()
+{
+    _timeout->stop(false);
+}
+
+void JournalPages::restartHints()
+{
+    _timeout->stop(false);  // The hand hides and the hint's line stops.
+    _timeout->play(false, false);
 }
 
 // The microphone.
@@ -464,6 +710,7 @@ void JournalPages::makeRecorders()
         _recorder->close();
         resetMic();
         setFriend(kClapIn);
+        restartHints();
     });
     resetMic();
 }
@@ -483,6 +730,7 @@ void JournalPages::micRecord()
     if (!_micAllowed || _recorder->recording() || countingDown()) {
         return;
     }
+    stopHints();
     shared::stopMedia(media::kVoices);
     _tutorial->reset();
     const unsigned which = JournalUtil::nextOfThree("journal-getready");
@@ -547,13 +795,18 @@ void JournalPages::micStop(bool user)
         stopLines();
         _recorder->stopPlayback();
     }
+    const bool couldPlay = _mic->play().enabled();
     resetMic();
+    if (!couldPlay && _mic->play().enabled()) {
+        setupTimeout();  // The record hint has done its work.
+    }
     auto music = _data->audio_musica_activity();
     if (_musicFading || !music->playing()) {
         music->stop();
         music->play(-1, false, kMusicFade);
     }
     _musicFading = false;
+    restartHints();
     shared::skipNextFrame();
 }
 
@@ -562,6 +815,7 @@ void JournalPages::micPlay()
     if (!_recorder || !_recorder->exists()) {
         return;
     }
+    stopHints();
     _tutorial->reset();
     _recorder->play(kPlayVolume);
     _mic->reset(_micAllowed, true, false);

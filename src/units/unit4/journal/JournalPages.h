@@ -28,9 +28,10 @@ namespace units::unit4::journal {
 /// first. A swipe or a tap on a sheet's corner turns to the next sheet (older pages) or back,
 /// and after the oldest page come the newest again. On a page the child records up to 30 s about
 /// the feeling (a get-ready line and 3-2-1 first, Bommi listening and clapping after), plays it
-/// back, or opens the page editor with the tools button. Without a microphone the book still
-/// pages and plays what was kept. Made by the index or the editor with the journal's content,
-/// which it hands back.
+/// back, or opens the page editor with the tools button. The first time in a run that the book
+/// opens on a page a tutorial shows the tools, the microphone, the name and the way back; idle
+/// hints guide the child afterwards. Without a microphone the book still pages and plays what
+/// was kept. Made by the index or the editor with the journal's content, which it hands back.
 class JournalPages : public units::unit4::KidoraScene,
                      public velbric::ui::ActionListener,
                      public velbric::assets::SequenceListener {
@@ -57,6 +58,9 @@ public:
     void onActivated() override;
     void onDeactivated() override;
 
+    /// How many full tutorials the book has shown in this run.
+    [[nodiscard]] static unsigned tutorials();
+
     void micRecord();
     /// `user`: the stop button (or the 30 s), which keeps the recording; otherwise it is dropped.
     void micStop(bool user);
@@ -75,6 +79,9 @@ public:
     [[nodiscard]] double recordTime() const { return _recorder ? _recorder->recordTime() : -1; }
     [[nodiscard]] bool micAllowed() const noexcept { return _micAllowed; }
     [[nodiscard]] const base::Ref<JournalExtendedData>& data() const noexcept { return _data; }
+    [[nodiscard]] bool guiding() const;
+    [[nodiscard]] bool hinting() const;
+    [[nodiscard]] common::CommonLayout& commonLayout() const { return *_commonLayout; }
 
 protected:
     void onAddedToStage() override;
@@ -83,7 +90,8 @@ protected:
 
 private:
     void arrangeBook();
-    void changePage(int direction);
+    /// `demo`: a hint's turn, which activates no sheet and gives no touches back.
+    void changePage(int direction, bool demo = false);
     void drawWipe(double p);
     void endTurn();
     /// The borders back in place and the sheet on top whole; `hideBelow` hides the one beneath.
@@ -93,6 +101,23 @@ private:
     void resetMic();
     void startRecording();
     void setFriend(std::int32_t state, std::int32_t loops = 0);
+    void playTutorial(bool fromHelp);
+    /// Empties both timelines and lays out the first cycle of idle hints.
+    void setupTimeout();
+    void layCycle(bool later);
+    void startHints();
+    void stopHints();
+    /// The current cycle of hints from its start.
+    void restartHints();
+    /// A page's hint takes the help and skip buttons and keeps the child's touches off the book.
+    void hintBegin(common::Script& s);
+    void hintEnd(common::Script& s);
+    /// The turn to the next sheet and back with `line`; the book takes no touches meanwhile.
+    void demoSwipe(common::Script& s, const base::Ref<velbric::assets::Audio>& line);
+    void coverHelp(common::Script& s);
+    /// The hand on record, stop and play while the two lines say what they do.
+    void micHint(common::Script& s);
+    void afterTouch();
     [[nodiscard]] bool countingDown() const;
     [[nodiscard]] JournalPage* below(int direction) const;
 
@@ -112,6 +137,9 @@ private:
     base::Ref<velbric::ui::AnimationNode> _hand;
     base::Ref<common::CommonLayout> _commonLayout;
     base::Ref<common::Script> _tutorial;
+    base::Ref<common::Script> _timeout;
+    int _completed = 0;
+    bool _demo = false;
     JournalPage* _pageUp = nullptr;
     JournalPage* _pageDown = nullptr;
     int _direction = 0;

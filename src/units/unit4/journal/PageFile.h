@@ -7,16 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "units/shared/PackedPixels.h"
 #include "units/shared/storymaker/StoryFile.h"
 
 namespace units::unit4::journal {
 
-/// The child's snapshot on a page: `width` x `height` pixels, 0xAARRGGBB, rows from the top.
-struct PhotoRecord {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-};
+/// The child's snapshot on a page, packed as our other stored pictures are.
+using PhotoRecord = shared::PackedPixels;
 
 /// Everything a journal page holds but its voice, as plain data.
 struct PageRecord {

@@ -10,7 +10,7 @@
 #include "units/shared/game/RunRecord.h"
 #include "units/unit4/journal/Journal.h"
 #include "units/unit4/journal/JournalUtil.h"
-#include "units/unit4/journal/Trigger.h"
+#include "units/unit4/journal/Scenario.h"
 #include "velbric/animator/Keyframe.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/VideoEvent.h"
@@ -522,7 +522,7 @@ void Photobooth::keep()
     shared::stopMedia(media::kVoices);
     cancelNameAgain();
     _feeling->page().setPhoto(_snapshot);
-    leaveFor(base::make<Trigger>(_data, *_feeling, true));
+    leaveFor(Scenario::editor(_data, *_feeling, true));
 }
 
 // Mippo and his name.

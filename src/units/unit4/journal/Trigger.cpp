@@ -32,13 +32,6 @@ namespace media = shared::media;
 
 namespace {
 
-/// The three boxes, down the right of the page.
-constexpr std::array<Point, Trigger::kBoxes> kBoxPlaces{Point{830, 115}, Point{830, 285}, Point{830, 455}};
-constexpr float kBoxScale = 0.9F;
-/// The dock's four stickers, beside the baby bird.
-constexpr std::array<float, Trigger::kDockStickers> kDockX{250, 430, 610, 790};
-constexpr float kDockY = 673;
-constexpr float kDockScale = 0.8F;
 constexpr float kToolScale = 1.15F;  // the tool in use stands larger
 constexpr double kHandGlide = 0.8;
 constexpr double kAppear = 0.3;

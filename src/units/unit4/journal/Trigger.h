@@ -38,6 +38,14 @@ public:
     static constexpr int kDockStickers = 4;
     /// How near a box's centre a sticker must be let go to stay there, units.
     static constexpr float kDropReach = 95;
+    /// The three boxes, down the right of the page, and their scale.
+    static constexpr std::array<velbric::display::Point, kBoxes> kBoxPlaces{
+        velbric::display::Point{830, 115}, velbric::display::Point{830, 285}, velbric::display::Point{830, 455}};
+    static constexpr float kBoxScale = 0.9F;
+    /// The dock's four stickers, beside the baby bird.
+    static constexpr std::array<float, kDockStickers> kDockX{250, 430, 610, 790};
+    static constexpr float kDockY = 673;
+    static constexpr float kDockScale = 0.8F;
 
     /// An empty copy, as the node classes make one; never shown.
     Trigger();
