@@ -29,6 +29,8 @@ public:
     GameOverScene(base::Ref<BoardGame> root, std::vector<Player> ranking);
 
     [[nodiscard]] const PodiumChoice& choice() const { return _choice; }
+    /// The players as the board ranked them, most trophies first.
+    [[nodiscard]] const std::vector<Player>& ranking() const { return _ranking; }
 
 protected:
     void onAddedToStage() override;

@@ -10,6 +10,8 @@ class Game : public shared::boardgame::BoardGame {
     VELBRIC_NODE(Game, "units.unit1.game::Game")
 public:
     Game();
+    /// The same game on another row of unit 1 (a row that draws its tiles from fixed numbers).
+    explicit Game(const shared::boardgame::BoardRow& row) : BoardGame(row) {}
 };
 
 }  // namespace units::unit1::game
