@@ -35,8 +35,9 @@ public:
 
     enum class Blend : std::uint8_t { Paint, Erase };
 
-    /// A transparent canvas of `width` x `height` units (at least 1 x 1).
-    explicit StampCanvas(int width = 1, int height = 1);
+    /// A transparent canvas of `width` x `height` units (at least 1 x 1). With `keepCoverage`, every
+    /// stamp also goes into a copy in memory of how much paint covers each unit (see `coverage`).
+    explicit StampCanvas(int width = 1, int height = 1, bool keepCoverage = false);
 
     [[nodiscard]] int canvasWidth() const { return _width; }
     [[nodiscard]] int canvasHeight() const { return _height; }
@@ -57,6 +58,12 @@ public:
     void clear();
     /// Stamps laid since the canvas was made or cleared (painted or still waiting for a painter).
     [[nodiscard]] std::size_t stamps() const { return _stamps; }
+    /// How much paint covers each unit, 0 (none) to 255, row by row from the top left, as the
+    /// stamps laid it: a reader of the painting that needs no painter and reads nothing back.
+    /// Empty unless the canvas keeps it.
+    [[nodiscard]] const std::vector<std::uint8_t>& coverage() const noexcept { return _coverage; }
+    /// Some unit of the canvas holds paint.
+    [[nodiscard]] bool covered() const;
 
 protected:
     void render() override;
@@ -71,6 +78,7 @@ private:
     };
     bool ensureTexture();
     void paintPending();
+    void cover(velbric::display::Point at);
 
     int _width;
     int _height;
@@ -80,6 +88,7 @@ private:
     std::optional<velbric::display::Point> _last;
     std::size_t _stamps = 0;
     std::vector<Stamp> _pending;
+    std::vector<std::uint8_t> _coverage;
     bool _cleared = false;
     base::Ref<render::Container> _layer;
     base::Ref<render::Image> _image;

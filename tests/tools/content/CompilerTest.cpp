@@ -963,6 +963,45 @@ layouts:
     EXPECT_NE(compileError().find("expected a registered class as package::Class"), std::string::npos);
 }
 
+TEST_F(Compile, AClassOnItsGroupsLayoutStandsOnTheGeneratedClassWhichTheLayoutsHoldItAs)
+{
+    write("board/board.yaml", R"(scene: tests.board::BoardData
+register: [tests.board::Board]
+layouts:
+  page:
+    group: page
+    children:
+      - group: board
+        class: "tests.board::Board"
+        layout_base: true
+        children: [{group: paper}, {button: pen, size: [10, 10]}]
+)");
+    compile(true);
+    auto read = [&](const char* name) {
+        std::ifstream in(_generated / "tests/board" / name);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string layouts = read("BoardDataLayouts.h");
+    for (auto* expected : {
+             "class layout_S_page_S_board : public velbric::core::NodeGroup {",  // the base, with its children
+             "const base::Ref<Button>& pen() const", "const base::Ref<layout_S_page_S_board_S_paper>& paper() const",
+             "const base::Ref<layout_S_page_S_board>& board() const",  // the page holds the class as its base
+         }) {
+        EXPECT_NE(layouts.find(expected), std::string::npos) << expected;
+    }
+    // The class includes the layouts, so the layouts never include it; the file names the class,
+    // so the base is never made by name.
+    EXPECT_EQ(layouts.find("tests/board/Board.h"), std::string::npos);
+    EXPECT_EQ(layouts.find("NodeClass::add<layout_S_page_S_board>"), std::string::npos);
+    EXPECT_NE(layouts.find("NodeClass::add<layout_S_page_S_board_S_paper>"), std::string::npos);
+    const std::string bindings = read("BoardData.h");
+    EXPECT_EQ(bindings.find("registerLinkage<boarddata_layouts::layout_S_page_S_board>"), std::string::npos);
+    EXPECT_NE(bindings.find("registerLinkage<boarddata_layouts::layout_S_page_S_board_S_paper>"), std::string::npos);
+
+    write("board/board.yaml", "scene: tests.board::BoardData\nlayouts:\n  page: {group: page, layout_base: true}\n");
+    EXPECT_NE(compileError().find("layout_base needs the class"), std::string::npos);
+}
+
 /// A voice renderer that counts its renders, slowly enough that scenes asking for the same line
 /// ask while it renders.
 class CountingVoice : public FakeVoice {

@@ -38,7 +38,7 @@ TEST_F(ShapesNotebookDataTest, TheFileHoldsEveryTableAtThePositionsOfItsBindings
     EXPECT_EQ(data->_atlases.size(), 1u);
     EXPECT_EQ(data->_animations.size(), 62u);
     EXPECT_EQ(data->_fonts.size(), 0u);
-    EXPECT_EQ(data->_audios.size(), 80u);
+    EXPECT_EQ(data->_audios.size(), 86u);
     EXPECT_EQ(data->_files.size(), 2u);
     EXPECT_EQ(data->_layouts.size(), 2u);
     EXPECT_EQ(data->_tags[0], "btn_celo");
@@ -66,6 +66,8 @@ TEST_F(ShapesNotebookDataTest, TheFileHoldsEveryTableAtThePositionsOfItsBindings
                  At{JournalData::AUDIO_VO_NB5_WANTCONES, 48, "vo_nb5_wantcones"},
                  At{JournalData::AUDIO_VO_NB7_THISISTHEPAGEFORSPHERE, 66, "vo_nb7_thisisthepageforsphere"},
                  At{JournalData::AUDIO_VO_NB9_TAPFORHELP, 79, "vo_nb9_tapforhelp"},
+                 At{JournalData::AUDIO_VO_NB9_WHAT_CONE, 80, "vo_nb9_what_cone"},
+                 At{JournalData::AUDIO_VO_NB9_WHAT_SPHERE, 85, "vo_nb9_what_sphere"},
              });
     expectAt(data->_layouts, std::array{At{JournalData::LAYOUT_INTRO, 1, "intro"}});
     data->dispose();

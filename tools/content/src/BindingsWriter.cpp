@@ -62,6 +62,12 @@ void writeAliases(std::ostringstream& o, const EngineClass (&classes)[N], const 
     }
 }
 
+/// Whether a group is an application class that derives from its own generated layout class.
+bool derivesLayout(const NodeSpec& n)
+{
+    return n.kind == NodeSpec::Kind::Group && n.typed && n.layoutBase;
+}
+
 std::string nodeType(const Scene& scene, const NodeSpec& n, const std::string& path)
 {
     if (!n.appClass.empty()) {
@@ -99,6 +105,13 @@ std::string nodeType(const Scene& scene, const NodeSpec& n, const std::string& p
     return kNode;
 }
 
+/// The type of a group's child as its layout class holds it: a class that derives from its own
+/// layout class is held as that base, so the layouts never need the application's header.
+std::string childType(const Scene& scene, const NodeSpec& n, const std::string& path)
+{
+    return derivesLayout(n) ? BindingsWriter::cppName(path) : nodeType(scene, n, path);
+}
+
 std::string headerOf(const std::string& cppType)
 {
     std::string h = cppType;
@@ -120,6 +133,7 @@ bool sourceHas(const Scene& scene, const std::string& header)
 struct GroupClass {
     std::string stored;  // layout$main$screens
     const NodeSpec* node;
+    bool registered = true;  // false: only the base of the application class the file names
 };
 
 void collectGroups(const NodeSpec& n, const std::string& path, std::vector<GroupClass>& out)
@@ -130,9 +144,10 @@ void collectGroups(const NodeSpec& n, const std::string& path, std::vector<Group
     for (auto& c : n.children) {
         collectGroups(c, path + "$" + c.id, out);  // children first: each class is complete when used
     }
-    // A group of an application class is that class; the groups below it still get theirs.
-    if (n.appClass.empty()) {
-        out.push_back({path, &n});
+    // A group of an application class is that class; the groups below it still get theirs. With
+    // `layout_base` it gets its own too, which the application class derives from.
+    if (n.appClass.empty() || derivesLayout(n)) {
+        out.push_back({path, &n, n.appClass.empty()});
     }
 }
 
@@ -225,14 +240,15 @@ std::string BindingsWriter::layoutsHeader(const Scene& scene)
     std::set<std::string> typedClasses;  // application classes that the layout classes name as types
     for (auto& g : groups) {
         for (auto* c : boundChildren(*g.node)) {
-            if (!c->appClass.empty()) {
+            if (!c->appClass.empty() && !derivesLayout(*c)) {
                 typedClasses.insert(c->appClass);
             }
         }
     }
     std::set<std::string> namedClasses;  // the others are only stored by name
+    // A class that derives from a layout class here includes this header, not the other way round.
     std::function<void(const NodeSpec&)> walk = [&](const NodeSpec& n) {
-        if (!n.appClass.empty()) {
+        if (!n.appClass.empty() && !derivesLayout(n)) {
             if (typedClasses.contains(n.appClass)) {
                 includes.insert(headerOf(cppQualified(n.appClass)));
             } else {
@@ -292,7 +308,7 @@ std::string BindingsWriter::layoutsHeader(const Scene& scene)
             o << "\n";
         }
         for (auto* c : bound) {
-            auto t = nodeType(scene, *c, g.stored + "$" + c->id);
+            auto t = childType(scene, *c, g.stored + "$" + c->id);
             o << "    [[nodiscard]] const base::Ref<" << t << ">& " << c->id << "() const { return _" << c->id
               << "; }\n";
         }
@@ -303,7 +319,7 @@ std::string BindingsWriter::layoutsHeader(const Scene& scene)
             o << "        auto& self = static_cast<" << name << "&>(copy);\n";
         }
         for (auto* c : bound) {
-            auto t = nodeType(scene, *c, g.stored + "$" + c->id);
+            auto t = childType(scene, *c, g.stored + "$" + c->id);
             o << "        self._" << c->id << " = bindChild<" << t << ">(self, \"" << c->id << "\", kClassName);\n";
         }
         o << "    }\n\n"
@@ -317,7 +333,7 @@ std::string BindingsWriter::layoutsHeader(const Scene& scene)
         if (!bound.empty()) {
             o << "\nprivate:\n";
             for (auto* c : bound) {
-                o << "    base::Ref<" << nodeType(scene, *c, g.stored + "$" + c->id) << "> _" << c->id << ";\n";
+                o << "    base::Ref<" << childType(scene, *c, g.stored + "$" + c->id) << "> _" << c->id << ";\n";
             }
         }
         o << "};\n\n";
@@ -325,7 +341,9 @@ std::string BindingsWriter::layoutsHeader(const Scene& scene)
     o << "/// Makes every layout class known by its qualified name, for the scene reader.\n"
       << "inline void registerClasses()\n{\n";
     for (auto& g : groups) {
-        o << "    velbric::core::NodeClass::add<" << cppName(g.stored) << ">();\n";
+        if (g.registered) {
+            o << "    velbric::core::NodeClass::add<" << cppName(g.stored) << ">();\n";
+        }
     }
     o << "}\n\n"
       << "/// The classes are known from the start of the program, before any scene file is read.\n"
@@ -445,7 +463,9 @@ std::string BindingsWriter::header(const Scene& scene)
       << "::registerClasses(), registerNodeClasses(), SCENE_FILE), std::move(locale), load, CLASS_NAME)\n"
       << "    {\n";
     for (auto& g : groups) {
-        o << "        registerLinkage<" << layoutsNs << "::" << cppName(g.stored) << ">();\n";
+        if (g.registered) {
+            o << "        registerLinkage<" << layoutsNs << "::" << cppName(g.stored) << ">();\n";
+        }
     }
     for (auto& r : scene.registers) {
         if (scene.registerBases.contains(r) || sourceHas(scene, headerOf(cppQualified(r)))) {

@@ -159,6 +159,8 @@ struct NodeSpec {
     // Group
     std::vector<NodeSpec> children;
     bool typed = true;  // a group of a typed tree gets a generated class
+    // A group of an application class that still gets its generated class, as that class's base
+    bool layoutBase = false;
 };
 
 struct TreeEntry : Entry {

@@ -185,6 +185,8 @@ NodeSpec NodeReader::node(const YAML::Node& n, const SourceContext& c, const std
             }
         } else if (s.kind == NodeSpec::Kind::Group && key == "typed") {
             s.typed = c.flag(v);
+        } else if (s.kind == NodeSpec::Kind::Group && key == "layout_base") {
+            s.layoutBase = c.flag(v);
         } else {
             c.fail(kv.first, "unknown key '" + key + "' for this node");
         }
@@ -200,6 +202,9 @@ NodeSpec NodeReader::node(const YAML::Node& n, const SourceContext& c, const std
     }
     if (s.kind == NodeSpec::Kind::Reference && s.show.empty()) {
         c.fail(n, "a ref node needs to: the reference it stands for");
+    }
+    if (s.layoutBase && s.appClass.empty()) {
+        c.fail(n, "layout_base needs the class that derives from the group's layout");
     }
     auto want = [&](const char* kind, const std::string& id) {
         if (!id.empty()) {
