@@ -32,8 +32,31 @@ protected:
         run("open 6");
         ASSERT_TRUE(waitFor([] { return current() != nullptr && current()->touchable(); }, 20));
         dynamic_cast<units::shared::UnitScene&>(*current()).leaveFor(base::make<Journal>());
-        ASSERT_TRUE(waitFor([] { return notebook() != nullptr && notebook()->book() != nullptr; }, 10));
+        ASSERT_TRUE(waitFor(
+            [] { return notebook() != nullptr && (notebook()->book() != nullptr || notebook()->intro() != nullptr); },
+            10));
         heard();
+    }
+    /// A first visit: the introduction, skipped at once.
+    void skipIntro()
+    {
+        ASSERT_NE(nb().intro(), nullptr);
+        ASSERT_TRUE(waitFor([] { return nb().touchable() && nb().intro()->pasosIntro() >= 1; }, 5))
+            << "the first line plays";
+        run("wait 1");
+        run("tap @common_skip");
+        ASSERT_TRUE(onIndex(25));
+    }
+    /// A finger's stroke across the drawing board.
+    void scribble(float x1, float y1, float x2, float y2)
+    {
+        run("down 1 " + std::to_string(x1) + " " + std::to_string(y1));
+        for (int step = 1; step <= 10; ++step) {
+            const float t = static_cast<float>(step) / 10;
+            run("move 1 " + std::to_string(x1 + (x2 - x1) * t) + " " + std::to_string(y1 + (y2 - y1) * t));
+            run("wait 0.03");
+        }
+        run("up 1");
     }
     static Journal* notebook() { return dynamic_cast<Journal*>(current()); }
     static Journal& nb() { return *notebook(); }
@@ -65,7 +88,14 @@ TEST_F(SensesNotebookPlay, TheTreeOpensItsPageTheChildFillsItAndTheBookmarkStore
 {
     startOn();
     enter();
-    // The first visit shows how to choose, then the index is the child's.
+    // The first visit opens with the introduction; a skip during the book's fade-in stops only the
+    // introduction, so the book still comes, takes touches and shows how to choose.
+    ASSERT_NE(nb().intro(), nullptr);
+    ASSERT_TRUE(waitFor([] { return nb().book() != nullptr; }, 30)) << "the introduction's last step";
+    EXPECT_TRUE(has(heard(), "vo_nb1_thisisthepage"));
+    run("tap @common_skip");
+    ASSERT_TRUE(waitFor([] { return nb().book()->alpha() == 1 && nb().book()->touchable(); }, 3));
+    EXPECT_TRUE(nb().commonLayout()->home()->visible());
     EXPECT_EQ(nb().data().feelings().size(), 17U);
     EXPECT_EQ(nb().unsaved().size(), 17U);
     ASSERT_TRUE(onIndex(25));
@@ -106,6 +136,10 @@ TEST_F(SensesNotebookPlay, TheTreeOpensItsPageTheChildFillsItAndTheBookmarkStore
     ASSERT_TRUE(waitFor([] { return nb().photo()->busy(); }, 2));
     ASSERT_TRUE(waitFor([] { return !nb().photo()->busy(); }, 10));
     EXPECT_TRUE(nb().photo()->getComplete());
+    // A drawing.
+    scribble(600, 150, 850, 400);
+    scribble(850, 150, 600, 400);
+    EXPECT_TRUE(nb().drawing()->getComplete());
     // A recording of three seconds, stopped by the child.
     ASSERT_TRUE(waitFor([] { return nb().recording()->mic()->enabled(); }, 5)) << "the microphone answers";
     tapNode(*nb().recording()->mic());
@@ -130,12 +164,13 @@ TEST_F(SensesNotebookPlay, TheTreeOpensItsPageTheChildFillsItAndTheBookmarkStore
     units::shared::RunMemory::resetAll();
     startOn();
     enter();
-    ASSERT_TRUE(onIndex(25));
+    skipIntro();
     EXPECT_EQ(nb().unsaved().size(), 16U);
     tapNode(*nb().book()->page0()->grupo_2()->buttons()->btn_pic_tree());
     ASSERT_TRUE(pageOpened());
     EXPECT_TRUE(nb().photo()->getComplete());
     EXPECT_TRUE(nb().recording()->getComplete());
+    EXPECT_TRUE(nb().drawing()->getComplete());
     EXPECT_FALSE(has(heard(), "vo_nb7_thisisthepagefor"));
     EXPECT_EQ(nb().rung(), 2) << "a complete page waits for the bookmark hint";
 }
@@ -144,7 +179,7 @@ TEST_F(SensesNotebookPlay, LeavingDuringARecordingKeepsItAndAnUntouchedPageIsNot
 {
     startOn();
     enter();
-    ASSERT_TRUE(onIndex(25));
+    skipIntro();
     // Opened and closed untouched: nothing is stored and no return line plays.
     tapNode(*nb().book()->page1()->grupo_5()->buttons()->button_pillow());
     ASSERT_TRUE(pageOpened());
@@ -176,7 +211,7 @@ TEST_F(SensesNotebookPlay, WithoutCameraOrMicrophoneThePhotoStillTakesAndTheMicr
 {
     startOn({.seed = 4, .camera = false, .microphone = false});
     enter();
-    ASSERT_TRUE(onIndex(25));
+    skipIntro();
     tapNode(*nb().book()->page1()->grupo_4()->buttons()->btn_pic_lemon());
     ASSERT_TRUE(pageOpened());
     run("tap @common_skip");

@@ -88,8 +88,14 @@ void Journal::onLoadComplete()
     commonKit().loadResources();
     _commonLayout = commonData().layout_all();
     _commonLayout->setMode(Mode::MODE_SKIP);
-    // The introduction is the first visit's; until it stands the book shows at once.
-    endIntro(0);
+    if (!runFlags().firstShowBook) {
+        _intro = _data->layout_intro();
+        addNode(_intro);
+        _introRunning = true;
+        _intro->iniciaAnimacion();
+    } else {
+        endIntro(0);
+    }
     auto music = _data->audio_music_notebook();
     music->setVolume(kMusicVolume);
     music->play(-1);
@@ -124,6 +130,10 @@ void Journal::endIntro(int delay)
     _book = _data->layout_book();
     _photo = base::cast<shared::notebook::TakePhoto>(_book->page2()->getNodeById("grupo_2"));
     _audio = base::cast<shared::notebook::TakeAudio>(_book->page3()->getNodeById("grupo_3"));
+    _draw = base::cast<TakeDraw>(_book->page3()->getNodeById("grupo_4"));
+    if (_draw) {
+        _draw->setup(*this, *_data);
+    }
     if (_audio) {
         _audio->setup(*this, {.getReady = _data->audio_vo_nb8_record_getready(),
                               .countdown = _data->audio_vo_nb8_321_countdown(),
@@ -336,6 +346,10 @@ void Journal::loadSenses()
         _audio->setSense(&sense);
         _audio->iniciaSeccion();
     }
+    if (_draw) {
+        _draw->setSense(&sense);
+        _draw->iniciaSeccion();
+    }
     _tiempoCarga->reset()
         .wait(kBeforeTurn)
         .call([this] { showPageFlip(true); })
@@ -499,6 +513,9 @@ std::vector<int> Journal::checkSenses() const
     }
     if (_audio && !_audio->getComplete()) {
         incomplete.push_back(1);
+    }
+    if (_draw && !_draw->getComplete()) {
+        incomplete.push_back(2);
     }
     return incomplete;
 }
@@ -808,7 +825,11 @@ void Journal::savePages()
     if (_audio && _audio->statusAudio()) {
         _audio->recordAudio();
     }
-    const bool used = (_photo && _photo->used()) || (_audio && _audio->used());
+    if (_draw) {
+        _draw->save();
+    }
+    // A page opened and closed untouched is not stored again.
+    const bool used = (_photo && _photo->used()) || (_audio && _audio->used()) || (_draw && _draw->used());
     if (used) {
         _senseSelection->page().save();
     }
@@ -818,8 +839,14 @@ void Journal::savePages()
     if (_audio) {
         _audio->setSense(nullptr);
     }
+    if (_draw) {
+        _draw->setSense(nullptr);
+    }
     if (NodeGroup* group = topicGroup()) {
         group->setVisible(false);
+    }
+    if (_draw) {
+        _draw->resetDraw();
     }
     _senseSelection->page().dispose();
 }
@@ -921,6 +948,8 @@ void Journal::goHome()
 void Journal::skip()
 {
     if (_introRunning) {
+        // Only the introduction's own fades stop: the book's fade-in goes on and hands over.
+        _intro->paraAnimacion();
         _commonLayout->setTouchable(false);
         return;
     }
@@ -997,8 +1026,8 @@ void Journal::blockPhoto(bool touchable)
     if (_photo) {
         _photo->setTouchable(touchable);
     }
-    if (auto draw = _book->page3()->getNodeById("grupo_4")) {
-        draw->setTouchable(touchable);
+    if (_draw) {
+        _draw->setTouchable(touchable);
     }
 }
 
@@ -1064,8 +1093,8 @@ void Journal::sectionBusy(Section section, bool busy)
         if (_audio) {
             _audio->setTouchable(!busy);
         }
-        if (auto draw = _book->page3()->getNodeById("grupo_4")) {
-            draw->setTouchable(!busy);
+        if (_draw) {
+            _draw->setTouchable(!busy);
         }
     }
     if (!busy) {

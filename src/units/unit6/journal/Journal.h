@@ -6,13 +6,16 @@
 
 #include "base/Ref.h"
 #include "units/shared/notebook/LineEnds.h"
+#include "units/shared/notebook/NotebookIntro.h"
 #include "units/shared/notebook/PageTurn.h"
 #include "units/shared/notebook/SectionHost.h"
 #include "units/shared/notebook/TakeAudio.h"
 #include "units/shared/notebook/TakePhoto.h"
 #include "units/unit6/KidoraScene.h"
 #include "units/unit6/common/Kit.h"
+#include "units/unit6/journal/Intro.h"
 #include "units/unit6/journal/JournalExtendedData.h"
+#include "units/unit6/journal/TakeDraw.h"
 #include "velbric/ui/ActionListener.h"
 
 namespace units::unit6::journal {
@@ -25,7 +28,8 @@ namespace units::unit6::journal {
 /// sections; ladders of spoken hints guide a child who waits, on the index and on a page.
 class Journal : public units::unit6::KidoraScene,
                 public velbric::ui::ActionListener,
-                public shared::notebook::SectionHost {
+                public shared::notebook::SectionHost,
+                public shared::notebook::IntroHost {
     VELBRIC_NODE(Journal, "units.unit6.journal::Journal")
 public:
     using Book = journaldata_layouts::layout_S_book;
@@ -57,7 +61,7 @@ public:
     void onTouchEvent(velbric::core::TouchEvent& event) override;
 
     /// Builds the book and fades it in after `delay` seconds; once a visit.
-    void endIntro(int delay);
+    void endIntro(int delay) override;
 
     // What the sections ask.
     void sectionPressed(Section section) override;
@@ -71,6 +75,9 @@ public:
     [[nodiscard]] Book* book() const { return _book.get(); }
     [[nodiscard]] shared::notebook::TakePhoto* photo() const { return _photo.get(); }
     [[nodiscard]] shared::notebook::TakeAudio* recording() const { return _audio.get(); }
+    [[nodiscard]] TakeDraw* drawing() const { return _draw.get(); }
+    /// The introduction while it runs (until the book's fade-in ends), else none.
+    [[nodiscard]] Intro* intro() const { return _introRunning ? _intro.get() : nullptr; }
     [[nodiscard]] bool indexShown() const noexcept { return _indice; }
     [[nodiscard]] bool turning() const noexcept { return _turn != nullptr; }
     [[nodiscard]] Sense* sense() const noexcept { return _senseSelection; }
@@ -150,6 +157,8 @@ private:
     base::Ref<Book> _book;
     base::Ref<shared::notebook::TakePhoto> _photo;
     base::Ref<shared::notebook::TakeAudio> _audio;
+    base::Ref<TakeDraw> _draw;
+    base::Ref<Intro> _intro;
     base::Ref<common::Script> _tutorialScript;
     base::Ref<common::Script> _secondTutorial;
     base::Ref<common::Script> _tiempoCarga;
