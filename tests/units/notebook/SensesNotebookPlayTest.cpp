@@ -29,12 +29,11 @@ protected:
     void startOn(app::drive::DriveOptions options = {.seed = 3}) { startProgram(options); }
     void enter()
     {
-        run("open 6");
-        ASSERT_TRUE(waitFor([] { return current() != nullptr && current()->touchable(); }, 20));
-        dynamic_cast<units::shared::UnitScene&>(*current()).leaveFor(base::make<Journal>());
+        // As the unit menu's song button opens it.
+        run("open 6 song");
         ASSERT_TRUE(waitFor(
             [] { return notebook() != nullptr && (notebook()->book() != nullptr || notebook()->intro() != nullptr); },
-            10));
+            20));
         heard();
     }
     /// A first visit: the introduction, skipped at once.
@@ -207,11 +206,12 @@ TEST_F(SensesNotebookPlay, LeavingDuringARecordingKeepsItAndAnUntouchedPageIsNot
     quiet.dispose();
 }
 
-TEST_F(SensesNotebookPlay, WithoutCameraOrMicrophoneThePhotoStillTakesAndTheMicrophoneStaysDimmed)
+TEST_F(SensesNotebookPlay, InSpanishWithoutCameraOrMicrophoneThePhotoStillTakesAndTheMicrophoneStaysDimmed)
 {
-    startOn({.seed = 4, .camera = false, .microphone = false});
+    startOn({.seed = 4, .language = "es", .camera = false, .microphone = false});
     enter();
     skipIntro();
+    shot("notebook6_index_es");
     tapNode(*nb().book()->page1()->grupo_4()->buttons()->btn_pic_lemon());
     ASSERT_TRUE(pageOpened());
     run("tap @common_skip");
@@ -220,6 +220,10 @@ TEST_F(SensesNotebookPlay, WithoutCameraOrMicrophoneThePhotoStillTakesAndTheMicr
     EXPECT_FALSE(nb().recording()->mic()->enabled());
     tapNode(*nb().photo()->camera());
     ASSERT_TRUE(waitFor([] { return nb().photo()->getComplete() && !nb().photo()->busy(); }, 10));
+    EXPECT_EQ(nb().book()->grupotxt()->txt_sense()->text(), "Ácido");
+    scribble(620, 200, 820, 220);
+    ASSERT_TRUE(onPage(10));
+    shot("notebook6_page_es");
     tapNode(*nb().book()->btn_celo());
     ASSERT_TRUE(onIndex(10)) << "no warning of a missing camera lies over the book";
     EXPECT_TRUE(fs::exists(pageFile("obj_sour")));
