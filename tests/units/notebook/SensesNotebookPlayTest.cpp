@@ -197,13 +197,32 @@ TEST_F(SensesNotebookPlay, LeavingDuringARecordingKeepsItAndAnUntouchedPageIsNot
     tapNode(*nb().recording()->mic());
     ASSERT_TRUE(waitFor([] { return nb().recording()->recorder()->recording(); }, 10));
     run("wait 2");
+    heard();
     tapNode(*nb().book()->btn_celo());
     ASSERT_TRUE(onIndex(10));
+    EXPECT_TRUE(has(heard(), "vo_nb11_return_1")) << "a page with only a recording is praised too";
     ASSERT_TRUE(fs::exists(pageFile("obj_quiet")));
     auto& quiet = nb().data().getFeeling("obj_quiet")->page();
     quiet.load();
     EXPECT_FALSE(quiet.recording().empty());
     quiet.dispose();
+
+    // Home in the middle of a recording: it is finished and stored before the notebook goes.
+    tapNode(*nb().book()->page1()->grupo_3()->buttons()->btn_alarm_clock());
+    ASSERT_TRUE(onPage(20));
+    tapNode(*nb().recording()->mic());
+    ASSERT_TRUE(waitFor([] { return nb().recording()->recorder()->recording(); }, 10));
+    run("wait 2");
+    tapNode(*nb().commonLayout()->home());
+    ASSERT_TRUE(waitFor([] { return notebook() == nullptr; }, 5));
+    ASSERT_TRUE(fs::exists(pageFile("obj_loud")));
+    {
+        auto data = base::make<units::unit6::journal::JournalExtendedData>();
+        auto& loud = data->getFeeling("obj_loud")->page();
+        loud.load();
+        EXPECT_FALSE(loud.recording().empty());
+        data->dispose();
+    }
 }
 
 TEST_F(SensesNotebookPlay, InSpanishWithoutCameraOrMicrophoneThePhotoStillTakesAndTheMicrophoneStaysDimmed)

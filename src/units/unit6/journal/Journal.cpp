@@ -505,6 +505,11 @@ void Journal::showBlinkIdle3()
 
 // The topic page's tutorials and ladder.
 
+std::size_t Journal::sectionCount() const
+{
+    return (_photo ? 1U : 0U) + (_audio ? 1U : 0U) + (_draw ? 1U : 0U);
+}
+
 std::vector<int> Journal::checkSenses() const
 {
     std::vector<int> incomplete;
@@ -782,7 +787,12 @@ void Journal::pressBookmark()
     _secondTutorial->stop(true);
     _statusIdle = 1;
     setSceneTouchable(false);
-    const bool made = checkSenses().size() < 2;
+    // A recording under way ends as the child leaves the page, and is kept with it.
+    if (_audio && _audio->statusAudio()) {
+        _audio->recordAudio();
+    }
+    // The return line praises a page with something on it.
+    const bool made = checkSenses().size() < sectionCount();
     showPageFlip(false);
     _animationChangeTxt->stop(true);
     _captionRunning = false;

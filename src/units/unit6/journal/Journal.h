@@ -147,6 +147,7 @@ private:
     void listen(const base::Ref<velbric::assets::Audio>& line);
     void lineEnded(const std::string& id);
     [[nodiscard]] std::vector<int> checkSenses() const;
+    [[nodiscard]] std::size_t sectionCount() const;
     [[nodiscard]] bool allComplete() const { return checkSenses().empty(); }
     [[nodiscard]] velbric::core::NodeGroup* topicGroup() const;
     [[nodiscard]] std::vector<velbric::ui::Button*> topicButtons() const;
