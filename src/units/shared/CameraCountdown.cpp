@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/Bitmap.h"
+#include "render/Texture.h"
 #include "units/shared/CountdownFrames.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/display/BitmapData.h"
@@ -145,6 +147,17 @@ base::Ref<velbric::display::BitmapData> CameraCountdown::blank(int width, int he
         }
     }
     return picture;
+}
+
+base::Ref<render::Texture> stillTexture(const velbric::display::BitmapData& still)
+{
+    render::Bitmap bitmap(still.width(), still.height());
+    for (int y = 0; y < still.height(); ++y) {
+        for (int x = 0; x < still.width(); ++x) {
+            bitmap.setPixel32(x, y, still.pixel(x, y));
+        }
+    }
+    return render::Texture::fromBitmap(bitmap);
 }
 
 }  // namespace units::shared

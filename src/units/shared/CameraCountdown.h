@@ -11,6 +11,9 @@ class Object;
 namespace velbric::core {
 class NodeGroup;
 }
+namespace render {
+class Texture;
+}
 namespace velbric::display {
 class BitmapData;
 }
@@ -73,5 +76,8 @@ private:
     base::Ref<velbric::ui::WebcamNode> _preview;
     base::Ref<velbric::ui::AnimationNode> _numbers;
 };
+
+/// A new texture of a still (or any picture of the native path), owned by the node that shows it.
+[[nodiscard]] base::Ref<render::Texture> stillTexture(const velbric::display::BitmapData& still);
 
 }  // namespace units::shared

@@ -148,12 +148,13 @@ TEST_F(SensesNotebookDataTest, TheBookHoldsEveryTopicItsStickersAndTheToolsWhere
 
     // Where the tutorial's hand points, and the pages at the origin.
     struct Place {
-        const base::Ref<velbric::ui::Button>& node;
+        base::Ref<velbric::ui::Button> node;
         float x, y;
     };
-    for (const Place& p : {Place{book->btn_celo(), 232, 60}, Place{book->page2()->grupo_2()->btn_camera(), 280, 595},
+    for (const Place& p : {Place{book->btn_celo(), 232, 60},
+                           Place{book->page2()->grupo_2()->byId<velbric::ui::Button>("btn_camera"), 280, 595},
                            Place{book->page3()->grupo_4()->btn_pencil(), 596, 515},
-                           Place{book->page3()->grupo_3()->btn_mic(), 591, 616}}) {
+                           Place{book->page3()->grupo_3()->byId<velbric::ui::Button>("btn_mic"), 591, 616}}) {
         ASSERT_TRUE(p.node);
         EXPECT_EQ(p.node->x(), p.x) << p.node->id();
         EXPECT_EQ(p.node->y(), p.y) << p.node->id();

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "render/Bitmap.h"
 #include "render/Texture.h"
+#include "units/shared/CameraCountdown.h"
 #include "units/shared/game/RunRecord.h"
 #include "velbric/core/Node.h"
 #include "velbric/display/BitmapData.h"
@@ -24,13 +24,7 @@ void JournalUtil::nodesVisibility(std::initializer_list<velbric::core::Node*> sh
 
 base::Ref<render::Texture> JournalUtil::photoTexture(const velbric::display::BitmapData& photo)
 {
-    render::Bitmap bitmap(photo.width(), photo.height());
-    for (int y = 0; y < photo.height(); ++y) {
-        for (int x = 0; x < photo.width(); ++x) {
-            bitmap.setPixel32(x, y, photo.pixel(x, y));
-        }
-    }
-    return render::Texture::fromBitmap(bitmap);
+    return shared::stillTexture(photo);
 }
 
 unsigned JournalUtil::nextOfThree(std::string_view name)
