@@ -243,6 +243,21 @@ TEST_F(IsoMapTest, OnlyObjectsOnScreenAreSortedAndMovingTheMapMeasuresThemAgain)
     EXPECT_EQ(unplaced->node().x(), 0);
 }
 
+TEST_F(IsoMapTest, TheSortReordersOnlyWhatIsOnScreenAndLeavesTheRestInItsPlaces)
+{
+    // Listed front first, with an off-screen object between the two on screen.
+    auto front = put("front", 4, 4);
+    auto far = put("far", 20, 80);
+    auto back = put("back", 3, 4);
+    map->update(1.0 / 60);
+    ASSERT_TRUE(front->screen() && back->screen() && !far->screen());
+    EXPECT_EQ(order(map->objects()), (std::vector<std::string>{"back", "far", "front"}));
+    EXPECT_LT(map->objectsLayer().getNodeIndex(back->node()), map->objectsLayer().getNodeIndex(front->node()));
+    // Frame after frame the same.
+    map->update(1.0 / 60);
+    EXPECT_EQ(order(map->objects()), (std::vector<std::string>{"back", "far", "front"}));
+}
+
 TEST_F(IsoMapTest, TouchesReachTheObjectThenTheMapOrFallOnACell)
 {
     auto piece = put("piece", 2, 2);  // Box from (-20, 58) to (20, 98) in the map.

@@ -233,6 +233,24 @@ TEST_F(TownPlayTest, TheWelcomeSlidesTheTownAndDragsKeepToTheDiagonalBetweenItsE
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 
+// The town's pictures come from two atlases (the furniture, and all that moves), so that its
+// depth-sorted objects draw in a few batches wherever the camera stands: every batch is a draw
+// call, and a town whose agents each brought an atlas of their own drew twice as many.
+TEST_F(TownPlayTest, TheTownDrawsInAFewBatchesAlongItsWholeLength)
+{
+    openFromMenu();
+    ASSERT_TRUE(waitFor([] { return welcomed(); }, 15));
+    int most = 0;
+    for (int x = 0; x <= 3072; x += 128) {
+        map().setPosition(static_cast<float>(x), std::trunc(-static_cast<float>(x) / 2));
+        run("wait 0.05");
+        const auto stats = run("stats");
+        most = std::max(most, stats["draw_calls"].get<int>());
+        std::cout << "town at x " << x << ": " << stats["draw_calls"] << " draw calls\n";
+    }
+    EXPECT_LE(most, 6);
+}
+
 TEST_F(TownPlayTest, AnIdleChildGetsTheSwipeHintsAndTheTapGhosts)
 {
     openFromMenu();

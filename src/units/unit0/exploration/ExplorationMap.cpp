@@ -297,9 +297,12 @@ void ExplorationMap::placeAnimatics()
 void ExplorationMap::update(double elapsed)
 {
     stepTimers(elapsed);
-    for (const auto& each : std::vector<Ref<Animatic>>(_animatics)) {
+    // Over a copy kept between frames, so that a steady frame allocates nothing for it.
+    _advancing.assign(_animatics.begin(), _animatics.end());
+    for (const auto& each : _advancing) {
         each->advance(elapsed);
     }
+    _advancing.clear();
     if (auto* running = _animatic.peek()) {
         Ref<Animatic> keep(running);
         running->update(elapsed);

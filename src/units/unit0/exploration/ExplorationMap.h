@@ -128,6 +128,7 @@ private:
     base::Ref<ExplorationData> _data;
     base::Weak<Animatic> _animatic;
     std::vector<base::Ref<Animatic>> _animatics;
+    std::vector<base::Ref<Animatic>> _advancing;  ///< This frame's cut-scenes, kept while they advance.
     shared::game::Delays _delays{*this};
 
     // The camera: what it follows (an object, or a point in cells), and its glide.

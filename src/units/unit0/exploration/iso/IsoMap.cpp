@@ -79,6 +79,7 @@ IsoMap::IsoMap()
     addNode(_objectsLayer);
     _background->setTouchListener(this);
     _updating.reserve(256);
+    _onScreen.reserve(256);
 }
 
 void IsoMap::onDispose()
@@ -270,29 +271,43 @@ void IsoMap::sortFloor()
 
 void IsoMap::sortObjects()
 {
-    for (const auto& a : _objects) {
-        a->_isoVisited = !a->_screen;
-        if (!a->_screen) {
-            continue;
+    // Only what is on screen takes part: its behind relations, its numbering and the places in the
+    // list that it holds, which it shares out again in depth order. Off-screen objects keep their
+    // places, so the work follows what the camera shows, not the size of the town.
+    _onScreen.clear();
+    for (const auto& o : _objects) {
+        o->_isoVisited = !o->_screen;
+        if (o->_screen) {
+            _onScreen.push_back(o);
         }
-        for (const auto& b : _objects) {
-            if (b.get() == a.get() || !b->_screen) {
-                continue;
-            }
-            if (a->_behind.size() < kBehindCapacity && behind(*a, *b)) {
+    }
+    for (const auto& a : _onScreen) {
+        for (const auto& b : _onScreen) {
+            if (b.get() != a.get() && a->_behind.size() < kBehindCapacity && behind(*a, *b)) {
                 a->_behind.push_back(b.get());
             }
         }
     }
     _sortDepth = 0;
-    for (const auto& o : _objects) {
+    for (const auto& o : _onScreen) {
         if (!o->_isoVisited) {
             visit(*o);
         }
     }
-    std::sort(_objects.begin(), _objects.end(), [](const Ref<IsoObject>& a, const Ref<IsoObject>& b) {
-        return std::tie(a->_isoDepth, a->_serial) < std::tie(b->_isoDepth, b->_serial);
-    });
+    // Depth numbers are all different. The order changes little from one frame to the next, so an
+    // insertion sort does next to nothing in a steady town.
+    for (std::size_t i = 1; i < _onScreen.size(); ++i) {
+        for (std::size_t j = i; j > 0 && _onScreen[j]->_isoDepth < _onScreen[j - 1]->_isoDepth; --j) {
+            std::swap(_onScreen[j], _onScreen[j - 1]);
+        }
+    }
+    std::size_t next = 0;
+    for (auto& slot : _objects) {
+        if (slot->_screen) {
+            slot = _onScreen[next++];
+        }
+    }
+    _onScreen.clear();
 }
 
 void IsoMap::visit(IsoObject& object)

@@ -133,6 +133,7 @@ private:
     std::unique_ptr<Pending> _floorPending = std::make_unique<Pending>();
     std::unique_ptr<Pending> _objectsPending = std::make_unique<Pending>();
     std::vector<base::Ref<IsoObject>> _updating;  ///< This frame's objects, kept while their updates run.
+    std::vector<base::Ref<IsoObject>> _onScreen;  ///< The depth sort's objects, in drawing order.
     double _lastX = IsoObject::kUnplaced;
     double _lastY = IsoObject::kUnplaced;
     int _sortDepth = 0;
