@@ -1,4 +1,5 @@
 #include "units/unit1/Unit.h"
+#include "units/unit1/activity/Activity.h"
 #include "units/unit1/game/Game.h"
 #include "units/unit1/storymaker/StoryMaker.h"
 #include "units/unit1/wordmachine/WordMachine.h"
@@ -9,8 +10,8 @@ using shared::menu::make;
 
 // The buttons and their lines come from the menu's scene file; a button without a maker here is
 // not built yet: it is dimmed and takes no touches.
-// activity (activity::Activity): not built yet
 constinit const Unit::Activities Unit::kActivities{
+    .activity = &make<activity::Activity>,
     .game = &make<game::Game>,
     .wordmachine = &make<wordmachine::WordMachine>,
     .storymaker = &make<storymaker::StoryMaker>,

@@ -94,7 +94,7 @@ TEST_F(Motions, EachLoopPlaysFromItsOwnAtlasAndMovesThroughItsPass)
             node->setState(loop, -1);
             const auto& pass = *node->state()->animations().at(0);
             seconds = pass.frameCount() / (12.0 * pass.speed());
-            EXPECT_GT(node->getBounds().height, 200.0F);  // Mippo is drawn, not an empty frame
+            EXPECT_GT(node->getBounds().height, 150.0F);  // Mippo is drawn, not an empty frame (crawling is low)
             quarters.push_back(node);
             run(seconds / 4);
         }

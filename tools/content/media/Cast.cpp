@@ -680,6 +680,7 @@ void drawCast(cairo_t* cr, const CastPose& cast, double height, double x, double
     cairo_translate(cr, -cx + p.rootX, -f.ground + p.rootY);
 
     const Part& body = f.parts.at("body");
+    rotateAbout(cr, body.px, body.py, p.pitch);
     auto bodyFrame = [&] {
         cairo_translate(cr, cx, f.ground);
         cairo_scale(cr, 1, p.squash);
@@ -694,8 +695,8 @@ void drawCast(cairo_t* cr, const CastPose& cast, double height, double x, double
         if (withBody) {
             bodyFrame();
         }
-        cairo_translate(cr, 0, -lift);
         const Part& part = f.parts.at(id);
+        cairo_translate(cr, (cx - part.px) * p.side, -lift);
         rotateAbout(cr, part.px, part.py, angle);
         drawPart(cr, f, id);
         if (id == "arm_r" && !cast.held.empty()) {

@@ -17,6 +17,8 @@ namespace content::media {
 struct Pose {
     double rootX = 0, rootY = 0;  ///< whole figure offset, in figure units (y up is negative)
     double tilt = 0;              ///< body lean about the hips
+    double pitch = 0;             ///< the whole figure turned about the hips, head first (on all fours)
+    double side = 0;              ///< 0 seen from the front .. 1 from the side: the limbs of a side meet
     double squash = 1;            ///< body height factor about the ground (breathing, crouching)
     double headTilt = 0, headY = 0;
     double armL = 12, armR = 12;  ///< raise from hanging: 0 down, 90 sideways, 180 straight up

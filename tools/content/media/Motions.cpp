@@ -286,6 +286,32 @@ Pose crawl(double, double u)
     return p;
 }
 
+// On hands and knees, seen from the side with the face turned to the child, going forward: the
+// body level over the floor, the head up, the hand and the knee of opposite sides stepping on
+// together and the body rocking with each step.
+Pose crawlOnAllFours(double t, double u)
+{
+    Pose p;
+    const double s = wave(u);
+    p.pitch = 72;
+    p.side = 0.8;
+    // The head reaches forward, upright over the front hand.
+    p.headTilt = -72 + 4 * s;
+    p.headY = -14;
+    p.rootX = -34 + 4 * s;
+    p.rootY = 2 - 2.5 * bump(u, 2);
+    // The arms hang to the floor from the body turned head first and step to and fro; the knees
+    // rest on the floor with the feet behind, and step with the hand of the other side.
+    p.armL = -72 + 22 * s;
+    p.armR = 72 + 22 * s;
+    p.legL = -22 - 14 * s;
+    p.legR = 22 - 14 * s;
+    p.liftL = 4 * std::max(0.0, s);
+    p.liftR = 4 * std::max(0.0, -s);
+    breathe(p, t, 99);
+    return p;
+}
+
 Pose climb(double, double u)
 {
     Pose p;
@@ -379,13 +405,15 @@ struct Motion {
 };
 
 constexpr Motion kMotions[] = {
-    {"idle", 4.8, idle}, {"talk", 1.2, talk},       {"wave", 1.2, waveHand}, {"point", 1.5, point},
-    {"nod", 1.0, nod},   {"shake", 1.0, shake},     {"cheer", 1.2, cheer},   {"clap", 0.8, clap},
-    {"jump", 1.0, jump}, {"walk", 0.8, walk},       {"run", 0.5, run},       {"dance", 1.6, dance},
-    {"sit", 4.8, sit},   {"sleep", 4.8, sleep},     {"march", 1.0, march},   {"hop", 0.6, hop},
-    {"kick", 1.0, kick}, {"toss", 1.0, toss},       {"crawl", 1.2, crawl},   {"climb", 1.2, climb},
-    {"swim", 1.2, swim}, {"hug", 1.6, hug},         {"pat", 1.0, pat},       {"pick_up", 1.6, pickUp},
-    {"inch", 1.0, inch}, {"catch", 1.2, catchBall},
+    {"idle", 4.8, idle},   {"talk", 1.2, talk},       {"wave", 1.2, waveHand},
+    {"point", 1.5, point}, {"nod", 1.0, nod},         {"shake", 1.0, shake},
+    {"cheer", 1.2, cheer}, {"clap", 0.8, clap},       {"jump", 1.0, jump},
+    {"walk", 0.8, walk},   {"run", 0.5, run},         {"dance", 1.6, dance},
+    {"sit", 4.8, sit},     {"sleep", 4.8, sleep},     {"march", 1.0, march},
+    {"hop", 0.6, hop},     {"kick", 1.0, kick},       {"toss", 1.0, toss},
+    {"crawl", 1.2, crawl}, {"climb", 1.2, climb},     {"swim", 1.2, swim},
+    {"hug", 1.6, hug},     {"pat", 1.0, pat},         {"pick_up", 1.6, pickUp},
+    {"inch", 1.0, inch},   {"catch", 1.2, catchBall}, {"crawl_on_all_fours", 1.2, crawlOnAllFours},
 };
 
 const Motion& findMotion(const std::string& name)

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "base/Ref.h"
+#include "units/unit1/KidoraScene.h"
+#include "units/unit1/activity/ActivityData.h"
+#include "units/unit1/activity/Later.h"
+#include "units/unit1/common/Kit.h"
+#include "velbric/assets/AudioListener.h"
+#include "velbric/ui/ActionListener.h"
+
+namespace velbric::ui {
+class WebcamNode;
+}
+
+namespace units::unit1::activity {
+
+/// Unit 1's movement activity: the three levels of the copy-me game and the practice, over the
+/// activity's music, with the invitation, the buttons' blinks and a chain of idle prompts that
+/// runs once a visit. Home leaves for the unit's menu; the games come back to a new selector.
+class Activity : public KidoraScene, public velbric::ui::ActionListener, public velbric::assets::AudioListener {
+    VELBRIC_NODE(Activity, "units.unit1.activity::Activity")
+public:
+    // Seconds from the arrival of the selection.
+    static constexpr double kBlinkLevel1 = 2;
+    static constexpr double kBlinkLevel2 = 3;
+    static constexpr double kBlinkLevel3 = 4;
+    static constexpr double kPracticeLine = 5;
+    static constexpr double kBlinkPractice = 6;
+    // Waits of the idle chain, from the end of the line before.
+    static constexpr double kIdlePractice = 7;
+    static constexpr double kIdleFirstLevel = 3;
+    static constexpr double kIdleHome = 1;
+
+    Activity();
+
+    void onActionEvent(const velbric::ui::ActionEvent& event) override;
+    void onAudioEvent(const velbric::assets::AudioEvent& event) override;
+
+    [[nodiscard]] ActivityData& data() const { return *_data; }
+    [[nodiscard]] const base::Ref<activitydata_layouts::layout_S_level_selector>& levelSelector() const
+    {
+        return _levelSelectorNode;
+    }
+    [[nodiscard]] const base::Ref<common::CommonLayout>& commonLayout() const { return _commonLayout; }
+    /// The camera the selector looked up, never started nor shown.
+    [[nodiscard]] const base::Ref<velbric::ui::WebcamNode>& webcam() const { return _webcam; }
+
+protected:
+    void onAddedToStage() override;
+    void onDispose() override;
+
+private:
+    void addSelectLevelIntro();
+    void idlePracticeButton();
+    void idleFirstLevel();
+    void idleHome();
+    /// Blinks `node` out and in twice in 0.4 s, ending at the alpha it had.
+    static void blink(velbric::core::Node* node);
+
+    base::Ref<ActivityData> _data;
+    base::Ref<activitydata_layouts::layout_S_level_selector> _levelSelectorNode;
+    base::Ref<common::CommonLayout> _commonLayout;
+    base::Ref<velbric::ui::WebcamNode> _webcam;
+    Later _later{this};
+};
+
+}  // namespace units::unit1::activity
