@@ -298,8 +298,8 @@ Pose crawlOnAllFours(double t, double u)
     // The head reaches forward, upright over the front hand.
     p.headTilt = -72 + 4 * s;
     p.headY = -14;
-    p.rootX = -34 + 4 * s;
-    p.rootY = 2 - 2.5 * bump(u, 2);
+    p.rootX = -38 + 4 * s;
+    p.rootY = -22 - 2.5 * bump(u, 2);
     // The arms hang to the floor from the body turned head first and step to and fro; the knees
     // rest on the floor with the feet behind, and step with the hand of the other side.
     p.armL = -72 + 22 * s;
