@@ -195,6 +195,9 @@ void MippoSays::showMotion(std::string_view action)
     if (_mippoNode) {
         _mippoNode->setVisible(false);
         _mippoNode->setSequenceListener(nullptr);
+        // Its last frame goes too: a repaint of the whole stage (the one before the screen
+        // leaves) reaches hidden nodes, and this one's atlas is unloaded now.
+        _mippoNode->setState(-1);
         if (!_action.empty()) {
             _data->getAtlasById(motionName(_action))->unloadResources();
         }
