@@ -42,7 +42,7 @@ PackedPixels readPackedPixels(ByteReader& in, int maxSide, const char* who)
     const std::size_t count = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
     const std::span<const std::uint8_t> packed = in.bytes(in.u32());
     const std::vector<std::uint8_t> flat =
-        velbric::io::IOUtil::decompress(packed, velbric::io::Compression::Deflate, count * 4, who);
+        velbric::io::IOUtil::decompress(packed, velbric::io::Compression::Deflate, count * 4, who, count * 4);
     if (flat.size() != count * 4) {
         in.fail("Picture cut short");
     }

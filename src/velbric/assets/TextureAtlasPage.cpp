@@ -131,9 +131,9 @@ TextureAtlasPage::Pixels TextureAtlasPage::read(const std::string& file, const s
             throw base::RangeError("TextureAtlasPage.loadTexture()", "Negative block length", where);
         }
         // A stored length of 0 is an empty block (for the block reader, 0 would mean "to the end").
-        io::ByteArray block =
-            length == 0 ? io::ByteArray()
-                        : io::IOUtil::readFileBytes(fs, static_cast<std::size_t>(length), compression, expected);
+        io::ByteArray block = length == 0 ? io::ByteArray()
+                                          : io::IOUtil::readFileBytes(fs, static_cast<std::size_t>(length), compression,
+                                                                      expected, expected);
         if (block.length() < expected) {
             throw base::RangeError(
                 "TextureAtlasPage.loadTexture()", std::string(what) + " block shorter than its size",

@@ -34,9 +34,9 @@ base::Ref<BitmapData> Bitmap::readRawImage(const std::string& file)
     }
     const std::size_t pixelBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     // A stored length of 0 is an empty block (for the block reader, 0 would mean "to the end").
-    io::ByteArray block =
-        length == 0 ? io::ByteArray()
-                    : io::IOUtil::readFileBytes(fs, static_cast<std::size_t>(length), compression, pixelBytes);
+    io::ByteArray block = length == 0 ? io::ByteArray()
+                                      : io::IOUtil::readFileBytes(fs, static_cast<std::size_t>(length), compression,
+                                                                  pixelBytes, pixelBytes);
     fs.close();
     if (block.length() < pixelBytes) {
         throw base::RangeError(

@@ -21,15 +21,23 @@ constexpr std::size_t kChunk = std::size_t{256} << 10;
                            std::string(source) + " - more than " + std::to_string(limit) + " bytes");
 }
 
-std::vector<std::uint8_t> inflateRaw(std::span<const std::uint8_t> block, std::size_t limit, std::string_view source)
+/// The first size of an inflated block's buffer: what the caller expects it to come to, or a
+/// guess that it grows from.
+std::size_t firstSize(std::size_t compressed, std::size_t limit, std::size_t expected)
+{
+    return std::min(limit, expected > 0 ? expected : std::max(kChunk, compressed * 4));
+}
+
+std::vector<std::uint8_t> inflateRaw(std::span<const std::uint8_t> block, std::size_t limit, std::string_view source,
+                                     std::size_t expected)
 {
     z_stream z{};
     if (inflateInit2(&z, -MAX_WBITS) != Z_OK) {
         throw base::Error("IOUtil.decompress()", "Cannot start inflating", source);
     }
-    std::vector<std::uint8_t> out;
-    // Compressed pictures shrink about four times; start there and grow in chunks up to the limit.
-    out.resize(std::min(limit, std::max(kChunk, block.size() * 4)));
+    // Made at the size expected where the caller knows it (a picture's pixels), else grown by
+    // doubling up to the limit: each step fills and copies the whole buffer again.
+    std::vector<std::uint8_t> out(firstSize(block.size(), limit, expected));
     z.next_in = const_cast<Bytef*>(block.data());
     z.avail_in = static_cast<uInt>(block.size());
     std::size_t produced = 0;
@@ -71,9 +79,11 @@ std::vector<std::uint8_t> inflateRaw(std::span<const std::uint8_t> block, std::s
     return out;
 }
 
-std::vector<std::uint8_t> inflateLzma(std::span<const std::uint8_t> block, std::size_t limit, std::string_view source)
+std::vector<std::uint8_t> inflateLzma(std::span<const std::uint8_t> block, std::size_t limit, std::string_view source,
+                                      std::size_t expected)
 {
-    // The header holds the size after decoding: refuse a block that claims more than the limit.
+    // The header holds the size after decoding: refuse a block that claims more than the limit,
+    // and make the buffer that large at once.
     if (block.size() >= 13) {
         std::uint64_t size = 0;
         for (int i = 0; i < 8; ++i) {
@@ -82,13 +92,16 @@ std::vector<std::uint8_t> inflateLzma(std::span<const std::uint8_t> block, std::
         if (size != UINT64_MAX && size > limit) {
             overLimit(source, limit);
         }
+        if (size != UINT64_MAX && size > 0) {
+            expected = static_cast<std::size_t>(size);
+        }
     }
     lzma_stream z = LZMA_STREAM_INIT;
     // The decoder's own memory (the dictionary) is bounded too.
     if (lzma_alone_decoder(&z, std::uint64_t{256} << 20) != LZMA_OK) {
         throw base::Error("IOUtil.decompress()", "Cannot start decoding LZMA", source);
     }
-    std::vector<std::uint8_t> out(std::min(limit, std::max(kChunk, block.size() * 4)));
+    std::vector<std::uint8_t> out(firstSize(block.size(), limit, expected));
     z.next_in = block.data();
     z.avail_in = block.size();
     std::size_t produced = 0;
@@ -141,7 +154,8 @@ ByteArray IOUtil::readFile(const std::string& file, Compression compression, std
     return result;
 }
 
-ByteArray IOUtil::readFileBytes(FileStream& fs, std::size_t length, Compression compression, std::size_t limit)
+ByteArray IOUtil::readFileBytes(FileStream& fs, std::size_t length, Compression compression, std::size_t limit,
+                                std::size_t expected)
 {
     if (length == 0) {
         length = fs.bytesAvailable();
@@ -155,7 +169,7 @@ ByteArray IOUtil::readFileBytes(FileStream& fs, std::size_t length, Compression 
     std::vector<std::uint8_t> bytes(length);
     fs.readBytes(bytes);
     if (compression != Compression::None) {
-        bytes = decompress(bytes, compression, limit, fs.path());
+        bytes = decompress(bytes, compression, limit, fs.path(), expected);
     }
     return ByteArray(std::move(bytes), fs.path());
 }
@@ -181,7 +195,7 @@ std::vector<std::uint8_t> IOUtil::deflate(std::span<const std::uint8_t> block)
 }
 
 std::vector<std::uint8_t> IOUtil::decompress(std::span<const std::uint8_t> block, Compression compression,
-                                             std::size_t limit, std::string_view source)
+                                             std::size_t limit, std::string_view source, std::size_t expected)
 {
     switch (compression) {
         case Compression::None:
@@ -190,9 +204,9 @@ std::vector<std::uint8_t> IOUtil::decompress(std::span<const std::uint8_t> block
             }
             return {block.begin(), block.end()};
         case Compression::Deflate:
-            return inflateRaw(block, limit, source);
+            return inflateRaw(block, limit, source, expected);
         case Compression::Lzma:
-            return inflateLzma(block, limit, source);
+            return inflateLzma(block, limit, source, expected);
     }
     throw base::ArgumentError("IOUtil.decompress()", "Invalid compression method", source);
 }

@@ -33,12 +33,14 @@ public:
                               std::size_t limit = kDefaultInflateLimit);
     /// `length` bytes of `fs` from its position (0: everything to the end), decompressed as asked;
     /// the stream is left just after them. The buffer returned is positioned at its start.
+    /// `expected`, where the caller knows it, is the size the inflated block should come to: its
+    /// buffer is made that large at once instead of grown (a block of another size still reads).
     static ByteArray readFileBytes(FileStream& fs, std::size_t length, Compression compression = Compression::None,
-                                   std::size_t limit = kDefaultInflateLimit);
+                                   std::size_t limit = kDefaultInflateLimit, std::size_t expected = 0);
 
-    /// Decompresses a block held in memory; `source` names it in errors.
+    /// Decompresses a block held in memory; `source` names it in errors; `expected` as above.
     static std::vector<std::uint8_t> decompress(std::span<const std::uint8_t> block, Compression compression,
-                                                std::size_t limit, std::string_view source);
+                                                std::size_t limit, std::string_view source, std::size_t expected = 0);
 
     /// Raw DEFLATE of `block` (what `decompress` with `Compression::Deflate` reads back).
     static std::vector<std::uint8_t> deflate(std::span<const std::uint8_t> block);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "base/Error.h"
 #include "support/ScratchFolder.h"
 #include "support/Testing.h"
@@ -68,6 +72,23 @@ TEST_F(IOUtilTest, ReadsBlocksOfAnOpenFile)
     // Length 0: everything to the end.
     EXPECT_EQ(IOUtil::readFileBytes(fs, 0, Compression::Lzma).bytes(), payload);
     EXPECT_EQ(fs.bytesAvailable(), 0U);
+}
+
+// The size a caller expects only sizes the first buffer: a block that comes out larger or smaller
+// still reads whole, and the cap still holds.
+TEST_F(IOUtilTest, ExpectedSizeIsOnlyAHint)
+{
+    const auto payload = counting(300000);  // Past the first guess of a buffer, so a short hint must grow.
+    const std::pair<Compression, std::vector<std::uint8_t>> blocks[] = {
+        {Compression::Deflate, test_files::deflateRaw(payload)}, {Compression::Lzma, test_files::lzmaAlone(payload)}};
+    for (const auto& [compression, block] : blocks) {
+        for (const std::size_t expected : {payload.size(), std::size_t{1}, payload.size() / 3, payload.size() * 2}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(compression)) + " expecting " + std::to_string(expected));
+            EXPECT_EQ(IOUtil::decompress(block, compression, IOUtil::kDefaultInflateLimit, "block", expected), payload);
+        }
+        EXPECT_THROW(IOUtil::decompress(block, compression, payload.size() - 1, "block", payload.size()),
+                     base::RangeError);
+    }
 }
 
 TEST_F(IOUtilTest, WholeFilesAndEmptyFiles)
