@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "kidora/Kidora.h"
 #include "kidora/KidoraScene.h"
@@ -13,6 +15,7 @@
 #include "velbric/core/NodeAnimator.h"
 #include "velbric/display/Image.h"
 #include "velbric/display/Sprite.h"
+#include "velbric/io/Folders.h"
 #include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/ImageNode.h"
 
@@ -35,13 +38,30 @@ LoadingScreen::LoadingScreen(velbric::core::Game& game, base::Ref<velbric::asset
     : _game(game), _onDone(std::move(onDone))
 {
     _data = base::make<LoadingData>();
-    // The dancing party's pictures (a whole page) only when there is no picture of the caller's.
+    // The dancing party's pictures (a whole page) only when there is no picture of the caller's,
+    // read ahead where a menu could, and sent to the GPU on the upload worker (the first frame
+    // waits for it there) while the rest of the screen is made.
+    if (!picture) {
+        _data->atlas_party()->prefetch();
+    }
     _data->atlas_progress()->loadResources();
     _data->atlas_words()->loadResources();
     if (!picture) {
-        _data->atlas_party()->loadResources();
+        _data->atlas_party()->loadResourcesAside();
     }
     build(std::move(picture));
+}
+
+void LoadingScreen::readAhead()
+{
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(
+            std::filesystem::path(velbric::io::Folders::application()) / LoadingData::SCENE_FILE, missing)) {
+        return;
+    }
+    auto data = base::make<LoadingData>();
+    data->atlas_party()->readAhead();
+    data->dispose();
 }
 
 void LoadingScreen::build(base::Ref<velbric::assets::Animation> picture)

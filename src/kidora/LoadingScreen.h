@@ -44,6 +44,11 @@ public:
     /// `onDone` runs once the last white has faded and the screen is gone.
     LoadingScreen(velbric::core::Game& game, base::Ref<velbric::assets::Animation> picture, base::Task onDone);
 
+    /// Reads the dancing party's page on a worker, for the next screen that shows it to take
+    /// instead of reading it while the child waits (a unit's menu calls it: its activities load
+    /// behind this screen). At most one reading waits; nothing without the scene file.
+    static void readAhead();
+
     /// Starts: with `useFadeIn` the dots fade in first, then `data` loads `assets` (see
     /// `SceneData::loadResourcesAsynchronously`).
     void start(velbric::core::SceneData& data, bool useFadeIn,

@@ -12,4 +12,7 @@ void uploadPagesReadAhead();
 /// Drops the textures made ahead that no page took, while their context is still there.
 void forgetPagesReadAhead();
 
+/// Drops the readings ahead that no page took: their pixels are freed once read.
+void forgetReadingsAhead();
+
 }  // namespace velbric::assets

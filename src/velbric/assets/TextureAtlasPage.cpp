@@ -341,4 +341,9 @@ void forgetPagesReadAhead()
     uploadedAhead().clear();
 }
 
+void forgetReadingsAhead()
+{
+    readingsAhead().clear();
+}
+
 }  // namespace velbric::assets

@@ -13,6 +13,7 @@
 #include "render/TouchProcessor.h"
 #include "render/View3D.h"
 #include "tween/Juggler.h"
+#include "velbric/assets/PagesAhead.h"
 #include "velbric/core/DebugScene.h"
 #include "velbric/core/GpuWrapper.h"
 #include "velbric/core/Scene.h"
@@ -265,6 +266,9 @@ void Game::setScene(base::Ref<Scene> scene)
         }
         _view3d->scene().addChild(base::ref(&next.layer3d()));
         next.setStage(gpuStage());
+        // The scene has taken the pages read ahead that it loads: one read for a screen that it
+        // did not bring up (a loading screen's picture) would hold its pixels until the next.
+        assets::forgetReadingsAhead();
     }
     resetTouchEvents();
     _skipNextFrame = true;

@@ -33,8 +33,11 @@ void SceneResourceLoader::loadAll(bool loadAtlas, bool loadFonts, bool loadVideo
         for (const auto& atlas : _data.getAtlases()) {
             atlas->prefetch();  // The pages are read side by side while the first ones upload.
         }
+        // Each page goes to the GPU on the renderer's upload worker while the next is read; the
+        // first frame that draws one waits for it, and a page that no frame draws yet costs this
+        // thread nothing.
         for (const auto& atlas : _data.getAtlases()) {
-            atlas->loadResources();
+            atlas->loadResourcesAside();
         }
     }
     if (loadFonts) {

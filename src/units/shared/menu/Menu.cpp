@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "kidora/Kidora.h"
+#include "kidora/LoadingScreen.h"
 #include "kidora/common/CommonMainData.h"
 #include "kidora/menu/Menu.h"
 #include "render/Mesh.h"
@@ -403,6 +404,9 @@ void Menu::choose(const ActivityButton& activity)
         return;
     }
     _next = activity.make();  // may throw: the menu then stays as it was
+    // Read while the button's line plays and the screen turns white, for an activity that loads
+    // behind the dancing party; the switch drops it if the activity does not.
+    kidora::LoadingScreen::readAhead();
     _fourth.reset();
     AudioManager::stop(AudioType::VOICE);
     stopWordMachineFlash();
