@@ -1,5 +1,9 @@
 #include "units/shared/storymaker/StoryMaker.h"
 
+#include <array>
+#include <span>
+#include <string_view>
+
 #include "base/Log.h"
 #include "kidora/Kidora.h"
 #include "kidora/StoryLoadingData.h"
@@ -20,6 +24,10 @@ namespace {
 
 constexpr double kMusicVolume = 0.5;
 constexpr double kGlowBlur = 40;
+/// The greeting of a visit's first landing, and the help button's lines.
+constexpr std::array<std::string_view, 4> kGreeting{"vo_sm_makingstoriesisfun", "vo_sm_whatwould", "vo_sm_makeastory",
+                                                    "vo_sm_seeyourstories"};
+constexpr std::array<std::string_view, 2> kHelp{"vo_sm_tapmakestory", "vo_sm_tapseestories"};
 
 }  // namespace
 
@@ -82,6 +90,16 @@ void StoryMaker::onLoadComplete()
     StoryListing listing = listStories(_row);
     _stories = std::move(listing.stories);
     _storyFile = std::move(listing.nextFile);
+    if (_greet) {
+        // Decoded on workers while the landing comes out of white: each line then starts within
+        // a frame, and the frame that lights a button for its line draws only the glow.
+        for (const auto& lines :
+             {std::span<const std::string_view>(kGreeting), std::span<const std::string_view>(kHelp)}) {
+            for (const std::string_view id : lines) {
+                audio(id)->decodeAside();
+            }
+        }
+    }
     KidoraScene::onAddedToStage();
 }
 
@@ -129,7 +147,7 @@ void StoryMaker::onFadedIn()
     _shown = true;
     if (_greet) {
         _greet = false;
-        playSequence({"vo_sm_makingstoriesisfun", "vo_sm_whatwould", "vo_sm_makeastory", "vo_sm_seeyourstories"});
+        playSequence(kGreeting);
     }
     startHelpTimer();
 }
@@ -154,7 +172,7 @@ void StoryMaker::onActionEvent(const velbric::ui::ActionEvent& event)
         _disposeData = true;
         leaveToMenu();
     } else if (tag == "common_help") {
-        playSequence({"vo_sm_tapmakestory", "vo_sm_tapseestories"});
+        playSequence(kHelp);
         restartHelpTimer();
     }
 }

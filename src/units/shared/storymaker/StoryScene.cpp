@@ -39,6 +39,11 @@ void StoryScene::addCornerButtons(Corner corner)
 
 void StoryScene::playSequence(std::initializer_list<std::string_view> ids)
 {
+    playSequence(std::span<const std::string_view>(ids.begin(), ids.size()));
+}
+
+void StoryScene::playSequence(std::span<const std::string_view> ids)
+{
     stopSequence();
     std::vector<base::Ref<velbric::assets::Audio>> lines;
     for (std::string_view id : ids) {

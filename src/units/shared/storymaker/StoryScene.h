@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "base/Ref.h"
@@ -57,6 +58,7 @@ protected:
     /// Plays the lines in order with 0.5 s between them, this scene hearing their events;
     /// stops the sequence that played before.
     void playSequence(std::initializer_list<std::string_view> ids);
+    void playSequence(std::span<const std::string_view> ids);
     void stopSequence();
     [[nodiscard]] velbric::assets::AudioSequence* sequence() const { return _sequence.get(); }
 
