@@ -6,9 +6,11 @@
 # frames presented a second beside it; "first 3 s" is its slowest frame of work since it showed.
 # Compare in ratios to the yardstick of the same run: on a busy machine both move. A benchmark,
 # not a test: it fails only when a program cannot run.
-#   bench/speed.sh [--units 0,3] [--seconds S] [--slowest N]
+#   bench/speed.sh [--units 0,3] [--screens menu,storymaker] [--seconds S] [--slowest N]
 # Screens that no menu button opens (a hub's rides, a game's levels) are reached by taps from the
 # activity they start on, as the bench's table of routes gives them.
+# --screens keeps each unit to the screens named: "menu" and its menu buttons' tags (activity, game,
+# wordmachine, mathmachine, storymaker, song); a route goes with the tag it starts from.
 # --slowest N adds, under each screen, its N slowest frames and its median one, part by part
 # (wall / CPU milliseconds of each part of the frame, of which "upload" is inside the others),
 # and the N slowest of its first 3 s.

@@ -6,7 +6,10 @@
 // frame, and then the screens that the routes' taps open from an activity (a hub's rides, a
 // game's first level). One JSON line per measurement; the bench script (bench/speed.sh) runs it under Xvfb
 // beside the yardstick and compares.
-//   bench_speed [--units 0,3] [--seconds S] [--slowest N]   (KIDORA_BENCH_LAUNCH_NS: the launch time)
+//   bench_speed [--units 0,3] [--screens menu,storymaker] [--seconds S] [--slowest N]
+//   (KIDORA_BENCH_LAUNCH_NS: the launch time)
+// --screens keeps the units' screens to those named: "menu" and the menu buttons' tags (a route
+// goes with the tag it starts from).
 // With --slowest, each screen also gets a line of its N slowest frames and its median one, part
 // by part (render::FrameTrace), to see where a slow frame's time goes, and the slowest of its
 // first 3 s.
@@ -39,9 +42,11 @@
 #include "platform/sdl/SdlDevice.h"
 #include "render/FrameTrace.h"
 #include "render/Painter.h"
+#include "render/Stage.h"
 #include "render/Texture.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/Game.h"
+#include "velbric/core/Node.h"
 #include "velbric/core/Scene.h"
 
 namespace {
@@ -59,6 +64,7 @@ struct Tap {
     std::string_view screen;  ///< Its name in the figures, after the unit's; none: only passed through.
     float x = 0;
     float y = 0;
+    std::string_view button;  ///< The tag of the button tapped: the tap waits until it takes touches there.
 };
 
 /// Screens reached from a menu's activity by taps: the first tap is on the activity, which is
@@ -74,9 +80,15 @@ const std::vector<Route>& routes()
     // Unit 12's hub: the coaster and the slide with their levels' first questions, and the slide's
     // practice, by the button of the slide's level selection.
     static const std::vector<Route> table = {
-        {.unit = 12, .from = "activity", .taps = {{"coaster", 466, 227}, {"coaster level 1", 283, 463}}},
-        {.unit = 12, .from = "activity", .taps = {{"slide", 741, 362}, {"slide level 1", 441, 473}}},
-        {.unit = 12, .from = "activity", .taps = {{"", 741, 362}, {"slide practice", 191, 471}}},
+        {.unit = 12,
+         .from = "activity",
+         .taps = {{"coaster", 466, 227, "btn_numbercoast"}, {"coaster level 1", 283, 463, "button1"}}},
+        {.unit = 12,
+         .from = "activity",
+         .taps = {{"slide", 741, 362, "btn_waterslide"}, {"slide level 1", 441, 473, "btn_1"}}},
+        {.unit = 12,
+         .from = "activity",
+         .taps = {{"", 741, 362, "btn_waterslide"}, {"slide practice", 191, 471, "btn_0"}}},
     };
     return table;
 }
@@ -256,6 +268,32 @@ public:
         });
     }
 
+    /// Runs frames until the current screen's button tagged `tag` takes a touch at (`x`, `y`):
+    /// it is shown and touchable, and the hit test there lands on it (a screen's buttons may wait
+    /// for its loading, its entrance or a spoken introduction that blinks one button after
+    /// another). False when it does not within `kLoadLimit` seconds.
+    bool waitForButton(std::string_view tag, float x, float y)
+    {
+        const auto takes = [&] {
+            const velbric::core::Game* game = _program.game();
+            velbric::core::Scene* scene = game != nullptr ? game->scene() : nullptr;
+            if (scene == nullptr || game->gpuStage() == nullptr || kidora::Kidora::instance()->loading()) {
+                return false;
+            }
+            const base::Ref<velbric::core::Node> button = scene->getNodeByTag(tag);
+            const render::DisplayObject* gpu = button ? button->getGpu() : nullptr;
+            for (const render::DisplayObject* hit = game->gpuStage()->hitTest({x, y}); gpu != nullptr && hit != nullptr;
+                 hit = hit->parent()) {
+                if (hit == gpu) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        frames(kLoadLimit, takes);
+        return takes();
+    }
+
     /// Taps (`x`, `y`) on the current screen and returns the work of what it opens, as `open`
     /// does: every step from the tap until a new scene, or a loading screen the tap brought up, is
     /// done and has drawn. Negative when the tap opens nothing within `kLoadLimit`.
@@ -420,15 +458,15 @@ private:
     int _slowest = 0;
 };
 
-std::vector<int> parseUnits(const char* list)
+std::vector<std::string> parseList(const char* list)
 {
-    std::vector<int> units;
+    std::vector<std::string> items;
     for (std::string_view rest = list; !rest.empty();) {
         const auto comma = rest.find(',');
-        units.push_back(std::atoi(std::string(rest.substr(0, comma)).c_str()));
+        items.emplace_back(rest.substr(0, comma));
         rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
     }
-    return units;
+    return items;
 }
 
 }  // namespace
@@ -438,12 +476,17 @@ int main(int argc, char** argv)
     std::vector<double> marks{bench::msSinceLaunch()};  // Process start and dynamic loading.
     base::tuneAllocator();                              // As the program's main does.
     std::vector<int> units;
+    std::vector<std::string> screens;  // Empty: all.
     double seconds = 10;
     int slowest = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
         if (option == "--units") {
-            units = parseUnits(argv[i + 1]);
+            for (const std::string& unit : parseList(argv[i + 1])) {
+                units.push_back(std::atoi(unit.c_str()));
+            }
+        } else if (option == "--screens") {
+            screens = parseList(argv[i + 1]);
         } else if (option == "--seconds") {
             seconds = std::atof(argv[i + 1]);
         } else if (option == "--slowest") {
@@ -455,6 +498,9 @@ int main(int argc, char** argv)
             units.push_back(u);
         }
     }
+    const auto wanted = [&](std::string_view screen) {
+        return screens.empty() || std::find(screens.begin(), screens.end(), screen) != screens.end();
+    };
     const fs::path storage = fs::temp_directory_path() / ("kidora-speed-" + std::to_string(::getpid()));
     int status = 0;
     try {
@@ -481,24 +527,40 @@ int main(int argc, char** argv)
                 continue;
             }
             const double menuMs = bench.open([&] { return row->menu(false); });
-            bench.measure("unit " + std::to_string(unit) + " menu", seconds, menuMs);
+            if (wanted("menu")) {
+                bench.measure("unit " + std::to_string(unit) + " menu", seconds, menuMs);
+            } else {
+                bench.frames(1);
+            }
             const std::string name = "unit " + std::to_string(unit) + " ";
+            // As a menu button's tap does: its line and the fade to white give the loading
+            // screen's page half a second at the least to be read ahead.
+            const auto activity = [&](std::string_view tag) {
+                kidora::LoadingScreen::readAhead();
+                bench.frames(0.5);
+                return bench.open([&] { return row->activity(tag); });
+            };
             for (const std::string_view tag : kMenuTags) {
-                const double ms = bench.open([&] { return row->activity(tag); });
+                if (!wanted(tag)) {
+                    continue;
+                }
+                const double ms = activity(tag);
                 if (ms >= 0) {
                     bench.measure(name + std::string(tag), seconds, ms);
                 }
             }
             for (const Route& route : routes()) {
-                if (route.unit != unit || bench.open([&] { return row->activity(route.from); }) < 0) {
+                if (route.unit != unit || !wanted(route.from) || activity(route.from) < 0) {
                     continue;
                 }
                 bench.frames(1);  // The activity's entrance, before its taps are taken.
                 for (const Tap& tap : route.taps) {
-                    const double ms = bench.openByTap(tap.x, tap.y);
+                    const bool ready = bench.waitForButton(tap.button, tap.x, tap.y);
+                    const double ms = ready ? bench.openByTap(tap.x, tap.y) : -1;
                     if (ms < 0) {
-                        std::printf("{\"screen\": \"%s%s\", \"error\": \"the tap opened nothing\"}\n", name.c_str(),
-                                    std::string(tap.screen).c_str());
+                        std::printf("{\"screen\": \"%s%s\", \"error\": \"%s\"}\n", name.c_str(),
+                                    std::string(tap.screen).c_str(),
+                                    ready ? "the tap opened nothing" : "its button never took a touch there");
                         status = 1;
                         break;
                     }
