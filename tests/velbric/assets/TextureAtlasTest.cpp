@@ -256,10 +256,11 @@ TEST_F(AtlasPixelsTest, PagesReadAtTheLoadOnAWorkerOrAheadShowTheFilesColours)
         }
         EXPECT_GT(render::Texture::totalBytes(), before);
     };
-    enum class Read { AtTheLoad, OnAWorker, AheadByAnotherAtlas, AheadAndUploaded };
-    for (const Read how : {Read::AtTheLoad, Read::OnAWorker, Read::AheadByAnotherAtlas, Read::AheadAndUploaded}) {
+    enum class Read { AtTheLoad, OnAWorker, AheadByAnotherAtlas, AheadAndUploaded, AheadAndDropped, UploadedAside };
+    for (const Read how : {Read::AtTheLoad, Read::OnAWorker, Read::AheadByAnotherAtlas, Read::AheadAndUploaded,
+                           Read::AheadAndDropped, Read::UploadedAside}) {
         SCOPED_TRACE(static_cast<int>(how));
-        if (how == Read::AheadByAnotherAtlas) {
+        if (how == Read::AheadByAnotherAtlas || how == Read::AheadAndDropped) {
             // Read for whichever atlas of the file loads next, even once the first is gone.
             auto first = TextureAtlas::fromFile("early", "", file);
             first->readAhead();
@@ -268,12 +269,19 @@ TEST_F(AtlasPixelsTest, PagesReadAtTheLoadOnAWorkerOrAheadShowTheFilesColours)
         if (how == Read::AheadAndUploaded) {
             readAndUploadAhead();
         }
+        if (how == Read::AheadAndDropped) {
+            velbric::assets::forgetReadingsAhead();  // The load reads the page itself.
+        }
         const auto beforeLoad = render::Texture::totalBytes();
         auto atlas = TextureAtlas::fromFile("page", "", file);
-        if (how == Read::OnAWorker) {
+        if (how == Read::OnAWorker || how == Read::UploadedAside) {
             atlas->prefetch();
         }
-        atlas->loadResources();
+        if (how == Read::UploadedAside) {
+            atlas->loadResourcesAside();  // The draw below waits for the upload worker.
+        } else {
+            atlas->loadResources();
+        }
         ASSERT_TRUE(atlas->loaded());
         if (how == Read::AheadAndUploaded) {
             EXPECT_EQ(render::Texture::totalBytes(), beforeLoad) << "uploaded again at the loading";
