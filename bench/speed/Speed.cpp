@@ -31,6 +31,7 @@
 #include "base/Log.h"
 #include "base/Memory.h"
 #include "base/ThreadClock.h"
+#include "kidora/AlertLayer.h"
 #include "kidora/Kidora.h"
 #include "kidora/LoadingScreen.h"
 #include "kidora/UnitShell.h"
@@ -59,6 +60,8 @@ struct Tap {
     std::string_view screen;  ///< Its name in the figures, after the unit's; none: only passed through.
     float x = 0;
     float y = 0;
+    double after = 0;    ///< Seconds the screen is given before the tap (a line it says first).
+    bool stays = false;  ///< The tap chooses something on the same screen and opens nothing.
 };
 
 /// Screens reached from a menu's activity by taps: the first tap is on the activity, which is
@@ -72,8 +75,13 @@ struct Route {
 const std::vector<Route>& routes()
 {
     // Unit 12's hub: the coaster and the slide with their levels' first questions, and the slide's
-    // practice, by the button of the slide's level selection.
+    // practice, by the button of the slide's level selection. Unit 4's journal: fast photos, and
+    // the photo booth by a feeling and go, each once the index's welcome has been said.
     static const std::vector<Route> table = {
+        {.unit = 4, .from = "activity", .taps = {{.screen = "fast photos", .x = 914, .y = 660, .after = 4}}},
+        {.unit = 4,
+         .from = "activity",
+         .taps = {{.x = 142, .y = 350, .after = 5, .stays = true}, {.screen = "photo booth", .x = 512, .y = 670}}},
         {.unit = 12, .from = "activity", .taps = {{"coaster", 466, 227}, {"coaster level 1", 283, 463}}},
         {.unit = 12, .from = "activity", .taps = {{"slide", 741, 362}, {"slide level 1", 441, 473}}},
         {.unit = 12, .from = "activity", .taps = {{"", 741, 362}, {"slide practice", 191, 471}}},
@@ -264,8 +272,7 @@ public:
         const std::string before = _program.sceneName();
         const auto* kidora = kidora::Kidora::instance();
         bool changed = false;
-        _timed.onEvent(platform::TouchEvent{.phase = platform::TouchPhase::Began, .x = x, .y = y});
-        frames(1.0 / 60);
+        press(x, y);
         // The finger lifted opens it: the load counts from here.
         const auto start = std::chrono::steady_clock::now();
         const double startCpu = base::threadCpuMs();
@@ -276,6 +283,21 @@ public:
             return changed && !kidora->loading() && _timed.drew() && _steps.size() > 1;
         });
         return changed ? ms : -1;
+    }
+
+    /// Puts a finger down on (`x`, `y`) for a frame; `openByTap` lifts it.
+    void press(float x, float y)
+    {
+        _timed.onEvent(platform::TouchEvent{.phase = platform::TouchPhase::Began, .x = x, .y = y});
+        frames(1.0 / 60);
+    }
+
+    /// Taps (`x`, `y`) on the current screen, for a choice that opens nothing.
+    void tap(float x, float y)
+    {
+        press(x, y);
+        _timed.onEvent(platform::TouchEvent{.phase = platform::TouchPhase::Ended, .x = x, .y = y});
+        frames(1.0 / 60);
     }
 
 private:
@@ -495,6 +517,14 @@ int main(int argc, char** argv)
                 }
                 bench.frames(1);  // The activity's entrance, before its taps are taken.
                 for (const Tap& tap : route.taps) {
+                    bench.frames(tap.after);
+                    while (kidora->alerts().showing()) {
+                        kidora->alerts().answer(0);  // The grown-up's OK (no camera on this machine).
+                    }
+                    if (tap.stays) {
+                        bench.tap(tap.x, tap.y);
+                        continue;
+                    }
                     const double ms = bench.openByTap(tap.x, tap.y);
                     if (ms < 0) {
                         std::printf("{\"screen\": \"%s%s\", \"error\": \"the tap opened nothing\"}\n", name.c_str(),
