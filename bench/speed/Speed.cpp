@@ -34,6 +34,7 @@
 #include "base/Log.h"
 #include "base/Memory.h"
 #include "base/ThreadClock.h"
+#include "kidora/AlertLayer.h"
 #include "kidora/Kidora.h"
 #include "kidora/LoadingScreen.h"
 #include "kidora/UnitShell.h"
@@ -65,6 +66,8 @@ struct Tap {
     float x = 0;
     float y = 0;
     std::string_view button;  ///< The tag of the button tapped: the tap waits until it takes touches there.
+    double after = 0;         ///< Seconds the screen is given before the tap (a line it says first).
+    bool stays = false;       ///< The tap chooses something on the same screen and opens nothing.
 };
 
 /// Screens reached from a menu's activity by taps: the first tap is on the activity, which is
@@ -78,8 +81,13 @@ struct Route {
 const std::vector<Route>& routes()
 {
     // Unit 12's hub: the coaster and the slide with their levels' first questions, and the slide's
-    // practice, by the button of the slide's level selection.
+    // practice, by the button of the slide's level selection. Unit 4's journal: fast photos, and
+    // the photo booth by a feeling and go, each once the index's welcome has been said.
     static const std::vector<Route> table = {
+        {.unit = 4, .from = "activity", .taps = {{.screen = "fast photos", .x = 914, .y = 660, .after = 4}}},
+        {.unit = 4,
+         .from = "activity",
+         .taps = {{.x = 142, .y = 350, .after = 5, .stays = true}, {.screen = "photo booth", .x = 512, .y = 670}}},
         {.unit = 12,
          .from = "activity",
          .taps = {{"coaster", 466, 227, "btn_numbercoast"}, {"coaster level 1", 283, 463, "button1"}}},
@@ -274,6 +282,9 @@ public:
     /// another). False when it does not within `kLoadLimit` seconds.
     bool waitForButton(std::string_view tag, float x, float y)
     {
+        if (tag.empty()) {
+            return true;  // A route that names no button gives its screen a time instead (`Tap::after`).
+        }
         const auto takes = [&] {
             const velbric::core::Game* game = _program.game();
             velbric::core::Scene* scene = game != nullptr ? game->scene() : nullptr;
@@ -302,8 +313,7 @@ public:
         const std::string before = _program.sceneName();
         const auto* kidora = kidora::Kidora::instance();
         bool changed = false;
-        _timed.onEvent(platform::TouchEvent{.phase = platform::TouchPhase::Began, .x = x, .y = y});
-        frames(1.0 / 60);
+        press(x, y);
         // The finger lifted opens it: the load counts from here.
         const auto start = std::chrono::steady_clock::now();
         const double startCpu = base::threadCpuMs();
@@ -314,6 +324,21 @@ public:
             return changed && !kidora->loading() && _timed.drew() && _steps.size() > 1;
         });
         return changed ? ms : -1;
+    }
+
+    /// Puts a finger down on (`x`, `y`) for a frame; `openByTap` lifts it.
+    void press(float x, float y)
+    {
+        _timed.onEvent(platform::TouchEvent{.phase = platform::TouchPhase::Began, .x = x, .y = y});
+        frames(1.0 / 60);
+    }
+
+    /// Taps (`x`, `y`) on the current screen, for a choice that opens nothing.
+    void tap(float x, float y)
+    {
+        press(x, y);
+        _timed.onEvent(platform::TouchEvent{.phase = platform::TouchPhase::Ended, .x = x, .y = y});
+        frames(1.0 / 60);
     }
 
 private:
@@ -555,6 +580,14 @@ int main(int argc, char** argv)
                 }
                 bench.frames(1);  // The activity's entrance, before its taps are taken.
                 for (const Tap& tap : route.taps) {
+                    bench.frames(tap.after);
+                    while (kidora->alerts().showing()) {
+                        kidora->alerts().answer(0);  // The grown-up's OK (no camera on this machine).
+                    }
+                    if (tap.stays) {
+                        bench.tap(tap.x, tap.y);
+                        continue;
+                    }
                     const bool ready = bench.waitForButton(tap.button, tap.x, tap.y);
                     const double ms = ready ? bench.openByTap(tap.x, tap.y) : -1;
                     if (ms < 0) {

@@ -494,6 +494,32 @@ TEST_F(Compile, VideoPropsPopAndSpinAsTheirEntriesSay)
     EXPECT_NE(film("pop: 0.4"), still) << "a prop that pops grows in";
 }
 
+TEST_F(Compile, AFilmShowsOnlyThePartOfItsBackdropThatItsEntryNames)
+{
+    // Red on the left half, blue on the right; a half-wide film of the right half is the film of
+    // a plain blue backdrop, frame for frame.
+    write("film/halves.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48"><rect width="32" )"
+          R"(height="48" fill="#ff0000"/><rect x="32" width="32" height="48" fill="#0000ff"/></svg>)");
+    write("film/blue.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48"><rect width="64" )"
+                           R"(height="48" fill="#0000ff"/></svg>)");
+    const auto film = [&](const std::string& backdrop) {
+        write("film/film.yaml",
+              "scene: tests.film::FilmData\nlocales: [en]\nvideos:\n  clip: {width: 32, height: 48, "
+              "fps: 5, duration: 0.6, " +
+                  backdrop + "}\n");
+        compile();
+        return content::readFile(_out / "data/film/clip.mp4");
+    };
+    const auto blue = film("backdrop: film/blue.svg");
+    EXPECT_EQ(film("backdrop: film/halves.svg, backdrop_part: [32, 0, 32, 48]"), blue);
+    EXPECT_NE(film("backdrop: film/halves.svg, backdrop_part: [0, 0, 32, 48]"), blue);
+    write("film/film.yaml",
+          "scene: tests.film::FilmData\nlocales: [en]\nvideos:\n  clip: {width: 32, height: 48, "
+          "fps: 5, duration: 0.6, backdrop: film/halves.svg, backdrop_part: [32, 0, 32]}\n");
+    EXPECT_NE(compileError().find("backdrop_part is [x, y, width, height]"), std::string::npos);
+}
+
 TEST_F(Compile, AFilmWithoutWordsIsStoredOnceForEveryLocale)
 {
     write("film/backdrop.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48"><rect width="64" )"

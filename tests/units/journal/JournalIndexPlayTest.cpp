@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "kidora/Kidora.h"
+#include "kidora/LoadingScreen.h"
 #include "units/journal/JournalStage.h"
 #include "units/shared/RunMemory.h"
 #include "units/shared/UnitScene.h"
@@ -12,6 +14,7 @@
 #include "units/unit4/journal/FeelingPage.h"
 #include "units/unit4/journal/Journal.h"
 #include "units/unit4/journal/Photobooth.h"
+#include "velbric/assets/TextureAtlas.h"
 #include "velbric/core/Game.h"
 #include "velbric/ui/Button.h"
 
@@ -28,6 +31,18 @@ class JournalIndexPlay : public units_testing::JournalStage {};
 TEST_F(JournalIndexPlay, TheFirstVisitShowsTheWayThenTheChildChoosesInBothLanguagesAndGoes)
 {
     enter();
+    // From the menu the index loads behind the loading screen with the journal's own picture; its
+    // backdrop loads with the rest, so nothing is read as the index is built, and the book's and
+    // fast photos' backdrops and the reward films wait for their screens.
+    const auto* kidora = kidora::Kidora::instance();
+    ASSERT_NE(kidora->loadingScreen(), nullptr);
+    EXPECT_NE(kidora->loadingScreen()->picture(), nullptr);
+    ASSERT_TRUE(waitFor([kidora] { return !kidora->loading(); }, 15));
+    const auto& content = *index().data();
+    EXPECT_TRUE(content.atlas_index()->loaded() && content.atlas_pb_scenario()->loaded() &&
+                content.atlas_photobooth()->loaded());
+    EXPECT_FALSE(content.atlas_pb_scenario04()->loaded() || content.atlas_pb_scenario_screen_05()->loaded() ||
+                 content.atlas_jp_good_job_01()->loaded());
     ASSERT_TRUE(waitFor([] { return index().guide() == Guide::Choose; }, 30)) << "after the introduction";
     EXPECT_TRUE(heard(sounds(), "vo_fi_bymakinganotebook"));
     EXPECT_EQ(Journal::entries(), 1U);

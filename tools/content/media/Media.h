@@ -5,6 +5,7 @@
 // cached file with its measured facts. Renderers are safe to call from several threads at once.
 // Errors are `MediaError`s whose message names what is wrong; the caller adds the file and line.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -238,6 +239,10 @@ struct Video {
     int fps = 25;
     double duration = 0;                 ///< 0 = up to the last section's end, line or cue, plus half a second
     std::string backdrop = "sky_hills";  ///< a kit backdrop name (see `backdrops()`) or an SVG file
+    /// The part of the backdrop's picture (x, y, width, height in its own units) that the frame
+    /// shows, for a film that stands at that place on a screen with the same backdrop; none: the
+    /// whole backdrop covers the frame.
+    std::optional<std::array<double, 4>> backdropPart;
     std::vector<VideoActor> actors;
     std::vector<VideoProp> props;
     std::vector<VideoCaption> captions;

@@ -62,6 +62,12 @@ Surface drawBackdrop(const Video& video, const RenderOptions& options)
     rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h);
     double scale = std::max(video.width / w, video.height / h);
     RsvgRectangle box{(video.width - w * scale) / 2, (video.height - h * scale) / 2, w * scale, h * scale};
+    if (const auto& part = video.backdropPart) {
+        // Only that part, grown to cover the frame: the film sits on the screen's own backdrop.
+        const auto [x, y, partWidth, partHeight] = *part;
+        scale = std::max(video.width / partWidth, video.height / partHeight);
+        box = {-x * scale, -y * scale, w * scale, h * scale};
+    }
     rsvg_handle_render_document(handle, cr, &box, &error);
     g_clear_error(&error);
     cairo_destroy(cr);
@@ -375,6 +381,9 @@ nlohmann::json describe(const Video& v, const RenderOptions& options)
                        {"music", v.music ? describe(*v.music) : nlohmann::json()},
                        {"sections", sections},
                        {"sources", sources}};
+    if (v.backdropPart) {
+        key["backdrop_part"] = *v.backdropPart;  // Only where given: the other films' keys stay.
+    }
     // A face drawn anew since faces were first drawn renders again the films that show it; the
     // keys of the others stay as they were.
     std::string faces;

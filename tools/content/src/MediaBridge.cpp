@@ -383,6 +383,17 @@ public:
             v.fps = static_cast<int>(num(e, "fps", 25));
             v.duration = num(e, "duration", 0);
             v.backdrop = str(e, "backdrop", "sky_hills");
+            if (e.contains("backdrop_part")) {
+                const auto& part = e.at("backdrop_part");
+                if (!part.is_array() || part.size() != 4) {
+                    throw std::runtime_error("backdrop_part is [x, y, width, height]");
+                }
+                v.backdropPart = std::array<double, 4>{};
+                for (std::size_t i = 0; i < 4; ++i) {
+                    const auto& n = part.at(i);
+                    (*v.backdropPart)[i] = n.is_string() ? std::stod(n.get<std::string>()) : n.get<double>();
+                }
+            }
             const auto sections = e.value("sections", json::object());  // items() needs it alive
             for (auto& [name, span] : sections.items()) {
                 v.sections.push_back(

@@ -70,6 +70,11 @@ FastPhotos::FastPhotos() : units::unit4::KidoraScene(nullptr, false, ONREMOVE_DI
 FastPhotos::FastPhotos(base::Ref<JournalExtendedData> data)
     : units::unit4::KidoraScene(nullptr, false, ONREMOVE_DISPOSE), _data(std::move(data))
 {
+    // Made as the index leaves: the backdrop is read and the opening lines decoded on the workers
+    // while the white fade hides the change.
+    _data->atlas_pb_scenario04()->prefetch();
+    _data->audio_vo_make_faces_for_okki()->decodeAside();
+    _data->audio_vo_ff_moveyourtablet()->decodeAside();
 }
 
 void FastPhotos::onAddedToStage()
@@ -83,7 +88,8 @@ void FastPhotos::onAddedToStage()
 void FastPhotos::build()
 {
     commonKit().loadResources();
-    _data->atlas_pb_scenario04()->loadResources();  // The backdrop, left out of the index's first loading.
+    // The backdrop, left out of the index's first loading: sent to the GPU on the upload worker.
+    _data->atlas_pb_scenario04()->loadResourcesAside();
     _index = _data->reference_button_index();
     _layout = _data->layout_fastphotos();
     addNode(_layout);

@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "kidora/Kidora.h"
+#include "kidora/StoryLoadingData.h"
 #include "units/shared/game/RunRecord.h"
 #include "units/unit4/journal/FastPhotos.h"
 #include "units/unit4/journal/JournalPages.h"
 #include "units/unit4/journal/JournalUtil.h"
 #include "units/unit4/journal/Photobooth.h"
+#include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioSequence.h"
 #include "velbric/core/Game.h"
@@ -41,18 +45,48 @@ shared::game::RunRecord& entryRecord()
     return shared::game::RunRecord::of(4, "journal");
 }
 
-/// Loads what the index needs now: everything but the large backdrops and the book's six
-/// reward films, which load when they are first drawn.
-void loadFirstResources(JournalExtendedData& data)
+/// What the first loading leaves out: the book's and fast photos' backdrops and the book's six
+/// reward films, which load when those screens open or are first drawn. The index's own backdrop
+/// loads with the rest, so that nothing is read while the index is built.
+std::vector<velbric::core::SceneData::AssetRef> laterPictures(const JournalExtendedData& data)
 {
-    constexpr std::array<std::string_view, 9> kLater{"pb_scenario",    "pb_scenario04",  "pb_scenario_screen_05",
-                                                     "jp_good_job_01", "jp_good_job_02", "jp_good_job_03",
-                                                     "jp_good_job_04", "jp_good_job_05", "jp_good_job_06"};
-    data.loadResources(false, true, false, true);
+    constexpr std::array<std::string_view, 8> kLater{"pb_scenario04",  "pb_scenario_screen_05", "jp_good_job_01",
+                                                     "jp_good_job_02", "jp_good_job_03",        "jp_good_job_04",
+                                                     "jp_good_job_05", "jp_good_job_06"};
+    std::vector<velbric::core::SceneData::AssetRef> later;
     for (const auto& atlas : data.getAtlases()) {
-        if (std::find(kLater.begin(), kLater.end(), atlas->id()) == kLater.end()) {
-            atlas->loadResources();
+        if (std::find(kLater.begin(), kLater.end(), atlas->id()) != kLater.end()) {
+            later.emplace_back(atlas);
         }
+    }
+    return later;
+}
+
+/// Decodes the index's opening lines on the workers, behind the loading screen or the white fade,
+/// so that the first seconds of the index decode nothing at a line's first play: from the menu the
+/// introduction (and on the first entry of a run the first tutorial's lines, with the names of
+/// the two feelings it chooses), on a return the three welcome-back prompts. The other lines
+/// decode as they first play, each in well under a frame; all of them aside would hold tens of
+/// megabytes of samples until they play.
+void decodeOpeningLines(JournalExtendedData& data, bool fromMenu, bool firstEntry)
+{
+    std::vector<base::Ref<velbric::assets::Audio>> lines;
+    if (!fromMenu) {
+        lines = {data.audio_vo_okki_your_picture(), data.audio_vo_fi_taponnotebookbutton(),
+                 data.audio_vo_how_notebook()};
+    } else if (firstEntry) {
+        lines = {data.audio_vo_fi_bymakinganotebook(), data.audio_vo_learn_feelings(), data.audio_vo_you_try(),
+                 data.audio_vo_fi_letstrythisone()};
+        for (const int button : {Journal::kKindButton, Journal::kProudButton}) {
+            const Feeling& feeling = data.feelings().at(static_cast<std::size_t>(button));
+            lines.push_back(feeling.mvo1());
+            lines.push_back(feeling.mvo2());
+        }
+    } else {
+        lines = {data.audio_vo_fi_letsmakemorepages()};
+    }
+    for (const auto& line : lines) {
+        line->decodeAside();
     }
 }
 
@@ -86,20 +120,46 @@ Journal::Journal(base::Ref<JournalExtendedData> data) : Journal()
 void Journal::onAddedToStage()
 {
     commonKit().loadResources();
-    auto music = _data ? _data->audio_musica_activity() : nullptr;
-    if (!_data) {
-        _fromMenu = true;
-        _data = base::make<JournalExtendedData>();
-        loadFirstResources(*_data);
-        music = _data->audio_musica_activity();
-        music->setVolume(kMusicVolume);
-        music->play(-1);
-        for (Feeling& feeling : _data->feelings()) {
-            feeling.page().load();
+    if (_data) {
+        if (const auto music = _data->audio_musica_activity(); !music->playing()) {
+            music->play(-1);
         }
-    } else if (!music->playing()) {
-        music->play(-1);
+        decodeOpeningLines(*_data, false, false);
+        onLoadComplete();
+        return;
     }
+    // From the menu: the journal's picture first, read on a worker while the content is read.
+    _fromMenu = true;
+    _loadingPictures = base::make<kidora::StoryLoadingData>();
+    auto picture = base::cast<velbric::assets::Animation>(_loadingPictures->getAnimationById(kLoadingPicture, true));
+    if (picture) {
+        picture->prefetch();
+    }
+    _data = base::make<JournalExtendedData>();
+    const auto music = _data->audio_musica_activity();
+    music->setVolume(kMusicVolume);
+    music->play(-1);
+    for (Feeling& feeling : _data->feelings()) {
+        feeling.page().load();
+    }
+    decodeOpeningLines(*_data, true, entryRecord().counter == 0);
+    // The pictures are read and the sounds checked on the workers from now, while the dots fade
+    // in; behind the loading screen each tick then takes one picture as read and sends it to the
+    // GPU on the upload worker, and the last takes the sounds as checked.
+    const auto later = laterPictures(*_data);
+    for (const auto& atlas : _data->getAtlases()) {
+        if (std::find(later.begin(), later.end(), atlas) == later.end()) {
+            atlas->prefetch();
+        }
+    }
+    for (const auto& audio : _data->getAudios()) {
+        audio->prefetch();
+    }
+    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, std::move(picture), true, &later, true);
+}
+
+void Journal::onLoadComplete()
+{
     build();
     units::unit4::KidoraScene::onAddedToStage();
 }
@@ -158,6 +218,10 @@ void Journal::onDispose()
     shared::stopMedia(shared::media::kAnimations | shared::media::kAnimators | shared::media::kEffects |
                       shared::media::kVoices | shared::media::kVideos);
     _buttons.clear();
+    if (_loadingPictures) {
+        _loadingPictures->dispose();
+        _loadingPictures = nullptr;
+    }
     if (_disposeData && _data) {
         _data->dispose();
     }

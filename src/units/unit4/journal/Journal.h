@@ -46,12 +46,17 @@ public:
     static constexpr double kFlipStep = 0.2;
     static constexpr int kKindButton = 7;
     static constexpr int kProudButton = 9;
+    /// The journal's picture on the loading screen, among the program's own loading pictures.
+    static constexpr const char* kLoadingPicture = "journal_4";
 
     /// From the unit menu: reads the content and the pages.
     Journal();
     /// Back from another journal screen, with the content it was handed.
     explicit Journal(base::Ref<JournalExtendedData> data);
 
+    /// Builds the index once its content is loaded: behind the loading screen from the menu, at
+    /// once on a return.
+    void onLoadComplete() override;
     void update(double seconds) override;
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
@@ -105,6 +110,7 @@ private:
     [[nodiscard]] IndexButton* buttonOf(const velbric::core::Node* node);
 
     base::Ref<JournalExtendedData> _data;
+    base::Ref<velbric::core::SceneData> _loadingPictures;  // The loading screen's picture, from the menu.
     bool _fromMenu = false;
     bool _disposeData = false;
     bool _hasJournalPages = false;

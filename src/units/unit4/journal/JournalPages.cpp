@@ -97,6 +97,7 @@ JournalPages::JournalPages(base::Ref<JournalExtendedData> data, Feeling* feeling
     }
     _completed =
         static_cast<int>(std::ranges::count_if(_data->feelings(), [](const Feeling& f) { return f.page().exists(); }));
+    _data->atlas_pb_scenario_screen_05()->prefetch();  // Read while the white fade hides the change.
 }
 
 unsigned JournalPages::tutorials()
@@ -117,7 +118,9 @@ bool JournalPages::hinting() const
 void JournalPages::onAddedToStage()
 {
     commonKit().loadResources();
-    _data->atlas_pb_scenario_screen_05()->loadResources();  // The backdrop, left out of the index's first loading.
+    // The backdrop, left out of the index's first loading (read since the book was made): sent to
+    // the GPU on the upload worker.
+    _data->atlas_pb_scenario_screen_05()->loadResourcesAside();
     _main = _data->layout_journalpages();
     addNode(_main);
     _index = _data->reference_button_index();

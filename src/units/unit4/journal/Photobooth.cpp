@@ -104,6 +104,14 @@ Photobooth::Photobooth(base::Ref<JournalExtendedData> data, Feeling& feeling, bo
     if (fromIndex) {
         feeling.page().clearDecoration();
     }
+    // Made as the index leaves: the opening lines are decoded on the workers while the white fade
+    // hides the change.
+    for (const auto& line :
+         {fromIndex ? _data->audio_vo_fp_firstletstakeapicture() : _data->audio_vo_bommi_retake_photo(),
+          _data->audio_vo_fp_howdoyouthinkmippo(), _data->audio_vo_fp_mippoisfeeling(),
+          _data->audio_sfx_camerashutter()}) {
+        line->decodeAside();
+    }
 }
 
 void Photobooth::onAddedToStage()
