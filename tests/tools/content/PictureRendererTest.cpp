@@ -8,6 +8,7 @@
 
 #include "FontFaces.h"
 #include "IconLibrary.h"
+#include "InputDigest.h"
 #include "PictureRenderer.h"
 #include "support/ScratchFolder.h"
 
@@ -138,3 +139,68 @@ TEST_F(Pictures, ACastMemberStandsInItsLayersBox)
 }
 
 }  // namespace
+
+namespace {
+
+// The cast's motions as drawn now, with the crawl drawn once more.
+int crawlRedrawn(const std::string& motion)
+{
+    return content::media::motionRevision(motion) + (motion == "crawl" ? 1 : 0);
+}
+// The same with the rest drawn once more: what a member without a motion shows.
+int idleRedrawn(const std::string& motion)
+{
+    return content::media::motionRevision(motion) + (motion == "idle" ? 1 : 0);
+}
+
+}  // namespace
+
+// A motion drawn anew changes the keys of the pictures, cast entries and films that show it, and
+// no other: those are drawn again from a warm cache, the rest are not.
+TEST_F(Pictures, AMotionDrawnAnewChangesTheKeysOfWhatShowsItAndNoOther)
+{
+    using Revisions = content::media::CastRevisions;
+    const fs::path data = fs::current_path() / "data";
+    const content::PictureRenderer now{_icons, _faces, data};
+    const content::InputDigest digestNow(data, KIDORA_MATERIALS, _scratch.path());
+    const auto picture = [](nlohmann::ordered_json cast) {
+        content::Layer member;
+        member.kind = content::Layer::Kind::Cast;
+        member.source = "mippo";
+        member.cast = std::move(cast);
+        member.width = 120, member.height = 150, member.placed = true;
+        content::Frame frame;
+        frame.layers.push_back(member);
+        return frame;
+    };
+    struct Case {
+        const char* what;
+        int (*revision)(const std::string&);
+        nlohmann::ordered_json cast;  // a picture's cast layer, and the same as a cast entry
+        bool changes;
+    };
+    const Case cases[] = {
+        {"the crawl", &crawlRedrawn, {{"motion", "crawl"}, {"face", "happy"}}, true},
+        {"a wave beside a redrawn crawl", &crawlRedrawn, {{"motion", "wave"}, {"face", "happy"}}, false},
+        {"a member at rest, untold", &crawlRedrawn, {{"face", "sad"}}, false},
+        {"a redrawn rest, untold", &idleRedrawn, {{"face", "sad"}}, true},
+        {"a wave beside a redrawn rest", &idleRedrawn, {{"motion", "wave"}}, false},
+    };
+    for (const Case& c : cases) {
+        const Revisions redrawn{.motion = c.revision};
+        const content::PictureRenderer then{_icons, _faces, data, redrawn};
+        const content::InputDigest digestThen(data, KIDORA_MATERIALS, _scratch.path(), redrawn);
+        const auto frame = picture(c.cast);
+        EXPECT_EQ(now.key(frame, 300, 220, "en") != then.key(frame, 300, 220, "en"), c.changes) << c.what;
+        auto entry = c.cast;
+        entry["cast"] = "mippo";
+        EXPECT_EQ(digestNow.reads("cast", "a", "en", entry, {}) != digestThen.reads("cast", "a", "en", entry, {}),
+                  c.changes)
+            << c.what << " as a cast entry";
+        // A film shows its actors' motions and cues, and rests untold.
+        const nlohmann::ordered_json film{{"actors", {entry, {{"cast", "bommi"}, {"cues", {c.cast}}}}}};
+        EXPECT_EQ(digestNow.reads("video", "v", "en", film, {}) != digestThen.reads("video", "v", "en", film, {}),
+                  c.changes || c.revision == &idleRedrawn)
+            << c.what << " in a film";
+    }
+}

@@ -8,6 +8,7 @@
 #include "kidora/AlertLayer.h"
 #include "kidora/Kidora.h"
 #include "units/shared/RunMemory.h"
+#include "units/shared/boardgame/TrophyScene.h"
 #include "units/support/DriveStage.h"
 #include "units/unit1/activity/Activity.h"
 #include "units/unit1/activity/mipposays/MippoSays.h"
@@ -125,7 +126,22 @@ protected:
         EXPECT_TRUE(waitFor([] { return scene<TrophySceneMippoSays>() != nullptr; }, 12));
         auto* trophies = scene<TrophySceneMippoSays>();
         const int won = trophies != nullptr ? trophies->trophies() : -1;
-        run("wait 1.5");
+        run("wait 2.7");  // past the second trophy's landing
+        if (scene<TrophySceneMippoSays>() == trophies && trophies != nullptr) {
+            // The board's trophy screen, without a board: as many trophies as won, Mippo cheering
+            // them or comforting for none.
+            units::shared::boardgame::TrophyScene* screen = nullptr;
+            for (int i = 0; i < trophies->nodeCount() && screen == nullptr; ++i) {
+                screen = dynamic_cast<units::shared::boardgame::TrophyScene*>(&trophies->getNodeAt(i));
+            }
+            EXPECT_NE(screen, nullptr);
+            if (screen != nullptr) {
+                const auto shows = [screen](std::string_view id) { return screen->getNodeById(id, true)->visible(); };
+                EXPECT_EQ(int(shows("trophy1")) + int(shows("trophy2")), won);
+                EXPECT_EQ(shows("cheer"), won > 0);
+                EXPECT_EQ(shows("comfort"), won == 0);
+            }
+        }
         shot("movement_trophies_" + std::to_string(won));
         EXPECT_TRUE(reach<Activity>(15)) << "the trophy screen comes back to the selector";
         return won;

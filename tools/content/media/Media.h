@@ -154,6 +154,18 @@ std::vector<std::string> faces();
 /// pictures and films that show a face add its revision when it is above 0, so that a face drawn
 /// anew is drawn again where it shows and nowhere else.
 int faceRevision(const std::string& face);
+/// How often the drawing of a motion has changed (0: as first drawn), kept as the faces' are: the
+/// keys of pictures and films that show a motion add its revision when it is above 0, so that a
+/// motion drawn anew is drawn again where it shows and nowhere else.
+int motionRevision(const std::string& motion);
+
+/// The revisions the cache keys take of the cast's drawings (a test stands in others).
+struct CastRevisions {
+    int (*face)(const std::string&) = faceRevision;
+    int (*motion)(const std::string&) = motionRevision;
+};
+/// The motions a film draws without being told: an actor rests, walks where it goes, talks as it speaks.
+inline constexpr const char* kFilmMotions[] = {"idle", "walk", "talk"};
 
 /// Length of one pass of a motion in seconds (looping motions repeat after it).
 double motionLength(const std::string& motion);

@@ -402,6 +402,7 @@ struct Motion {
     const char* name;
     double length;  // seconds of one pass
     Pose (*pose)(double t, double u);
+    int revision = 0;  // raised when the motion is drawn otherwise: see motionRevision()
 };
 
 constexpr Motion kMotions[] = {
@@ -413,7 +414,7 @@ constexpr Motion kMotions[] = {
     {"hop", 0.6, hop},     {"kick", 1.0, kick},       {"toss", 1.0, toss},
     {"crawl", 1.2, crawl}, {"climb", 1.2, climb},     {"swim", 1.2, swim},
     {"hug", 1.6, hug},     {"pat", 1.0, pat},         {"pick_up", 1.6, pickUp},
-    {"inch", 1.0, inch},   {"catch", 1.2, catchBall}, {"crawl_on_all_fours", 1.2, crawlOnAllFours},
+    {"inch", 1.0, inch},   {"catch", 1.2, catchBall}, {"crawl_on_all_fours", 1.2, crawlOnAllFours, 1},
 };
 
 const Motion& findMotion(const std::string& name)
@@ -435,6 +436,16 @@ std::vector<std::string> motions()
         names.emplace_back(m.name);
     }
     return names;
+}
+
+int motionRevision(const std::string& motion)
+{
+    for (const Motion& m : kMotions) {
+        if (motion == m.name) {
+            return m.revision;
+        }
+    }
+    return 0;
 }
 
 double motionLength(const std::string& motion)

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <list>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "Cast.h"
@@ -400,6 +401,23 @@ nlohmann::json describe(const Video& v, const RenderOptions& options)
     }
     if (!faces.empty()) {
         key["faces"] = faces;
+    }
+    // And so for a motion drawn anew, the ones a film draws untold among them.
+    std::vector<std::string> moves(std::begin(kFilmMotions), std::end(kFilmMotions));
+    for (const VideoActor& a : v.actors) {
+        moves.push_back(a.pose.motion);
+        for (const ActorCue& c : a.cues) {
+            moves.push_back(c.motion.value_or(""));
+        }
+    }
+    std::string motions;
+    for (const std::string& motion : std::set<std::string>(moves.begin(), moves.end())) {
+        if (const int revision = motionRevision(motion); revision > 0) {
+            motions += motion + "-" + std::to_string(revision) + ";";
+        }
+    }
+    if (!motions.empty()) {
+        key["motions"] = motions;
     }
     return key;
 }

@@ -17,24 +17,45 @@ namespace {
 // Bump when the writers change what they write: every scene is then built again.
 constexpr const char* kToolVersion = "kidora-content-3";
 
-/// The revisions of the faces that a cast picture or a film shows, for those drawn anew since
-/// faces were first drawn; empty when none was, so that other keys stay as they were.
-std::string faceRevisions(const nlohmann::ordered_json& entry)
+/// The revisions of the faces and motions that a cast picture or a film shows, for those drawn
+/// anew since they were first drawn; empty when none was, so that other keys stay as they were.
+std::string castRevisions(const nlohmann::ordered_json& entry, const media::CastRevisions& revisions)
 {
     std::string out;
     if (entry.is_object()) {
         for (auto& [key, value] : entry.items()) {
-            if (key == "face" && value.is_string()) {
-                if (const int revision = media::faceRevision(value.get<std::string>()); revision > 0) {
-                    out += "face " + value.get<std::string>() + " drawn " + std::to_string(revision) + ";";
+            if ((key == "face" || key == "motion") && value.is_string()) {
+                const auto name = value.get<std::string>();
+                if (const int revision = key == "face" ? revisions.face(name) : revisions.motion(name); revision > 0) {
+                    out += key + " " + name + " drawn " + std::to_string(revision) + ";";
                 }
             } else {
-                out += faceRevisions(value);
+                out += castRevisions(value, revisions);
             }
         }
     } else if (entry.is_array()) {
         for (auto& value : entry) {
-            out += faceRevisions(value);
+            out += castRevisions(value, revisions);
+        }
+    }
+    return out;
+}
+
+/// The same for the motions drawn where none is named: a cast member without one rests, and a
+/// film's actors rest, walk and talk untold.
+std::string untoldMotions(const std::string& kind, const nlohmann::ordered_json& entry,
+                          const media::CastRevisions& revisions)
+{
+    std::vector<std::string> motions;
+    if (kind == "video") {
+        motions.assign(std::begin(media::kFilmMotions), std::end(media::kFilmMotions));
+    } else if (kind == "cast" && !(entry.is_object() && entry.contains("motion"))) {
+        motions.emplace_back("idle");
+    }
+    std::string out;
+    for (const auto& motion : motions) {
+        if (const int revision = revisions.motion(motion); revision > 0) {
+            out += "untold motion " + motion + " drawn " + std::to_string(revision) + ";";
         }
     }
     return out;
@@ -42,8 +63,11 @@ std::string faceRevisions(const nlohmann::ordered_json& entry)
 
 }  // namespace
 
-InputDigest::InputDigest(fs::path data, fs::path materials, fs::path cacheFolder)
-    : _data(std::move(data)), _materials(std::move(materials)), _cacheFolder(std::move(cacheFolder))
+InputDigest::InputDigest(fs::path data, fs::path materials, fs::path cacheFolder, media::CastRevisions revisions)
+    : _data(std::move(data)),
+      _materials(std::move(materials)),
+      _cacheFolder(std::move(cacheFolder)),
+      _revisions(revisions)
 {
 }
 
@@ -62,7 +86,8 @@ std::string InputDigest::scene(const Scene& scene) const
                     for (auto& file : PictureRenderer::castFiles(l, _data)) {
                         files.insert(file);
                     }
-                    if (auto revisions = faceRevisions(l.cast); !revisions.empty()) {
+                    if (auto revisions = castRevisions(l.cast, _revisions) + untoldMotions("cast", l.cast, _revisions);
+                        !revisions.empty()) {
                         h.add(revisions);
                     }
                 }
@@ -140,7 +165,8 @@ std::string InputDigest::reads(const std::string& kind, const std::string& id, c
                          _data.string(),
                          _cacheFolder.string()};
     Hasher h;
-    if (auto revisions = faceRevisions(entry); !revisions.empty()) {
+    if (auto revisions = castRevisions(entry, _revisions) + untoldMotions(kind, entry, _revisions);
+        !revisions.empty()) {
         h.add(revisions);
     }
     for (auto& file : media.get(kind, where).reads(request)) {

@@ -10,12 +10,14 @@
 #include <string>
 
 #include "Model.h"
+#include "media/Media.h"
 
 namespace content {
 
 class InputDigest {
 public:
-    InputDigest(std::filesystem::path data, std::filesystem::path materials, std::filesystem::path cacheFolder);
+    InputDigest(std::filesystem::path data, std::filesystem::path materials, std::filesystem::path cacheFolder,
+                media::CastRevisions revisions = {});
 
     std::string scene(const Scene& scene) const;
     /// The files a media entry reads, by their names below the data folder and their bytes: the
@@ -27,6 +29,7 @@ private:
     std::filesystem::path _data;
     std::filesystem::path _materials;
     std::filesystem::path _cacheFolder;
+    media::CastRevisions _revisions;
 };
 
 }  // namespace content

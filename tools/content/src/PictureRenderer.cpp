@@ -160,8 +160,12 @@ std::string PictureRenderer::key(const Frame& frame, int width, int height, cons
         }
         if (l.kind == Layer::Kind::Cast) {
             h.add("cast-layer-1").add(l.cast.dump());
-            if (const int revision = media::faceRevision(castText(l, "face", "happy")); revision > 0) {
+            if (const int revision = _revisions.face(castText(l, "face", "happy")); revision > 0) {
                 h.add("face-" + std::to_string(revision));
+            }
+            const auto motion = castText(l, "motion", "idle");
+            if (const int revision = _revisions.motion(motion); revision > 0) {
+                h.add("motion-" + motion + "-" + std::to_string(revision));
             }
             for (auto& file : castFiles(l, _data)) {
                 h.add(slurp(file));

@@ -11,6 +11,7 @@
 #include "IconLibrary.h"
 #include "Image.h"
 #include "Model.h"
+#include "media/Media.h"
 
 namespace content {
 
@@ -18,8 +19,9 @@ class FontFaces;
 
 class PictureRenderer {
 public:
-    PictureRenderer(const IconLibrary& icons, const FontFaces& faces, std::filesystem::path data = {})
-        : _icons(icons), _faces(faces), _data(std::move(data))
+    PictureRenderer(const IconLibrary& icons, const FontFaces& faces, std::filesystem::path data = {},
+                    media::CastRevisions revisions = {})
+        : _icons(icons), _faces(faces), _data(std::move(data)), _revisions(revisions)
     {
     }
 
@@ -38,6 +40,7 @@ private:
     const IconLibrary& _icons;
     const FontFaces& _faces;
     std::filesystem::path _data;
+    media::CastRevisions _revisions;
 };
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "units/shared/boardgame/Board.h"
 #include "units/shared/boardgame/ConfigScreen.h"
 #include "units/shared/boardgame/GameOverScene.h"
+#include "units/shared/boardgame/TrophyScene.h"
 #include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/AnimationManager.h"
 #include "velbric/assets/AudioManager.h"
@@ -263,20 +264,7 @@ bool BoardGame::skip(velbric::core::Node& button)
 
 TrophyArt BoardGame::trophyArt()
 {
-    const auto d = assets();
-    TrophyArt art;
-    art.screen = d.layout("trophy");
-    art.atlas = d.atlas("screen_trophy");
-    for (std::size_t i = 0; i < art.music.size(); ++i) {
-        art.music.at(i) = d.audio(_row->trophyMusic.at(i));
-        for (const Entry line : _row->trophyLines.at(i)) {
-            if (!line.empty()) {
-                art.lines.at(i).push_back(d.audio(line));
-            }
-        }
-    }
-    art.bell = d.audio(_row->bell);
-    return art;
+    return TrophyScene::art(assets(), *_row);
 }
 
 TallyArt BoardGame::tallyArt()

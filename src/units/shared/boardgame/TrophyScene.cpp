@@ -4,6 +4,8 @@
 
 #include "base/Error.h"
 #include "units/shared/UnitScene.h"
+#include "units/shared/boardgame/BoardData.h"
+#include "units/shared/boardgame/BoardRow.h"
 #include "velbric/core/NodeAnimator.h"
 #include "velbric/math/MathUtil.h"
 #include "velbric/ui/AbstractImageNode.h"
@@ -44,6 +46,28 @@ TrophyScene::TrophyScene(base::Ref<kidora::KidoraScene> root, int trophies)
 {
 }
 
+TrophyScene::TrophyScene(TrophyArt art, std::uint32_t color, int trophies, std::function<void()> done)
+    : _done(std::move(done)), _art(std::move(art)), _color(color), _trophies(std::clamp(trophies, 0, 2))
+{
+}
+
+TrophyArt TrophyScene::art(const BoardData& data, const BoardRow& row)
+{
+    TrophyArt art;
+    art.screen = data.layout("trophy");
+    art.atlas = data.atlas("screen_trophy");
+    for (std::size_t i = 0; i < art.music.size(); ++i) {
+        art.music.at(i) = data.audio(row.trophyMusic.at(i));
+        for (const Entry line : row.trophyLines.at(i)) {
+            if (!line.empty()) {
+                art.lines.at(i).push_back(data.audio(line));
+            }
+        }
+    }
+    art.bell = data.audio(row.bell);
+    return art;
+}
+
 BoardHost& TrophyScene::host() const
 {
     auto* host = dynamic_cast<BoardHost*>(_root.get());
@@ -60,13 +84,20 @@ void TrophyScene::onAddedToStage()
         return;
     }
     _started = true;
-    BoardHost& board = host();
-    _art = board.trophyArt();
+    const bool onBoard = static_cast<bool>(_root);
+    if (onBoard) {
+        BoardHost& board = host();
+        _art = board.trophyArt();
+        _color = board.config().current().color;
+    }
+    if (!_art.screen) {
+        throw base::NullReference("TrophyScene()", "No trophy screen");
+    }
     if (_art.atlas) {
         _art.atlas->loadResources();
     }
     auto& screen = *_art.screen;
-    tint(*child(screen, "alien"), board.config().current().color);
+    tint(*child(screen, "alien"), _color);
     child(screen, "cheer")->setVisible(_trophies > 0);
     child(screen, "comfort")->setVisible(_trophies == 0);
     std::array<base::Ref<velbric::core::Node>, 2> cups{child(screen, "trophy1"), child(screen, "trophy2")};
@@ -75,10 +106,12 @@ void TrophyScene::onAddedToStage()
     }
     addNode(_art.screen);
 
-    setAlpha(0);
     auto& a = animator();
     a.reset();
-    a.alpha().addKeyframe(0, 0.0).addKeyframe(kFadeIn, 1.0, velbric::animator::Keyframe::LINEAR);
+    if (onBoard) {  // Over the emptied challenge; a scene of its own has its arrival's fade.
+        setAlpha(0);
+        a.alpha().addKeyframe(0, 0.0).addKeyframe(kFadeIn, 1.0, velbric::animator::Keyframe::LINEAR);
+    }
 
     if (auto& tune = _art.music.at(static_cast<std::size_t>(_trophies))) {
         tune->setVolume(kMusicVolume);
@@ -131,6 +164,18 @@ void TrophyScene::finish()
         }
     }
     _reported = true;
+    if (!_root) {
+        if (auto done = std::move(_done)) {
+            _done = nullptr;
+            done();
+        }
+        return;
+    }
+    backToBoard();
+}
+
+void TrophyScene::backToBoard()
+{
     host().onChallengeFinished(_trophies);
     // The pictures stay loaded while the white fade covers them; they go with the screen.
     // The scene that shows this screen is the challenge's; it leaves for the board scene.
@@ -156,6 +201,7 @@ void TrophyScene::onDispose()
     }
     _art = {};
     _root = nullptr;
+    _done = nullptr;
     NodeGroup::onDispose();
 }
 
