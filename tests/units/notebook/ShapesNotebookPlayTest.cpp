@@ -60,15 +60,14 @@ protected:
     /// The index takes touches with its ladder running.
     bool onIndex(double seconds = 30)
     {
-        return waitFor(
-            [] { return nb().indexShown() && nb().touchable() && nb().indexCountdown() >= 0 && !blocked(); },
-            seconds);
+        return waitFor([] { return nb().indexShown() && nb().touchable() && nb().indexCountdown() >= 0 && !blocked(); },
+                       seconds);
     }
     /// A shape's page is open and quiet, with its ladder running.
     bool onPage(double seconds = 40)
     {
-        return waitFor(
-            [] { return !nb().indexShown() && !nb().turning() && nb().pageCountdown() >= 0 && !blocked(); }, seconds);
+        return waitFor([] { return !nb().indexShown() && !nb().turning() && nb().pageCountdown() >= 0 && !blocked(); },
+                       seconds);
     }
     bool pageOpened(double seconds = 10)
     {

@@ -75,12 +75,13 @@ Journal::Journal() : units::unit9::KidoraScene(base::make<JournalExtendedData>()
 {
     _data = base::ref(sceneData<JournalExtendedData>());
     _ends = base::make<shared::notebook::LineEnds>();
+    shared::notebook::LoadingPicture::readAhead(*_data);
 }
 
 void Journal::onAddedToStage()
 {
     _forward = false;
-    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data);
+    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, _loadingPicture.take());
 }
 
 void Journal::onLoadComplete()
@@ -155,6 +156,15 @@ void Journal::loadBook(int delay, bool fade)
     setButtonsListener(this);
     _indexTime = kIdleShort;
     _pageTime = kIdleShort;
+    // The shapes' words and their pages' lines start from timers within a frame: none decodes on
+    // its first play.
+    for (Button* button : shapeButtons()) {
+        for (const std::string& tag : {std::string(button->tag()), "page_" + std::string(button->tag())}) {
+            if (const auto line = tagged(tag)) {
+                line->decodeAside();
+            }
+        }
+    }
     _commonLayout->toFront();
     if (!fade) {
         startTutorials();
@@ -186,7 +196,8 @@ std::vector<Button*> Journal::shapeButtons() const
     if (!_book) {
         return buttons;
     }
-    for (NodeGroup* page : {static_cast<NodeGroup*>(_book->page0().get()), static_cast<NodeGroup*>(_book->page1().get())}) {
+    for (NodeGroup* page :
+         {static_cast<NodeGroup*>(_book->page0().get()), static_cast<NodeGroup*>(_book->page1().get())}) {
         for (int i = 0; i < page->nodeCount(); ++i) {
             auto* button = dynamic_cast<Button*>(&page->getNodeAt(i));
             if (button != nullptr && !button->tag().empty()) {
@@ -508,8 +519,8 @@ void Journal::pageIdle()
         auto& s = _script->reset();
         if (!_photo->getComplete()) {
             s.audio(_data->audio_vo_nb10_bommiwantshelp());
-            if (const auto word = base::cast<Audio>(
-                    _data->getAudioById("mvo_nb6_button_" + _senseSelection->tag(), false, true))) {
+            if (const auto word =
+                    base::cast<Audio>(_data->getAudioById("mvo_nb6_button_" + _senseSelection->tag(), false, true))) {
                 s.audio(word);
             }
         } else if (!_audio->getComplete()) {
@@ -860,6 +871,7 @@ void Journal::onDispose()
     if (_ends) {
         _ends->dispose();
     }
+    _loadingPicture.dispose();
     _pagesInCompletes.clear();
     units::unit9::KidoraScene::onDispose();
 }

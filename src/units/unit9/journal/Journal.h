@@ -7,6 +7,7 @@
 
 #include "base/Ref.h"
 #include "units/shared/notebook/LineEnds.h"
+#include "units/shared/notebook/LoadingPicture.h"
 #include "units/shared/notebook/NotebookIntro.h"
 #include "units/shared/notebook/PageTurn.h"
 #include "units/shared/notebook/SectionHost.h"
@@ -153,6 +154,7 @@ private:
     [[nodiscard]] base::Ref<velbric::assets::Audio> tagged(std::string_view tag) const;
     [[nodiscard]] static double waitOf(int rung) { return rung == 2 ? kIdleLong : kIdleShort; }
 
+    shared::notebook::LoadingPicture _loadingPicture{9};
     base::Ref<JournalExtendedData> _data;
     base::Ref<common::CommonLayout> _commonLayout;
     base::Ref<common::Script> _script;
