@@ -57,7 +57,8 @@ namespace fs = std::filesystem;
 constexpr double kMiB = 1024.0 * 1024.0;
 
 /// The buttons a unit menu may have; a unit's table says which open a scene in this build.
-constexpr std::string_view kMenuTags[] = {"activity", "game", "wordmachine", "mathmachine", "storymaker", "song"};
+constexpr std::string_view kMenuTags[] = {"activity",   "game", "wordmachine", "mathmachine",
+                                          "storymaker", "song", "extra"};
 
 /// A screen that no menu button opens, reached by a tap on the screen measured before it, in
 /// design units (the bench's window is the design size).

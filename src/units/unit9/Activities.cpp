@@ -1,4 +1,5 @@
 #include "units/unit9/Unit.h"
+#include "units/unit9/journal/Journal.h"
 #include "units/unit9/mathmachine/MathMachine.h"
 #include "units/unit9/storymaker/StoryMaker.h"
 
@@ -10,10 +11,10 @@ using shared::menu::make;
 // not built yet: it is dimmed and takes no touches.
 // activity (activity::Activity): not built yet
 // game (game::Game): not built yet
-// extra (journal::Journal): not built yet
 constinit const Unit::Activities Unit::kActivities{
     .mathmachine = &make<mathmachine::MathMachine>,
     .storymaker = &make<storymaker::StoryMaker>,
+    .extra = &make<journal::Journal>,
 };
 
 }  // namespace units::unit9

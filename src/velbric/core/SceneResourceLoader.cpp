@@ -12,6 +12,8 @@ namespace velbric::core {
 namespace {
 
 platform::Timers* gTimers = nullptr;
+/// The sounds taken in one tick, once the pictures are in.
+constexpr std::size_t kAudiosPerTick = 16;
 
 }  // namespace
 
@@ -164,11 +166,18 @@ void SceneResourceLoader::tick()
         gTimers->after(0.010, base::Task(&_data, [this] { tick(); }));
         return;
     }
-    auto audios = std::move(_audiosToLoad);
-    _audiosToLoad.clear();
+    // The sounds, whose checks have run on workers since the start, a few a tick: a tick takes
+    // what a worker checked instead of waiting for the checks of the whole scene at once.
+    const std::size_t count = std::min(_audiosToLoad.size(), kAudiosPerTick);
+    std::vector<AssetRef> audios(_audiosToLoad.begin(), _audiosToLoad.begin() + static_cast<std::ptrdiff_t>(count));
+    _audiosToLoad.erase(_audiosToLoad.begin(), _audiosToLoad.begin() + static_cast<std::ptrdiff_t>(count));
     for (const auto& audio : audios) {
         base::log::guarded("SceneData.loadResourcesAsynchronously(): " + audio->toString() + " - " + _data.file(),
                            [&] { audio->loadResources(); });
+    }
+    if (!_audiosToLoad.empty()) {
+        gTimers->after(0.010, base::Task(&_data, [this] { tick(); }));
+        return;
     }
     dispatch(SceneDataEvent::FINISH);
 }

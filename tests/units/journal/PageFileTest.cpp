@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,10 +11,8 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "platform/WholeFile.h"
-#include "support/RefusingStorage.h"
-#include "support/ScratchFolder.h"
-#include "support/Testing.h"
 #include "units/shared/ByteFields.h"
+#include "units/support/PageFileStage.h"
 #include "units/unit4/journal/FeelingPage.h"
 #include "units/unit4/journal/PageFile.h"
 #include "velbric/display/BitmapData.h"
@@ -29,10 +28,7 @@ PageRecord sample()
     PageRecord r;
     r.stamp = 41;
     PhotoRecord photo{.width = 480, .height = 360};
-    photo.pixels.resize(480 * 360);
-    for (std::size_t i = 0; i < photo.pixels.size(); ++i) {
-        photo.pixels[i] = 0xFF000000U | static_cast<std::uint32_t>(i * 2654435761U >> 8);
-    }
+    photo.pixels = units_testing::PageFileStage::patternPixels(480 * 360);
     r.photo = std::move(photo);
     r.stickers = {std::string("sticker_happy_01"), std::nullopt, std::string("sticker_happy_04")};
     r.strokes = {{.paint = 3, .width = 12, .points = {{10, 10}, {20.25f, 30.5f}}},
@@ -40,17 +36,9 @@ PageRecord sample()
     return r;
 }
 
-void write(const fs::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-class PageFileTest : public testing_support::EngineTest {
+class PageFileTest : public units_testing::PageFileStage {
 public:
-    testing_support::ScratchFolder scratch{"journalpage"};
-    fs::path folder = scratch / "unit4.journal";
+    PageFileTest() : PageFileStage("unit4.journal") {}
 };
 
 TEST_F(PageFileTest, KeepsThePhotoTheStickersAndTheDrawingExactly)
@@ -112,12 +100,8 @@ TEST_F(PageFileTest, ReadsAPageLaidOutByteByByteAsEveryEarlierSaveWroteIt)
 TEST_F(PageFileTest, RefusesEveryDamagedOrForeignFile)
 {
     const std::vector<std::uint8_t> good = PageFile::encode(sample());
-    for (std::size_t n = 0; n < good.size(); n += (n < 64 ? 1 : 7919)) {
-        EXPECT_THROW((void)PageFile::decode({good.data(), n}), base::Error) << n;
-    }
-    for (std::size_t back = 1; back < 48; ++back) {  // Into the stickers and the drawing.
-        EXPECT_THROW((void)PageFile::decode({good.data(), good.size() - back}), base::Error) << back;
-    }
+    // Cut anywhere, into the last fields too.
+    expectCutsRefused([](std::span<const std::uint8_t> bytes) { (void)PageFile::decode(bytes); }, good, 7919, 48);
     struct Case {
         const char* what;
         std::size_t at;
@@ -213,27 +197,18 @@ TEST_F(PageFileTest, ASaveThatDiesOrIsRefusedLeavesTheOldPage)
     ASSERT_TRUE(page.exists());
     EXPECT_EQ(page.sticker(2), std::optional<std::string>("sticker_brave_03"));
 
-    using testing_support::RefusingStorage;
-    for (const RefusingStorage::Kind refusal : {RefusingStorage::Kind::ReadOnly, RefusingStorage::Kind::Full}) {
-        SCOPED_TRACE(RefusingStorage::name(refusal));
-        std::vector<std::string> errors;
-        base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
-        {
-            RefusingStorage refusing(refusal, folder);
-            if (!refusing.held()) {
-                GTEST_SKIP() << "this file system cannot be made read-only here";
-            }
+    expectRefusedSavesKeepTheOld(
+        "brave",
+        [&] {
             page.setSticker(2, "sticker_brave_01");
-            EXPECT_FALSE(page.save(6));
-        }
-        base::log::setErrorHook([](std::string_view text) { ADD_FAILURE() << "caught error: " << std::string(text); });
-        ASSERT_EQ(errors.size(), 1U);
-        EXPECT_NE(errors[0].find("brave"), std::string::npos) << errors[0];
-        FeelingPage kept(folder.string(), "brave");
-        kept.load();
-        EXPECT_EQ(kept.time(), 5U);
-        EXPECT_EQ(kept.sticker(2), std::optional<std::string>("sticker_brave_03"));
-    }
+            return page.save(6);
+        },
+        [&] {
+            FeelingPage kept(folder.string(), "brave");
+            kept.load();
+            EXPECT_EQ(kept.time(), 5U);
+            EXPECT_EQ(kept.sticker(2), std::optional<std::string>("sticker_brave_03"));
+        });
 }
 
 TEST_F(PageFileTest, StampsOrderThePagesNewestFirstAcrossRuns)

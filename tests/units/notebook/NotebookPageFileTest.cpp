@@ -3,17 +3,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "base/Error.h"
 #include "base/Log.h"
 #include "platform/WholeFile.h"
-#include "support/RefusingStorage.h"
-#include "support/ScratchFolder.h"
-#include "support/Testing.h"
 #include "units/shared/notebook/NotebookPageFile.h"
 #include "units/shared/notebook/SensePage.h"
+#include "units/support/PageFileStage.h"
 #include "velbric/display/BitmapData.h"
 
 namespace {
@@ -25,10 +24,7 @@ PageRecord sample()
 {
     PageRecord r;
     PagePhoto photo{.width = 320, .height = 240};
-    photo.pixels.resize(320 * 240);
-    for (std::size_t i = 0; i < photo.pixels.size(); ++i) {
-        photo.pixels[i] = 0xFF000000U | static_cast<std::uint32_t>(i * 2654435761U >> 8);
-    }
+    photo.pixels = units_testing::PageFileStage::patternPixels(320 * 240);
     r.photo = std::move(photo);
     r.drawing = {{.x = 10, .y = 12.5f, .colour = 0xFF8800, .scale = 0.5f, .strokeStart = true},
                  {.x = 14, .y = 13, .colour = 0xFF8800, .scale = 0.5f},
@@ -37,17 +33,9 @@ PageRecord sample()
     return r;
 }
 
-void write(const fs::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-class NotebookPageFileTest : public testing_support::EngineTest {
+class NotebookPageFileTest : public units_testing::PageFileStage {
 public:
-    testing_support::ScratchFolder scratch{"notebookpage"};
-    fs::path folder = scratch / "unit6.journal";
+    NotebookPageFileTest() : PageFileStage("unit6.journal") {}
 };
 
 TEST_F(NotebookPageFileTest, KeepsThePhotoTheDrawingAndTheRecordingExactly)
@@ -69,12 +57,9 @@ TEST_F(NotebookPageFileTest, KeepsThePhotoTheDrawingAndTheRecordingExactly)
 TEST_F(NotebookPageFileTest, RefusesEveryDamagedOrForeignFile)
 {
     const std::vector<std::uint8_t> good = NotebookPageFile::encode(sample());
-    for (std::size_t n = 0; n < good.size(); n += (n < 64 ? 1 : 4099)) {
-        EXPECT_THROW((void)NotebookPageFile::decode({good.data(), n}), base::Error) << n;
-    }
-    for (std::size_t back = 1; back < 80; ++back) {  // Into the drawing and the recording.
-        EXPECT_THROW((void)NotebookPageFile::decode({good.data(), good.size() - back}), base::Error) << back;
-    }
+    // Cut anywhere, into the last fields too.
+    expectCutsRefused([](std::span<const std::uint8_t> bytes) { (void)NotebookPageFile::decode(bytes); }, good, 4099,
+                      80);
     // Offsets from the end: recording 9 bytes after its u32 length; before it three stamps of 17.
     const std::size_t recording = good.size() - 9 - 4;
     const std::size_t stamps = recording - 3 * 17 - 4;
@@ -161,27 +146,18 @@ TEST_F(NotebookPageFileTest, ASaveThatDiesOrIsRefusedLeavesTheOldPage)
     ASSERT_EQ(page.draw().size(), 1u);
     EXPECT_EQ(page.draw()[0].colour, 0x123456U);
 
-    using testing_support::RefusingStorage;
-    for (const RefusingStorage::Kind refusal : {RefusingStorage::Kind::ReadOnly, RefusingStorage::Kind::Full}) {
-        SCOPED_TRACE(RefusingStorage::name(refusal));
-        std::vector<std::string> errors;
-        base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
-        {
-            RefusingStorage refusing(refusal, folder);
-            if (!refusing.held()) {
-                GTEST_SKIP() << "this file system cannot be made read-only here";
-            }
+    expectRefusedSavesKeepTheOld(
+        "obj_sweet",
+        [&] {
             page.setDraw(sample().drawing);
-            EXPECT_FALSE(page.save());
-        }
-        base::log::setErrorHook([](std::string_view text) { ADD_FAILURE() << "caught error: " << std::string(text); });
-        ASSERT_EQ(errors.size(), 1U);
-        EXPECT_NE(errors[0].find("obj_sweet"), std::string::npos) << errors[0];
-        SensePage kept(folder.string(), "obj_sweet");
-        kept.load();
-        ASSERT_EQ(kept.draw().size(), 1u);
-        EXPECT_EQ(kept.draw()[0].colour, 0x123456U);
-    }
+            return page.save();
+        },
+        [&] {
+            SensePage kept(folder.string(), "obj_sweet");
+            kept.load();
+            ASSERT_EQ(kept.draw().size(), 1u);
+            EXPECT_EQ(kept.draw()[0].colour, 0x123456U);
+        });
 }
 
 }  // namespace

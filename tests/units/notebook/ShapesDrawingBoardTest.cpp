@@ -10,10 +10,7 @@
 
 #include "platform/Events.h"
 #include "render/Bitmap.h"
-#include "support/ScratchFolder.h"
-#include "units/notebook/PageHostLog.h"
-#include "units/support/KitStage.h"
-#include "units/unit9/journal/JournalExtendedData.h"
+#include "units/notebook/ShapesPageStage.h"
 #include "units/unit9/journal/TakeDraw.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/Game.h"
@@ -22,7 +19,6 @@
 namespace {
 
 using units::shared::notebook::DrawingBoard;
-using units::unit9::journal::JournalExtendedData;
 using units::unit9::journal::TakeDraw;
 using Phase = platform::TouchPhase;
 
@@ -30,7 +26,7 @@ using Phase = platform::TouchPhase;
 using Journal = notebook_testing::PageHostLog;
 using Calls = Journal::Calls;
 
-class ShapesDrawingBoardTest : public kit_testing::KitStage {
+class ShapesDrawingBoardTest : public notebook_testing::ShapesPageStage {
 protected:
     /// The sheet's top left on the stage, where the page lays its board.
     static constexpr float kLeft = 555;
@@ -38,41 +34,28 @@ protected:
 
     void SetUp() override
     {
-        KitStage::SetUp();
+        ShapesPageStage::SetUp();
         open();
     }
     void TearDown() override
     {
         close();
-        KitStage::TearDown();
+        ShapesPageStage::TearDown();
     }
 
     /// A visit: the notebook's content read anew, its right page on stage with the board linked.
     void open()
     {
-        data = base::make<JournalExtendedData>(std::nullopt, true, folder.path().string());
-        data->loadResources();
-        book = data->layout_book();
-        page = book->page3();
-        page->setVisible(true);
-        book->page1()->setVisible(false);
-        scene->addNode(book);  // the book with the shape's page open
-        draw = base::cast<TakeDraw>(page->draw());
+        openBook(Side::Right);
+        draw = base::cast<TakeDraw>(book->page3()->draw());
         ASSERT_TRUE(draw);
-        journal = base::make<Journal>();
         draw->setValues(journal.get(), *data);
         step();
     }
     void close()
     {
-        if (page) {
-            book->dispose();
-            data->dispose();
-        }
-        page = nullptr;
-        book = nullptr;
         draw = nullptr;
-        data = nullptr;
+        closeBook();
     }
     /// The page of `shape` opens, as the notebook opens it.
     void openPage(const std::string& shape)
@@ -110,12 +93,7 @@ protected:
         return draw->board()->canvas().coverage().at(static_cast<std::size_t>(y * DrawingBoard::kWidth + x));
     }
 
-    testing_support::ScratchFolder folder{"shapesboard"};
-    base::Ref<JournalExtendedData> data;
-    base::Ref<units::unit9::journal::journaldata_layouts::layout_S_book> book;
-    base::Ref<units::unit9::journal::journaldata_layouts::layout_S_book_S_page3> page;
     base::Ref<TakeDraw> draw;
-    base::Ref<Journal> journal;
 };
 
 TEST_F(ShapesDrawingBoardTest, ADrawingIsKeptWithItsPageAndShowsOnTheNextVisit)

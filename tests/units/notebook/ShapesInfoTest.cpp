@@ -8,63 +8,47 @@
 #include <vector>
 
 #include "render/Bitmap.h"
-#include "support/ScratchFolder.h"
-#include "units/notebook/PageHostLog.h"
-#include "units/support/KitStage.h"
+#include "units/notebook/ShapesPageStage.h"
 #include "units/unit9/journal/InfoSense.h"
-#include "units/unit9/journal/JournalExtendedData.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/Game.h"
 
 namespace {
 
 using units::unit9::journal::InfoSense;
-using units::unit9::journal::JournalExtendedData;
 
 using Journal = notebook_testing::PageHostLog;
 using Calls = Journal::Calls;
 
-class ShapesInfoTest : public kit_testing::KitStage {
+class ShapesInfoTest : public notebook_testing::ShapesPageStage {
 protected:
     void SetUp() override
     {
-        KitStage::SetUp();
+        ShapesPageStage::SetUp();
         open();
     }
     void TearDown() override
     {
         close();
-        KitStage::TearDown();
+        ShapesPageStage::TearDown();
     }
     /// A visit in the game's language: the book with a shape's left page open.
     void open()
     {
-        data = base::make<JournalExtendedData>(std::nullopt, true, folder.path().string());
-        data->loadResources();
-        book = data->layout_book();
-        page = book->page2();
-        page->setVisible(true);
-        book->page0()->setVisible(false);
-        scene->addNode(book);
-        info = base::cast<InfoSense>(page->info());
+        openBook(Side::Left);
+        info = base::cast<InfoSense>(book->page2()->info());
         ASSERT_TRUE(info);
-        journal = base::make<Journal>();
         info->setData(*data);
         info->setJournal(journal.get());
         step();
     }
     void close()
     {
-        book->dispose();
-        data->dispose();
+        info = nullptr;
+        closeBook();
     }
 
-    testing_support::ScratchFolder folder{"shapesinfo"};
-    base::Ref<JournalExtendedData> data;
-    base::Ref<units::unit9::journal::journaldata_layouts::layout_S_book> book;
-    base::Ref<units::unit9::journal::journaldata_layouts::layout_S_book_S_page2> page;
     base::Ref<InfoSense> info;
-    base::Ref<Journal> journal;
 };
 
 TEST_F(ShapesInfoTest, TheOpenPagesShapeShowsAndATapSaysWhatItIsLike)

@@ -15,6 +15,12 @@ using velbric::assets::AudioEvent;
 void NotebookIntro::start()
 {
     if (_step == 0 && !_skipped) {
+        // The later lines start from the fades' timers, within a frame: none decodes on its first play.
+        for (const auto* line : {&_parts.aNotebook, &_parts.about, &_parts.thisIsThePage, &_parts.giggle}) {
+            if (*line) {
+                (*line)->decodeAside();
+            }
+        }
         runStep();
     }
 }

@@ -75,12 +75,13 @@ Journal::Journal() : units::unit6::KidoraScene(base::make<JournalExtendedData>()
 {
     _data = base::ref(sceneData<JournalExtendedData>());
     _ends = base::make<shared::notebook::LineEnds>();
+    shared::notebook::LoadingPicture::readAhead(*_data);
 }
 
 void Journal::onAddedToStage()
 {
     _animationChangeTxt = base::make<common::Script>(this);
-    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data);
+    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, _loadingPicture.take());
 }
 
 void Journal::onLoadComplete()
@@ -1170,6 +1171,7 @@ void Journal::onDispose()
     if (_ends) {
         _ends->dispose();
     }
+    _loadingPicture.dispose();
     _groups.clear();
     units::unit6::KidoraScene::onDispose();
 }

@@ -6,6 +6,7 @@
 
 #include "base/Ref.h"
 #include "units/shared/notebook/LineEnds.h"
+#include "units/shared/notebook/LoadingPicture.h"
 #include "units/shared/notebook/NotebookIntro.h"
 #include "units/shared/notebook/PageTurn.h"
 #include "units/shared/notebook/SectionHost.h"
@@ -153,6 +154,7 @@ private:
     [[nodiscard]] std::vector<velbric::ui::Button*> topicButtons() const;
     [[nodiscard]] velbric::ui::Button* buttonOf(const std::string& tag) const;
 
+    shared::notebook::LoadingPicture _loadingPicture{6};
     base::Ref<JournalExtendedData> _data;
     base::Ref<common::CommonLayout> _commonLayout;
     base::Ref<Book> _book;

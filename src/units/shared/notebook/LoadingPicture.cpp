@@ -1,0 +1,49 @@
+#include "units/shared/notebook/LoadingPicture.h"
+
+#include <string>
+#include <utility>
+
+#include "kidora/StoryLoadingData.h"
+#include "velbric/assets/Animation.h"
+#include "velbric/assets/TextureAtlas.h"
+#include "velbric/core/SceneData.h"
+
+namespace units::shared::notebook {
+
+LoadingPicture::LoadingPicture(int unit)
+{
+    _pictures = base::make<kidora::StoryLoadingData>();
+    _picture =
+        base::cast<velbric::assets::Animation>(_pictures->getAnimationById("storymaker_" + std::to_string(unit), true));
+    if (_picture) {
+        _picture->prefetch();
+    }
+}
+
+LoadingPicture::~LoadingPicture()
+{
+    dispose();
+}
+
+void LoadingPicture::readAhead(const velbric::core::SceneData& scene)
+{
+    for (const auto& atlas : scene.getAtlases()) {
+        atlas->prefetch();
+    }
+}
+
+base::Ref<velbric::assets::Animation> LoadingPicture::take()
+{
+    return std::move(_picture);
+}
+
+void LoadingPicture::dispose()
+{
+    _picture = nullptr;
+    if (_pictures) {
+        _pictures->dispose();
+        _pictures = nullptr;
+    }
+}
+
+}  // namespace units::shared::notebook
