@@ -103,7 +103,7 @@ TEST_F(ShapesNotebookPlay, TheCubeTurnsAfterItsWordShowsItsTutorialAndKeepsADraw
     const double turn = startOf(ids, times, "sfx_pagemove");
     ASSERT_GE(word, 0);
     ASSERT_GE(turn, 0);
-    EXPECT_NEAR(turn - word, nb().data().audio_mvo_nb6_button_cube()->duration() + Journal::kBeforeTurn, 0.1);
+    EXPECT_NEAR(turn - word, nb().data().audio_mvo_nb6_button_cube()->duration() + 1.2, 0.1);
 
     // The first page of the run: its tutorial, skip shown and home hidden, for 21.7 s.
     ASSERT_TRUE(waitFor([] { return !nb().turning(); }, 3));
@@ -113,7 +113,7 @@ TEST_F(ShapesNotebookPlay, TheCubeTurnsAfterItsWordShowsItsTutorialAndKeepsADraw
     EXPECT_TRUE(nb().commonLayout()->skip_top_left()->visible());
     EXPECT_FALSE(nb().commonLayout()->home()->visible());
     ASSERT_TRUE(onPage(30));
-    EXPECT_NEAR(now() - opened, Journal::kTutorialEnd, 0.15);
+    EXPECT_NEAR(now() - opened, 21.7, 0.15);
     times.clear();
     ids = heard(&times);
     const std::vector<std::pair<const char*, double>> steps{{"vo_nb7_thisisthepageforcubes", 0},
