@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <regex>
@@ -1191,6 +1192,104 @@ TEST_F(Compile, ARemovedSceneTakesItsBuiltFilesAlong)
     compile();
     EXPECT_FALSE(fs::exists(_out / "data/sample/sample.dat"));
     EXPECT_FALSE(fs::exists(_out / "data/sample/sample_atlas.atl"));
+}
+
+/// Reads a generated or built file whole ("" when it is missing).
+std::string text(const fs::path& file)
+{
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(ContentTest, EachKindOfInputBuildsAgainWhatItFeedsAndNothingElse)
+{
+    write("one/one.yaml",
+          "scene: tests.one::OneData\ninclude: [_book.yaml]\nregister: [tests.one::Draw]\n"
+          "animations:\n  star: {svg: one/star.svg}\n");
+    const std::string book =
+        "layouts:\n  page:\n    group: page\n    children:\n"
+        "      - {group: draw, class: \"tests.one::Draw\", at: [1, 2]}\n";
+    write("one/_book.yaml", book);
+    write("one/star.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
+    write("two/two.yaml",
+          "scene: tests.two::TwoData\nanimations:\n  dot: {shape: circle, size: 8, fill: \"#ff0000\"}\n");
+    const fs::path tool = _root / "tool";
+    std::ofstream(tool) << "the compiler";
+
+    std::mutex mutex;
+    std::set<std::string> built;
+    auto build = [&] {
+        auto o = options();
+        o.tool = tool;
+        o.progress = [&](const std::string& what) {
+            std::lock_guard lock(mutex);
+            built.insert(what.substr(std::string("building ").size()));
+        };
+        built.clear();
+        return content::Compiler::buildIfChanged(o);
+    };
+    EXPECT_EQ(build().built, 2);
+    EXPECT_TRUE(build().nothingChanged);
+    const auto oneData = _generated / "tests/one/OneData.h";
+    EXPECT_EQ(text(oneData).find("tests/one/Draw.h"), std::string::npos) << "no such class in the program yet";
+
+    // Each edit keeps the other inputs as they are and changes the size of what it edits, so that
+    // the stamp sees it as a developer's editor would.
+    struct Edit {
+        const char* what;
+        std::function<void()> make;
+        std::set<std::string> rebuilt;
+    };
+    const Edit edits[] = {
+        {"a layout group's class in an include",
+         [&] {
+             write("one/_book.yaml", std::regex_replace(book, std::regex("tests.one::Draw"), "tests.one::Drawing"));
+         },
+         {"one"}},
+        {"another key of that group",
+         [&] { write("one/_book.yaml", std::regex_replace(book, std::regex("1, 2"), "10, 2")); },
+         {"one"}},
+        {"an SVG a picture draws",
+         [&] {
+             write("one/star.svg",
+                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><circle r="4"/></svg>)");
+         },
+         {"one"}},
+        {"the other scene's own source",
+         [&] { write("two/two.yaml", "scene: tests.two::TwoData\nanimations:\n  dot: {shape: circle, size: 9}\n"); },
+         {"two"}},
+        {"the compiler", [&] { std::ofstream(tool) << "the compiler, built anew"; }, {"one", "two"}},
+    };
+    for (const auto& edit : edits) {
+        edit.make();
+        const auto report = build();
+        EXPECT_FALSE(report.nothingChanged) << edit.what;
+        EXPECT_EQ(built, edit.rebuilt) << edit.what;
+        EXPECT_TRUE(build().nothingChanged) << edit.what << ": built once is enough";
+    }
+
+    // The class's header appearing in the program's sources changes only the bindings (they
+    // include and register it from then on), and so does its going away.
+    fs::create_directories(_root / "src/tests/one");
+    std::ofstream(_root / "src/tests/one/Draw.h") << "#pragma once\n";
+    EXPECT_FALSE(build().nothingChanged) << "a header the bindings looked for appeared";
+    EXPECT_TRUE(built.empty());
+    EXPECT_NE(text(oneData).find("#include \"tests/one/Draw.h\""), std::string::npos);
+    EXPECT_TRUE(build().nothingChanged);
+    fs::remove(_root / "src/tests/one/Draw.h");
+    EXPECT_FALSE(build().nothingChanged) << "a header the bindings looked for went away";
+    EXPECT_EQ(text(oneData).find("tests/one/Draw.h"), std::string::npos);
+
+    // The build system learns every bindings header from the list; a removed scene's headers go.
+    EXPECT_EQ(text(content::Compiler::headerList(_generated)),
+              "tests/one/OneData.h\ntests/one/OneDataLayouts.h\ntests/two/TwoData.h\ntests/two/TwoDataLayouts.h\n");
+    fs::remove_all(_data / "two");
+    build();
+    EXPECT_EQ(text(content::Compiler::headerList(_generated)), "tests/one/OneData.h\ntests/one/OneDataLayouts.h\n");
+    EXPECT_FALSE(fs::exists(_generated / "tests/two/TwoData.h"));
+    EXPECT_FALSE(fs::exists(_generated / "tests/two/TwoDataLayouts.h"));
+    EXPECT_TRUE(fs::exists(oneData));
 }
 
 struct BadInput {

@@ -127,7 +127,13 @@ std::string headerOf(const std::string& cppType)
 /// while a changed bindings header is seen by everything.
 bool sourceHas(const Scene& scene, const std::string& header)
 {
-    return !scene.sourceRoot.empty() && std::filesystem::exists(std::filesystem::path(scene.sourceRoot) / header);
+    if (scene.sourceRoot.empty()) {
+        return false;
+    }
+    const auto path = std::filesystem::path(scene.sourceRoot) / header;
+    scene.headersLookedUp.insert(path.generic_string());
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
 }
 
 struct GroupClass {

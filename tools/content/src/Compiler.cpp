@@ -10,6 +10,7 @@
 #include "BindingsWriter.h"
 #include "SceneBuilder.h"
 #include "SceneParser.h"
+#include "SourceStamp.h"
 #include "UnitArchives.h"
 
 namespace content {
@@ -29,7 +30,8 @@ Compiler::Compiler(CompileOptions options)
     : _options(std::move(options)),
       _cache(_options.cache),
       _work(_cache, workers(_options.jobs)),
-      _digest(_options.data, _options.materials, _cache.folder())
+      _digest(_options.data, _options.materials, _cache.folder(), {},
+              _options.tool.empty() ? std::string() : Hasher().add(readFile(_options.tool)).hex())
 {
     _options.jobs = _work.jobs();
 }
@@ -153,6 +155,45 @@ void Compiler::buildScenes(const std::vector<Scene>& scenes)
     }
 }
 
+CompileReport Compiler::buildIfChanged(const CompileOptions& options)
+{
+    const std::string read = SourceStamp::inputs(options);
+    if (SourceStamp::current(options, SourceStamp::complete(options, read, SourceStamp::headersLookedUp(options)))) {
+        CompileReport report;
+        report.nothingChanged = true;
+        return report;
+    }
+    auto report = Compiler(options).run();
+    SourceStamp::keep(options, SourceStamp::complete(options, read, report.headersLookedUp), report.headersLookedUp);
+    return report;
+}
+
+fs::path Compiler::headerList(const fs::path& generated)
+{
+    return generated / "headers.list";
+}
+
+void Compiler::keepHeaderList(const std::set<std::string>& headers) const
+{
+    // The headers of a scene removed or renamed since the last build go, so that code still
+    // including them fails here as it would in a fresh tree.
+    const auto list = headerList(_options.generated);
+    std::error_code ec;
+    if (fs::exists(list, ec)) {
+        std::ifstream in(list);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && !headers.contains(line) && !fs::path(line).is_absolute() && !line.starts_with("..")) {
+                fs::remove(_options.generated / line, ec);
+            }
+        }
+    }
+    std::string text;
+    for (const auto& h : headers) {
+        text += h + "\n";
+    }
+    writeFileIfChanged(list, text);
+}
+
 CompileReport Compiler::run()
 {
     CompileReport report;
@@ -173,6 +214,9 @@ CompileReport Compiler::run()
             }
             writeFileIfChanged(_options.generated / BindingsWriter::layoutsHeaderPath(scene),
                                BindingsWriter::layoutsHeader(scene));
+            report.headers.insert(BindingsWriter::headerPath(scene));
+            report.headers.insert(BindingsWriter::layoutsHeaderPath(scene));
+            report.headersLookedUp.insert(scene.headersLookedUp.begin(), scene.headersLookedUp.end());
         }
         if (_options.bindingsOnly) {
             continue;
@@ -201,6 +245,9 @@ CompileReport Compiler::run()
             continue;
         }
         stale.push_back(std::move(scene));
+    }
+    if (_options.scenes.empty() && !_options.generated.empty()) {
+        keepHeaderList(report.headers);
     }
     buildScenes(stale);
     report.built = static_cast<int>(stale.size());

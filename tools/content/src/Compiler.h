@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,18 @@ struct CompileOptions {
     std::vector<std::string> scenes;  // folders to build; empty: all
     std::function<void(const std::string&)> progress;
     BuildTimings* timings = nullptr;  // where the time went, when asked
+    // The compiler program: its bytes are part of every scene's digest, so that a compiler built
+    // anew builds every scene again. Empty: the writers' version alone.
+    std::filesystem::path tool;
 };
 
 struct CompileReport {
     int scenes = 0, built = 0, unchanged = 0, bindingsWritten = 0, archives = 0;
+    bool nothingChanged = false;  // the stamp said so, and nothing was looked at
+    /// The application headers the bindings looked for, found or not (full paths).
+    std::set<std::string> headersLookedUp;
+    /// The bindings headers written or found up to date, relative to the generated folder.
+    std::set<std::string> headers;
 };
 
 class Compiler {
@@ -42,8 +51,16 @@ public:
 
     CompileReport run();
 
+    /// A build that first compares the stamp of its files with the last complete build's
+    /// (SourceStamp) and ends at once when they are equal; otherwise `run`, and keeps the new stamp.
+    static CompileReport buildIfChanged(const CompileOptions& options);
+
     /// Every scene source below `data`: a file <folder>/<folder>.yaml; other YAML files are includes.
     static std::vector<std::filesystem::path> sources(const std::filesystem::path& data);
+
+    /// The list of every bindings header in `generated`, one a line in name order, rewritten only
+    /// when it changes: what the build system knows the bindings step writes.
+    static std::filesystem::path headerList(const std::filesystem::path& generated);
 
     /// The folder that holds a scene's built files.
     std::filesystem::path outputFolder(const Scene& scene) const;
@@ -51,6 +68,8 @@ public:
 private:
     /// Builds the scenes side by side; rethrows the error of the first failing one in their order.
     void buildScenes(const std::vector<Scene>& scenes);
+    /// Writes the header list, after removing the headers that the last one named and no scene writes now.
+    void keepHeaderList(const std::set<std::string>& headers) const;
     /// A rough measure of a scene's rendering work, to start the longest first.
     static double estimatedWork(const Scene& scene);
 

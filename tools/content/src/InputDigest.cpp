@@ -63,18 +63,20 @@ std::string untoldMotions(const std::string& kind, const nlohmann::ordered_json&
 
 }  // namespace
 
-InputDigest::InputDigest(fs::path data, fs::path materials, fs::path cacheFolder, media::CastRevisions revisions)
+InputDigest::InputDigest(fs::path data, fs::path materials, fs::path cacheFolder, media::CastRevisions revisions,
+                         std::string tool)
     : _data(std::move(data)),
       _materials(std::move(materials)),
       _cacheFolder(std::move(cacheFolder)),
-      _revisions(revisions)
+      _revisions(revisions),
+      _tool(std::move(tool))
 {
 }
 
 std::string InputDigest::scene(const Scene& scene) const
 {
     Hasher h;
-    h.add(kToolVersion);
+    h.add(kToolVersion).add(_tool);
     std::set<std::string> files(scene.inputs.begin(), scene.inputs.end());
     for (auto& a : scene.animations) {
         for (auto& f : a.frames) {

@@ -1,9 +1,9 @@
 #pragma once
 
 // What a scene's build depends on, as one digest: its sources and includes, the SVGs and plain
-// files it names, every file its media entries read, the materials' versions and the writers'
-// version. A scene whose digest is the one of its last build is not built again. Owned by the
-// compiler for one build.
+// files it names, every file its media entries read, the materials' versions, the writers'
+// version and the compiler's own bytes. A scene whose digest is the one of its last build is not built again. Owned by
+// the compiler for one build.
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -17,7 +17,7 @@ namespace content {
 class InputDigest {
 public:
     InputDigest(std::filesystem::path data, std::filesystem::path materials, std::filesystem::path cacheFolder,
-                media::CastRevisions revisions = {});
+                media::CastRevisions revisions = {}, std::string tool = {});
 
     std::string scene(const Scene& scene) const;
     /// The files a media entry reads, by their names below the data folder and their bytes: the
@@ -30,6 +30,7 @@ private:
     std::filesystem::path _materials;
     std::filesystem::path _cacheFolder;
     media::CastRevisions _revisions;
+    std::string _tool;
 };
 
 }  // namespace content

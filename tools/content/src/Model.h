@@ -9,6 +9,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,9 @@ struct Scene {
     std::vector<TreeEntry> layouts;
     std::vector<ActivityEntry> activities;
     std::vector<std::string> inputs;  // every source file read, for the incremental build
+    // The application headers whose presence the bindings were last written by (full paths, the
+    // ones found and the ones not): a header that appears or goes away rewrites the bindings.
+    mutable std::set<std::string> headersLookedUp;
 
     bool hasSceneFile() const { return !bindings.empty(); }
     /// The folder inside the application's data (or the unit's): "menu" for unit3/menu.

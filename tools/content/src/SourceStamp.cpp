@@ -72,13 +72,14 @@ std::string SourceStamp::inputs(const CompileOptions& options)
     std::ostringstream out;
     out << (options.bindingsOnly ? "bindings\n" : "build\n");
     std::error_code ec;
-    describe(fs::read_symlink("/proc/self/exe", ec), {}, out);
+    describe(options.tool.empty() ? fs::read_symlink("/proc/self/exe", ec) : options.tool, {}, out);
     describe(options.data, {}, out);
     describe(options.materials.empty() ? fs::path() : options.materials / "installed.stamp", {}, out);
     return out.str();
 }
 
-std::string SourceStamp::complete(const CompileOptions& options, const std::string& inputs)
+std::string SourceStamp::complete(const CompileOptions& options, const std::string& inputs,
+                                  const std::set<std::string>& headersLookedUp)
 {
     std::ostringstream out;
     out << inputs;
@@ -86,7 +87,25 @@ std::string SourceStamp::complete(const CompileOptions& options, const std::stri
         describe(options.out, options.materials, out);
     }
     describe(options.generated, {}, out);
+    for (const auto& header : headersLookedUp) {
+        std::error_code ec;
+        out << header << (fs::exists(header, ec) ? " there\n" : " absent\n");
+    }
     return digest(out.str());
+}
+
+std::set<std::string> SourceStamp::headersLookedUp(const CompileOptions& options)
+{
+    std::set<std::string> out;
+    std::ifstream in(file(options));
+    std::string line;
+    std::getline(in, line);  // the stamp
+    while (std::getline(in, line)) {
+        if (!line.empty()) {
+            out.insert(line);
+        }
+    }
+    return out;
 }
 
 fs::path SourceStamp::file(const CompileOptions& options)
@@ -105,14 +124,19 @@ bool SourceStamp::current(const CompileOptions& options, const std::string& stam
     return std::getline(in, kept) && kept == stamp;
 }
 
-void SourceStamp::keep(const CompileOptions& options, const std::string& stamp)
+void SourceStamp::keep(const CompileOptions& options, const std::string& stamp,
+                       const std::set<std::string>& headersLookedUp)
 {
     if (!options.scenes.empty() || (options.bindingsOnly && options.generated.empty())) {
         return;
     }
+    std::string text = stamp + "\n";
+    for (const auto& header : headersLookedUp) {
+        text += header + "\n";
+    }
     std::error_code ec;
     fs::create_directories(file(options).parent_path(), ec);
-    writeFileAtomic(file(options), stamp + "\n");
+    writeFileAtomic(file(options), text);
 }
 
 }  // namespace content

@@ -18,7 +18,6 @@
 #include "PictureRenderer.h"
 #include "SceneParser.h"
 #include "Sheet.h"
-#include "SourceStamp.h"
 
 int main(int argc, char** argv)
 {
@@ -113,21 +112,20 @@ int main(int argc, char** argv)
         }
         options.progress = [](const std::string& what) { std::cout << "kidora-content: " << what << std::endl; };
         auto start = std::chrono::steady_clock::now();
-        const std::string read = content::SourceStamp::inputs(options);
-        if (content::SourceStamp::current(options, content::SourceStamp::complete(options, read))) {
-            std::cout << "kidora-content: nothing changed\n";
-            return 0;
-        }
+        std::error_code ec;
+        options.tool = std::filesystem::read_symlink("/proc/self/exe", ec);
         content::BuildTimings timings;
         if (!timingsFile.empty()) {
             options.timings = &timings;
         }
-        content::Compiler compiler(options);
-        auto report = compiler.run();
+        auto report = content::Compiler::buildIfChanged(options);
+        if (report.nothingChanged) {
+            std::cout << "kidora-content: nothing changed\n";
+            return 0;
+        }
         if (!timingsFile.empty()) {
             timings.write(timingsFile);
         }
-        content::SourceStamp::keep(options, content::SourceStamp::complete(options, read));
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         std::cout << "kidora-content: " << report.scenes << " scenes, " << report.built << " built, "
                   << report.unchanged << " unchanged, " << report.bindingsWritten << " bindings written, "
