@@ -204,3 +204,31 @@ TEST_F(Pictures, AMotionDrawnAnewChangesTheKeysOfWhatShowsItAndNoOther)
             << c.what << " in a film";
     }
 }
+
+// Words in the materials' title face are drawn again when that face's version changes; words in
+// the system's faces keep their keys.
+TEST_F(Pictures, WordsFollowTheVersionOfTheFaceFromTheMaterials)
+{
+    const auto materials = [&](const char* version) {
+        const auto folder = _scratch.path() / version;
+        fs::create_directories(folder / "node_modules/@fontsource/fredoka");
+        std::ofstream(folder / "node_modules/@fontsource/fredoka/package.json")
+            << R"({"name": "@fontsource/fredoka", "version": ")" << version << "\"}";
+        return folder;
+    };
+    const content::FontFaces older(materials("5.3.0")), newer(materials("5.4.0"));
+    const content::PictureRenderer before{_icons, older}, after{_icons, newer};
+    for (const char* family : {"Rounded", "Andika"}) {
+        content::Layer words;
+        words.kind = content::Layer::Kind::Text;
+        words.family = family;
+        words.text = {{"en", "Hello"}};
+        content::Frame frame;
+        frame.layers.push_back(words);
+        EXPECT_EQ(before.key(frame, 100, 40, "en") != after.key(frame, 100, 40, "en"), family == std::string("Rounded"))
+            << family;
+    }
+    EXPECT_NE(content::InputDigest(_scratch.path(), materials("5.3.0"), _scratch.path()).scene({}),
+              content::InputDigest(_scratch.path(), materials("5.4.0"), _scratch.path()).scene({}))
+        << "a scene is built again with its fonts";
+}

@@ -4,8 +4,10 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 
 namespace content {
 
@@ -38,6 +40,19 @@ std::string FontFaces::pangoFamily(const std::string& family, const Where& where
         }
     }
     throw ContentError(where, "unknown font family '" + family + "': expected Andika, Rounded, Condensed or Mono");
+}
+
+std::string FontFaces::version(const std::string& family) const
+{
+    if (family != "Rounded") {
+        return "";
+    }
+    std::ifstream pkg(_materials / "node_modules" / "@fontsource" / "fredoka" / "package.json");
+    try {
+        return pkg ? "fredoka@" + nlohmann::json::parse(pkg).value("version", "") : "fredoka missing";
+    } catch (const nlohmann::json::exception&) {
+        return "fredoka unreadable";
+    }
 }
 
 std::mutex& FontFaces::lock()

@@ -23,7 +23,9 @@ public:
     /// The font map to build Pango contexts from; use it only while holding `lock()`.
     PangoFontMap* fontMap() const;
     static std::mutex& lock();
-    std::string version() const { return "faces-1"; }
+    /// What draws `family`, for the keys of what it draws: the materials' face and its version for
+    /// "Rounded"; empty for the faces that come with the system.
+    std::string version(const std::string& family) const;
 
 private:
     std::filesystem::path _materials;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "FilmEntry.h"
+#include "FontFaces.h"
 #include "IconLibrary.h"
 #include "MediaRegistry.h"
 #include "PictureRenderer.h"
@@ -147,7 +148,7 @@ std::string InputDigest::scene(const Scene& scene) const
             entry("cast", a.id, scene.locales.front(), a.castRequest, a.where);
         }
     }
-    h.add(IconLibrary(_materials).version());
+    h.add(IconLibrary(_materials).version()).add(FontFaces(_materials).version("Rounded"));
     return h.hex();
 }
 

@@ -154,6 +154,9 @@ std::string PictureRenderer::key(const Frame& frame, int width, int height, cons
         h.add(static_cast<std::uint64_t>(l.bold));
         if (l.kind == Layer::Kind::Text) {
             h.add(l.text.at(locale));
+            if (auto face = _faces.version(l.family); !face.empty()) {
+                h.add(face);  // only the words of a face from the materials changed their keys
+            }
         }
         if (l.kind == Layer::Kind::Svg) {
             h.add(slurp(l.source));
