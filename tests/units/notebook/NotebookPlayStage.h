@@ -57,16 +57,7 @@ protected:
     /// The index takes touches with its prompts running.
     virtual bool onIndex(double seconds) = 0;
     /// A finger's stroke across the drawing board.
-    void scribble(float x1, float y1, float x2, float y2)
-    {
-        run("down 1 " + std::to_string(x1) + " " + std::to_string(y1));
-        for (int step = 1; step <= 10; ++step) {
-            const float t = static_cast<float>(step) / 10;
-            run("move 1 " + std::to_string(x1 + (x2 - x1) * t) + " " + std::to_string(y1 + (y2 - y1) * t));
-            run("wait 0.03");
-        }
-        run("up 1");
-    }
+    void scribble(float x1, float y1, float x2, float y2) { stroke(x1, y1, x2, y2, 10, 0.03); }
     static Notebook* notebook() { return dynamic_cast<Notebook*>(current()); }
     static Notebook& nb() { return *notebook(); }
     /// Waits until the turn onto a topic page has ended.

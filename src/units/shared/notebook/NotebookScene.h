@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -68,9 +67,14 @@ public:
     using Book = typename Held<decltype(std::declval<Data&>().layout_book())>::Type;
     using Intro = typename Held<decltype(std::declval<Data&>().layout_intro())>::Type;
     using RunFlags = Flags;
+    using Section = notebook::Section;
     using Layout = common::CommonLayout;
     using Script = common::Script;
+    using NodeRef = Script::NodeRef;
 
+    /// The waits of the idle ladders' rungs, seconds: 7 at rungs 1 and 3, 10 at rung 2.
+    static constexpr double kIdleShort = 7;
+    static constexpr double kIdleLong = 10;
     /// The book's fade-in, seconds.
     static constexpr double kBookFade = 0.9;
     /// The bookmark's size under a finger.
@@ -99,6 +103,18 @@ public:
         } else {
             bookButton(*button, tag);
         }
+    }
+
+    /// Every frame, once the book is there: the recording, then the notebook's own countdowns.
+    void update(double elapsed) final
+    {
+        if (!_book) {
+            return;
+        }
+        if (_audio) {
+            _audio->update(elapsed);
+        }
+        countdowns(elapsed);
     }
 
     /// The notebook listens to the bookmark's touches only.
@@ -166,6 +182,7 @@ protected:
 
     void beforeLeaving() override
     {
+        // A recording under way ends and is kept with its page.
         if (_audio) {
             _audio->recordAudio();
         }
@@ -192,6 +209,8 @@ protected:
 
     /// Loading has ended, before the introduction or the book: the music, the unit's timelines.
     virtual void opening() {}
+    /// Every frame once the book is there, after the recording.
+    virtual void countdowns(double elapsed) = 0;
     /// A visit without the introduction: the book.
     virtual void showBook() = 0;
     /// The book's fade-in has ended: the index's tutorial or its prompts.
@@ -200,7 +219,7 @@ protected:
     virtual void skip() = 0;
     virtual void pressHelp() = 0;
     virtual void pressBookmark() = 0;
-    /// After help or the bookmark.
+    /// After help or the bookmark had its say: the unit may set its index right again.
     virtual void afterButton() {}
     /// Any other button of the book or of the corner, once the book is there.
     virtual void bookButton(velbric::ui::Button& button, const std::string& tag) = 0;

@@ -29,8 +29,6 @@ using velbric::assets::AudioType;
 using velbric::core::Node;
 using velbric::core::NodeGroup;
 using velbric::ui::Button;
-using Mode = common::CommonLayout;
-using NodeRef = common::Script::NodeRef;
 
 namespace {
 
@@ -68,8 +66,6 @@ std::string_view idOf(std::string_view id)
 }
 
 }  // namespace
-
-Journal::Journal() = default;
 
 void Journal::onAddedToStage()
 {
@@ -183,7 +179,7 @@ NodeGroup* Journal::topicGroup() const
 void Journal::startTutorial()
 {
     setLocaleTouchable(false);
-    _commonLayout->setMode(Mode::MODE_HOME_LOCALE_HELP);
+    _commonLayout->setMode(Layout::MODE_HOME_LOCALE_HELP);
     _commonLayout->toFront();
     _commonLayout->setTouchable(true);
     _book->setTouchable(true);
@@ -472,7 +468,7 @@ void Journal::showSecondTutorial()
 {
     if (!allComplete()) {
         if (!runFlags().firstShowSecondBook) {
-            _commonLayout->setMode(Mode::MODE_SKIP);
+            _commonLayout->setMode(Layout::MODE_SKIP);
             _showTutorial2 = true;
             startSecondTutorial();
         } else {
@@ -480,7 +476,7 @@ void Journal::showSecondTutorial()
         }
         return;
     }
-    _commonLayout->setMode(Mode::MODE_HOME_LOCALE_HELP);
+    _commonLayout->setMode(Layout::MODE_HOME_LOCALE_HELP);
     _statusIdle = 2;
     resetTime();
 }
@@ -517,7 +513,7 @@ void Journal::endSecondTutorial()
     _book->grupotxt()->txt_sense()->setVisible(true);
     _book->grupotxt()->txt_sense()->setAlpha(1);
     setBlocker(false);
-    _commonLayout->setMode(Mode::MODE_HOME_LOCALE_HELP);
+    _commonLayout->setMode(Layout::MODE_HOME_LOCALE_HELP);
     _commonLayout->hand()->setAlpha(1);
     _secondTutorial->stop(true);
 }
@@ -710,7 +706,7 @@ void Journal::pressBookmark()
     showPageFlip(false);
     _animationChangeTxt->stop(true);
     _captionRunning = false;
-    _commonLayout->setMode(Mode::MODE_HOME_LOCALE_HELP);
+    _commonLayout->setMode(Layout::MODE_HOME_LOCALE_HELP);
     _indice = true;
     if (_showTutorial2) {
         runFlags().firstShowSecondBook = true;
@@ -850,7 +846,7 @@ void Journal::switchLanguage()
     AudioManager::stop(AudioType::FX);
     const auto game = velbric::core::Game::instance();
     shared::switchLanguage(shared::otherLocale(game != nullptr ? game->locale() : "en"), *_data);
-    _commonLayout->setMode(Mode::MODE_HOME_LOCALE_HELP);
+    _commonLayout->setMode(Layout::MODE_HOME_LOCALE_HELP);
     _data->audio_vo_ex3_language()->play();
     if (!_indice && _senseSelection != nullptr) {
         _book->grupotxt()->txt_sense()->setText(_senseSelection->text1());
@@ -885,7 +881,7 @@ void Journal::skip()
     if (_secondTutorial->playing() && _showTutorial2) {
         _secondTutorial->stop(true);
         setBlocker(false);
-        _commonLayout->setMode(Mode::MODE_HOME_LOCALE_HELP);
+        _commonLayout->setMode(Layout::MODE_HOME_LOCALE_HELP);
         _commonLayout->hand()->setAlpha(1);
         startTutorialSkip(1, false);
     }
@@ -1033,14 +1029,8 @@ void Journal::sectionHelpEnded(Section /*section*/)
 
 // Every frame.
 
-void Journal::update(double elapsed)
+void Journal::countdowns(double elapsed)
 {
-    if (!_book) {
-        return;
-    }
-    if (_audio) {
-        _audio->update(elapsed);
-    }
     if (_pushHelp) {
         _timerHelp -= elapsed;
         if (_timerHelp <= 0) {

@@ -31,12 +31,7 @@ class Journal : public shared::notebook::NotebookScene<units::unit6::KidoraScene
                                                        JournalRunFlags> {
     VELBRIC_NODE(Journal, "units.unit6.journal::Journal")
 public:
-    using Section = shared::notebook::Section;
-
     static constexpr double kMusicVolume = 0.5;
-    /// The idle countdown of each rung, seconds (rungs 1 and 3, and rung 2).
-    static constexpr double kIdleShort = 7;
-    static constexpr double kIdleLong = 10;
     static constexpr double kHelpSeconds = 5;
     static constexpr double kBeforeTurn = 0.5;
     /// Where the live caption stands on a topic page, and where its copy lands on the turning page.
@@ -44,10 +39,6 @@ public:
     static constexpr float kCaptionY = 139;
     static constexpr float kCaptionOnPageX = 150;
     static constexpr float kCaptionOnPageY = 60;
-
-    Journal();
-
-    void update(double elapsed) override;
 
     /// Builds the book and fades it in after `delay` seconds; once a visit.
     void endIntro(int delay) override;
@@ -103,6 +94,7 @@ private:
     void startSecondMiniTutorial();
     void endSecondTutorial();
     void startTutorialSkip(double wait, bool fromLadder);
+    void countdowns(double elapsed) override;
     void pageIdle();
     void pressHelp() override;
     [[nodiscard]] velbric::ui::Button* bookmark() const override { return _book->btn_celo().get(); }

@@ -22,11 +22,8 @@ namespace units::unit9::journal {
 using velbric::assets::Audio;
 using velbric::assets::AudioManager;
 using velbric::assets::AudioType;
-using velbric::core::Node;
 using velbric::core::NodeGroup;
 using velbric::ui::Button;
-using Mode = common::CommonLayout;
-using NodeRef = common::Script::NodeRef;
 
 namespace {
 
@@ -66,8 +63,6 @@ constexpr float kRecordNumbersY = 300;
 
 }  // namespace
 
-Journal::Journal() = default;
-
 void Journal::onAddedToStage()
 {
     _forward = false;
@@ -94,7 +89,7 @@ void Journal::loadBook(int delay, bool fade)
         return;
     }
     _bookBuilt = true;
-    _commonLayout->setMode(Mode::MODE_HOME_HELP);
+    _commonLayout->setMode(Layout::MODE_HOME_HELP);
     _book = _data->layout_book();
     _info = base::cast<InfoSense>(_book->page2()->getNodeById("info"));
     _photoNumbers = base::make<velbric::ui::AnimationNode>(_data->animation_pb_countdown());
@@ -368,12 +363,12 @@ void Journal::pageObjects()
     }
     RunFlags& flags = runFlags();
     if (!flags.secondShowBook) {
-        _commonLayout->setMode(Mode::MODE_SKIP_HELP);
+        _commonLayout->setMode(Layout::MODE_SKIP_HELP);
         flags.secondShowBook = true;
         secondTutorial();
         return;
     }
-    _commonLayout->setMode(Mode::MODE_HOME_HELP);
+    _commonLayout->setMode(Layout::MODE_HOME_HELP);
     enabledHelp();
     blockPage(true);
     const auto line = tagged("page_" + _senseSelection->tag());
@@ -422,7 +417,7 @@ void Journal::secondTutorial()
         .wait(kTutorialEnd - kTutorialBookmark - kHandGlide);
     s.onFinish([this] {
          blockPage(false);
-         _commonLayout->setMode(Mode::MODE_HOME_HELP);
+         _commonLayout->setMode(Layout::MODE_HOME_HELP);
          _pageIdle = true;
          enabledHelp();
      }).play();
@@ -430,7 +425,7 @@ void Journal::secondTutorial()
 
 void Journal::stopSecondTutorial()
 {
-    _commonLayout->setMode(Mode::MODE_HOME_HELP);
+    _commonLayout->setMode(Layout::MODE_HOME_HELP);
     blockPage(false);
     _script->stop(true);
     _info->setVisible(true);
@@ -668,7 +663,7 @@ void Journal::statusTutorial()
         _info->setAlpha(1);
         if (_book->block()->visible() && pageOpen()) {
             blockPage(false);
-            _commonLayout->setMode(Mode::MODE_HOME_HELP);
+            _commonLayout->setMode(Layout::MODE_HOME_HELP);
         }
     }
     resetPageTime();
@@ -742,12 +737,8 @@ base::Ref<Audio> Journal::tagged(std::string_view tag) const
 
 // Every frame.
 
-void Journal::update(double elapsed)
+void Journal::countdowns(double elapsed)
 {
-    if (!_book) {
-        return;
-    }
-    _audio->update(elapsed);
     if (_pageIdle && pageOpen()) {
         _pageTime -= elapsed;
         if (_pageTime <= 0) {

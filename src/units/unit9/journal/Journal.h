@@ -40,11 +40,6 @@ class Journal
       public PageHost {
     VELBRIC_NODE(Journal, "units.unit9.journal::Journal")
 public:
-    using Section = shared::notebook::Section;
-
-    /// The idle waits of the ladders' rungs 1 and 3, and of rung 2, seconds.
-    static constexpr double kIdleShort = 7;
-    static constexpr double kIdleLong = 10;
     /// From the end of the shape's word to the page's turn, seconds.
     static constexpr double kBeforeTurn = 1.2;
     /// The first page's tutorial: when each of its steps starts, and its end, seconds.
@@ -54,10 +49,6 @@ public:
     static constexpr double kTutorialBookmark = 18.1;
     static constexpr double kTutorialEnd = 21.7;
     static constexpr double kHandGlide = 0.6;
-
-    Journal();
-
-    void update(double elapsed) override;
 
     /// The introduction hands over: the book fades in after `delay` seconds; once a visit.
     void endIntro(int delay) override;
@@ -116,6 +107,7 @@ private:
     void secondTutorial();
     void stopSecondTutorial();
     void helpHint(std::function<void()> finished);
+    void countdowns(double elapsed) override;
     void pageIdle();
     void endPageIdle();
     void resetPageTime();
