@@ -15,7 +15,7 @@ namespace notebook_testing {
 /// A menu button's tag as a template argument.
 template <std::size_t N>
 struct ButtonTag {
-    // NOLINTNEXTLINE(google-explicit-constructor): written as a plain string in the argument list.
+    /// Implicit, so that the tag is written as a plain string.
     constexpr ButtonTag(const char (&tag)[N]) { std::copy_n(tag, N, text); }
     char text[N]{};
 };

@@ -5,20 +5,13 @@
 #include <string_view>
 #include <utility>
 
-#include "kidora/Kidora.h"
-#include "tween/Ease.h"
-#include "tween/Juggler.h"
 #include "units/shared/Language.h"
-#include "units/shared/RunMemory.h"
 #include "units/shared/VideoScreen.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/Game.h"
-#include "velbric/core/Touch.h"
-#include "velbric/core/TouchEvent.h"
 #include "velbric/math/MathUtil.h"
-#include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/Button.h"
 #include "velbric/ui/Label.h"
 

@@ -3,17 +3,12 @@
 #include <array>
 #include <utility>
 
-#include "kidora/Kidora.h"
 #include "tween/Ease.h"
 #include "tween/Juggler.h"
-#include "units/shared/RunMemory.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
-#include "velbric/core/Touch.h"
-#include "velbric/core/TouchEvent.h"
 #include "velbric/math/MathUtil.h"
-#include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/Button.h"
 
