@@ -104,9 +104,9 @@ TEST_F(CannonPlay, SubtractionOnLevelTwoFiresAtTheFirstWrongCardAndTheFilmShowsT
     EXPECT_EQ(challenge->seconds(), 45);
     EXPECT_EQ(challenge->round().question().operation, Operation::Rest);
     // Seven seconds of clock without a touch bring the hand, and the clock waits for it.
-    run(Cannon::kIdleSeconds + 0.2);
+    run(7 + 0.2);
     EXPECT_TRUE(challenge->hinting());
-    EXPECT_NEAR(challenge->secondsLeft(), 45 - Cannon::kIdleSeconds, 0.2);
+    EXPECT_NEAR(challenge->secondsLeft(), 45 - 7, 0.2);
     intoTheCannon(card(0));  // A card picked up puts the hint away.
     EXPECT_TRUE(challenge->round().outcome().decided());
     EXPECT_FALSE(challenge->round().right());

@@ -153,7 +153,7 @@ TEST_F(FeelingsPlay, LevelOneAsksSixFeelingsOfItsTwoRoundsGivesTwoPresentsAndEnd
     run("wait 4");
     shot("feelings-closing-film");
     ASSERT_TRUE(waitFor([] { return current()->getNodeByTag("button1") != nullptr; }, 6));
-    EXPECT_NEAR(now() - filmStart, Game::kPayoffSeconds, 0.1) << "the levels return 8 s into the film";
+    EXPECT_NEAR(now() - filmStart, 8, 0.1) << "the levels return 8 s into the film";
     EXPECT_FALSE(game().playing());
 }
 

@@ -59,16 +59,7 @@ protected:
     }
     void tapFeeling(int i) { tapNode(index().buttons().at(i).button()); }
     /// A finger put down at (x1, y1), moved to (x2, y2) in steps and lifted.
-    void dragBy(float x1, float y1, float x2, float y2)
-    {
-        run("down 1 " + std::to_string(x1) + " " + std::to_string(y1));
-        for (int step = 1; step <= 8; ++step) {
-            const float t = static_cast<float>(step) / 8;
-            run("move 1 " + std::to_string(x1 + (x2 - x1) * t) + " " + std::to_string(y1 + (y2 - y1) * t));
-            run("wait 0.02");
-        }
-        run("up 1");
-    }
+    void dragBy(float x1, float y1, float x2, float y2) { stroke(x1, y1, x2, y2, 8, 0.02); }
 };
 
 }  // namespace units_testing

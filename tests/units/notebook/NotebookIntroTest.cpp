@@ -26,7 +26,6 @@
 namespace {
 
 using units::shared::notebook::IntroHost;
-using units::shared::notebook::NotebookIntro;
 
 /// A notebook as its introduction sees it: it fades a book in when asked, as the notebooks do.
 template <class Data>
@@ -135,7 +134,7 @@ TYPED_TEST(NotebookIntroTest, EachStepWaitsForItsLineAndTheBookComesOnceAfterThe
         }
         return d.audio_mvo_nb1_anotebook()->playing();
     });
-    EXPECT_NEAR(answer, NotebookIntro::kLineDelay, 0.05);
+    EXPECT_NEAR(answer, 1.2, 0.05) << "the notebook answers 1.2 s into the step";
     EXPECT_FLOAT_EQ(intro.pb_scenario04()->alpha(), 0);
     EXPECT_FLOAT_EQ(intro.pb_scenario()->alpha(), 1);
     this->shot(name + "_intro_2");
@@ -153,8 +152,7 @@ TYPED_TEST(NotebookIntroTest, EachStepWaitsForItsLineAndTheBookComesOnceAfterThe
     this->until([&] { return !d.audio_vo_nb1_aboutsenses()->playing(); });
 
     // Step 2: the third picture, and the page's line at 1.2 s.
-    EXPECT_NEAR(this->until([&] { return d.audio_vo_nb1_thisisthepage()->playing(); }), NotebookIntro::kLineDelay,
-                0.05);
+    EXPECT_NEAR(this->until([&] { return d.audio_vo_nb1_thisisthepage()->playing(); }), 1.2, 0.05);
     EXPECT_FLOAT_EQ(intro.pb_scenario05()->alpha(), 1);
     this->shot(name + "_intro_3");
     EXPECT_TRUE(this->notebook->asked.empty());

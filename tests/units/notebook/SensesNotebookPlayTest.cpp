@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "units/shared/RunMemory.h"
+#include "units/notebook/NotebookPlayStage.h"
 #include "units/shared/UnitScene.h"
-#include "units/support/DriveStage.h"
 #include "units/unit6/journal/Journal.h"
 #include "velbric/core/Game.h"
 #include "velbric/ui/Button.h"
@@ -18,49 +17,10 @@ using units::unit6::journal::Journal;
 namespace fs = std::filesystem;
 
 /// Unit 6's notebook of the senses played by touches on the simulated device, on the built content.
-class SensesNotebookPlay : public units_testing::DriveStage {
+class SensesNotebookPlay : public notebook_testing::NotebookPlayStage<Journal, 6, "song"> {
 protected:
-    void SetUp() override
-    {
-        DriveStage::SetUp();
-        units::shared::RunMemory::resetAll();
-        fs::create_directory_symlink(fs::path(KIDORA_CONTENT_DIR) / "unit6", storage / "unit6");
-    }
-    void startOn(app::drive::DriveOptions options = {.seed = 3}) { startProgram(options); }
-    void enter()
-    {
-        // As the unit menu's song button opens it.
-        run("open 6 song");
-        ASSERT_TRUE(waitFor(
-            [] { return notebook() != nullptr && (notebook()->book() != nullptr || notebook()->intro() != nullptr); },
-            20));
-        heard();
-    }
-    /// A first visit: the introduction, skipped at once.
-    void skipIntro()
-    {
-        ASSERT_NE(nb().intro(), nullptr);
-        ASSERT_TRUE(waitFor([] { return nb().touchable() && nb().intro()->pasosIntro() >= 1; }, 5))
-            << "the first line plays";
-        run("wait 1");
-        run("tap @common_skip");
-        ASSERT_TRUE(onIndex(25));
-    }
-    /// A finger's stroke across the drawing board.
-    void scribble(float x1, float y1, float x2, float y2)
-    {
-        run("down 1 " + std::to_string(x1) + " " + std::to_string(y1));
-        for (int step = 1; step <= 10; ++step) {
-            const float t = static_cast<float>(step) / 10;
-            run("move 1 " + std::to_string(x1 + (x2 - x1) * t) + " " + std::to_string(y1 + (y2 - y1) * t));
-            run("wait 0.03");
-        }
-        run("up 1");
-    }
-    static Journal* notebook() { return dynamic_cast<Journal*>(current()); }
-    static Journal& nb() { return *notebook(); }
     /// Waits until the index takes touches with its countdown running.
-    bool onIndex(double seconds = 30)
+    bool onIndex(double seconds = 30) override
     {
         return waitFor([] { return nb().indexShown() && nb().touchable() && nb().countdown() >= 0; }, seconds);
     }
@@ -74,13 +34,6 @@ protected:
             },
             seconds);
     }
-    /// Waits until the turn onto a topic page has ended.
-    bool pageOpened(double seconds = 10)
-    {
-        return waitFor([] { return !nb().indexShown() && !nb().turning() && nb().book()->page3()->visible(); },
-                       seconds);
-    }
-    fs::path pageFile(const std::string& tag) const { return storage.path() / "unit6.journal" / (tag + ".page"); }
 };
 
 TEST_F(SensesNotebookPlay, TheTreeOpensItsPageTheChildFillsItAndTheBookmarkStoresItForTheNextRun)

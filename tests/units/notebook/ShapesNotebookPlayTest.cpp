@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "units/shared/RunMemory.h"
-#include "units/support/DriveStage.h"
+#include "units/notebook/NotebookPlayStage.h"
 #include "units/unit9/journal/Journal.h"
 #include "velbric/core/Game.h"
 #include "velbric/ui/Button.h"
@@ -17,48 +16,11 @@ using units::unit9::journal::Journal;
 namespace fs = std::filesystem;
 
 /// Unit 9's notebook of shapes played by touches on the simulated device, on the built content.
-class ShapesNotebookPlay : public units_testing::DriveStage {
+class ShapesNotebookPlay : public notebook_testing::NotebookPlayStage<Journal, 9, "extra"> {
 protected:
-    void SetUp() override
-    {
-        DriveStage::SetUp();
-        units::shared::RunMemory::resetAll();
-        fs::create_directory_symlink(fs::path(KIDORA_CONTENT_DIR) / "unit9", storage / "unit9");
-    }
-    void startOn(app::drive::DriveOptions options = {.seed = 3}) { startProgram(options); }
-    /// As the unit menu's extra button opens it.
-    void enter()
-    {
-        run("open 9 extra");
-        ASSERT_TRUE(waitFor(
-            [] { return notebook() != nullptr && (notebook()->book() != nullptr || notebook()->intro() != nullptr); },
-            20));
-        heard();
-    }
-    /// A first visit: the introduction, skipped once its first line plays.
-    void skipIntro()
-    {
-        ASSERT_NE(nb().intro(), nullptr);
-        ASSERT_TRUE(waitFor([] { return nb().touchable() && nb().intro()->pasosIntro() >= 1; }, 5));
-        run("wait 1");
-        run("tap @common_skip");
-        ASSERT_TRUE(onIndex(25));
-    }
-    void scribble(float x1, float y1, float x2, float y2)
-    {
-        run("down 1 " + std::to_string(x1) + " " + std::to_string(y1));
-        for (int step = 1; step <= 10; ++step) {
-            const float t = static_cast<float>(step) / 10;
-            run("move 1 " + std::to_string(x1 + (x2 - x1) * t) + " " + std::to_string(y1 + (y2 - y1) * t));
-            run("wait 0.03");
-        }
-        run("up 1");
-    }
-    static Journal* notebook() { return dynamic_cast<Journal*>(current()); }
-    static Journal& nb() { return *notebook(); }
     static bool blocked() { return nb().book()->block()->visible(); }
     /// The index takes touches with its ladder running.
-    bool onIndex(double seconds = 30)
+    bool onIndex(double seconds = 30) override
     {
         return waitFor([] { return nb().indexShown() && nb().touchable() && nb().indexCountdown() >= 0 && !blocked(); },
                        seconds);
@@ -69,12 +31,6 @@ protected:
         return waitFor([] { return !nb().indexShown() && !nb().turning() && nb().pageCountdown() >= 0 && !blocked(); },
                        seconds);
     }
-    bool pageOpened(double seconds = 10)
-    {
-        return waitFor([] { return !nb().indexShown() && !nb().turning() && nb().book()->page3()->visible(); },
-                       seconds);
-    }
-    fs::path pageFile(const std::string& tag) const { return storage.path() / "unit9.journal" / (tag + ".page"); }
     /// The device's clock, which the log's times read.
     double now() { return run("wait 0")["time"].get<double>(); }
     /// When `id` started among `ids`, from `times`; -1 if it did not.

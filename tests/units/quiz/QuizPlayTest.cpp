@@ -240,7 +240,7 @@ TEST_F(QuizLevels, TheTallyBringsTheMusicBackOnceOrOnTheThirdTallyInRoundOneTheI
         quiz().endLevel(0);
         ASSERT_TRUE(waitFor([&] { return tallyShown(quiz()); }, 5));
         const double jingle = quiz().audio("sfx_tallyscreen")->duration();
-        ASSERT_LT(jingle + 4.5, units::shared::quiz::TallyScreen::kShowSeconds);
+        ASSERT_LT(jingle + 4.5, 10) << "all this within the tally's 10 s";
         auto said = lines();
         const auto has = [&](const char* id) { return std::find(said.begin(), said.end(), id) != said.end(); };
         EXPECT_TRUE(has("vo_ft_tally_howmanyanswers")) << "the tally line comes with the screen";

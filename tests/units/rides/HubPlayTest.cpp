@@ -50,7 +50,7 @@ TEST_F(HubPlay, UntouchedTheTourTheHelpTheGoBackPromptAndTheStandFollowOnTheirCl
     EXPECT_NEAR(help - tourEnd, 7 + 0.6, 0.25) << "the help's first ring 0.6 s into it";
     EXPECT_FALSE(hub().commonLayout()->help()->touchable()) << "help is taken while it plays";
     const double helpEnd = timeWhen([] { return hub().idle().running(); }, 6);
-    EXPECT_NEAR(helpEnd - tourEnd, 7 + Activity::kHelpSeconds, 0.25);
+    EXPECT_NEAR(helpEnd - tourEnd, 7 + 5, 0.25) << "the help lasts 5 s";
     EXPECT_TRUE(hub().commonLayout()->help()->touchable());
 
     const double prompt = timeWhen([] { return !hub().idle().running(); }, 11);

@@ -95,7 +95,7 @@ TEST_F(SlidePracticePlay, TenSlidesBringTheEndScreenAndTheSlidesLevels)
     ASSERT_TRUE(waitFor([] { return !practice().sliding(); }, 5));
     const double rideEnd = now();
     ASSERT_TRUE(waitFor([] { return practice().nodeGame()->endscreen()->alpha() > 0; }, 5));
-    EXPECT_NEAR(now() - rideEnd, WaterSlide::kEndScreenAfter, 0.2);
+    EXPECT_NEAR(now() - rideEnd, 3, 0.2) << "the end screen fades in 3 s after the last slide";
     tapNode(*practice().commonLayout()->help());
     EXPECT_FALSE(practice().tutorial()->playing()) << "no martian left to show";
     run("wait 1.5");

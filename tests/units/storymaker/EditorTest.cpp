@@ -525,7 +525,8 @@ TEST_F(EditorTest, WithoutAMicrophoneTheLastRecordingStillPlaysNoPromptAsksToRec
     run("tap 500 720");
     EXPECT_FALSE(editor.helpWindowOpen());
     bool prompted = false;
-    for (double t = 0; t < Editor::kIdleTime + 5; t += 0.5) {
+    // The idle hint would come a minute after the last touch.
+    for (double t = 0; t < 60 + 5; t += 0.5) {
         prompted = prompted || editor.tutorial() != Editor::TUTORIAL_NONE || editor.mippo()->visible() ||
                    editor.sound("vo_sm_tab_record").playing() || editor.sound("vo_sm_recordingprompt").playing() ||
                    editor.sound("vo_sm_mic_button_promt").playing();
@@ -533,7 +534,7 @@ TEST_F(EditorTest, WithoutAMicrophoneTheLastRecordingStillPlaysNoPromptAsksToRec
     }
     EXPECT_FALSE(prompted);
     run("tap 50 635");
-    EXPECT_FALSE(waitFor([&] { return editor.tutorial() != Editor::TUTORIAL_NONE; }, Editor::kIdleTime + 5));
+    EXPECT_FALSE(waitFor([&] { return editor.tutorial() != Editor::TUTORIAL_NONE; }, 60 + 5));
 
     run("tap 970 635");  // The child goes on drawing.
     run("tap 653 714");

@@ -161,6 +161,18 @@ public:
         const auto [x, y] = centre(node);
         run("tap " + std::to_string(x) + " " + std::to_string(y));
     }
+    /// A finger put down at (x1, y1), moved to (x2, y2) in `steps` equal steps `pause` seconds
+    /// apart, and lifted.
+    void stroke(float x1, float y1, float x2, float y2, int steps, double pause)
+    {
+        run("down 1 " + std::to_string(x1) + " " + std::to_string(y1));
+        for (int step = 1; step <= steps; ++step) {
+            const float t = static_cast<float>(step) / static_cast<float>(steps);
+            run("move 1 " + std::to_string(x1 + (x2 - x1) * t) + " " + std::to_string(y1 + (y2 - y1) * t));
+            run("wait " + std::to_string(pause));
+        }
+        run("up 1");
+    }
     /// Keeps the screen as `name`.png in KIDORA_SHOTS, when that is set.
     void shot(const std::string& name)
     {

@@ -190,7 +190,7 @@ TEST_F(SequencePlay, LevelTwoCrossesWithTwoClipsThenTheHedgeRisesToTheEndAndTheL
     run("wait 4.5");  // the tally fades in and its lanterns light up
     shot("sequence_tally");
     ASSERT_TRUE(waitFor([] { return ws().flow().selecting(); }, 15));
-    EXPECT_NEAR(now() - tally, WeatherSequence::kTallySeconds, 0.3) << "the levels come back 10 s after the tally";
+    EXPECT_NEAR(now() - tally, 10, 0.3) << "the levels come back 10 s after the tally";
     EXPECT_TRUE(has(heard(), "vo_wb_score_01"));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -136,8 +137,9 @@ TEST_F(WordMachineTest, UnitZeroShowsTheBackpackAndTheHandThenAPanelSaysAWordAnd
     shot("wm_unit0_word");
 
     // The hand comes at the word's hint time, opens the word's panel and closes it again.
-    const double hint =
-        units::unit0::wordmachine::WordMachine::kInstructionsTimes[static_cast<std::size_t>(machine.lastWord())];
+    // Seconds into each word's film at which the hand comes, in the films' order.
+    constexpr std::array kHintTimes{9.5, 10.0, 11.0, 10.5, 9.0, 8.5, 12.0, 10.5, 9.0, 14.5, 14.5};
+    const double hint = kHintTimes.at(static_cast<std::size_t>(machine.lastWord()));
     run("wait " + std::to_string(hint + 1.05));
     shot("wm_unit0_hand_tap");
     run("wait 0.55");

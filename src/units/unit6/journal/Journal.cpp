@@ -5,20 +5,13 @@
 #include <string_view>
 #include <utility>
 
-#include "kidora/Kidora.h"
-#include "tween/Ease.h"
-#include "tween/Juggler.h"
 #include "units/shared/Language.h"
-#include "units/shared/RunMemory.h"
 #include "units/shared/VideoScreen.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/Game.h"
-#include "velbric/core/Touch.h"
-#include "velbric/core/TouchEvent.h"
 #include "velbric/math/MathUtil.h"
-#include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/Button.h"
 #include "velbric/ui/Label.h"
 
@@ -29,8 +22,6 @@ using velbric::assets::AudioType;
 using velbric::core::Node;
 using velbric::core::NodeGroup;
 using velbric::ui::Button;
-using Mode = common::CommonLayout;
-using NodeRef = common::Script::NodeRef;
 
 namespace {
 
@@ -38,6 +29,9 @@ constexpr float kHandFromX = -200;
 /// The stage's height: the hand comes in from below its left corner.
 constexpr float kStageHeight = 768;
 constexpr float kStageWidth = 1024;
+/// Where the 3-2-1 shows over the recorder.
+constexpr float kRecordNumbersX = 730;
+constexpr float kRecordNumbersY = 290;
 
 /// The stickers whose line is followed by a sound of the thing.
 struct StickerSound {
@@ -66,45 +60,18 @@ std::string_view idOf(std::string_view id)
 
 }  // namespace
 
-Journal::RunFlags& Journal::runFlags()
-{
-    return shared::RunMemory::of(6).get<RunFlags>();
-}
-
-Journal::Journal() : units::unit6::KidoraScene(base::make<JournalExtendedData>())
-{
-    _data = base::ref(sceneData<JournalExtendedData>());
-    _ends = base::make<shared::notebook::LineEnds>();
-    shared::notebook::LoadingPicture::readAhead(*_data);
-}
-
 void Journal::onAddedToStage()
 {
-    _animationChangeTxt = base::make<common::Script>(this);
-    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, _loadingPicture.take());
+    _animationChangeTxt = makeScript(false);
+    NotebookScene::onAddedToStage();
 }
 
-void Journal::onLoadComplete()
+void Journal::opening()
 {
-    commonKit().loadResources();
-    _commonLayout = commonData().layout_all();
-    _commonLayout->setMode(Mode::MODE_SKIP);
-    if (!runFlags().firstShowBook) {
-        _intro = _data->layout_intro();
-        addNode(_intro);
-        _introRunning = true;
-        _intro->iniciaAnimacion();
-    } else {
-        endIntro(0);
-    }
     auto music = _data->audio_music_notebook();
     music->setVolume(kMusicVolume);
     music->play(-1);
     fillDictionary();
-    addNode(_commonLayout);
-    _commonLayout->setButtonsListener(this);
-    setButtonsListener(this);
-    units::unit6::KidoraScene::onAddedToStage();
 }
 
 void Journal::fillDictionary()
@@ -129,28 +96,10 @@ void Journal::endIntro(int delay)
     }
     _bookBuilt = true;
     _book = _data->layout_book();
-    _photo = base::cast<shared::notebook::TakePhoto>(_book->page2()->getNodeById("grupo_2"));
-    _audio = base::cast<shared::notebook::TakeAudio>(_book->page3()->getNodeById("grupo_3"));
-    _draw = base::cast<TakeDraw>(_book->page3()->getNodeById("grupo_4"));
+    setUpSections({.photo = "grupo_2", .recording = "grupo_3", .drawing = "grupo_4"}, _book->pb_countdown(),
+                  _book->pb_countdown(), {kRecordNumbersX, kRecordNumbersY});
     if (_draw) {
         _draw->setup(*this, *_data);
-    }
-    if (_audio) {
-        _audio->setup(*this, {.getReady = _data->audio_vo_nb8_record_getready(),
-                              .countdown = _data->audio_vo_nb8_321_countdown(),
-                              .countdownSound = _data->audio_sfx_buttons_countdown(),
-                              .beep = _data->audio_sfx_beep(),
-                              .playOrRecord = _data->audio_vo_nb8_taptheplayormicrophone(),
-                              .help = _data->audio_vo_nb9_help_recording(),
-                              .numbers = _book->pb_countdown(),
-                              .numbersAt = {730, 290}});
-    }
-    if (_photo) {
-        _photo->setup(*this, {.getReady = _data->audio_vo_nb8_getreadytotakeapicture(),
-                              .countdown = _data->audio_vo_nb8_321_countdown(),
-                              .shutter = _data->audio_sfx_camerashutter(),
-                              .help = _data->audio_vo_nb9_help_camera(),
-                              .numbers = _book->pb_countdown()});
     }
     _book->page0()->setVisible(true);
     _book->page1()->setVisible(true);
@@ -162,17 +111,12 @@ void Journal::endIntro(int delay)
     _book->btn_celo()->setTouchListener(this);
     _book->grupotxt()->setVisible(false);
     _book->grupotxt()->setPosition(150, 150);
-    _tutorialScript = base::make<common::Script>(this, _commonLayout);
-    _secondTutorial = base::make<common::Script>(this, _commonLayout);
-    _tiempoCarga = base::make<common::Script>(this);
+    _tutorialScript = makeScript(true);
+    _secondTutorial = makeScript(true);
+    _tiempoCarga = makeScript(false);
     bindBook();
     setButtonsListener(this);
-    _book->setAlpha(0);
-    tween::to(_book.get(), kBookFade, {.alpha = 1}).delay(delay).ease(tween::ease::backIn()).onComplete(this, [this] {
-        _book->setTouchable(true);
-        _introRunning = false;
-        startTutorial();
-    });
+    fadeInBook(delay);
     testPages();
 }
 
@@ -228,7 +172,7 @@ NodeGroup* Journal::topicGroup() const
 void Journal::startTutorial()
 {
     setLocaleTouchable(false);
-    _commonLayout->setMode(Mode::MODE_HOME_LOCALE_HELP);
+    _commonLayout->setMode(Layout::MODE_HOME_LOCALE_HELP);
     _commonLayout->toFront();
     _commonLayout->setTouchable(true);
     _book->setTouchable(true);
@@ -363,21 +307,10 @@ void Journal::showPageFlip(bool forward)
     _pending = false;
     setBlocker(false);
     _forward = forward;
-    shared::notebook::PageTurn::Pages pages{
-        .scene = this,
-        .indexRight = _book->page1().get(),
-        .topicLeft = _book->page2().get(),
-        .topicRight = _book->page3().get(),
-        .indexLeft = _book->page0().get(),
-        .leftFrame = _book->page0()->page_left().get(),
-        .rightFrame = _book->page1()->page_right().get(),
-        .leftFile = _data->file_page_left_png()->file(),
-        .rightFile = _data->file_page_right_png()->file(),
-        .caption = _book->grupotxt_render().get(),
-        .captionAt = {kCaptionOnPageX, kCaptionOnPageY},
-    };
-    _data->audio_sfx_pagemove()->play();
-    _turn = base::make<shared::notebook::PageTurn>(
+    auto pages = turnPages();
+    pages.caption = _book->grupotxt_render().get();
+    pages.captionAt = {kCaptionOnPageX, kCaptionOnPageY};
+    turnPage(
         pages, forward,
         [this, forward] {
             if (!forward) {
@@ -404,9 +337,7 @@ void Journal::turnEnded(bool forward)
         _book->page3()->setVisible(false);
         testPages();
     }
-    // The turn's pictures and its flip go now; the object itself after this frame.
-    auto turn = std::move(_turn);
-    turn->dispose();
+    endTurn();
 }
 
 void Journal::testPages()
@@ -530,7 +461,7 @@ void Journal::showSecondTutorial()
 {
     if (!allComplete()) {
         if (!runFlags().firstShowSecondBook) {
-            _commonLayout->setMode(Mode::MODE_SKIP);
+            _commonLayout->setMode(Layout::MODE_SKIP);
             _showTutorial2 = true;
             startSecondTutorial();
         } else {
@@ -538,7 +469,7 @@ void Journal::showSecondTutorial()
         }
         return;
     }
-    _commonLayout->setMode(Mode::MODE_HOME_LOCALE_HELP);
+    _commonLayout->setMode(Layout::MODE_HOME_LOCALE_HELP);
     _statusIdle = 2;
     resetTime();
 }
@@ -575,7 +506,7 @@ void Journal::endSecondTutorial()
     _book->grupotxt()->txt_sense()->setVisible(true);
     _book->grupotxt()->txt_sense()->setAlpha(1);
     setBlocker(false);
-    _commonLayout->setMode(Mode::MODE_HOME_LOCALE_HELP);
+    _commonLayout->setMode(Layout::MODE_HOME_LOCALE_HELP);
     _commonLayout->hand()->setAlpha(1);
     _secondTutorial->stop(true);
 }
@@ -687,62 +618,33 @@ void Journal::pageIdle()
 
 // Buttons.
 
-void Journal::onActionEvent(const velbric::ui::ActionEvent& event)
+void Journal::bookButton(Button& button, const std::string& tag)
 {
-    Button* button = event.button();
-    if (button == nullptr || leaving()) {
-        return;
-    }
-    auto& common = commonData();
-    const std::string tag(button->tag());
-    if (tag == common.tag_common_home()) {
-        goHome();
-        return;
-    }
-    if (tag == common.tag_common_skip()) {
-        skip();
-        return;
-    }
-    if (!_book) {
-        return;
-    }
-    if (tag == common.tag_common_help()) {
-        pressHelp();
-    } else if (button == _commonLayout->locale_top_center().get()) {
+    if (&button == _commonLayout->locale_top_center().get()) {
         switchLanguage();
-    } else if (button == _book->btn_celo().get()) {
-        pressBookmark();
-    } else if (button == _book->grupotxt()->btn_text().get()) {
+    } else if (&button == _book->grupotxt()->btn_text().get()) {
         changeTxt();
     } else if (tag == JournalData::TAG_SENSES) {
-        tappedSticker(*button);
+        tappedSticker(button);
     } else if (tag.starts_with("obj_")) {
-        tappedTopic(*button);
+        tappedTopic(button);
         return;
     } else {
         for (const SenseGroup& group : _groups) {
-            if (button == group.icon) {
+            if (&button == group.icon) {
                 tappedSenseIcon(group);
                 return;
             }
         }
         return;
     }
-    if (_indice) {
-        restoreIndex();
-    }
+    afterButton();
 }
 
-void Journal::onTouchEvent(velbric::core::TouchEvent& event)
+void Journal::afterButton()
 {
-    if (!_book || event.node() != _book->btn_celo().get()) {
-        return;
-    }
-    const auto& touch = event.touch();
-    if (touch.isBegan()) {
-        _book->btn_celo()->setScale(0.9F);
-    } else if (touch.isEnded()) {
-        _book->btn_celo()->setScale(1);
+    if (_indice) {
+        restoreIndex();
     }
 }
 
@@ -797,7 +699,7 @@ void Journal::pressBookmark()
     showPageFlip(false);
     _animationChangeTxt->stop(true);
     _captionRunning = false;
-    _commonLayout->setMode(Mode::MODE_HOME_LOCALE_HELP);
+    _commonLayout->setMode(Layout::MODE_HOME_LOCALE_HELP);
     _indice = true;
     if (_showTutorial2) {
         runFlags().firstShowSecondBook = true;
@@ -937,7 +839,7 @@ void Journal::switchLanguage()
     AudioManager::stop(AudioType::FX);
     const auto game = velbric::core::Game::instance();
     shared::switchLanguage(shared::otherLocale(game != nullptr ? game->locale() : "en"), *_data);
-    _commonLayout->setMode(Mode::MODE_HOME_LOCALE_HELP);
+    _commonLayout->setMode(Layout::MODE_HOME_LOCALE_HELP);
     _data->audio_vo_ex3_language()->play();
     if (!_indice && _senseSelection != nullptr) {
         _book->grupotxt()->txt_sense()->setText(_senseSelection->text1());
@@ -972,7 +874,7 @@ void Journal::skip()
     if (_secondTutorial->playing() && _showTutorial2) {
         _secondTutorial->stop(true);
         setBlocker(false);
-        _commonLayout->setMode(Mode::MODE_HOME_LOCALE_HELP);
+        _commonLayout->setMode(Layout::MODE_HOME_LOCALE_HELP);
         _commonLayout->hand()->setAlpha(1);
         startTutorialSkip(1, false);
     }
@@ -1120,14 +1022,8 @@ void Journal::sectionHelpEnded(Section /*section*/)
 
 // Every frame.
 
-void Journal::update(double elapsed)
+void Journal::countdowns(double elapsed)
 {
-    if (!_book) {
-        return;
-    }
-    if (_audio) {
-        _audio->update(elapsed);
-    }
     if (_pushHelp) {
         _timerHelp -= elapsed;
         if (_timerHelp <= 0) {
@@ -1150,30 +1046,14 @@ void Journal::update(double elapsed)
 
 void Journal::beforeLeaving()
 {
-    if (_audio) {
-        _audio->recordAudio();
-    }
-    _ends->forgetAll();
-    for (auto* script : {_tutorialScript.get(), _secondTutorial.get(), _tiempoCarga.get(), _animationChangeTxt.get()}) {
-        if (script != nullptr) {
-            script->stop(true);
-        }
-    }
+    NotebookScene::beforeLeaving();
     _startTimer = false;
 }
 
 void Journal::onDispose()
 {
-    if (_turn) {
-        _turn->dispose();
-        _turn = nullptr;
-    }
-    if (_ends) {
-        _ends->dispose();
-    }
-    _loadingPicture.dispose();
     _groups.clear();
-    units::unit6::KidoraScene::onDispose();
+    NotebookScene::onDispose();
 }
 
 }  // namespace units::unit6::journal

@@ -3,17 +3,12 @@
 #include <array>
 #include <utility>
 
-#include "kidora/Kidora.h"
 #include "tween/Ease.h"
 #include "tween/Juggler.h"
-#include "units/shared/RunMemory.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
-#include "velbric/core/Touch.h"
-#include "velbric/core/TouchEvent.h"
 #include "velbric/math/MathUtil.h"
-#include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/Button.h"
 
@@ -22,11 +17,8 @@ namespace units::unit9::journal {
 using velbric::assets::Audio;
 using velbric::assets::AudioManager;
 using velbric::assets::AudioType;
-using velbric::core::Node;
 using velbric::core::NodeGroup;
 using velbric::ui::Button;
-using Mode = common::CommonLayout;
-using NodeRef = common::Script::NodeRef;
 
 namespace {
 
@@ -66,44 +58,17 @@ constexpr float kRecordNumbersY = 300;
 
 }  // namespace
 
-Journal::RunFlags& Journal::runFlags()
-{
-    return shared::RunMemory::of(9).get<RunFlags>();
-}
-
-Journal::Journal() : units::unit9::KidoraScene(base::make<JournalExtendedData>())
-{
-    _data = base::ref(sceneData<JournalExtendedData>());
-    _ends = base::make<shared::notebook::LineEnds>();
-    shared::notebook::LoadingPicture::readAhead(*_data);
-}
-
 void Journal::onAddedToStage()
 {
     _forward = false;
-    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, _loadingPicture.take());
+    NotebookScene::onAddedToStage();
 }
 
-void Journal::onLoadComplete()
+void Journal::opening()
 {
-    commonKit().loadResources();
-    _commonLayout = commonData().layout_all();
-    _commonLayout->setMode(Mode::MODE_SKIP);
-    _script = base::make<common::Script>(this, _commonLayout);
-    _timer = base::make<common::Script>(this);
+    _script = makeScript(true);
+    _timer = makeScript(false);
     _data->audio_music_journal()->play(-1);
-    if (!runFlags().firstShowBook) {
-        _intro = _data->layout_intro();
-        addNode(_intro);
-        _introRunning = true;
-        _intro->iniciaAnimacion();
-    } else {
-        loadBook(0, false);
-    }
-    addNode(_commonLayout);
-    _commonLayout->setButtonsListener(this);
-    setButtonsListener(this);
-    units::unit9::KidoraScene::onAddedToStage();
 }
 
 // The book.
@@ -119,31 +84,17 @@ void Journal::loadBook(int delay, bool fade)
         return;
     }
     _bookBuilt = true;
-    _commonLayout->setMode(Mode::MODE_HOME_HELP);
+    _commonLayout->setMode(Layout::MODE_HOME_HELP);
     _book = _data->layout_book();
-    _photo = base::cast<shared::notebook::TakePhoto>(_book->page2()->getNodeById("photo"));
     _info = base::cast<InfoSense>(_book->page2()->getNodeById("info"));
-    _audio = base::cast<shared::notebook::TakeAudio>(_book->page3()->getNodeById("record"));
-    _draw = base::cast<TakeDraw>(_book->page3()->getNodeById("draw"));
     _photoNumbers = base::make<velbric::ui::AnimationNode>(_data->animation_pb_countdown());
     _photoNumbers->setPosition(kPhotoNumbersX, kPhotoNumbersY);
     _recordNumbers = base::make<velbric::ui::AnimationNode>(_data->animation_pb_countdown());
     for (const auto& numbers : {_photoNumbers, _recordNumbers}) {
         numbers->setVisible(false);
     }
-    _photo->setup(*this, {.getReady = _data->audio_vo_nb8_getreadytotakeapicture(),
-                          .countdown = _data->audio_vo_nb8_321_countdown(),
-                          .shutter = _data->audio_sfx_camerashutter(),
-                          .help = _data->audio_vo_nb9_help_camera(),
-                          .numbers = _photoNumbers});
-    _audio->setup(*this, {.getReady = _data->audio_vo_nb8_record_getready(),
-                          .countdown = _data->audio_vo_nb8_321_countdown(),
-                          .countdownSound = _data->audio_sfx_buttons_countdown(),
-                          .beep = _data->audio_sfx_beep(),
-                          .playOrRecord = _data->audio_vo_nb8_taptheplayormicrophone(),
-                          .help = _data->audio_vo_nb9_help_recording(),
-                          .numbers = _recordNumbers,
-                          .numbersAt = {kRecordNumbersX, kRecordNumbersY}});
+    setUpSections({.photo = "photo", .recording = "record", .drawing = "draw"}, _photoNumbers, _recordNumbers,
+                  {kRecordNumbersX, kRecordNumbersY});
     _draw->setValues(this, *_data);
     _info->setData(*_data);
     _info->setJournal(this);
@@ -170,13 +121,7 @@ void Journal::loadBook(int delay, bool fade)
         startTutorials();
         return;
     }
-    _book->setTouchable(false);
-    _introRunning = _intro != nullptr;
-    tween::to(_book.get(), kBookFade, {.alpha = 1}).delay(delay).ease(tween::ease::backIn()).onComplete(this, [this] {
-        _book->setTouchable(true);
-        _introRunning = false;
-        startTutorials();
-    });
+    fadeInBook(delay);
 }
 
 void Journal::startTutorials()
@@ -370,20 +315,8 @@ void Journal::showPageFlip(bool forward)
     blockPage(true);
     _forward = forward;
     _opening = false;
-    shared::notebook::PageTurn::Pages pages{
-        .scene = this,
-        .indexRight = _book->page1().get(),
-        .topicLeft = _book->page2().get(),
-        .topicRight = _book->page3().get(),
-        .indexLeft = _book->page0().get(),
-        .leftFrame = _book->page0()->page_left().get(),
-        .rightFrame = _book->page1()->page_right().get(),
-        .leftFile = _data->file_page_left_png()->file(),
-        .rightFile = _data->file_page_right_png()->file(),
-    };
-    _data->audio_sfx_pagemove()->play();
-    _turn = base::make<shared::notebook::PageTurn>(
-        pages, forward,
+    turnPage(
+        turnPages(), forward,
         [this, forward] {
             if (!forward) {
                 _book->page2()->setVisible(false);
@@ -409,9 +342,7 @@ void Journal::pageEndMove(bool forward)
         _book->page3()->setVisible(false);
         _book->btn_clip()->setTouchable(false);
     }
-    // The turn's pictures and its flip go now; the object itself after this frame.
-    auto turn = std::move(_turn);
-    turn->dispose();
+    endTurn();
 }
 
 // The open page.
@@ -427,12 +358,12 @@ void Journal::pageObjects()
     }
     RunFlags& flags = runFlags();
     if (!flags.secondShowBook) {
-        _commonLayout->setMode(Mode::MODE_SKIP_HELP);
+        _commonLayout->setMode(Layout::MODE_SKIP_HELP);
         flags.secondShowBook = true;
         secondTutorial();
         return;
     }
-    _commonLayout->setMode(Mode::MODE_HOME_HELP);
+    _commonLayout->setMode(Layout::MODE_HOME_HELP);
     enabledHelp();
     blockPage(true);
     const auto line = tagged("page_" + _senseSelection->tag());
@@ -481,7 +412,7 @@ void Journal::secondTutorial()
         .wait(kTutorialEnd - kTutorialBookmark - kHandGlide);
     s.onFinish([this] {
          blockPage(false);
-         _commonLayout->setMode(Mode::MODE_HOME_HELP);
+         _commonLayout->setMode(Layout::MODE_HOME_HELP);
          _pageIdle = true;
          enabledHelp();
      }).play();
@@ -489,7 +420,7 @@ void Journal::secondTutorial()
 
 void Journal::stopSecondTutorial()
 {
-    _commonLayout->setMode(Mode::MODE_HOME_HELP);
+    _commonLayout->setMode(Layout::MODE_HOME_HELP);
     blockPage(false);
     _script->stop(true);
     _info->setVisible(true);
@@ -561,46 +492,20 @@ void Journal::resetPageTime()
 
 // Buttons.
 
-void Journal::onActionEvent(const velbric::ui::ActionEvent& event)
+void Journal::bookButton(Button& button, const std::string& tag)
 {
-    Button* button = event.button();
-    if (button == nullptr || leaving()) {
-        return;
-    }
-    auto& common = commonData();
-    const std::string tag(button->tag());
-    if (tag == common.tag_common_home()) {
-        goHome();
-        return;
-    }
-    if (tag == common.tag_common_skip()) {
-        skip();
-        return;
-    }
-    if (!_book) {
-        return;
-    }
-    if (tag == common.tag_common_help()) {
-        pressHelp();
-    } else if (button == _book->btn_clip().get()) {
-        pressBookmark();
-    } else if (indexShown() && !_turn && _data->getFeeling(tag) != nullptr) {
-        tappedShape(*button);
+    if (indexShown() && !_turn && _data->getFeeling(tag) != nullptr) {
+        tappedShape(button);
     }
 }
 
-void Journal::onTouchEvent(velbric::core::TouchEvent& event)
+bool Journal::bookmarkHeld()
 {
-    if (!_book || event.node() != _book->btn_clip().get()) {
-        return;
+    if (!pageOpen()) {
+        return false;
     }
-    const auto& touch = event.touch();
-    if (touch.isBegan() && pageOpen()) {
-        _book->btn_clip()->setScale(0.9F);
-        _pageIdle = false;
-    } else if (touch.isEnded()) {
-        _book->btn_clip()->setScale(1);
-    }
+    _pageIdle = false;
+    return true;
 }
 
 bool Journal::helpTouchable() const
@@ -753,7 +658,7 @@ void Journal::statusTutorial()
         _info->setAlpha(1);
         if (_book->block()->visible() && pageOpen()) {
             blockPage(false);
-            _commonLayout->setMode(Mode::MODE_HOME_HELP);
+            _commonLayout->setMode(Layout::MODE_HOME_HELP);
         }
     }
     resetPageTime();
@@ -827,12 +732,8 @@ base::Ref<Audio> Journal::tagged(std::string_view tag) const
 
 // Every frame.
 
-void Journal::update(double elapsed)
+void Journal::countdowns(double elapsed)
 {
-    if (!_book) {
-        return;
-    }
-    _audio->update(elapsed);
     if (_pageIdle && pageOpen()) {
         _pageTime -= elapsed;
         if (_pageTime <= 0) {
@@ -849,31 +750,15 @@ void Journal::update(double elapsed)
 
 void Journal::beforeLeaving()
 {
-    if (_audio) {
-        _audio->recordAudio();
-    }
-    _ends->forgetAll();
-    for (auto* script : {_script.get(), _timer.get()}) {
-        if (script != nullptr) {
-            script->stop(true);
-        }
-    }
+    NotebookScene::beforeLeaving();
     _indexIdle = false;
     _pageIdle = false;
 }
 
 void Journal::onDispose()
 {
-    if (_turn) {
-        _turn->dispose();
-        _turn = nullptr;
-    }
-    if (_ends) {
-        _ends->dispose();
-    }
-    _loadingPicture.dispose();
     _pagesInCompletes.clear();
-    units::unit9::KidoraScene::onDispose();
+    NotebookScene::onDispose();
 }
 
 }  // namespace units::unit9::journal

@@ -6,13 +6,7 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "units/shared/notebook/LineEnds.h"
-#include "units/shared/notebook/LoadingPicture.h"
-#include "units/shared/notebook/NotebookIntro.h"
-#include "units/shared/notebook/PageTurn.h"
-#include "units/shared/notebook/SectionHost.h"
-#include "units/shared/notebook/TakeAudio.h"
-#include "units/shared/notebook/TakePhoto.h"
+#include "units/shared/notebook/NotebookScene.h"
 #include "units/unit9/KidoraScene.h"
 #include "units/unit9/common/Kit.h"
 #include "units/unit9/journal/InfoSense.h"
@@ -20,7 +14,6 @@
 #include "units/unit9/journal/JournalExtendedData.h"
 #include "units/unit9/journal/PageHost.h"
 #include "units/unit9/journal/TakeDraw.h"
-#include "velbric/ui/ActionListener.h"
 
 namespace velbric::ui {
 class AnimationNode;
@@ -29,32 +22,24 @@ class Button;
 
 namespace units::unit9::journal {
 
+/// What lasts for the run of the notebook of shapes: the index's tutorial and the first page's
+/// tutorial were seen.
+struct JournalRunFlags {
+    bool firstShowBook = false;
+    bool secondShowBook = false;
+};
+
 /// Unit 9's notebook of solid shapes: a book whose two index pages hold three shapes each. A tap
 /// says the shape's word and turns the page to the shape's own pages: what the shape is like and
 /// a photo on the left, a recording and a drawing on the right. The bookmark turns back and
 /// stores a page the child made something on. The first visit of a run shows how to choose, the
 /// first unfinished page of a run its three sections; ladders of spoken hints guide a child who
 /// waits, on the index and on a page.
-class Journal : public units::unit9::KidoraScene,
-                public velbric::ui::ActionListener,
-                public shared::notebook::SectionHost,
-                public shared::notebook::IntroHost,
-                public PageHost {
+class Journal
+    : public shared::notebook::NotebookScene<units::unit9::KidoraScene, JournalExtendedData, TakeDraw, JournalRunFlags>,
+      public PageHost {
     VELBRIC_NODE(Journal, "units.unit9.journal::Journal")
 public:
-    using Book = journaldata_layouts::layout_S_book;
-    using Section = shared::notebook::Section;
-
-    /// What lasts for the run: the index's tutorial and the first page's tutorial were seen.
-    struct RunFlags {
-        bool firstShowBook = false;
-        bool secondShowBook = false;
-    };
-
-    /// The idle waits of the ladders' rungs 1 and 3, and of rung 2, seconds.
-    static constexpr double kIdleShort = 7;
-    static constexpr double kIdleLong = 10;
-    static constexpr double kBookFade = 0.9;
     /// From the end of the shape's word to the page's turn, seconds.
     static constexpr double kBeforeTurn = 1.2;
     /// The first page's tutorial: when each of its steps starts, and its end, seconds.
@@ -64,12 +49,6 @@ public:
     static constexpr double kTutorialBookmark = 18.1;
     static constexpr double kTutorialEnd = 21.7;
     static constexpr double kHandGlide = 0.6;
-
-    Journal();
-
-    void update(double elapsed) override;
-    void onActionEvent(const velbric::ui::ActionEvent& event) override;
-    void onTouchEvent(velbric::core::TouchEvent& event) override;
 
     /// The introduction hands over: the book fades in after `delay` seconds; once a visit.
     void endIntro(int delay) override;
@@ -90,19 +69,9 @@ public:
     void sectionHelpEnded(Section section) override;
 
     // What the notebook stands at, for its tests.
-    [[nodiscard]] JournalExtendedData& data() const { return *_data; }
-    [[nodiscard]] common::CommonLayout* commonLayout() const { return _commonLayout.get(); }
-    [[nodiscard]] Book* book() const { return _book.get(); }
-    [[nodiscard]] shared::notebook::TakePhoto* photo() const { return _photo.get(); }
-    [[nodiscard]] shared::notebook::TakeAudio* recording() const { return _audio.get(); }
-    [[nodiscard]] TakeDraw* drawing() const { return _draw.get(); }
     [[nodiscard]] InfoSense* info() const { return _info.get(); }
-    /// The introduction while it runs (until the book's fade-in ends), else none.
-    [[nodiscard]] Intro* intro() const { return _introRunning ? _intro.get() : nullptr; }
     /// The index shows: no shape's page is open or opening.
     [[nodiscard]] bool indexShown() const noexcept { return !_forward && !_opening; }
-    [[nodiscard]] bool turning() const noexcept { return _turn != nullptr; }
-    [[nodiscard]] Sense* sense() const noexcept { return _senseSelection; }
     /// The rung of the index's ladder and of the page's, 1 to 3, and their countdowns (-1 held).
     [[nodiscard]] int indexRung() const noexcept { return _indexRung; }
     [[nodiscard]] int pageRung() const noexcept { return _pageRung; }
@@ -111,16 +80,17 @@ public:
     /// The shapes' buttons, left index page first, and those whose shape has no stored page.
     [[nodiscard]] std::vector<velbric::ui::Button*> shapeButtons() const;
     [[nodiscard]] const std::vector<velbric::ui::Button*>& unsaved() const noexcept { return _pagesInCompletes; }
-    [[nodiscard]] static RunFlags& runFlags();
 
 protected:
     void onAddedToStage() override;
-    void onLoadComplete() override;
     void beforeLeaving() override;
     void onDispose() override;
 
 private:
+    void opening() override;
+    void showBook() override { loadBook(0, false); }
     void loadBook(int delay, bool fade);
+    void bookShown() override { startTutorials(); }
     void startTutorials();
     void blinkButtonsIndex(const base::Ref<velbric::assets::Audio>& line, bool withDelay);
     void pageInCompleted(bool restart);
@@ -128,6 +98,7 @@ private:
     void finishIndexIdle();
     void blinkBack(velbric::ui::Button& button);
     void restoreIndex();
+    void bookButton(velbric::ui::Button& button, const std::string& tag) override;
     void tappedShape(velbric::ui::Button& button);
     void pushSense(const std::string& tag);
     void showPageFlip(bool forward);
@@ -136,17 +107,20 @@ private:
     void secondTutorial();
     void stopSecondTutorial();
     void helpHint(std::function<void()> finished);
+    void countdowns(double elapsed) override;
     void pageIdle();
     void endPageIdle();
     void resetPageTime();
-    void pressBookmark();
-    void pressHelp();
+    [[nodiscard]] velbric::ui::Button* bookmark() const override { return _book->btn_clip().get(); }
+    bool bookmarkHeld() override;
+    void pressBookmark() override;
+    void pressHelp() override;
     void savePages();
     /// Stores the open page when the child made something on it since it opened; true if stored.
     bool storeUsedPage();
     void releaseSections();
-    void goHome();
-    void skip();
+    void goHome() override;
+    void skip() override;
     [[nodiscard]] bool pageOpen() const noexcept { return _forward && !_turn; }
     [[nodiscard]] bool helpTouchable() const;
     /// Waits for `line` to end, stopped or finished alike.
@@ -154,26 +128,13 @@ private:
     [[nodiscard]] base::Ref<velbric::assets::Audio> tagged(std::string_view tag) const;
     [[nodiscard]] static double waitOf(int rung) { return rung == 2 ? kIdleLong : kIdleShort; }
 
-    shared::notebook::LoadingPicture _loadingPicture{9};
-    base::Ref<JournalExtendedData> _data;
-    base::Ref<common::CommonLayout> _commonLayout;
     base::Ref<common::Script> _script;
     /// Times the shape's word and the wait before the turn.
     base::Ref<common::Script> _timer;
-    base::Ref<Intro> _intro;
-    base::Ref<Book> _book;
-    base::Ref<shared::notebook::TakePhoto> _photo;
-    base::Ref<shared::notebook::TakeAudio> _audio;
-    base::Ref<TakeDraw> _draw;
     base::Ref<InfoSense> _info;
     base::Ref<velbric::ui::AnimationNode> _photoNumbers;
     base::Ref<velbric::ui::AnimationNode> _recordNumbers;
-    base::Ref<shared::notebook::LineEnds> _ends;
-    base::Ref<shared::notebook::PageTurn> _turn;
     std::vector<velbric::ui::Button*> _pagesInCompletes;
-    Sense* _senseSelection = nullptr;
-    bool _bookBuilt = false;
-    bool _introRunning = false;
     /// A shape's page is open (from the start of the forward turn to that of the backward one).
     bool _forward = false;
     /// From a shape's tap to the start of its page's turn.
