@@ -190,6 +190,9 @@ public:
     /// pictures it left for later load), then measures it for `seconds`.
     void measure(const std::string& screen, double seconds, double loadMs = -1)
     {
+        // An alert left up by the screen before would be measured with this one: the dimmed
+        // panel is drawn over it every frame.
+        const bool alertUp = kidora::Kidora::instance()->alerts().showing();
         _timed.clear();
         _traced.clear();
         frames(3);
@@ -221,13 +224,13 @@ public:
             "\"rss_mib\": %.1f, \"rss_anon_mib\": %.1f, \"rss_file_mib\": %.1f, \"heap_in_use_mib\": %.1f, "
             "\"heap_free_mib\": %.1f, \"texture_mib\": %.1f, \"sound_mib\": %.1f, "
             "\"frame_work_p99_ms\": %.2f, \"frame_cpu_p99_ms\": %.2f, \"entrance_work_max_ms\": %.2f, "
-            "\"entrance_cpu_max_ms\": %.2f, \"draw_calls_max\": %d}\n",
+            "\"entrance_cpu_max_ms\": %.2f, \"draw_calls_max\": %d, \"alert_up\": %s}\n",
             screen.c_str(), _program.sceneName().c_str(), loadMs, cpu.ms() / (wall.elapsed() * 10),
             raster.ms() / (wall.elapsed() * 10), _presented / wall.elapsed(), bench::residentMiB(),
             bench::statusMiB("RssAnon"), bench::statusMiB("RssFile"), heap.inUse, heap.free,
             static_cast<double>(render::Texture::totalBytes()) / kMiB,
             static_cast<double>(velbric::assets::Audio::residentBytes()) / kMiB, p99, cpuP99, entranceMax,
-            entranceCpuMax, _maxDrawCalls);
+            entranceCpuMax, _maxDrawCalls, alertUp ? "true" : "false");
         if (loadMs >= 0) {
             // Where the load's work went: its steps, each less a step's cost without loading.
             std::vector<double> steps = _loadSteps;
@@ -325,6 +328,20 @@ public:
             return changed && !kidora->loading() && _timed.drew() && _steps.size() > 1;
         });
         return changed ? ms : -1;
+    }
+
+    /// Answers every alert up with its first button, as the grown-up holding the tablet taps OK
+    /// (the bench's machine has no camera, so a camera screen says so as it opens), and lets a
+    /// frame take the panel away.
+    void closeAlerts()
+    {
+        auto& alerts = kidora::Kidora::instance()->alerts();
+        if (!alerts.showing()) {
+            return;
+        }
+        while (alerts.showing() && alerts.answer(0)) {
+        }
+        frames(1.0 / 60);
     }
 
     /// Puts a finger down on (`x`, `y`) for a frame; `openByTap` lifts it.
@@ -582,9 +599,7 @@ int main(int argc, char** argv)
                 bench.frames(1);  // The activity's entrance, before its taps are taken.
                 for (const Tap& tap : route.taps) {
                     bench.frames(tap.after);
-                    while (kidora->alerts().showing()) {
-                        kidora->alerts().answer(0);  // The grown-up's OK (no camera on this machine).
-                    }
+                    bench.closeAlerts();
                     if (tap.stays) {
                         bench.tap(tap.x, tap.y);
                         continue;
@@ -598,12 +613,16 @@ int main(int argc, char** argv)
                         status = 1;
                         break;
                     }
+                    // What the tap opened says at once that it has no camera here: answered as
+                    // it comes, so the screen is measured as the child plays it.
+                    bench.closeAlerts();
                     if (tap.screen.empty()) {
                         bench.frames(Bench::kPassing);
                     } else {
                         bench.measure(name + std::string(tap.screen), seconds, ms);
                     }
                 }
+                bench.closeAlerts();  // Nothing a route opened stays up over the next screen.
             }
         }
         status = std::max(status, base::log::errorCount() > 0 ? 1 : 0);
