@@ -45,6 +45,8 @@
 #include "render/Painter.h"
 #include "render/Stage.h"
 #include "render/Texture.h"
+#include "units/shared/CameraCountdown.h"
+#include "units/unit4/journal/FeelingPage.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/Node.h"
@@ -77,18 +79,26 @@ struct Route {
     int unit = 0;
     std::string_view from;  ///< The menu tag of the activity the route starts on.
     std::vector<Tap> taps;
+    /// Feelings of unit 4's journal whose pages are stored before the route starts, each with a
+    /// snapshot and three stickers (its book opens only on stored pages).
+    std::vector<std::string_view> pages;
 };
 
 const std::vector<Route>& routes()
 {
     // Unit 12's hub: the coaster and the slide with their levels' first questions, and the slide's
     // practice, by the button of the slide's level selection. Unit 4's journal: fast photos, and
-    // the photo booth by a feeling and go, each once the index's welcome has been said.
+    // the photo booth by a feeling and go, each once the index's welcome has been said; then,
+    // with a page stored, the book by the notebook button.
     static const std::vector<Route> table = {
         {.unit = 4, .from = "activity", .taps = {{.screen = "fast photos", .x = 914, .y = 660, .after = 4}}},
         {.unit = 4,
          .from = "activity",
          .taps = {{.x = 142, .y = 350, .after = 5, .stays = true}, {.screen = "photo booth", .x = 512, .y = 670}}},
+        {.unit = 4,
+         .from = "activity",
+         .taps = {{.screen = "book", .x = 110, .y = 660, .after = 5}},
+         .pages = {"happy"}},
         {.unit = 12,
          .from = "activity",
          .taps = {{"coaster", 466, 227, "btn_numbercoast"}, {"coaster level 1", 283, 463, "button1"}}},
@@ -501,6 +511,26 @@ private:
     int _slowest = 0;
 };
 
+/// Stores a page of each of `feelings` in unit 4's journal folder of `storage`, as the booth and
+/// the editor leave one: the blank snapshot of a device without a camera and three stickers.
+void storePages(const fs::path& storage, const std::vector<std::string_view>& feelings)
+{
+    if (feelings.empty()) {
+        return;
+    }
+    const fs::path folder = storage / "unit4.journal";
+    fs::create_directories(folder);
+    std::uint64_t stamp = 1;
+    for (const std::string_view feeling : feelings) {
+        units::unit4::journal::FeelingPage page(folder.string(), std::string(feeling));
+        page.setPhoto(units::shared::CameraCountdown::blank(480, 360));
+        for (std::size_t box = 0; box < units::unit4::journal::FeelingPage::kStickers; ++box) {
+            page.setSticker(box, "sticker_" + std::string(feeling) + "_0" + std::to_string(box + 1));
+        }
+        page.save(stamp++);
+    }
+}
+
 std::vector<std::string> parseList(const char* list)
 {
     std::vector<std::string> items;
@@ -593,7 +623,11 @@ int main(int argc, char** argv)
                 }
             }
             for (const Route& route : routes()) {
-                if (route.unit != unit || !wanted(route.from) || activity(route.from) < 0) {
+                if (route.unit != unit || !wanted(route.from)) {
+                    continue;
+                }
+                storePages(storage, route.pages);
+                if (activity(route.from) < 0) {
                     continue;
                 }
                 bench.frames(1);  // The activity's entrance, before its taps are taken.
