@@ -110,6 +110,8 @@ for r in rows:
     ]
     if load >= 0:
         checks.append((load < 200, f"load {load:.0f} ms (< 200)"))
+    if r.get("alert_up"):
+        checks.append((False, "an alert was up as it was measured"))
     print(f"{s:24} " + "  ".join(f"{mark(ok)} {text}" for ok, text in checks) +
           f"  (resident {r['rss_anon_mib']:.0f} MiB anonymous, {r['rss_file_mib']:.0f} of files; "
           f"heap {r['heap_in_use_mib']:.0f} MiB held, {r['heap_free_mib']:.0f} freed but kept; "

@@ -45,6 +45,8 @@
 #include "render/Painter.h"
 #include "render/Stage.h"
 #include "render/Texture.h"
+#include "units/shared/CameraCountdown.h"
+#include "units/unit4/journal/FeelingPage.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/Node.h"
@@ -77,18 +79,26 @@ struct Route {
     int unit = 0;
     std::string_view from;  ///< The menu tag of the activity the route starts on.
     std::vector<Tap> taps;
+    /// Feelings of unit 4's journal whose pages are stored before the route starts, each with a
+    /// snapshot and three stickers (its book opens only on stored pages).
+    std::vector<std::string_view> pages;
 };
 
 const std::vector<Route>& routes()
 {
     // Unit 12's hub: the coaster and the slide with their levels' first questions, and the slide's
     // practice, by the button of the slide's level selection. Unit 4's journal: fast photos, and
-    // the photo booth by a feeling and go, each once the index's welcome has been said.
+    // the photo booth by a feeling and go, each once the index's welcome has been said; then,
+    // with a page stored, the book by the notebook button.
     static const std::vector<Route> table = {
         {.unit = 4, .from = "activity", .taps = {{.screen = "fast photos", .x = 914, .y = 660, .after = 4}}},
         {.unit = 4,
          .from = "activity",
          .taps = {{.x = 142, .y = 350, .after = 5, .stays = true}, {.screen = "photo booth", .x = 512, .y = 670}}},
+        {.unit = 4,
+         .from = "activity",
+         .taps = {{.screen = "book", .x = 110, .y = 660, .after = 5}},
+         .pages = {"happy"}},
         {.unit = 12,
          .from = "activity",
          .taps = {{"coaster", 466, 227, "btn_numbercoast"}, {"coaster level 1", 283, 463, "button1"}}},
@@ -190,6 +200,9 @@ public:
     /// pictures it left for later load), then measures it for `seconds`.
     void measure(const std::string& screen, double seconds, double loadMs = -1)
     {
+        // An alert left up by the screen before would be measured with this one: the dimmed
+        // panel is drawn over it every frame.
+        const bool alertUp = kidora::Kidora::instance()->alerts().showing();
         _timed.clear();
         _traced.clear();
         frames(3);
@@ -221,13 +234,13 @@ public:
             "\"rss_mib\": %.1f, \"rss_anon_mib\": %.1f, \"rss_file_mib\": %.1f, \"heap_in_use_mib\": %.1f, "
             "\"heap_free_mib\": %.1f, \"texture_mib\": %.1f, \"sound_mib\": %.1f, "
             "\"frame_work_p99_ms\": %.2f, \"frame_cpu_p99_ms\": %.2f, \"entrance_work_max_ms\": %.2f, "
-            "\"entrance_cpu_max_ms\": %.2f, \"draw_calls_max\": %d}\n",
+            "\"entrance_cpu_max_ms\": %.2f, \"draw_calls_max\": %d, \"alert_up\": %s}\n",
             screen.c_str(), _program.sceneName().c_str(), loadMs, cpu.ms() / (wall.elapsed() * 10),
             raster.ms() / (wall.elapsed() * 10), _presented / wall.elapsed(), bench::residentMiB(),
             bench::statusMiB("RssAnon"), bench::statusMiB("RssFile"), heap.inUse, heap.free,
             static_cast<double>(render::Texture::totalBytes()) / kMiB,
             static_cast<double>(velbric::assets::Audio::residentBytes()) / kMiB, p99, cpuP99, entranceMax,
-            entranceCpuMax, _maxDrawCalls);
+            entranceCpuMax, _maxDrawCalls, alertUp ? "true" : "false");
         if (loadMs >= 0) {
             // Where the load's work went: its steps, each less a step's cost without loading.
             std::vector<double> steps = _loadSteps;
@@ -325,6 +338,20 @@ public:
             return changed && !kidora->loading() && _timed.drew() && _steps.size() > 1;
         });
         return changed ? ms : -1;
+    }
+
+    /// Answers every alert up with its first button, as the grown-up holding the tablet taps OK
+    /// (the bench's machine has no camera, so a camera screen says so as it opens), and lets a
+    /// frame take the panel away.
+    void closeAlerts()
+    {
+        auto& alerts = kidora::Kidora::instance()->alerts();
+        if (!alerts.showing()) {
+            return;
+        }
+        while (alerts.showing() && alerts.answer(0)) {
+        }
+        frames(1.0 / 60);
     }
 
     /// Puts a finger down on (`x`, `y`) for a frame; `openByTap` lifts it.
@@ -484,6 +511,26 @@ private:
     int _slowest = 0;
 };
 
+/// Stores a page of each of `feelings` in unit 4's journal folder of `storage`, as the booth and
+/// the editor leave one: the blank snapshot of a device without a camera and three stickers.
+void storePages(const fs::path& storage, const std::vector<std::string_view>& feelings)
+{
+    if (feelings.empty()) {
+        return;
+    }
+    const fs::path folder = storage / "unit4.journal";
+    fs::create_directories(folder);
+    std::uint64_t stamp = 1;
+    for (const std::string_view feeling : feelings) {
+        units::unit4::journal::FeelingPage page(folder.string(), std::string(feeling));
+        page.setPhoto(units::shared::CameraCountdown::blank(480, 360));
+        for (std::size_t box = 0; box < units::unit4::journal::FeelingPage::kStickers; ++box) {
+            page.setSticker(box, "sticker_" + std::string(feeling) + "_0" + std::to_string(box + 1));
+        }
+        page.save(stamp++);
+    }
+}
+
 std::vector<std::string> parseList(const char* list)
 {
     std::vector<std::string> items;
@@ -576,15 +623,17 @@ int main(int argc, char** argv)
                 }
             }
             for (const Route& route : routes()) {
-                if (route.unit != unit || !wanted(route.from) || activity(route.from) < 0) {
+                if (route.unit != unit || !wanted(route.from)) {
+                    continue;
+                }
+                storePages(storage, route.pages);
+                if (activity(route.from) < 0) {
                     continue;
                 }
                 bench.frames(1);  // The activity's entrance, before its taps are taken.
                 for (const Tap& tap : route.taps) {
                     bench.frames(tap.after);
-                    while (kidora->alerts().showing()) {
-                        kidora->alerts().answer(0);  // The grown-up's OK (no camera on this machine).
-                    }
+                    bench.closeAlerts();
                     if (tap.stays) {
                         bench.tap(tap.x, tap.y);
                         continue;
@@ -598,12 +647,16 @@ int main(int argc, char** argv)
                         status = 1;
                         break;
                     }
+                    // What the tap opened says at once that it has no camera here: answered as
+                    // it comes, so the screen is measured as the child plays it.
+                    bench.closeAlerts();
                     if (tap.screen.empty()) {
                         bench.frames(Bench::kPassing);
                     } else {
                         bench.measure(name + std::string(tap.screen), seconds, ms);
                     }
                 }
+                bench.closeAlerts();  // Nothing a route opened stays up over the next screen.
             }
         }
         status = std::max(status, base::log::errorCount() > 0 ? 1 : 0);

@@ -71,6 +71,8 @@ TEST_F(FastPhotosPlay, FourDifferentFeelingsGoIntoTheFilmStripAndNothingIsStored
     const auto preview = boundsOf(*game()->preview());
     EXPECT_NEAR(preview.x, 716, 0.5);
     EXPECT_NEAR(preview.width, 256, 0.5);
+    // Its own pictures, and the button back's; the index's backdrop is gone with the index.
+    EXPECT_EQ(loadedPictures(*game()->data()), (std::set<std::string>{"fastphotos", "index", "pb_scenario04"}));
     EXPECT_FALSE(game()->mippo().visible()) << "after the introduction, no pose while positioning";
     shot("fastphotos_positioning");
 
@@ -133,6 +135,7 @@ TEST_F(FastPhotosPlay, FourDifferentFeelingsGoIntoTheFilmStripAndNothingIsStored
     tapNode(game()->index());
     ASSERT_TRUE(waitFor([] { return dynamic_cast<Journal*>(current()) != nullptr; }, 10));
     EXPECT_EQ(index().data(), data);
+    EXPECT_EQ(loadedPictures(*data), (std::set<std::string>{"index", "pb_scenario"}));
 }
 
 TEST_F(FastPhotosPlay, WithoutACameraTheSeriesGoesOnAndLaterVisitsGiveShortLinesAndIdleHints)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,17 +33,15 @@ TEST_F(JournalIndexPlay, TheFirstVisitShowsTheWayThenTheChildChoosesInBothLangua
 {
     enter();
     // From the menu the index loads behind the loading screen with the journal's own picture; its
-    // backdrop loads with the rest, so nothing is read as the index is built, and the book's and
-    // fast photos' backdrops and the reward films wait for their screens.
+    // backdrop loads with the rest, so nothing is read as the index is built, and the other
+    // screens' pictures wait for their screens.
     const auto* kidora = kidora::Kidora::instance();
     ASSERT_NE(kidora->loadingScreen(), nullptr);
     EXPECT_NE(kidora->loadingScreen()->picture(), nullptr);
     ASSERT_TRUE(waitFor([kidora] { return !kidora->loading(); }, 15));
     const auto& content = *index().data();
-    EXPECT_TRUE(content.atlas_index()->loaded() && content.atlas_pb_scenario()->loaded() &&
-                content.atlas_photobooth()->loaded());
-    EXPECT_FALSE(content.atlas_pb_scenario04()->loaded() || content.atlas_pb_scenario_screen_05()->loaded() ||
-                 content.atlas_jp_good_job_01()->loaded());
+    const std::set<std::string> indexPictures{"index", "pb_scenario"};
+    EXPECT_EQ(loadedPictures(content), indexPictures);
     ASSERT_TRUE(waitFor([] { return index().guide() == Guide::Choose; }, 30)) << "after the introduction";
     EXPECT_TRUE(heard(sounds(), "vo_fi_bymakinganotebook"));
     EXPECT_EQ(Journal::entries(), 1U);
@@ -63,9 +62,12 @@ TEST_F(JournalIndexPlay, TheFirstVisitShowsTheWayThenTheChildChoosesInBothLangua
     ASSERT_TRUE(waitFor([] { return dynamic_cast<Photobooth*>(current()) != nullptr; }, 5));
     auto& booth = dynamic_cast<Photobooth&>(*current());
     EXPECT_EQ(booth.feeling().tag(), "proud");
-    // Back to the index with the content, as the booth's own index button leads.
+    // The booth holds its own pictures and the two it shares with the index; going back lets
+    // its own go again.
+    EXPECT_EQ(loadedPictures(content), (std::set<std::string>{"index", "pb_scenario", "photobooth"}));
     booth.leaveFor(base::make<Journal>(booth.data()));
     ASSERT_TRUE(waitFor([] { return dynamic_cast<Journal*>(current()) != nullptr; }, 5));
+    EXPECT_EQ(loadedPictures(content), indexPictures);
     ASSERT_TRUE(free());
     run("wait 8");  // the welcome back, which blinks the buttons
 

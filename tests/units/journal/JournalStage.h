@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"
 #include "units/unit4/journal/Journal.h"
+#include "velbric/assets/TextureAtlas.h"
 
 namespace units_testing {
 
@@ -36,6 +38,17 @@ protected:
         run("log");
     }
     static Journal& index() { return dynamic_cast<Journal&>(*current()); }
+    /// The ids of the journal's atlases that are loaded now.
+    static std::set<std::string> loadedPictures(const units::unit4::journal::JournalExtendedData& data)
+    {
+        std::set<std::string> ids;
+        for (const auto& atlas : data.getAtlases()) {
+            if (atlas->loaded()) {
+                ids.insert(atlas->id());
+            }
+        }
+        return ids;
+    }
     /// The ids of the sounds started since the last call, in order.
     std::vector<std::string> sounds()
     {

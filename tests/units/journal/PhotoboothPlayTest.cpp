@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "units/journal/JournalStage.h"
@@ -163,6 +164,10 @@ TEST_F(PhotoboothPlay, HappyIsShotKeptDecoratedAndSavedAndTheStarStaysAfterARest
     EXPECT_FALSE(book()->top().cover()) << "from the editor the page itself comes first";
     EXPECT_EQ(book()->top().feeling().tag(), "happy");
     EXPECT_TRUE(book()->tools().visible());
+    // The book holds its own pictures, the covers' poses and the stickers of its pages.
+    const auto& content = *book()->data();
+    EXPECT_EQ(loadedPictures(content),
+              (std::set<std::string>{"fastphotos", "index", "journalpages", "pb_scenario_screen_05", "trigger"}));
     shot("journal_book_page");
 
     // The recording: a get-ready line, 3-2-1, then it stops by itself at 30 s and is kept, with
@@ -170,7 +175,10 @@ TEST_F(PhotoboothPlay, HappyIsShotKeptDecoratedAndSavedAndTheStarStaysAfterARest
     ASSERT_TRUE(waitFor([] { return book()->micAllowed(); }, 5));
     EXPECT_FALSE(book()->mic().play().enabled()) << "nothing recorded yet";
     tapNode(book()->mic().rec());
+    // The 3-2-1 is the booth's: its pictures are there while it counts, and only then.
+    ASSERT_TRUE(waitFor([&content] { return loadedPictures(content).contains("photobooth"); }, 10));
     ASSERT_TRUE(waitFor([] { return book()->recordTime() >= 0; }, 10)) << "after the line and the countdown";
+    EXPECT_FALSE(loadedPictures(content).contains("photobooth"));
     EXPECT_TRUE(heard(sounds(), "vo_sm_321_countdown"));
     EXPECT_TRUE(book()->mic().stop().enabled());
     run("wait 29.5");

@@ -70,9 +70,9 @@ FastPhotos::FastPhotos() : units::unit4::KidoraScene(nullptr, false, ONREMOVE_DI
 FastPhotos::FastPhotos(base::Ref<JournalExtendedData> data)
     : units::unit4::KidoraScene(nullptr, false, ONREMOVE_DISPOSE), _data(std::move(data))
 {
-    // Made as the index leaves: the backdrop is read and the opening lines decoded on the workers
-    // while the white fade hides the change.
-    _data->atlas_pb_scenario04()->prefetch();
+    // Made as the index leaves: the game's pictures are read and its opening lines decoded on the
+    // workers while the white fade hides the change.
+    _pictures = ScreenPictures(*_data, {"fastphotos", "pb_scenario04", "index"});
     _data->audio_vo_make_faces_for_okki()->decodeAside();
     _data->audio_vo_ff_moveyourtablet()->decodeAside();
 }
@@ -88,8 +88,7 @@ void FastPhotos::onAddedToStage()
 void FastPhotos::build()
 {
     commonKit().loadResources();
-    // The backdrop, left out of the index's first loading: sent to the GPU on the upload worker.
-    _data->atlas_pb_scenario04()->loadResourcesAside();
+    _pictures.load();
     _index = _data->reference_button_index();
     _layout = _data->layout_fastphotos();
     addNode(_layout);
@@ -154,6 +153,7 @@ void FastPhotos::onDispose()
         _video = nullptr;
     }
     clearSeries();
+    _pictures.release();
     units::unit4::KidoraScene::onDispose();
     shared::stopMedia(media::kAnimations | media::kAnimators | media::kEffects | media::kVoices | media::kVideos);
 }

@@ -9,6 +9,7 @@
 #include "units/unit4/KidoraScene.h"
 #include "units/unit4/common/Kit.h"
 #include "units/unit4/journal/JournalExtendedData.h"
+#include "units/unit4/journal/ScreenPictures.h"
 #include "velbric/assets/VideoListener.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/display/Geometry.h"
@@ -124,6 +125,7 @@ private:
     [[nodiscard]] bool onOkki(velbric::display::Point at) const;
 
     base::Ref<JournalExtendedData> _data;
+    ScreenPictures _pictures;  // What this screen draws of the journal's atlases.
     State _state = State::Introduction;
     base::Ref<velbric::core::NodeGroup> _layout;
     base::Ref<velbric::ui::Button> _index;

@@ -45,17 +45,20 @@ shared::game::RunRecord& entryRecord()
     return shared::game::RunRecord::of(4, "journal");
 }
 
-/// What the first loading leaves out: the book's and fast photos' backdrops and the book's six
-/// reward films, which load when those screens open or are first drawn. The index's own backdrop
-/// loads with the rest, so that nothing is read while the index is built.
-std::vector<velbric::core::SceneData::AssetRef> laterPictures(const JournalExtendedData& data)
+/// The index's own pictures: its backdrop, and its buttons (with the button back to it that the
+/// other screens show). The other screens' pictures load with them.
+ScreenPictures indexPictures(JournalExtendedData& data)
 {
-    constexpr std::array<std::string_view, 8> kLater{"pb_scenario04",  "pb_scenario_screen_05", "jp_good_job_01",
-                                                     "jp_good_job_02", "jp_good_job_03",        "jp_good_job_04",
-                                                     "jp_good_job_05", "jp_good_job_06"};
+    return {data, {"index", "pb_scenario"}};
+}
+
+/// What the first loading leaves out: every atlas but the index's own.
+std::vector<velbric::core::SceneData::AssetRef> laterPictures(const JournalExtendedData& data,
+                                                              const ScreenPictures& own)
+{
     std::vector<velbric::core::SceneData::AssetRef> later;
     for (const auto& atlas : data.getAtlases()) {
-        if (std::find(kLater.begin(), kLater.end(), atlas->id()) != kLater.end()) {
+        if (std::find(own.atlases().begin(), own.atlases().end(), atlas) == own.atlases().end()) {
             later.emplace_back(atlas);
         }
     }
@@ -115,6 +118,7 @@ Journal::Journal(base::Ref<JournalExtendedData> data) : Journal()
 {
     shared::stopMedia(shared::media::kScreen);
     _data = std::move(data);
+    _pictures = indexPictures(*_data);  // Read while the white fade hides the change.
 }
 
 void Journal::onAddedToStage()
@@ -124,6 +128,7 @@ void Journal::onAddedToStage()
         if (const auto music = _data->audio_musica_activity(); !music->playing()) {
             music->play(-1);
         }
+        _pictures.load();
         decodeOpeningLines(*_data, false, false);
         onLoadComplete();
         return;
@@ -146,12 +151,8 @@ void Journal::onAddedToStage()
     // The pictures are read and the sounds checked on the workers from now, while the dots fade
     // in; behind the loading screen each tick then takes one picture as read and sends it to the
     // GPU on the upload worker, and the last takes the sounds as checked.
-    const auto later = laterPictures(*_data);
-    for (const auto& atlas : _data->getAtlases()) {
-        if (std::find(later.begin(), later.end(), atlas) == later.end()) {
-            atlas->prefetch();
-        }
-    }
+    _pictures = indexPictures(*_data);
+    const auto later = laterPictures(*_data, _pictures);
     for (const auto& audio : _data->getAudios()) {
         audio->prefetch();
     }
@@ -193,6 +194,10 @@ void Journal::build()
 
 void Journal::onFadedIn()
 {
+    if (_loadingPictures && !kidora::Kidora::instance()->loading()) {
+        _loadingPictures->dispose();  // The loading screen has gone, and its picture is not drawn again.
+        _loadingPictures = nullptr;
+    }
     setSceneTouchable(true);
     if (!_fromMenu) {
         setGuide(Guide::None);
@@ -218,6 +223,7 @@ void Journal::onDispose()
     shared::stopMedia(shared::media::kAnimations | shared::media::kAnimators | shared::media::kEffects |
                       shared::media::kVoices | shared::media::kVideos);
     _buttons.clear();
+    _pictures.release();
     if (_loadingPictures) {
         _loadingPictures->dispose();
         _loadingPictures = nullptr;

@@ -11,6 +11,7 @@
 #include "units/unit4/common/Kit.h"
 #include "units/unit4/journal/IndexButton.h"
 #include "units/unit4/journal/JournalExtendedData.h"
+#include "units/unit4/journal/ScreenPictures.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/ui/ActionListener.h"
 #include "velbric/ui/Button.h"
@@ -110,6 +111,7 @@ private:
     [[nodiscard]] IndexButton* buttonOf(const velbric::core::Node* node);
 
     base::Ref<JournalExtendedData> _data;
+    ScreenPictures _pictures;                              // The backdrop and the buttons.
     base::Ref<velbric::core::SceneData> _loadingPictures;  // The loading screen's picture, from the menu.
     bool _fromMenu = false;
     bool _disposeData = false;

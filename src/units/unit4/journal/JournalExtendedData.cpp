@@ -6,6 +6,7 @@
 
 #include "base/Error.h"
 #include "platform/Device.h"
+#include "velbric/assets/TextureAtlas.h"
 
 namespace units::unit4::journal {
 
@@ -108,8 +109,27 @@ base::Ref<Audio> JournalExtendedData::getStickerAudio(std::string_view sticker) 
     throw base::Error("JournalExtendedData.getStickerAudio()", "sticker audio not found", sticker);
 }
 
+bool JournalExtendedData::releasePicture(const velbric::assets::TextureAtlas& atlas)
+{
+    const auto held = _pictureHolds.find(&atlas);
+    if (held == _pictureHolds.end() || --held->second <= 0) {
+        if (held != _pictureHolds.end()) {
+            _pictureHolds.erase(held);
+        }
+        return true;
+    }
+    return false;
+}
+
+int JournalExtendedData::pictureHolds(const velbric::assets::TextureAtlas& atlas) const
+{
+    const auto held = _pictureHolds.find(&atlas);
+    return held == _pictureHolds.end() ? 0 : held->second;
+}
+
 void JournalExtendedData::onDispose()
 {
+    _pictureHolds.clear();
     for (Feeling& feeling : _feelings) {
         feeling.stopPairs();
         feeling.page().dispose();

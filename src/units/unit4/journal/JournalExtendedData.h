@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Ref.h"
@@ -31,10 +32,18 @@ public:
     /// The journal folder in the device's private storage.
     [[nodiscard]] static std::string deviceFolder();
 
+    /// Counts one more screen that draws `atlas` (see `ScreenPictures`).
+    void holdPicture(const velbric::assets::TextureAtlas& atlas) { ++_pictureHolds[&atlas]; }
+    /// Counts one screen less; true when no screen holds `atlas` any more.
+    bool releasePicture(const velbric::assets::TextureAtlas& atlas);
+    /// How many screens hold `atlas` now.
+    [[nodiscard]] int pictureHolds(const velbric::assets::TextureAtlas& atlas) const;
+
     void onDispose() override;
 
 private:
     std::vector<Feeling> _feelings;
+    std::unordered_map<const velbric::assets::TextureAtlas*, int> _pictureHolds;
 };
 
 }  // namespace units::unit4::journal

@@ -97,7 +97,20 @@ JournalPages::JournalPages(base::Ref<JournalExtendedData> data, Feeling* feeling
     }
     _completed =
         static_cast<int>(std::ranges::count_if(_data->feelings(), [](const Feeling& f) { return f.page().exists(); }));
-    _data->atlas_pb_scenario_screen_05()->prefetch();  // Read while the white fade hides the change.
+    // Read while the white fade hides the change: the backdrop, the sheets and the microphone's
+    // tab, the button back with the hand, the covers' poses of Mippo, and the stickers when a
+    // page has one. The 3-2-1 comes with the booth's pictures, held only while it counts.
+    const bool stickers = std::ranges::any_of(_data->feelings(), [](const Feeling& f) {
+        for (std::size_t i = 0; i < FeelingPage::kStickers; ++i) {
+            if (f.page().exists() && f.page().sticker(i)) {
+                return true;
+            }
+        }
+        return false;
+    });
+    _pictures =
+        stickers ? ScreenPictures(*_data, {"journalpages", "pb_scenario_screen_05", "index", "fastphotos", "trigger"})
+                 : ScreenPictures(*_data, {"journalpages", "pb_scenario_screen_05", "index", "fastphotos"});
 }
 
 unsigned JournalPages::tutorials()
@@ -118,10 +131,12 @@ bool JournalPages::hinting() const
 void JournalPages::onAddedToStage()
 {
     commonKit().loadResources();
-    // The backdrop, left out of the index's first loading (read since the book was made): sent to
-    // the GPU on the upload worker.
-    _data->atlas_pb_scenario_screen_05()->loadResourcesAside();
+    _pictures.load();
     _main = _data->layout_journalpages();
+    // The 3-2-1 shows the booth's pictures, which come only for a countdown: put on the stage
+    // with them, the hidden numbers would draw them in at once.
+    _countdown = _main->byId<velbric::ui::AnimationNode>("countdown");
+    _countdown->setAnimation(nullptr);
     addNode(_main);
     _index = _data->reference_button_index();
     _main->addNode(_index);
@@ -129,7 +144,6 @@ void JournalPages::onAddedToStage()
     _pages = _main->byId<NodeGroup>("pages");
     _mic = _main->byId<JournalMic>("mic");
     _bommi = _main->byId<velbric::ui::SequenceNode>("bommi");
-    _countdown = _main->byId<velbric::ui::AnimationNode>("countdown");
     _hand = _main->byId<velbric::ui::AnimationNode>("hand");
     arrangeBook();
 
@@ -250,7 +264,9 @@ void JournalPages::onDispose()
     }
     if (_countdown) {
         shared::stopCountdown(*_countdown);
+        dropCountdown();
     }
+    _pictures.release();
     units::unit4::KidoraScene::onDispose();
     shared::stopMedia(media::kAnimations | media::kAnimators | media::kEffects | media::kVoices | media::kVideos);
 }
@@ -741,6 +757,7 @@ void JournalPages::micRecord()
                       : which == 1 ? _data->audio_vo_fc_getready_b()
                                    : _data->audio_vo_fc_getready_c();
     line->play();
+    _countdownPictures = ScreenPictures(*_data, {"photobooth"});  // Read while the line plays.
     _ready = _delays.after(line->duration(), [this] {
         _ready = 0;
         startRecording();
@@ -753,10 +770,24 @@ void JournalPages::micRecord()
 
 void JournalPages::startRecording()
 {
+    _countdownPictures.load();
+    _countdown->setAnimation(_data->animation_pb_countdown());
     _countdown->setVisible(true);
-    shared::playCountdown(*_countdown, this, [this] { _recorder->start(); });
+    shared::playCountdown(*_countdown, this, [this] {
+        dropCountdown();
+        _recorder->start();
+    });
     _data->audio_vo_sm_321_countdown()->play();
     _data->audio_sfx_buttons_countdown()->play();
+}
+
+void JournalPages::dropCountdown()
+{
+    if (_countdown->animation() != nullptr) {
+        _countdown->setVisible(false);
+        _countdown->setAnimation(nullptr);  // Drawn no more: its pictures can go.
+    }
+    _countdownPictures.release();
 }
 
 void JournalPages::micStop(bool user)
@@ -798,6 +829,7 @@ void JournalPages::micStop(bool user)
         stopLines();
         _recorder->stopPlayback();
     }
+    dropCountdown();
     const bool couldPlay = _mic->play().enabled();
     resetMic();
     if (!couldPlay && _mic->play().enabled()) {

@@ -12,6 +12,7 @@
 #include "units/unit4/journal/JournalExtendedData.h"
 #include "units/unit4/journal/JournalMic.h"
 #include "units/unit4/journal/JournalPage.h"
+#include "units/unit4/journal/ScreenPictures.h"
 #include "velbric/assets/SequenceEvent.h"
 #include "velbric/display/Geometry.h"
 #include "velbric/ui/ActionListener.h"
@@ -100,6 +101,8 @@ private:
     void makeRecorders();
     void resetMic();
     void startRecording();
+    /// Takes the 3-2-1's numbers off and lets the booth's pictures go.
+    void dropCountdown();
     void setFriend(std::int32_t state, std::int32_t loops = 0);
     void playTutorial(bool fromHelp);
     /// Empties both timelines and lays out the first cycle of idle hints.
@@ -122,6 +125,8 @@ private:
     [[nodiscard]] JournalPage* below(int direction) const;
 
     base::Ref<JournalExtendedData> _data;
+    ScreenPictures _pictures;           // What this screen draws of the journal's atlases.
+    ScreenPictures _countdownPictures;  // The booth's, for the 3-2-1 before a recording.
     Feeling* _feeling = nullptr;
     bool _fromTrigger = false;
     bool _isNew = false;

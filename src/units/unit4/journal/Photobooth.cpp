@@ -104,8 +104,9 @@ Photobooth::Photobooth(base::Ref<JournalExtendedData> data, Feeling& feeling, bo
     if (fromIndex) {
         feeling.page().clearDecoration();
     }
-    // Made as the index leaves: the opening lines are decoded on the workers while the white fade
-    // hides the change.
+    // Made as the index leaves: the booth's pictures are read and its opening lines decoded on
+    // the workers while the white fade hides the change.
+    _pictures = ScreenPictures(*_data, {"photobooth", "pb_scenario", "index"});
     for (const auto& line :
          {fromIndex ? _data->audio_vo_fp_firstletstakeapicture() : _data->audio_vo_bommi_retake_photo(),
           _data->audio_vo_fp_howdoyouthinkmippo(), _data->audio_vo_fp_mippoisfeeling(),
@@ -123,7 +124,7 @@ void Photobooth::onAddedToStage()
 void Photobooth::build()
 {
     commonKit().loadResources();
-    _data->atlas_pb_scenario()->loadResources();  // The backdrop, left out of the index's first loading.
+    _pictures.load();
     _main = base::make<NodeGroup>();
     addNode(_main);
     _commonLayout = commonData().layout_all();
@@ -213,6 +214,7 @@ void Photobooth::onDispose()
         _video->setContainer<velbric::ui::TextureNode>(nullptr);
         _video = nullptr;
     }
+    _pictures.release();
     units::unit4::KidoraScene::onDispose();
     shared::stopMedia(media::kAnimations | media::kAnimators | media::kEffects | media::kVoices | media::kVideos);
 }

@@ -8,6 +8,7 @@
 #include "units/unit4/KidoraScene.h"
 #include "units/unit4/common/Kit.h"
 #include "units/unit4/journal/JournalExtendedData.h"
+#include "units/unit4/journal/ScreenPictures.h"
 #include "velbric/assets/SequenceEvent.h"
 #include "velbric/assets/VideoListener.h"
 #include "velbric/core/NodeGroup.h"
@@ -156,6 +157,7 @@ private:
     void setSceneTouchable(bool touchable);
 
     base::Ref<JournalExtendedData> _data;
+    ScreenPictures _pictures;  // What this screen draws of the journal's atlases.
     Feeling* _feeling = nullptr;
     bool _fromIndex = false;
     State _state = State::Opening;

@@ -78,6 +78,8 @@ Scenario::Scenario(base::Ref<JournalExtendedData> data, Feeling& feeling, bool f
       _fromBooth(fromBooth)
 {
     shownRecord().counter = 1;  // Once a run, however the child leaves it.
+    // Made as the screen before leaves: read while the white fade hides the change.
+    _pictures = ScreenPictures(*_data, {"trigger", "pb_scenario", "fastphotos"});
 }
 
 void Scenario::onAddedToStage()
@@ -89,7 +91,7 @@ void Scenario::onAddedToStage()
 void Scenario::build()
 {
     commonKit().loadResources();
-    _data->atlas_pb_scenario()->loadResources();
+    _pictures.load();
     _layout = _data->layout_trigger();
     _layout->setTouchable(false);
     addNode(_layout);
@@ -221,6 +223,7 @@ void Scenario::onDispose()
     if (_script) {
         _script->stop(true, false);
     }
+    _pictures.release();
     units::unit4::KidoraScene::onDispose();
     shared::stopMedia(media::kAnimations | media::kAnimators | media::kEffects | media::kVoices);
 }

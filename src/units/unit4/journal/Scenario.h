@@ -6,6 +6,7 @@
 #include "units/unit4/KidoraScene.h"
 #include "units/unit4/common/Kit.h"
 #include "units/unit4/journal/JournalExtendedData.h"
+#include "units/unit4/journal/ScreenPictures.h"
 #include "units/unit4/journal/TriggerBox.h"
 #include "units/unit4/journal/TriggerEasel.h"
 #include "velbric/core/NodeGroup.h"
@@ -62,6 +63,7 @@ private:
     void toEditor();
 
     base::Ref<JournalExtendedData> _data;
+    ScreenPictures _pictures;  // What this screen draws of the journal's atlases.
     Feeling* _feeling = nullptr;
     bool _fromBooth = false;
     base::Ref<velbric::core::NodeGroup> _layout;

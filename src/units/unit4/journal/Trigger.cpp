@@ -72,6 +72,8 @@ Trigger::Trigger(base::Ref<JournalExtendedData> data, Feeling& feeling, bool fro
     for (std::size_t i = 0; i < kBoxes; ++i) {
         _stickers.at(i) = feeling.page().sticker(i);
     }
+    // Made as the screen before leaves: read while the white fade hides the change.
+    _pictures = ScreenPictures(*_data, {"trigger", "pb_scenario"});
 }
 
 void Trigger::onAddedToStage()
@@ -83,7 +85,7 @@ void Trigger::onAddedToStage()
 void Trigger::build()
 {
     commonKit().loadResources();
-    _data->atlas_pb_scenario()->loadResources();
+    _pictures.load();
     _layout = _data->layout_trigger();
     addNode(_layout);
     if (const auto& photo = _feeling->page().photo()) {
@@ -153,6 +155,7 @@ void Trigger::onDispose()
     if (_guide) {
         _guide->stop(true, false);
     }
+    _pictures.release();
     units::unit4::KidoraScene::onDispose();
     shared::stopMedia(media::kAnimations | media::kAnimators | media::kEffects | media::kVoices);
 }

@@ -9,6 +9,7 @@
 #include "units/unit4/KidoraScene.h"
 #include "units/unit4/common/Kit.h"
 #include "units/unit4/journal/JournalExtendedData.h"
+#include "units/unit4/journal/ScreenPictures.h"
 #include "units/unit4/journal/TriggerBox.h"
 #include "units/unit4/journal/TriggerEasel.h"
 #include "velbric/core/NodeGroup.h"
@@ -94,6 +95,7 @@ private:
     void retake();
 
     base::Ref<JournalExtendedData> _data;
+    ScreenPictures _pictures;  // What this screen draws of the journal's atlases.
     Feeling* _feeling = nullptr;
     bool _fromBooth = false;
     bool _brought = false;
