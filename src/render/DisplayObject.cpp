@@ -191,7 +191,9 @@ void DisplayObject::setFilter(base::Ref<Filter> filter)
     if (_filter) {
         _filter->invalidate();
     }
-    setRequiresRedraw();
+    // What the object shows of its own is as it was: a picture of its effect made before (a glow
+    // made ahead) still matches it. Only how it is drawn into its parent changed.
+    transformChanged();
 }
 
 Container* DisplayObject::parent() const noexcept

@@ -9,6 +9,7 @@
 #include "render/Mesh.h"
 #include "render/Painter.h"
 #include "render/RenderTexture.h"
+#include "render/detail/FilterStore.h"
 #include "render/detail/PainterImpl.h"
 
 namespace render {
@@ -16,8 +17,7 @@ namespace {
 
 enum ProgramId { kBlurProgram, kColorMatrixProgram, kCopyProgram };
 
-constexpr int kTaps = 8;    // Centre plus seven each side.
-constexpr int kSlack = 32;  // Working textures grow in steps of this many points.
+constexpr int kTaps = 8;  // Centre plus seven each side.
 
 const char* const kBlurFragment = R"(
 precision mediump float;
@@ -103,16 +103,19 @@ void blurPass(Painter& painter, RenderTexture& source, RenderTexture& target, fl
     painter.popTarget();
 }
 
-/// The effect of a glow or a shadow: `input`'s shape moved by `shift` texture pixels, blurred by
-/// `radius` and coloured `color` at `alpha`, into `output` through `scratch`; with the object's
-/// own picture over it when `withObject`.
-void drawUnderlay(Painter& painter, RenderTexture& input, RenderTexture& scratch, RenderTexture& output, float radius,
-                  Color color, float alpha, Point shift, bool withObject)
+/// Pass `pass` (0 or 1) of the effect of a glow or a shadow: `input`'s shape moved by `shift`
+/// texture pixels, blurred by `radius` and coloured `color` at `alpha`, into `output` through
+/// `scratch`; with the object's own picture over it when `withObject`.
+void underlayPass(Painter& painter, int pass, RenderTexture& input, RenderTexture& scratch, RenderTexture& output,
+                  float radius, Color color, float alpha, Point shift, bool withObject)
 {
+    if (pass == 0) {
+        blurPass(painter, input, scratch, radius, true, nullptr, shift);
+        return;
+    }
     const float rgba[4] = {static_cast<float>((color >> 16) & 0xFF) / 255.0f,
                            static_cast<float>((color >> 8) & 0xFF) / 255.0f, static_cast<float>(color & 0xFF) / 255.0f,
                            alpha};
-    blurPass(painter, input, scratch, radius, true, nullptr, shift);
     blurPass(painter, scratch, output, radius, false, rgba);
     if (withObject) {
         painter.pushTarget(&output);
@@ -124,17 +127,11 @@ void drawUnderlay(Painter& painter, RenderTexture& input, RenderTexture& scratch
 }  // namespace
 
 struct Filter::Cache {
-    base::Ref<RenderTexture> input;
-    base::Ref<RenderTexture> output;
-    base::Ref<RenderTexture> scratch;
-    base::Ref<Texture> picture;  // The output copied, which the frames that reuse it draw.
-    base::Ref<Image> image;      // Of the picture.
+    base::Ref<detail::FilterPicture> picture;  // The output copied, which the frames that reuse it draw.
     base::Weak<DisplayObject> object;
     std::uint64_t version = 0;
     std::uint64_t stamp = 0;
-    Matrix matrix;
-    int x = 0, y = 0, width = 0, height = 0;
-    float scale = 0;
+    detail::FilterPlace place;
     std::uint64_t generation = 0;
     bool composed = false;  // The output is the whole picture, with the effect beneath at `strength`.
     float strength = 0;
@@ -142,20 +139,7 @@ struct Filter::Cache {
 
     void release()
     {
-        for (auto* t : {&input, &output, &scratch}) {
-            if (*t) {
-                (*t)->dispose();
-                *t = nullptr;
-            }
-        }
-        if (picture) {
-            picture->dispose();
-            picture = nullptr;
-        }
-        if (image) {
-            image->dispose();
-            image = nullptr;
-        }
+        picture = nullptr;
         valid = false;
     }
 };
@@ -213,20 +197,11 @@ void Filter::render(DisplayObject& object, Painter& painter)
     }
     Painter::Impl& im = painter.impl();
     const RenderState s = painter.state();
-    const Rect local = object.getBounds(&object);
-    if (local.width <= 0 && local.height <= 0) {
+    detail::FilterPlace place;
+    if (!detail::placeFilter(*this, object, s.matrix, painter.targetWidth(), painter.targetHeight(),
+                             im.targets.back().scale * _resolution, place)) {
         return;
     }
-    const float pad = padding();
-    Rect b = s.matrix.transformRect(local);
-    b = {b.x - pad, b.y - pad, b.width + 2 * pad, b.height + 2 * pad};
-    b = b.intersection({0, 0, painter.targetWidth(), painter.targetHeight()});
-    if (b.empty()) {
-        return;
-    }
-    const int x0 = static_cast<int>(std::floor(b.x)), y0 = static_cast<int>(std::floor(b.y));
-    const int w = static_cast<int>(std::ceil(b.right())) - x0, h = static_cast<int>(std::ceil(b.bottom())) - y0;
-    const float scale = _resolution * im.targets.back().scale;
 
     // An effect beneath the object is drawn at its strength under the object's own picture, which
     // only gives the right pixels for an object drawn whole and normally.
@@ -239,50 +214,53 @@ void Filter::render(DisplayObject& object, Painter& painter)
         _cache = new Cache();
     }
     Cache& c = *_cache;
-    const bool same = c.valid && c.object == &object && c.version == _version && c.stamp == object.changeStamp() &&
-                      c.matrix == s.matrix && c.x == x0 && c.y == y0 && c.width == w && c.height == h &&
-                      c.scale == scale && c.generation == Painter::currentGeneration() && c.composed == composed &&
+    const bool same = c.valid && c.picture && c.object == &object && c.version == _version &&
+                      c.stamp == object.changeStamp() && c.place == place &&
+                      c.generation == Painter::currentGeneration() && c.composed == composed &&
                       (!composed || c.strength == strength);
     if (!same) {
-        // Working textures grow in steps and are kept while the picture fits, so a glow whose
-        // blur or object is animated does not make textures every frame.
-        const bool fits = c.input && c.scale == scale && c.input->width() >= static_cast<float>(w) &&
-                          c.input->height() >= static_cast<float>(h) &&
-                          c.input->width() <= static_cast<float>(2 * w + kSlack) &&
-                          c.input->height() <= static_cast<float>(2 * h + kSlack);
-        if (!fits) {
-            c.release();
-            const int tw = (w + kSlack - 1) / kSlack * kSlack;
-            const int th = (h + kSlack - 1) / kSlack * kSlack;
-            c.input = base::make<RenderTexture>(tw, th, scale);
-            c.output = base::make<RenderTexture>(tw, th, scale);
-            c.scratch = base::make<RenderTexture>(tw, th, scale);
-            c.picture = Texture::empty(c.output->nativeWidth(), c.output->nativeHeight(),
-                                       {.premultipliedAlpha = true, .mipmaps = false, .scale = scale});
-        }
-        if (!c.image || c.width != w || c.height != h) {
-            if (c.image) {
-                c.image->dispose();
+        // The same effect on the same object, unchanged since another filter drew it or since it
+        // was made ahead, is drawn from that picture.
+        base::Ref<detail::FilterPicture> picture = layered ? im.filterStore.find(object, *this, place) : nullptr;
+        if (!picture) {
+            // A picture that only this filter shows (and the store, which keeps the latest) takes
+            // the new one, so that an animated effect makes no texture a frame.
+            if (c.picture && c.picture->refCount() == (c.picture->kept ? 2 : 1) &&
+                c.picture->fits(place.width, place.height, place.scale)) {
+                im.filterStore.forget(*c.picture);
+                picture = c.picture;
+                picture->frame(place.width, place.height);
+            } else {
+                picture = base::make<detail::FilterPicture>(place.width, place.height, place.scale);
             }
-            c.image = base::make<Image>(
-                Texture::fromTexture(c.picture, {0, 0, static_cast<float>(w), static_cast<float>(h)}));
+            detail::FilterWork& work = im.filterStore.work(place.width, place.height, place.scale);
+            painter.pushTarget(work.input.get(), true);
+            im.drawWith(object,
+                        Matrix::product(Matrix::translation(static_cast<float>(-place.x), static_cast<float>(-place.y)),
+                                        place.matrix),
+                        1, BlendMode::Normal, false);
+            painter.popTarget();
+            runPasses(painter, work, place.scale, composed, 0, passes() - 1);
+            work.output->copyTo(picture->texture->base());
+            work.busy = false;
+            ++_renders;
+            if (layered) {
+                picture->object = base::Weak<DisplayObject>(&object);
+                picture->filter = effectCopy();
+                picture->stamp = object.changeStamp();
+                picture->generation = Painter::currentGeneration();
+                picture->place = place;
+                if (picture->filter) {
+                    im.filterStore.keep(picture);
+                }
+            }
         }
-        painter.pushTarget(c.input.get(), true);
-        im.drawWith(object,
-                    Matrix::product(Matrix::translation(static_cast<float>(-x0), static_cast<float>(-y0)), s.matrix), 1,
-                    BlendMode::Normal, false);
-        painter.popTarget();
-        _composing = composed;
-        apply(painter, *c.input, *c.output, scale);
-        _composing = false;
-        c.output->copyTo(c.picture->base());
-        ++_renders;
+        c.picture = std::move(picture);
         c.valid = true;
         c.object = base::Weak<DisplayObject>(&object);
         c.version = _version;
         c.stamp = object.changeStamp();
-        c.matrix = s.matrix;
-        c.x = x0, c.y = y0, c.width = w, c.height = h, c.scale = scale;
+        c.place = place;
         c.generation = Painter::currentGeneration();
         c.composed = composed;
         c.strength = strength;
@@ -291,18 +269,37 @@ void Filter::render(DisplayObject& object, Painter& painter)
         // The effect at its strength, then the object itself, as sharp as it is without one.
         if (strength > 0) {
             painter.pushState();
-            painter.mutableState().matrix = Matrix::translation(static_cast<float>(x0), static_cast<float>(y0));
+            painter.mutableState().matrix =
+                Matrix::translation(static_cast<float>(place.x), static_cast<float>(place.y));
             painter.mutableState().alpha = strength;
-            painter.batchMesh(*c.image);
+            painter.batchMesh(*c.picture->image);
             painter.popState();
         }
         object.render(painter);
         return;
     }
     painter.pushState();
-    painter.mutableState().matrix = Matrix::translation(static_cast<float>(x0), static_cast<float>(y0));
-    painter.batchMesh(*c.image);
+    painter.mutableState().matrix = Matrix::translation(static_cast<float>(place.x), static_cast<float>(place.y));
+    painter.batchMesh(*c.picture->image);
     painter.popState();
+}
+
+void Filter::runPasses(Painter& painter, detail::FilterWork& work, float scale, bool composed, int first, int last)
+{
+    _work = &work;
+    _composing = composed;
+    for (int pass = first; pass <= last; ++pass) {
+        applyPass(painter, pass, *work.input, *work.output, scale);
+    }
+    _composing = false;
+    _work = nullptr;
+}
+
+void Filter::applyPass(Painter& painter, int pass, RenderTexture& input, RenderTexture& output, float scale)
+{
+    if (pass == 0) {
+        apply(painter, input, output, scale);
+    }
 }
 
 BlurFilter::BlurFilter(float blurX, float blurY, float resolution) : _blurX(blurX), _blurY(blurY)
@@ -379,9 +376,26 @@ float GlowFilter::underlayStrength() const
     return std::clamp(_alpha, 0.0f, 1.0f);
 }
 
+bool GlowFilter::sameEffect(const Filter& other) const
+{
+    const auto* glow = dynamic_cast<const GlowFilter*>(&other);
+    return glow != nullptr && glow->_color == _color && glow->_blur == _blur && glow->resolution() == resolution();
+}
+
+base::Ref<Filter> GlowFilter::effectCopy() const
+{
+    return base::make<GlowFilter>(_color, 1.0f, _blur, resolution());
+}
+
 void GlowFilter::apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale)
 {
-    drawUnderlay(painter, input, *scratchTexture(input), output, _blur * scale, _color,
+    applyPass(painter, 0, input, output, scale);
+    applyPass(painter, 1, input, output, scale);
+}
+
+void GlowFilter::applyPass(Painter& painter, int pass, RenderTexture& input, RenderTexture& output, float scale)
+{
+    underlayPass(painter, pass, input, *scratchTexture(input), output, _blur * scale, _color,
                  composing() ? underlayStrength() : 1.0f, {}, composing());
 }
 
@@ -442,10 +456,28 @@ float DropShadowFilter::underlayStrength() const
     return std::clamp(_alpha, 0.0f, 1.0f);
 }
 
+bool DropShadowFilter::sameEffect(const Filter& other) const
+{
+    const auto* shadow = dynamic_cast<const DropShadowFilter*>(&other);
+    return shadow != nullptr && shadow->_distance == _distance && shadow->_angle == _angle &&
+           shadow->_color == _color && shadow->_blur == _blur && shadow->resolution() == resolution();
+}
+
+base::Ref<Filter> DropShadowFilter::effectCopy() const
+{
+    return base::make<DropShadowFilter>(_distance, _angle, _color, 1.0f, _blur, resolution());
+}
+
 void DropShadowFilter::apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale)
 {
+    applyPass(painter, 0, input, output, scale);
+    applyPass(painter, 1, input, output, scale);
+}
+
+void DropShadowFilter::applyPass(Painter& painter, int pass, RenderTexture& input, RenderTexture& output, float scale)
+{
     const Point shift{std::cos(_angle) * _distance * scale, std::sin(_angle) * _distance * scale};
-    drawUnderlay(painter, input, *scratchTexture(input), output, _blur * scale, _color,
+    underlayPass(painter, pass, input, *scratchTexture(input), output, _blur * scale, _color,
                  composing() ? underlayStrength() : 1.0f, shift, composing());
 }
 
@@ -509,7 +541,7 @@ void ColorMatrixFilter::apply(Painter& painter, RenderTexture& input, RenderText
 
 RenderTexture* Filter::scratchTexture(RenderTexture& /*input*/)
 {
-    return _cache->scratch.get();
+    return _work->scratch.get();
 }
 
 void CacheFilter::apply(Painter& painter, RenderTexture& input, RenderTexture& output, float /*scale*/)

@@ -12,13 +12,21 @@ class DisplayObject;
 class Painter;
 class RenderTexture;
 
+namespace detail {
+class FilterStore;
+struct FilterWork;
+}  // namespace detail
+
 /// A GPU effect over the whole picture of a display object: the painter draws the object into a
 /// texture, the filter turns that into its output, and the output is drawn in the object's place
 /// with the object's alpha and blend mode. The output is cached while the object's subtree, its
 /// place on the target and the filter's parameters stay as they were. An effect that lies under
 /// the object (a glow, a shadow) is cached on its own and drawn at its strength with the object
-/// itself over it, so that a change of strength alone renders nothing. A filter serves one object
-/// at a time well; shared, it renders again for each. Owned by the objects that show it.
+/// itself over it, so that a change of strength alone renders nothing; the painter keeps such a
+/// picture for the next filter of the same effect on the same object, and can make it ahead
+/// (`Painter::prepareFilter`). The working textures are the painter's, made once a size. A filter
+/// serves one object at a time well; shared, it renders again for each. Owned by the objects that
+/// show it.
 class Filter : public base::Object {
 public:
     Filter();
@@ -35,13 +43,25 @@ public:
     /// Forgets the cached output (the next frame renders again).
     void invalidate();
     [[nodiscard]] std::uint64_t version() const noexcept { return _version; }
-    /// Renders of the object's picture so far (a frame served from the cache adds none).
+    /// Renders of the object's picture so far (a frame served from the cache, or from a picture
+    /// the painter kept or made ahead, adds none).
     [[nodiscard]] int renderCount() const noexcept { return _renders; }
+    /// Whether `other` draws the same effect under its object as this one, whatever the strength
+    /// of either (a glow of the same colour, blur and resolution): a picture of one serves both.
+    [[nodiscard]] virtual bool sameEffect(const Filter& /*other*/) const { return false; }
 
 protected:
     /// Turns `input` (the object's picture, premultiplied, `scale` pixels a target point) into
     /// `output`, both of the same size; `output` is cleared.
     virtual void apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale) = 0;
+    /// The passes `apply` is made of, which a picture made ahead runs one a frame, so that none
+    /// waits for the one before it (1: `apply` as a whole).
+    [[nodiscard]] virtual int passes() const { return 1; }
+    /// Pass `pass` of `apply`.
+    virtual void applyPass(Painter& painter, int pass, RenderTexture& input, RenderTexture& output, float scale);
+    /// For an effect under the object: a filter of the same effect that nothing shows, which the
+    /// painter keeps with a picture of it; none for the others.
+    [[nodiscard]] virtual base::Ref<Filter> effectCopy() const { return nullptr; }
     /// Subclasses call it whenever a parameter changes.
     void parametersChanged();
     /// For an effect under the object: the strength, 0 to 1, its output is drawn at beneath the
@@ -59,10 +79,15 @@ protected:
     void onDispose() override;
 
 private:
+    friend class detail::FilterStore;
+    /// Runs the passes `first` to `last` of `apply` on `work`, whose input is drawn.
+    void runPasses(Painter& painter, detail::FilterWork& work, float scale, bool composed, int first, int last);
+
     float _resolution = 1;
     std::uint64_t _version = 1;
     int _renders = 0;
     bool _composing = false;
+    detail::FilterWork* _work = nullptr;  // While its passes run.
     struct Cache;
     Cache* _cache = nullptr;
 };
@@ -98,8 +123,13 @@ public:
     void setBlur(float value);
     [[nodiscard]] float padding() const override;
 
+    [[nodiscard]] bool sameEffect(const Filter& other) const override;
+
 protected:
     void apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale) override;
+    [[nodiscard]] int passes() const override { return 2; }
+    void applyPass(Painter& painter, int pass, RenderTexture& input, RenderTexture& output, float scale) override;
+    [[nodiscard]] base::Ref<Filter> effectCopy() const override;
     [[nodiscard]] float underlayStrength() const override;
 
 private:
@@ -126,8 +156,13 @@ public:
     void setBlur(float value);
     [[nodiscard]] float padding() const override;
 
+    [[nodiscard]] bool sameEffect(const Filter& other) const override;
+
 protected:
     void apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale) override;
+    [[nodiscard]] int passes() const override { return 2; }
+    void applyPass(Painter& painter, int pass, RenderTexture& input, RenderTexture& output, float scale) override;
+    [[nodiscard]] base::Ref<Filter> effectCopy() const override;
     [[nodiscard]] float underlayStrength() const override;
 
 private:

@@ -547,6 +547,32 @@ void Painter::makeCurrent() noexcept
     gCurrent = this;
 }
 
+void Painter::prepareFilter(DisplayObject& object, base::Ref<Filter> filter)
+{
+    _impl->filterStore.prepare(object, std::move(filter));
+}
+
+void Painter::prepareAhead()
+{
+    Impl& im = *_impl;
+    if (!im.filterStore.preparing()) {
+        return;
+    }
+    im.states.assign(1, RenderState{});
+    im.targets.assign(1, Impl::Target{nullptr, im.backWidth, im.backHeight, 1});
+    im.masks.clear();
+    im.filterStore.step(*this);
+    im.flush();
+    im.targets.clear();
+    im.states.clear();
+    glFlush();  // The driver works on it while the frame goes on; the next step reads it.
+}
+
+void Painter::releaseFilterTextures()
+{
+    _impl->filterStore.release();
+}
+
 void Painter::releaseTextureUnits() noexcept
 {
     GLint units = 0;
@@ -664,11 +690,18 @@ void Painter::warmUp(int width, int height)
         quad->setX(x += 4);
         stage->addChild(base::Ref<DisplayObject>(quad));
     }
+    // A glow's passes too (blurring into textures, copying out, drawing the copy): the code for
+    // them cost 6 to 8 ms of the frame that first lit a button.
+    auto glowing = base::make<Quad>(2.0f, 2.0f, 0x808080);
+    glowing->setPosition(x += 8, 8);
+    glowing->setFilter(base::make<GlowFilter>(0xFF8D13, 1.0f, 2.0f, 1.0f));
+    stage->addChild(base::Ref<DisplayObject>(glowing));
     Impl& im = *_impl;
     const auto drawn = std::tuple(im.drawnStamp, im.drawnWidth, im.drawnHeight);
     renderStage(*stage, true);
     glFinish();
     std::tie(im.drawnStamp, im.drawnWidth, im.drawnHeight) = drawn;  // Nothing of a real stage was drawn.
+    im.filterStore.release(true);
     for (const auto& texture : textures) {
         texture->dispose();
     }

@@ -12,6 +12,7 @@
 namespace render {
 
 class DisplayObject;
+class Filter;
 class Mesh;
 class RenderTexture;
 class Stage;
@@ -68,6 +69,17 @@ public:
     /// Replaces the uploader with another (one beside an offscreen context), or with none, so that
     /// pictures are sent on the application's thread.
     void setUploader(std::unique_ptr<TextureUploader> uploader);
+    /// Makes the picture of `filter` on `object` (an effect under it, such as a glow) over the
+    /// coming frames, one step of it a frame (`prepareAhead`), so that the frame that first shows
+    /// a filter of the same effect on the object, unchanged and in the same place, draws it at
+    /// once. A glow made when a voice line starts costs a frame of 13 to 28 ms on software GL,
+    /// each of its passes waiting for the one before.
+    void prepareFilter(DisplayObject& object, base::Ref<Filter> filter);
+    /// One step of the pictures being made ahead, before anything of the frame is drawn.
+    void prepareAhead();
+    /// Lets go of the filters' working textures and of the pictures they kept for objects that are
+    /// gone. Called once a scene is gone, between frames.
+    void releaseFilterTextures();
     /// Whether anything that the stage shows changed since it was last drawn.
     [[nodiscard]] bool needsRedraw(const Stage& stage) const noexcept;
     /// Draws `object` and its subtree in its own space, one unit a pixel from the top-left corner,

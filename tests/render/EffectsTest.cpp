@@ -202,6 +202,102 @@ TEST_F(EffectsTest, AGlowsStrengthChangesWithoutRenderingAndAFadedObjectHidesIts
     EXPECT_EQ(glow->renderCount(), 3);
 }
 
+// A glow made ahead, a step a frame, is drawn at once by the first frame that shows a glow of the
+// same effect on the object, with the pixels of one rendered there; a changed object renders
+// again; the pictures go when their objects do.
+TEST_F(EffectsTest, AGlowMadeAheadShowsAtOnceWithTheSamePixelsAndOnlyForTheObjectAsItWas)
+{
+    const int textures = render::Texture::liveTextures();
+    auto stage = make<render::Stage>(kWidth, kHeight);
+    stage->setColor(0x000000);
+    const auto square = [&] {
+        auto group = make<Container>();
+        group->addChild(make<Quad>(16, 16, 0x0000FF));
+        group->setPosition(24, 24);
+        return group;
+    };
+    const auto glow = [] { return make<render::GlowFilter>(0xFF0000, 1, 8, 1); };
+    const auto frame = [&] {
+        painter().prepareAhead();
+        painter().renderStage(*stage);
+        return painter().readBackBuffer(0, 0, kWidth, kHeight);
+    };
+
+    // The pixels of a glow rendered in its frame.
+    auto reference = square();
+    stage->addChild(reference);
+    auto rendered = glow();
+    reference->setFilter(rendered);
+    const auto expected = frame();
+    EXPECT_EQ(rendered->renderCount(), 1);
+    stage->removeChild(*reference);
+
+    auto group = square();
+    stage->addChild(group);
+    frame();
+    painter().prepareFilter(*group, glow());
+    for (int i = 0; i < 12; ++i) {
+        frame();
+    }
+    auto lit = glow();
+    group->setFilter(lit);
+    auto shown = frame();
+    EXPECT_EQ(lit->renderCount(), 0) << "made ahead";
+    for (const auto& [x, y] : {std::pair{21, 32}, {32, 32}, {17, 17}, {2, 2}}) {
+        EXPECT_PIXEL(*shown, x, y, expected->getPixel32(x, y));
+    }
+
+    // Off and on again, as a button between two lines: a new glow draws the picture kept.
+    group->setFilter(nullptr);
+    frame();
+    auto again = glow();
+    group->setFilter(again);
+    frame();
+    EXPECT_EQ(again->renderCount(), 0);
+
+    // Another effect, or the object changed since, renders in its frame.
+    auto wider = make<render::GlowFilter>(0xFF0000, 1, 12, 1);
+    group->setFilter(wider);
+    frame();
+    EXPECT_EQ(wider->renderCount(), 1);
+    group->setFilter(nullptr);
+    static_cast<Quad&>(group->getChildAt(0)).setColor(0x00FF00);
+    auto changed = glow();
+    group->setFilter(changed);
+    shown = frame();
+    EXPECT_EQ(changed->renderCount(), 1);
+    EXPECT_PIXEL(*shown, 32, 32, 0xFF00FF00u);
+
+    // A picture being made of an object that moves meanwhile is given up: the glow then renders.
+    auto moving = square();
+    stage->removeChild(*group);
+    stage->addChild(moving);
+    painter().prepareFilter(*moving, glow());
+    for (int i = 0; i < 5; ++i) {
+        frame();
+    }
+    moving->setX(20);
+    for (int i = 0; i < 12; ++i) {
+        frame();
+    }
+    auto late = glow();
+    moving->setFilter(late);
+    shown = frame();
+    EXPECT_EQ(late->renderCount(), 1);
+    EXPECT_PIXEL(*shown, 17, 32, expected->getPixel32(21, 32));
+
+    for (auto* filtered : {reference.get(), group.get(), moving.get()}) {
+        filtered->dispose();
+    }
+    reference = group = moving = nullptr;
+    rendered = lit = again = wider = changed = late = nullptr;
+    stage = nullptr;
+    base::ReleasePool::drain();
+    painter().releaseFilterTextures();
+    base::ReleasePool::drain();
+    EXPECT_EQ(render::Texture::liveTextures(), textures) << "the working textures and the pictures went";
+}
+
 TEST_F(EffectsTest, DropShadowFallsToTheLowerRight)
 {
     auto target = make<RenderTexture>(48, 48);

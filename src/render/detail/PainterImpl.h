@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/Painter.h"
+#include "render/detail/FilterStore.h"
 #include "render/detail/Program.h"
 
 namespace render {
@@ -80,6 +81,7 @@ struct Painter::Impl {
     detail::Program textureProgram;
     detail::Program maskProgram;
     std::vector<std::unique_ptr<detail::Program>> filterPrograms;
+    detail::FilterStore filterStore;
     std::vector<std::pair<const char*, std::unique_ptr<detail::Program>>> shadingPrograms;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;

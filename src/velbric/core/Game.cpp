@@ -548,6 +548,10 @@ void Game::_frame()
             base::log::guarded("Game.stageVideo", [&] { _stageVideo->refresh(); });
             FrameTrace::mark(FrameTrace::Part::StageVideo);
             if (_drawsFrames) {
+                if (_painter) {
+                    // Pictures of effects made ahead, a step a frame, before the frame draws.
+                    base::log::guarded("Game.prepareAhead", [&] { _painter->prepareAhead(); });
+                }
                 base::log::guarded("Game.repaint", [&] { _repaint(false, false); });
             }
             _lastFrameTime = now;
@@ -563,6 +567,7 @@ void Game::_frame()
         // sounds go back to the system, not to the allocator's free lists, where they would stay
         // resident until the next scene happened to reuse them.
         if (_painter) {
+            _painter->releaseFilterTextures();
             _painter->releaseTextureUnits();
         }
         base::returnFreedMemory();

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "base/Error.h"
+#include "render/Painter.h"
 #include "velbric/core/Node.h"
+#include "velbric/display/Sprite.h"
 
 namespace velbric::filters {
 
@@ -31,6 +33,15 @@ base::Ref<render::Filter> Filter::createNative()
 void Filter::updateNative(render::Filter& /*filter*/)
 {
     notImplemented("updateNative");
+}
+
+void Filter::prepare(core::Node& node)
+{
+    render::Painter* painter = render::Painter::current();
+    display::Sprite* gpu = node.getGpu();
+    if (painter != nullptr && gpu != nullptr && gpu->stage() != nullptr) {
+        painter->prepareFilter(*gpu, getGpu());
+    }
 }
 
 Filter::Entry* Filter::find(core::Node* node)

@@ -28,6 +28,10 @@ public:
     void detachAll();
     /// A new, independent filter of the same kind and values.
     [[nodiscard]] virtual base::Ref<Filter> duplicate() const;
+    /// Has the painter make, over the coming frames, the picture that a filter of this kind and
+    /// these values shows on `node` as it stands now (a glow that a voice line will light), so
+    /// that the frame that sets one draws it at once. Nothing off stage or without a painter.
+    void prepare(core::Node& node);
 
     [[nodiscard]] int nodeCount() const noexcept { return static_cast<int>(_entries.size()); }
     [[nodiscard]] bool hasNative() const noexcept { return static_cast<bool>(_native); }

@@ -28,6 +28,7 @@
 #include "platform/headless/SimulatedPhotoLibrary.h"
 #include "platform/headless/SimulatedPrinter.h"
 #include "platform/headless/SimulatedSound.h"
+#include "render/Filter.h"
 #include "support/RefusingStorage.h"
 #include "units/shared/storymaker/Drawing.h"
 #include "units/shared/storymaker/Editor.h"
@@ -285,6 +286,32 @@ TEST_F(StoryMakerTest, AHelpTapCountsTheThirtySecondsOfTheLandingsOwnHelpAgain)
     EXPECT_EQ(heard(), 0) << "no help of the scene's own before 30 s after the tap";
     run("wait 2");
     EXPECT_EQ(heard(), 1) << "the scene offers help 30 s after the tap";
+}
+
+// The landing's two glows are made while it comes out of white, so the frame in which a line
+// lights its button draws a picture made before; help's lines light them again from the same.
+TEST_F(StoryMakerTest, TheLandingsGlowsAreMadeAheadSoNoLineRendersOneInItsFrame)
+{
+    start(true);
+    openStoryMaker(0);
+    // The renders of the glow that the button shows, or -1 while it shows none.
+    const auto renders = [](const char* tag) {
+        auto node = scene().getNodeByTag(tag);
+        return node && node->filter() ? node->getGpu()->filter()->renderCount() : -1;
+    };
+    const auto until = [&](const char* tag) {
+        for (int i = 0; i < 400 && renders(tag) < 0; ++i) {
+            run("wait 0.05");
+        }
+        return renders(tag);
+    };
+    EXPECT_EQ(until("makestory"), 0) << "lit by the greeting's third line";
+    EXPECT_EQ(until("mystories"), 0) << "lit by its fourth";
+    EXPECT_EQ(renders("makestory"), -1);
+    run("wait 3");
+    run("tap @common_help");
+    EXPECT_EQ(until("makestory"), 0) << "lit again by help's first line";
+    EXPECT_EQ(until("mystories"), 0);
 }
 
 TEST_F(StoryMakerTest, UnitOnesNineteenthStoryRemovesTheLeastRecentlySavedWithItsRecording)

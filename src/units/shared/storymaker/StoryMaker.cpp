@@ -90,6 +90,13 @@ void StoryMaker::onLoadComplete()
     StoryListing listing = listStories(_row);
     _stories = std::move(listing.stories);
     _storyFile = std::move(listing.nextFile);
+    // The glows that its lines light are made over the frames of the fade-in: made in the frame
+    // in which a line starts, each cost 13 to 28 ms on software GL, a hitch as the voice speaks.
+    for (const char* tag : {"makestory", "mystories"}) {
+        if (auto node = getNodeByTag(tag)) {
+            prepareGlow(*node, kGlowBlur);
+        }
+    }
     if (_greet) {
         // Decoded on workers while the landing comes out of white: each line then starts within
         // a frame, and the frame that lights a button for its line draws only the glow.

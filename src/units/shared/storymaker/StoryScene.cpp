@@ -65,6 +65,11 @@ void StoryScene::glow(velbric::core::Node& node, double blur)
     node.setFilter(velbric::filters::FilterFactory::createGlowFilter(kGlowColor, 1, blur, blur, 1));
 }
 
+void StoryScene::prepareGlow(velbric::core::Node& node, double blur)
+{
+    velbric::filters::FilterFactory::createGlowFilter(kGlowColor, 1, blur, blur, 1)->prepare(node);
+}
+
 void StoryScene::unglow(velbric::core::Node& node)
 {
     node.setFilter(nullptr);

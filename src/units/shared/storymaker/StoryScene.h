@@ -64,6 +64,9 @@ protected:
 
     static void glow(velbric::core::Node& node, double blur);
     static void unglow(velbric::core::Node& node);
+    /// Has the glow that `glow` gives `node` made ahead, over the next frames, so that the frame
+    /// that lights it for a line draws it at once.
+    static void prepareGlow(velbric::core::Node& node, double blur);
 
     /// Starts the help timer: after 30 s it forgets itself and calls `onHelpTimeout`.
     void startHelpTimer();
