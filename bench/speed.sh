@@ -17,6 +17,12 @@
 # With KIDORA_BENCH_SMAPS naming a folder, each program leaves its map of resident memory there,
 # one <screen>.smaps a screen measured (yardstick.smaps for the yardstick).
 set -euo pipefail
+for arg in "$@"; do
+    if [ "$arg" = --help ] || [ "$arg" = -h ]; then
+        sed -n '2,/^set -euo/p' "$0" | sed -e '$d' -e 's/^# \{0,1\}//'
+        exit 0
+    fi
+done
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 [ -f build/build.ninja ] || cmake --preset default >/dev/null
