@@ -49,6 +49,8 @@ public:
     [[nodiscard]] const IdleCountdown& idle() const { return _idle; }
     /// The ride whose name is being said, once one has been chosen.
     [[nodiscard]] Ride chosen() const { return _chosen; }
+    /// The chosen ride, made as its name is said, until the hub leaves for it.
+    [[nodiscard]] const base::Ref<kidora::KidoraScene>& next() const { return _next; }
 
 protected:
     void onAddedToStage() override;
