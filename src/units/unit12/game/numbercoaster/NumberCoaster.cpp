@@ -96,6 +96,9 @@ void NumberCoaster::buildLevelSelection()
         line->loadResources();
         line->decodeAside();  // Each starts within a frame: none decodes on its first play.
     }
+    // The loading screen's picture lies in the game's pages: they are read on workers while the
+    // child chooses, so that a pick shows the loading screen without reading them on the spot.
+    _data->animation_loading_activity_numbercoaster()->prefetch();
     _levelSelector = _data->layout_levelselector();
     commonData().loadResources();
     _selectorCommon = commonData().layout_all();

@@ -299,6 +299,9 @@ void GameWaterSlide::buildLevels()
             (_data->*line)()->decodeAside();
         }
     }
+    // The loading screen's picture lies in the game's pages: they are read on workers while the
+    // child chooses, so that a pick shows the loading screen without reading them on the spot.
+    _data->animation_loading()->prefetch();
     _levelSelectorNode = _data->layout_selectorlevels();
     addNode(_levelSelectorNode);
     commonData().loadResources();
