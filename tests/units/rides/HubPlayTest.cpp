@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "RidesStage.h"
+#include "units/unit12/game/numbercoaster/NumberCoaster.h"
 #include "units/unit12/rides/Activity.h"
 #include "units/unit12/rides/PlusOne.h"
+#include "units/unit12/rides/waterslide/GameWaterSlide.h"
 #include "velbric/core/NodeGroup.h"
 
 namespace {
@@ -110,6 +112,32 @@ TEST_F(HubPlay, ATapDuringTheTourOpensTheRideAndLaterVisitsGreetAndGoHome)
 
     tapNode(*hub().commonLayout()->home());
     ASSERT_TRUE(waitFor([] { return scene() == rides_testing::kMenuClass; }, 5));
+}
+
+// The ride is made as the hub says its name, so that its first pictures are read while the name
+// plays: the scene that shows is that one, made once, and the hub that stays (back from it) makes
+// the other ride anew.
+TEST_F(HubPlay, TheChosenRideIsMadeAsItsNameIsSaidAndIsTheOneThatShows)
+{
+    using units::unit12::game::numbercoaster::NumberCoaster;
+    using units::unit12::rides::waterslide::GameWaterSlide;
+    openHub();
+    run("wait 1");
+    tapNode(*hub().nodeGame()->btn_numbercoast());
+    const base::Ref<kidora::KidoraScene> coaster = hub().next();
+    ASSERT_TRUE(dynamic_cast<NumberCoaster*>(coaster.get()) != nullptr) << "made as the name starts";
+    ASSERT_TRUE(waitForScene<NumberCoaster>(6));
+    EXPECT_EQ(current(), coaster.get());
+
+    NumberCoaster& shown = *as<NumberCoaster>();
+    tapNode(*shown.levelSelector()->getNodeByTag(shown.commonData().tag_common_back()));
+    ASSERT_TRUE(waitForScene<Activity>(5));
+    EXPECT_FALSE(hub().next()) << "nothing is made before a ride is chosen";
+    tapNode(*hub().nodeGame()->btn_waterslide());
+    const base::Ref<kidora::KidoraScene> slide = hub().next();
+    ASSERT_TRUE(dynamic_cast<GameWaterSlide*>(slide.get()) != nullptr);
+    ASSERT_TRUE(waitForScene<GameWaterSlide>(6));
+    EXPECT_EQ(current(), slide.get());
 }
 
 // Twice from the menu to the stand and home again: the second visit leaves the live objects,

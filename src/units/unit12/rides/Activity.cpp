@@ -284,6 +284,7 @@ void Activity::onTouchEvent(velbric::core::TouchEvent& event)
                                                                          : _data->audio_vo_ex5_waterslide();
         name->setListener(this);
         name->play();
+        _next = makeRide(ride);
     }
 }
 
@@ -318,17 +319,22 @@ void Activity::open(Ride ride)
     if (leaving()) {
         return;
     }
+    base::Ref<kidora::KidoraScene> next = _next && _chosen == ride ? std::move(_next) : makeRide(ride);
+    _next = nullptr;
+    leaveFor(std::move(next));
+}
+
+base::Ref<kidora::KidoraScene> Activity::makeRide(Ride ride)
+{
     switch (ride) {
         case Ride::PlusOne:
-            leaveFor(base::make<PlusOne>());
-            break;
+            return base::make<PlusOne>();
         case Ride::Coaster:
-            leaveFor(base::make<game::numbercoaster::NumberCoaster>());
-            break;
+            return base::make<game::numbercoaster::NumberCoaster>();
         case Ride::Slide:
-            leaveFor(base::make<waterslide::GameWaterSlide>(nullptr));
             break;
     }
+    return base::make<waterslide::GameWaterSlide>(nullptr);
 }
 
 void Activity::showLine(Ride ride)
@@ -381,6 +387,10 @@ Activity::Ride Activity::rideOf(const velbric::core::Node* button) const
 
 void Activity::onDispose()
 {
+    if (_next) {
+        _next->dispose();  // Never shown: its scene data goes now rather than with the pool.
+        _next = nullptr;
+    }
     _tutorial = nullptr;
     _nodeGame = nullptr;
     _commonLayout = nullptr;

@@ -49,6 +49,8 @@ public:
     [[nodiscard]] const IdleCountdown& idle() const { return _idle; }
     /// The ride whose name is being said, once one has been chosen.
     [[nodiscard]] Ride chosen() const { return _chosen; }
+    /// The chosen ride, made as its name is said, until the hub leaves for it.
+    [[nodiscard]] const base::Ref<kidora::KidoraScene>& next() const { return _next; }
 
 protected:
     void onAddedToStage() override;
@@ -65,6 +67,7 @@ private:
     void showLine(Ride ride);
     void hideLines();
     void open(Ride ride);
+    [[nodiscard]] static base::Ref<kidora::KidoraScene> makeRide(Ride ride);
     [[nodiscard]] common::Script& script();
     [[nodiscard]] velbric::ui::Button* rideButton(Ride ride) const;
     [[nodiscard]] Ride rideOf(const velbric::core::Node* button) const;
@@ -75,6 +78,9 @@ private:
     base::Ref<common::Script> _tutorial;
     IdleCountdown _idle;
     Ride _chosen{};
+    /// The chosen ride, made as its name is said: it reads its first pictures and lines on
+    /// workers meanwhile, so that it shows without reading them when the hub leaves for it.
+    base::Ref<kidora::KidoraScene> _next;
 };
 
 }  // namespace units::unit12::rides

@@ -50,6 +50,23 @@ NumberCoaster::NumberCoaster(bool isFirstTime) : unit12::KidoraScene(unread()), 
     _data = base::cast<NumberCoasterData>(base::Ref<velbric::core::SceneData>(sceneData()));
     _data->load();
     setLeavingStops(shared::media::kAll);
+    // The level selection's picture and lines are read and checked on workers from here on (the
+    // hub makes the ride as it says its name), so that it shows without reading them.
+    _data->atlas_levelselector()->prefetch();
+    for (const auto& line : levelSelectionLines()) {
+        line->prefetch();
+    }
+}
+
+std::array<base::Ref<velbric::assets::Audio>, 7> NumberCoaster::levelSelectionLines() const
+{
+    return {_data->audio_vo_ex6_letsaddandsubtract(),
+            _data->audio_vo_ex6_choosealevel(),
+            _data->audio_vo_ex7_chooselevel1(),
+            _data->audio_vo_ex7_themartianscantwait(),
+            _data->audio_vo_ex10_level1(),
+            _data->audio_vo_ex10_level2(),
+            _data->audio_vo_ex10_level3()};
 }
 
 bool NumberCoaster::tutorialDue(int type)
@@ -73,14 +90,15 @@ void NumberCoaster::onAddedToStage()
 void NumberCoaster::buildLevelSelection()
 {
     _screen = Screen::LevelSelection;
-    _data->atlas_levelselector()->loadResources();
-    for (const auto& line :
-         {_data->audio_vo_ex6_letsaddandsubtract(), _data->audio_vo_ex6_choosealevel(),
-          _data->audio_vo_ex7_chooselevel1(), _data->audio_vo_ex7_themartianscantwait(), _data->audio_vo_ex10_level1(),
-          _data->audio_vo_ex10_level2(), _data->audio_vo_ex10_level3()}) {
+    // Its pages go to the GPU on the upload worker; the first frame waits for what it draws.
+    _data->atlas_levelselector()->loadResourcesAside();
+    for (const auto& line : levelSelectionLines()) {
         line->loadResources();
         line->decodeAside();  // Each starts within a frame: none decodes on its first play.
     }
+    // The loading screen's picture lies in the game's pages: they are read on workers while the
+    // child chooses, so that a pick shows the loading screen without reading them on the spot.
+    _data->animation_loading_activity_numbercoaster()->prefetch();
     _levelSelector = _data->layout_levelselector();
     commonData().loadResources();
     _selectorCommon = commonData().layout_all();

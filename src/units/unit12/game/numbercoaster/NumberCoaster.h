@@ -69,6 +69,7 @@ protected:
     void onDispose() override;
 
 private:
+    [[nodiscard]] std::array<base::Ref<velbric::assets::Audio>, 7> levelSelectionLines() const;
     void buildLevelSelection();
     void pickLevel(int level);
     void startGame();

@@ -51,6 +51,9 @@ WaterSlide::WaterSlide() : unit12::KidoraScene(base::make<WaterSlideData>())
 {
     _data = base::cast<WaterSlideData>(base::Ref<velbric::core::SceneData>(sceneData()));
     setLeavingStops(shared::media::kAll);
+    // The loading screen's picture is read on a worker while the white comes, so that the screen
+    // shows it without reading it.
+    _data->atlas_loading()->prefetch();
 }
 
 bool WaterSlide::toured()

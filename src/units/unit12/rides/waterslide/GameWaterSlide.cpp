@@ -1,6 +1,7 @@
 #include "units/unit12/rides/waterslide/GameWaterSlide.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "base/Error.h"
@@ -73,6 +74,12 @@ constexpr std::array<Line, 4> kLevelLines{
     &WaterSlideData::audio_vo_ex10_level2,
     &WaterSlideData::audio_vo_ex10_level3,
 };
+/// The level selection's introduction and prompts.
+constexpr std::array<Line, 5> kSelectionLines{
+    &WaterSlideData::audio_vo_ex8_letsbreaknumbersapart,       &WaterSlideData::audio_vo_ex8_tapheretopractice,
+    &WaterSlideData::audio_vo_ex8_ortryoneoftheselevels,       &WaterSlideData::audio_vo_ex9_ormaybetrythiseasylevel,
+    &WaterSlideData::audio_vo_ex9_themartianscantwaittogodown,
+};
 
 template <std::size_t N>
 Line drawn(const std::array<Line, N>& lines)
@@ -139,6 +146,14 @@ GameWaterSlide::GameWaterSlide(std::nullptr_t /*board*/) : unit12::KidoraScene(b
 {
     _data = &static_cast<WaterSlideData&>(*sceneData());
     setLeavingStops(shared::media::kAll);
+    // The level selection's picture and lines are read and checked on workers from here on (the
+    // hub makes the ride as it says its name), so that it shows without reading them.
+    _data->atlas_levels()->prefetch();
+    for (const auto& lines : {std::span<const Line>(kSelectionLines), std::span<const Line>(kLevelLines)}) {
+        for (Line line : lines) {
+            (_data->*line)()->prefetch();
+        }
+    }
 }
 
 GameWaterSlide::GameWaterSlide()
@@ -274,14 +289,19 @@ void GameWaterSlide::buildLevels()
 {
     _inLevels = true;
     _levelPressed = false;
-    _data->atlas_levels()->loadResources();
-    for (Line line :
-         {&WaterSlideData::audio_vo_ex8_letsbreaknumbersapart, &WaterSlideData::audio_vo_ex8_tapheretopractice,
-          &WaterSlideData::audio_vo_ex8_ortryoneoftheselevels, &WaterSlideData::audio_vo_ex9_ormaybetrythiseasylevel,
-          &WaterSlideData::audio_vo_ex9_themartianscantwaittogodown}) {
-        (_data->*line)()->loadResources();
-        (_data->*line)()->decodeAside();  // Each starts within a frame: none decodes on its first play.
+    // Its pages go to the GPU on the upload worker; the first frame waits for what it draws.
+    _data->atlas_levels()->loadResourcesAside();
+    // Each starts within a frame, a level's name as its button is pressed: none decodes on its
+    // first play.
+    for (const auto& lines : {std::span<const Line>(kSelectionLines), std::span<const Line>(kLevelLines)}) {
+        for (Line line : lines) {
+            (_data->*line)()->loadResources();
+            (_data->*line)()->decodeAside();
+        }
     }
+    // The loading screen's picture lies in the game's pages: they are read on workers while the
+    // child chooses, so that a pick shows the loading screen without reading them on the spot.
+    _data->animation_loading()->prefetch();
     _levelSelectorNode = _data->layout_selectorlevels();
     addNode(_levelSelectorNode);
     commonData().loadResources();
