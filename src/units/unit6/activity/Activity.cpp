@@ -247,6 +247,12 @@ void Activity::onAddedToStage()
         audio->prefetch();
     }
     _data->audio_music_activity()->loadResources();
+    // The index's opening line comes a second in, before the few a frame reach it: decoded
+    // on a worker, so that it starts within its frame.
+    for (const auto& line : {_data->audio_vo_ex4_taponapicture(), _data->audio_vo_ex1_letsexplore(),
+                             _data->audio_vo_ex1_tofindoutmore(), _data->audio_vo_ex1_wanttocontinue()}) {
+        line->decodeAside();
+    }
     _soundsToLoad = 0;
     _activity = base::make<NodeGroup>();
     addNode(_activity);
