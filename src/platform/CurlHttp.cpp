@@ -22,6 +22,7 @@ struct CurlHttp::Transfer {
     Id id = 0;
     std::string url;
     std::FILE* file = nullptr;
+    std::uint64_t maxBytes = 0;
     Handlers handlers;
     std::thread worker;
     std::atomic<bool> cancelled{false};
@@ -29,6 +30,7 @@ struct CurlHttp::Transfer {
     std::atomic<std::uint64_t> received{0};
     std::atomic<std::uint64_t> total{0};
     bool writeFailed = false;  // Worker only, read after `finished`.
+    bool tooLong = false;      // Worker only: the body passed `maxBytes`.
     bool ok = false;
     HttpFailure failure = HttpFailure::Network;
     std::string detail;
@@ -71,6 +73,10 @@ std::size_t write(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto& t = *static_cast<CurlHttp::Transfer*>(user);
     const std::size_t bytes = size * count;
+    if (bytes > t.maxBytes - t.received.load(std::memory_order_relaxed)) {
+        t.tooLong = true;  // Not a byte of it is kept: the file is not the one asked for.
+        return 0;
+    }
     if (std::fwrite(data, 1, bytes, t.file) != bytes) {
         t.writeFailed = true;
         return 0;
@@ -93,6 +99,11 @@ void fail(CurlHttp::Transfer& t, HttpFailure failure, std::string detail)
     t.ok = false;
     t.failure = failure;
     t.detail = std::move(detail);
+}
+
+void failTooLong(CurlHttp::Transfer& t)
+{
+    fail(t, HttpFailure::Response, "the body is longer than the " + std::to_string(t.maxBytes) + " bytes allowed");
 }
 
 /// The path that a file:// address names on this machine (its host empty or "localhost",
@@ -143,12 +154,21 @@ void copyLocal(CurlHttp::Transfer& t, const std::string& path)
         return;
     }
     t.total.store(static_cast<std::uint64_t>(info.st_size), std::memory_order_relaxed);
+    if (static_cast<std::uint64_t>(info.st_size) > t.maxBytes) {
+        std::fclose(in);
+        failTooLong(t);
+        return;
+    }
     std::vector<char> buffer(64 * 1024);
     bool ok = true;
     while (!t.cancelled.load(std::memory_order_relaxed)) {
         const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
         if (n > 0 && write(buffer.data(), 1, n, &t) != n) {
-            fail(t, HttpFailure::Disk, "the file could not be written");
+            if (t.tooLong) {
+                failTooLong(t);  // The file grew while it was copied.
+            } else {
+                fail(t, HttpFailure::Disk, "the file could not be written");
+            }
             ok = false;
             break;
         }
@@ -200,6 +220,11 @@ void fetch(CurlHttp::Transfer& t, long stallSeconds)
         api->easySetopt(curl, CURLOPT_CONNECTTIMEOUT, stallSeconds);
         api->easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, Http::kLowSpeed);
         api->easySetopt(curl, CURLOPT_LOW_SPEED_TIME, stallSeconds);
+        // A length announced beyond the limit fails before the body; one that is not announced is
+        // counted as it comes (`write`).
+        api->easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                        static_cast<curl_off_t>(std::min<std::uint64_t>(
+                            t.maxBytes, static_cast<std::uint64_t>(std::numeric_limits<curl_off_t>::max()))));
         const CURLcode code = api->easyPerform(curl);
         curl_off_t announced = -1;
         api->easyGetinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
@@ -216,6 +241,8 @@ void fetch(CurlHttp::Transfer& t, long stallSeconds)
             } else {
                 t.ok = true;
             }
+        } else if (t.tooLong || code == CURLE_FILESIZE_EXCEEDED) {
+            failTooLong(t);
         } else if (t.writeFailed) {
             fail(t, HttpFailure::Disk, "the file could not be written");
         } else if (code == CURLE_HTTP_RETURNED_ERROR || code == CURLE_PARTIAL_FILE) {
@@ -233,8 +260,9 @@ void run(CurlHttp::Transfer& t, long stallSeconds)
     } else {
         fetch(t, stallSeconds);
     }
-    // The bytes must be on the disk before the file counts as complete.
-    const bool flushed = std::fflush(t.file) == 0 && ::fsync(::fileno(t.file)) == 0;
+    // The bytes must be on the disk before the file counts as complete; a failed transfer's file
+    // is deleted, and syncing the hundreds of megabytes an endless body left would only wait.
+    const bool flushed = std::fflush(t.file) == 0 && (!t.ok || ::fsync(::fileno(t.file)) == 0);
     const bool closed = std::fclose(t.file) == 0;
     t.file = nullptr;
     if (t.ok && !(flushed && closed)) {
@@ -259,11 +287,12 @@ CurlHttp::~CurlHttp()
     }
 }
 
-Http::Id CurlHttp::download(const std::string& url, const std::string& path, Handlers handlers)
+Http::Id CurlHttp::download(const std::string& url, const std::string& path, std::uint64_t maxBytes, Handlers handlers)
 {
     auto t = std::make_unique<Transfer>();
     t->id = _next++;
     t->url = url;
+    t->maxBytes = maxBytes;
     t->handlers = std::move(handlers);
     t->file = std::fopen(path.c_str(), "wb");
     if (t->file == nullptr) {

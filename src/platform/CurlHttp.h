@@ -25,7 +25,7 @@ public:
     /// Stops every transfer and waits for its worker.
     ~CurlHttp() override;
 
-    Id download(const std::string& url, const std::string& path, Handlers handlers) override;
+    Id download(const std::string& url, const std::string& path, std::uint64_t maxBytes, Handlers handlers) override;
     void cancel(Id id) override;
     [[nodiscard]] std::size_t active() const override;
     void pump() override;

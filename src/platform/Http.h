@@ -8,8 +8,9 @@
 namespace platform {
 
 /// Why a transfer failed. `Network`: no connection, a refused or stalled transfer, a redirect
-/// to another scheme, a bad certificate. `Response`: the server answered with an error status
-/// or a body shorter than it announced. `Disk`: the file could not be opened or written.
+/// to another scheme, a bad certificate. `Response`: the server answered with an error status,
+/// a body shorter than it announced, or one longer than the transfer allows. `Disk`: the file
+/// could not be opened or written.
 enum class HttpFailure : std::uint8_t { Network, Response, Disk };
 
 /// Streams http, https and file:// addresses into files, one worker a transfer, and delivers
@@ -32,9 +33,11 @@ public:
     };
 
     virtual ~Http() = default;
-    /// Starts a GET of `url` into the file `path`, which is created or truncated at once. Exactly
-    /// one of complete and failure follows, unless the transfer is cancelled first.
-    virtual Id download(const std::string& url, const std::string& path, Handlers handlers) = 0;
+    /// Starts a GET of `url` into the file `path`, which is created or truncated at once. A body
+    /// that announces, or reaches, more than `maxBytes` stops there and fails, so that a server
+    /// that sends without end cannot fill the disk. Exactly one of complete and failure follows,
+    /// unless the transfer is cancelled first.
+    virtual Id download(const std::string& url, const std::string& path, std::uint64_t maxBytes, Handlers handlers) = 0;
     /// Stops a transfer; nothing more is delivered for it. Unknown ids are ignored.
     virtual void cancel(Id id) = 0;
     /// Transfers started and not yet ended or cancelled.

@@ -9,7 +9,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <set>
 #include <string_view>
 
 #include "base/Sha256.h"
@@ -120,10 +122,17 @@ Outcome diskFault(std::string error)
     return {ZipFailure::Disk, std::move(error)};
 }
 
-/// Writes one entry, adding its bytes to `total` as they are written: past `limit` (the space
-/// the whole archive may take) or past the entry's declared `size` it stops.
+/// What the whole archive may unpack to: `space`, the room it may take on the disk, and
+/// `published`, what it may hold at most whatever the disk has.
+struct Limits {
+    std::uint64_t space = 0;
+    std::uint64_t published = 0;
+};
+
+/// Writes one entry, adding its bytes to `total` as they are written: past either limit, or past
+/// the entry's declared `size`, it stops.
 Outcome writeEntry(zip_t* archive, zip_uint64_t index, const fs::path& target, zip_uint64_t size, std::uint64_t& total,
-                   std::uint64_t limit)
+                   const Limits& limits)
 {
     std::unique_ptr<zip_file_t, EntryCloser> entry(libzip().fopenIndex(archive, index, 0));
     if (!entry) {
@@ -147,7 +156,9 @@ Outcome writeEntry(zip_t* archive, zip_uint64_t index, const fs::path& target, z
             break;
         } else if (written + bytes > size) {
             outcome = archiveFault("an entry inflates beyond its declared size");
-        } else if (total + bytes > limit) {
+        } else if (total + bytes > limits.published) {
+            outcome = archiveFault("the archive unpacks to more than published");
+        } else if (total + bytes > limits.space) {
             outcome = diskFault("the archive unpacks to more than the disk has");
         } else if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(n), out) != static_cast<std::size_t>(n)) {
             outcome = diskFault("cannot write " + target.string());
@@ -229,10 +240,11 @@ Outcome unpackArchive(const Zip::Job& job, const std::atomic<bool>& stop)
     const fs::path folder(job.folder);
     std::error_code ec;
     fs::create_directories(folder, ec);
-    std::uint64_t limit = job.spaceLimit;
-    if (limit == 0) {
+    Limits limits{.space = job.spaceLimit,
+                  .published = job.unpackLimit != 0 ? job.unpackLimit : std::numeric_limits<std::uint64_t>::max()};
+    if (limits.space == 0) {
         const fs::space_info space = fs::space(folder, ec);
-        limit = ec ? 0 : space.available;
+        limits.space = ec ? 0 : space.available;
     }
 
     // Everything is checked before the first byte is written.
@@ -242,6 +254,10 @@ Outcome unpackArchive(const Zip::Job& job, const std::atomic<bool>& stop)
     }
     std::uint64_t declared = 0;
     bool rooted = false;
+    // Every folder that the entries need, and the files: one name in both would have a file
+    // where a folder must go, which no disk could hold.
+    std::set<std::string, std::less<>> folders;
+    std::set<std::string, std::less<>> files;
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t stat;
@@ -264,13 +280,29 @@ Outcome unpackArchive(const Zip::Job& job, const std::atomic<bool>& stop)
             }
         }
         rooted = true;
-        if (stat.size > limit || declared > limit - stat.size) {
+        // An archive that claims more than it may hold is refused as such, before its size is
+        // measured against the disk.
+        if (stat.size > limits.published || declared > limits.published - stat.size) {
+            return archiveFault("the archive unpacks to more than published");
+        }
+        if (stat.size > limits.space || declared > limits.space - stat.size) {
             return diskFault("the archive needs more space than the disk has");
         }
         declared += stat.size;
+        const bool folder = name.back() == '/';
+        for (std::size_t slash = name.find('/'); slash != std::string_view::npos && slash + 1 < name.size();
+             slash = name.find('/', slash + 1)) {
+            folders.emplace(name.substr(0, slash));
+        }
+        (folder ? folders : files).emplace(folder ? name.substr(0, name.size() - 1) : name);
     }
     if (!rooted) {
         return archiveFault("the archive holds no " + job.root + "/");
+    }
+    for (const std::string& file : files) {
+        if (folders.contains(file)) {
+            return archiveFault("an entry is a file where a folder must go: " + file);
+        }
     }
 
     // What the entries declare is only a claim: the bytes are counted again as they are written.
@@ -292,7 +324,7 @@ Outcome unpackArchive(const Zip::Job& job, const std::atomic<bool>& stop)
             }
             continue;
         }
-        if (Outcome written = writeEntry(archive.get(), index, target, stat.size, total, limit);
+        if (Outcome written = writeEntry(archive.get(), index, target, stat.size, total, limits);
             written.failure != ZipFailure::None) {
             return written;
         }

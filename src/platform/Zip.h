@@ -15,10 +15,11 @@ enum class ZipFailure : std::uint8_t { None, Archive, Disk, Stopped };
 /// Unpacks zip archives on a worker and reports the end between frames. An archive is untrusted:
 /// it is refused whole, before anything is written, when an entry has an absolute path, a ".."
 /// part, a backslash, or is a link, when an entry does not lie below the `root` folder (a file
-/// named `root` does not), when there is no entry in `root` at all, or when its entries would
-/// take more than the space allowed, or when it has more than `kMaxEntries` entries. While
-/// writing, no entry may inflate beyond its declared size, and the bytes written, counted as they
-/// go, may not pass the space allowed. An extraction may also put what it unpacked in place and
+/// named `root` does not), when there is no entry in `root` at all, when an entry is a file where
+/// another entry needs a folder, when its entries would unpack to more than `unpackLimit` or take
+/// more than the space allowed, or when it has more than `kMaxEntries` entries. While writing, no
+/// entry may inflate beyond its declared size, and the bytes written, counted as they go, may pass
+/// neither limit. An extraction may also put what it unpacked in place and
 /// clear up after itself, all on the worker, so that the application's thread does no file work
 /// of its size. Owned by the device's media; reached through
 /// `platform::media().zip()`.
@@ -32,6 +33,9 @@ public:
         std::string root;     ///< The one top folder that every entry must lie in, e.g. "unit3".
         /// The bytes the entries may take; 0: the free space of the folder's disk.
         std::uint64_t spaceLimit = 0;
+        /// The most that the entries may unpack to in all, whatever the disk has: past it the
+        /// archive is not the one published (`Archive`). 0: only the space counts.
+        std::uint64_t unpackLimit = 0;
         /// When set, `folder` is a staging folder: it is emptied before the first entry, and once
         /// every entry was written its `root` is renamed to this path (on the same disk), in place
         /// of whatever stands there, file or folder, which is removed only then. Then, whatever

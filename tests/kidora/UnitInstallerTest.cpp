@@ -2,13 +2,17 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <regex>
 #include <string>
@@ -67,8 +71,64 @@ std::string readFile(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+/// An archive whose one entry, `unit3/zeros.bin`, honestly holds `bytes` zero bytes: a few
+/// hundred kilobytes that unpack to as much as asked, made without holding them in memory.
+void makeBomb(const fs::path& where, std::uint64_t bytes)
+{
+    struct Zeros {
+        std::uint64_t size;
+        std::uint64_t at = 0;
+    };
+    auto* zeros = new Zeros{bytes};
+    auto read = [](void* user, void* data, zip_uint64_t length, zip_source_cmd_t command) -> zip_int64_t {
+        auto* z = static_cast<Zeros*>(user);
+        switch (command) {
+            case ZIP_SOURCE_OPEN:
+                z->at = 0;
+                return 0;
+            case ZIP_SOURCE_READ: {
+                const zip_uint64_t n = std::min<zip_uint64_t>(length, z->size - z->at);
+                std::memset(data, 0, n);
+                z->at += n;
+                return static_cast<zip_int64_t>(n);
+            }
+            case ZIP_SOURCE_STAT: {
+                auto* stat = static_cast<zip_stat_t*>(data);
+                zip_stat_init(stat);
+                stat->size = z->size;
+                stat->valid |= ZIP_STAT_SIZE;
+                return sizeof(zip_stat_t);
+            }
+            case ZIP_SOURCE_FREE:
+                delete z;
+                return 0;
+            case ZIP_SOURCE_SUPPORTS:
+                return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                                      ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+            default:
+                return 0;
+        }
+    };
+    int error = 0;
+    zip_t* z = zip_open(where.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_source_t* source = zip_source_function(z, read, zeros);
+    const zip_int64_t index = zip_file_add(z, "unit3/zeros.bin", source, ZIP_FL_ENC_UTF_8);
+    zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);  // The fastest to make.
+    zip_close(z);
+}
+
+/// Every file below `folder` with its size: what a test compares to tell that storage is as it was.
+std::map<std::string, std::uintmax_t> listing(const fs::path& folder)
+{
+    std::map<std::string, std::uintmax_t> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        files[fs::relative(e.path(), folder).string()] = e.is_regular_file() ? e.file_size() : 0;
+    }
+    return files;
+}
+
 /// How the loopback server answers for the archive.
-enum class Serve { Whole, NotFound, CutShort, NoLength, Stall, Trickle, RedirectToFile };
+enum class Serve { Whole, NotFound, CutShort, NoLength, Stall, Trickle, RedirectToFile, Endless };
 
 /// A real HTTP server on loopback that serves one body at /data/unit3.zip.
 class Server {
@@ -89,33 +149,48 @@ public:
         _thread.join();
     }
     [[nodiscard]] std::string address() const { return "http://127.0.0.1:" + std::to_string(_port); }
+    /// Answers the next requests with `body`, as `mode` says.
+    void serve(std::string body, Serve mode)
+    {
+        const std::scoped_lock lock(_mutex);
+        _body = std::move(body);
+        _mode = mode;
+    }
 
 private:
     void answer(httplib::Response& res)
     {
-        switch (_mode) {
+        // The content providers run after this returns, each on what was served when it was asked.
+        std::shared_ptr<const std::string> body;
+        Serve mode{};
+        {
+            const std::scoped_lock lock(_mutex);
+            body = std::make_shared<const std::string>(_body);
+            mode = _mode;
+        }
+        switch (mode) {
             case Serve::Whole:
-                res.set_content(_body, "application/zip");
+                res.set_content(*body, "application/zip");
                 break;
             case Serve::NotFound:
                 res.status = 404;
                 res.set_content("missing", "text/plain");
                 break;
             case Serve::CutShort:
-                res.set_content_provider(_body.size(), "application/zip",
-                                         [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                             if (offset >= _body.size() / 2) {
+                res.set_content_provider(body->size(), "application/zip",
+                                         [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                             if (offset >= body->size() / 2) {
                                                  return false;  // Hang up half way.
                                              }
-                                             sink.write(_body.data(), _body.size() / 2);
+                                             sink.write(body->data(), body->size() / 2);
                                              return true;
                                          });
                 break;
             case Serve::NoLength:
                 res.set_chunked_content_provider(
-                    "application/zip", [this](std::size_t offset, httplib::DataSink& sink) {
-                        if (offset < _body.size()) {
-                            sink.write(_body.data() + offset, std::min<std::size_t>(4096, _body.size() - offset));
+                    "application/zip", [body](std::size_t offset, httplib::DataSink& sink) {
+                        if (offset < body->size()) {
+                            sink.write(body->data() + offset, std::min<std::size_t>(4096, body->size() - offset));
                         } else {
                             sink.done();
                         }
@@ -123,7 +198,7 @@ private:
                     });
                 break;
             case Serve::Stall:
-                res.set_content_provider(_body.size(), "application/zip",
+                res.set_content_provider(body->size(), "application/zip",
                                          [](std::size_t, std::size_t, httplib::DataSink&) {
                                              std::this_thread::sleep_for(std::chrono::milliseconds(2500));
                                              return false;
@@ -131,19 +206,30 @@ private:
                 break;
             case Serve::Trickle:
                 // A few bytes a second: never quite silent, never getting anywhere.
-                res.set_content_provider(_body.size(), "application/zip",
-                                         [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                res.set_content_provider(body->size(), "application/zip",
+                                         [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                              std::this_thread::sleep_for(std::chrono::milliseconds(250));
-                                             return sink.write(_body.data() + offset, 1) && _running.load();
+                                             return sink.write(body->data() + offset, 1) && _running.load();
                                          });
                 break;
             case Serve::RedirectToFile:
                 res.set_redirect("file:///etc/hostname");
                 break;
+            case Serve::Endless:
+                // The archive, then zeros for as long as anyone reads them, with no length said.
+                res.set_chunked_content_provider("application/zip", [this, body](std::size_t offset,
+                                                                                 httplib::DataSink& sink) {
+                    static const std::string kZeros(std::size_t{64} * 1024, '\0');
+                    const bool sent = offset < body->size() ? sink.write(body->data() + offset, body->size() - offset)
+                                                            : sink.write(kZeros.data(), kZeros.size());
+                    return sent && _running.load();
+                });
+                break;
         }
     }
 
-    std::string _body;
+    std::mutex _mutex;  // The body may change between requests.
+    std::string _body;  // The content providers run after `answer`, reading a copy made there.
     Serve _mode;
     std::atomic<bool> _running{true};
     httplib::Server _server;
@@ -205,20 +291,22 @@ protected:
     std::vector<UnitState> install(UnitInstaller& installer)
     {
         std::vector<UnitState> seen;
-        installer.changes().add({&installer, [&](int unit) {
-                                     if (unit == 3 && (seen.empty() || seen.back() != installer.state(3))) {
-                                         seen.push_back(installer.state(3));
-                                     }
-                                     if (installer.state(3) == UnitState::Downloading) {
-                                         _percents.push_back(installer.progress(3).percent());
-                                         _announced = _announced || installer.progress(3).total != 0;
-                                     }
-                                 }});
+        const auto listening =
+            installer.changes().add({&installer, [&](int unit) {
+                                         if (unit == 3 && (seen.empty() || seen.back() != installer.state(3))) {
+                                             seen.push_back(installer.state(3));
+                                         }
+                                         if (installer.state(3) == UnitState::Downloading) {
+                                             _percents.push_back(installer.progress(3).percent());
+                                             _announced = _announced || installer.progress(3).total != 0;
+                                         }
+                                     }});
         installer.download(3);
         EXPECT_TRUE(stepUntil([&] {
             const UnitState s = installer.state(3);
             return s == UnitState::NotInstalled || s == UnitState::Installed;
         }));
+        installer.changes().remove(listening);
         return seen;
     }
 
@@ -257,7 +345,7 @@ TEST_F(UnitInstallerTest, DownloadsUnpacksAndRemovesAUnit)
     auto installer = makeInstaller(server.address());
     base::Sha256 digest;
     digest.add(body);
-    installer->expect(3, digest.hex());
+    installer->expect(3, {.bytes = body.size(), .unpacked = 300 * 1024 + 5, .sha256 = digest.hex()});
     const auto seen = install(*installer);
 
     EXPECT_EQ(seen, (std::vector<UnitState>{UnitState::Downloading, UnitState::Downloaded, UnitState::Installing,
@@ -315,8 +403,8 @@ TEST_F(UnitInstallerTest, BadServersAndArchivesInstallNothing)
         bool down = false;
         bool garble = false;
         std::optional<testing_support::RefusingStorage::Kind> refusal{};
-        /// The digest the catalogue publishes for the archive; empty: none.
-        std::string digest{};
+        /// What the catalogue publishes of the archive; by default nothing.
+        UnitInstaller::Published published{};
         /// Storage failures say so, not that the connection failed.
         int alert = UnitInstaller::kFailedAlert;
     };
@@ -335,6 +423,18 @@ TEST_F(UnitInstallerTest, BadServersAndArchivesInstallNothing)
         {.name = "outside the unit", .serve = Serve::Whole, .entries = {{"unit3/a.txt", "a"}, {"unit4/b.txt", "b"}}},
         {.name = "no unit folder", .serve = Serve::Whole, .entries = {{"other/a.txt", "a"}}},
         {.name = "a file named as the unit", .serve = Serve::Whole, .entries = {{"unit3", "x"}}},
+        // The disk could not hold it either way, but it is the archive that is wrong.
+        {.name = "a file where a folder goes",
+         .serve = Serve::Whole,
+         .entries = {{"unit3/data", "x"}, {"unit3/data/menu.dat", "y"}}},
+        {.name = "a file where a folder entry goes",
+         .serve = Serve::Whole,
+         .entries = {{"unit3/data/"}, {"unit3/data", "x"}}},
+        {.name = "unpacks to more than published",
+         .serve = Serve::Whole,
+         .entries = goodUnit(),
+         .published = {.unpacked = 300 * 1024}},
+        {.name = "longer than published", .serve = Serve::Whole, .entries = goodUnit(), .published = {.bytes = 1000}},
         {.name = "disk full",
          .serve = Serve::Whole,
          .entries = {{"unit3/big.bin", big}},
@@ -343,7 +443,7 @@ TEST_F(UnitInstallerTest, BadServersAndArchivesInstallNothing)
         {.name = "not the published archive",
          .serve = Serve::Whole,
          .entries = goodUnit(),
-         .digest = "b94d27b9934d3e08a52e52d7da7dabfac484efe37a5380ee9088f7ace2efcde9"},
+         .published = {.sha256 = "b94d27b9934d3e08a52e52d7da7dabfac484efe37a5380ee9088f7ace2efcde9"}},
         {.name = "too many entries", .serve = Serve::Whole, .entries = crowd},
         // Storage that takes nothing: the space check passes, the writes fail.
         {.name = "read-only storage",
@@ -373,7 +473,7 @@ TEST_F(UnitInstallerTest, BadServersAndArchivesInstallNothing)
             address = server->address();
         }
         auto installer = makeInstaller(address, c.spaceLimit);
-        installer->expect(3, c.digest);
+        installer->expect(3, c.published);
         std::unique_ptr<testing_support::RefusingStorage> refusing;
         if (c.refusal) {
             refusing = std::make_unique<testing_support::RefusingStorage>(*c.refusal, storage());
@@ -390,6 +490,53 @@ TEST_F(UnitInstallerTest, BadServersAndArchivesInstallNothing)
         EXPECT_FALSE(fs::exists(storage() / "unit4"));
         EXPECT_EQ(_alerts, std::vector<int>{c.alert});
         expectNothingLost();
+    }
+}
+
+TEST_F(UnitInstallerTest, BombsAndEndlessDownloadsStopAndLeaveTheStorageAsItWas)
+{
+    // A bomb honestly says what it unpacks to: more than the catalogue publishes, or, when it
+    // publishes nothing, more than any unit could be. An endless body never says its length.
+    const std::string good = makeZip(_root / "work" / "good.zip", goodUnit());
+    makeBomb(_root / "work" / "bomb.zip", UnitInstaller::kUnpublishedLimit + 1);
+    const std::string bomb = readFile(_root / "work" / "bomb.zip");
+    ASSERT_LT(bomb.size(), std::size_t{4} << 20);
+    struct Case {
+        const char* name;
+        std::string body;
+        Serve serve;
+        UnitInstaller::Published published{};
+    };
+    const Case cases[] = {
+        {.name = "a bomb past the published total",
+         .body = bomb,
+         .serve = Serve::Whole,
+         .published = {.bytes = bomb.size(), .unpacked = 300 * 1024}},
+        {.name = "a bomb with nothing published", .body = bomb, .serve = Serve::Whole},
+        {.name = "an endless body past the published size",
+         .body = good,
+         .serve = Serve::Endless,
+         .published = {.bytes = good.size()}},
+        {.name = "an endless body with nothing published", .body = good, .serve = Serve::Endless},
+    };
+    const auto before = listing(storage());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _alerts.clear();
+        Server server(c.body, c.serve);
+        auto installer = makeInstaller(server.address());
+        installer->expect(3, c.published);
+        install(*installer);
+        EXPECT_EQ(installer->state(3), UnitState::NotInstalled);
+        EXPECT_EQ(_alerts, std::vector<int>{UnitInstaller::kFailedAlert});
+        EXPECT_EQ(listing(storage()), before);
+        // The same installer then installs a good archive from the same server.
+        server.serve(good, Serve::Whole);
+        installer->expect(3, {});
+        install(*installer);
+        EXPECT_EQ(installer->state(3), UnitState::Installed);
+        EXPECT_EQ(readFile(storage() / "unit3" / "data" / "menu" / "menu.dat"), "scene");
+        EXPECT_TRUE(installer->uninstall(3));
     }
 }
 
@@ -504,11 +651,13 @@ TEST(CurlHttpTest, AFileOfThisMachineIsCopiedWhole)
     const std::string escaped = "file://" + std::regex_replace(folder.string(), std::regex(" "), "%20");
     struct Case {
         std::string url;
-        bool found;
+        std::optional<platform::HttpFailure> failure;
+        std::uint64_t most = std::uint64_t{1} << 20;  // More than the file.
     };
     for (const Case& c :
-         {Case{escaped + "/unit3.zip", true}, Case{"file://localhost" + escaped.substr(7) + "/unit3.zip", true},
-          Case{escaped + "/unit4.zip", false}, Case{escaped, false}}) {
+         {Case{escaped + "/unit3.zip"}, Case{"file://localhost" + escaped.substr(7) + "/unit3.zip"},
+          Case{escaped + "/unit4.zip", platform::HttpFailure::Network}, Case{escaped, platform::HttpFailure::Network},
+          Case{escaped + "/unit3.zip", platform::HttpFailure::Response, bytes.size() - 1}}) {
         SCOPED_TRACE(c.url);
         platform::CurlHttp http;
         auto owner = base::make<base::Object>();
@@ -516,7 +665,7 @@ TEST(CurlHttpTest, AFileOfThisMachineIsCopiedWhole)
         bool completed = false;
         std::uint64_t total = 0;
         const fs::path copy = folder / "copy";
-        http.download(c.url, copy.string(),
+        http.download(c.url, copy.string(), c.most,
                       {.progress = {owner.get(), [&](std::uint64_t, std::uint64_t t) { total = t; }},
                        .complete = {owner.get(), [&] { completed = true; }},
                        .failure = {owner.get(), [&](platform::HttpFailure f, const std::string&) { failure = f; }}});
@@ -525,13 +674,12 @@ TEST(CurlHttpTest, AFileOfThisMachineIsCopiedWhole)
             http.pump();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        EXPECT_EQ(completed, c.found);
-        if (c.found) {
+        EXPECT_EQ(completed, !c.failure);
+        EXPECT_EQ(failure, c.failure);
+        if (completed) {
             EXPECT_EQ(total, bytes.size());
             std::ifstream in(copy, std::ios::binary);
             EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
-        } else {
-            EXPECT_EQ(failure, platform::HttpFailure::Network);
         }
         owner->dispose();
     }
@@ -547,7 +695,7 @@ TEST(CurlHttpTest, StallsTricklesAndForeignRedirectsFail)
         auto owner = base::make<base::Object>();
         bool failed = false;
         bool completed = false;
-        http.download(server.address() + "/data/unit3.zip", file.string(),
+        http.download(server.address() + "/data/unit3.zip", file.string(), UnitInstaller::kUnpublishedLimit,
                       {.complete = {owner.get(), [&] { completed = true; }},
                        .failure = {owner.get(), [&](platform::HttpFailure, const std::string&) { failed = true; }}});
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);

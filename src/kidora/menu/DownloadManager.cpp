@@ -424,7 +424,9 @@ void DownloadManager::loadSizes()
         return;
     }
     const std::string path = platform::device().storage().temporaryFolder() + "/units.json";
-    platform::media().http().download(installer->contentServer() + "/data/units.json", path,
+    // The index of fifteen archives takes a few kilobytes.
+    constexpr std::uint64_t kMaxIndexBytes = std::uint64_t{1} << 20;
+    platform::media().http().download(installer->contentServer() + "/data/units.json", path, kMaxIndexBytes,
                                       {.complete = base::Bound<void()>(this, [this, path] { readSizes(path); }),
                                        .failure = base::Bound<void(platform::HttpFailure, const std::string&)>(
                                            this, [](platform::HttpFailure, const std::string& detail) {
@@ -439,15 +441,23 @@ void DownloadManager::readSizes(const std::string& path)
         const nlohmann::json index = nlohmann::json::parse(in);
         for (std::size_t i = 0; i < kUnits; ++i) {
             const std::string key = "unit" + std::to_string(i) + ".zip";
+            UnitInstaller::Published published;
             if (index.contains(key) && index[key].is_number_unsigned()) {
-                _bytes[i] = std::max(_bytes[i], index[key].get<std::uint64_t>());
+                published.bytes = index[key].get<std::uint64_t>();
+                _bytes[i] = std::max(_bytes[i], published.bytes);
             }
-            // The digest beside the size; a catalogue from before digests has none.
+            // The digest and the unpacked total beside the size; a catalogue from before them has
+            // neither, and the installer then keeps to its own limits.
             const std::string digest = key + ".sha256";
             if (index.contains(digest) && index[digest].is_string()) {
-                if (base::Ref<UnitInstaller> installer = _installer.lock()) {
-                    installer->expect(static_cast<int>(i), index[digest].get<std::string>());
-                }
+                published.sha256 = index[digest].get<std::string>();
+            }
+            const std::string unpacked = key + ".unpacked";
+            if (index.contains(unpacked) && index[unpacked].is_number_unsigned()) {
+                published.unpacked = index[unpacked].get<std::uint64_t>();
+            }
+            if (base::Ref<UnitInstaller> installer = _installer.lock()) {
+                installer->expect(static_cast<int>(i), std::move(published));
             }
         }
     } catch (const std::exception& e) {

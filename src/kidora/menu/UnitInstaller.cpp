@@ -146,7 +146,8 @@ void UnitInstaller::download(int unit)
                     }},
     };
     j.state = UnitState::Downloading;
-    j.transfer = platform::media().http().download(url, archive(unit), std::move(handlers));
+    const std::uint64_t most = j.published.bytes != 0 ? j.published.bytes : kUnpublishedLimit;
+    j.transfer = platform::media().http().download(url, archive(unit), most, std::move(handlers));
     _changes.emit(unit);
 }
 
@@ -173,8 +174,9 @@ void UnitInstaller::unpack(int unit)
          .folder = staging(unit),
          .root = unitName(unit),
          .spaceLimit = spaceLimit(),
+         .unpackLimit = job(unit).published.unpacked != 0 ? job(unit).published.unpacked : kUnpublishedLimit,
          .installTo = folder(unit),
-         .sha256 = job(unit).sha256},
+         .sha256 = job(unit).published.sha256},
         {this,
          [this, unit](platform::ZipFailure failure, const std::string& error) { unpacked(unit, failure, error); }});
 }
@@ -188,9 +190,9 @@ std::uint64_t UnitInstaller::spaceLimit() const
     return _deviceStorage ? std::max<std::uint64_t>(1, platform::device().storage().freeSpace()) : 0;
 }
 
-void UnitInstaller::expect(int unit, std::string sha256)
+void UnitInstaller::expect(int unit, Published published)
 {
-    job(unit).sha256 = std::move(sha256);
+    job(unit).published = std::move(published);
 }
 
 void UnitInstaller::unpacked(int unit, platform::ZipFailure failure, const std::string& error)

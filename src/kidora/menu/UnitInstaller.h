@@ -25,7 +25,9 @@ enum class UnitState : std::uint8_t { NotInstalled, Downloading, Downloaded, Ins
 /// it exists exactly when the unit counts as installed. A failed or cancelled download or
 /// unpacking leaves nothing installed and no archive behind, shows alert 335 (337 when storage
 /// has no room or takes no writes) and puts the unit back at NotInstalled; archives and staging folders that a run left
-/// are cleared at the start.
+/// are cleared at the start. An archive larger than the catalogue publishes, or one that unpacks
+/// to more, is stopped as soon as it passes that size (`kUnpublishedLimit` for either when the
+/// catalogue gives none), so that no server can fill the storage that holds the child's work.
 class UnitInstaller final : public base::Object {
 public:
     static constexpr int kUnits = 15;
@@ -34,6 +36,9 @@ public:
     static constexpr int kStorageAlert = 337;
     /// Between the end of the transfer and the start of the unpacking, in seconds.
     static constexpr double kUnpackDelay = 1.0;
+    /// What an archive may measure, and unpack to, when the catalogue does not say: the largest
+    /// unit unpacks to under 80 MiB.
+    static constexpr std::uint64_t kUnpublishedLimit = std::uint64_t{512} << 20;
 
     struct Options {
         std::string storageFolder;     ///< Empty: the device's private storage.
@@ -55,9 +60,15 @@ public:
     [[nodiscard]] Progress progress(int unit) const;
     [[nodiscard]] bool installed(int unit) const;
 
-    /// The SHA-256 of unit's archive that the catalogue publishes (lower-case hex), checked
-    /// before the archive is unpacked; empty: none is checked.
-    void expect(int unit, std::string sha256);
+    /// What the catalogue publishes of a unit's archive. A field it leaves out stays 0 or empty.
+    struct Published {
+        std::uint64_t bytes = 0;     ///< The archive's size; the download stops past it.
+        std::uint64_t unpacked = 0;  ///< What its entries add up to; the unpacking stops past it.
+        /// The archive's SHA-256 (lower-case hex), checked before it is unpacked.
+        std::string sha256{};
+    };
+    /// Takes what the catalogue publishes of the unit's archive, for its next download.
+    void expect(int unit, Published published);
     /// Starts the download of a unit that is not installed and has no job; otherwise nothing.
     void download(int unit);
     /// Stops a unit's download and deletes its partial archive. Once unpacking has begun the job
@@ -85,7 +96,7 @@ private:
         Progress progress;
         platform::Http::Id transfer = 0;
         platform::Zip::Id extraction = 0;
-        std::string sha256;
+        Published published;
     };
     Job& job(int unit);
     [[nodiscard]] const Job& job(int unit) const;

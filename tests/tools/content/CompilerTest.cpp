@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <thread>
@@ -799,6 +800,16 @@ TEST_F(Compile, UnitScenesGoIntoTheirArchive)
     auto zip = content::readFile(_out / "data/unit3.zip");
     std::string bytes(zip.begin(), zip.end());
     EXPECT_NE(bytes.find("data/menu/menu.dat"), std::string::npos);
+    // The index publishes beside the archive's size and digest what it unpacks to: the unit's files.
+    std::uintmax_t unpacked = 0;
+    for (const auto& e : fs::recursive_directory_iterator(_out / "unit3")) {
+        unpacked += e.is_regular_file() ? e.file_size() : 0;
+    }
+    const auto index = nlohmann::json::parse(content::readFile(_out / "data/units.json"));
+    EXPECT_EQ(index.at("unit3.zip").get<std::uintmax_t>(), zip.size());
+    EXPECT_EQ(index.at("unit3.zip.sha256").get<std::string>().size(), 64U);
+    EXPECT_GT(unpacked, 0U);
+    EXPECT_EQ(index.at("unit3.zip.unpacked").get<std::uintmax_t>(), unpacked);
     fs::remove_all(_out);
     compile();
     EXPECT_EQ(content::readFile(_out / "data/unit3.zip"), zip);  // the same bytes on every build

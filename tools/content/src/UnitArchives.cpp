@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <vector>
@@ -14,13 +15,39 @@ namespace content {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// What the entries of an archive unpack to, in bytes.
+std::uint64_t unpackedSize(const fs::path& archive)
+{
+    int err = 0;
+    zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &err);
+    if (!zip) {
+        throw std::runtime_error("cannot read " + archive.string());
+    }
+    std::uint64_t total = 0;
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0) {
+            total += stat.size;
+        }
+    }
+    zip_discard(zip);
+    return total;
+}
+
+}  // namespace
+
 UnitArchives::UnitArchives(fs::path out) : _out(std::move(out)) {}
 
 void UnitArchives::writeIndex(const std::set<std::string>& units) const
 {
-    // The archives' sizes in bytes and their SHA-256, published beside them, so that the
-    // catalogue can show the real size of each download before it starts and the installer can
-    // tell the archive it received from another.
+    // The archives' sizes in bytes, their SHA-256 and what they unpack to, published beside
+    // them, so that the catalogue can show the real size of each download before it starts and
+    // the installer can tell the archive it received from another and stop one that sends or
+    // unpacks to more than it should.
     nlohmann::json index = nlohmann::json::object();
     for (const auto& unit : units) {
         std::error_code ec;
@@ -30,6 +57,7 @@ void UnitArchives::writeIndex(const std::set<std::string>& units) const
             index[unit + ".zip"] = size;
             // Beside the size, so that an index reader that knows only sizes reads it as before.
             index[unit + ".zip.sha256"] = base::Sha256::ofFile(archive.string());
+            index[unit + ".zip.unpacked"] = unpackedSize(archive);
         }
     }
     const auto target = _out / "data" / "units.json";

@@ -1,9 +1,9 @@
 #pragma once
 
 // The units' archives of the built tree: `data/unit<N>.zip` packed from the unit's folder with
-// fixed times (the same bytes on every build), and `data/units.json`, their sizes and SHA-256
-// digests, for the catalogue to show before a download starts and the installer to check. Used
-// by the compiler at the end of a build.
+// fixed times (the same bytes on every build), and `data/units.json`, their sizes, SHA-256
+// digests and unpacked totals, for the catalogue to show before a download starts and the
+// installer to check. Used by the compiler at the end of a build.
 
 #include <filesystem>
 #include <set>
@@ -17,7 +17,8 @@ public:
     explicit UnitArchives(std::filesystem::path out);
 
     void pack(const std::string& unit) const;
-    /// The archives' sizes in bytes and their digests, published beside them; no units, no index.
+    /// The archives' sizes in bytes, their digests and unpacked totals, published beside them; no
+    /// units, no index.
     void writeIndex(const std::set<std::string>& units) const;
 
 private:
