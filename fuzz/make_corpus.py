@@ -146,3 +146,11 @@ write("fuzz_notebook_page", "page_empty", notebook_page(None, [], b""))
 write("fuzz_notebook_page", "page_full",
       notebook_page((6, 4), [(10, 12, 0xFF8800, 0.5, 2), (14, 13, 0xFF8800, 0.5, 0), (30, 40, 0, 1.5, 3)],
                     b"RIFF\x01\x02\x03\x04"))
+
+
+def recording_frame(samples):
+    return block(deflate(b"".join(struct.pack(">f", v) for v in samples)))
+
+
+write("fuzz_recording", "recording", recording_frame([0.0, 0.5, -0.25, 1.0]) + recording_frame([0.125] * 512))
+write("fuzz_recording", "recording_cut", recording_frame([0.5] * 64)[:-3])

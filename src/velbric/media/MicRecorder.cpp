@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "base/Error.h"
 #include "base/Log.h"
@@ -193,29 +192,48 @@ void MicRecorder::refuse(std::string_view where, const std::string& why)
                          .what());
 }
 
-std::vector<float> MicRecorder::readFrames(const std::vector<std::uint8_t>& file, std::size_t maxSamples)
+MicRecorder::Reading MicRecorder::read(const std::vector<std::uint8_t>& file, std::size_t maxSamples)
 {
-    std::vector<float> samples;
+    Reading reading;
+    std::vector<float>& samples = reading.samples;
     std::size_t at = 0;
-    while (file.size() - at >= 4) {
+    while (at < file.size()) {
+        if (file.size() - at < 4) {
+            reading.damage = "a stray byte at " + std::to_string(at);
+            break;
+        }
         const std::uint32_t length = readBig(file.data() + at);
         if (length > file.size() - at - 4) {
-            break;  // Cut in the middle of the frame.
+            reading.damage = "the frame at " + std::to_string(at) + " is cut short";
+            break;
         }
         const std::span<const std::uint8_t> block(file.data() + at + 4, length);
-        at += 4 + length;
         std::vector<std::uint8_t> raw;
         try {
             raw =
                 io::IOUtil::decompress(block, io::Compression::Deflate, (maxSamples - samples.size()) * 4, "recording");
-        } catch (const std::exception&) {
-            break;  // Damaged, or beyond what a recording can hold.
+        } catch (const std::exception& e) {
+            // Damaged, or beyond what a recording can hold.
+            reading.damage = "the frame at " + std::to_string(at) + ": " + e.what();
+            break;
+        }
+        at += 4 + length;
+        if (raw.size() % 4 != 0) {
+            reading.damage = "the frame at " + std::to_string(at) + " ends inside a sample";
         }
         for (std::size_t i = 0; i + 4 <= raw.size(); i += 4) {
             samples.push_back(std::bit_cast<float>(readBig(raw.data() + i)));
         }
+        if (!reading.damage.empty()) {
+            break;
+        }
     }
-    return samples;
+    return reading;
+}
+
+std::vector<float> MicRecorder::readFrames(const std::vector<std::uint8_t>& file, std::size_t maxSamples)
+{
+    return read(file, maxSamples).samples;
 }
 
 void MicRecorder::playAudioFile(double volume)
@@ -225,9 +243,25 @@ void MicRecorder::playAudioFile(double volume)
         return;
     }
     stopAudioFile();
-    std::ifstream in(_file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    _playback = readFrames(bytes);
+    _playback.clear();
+    // A damaged recording plays what it holds up to the damage, as a damaged page shows empty:
+    // with a warning, and the playback's end comes all the same.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(_file, error);
+    if (error || size > kMaxFileBytes) {
+        base::log::warning("The recording " + _file +
+                           " plays silent: " + (error ? error.message() : "it is longer than a recording can be"));
+    } else {
+        std::ifstream in(_file, std::ios::binary);
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));  // It may have shrunk meanwhile.
+        Reading reading = read(bytes);
+        if (!reading.damage.empty()) {
+            base::log::warning("The recording " + _file + " is damaged and plays up to the damage: " + reading.damage);
+        }
+        _playback = std::move(reading.samples);
+    }
     if (!platform::hasMedia()) {
         // No device: the recording takes its time all the same.
         auto wait = base::make<animator::Animator>();

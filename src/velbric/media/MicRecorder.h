@@ -35,6 +35,9 @@ public:
     static constexpr const char* AUDIO_FINISH = "AUDIO_FINISH";
     /// The most a file may inflate to when it is played: ten minutes of samples.
     static constexpr std::size_t kMaxSamples = std::size_t{10} * 60 * 44100;
+    /// The longest file that is played: ten minutes of samples take 101 MiB, and their DEFLATE
+    /// with the frames' lengths a little more at worst. A longer one plays as silence.
+    static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{128} << 20;
 
     explicit MicRecorder(std::string file);
     ~MicRecorder() override;
@@ -64,7 +67,14 @@ public:
                                                               std::function<void()> fn);
     void removeEventListener(platform::Signal<const std::string&>::Id id) { _events.remove(id); }
 
-    /// The samples of a recording file held in memory, up to its first damaged frame.
+    /// What a recording file held in memory gives: its samples up to its first damaged frame, and
+    /// why it was not read to its end (empty when it was).
+    struct Reading {
+        std::vector<float> samples;
+        std::string damage;
+    };
+    static Reading read(const std::vector<std::uint8_t>& file, std::size_t maxSamples = kMaxSamples);
+    /// `read`'s samples alone.
     static std::vector<float> readFrames(const std::vector<std::uint8_t>& file, std::size_t maxSamples = kMaxSamples);
     /// One frame of a recording: the length and the raw DEFLATE of big-endian float samples.
     static std::vector<std::uint8_t> encodeFrame(const std::vector<float>& samples);

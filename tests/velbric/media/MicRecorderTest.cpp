@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/Log.h"
@@ -224,6 +227,51 @@ TEST_F(MicRecorderTest, PlaybackIsStereoAtItsOwnVolumeAndEndsWithAnEvent)
     recorder->playAudioFile();
     device->wait(loop, 0.5);
     EXPECT_EQ(finished, 2);
+}
+
+TEST_F(MicRecorderTest, ADamagedOrOverlongRecordingPlaysWhatItHoldsWithAWarning)
+{
+    const std::vector<float> tone(4410, 0.25F);
+    std::vector<std::uint8_t> damaged = MicRecorder::encodeFrame(tone);
+    for (std::uint8_t b : {0x00, 0x00, 0x00, 0x03, 0xFF, 0xFF, 0xFF}) {
+        damaged.push_back(b);
+    }
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::size_t samples;  // Played before the end comes.
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"a frame that does not inflate", [&] { write(damaged); }, tone.size(), "is damaged and plays up to"},
+        // Never read: a file this long is no recording (a sparse file costs no disk).
+        {"longer than a recording can be",
+         [&] {
+             write({});
+             std::filesystem::resize_file(file, MicRecorder::kMaxFileBytes + 1);
+         },
+         0, "plays silent"},
+    };
+    velbric::assets::AudioManager::mute(true);
+    auto& sound = dynamic_cast<platform::headless::SimulatedSound&>(device->media().sound());
+    sound.setCapture(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        auto recorder = make<MicRecorder>(file);
+        int finished = 0;
+        recorder->addEventListener(MicRecorder::AUDIO_FINISH, recorder.get(), [&] { ++finished; });
+        testing::internal::CaptureStderr();
+        recorder->playAudioFile();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.warning), std::string::npos) << said;
+        (void)sound.takeOutput();
+        device->wait(loop, 0.2);
+        EXPECT_EQ(finished, 1);
+        const std::vector<float> out = sound.takeOutput();
+        EXPECT_EQ(std::count(out.begin(), out.end(), 0.25F), static_cast<std::ptrdiff_t>(c.samples * 2));
+        recorder->dispose();
+    }
 }
 
 TEST_F(MicRecorderTest, WithoutAMicrophoneNothingIsRecordedOrAllowed)
