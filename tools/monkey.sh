@@ -35,8 +35,6 @@ mkdir -p "$out"
 : >"$out/summary.txt"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# See KIDORA_LSAN_OPTIONS in CMakeLists.txt for the first option.
-export LSAN_OPTIONS="intercept_tls_get_addr=0:suppressions=$PWD/tests/support/leaks.supp"
 # Software GL starts a thread per core for each program unless told otherwise.
 export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 
