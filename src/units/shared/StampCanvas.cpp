@@ -71,11 +71,6 @@ void StampCanvas::setBrush(std::uint32_t colour, float scale, Blend blend)
 
 void StampCanvas::stampTo(velbric::display::Point at)
 {
-    auto lay = [this](velbric::display::Point p) {
-        _pending.push_back({p, _colour, _scale, _blend});
-        ++_stamps;
-        cover(p);
-    };
     if (_last) {
         const float dx = at.x - _last->x;
         const float dy = at.y - _last->y;
@@ -89,6 +84,19 @@ void StampCanvas::stampTo(velbric::display::Point at)
     lay(at);
     _last = at;
     paintPending();
+}
+
+void StampCanvas::stampAt(velbric::display::Point at)
+{
+    lay(at);
+    paintPending();
+}
+
+void StampCanvas::lay(velbric::display::Point at)
+{
+    _pending.push_back({at, _colour, _scale, _blend});
+    ++_stamps;
+    cover(at);
 }
 
 void StampCanvas::cover(velbric::display::Point at)

@@ -52,6 +52,9 @@ public:
     /// The finger is at `at` (canvas units): stamps from the stroke's last point towards it, every
     /// `kSpacing` units (the first on that last point), then one on `at`, which becomes the last.
     void stampTo(velbric::display::Point at);
+    /// One stamp on `at` (canvas units), a dot of its own: a stroke under way goes on from its own
+    /// last point.
+    void stampAt(velbric::display::Point at);
     /// The finger has lifted: the next stamp begins a new stroke wherever it is.
     void endStroke() { _last.reset(); }
     /// Clears every stamp.
@@ -78,6 +81,7 @@ private:
     };
     bool ensureTexture();
     void paintPending();
+    void lay(velbric::display::Point at);
     void cover(velbric::display::Point at);
 
     int _width;

@@ -410,13 +410,21 @@ TEST_F(Compile, AMenusActivityButtonsGoIntoItsBindingsInTheirOrder)
           "        Maker song{};\n        Maker game{};\n", "const Maker all[] = {song, game};"}) {
         EXPECT_NE(h.find(expected), std::string::npos) << expected;
     }
-    // A button is a tag of the scene, listed once, that says one of its lines.
+    // A button without a line says nothing.
+    menu("  - {tag: song, line: vo_song}\n  - {tag: game}\n");
+    compile(true);
+    std::ifstream again(_generated / "tests/menu/MenuData.h");
+    h.assign(std::istreambuf_iterator<char>(again), std::istreambuf_iterator<char>());
+    EXPECT_NE(h.find("        {TAG_SONG, &MenuData::audio_vo_song},\n        {TAG_GAME, nullptr},\n"),
+              std::string::npos)
+        << h;
+    // A button is a tag of the scene, listed once, that says one of its lines or none.
     const std::pair<const char*, const char*> faults[] = {
         {"  - {tag: swim, line: vo_game}\n", "menu.yaml:4: the activity button's tag 'swim' is not a tag of the scene"},
         {"  - {tag: game, line: vo_game}\n  - {tag: game, line: vo_song}\n",
          "menu.yaml:5: a second activity button 'game'"},
         {"  - {tag: game, line: vo_swim}\n", "menu.yaml:4: no audio 'vo_swim' for the activity button 'game'"},
-        {"  - {tag: game}\n", "menu.yaml:4: expected an activity button as {tag: game, line: vo_mm_button_game}"},
+        {"  - {line: vo_game}\n", "menu.yaml:4: expected an activity button as {tag: game, line: vo_mm_button_game}"},
     };
     for (auto& [activities, message] : faults) {
         menu(activities);

@@ -51,4 +51,33 @@ TEST_F(StampCanvasTest, TheBrushPaintsItsColourAndTheEraserLetsTheGroundShowAgai
     canvas->dispose();
 }
 
+TEST_F(StampCanvasTest, ASingleStampIsADotOfItsOwnBesideAStrokeUnderWay)
+{
+    auto canvas = base::make<StampCanvas>(160, 60, true);
+    canvas->setBrush(0x0000FF, 0.25, Blend::Paint);  // 16 units across
+    canvas->stampAt({20, 30});
+    canvas->stampAt({60, 30});
+    EXPECT_EQ(canvas->stamps(), 2u);
+    canvas->stampTo({100, 30});  // a stroke begins: not from the last dot
+    EXPECT_EQ(canvas->stamps(), 3u);
+    canvas->stampAt({140, 10});
+    canvas->stampTo({110, 30});  // the stroke goes on from its own point, 10 units on
+    EXPECT_EQ(canvas->stamps(), 7u);
+
+    const auto coverAt = [&](int x, int y) { return canvas->coverage().at(static_cast<std::size_t>(y * 160 + x)); };
+    EXPECT_GT(coverAt(20, 30), 0);
+    EXPECT_GT(coverAt(60, 30), 0);
+    EXPECT_GT(coverAt(140, 10), 0);
+    EXPECT_GT(coverAt(105, 30), 0);
+    EXPECT_EQ(coverAt(40, 30), 0) << "no stroke between two dots";
+    EXPECT_EQ(coverAt(80, 30), 0) << "nor from a dot to the stroke that follows";
+    EXPECT_EQ(coverAt(125, 20), 0) << "nor from the stroke to a dot";
+
+    base::Ref<render::Bitmap> picture = painter().drawToBitmap(*canvas->displayObject(), 160, 60, 0xFF00FF00);
+    ASSERT_TRUE(picture);
+    EXPECT_PIXEL(*picture, 60, 30, 0xFF0000FF);
+    EXPECT_PIXEL(*picture, 40, 30, 0xFF00FF00);
+    canvas->dispose();
+}
+
 }  // namespace

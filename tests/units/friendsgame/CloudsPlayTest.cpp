@@ -7,11 +7,11 @@
 #include "kidora/Kidora.h"
 #include "units/shared/FallingOverlay.h"
 #include "units/shared/RunMemory.h"
+#include "units/shared/game/StarRow.h"
 #include "units/support/DriveStage.h"
 #include "units/unit5/game/Clouds.h"
 #include "units/unit5/game/Game.h"
 #include "units/unit5/game/RoundsGame.h"
-#include "units/unit5/game/StarsCounter.h"
 #include "units/unit5/game/snow/Snow.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/ui/Button.h"
@@ -82,7 +82,7 @@ protected:
     }
     [[nodiscard]] static float starLit(int star)
     {
-        auto& row = game().starsCounter().row();
+        auto& row = game().stars().row();
         return dynamic_cast<NodeGroup&>(row.getNodeAt(star - 1)).getNodeAt(1).alpha();
     }
     /// Answers the question asked now with its right cloud, and waits for the next one or the
@@ -110,7 +110,7 @@ TEST_F(CloudsPlay, LevelOneAsksItsFourQuestionsPosesOneAgainAfterFiveMissesAndEn
     // The row of four stars and the first cloud of the set, which leaves 1152 after 4 s.
     std::vector<float> xs;
     for (int i = 0; i < 4; ++i) {
-        auto& star = game().starsCounter().row().getNodeAt(i);
+        auto& star = game().stars().row().getNodeAt(i);
         xs.push_back(star.x());
         EXPECT_EQ(star.y(), 50);
     }
@@ -184,8 +184,8 @@ TEST_F(CloudsPlay, LevelsTwoAndThreePlayTheirRoundsToTheirPayoffsWithTheirStars)
         skipTutorial();  // The first two level selections of a run lead to the tutorial.
         if (c.level == 2) {
             std::vector<float> xs;
-            for (int i = 0; i < game().starsCounter().row().nodeCount(); ++i) {
-                xs.push_back(game().starsCounter().row().getNodeAt(i).x());
+            for (int i = 0; i < game().stars().row().nodeCount(); ++i) {
+                xs.push_back(game().stars().row().getNodeAt(i).x());
             }
             EXPECT_EQ(xs, (std::vector<float>{432, 512, 592})) << "round 2 has three stars";
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ using menu_testing::MenuStage;
 using units::shared::menu::Menu;
 using UnitMenu = units::unit0::menu::Menu;
 using units::shared::menu::ActivityButton;
+using ActivityLine = units::unit0::menu::MenuData::ActivityButton;
 
 /// Unit 0 with its activity button's scene still to build, as a unit's menu shows it while one is.
 struct UnbuiltUnit : units::unit0::Unit {
@@ -33,6 +35,24 @@ const UnbuiltUnit::Activities UnbuiltUnit::kActivities = [] {
     makers.activity = nullptr;
     return makers;
 }();
+
+/// Unit 0 with its game button saying nothing, as a menu shows a button that has no voice line.
+struct SilentMenuData : units::unit0::menu::MenuData {
+    static constexpr auto ACTIVITIES = [] {
+        std::array<ActivityLine, std::size(MenuData::ACTIVITIES)> all{};
+        std::copy(std::begin(MenuData::ACTIVITIES), std::end(MenuData::ACTIVITIES), all.begin());
+        for (auto& button : all) {
+            if (std::string_view(button.tag) == TAG_GAME) {
+                button.line = nullptr;
+            }
+        }
+        return all;
+    }();
+};
+struct SilentUnit : units::unit0::Unit {
+    using MenuData = SilentMenuData;
+    static constexpr std::string_view kMenuClass = "menu_test::SilentMenu";
+};
 
 /// Unit 0's menu, played by touches on its real content.
 class MenuTest : public MenuStage {
@@ -149,6 +169,27 @@ TEST_F(MenuTest, AButtonWhoseActivityIsNotBuiltIsDimmedAndTakesNoTouches)
     run(4);
     EXPECT_EQ(game->scene(), &m);
     EXPECT_EQ(m.next(), nullptr);
+}
+
+TEST_F(MenuTest, AButtonWithoutALineOpensItsActivityAtOnceAndSaysNothing)
+{
+    using Silent = units::shared::menu::UnitMenu<SilentUnit>;
+    game->setScene(base::make<Silent>(false));
+    run(1.5);
+    Silent& m = *menu<Silent>();
+    const auto& all = m.content().activities;
+    const auto silent = std::find_if(all.begin(), all.end(), [](const ActivityButton& a) { return a.tag == "game"; });
+    ASSERT_NE(silent, all.end());
+    ASSERT_EQ(silent->line, nullptr);
+    ASSERT_NE(silent->make, nullptr);
+    played.clear();
+    tapTag("game");
+    EXPECT_TRUE(m.leaving()) << "no line to wait for";
+    EXPECT_EQ(std::count_if(played.begin(), played.end(), [](const std::string& id) { return id.starts_with("vo_"); }),
+              0)
+        << "the menu says nothing for it";
+    run(8);
+    EXPECT_NE(game->scene(), &m);
 }
 
 TEST_F(MenuTest, CreditsWaitThenRiseStopForAFingerAndCloseAsTheyWere)

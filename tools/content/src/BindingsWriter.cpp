@@ -532,7 +532,7 @@ std::string BindingsWriter::header(const Scene& scene)
     trees("reference", "_references", "reference$", scene.references);
     trees("layout", "_layouts", "layout$", scene.layouts);
     if (!scene.activities.empty()) {
-        o << "\n    /// An activity button of the menu: its tag and the voice line it says.\n"
+        o << "\n    /// An activity button of the menu: its tag and the voice line it says (none: it says nothing).\n"
           << "    struct ActivityButton {\n"
           << "        const char* tag;\n"
           << "        base::Ref<Audio> (" << cls << "::*line)() const;\n"
@@ -540,7 +540,8 @@ std::string BindingsWriter::header(const Scene& scene)
           << "    /// The menu's activity buttons in its order.\n"
           << "    static constexpr ActivityButton ACTIVITIES[] = {\n";
         for (auto& a : scene.activities) {
-            o << "        {TAG_" << upper(a.tag) << ", &" << cls << "::audio_" << a.line << "},\n";
+            o << "        {TAG_" << upper(a.tag) << ", "
+              << (a.line.empty() ? std::string("nullptr") : "&" + cls + "::audio_" + a.line) << "},\n";
         }
         o << "    };\n"
           << "    /// What each activity button opens, one member a button in the menu's order; a button left\n"

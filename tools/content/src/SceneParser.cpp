@@ -166,14 +166,14 @@ private:
         }
         for (auto x : list) {
             c.checkKeys(x, {"tag", "line"}, "an activity button");
-            if (!x["tag"] || !x["line"]) {
+            if (!x["tag"]) {  // The line may be left out: the button then says nothing.
                 c.fail(x, "expected an activity button as {tag: game, line: vo_mm_button_game}");
             }
-            _scene.activities.push_back({c.text(x["tag"]), c.text(x["line"]), c.at(x)});
+            _scene.activities.push_back({c.text(x["tag"]), x["line"] ? c.text(x["line"]) : std::string(), c.at(x)});
         }
     }
 
-    /// Every activity button names a tag of the scene, once, and a voice line of its audios.
+    /// Every activity button names a tag of the scene, once, and a voice line of its audios or none.
     void checkActivities() const
     {
         auto& all = _scene.activities;
@@ -184,7 +184,7 @@ private:
             if (std::any_of(all.begin(), a, [&](const ActivityEntry& e) { return e.tag == a->tag; })) {
                 throw ContentError(a->where, "a second activity button '" + a->tag + "'");
             }
-            if (indexOf(_scene.audios, a->line) < 0) {
+            if (!a->line.empty() && indexOf(_scene.audios, a->line) < 0) {
                 throw ContentError(a->where, "no audio '" + a->line + "' for the activity button '" + a->tag + "'");
             }
         }

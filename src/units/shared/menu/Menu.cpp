@@ -411,7 +411,11 @@ void Menu::choose(const ActivityButton& activity)
     AudioManager::stop(AudioType::VOICE);
     stopWordMachineFlash();
     setTouchable(false);
-    speak(*activity.line);
+    if (activity.line) {
+        speak(*activity.line);
+    } else {
+        lineEnded(nullptr);  // A button that says nothing opens its activity at once.
+    }
 }
 
 void Menu::speak(velbric::assets::Audio& line)

@@ -18,8 +18,8 @@
 
 namespace units::shared::menu {
 
-/// A button of the main side that opens a scene: its tag, its line and its scene's maker (none
-/// while the activity is not built).
+/// A button of the main side that opens a scene: its tag, its line (none for a button that says
+/// nothing) and its scene's maker (none while the activity is not built).
 struct ActivityButton {
     std::string tag;
     base::Ref<velbric::assets::Audio> line;

@@ -90,7 +90,8 @@ protected:
         c.homeGuideFile = d.file_home_guide_pdf();
         c.termsFont = d.font_terms();
         forEachActivity<Data>(Unit::kActivities, [&](const auto& button, SceneMaker make) {
-            c.activities.push_back({std::string(button.tag), (d.*button.line)(), make});
+            c.activities.push_back(
+                {std::string(button.tag), button.line != nullptr ? (d.*button.line)() : nullptr, make});
         });
         c.parentalAtlas = d.atlas_parental();
         c.creditsAtlas = d.atlas_credits();

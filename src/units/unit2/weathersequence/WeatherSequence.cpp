@@ -303,8 +303,8 @@ void WeatherSequence::startGame()
     _poses.set(Pose::Idle);
     _slots = 0;
     _prevSlots = 0;
-    _deck.clear();
-    _deckSlots = 0;
+    _stories.reset();
+    _storySlots = 0;
 
     _game = base::cast<NodeGroup>(Ref<Node>(_data->layout_game()));
     addNode(_game);
@@ -517,19 +517,8 @@ void WeatherSequence::startStory()
         helpStory();
         return;
     }
-    if (_deckSlots != _slots) {
-        _deck.clear();
-        _deckSlots = _slots;
-    }
-    if (_deck.empty()) {
-        std::vector<int> all(static_cast<std::size_t>(storyCount(_slots)));
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            all[i] = static_cast<int>(i);
-        }
-        _deck = MathUtil::randomizeArray(all);
-    }
-    _target = _deck.front();
-    _deck.erase(_deck.begin());
+    dealStories();
+    _target = _stories.draw();
     _bridge = std::make_unique<Bridge>(currentSubRound(), _target);
     for (int slot : currentSubRound().lockedSlots()) {
         placeLocked(slot);
@@ -1357,22 +1346,25 @@ void WeatherSequence::letsContinue(double after)
     });
 }
 
+void WeatherSequence::dealStories()
+{
+    if (_storySlots != _slots) {
+        _stories.setCount(storyCount(_slots));
+        _stories.reset();  // A new bridge length deals its stories afresh.
+        _storySlots = _slots;
+    }
+}
+
 void WeatherSequence::helpStory()
 {
     const int step = _course.helpStep();
     _storyStarted = true;
     clearBlocks();
-    if (_deckSlots != _slots || _deck.empty()) {
-        std::vector<int> all(static_cast<std::size_t>(storyCount(_slots)));
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            all[i] = static_cast<int>(i);
-        }
-        _deck = MathUtil::randomizeArray(all);
-        _deckSlots = _slots;
-    }
+    dealStories();
+    const int story = _stories.peek();  // A help shows the next story and leaves it to be played.
     if (_course.round() == 1) {
         // Round 1: a row in order crosses; then a row of mixed pictures does not.
-        _target = _deck.front();
+        _target = story;
         _bridge = std::make_unique<Bridge>(_slots, _target, std::vector<int>{});
         pulseSlots();
         BlockId row{.group = _slots, .story = _target};
@@ -1450,7 +1442,7 @@ void WeatherSequence::helpStory()
     }
     // Help step 3: a short bridge, its first picture there, and, with the hedge clock running, a
     // wrong one put next to it.
-    _target = _deck.front();
+    _target = story;
     _bridge = std::make_unique<Bridge>(_slots, _target, std::vector<int>{1});
     placeLocked(1);
     _hedge->newStory();

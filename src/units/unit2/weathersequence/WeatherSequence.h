@@ -11,6 +11,7 @@
 #include "units/shared/Film.h"
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/GameFlow.h"
+#include "units/shared/game/ShuffleBag.h"
 #include "units/shared/game/VoiceRotation.h"
 #include "units/unit2/KidoraScene.h"
 #include "units/unit2/weathersequence/BlockPlan.h"
@@ -159,6 +160,8 @@ private:
 
     // The tutorial: the hand carries the blocks.
     void tutorialStory();
+    /// Deals the stories of the bridge's length, once for each length.
+    void dealStories();
     void helpStory();
     void letsContinue(double after);
     void clearBlocks();
@@ -201,8 +204,8 @@ private:
     int _slots = 0;
     int _prevSlots = 0;
     int _target = 0;
-    std::vector<int> _deck;
-    int _deckSlots = 0;
+    shared::game::ShuffleBag _stories;  ///< the stories of the bridge's length, each once before any again
+    int _storySlots = 0;
     bool _storyStarted = false;  ///< the first batch of this story has come (and asked its question)
     bool _blocked = false;       ///< no block may be taken: one is held or the bridge is judged
     bool _tallyShown = false;

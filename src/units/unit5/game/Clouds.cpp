@@ -7,7 +7,6 @@
 #include "units/unit5/game/DropZone.h"
 #include "units/unit5/game/Game.h"
 #include "units/unit5/game/RoundsGame.h"
-#include "units/unit5/game/StarsCounter.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/NodeGroup.h"
@@ -223,7 +222,7 @@ void Clouds::cloudTutorialPlaced()
     auto& delays = _game.delays();
     delays.after(0.5, owner, [this] { _game.playSection("correct", *_game.correctAction().video); });
     delays.after(0.5, owner, [this] { _game.dropZone().hideZones(); });
-    delays.after(2, owner, [this] { _game.starsCounter().animateCorrectStar(1); });
+    delays.after(2, owner, [this] { _game.stars().light(1); });
     tween::to(_game.commonLayout().hand(), 0.5, {.alpha = 0});
     _game.data().audio_sfx_game_aciertonube()->play();
     delays.after(2, owner, [this] { _game.data().audio_vo_frg_tutorial4()->play(); });

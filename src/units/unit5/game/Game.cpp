@@ -11,7 +11,6 @@
 #include "units/unit5/game/Clouds.h"
 #include "units/unit5/game/DropZone.h"
 #include "units/unit5/game/RoundsGame.h"
-#include "units/unit5/game/StarsCounter.h"
 #include "units/unit5/game/snow/Snow.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
@@ -251,7 +250,7 @@ void Game::startGame()
     _roundsGame = nullptr;
     _clouds = nullptr;
     _dropZone = nullptr;
-    _starsCounter = nullptr;
+    _stars = nullptr;
     removeNodes(true);
 
     _gameNode = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_game()));
@@ -273,8 +272,10 @@ void Game::startGame()
     _dropZone = std::make_unique<DropZone>(*this);
     _clouds = std::make_unique<Clouds>(*this);
     _roundsGame = std::make_unique<RoundsGame>(*this);
-    _starsCounter = std::make_unique<StarsCounter>(*this);
-    _starsCounter->updateStarCounter();
+    _stars = std::make_unique<shared::game::StarRow>(base::cast<NodeGroup>(_gameNode->getNodeByTag("star_container")),
+                                                     base::cast<NodeGroup>(_gameNode->getNodeByTag("star")),
+                                                     shared::game::StarRow::Place{}, _data->audio_sfx_game_estrella());
+    _stars->fresh(static_cast<int>(dataRound(_round).size()));
     _tutorialScript = base::make<common::Script>(this, _commonLayout);
     setTutorial(numStarts() <= 2 && _tutorial == TUTORIAL_NONE ? TUTORIAL_1 : TUTORIAL_NONE);
 }
@@ -391,7 +392,7 @@ void Game::sectionEnded(const std::string& section)
     } else if (_round == _endRound + 1) {
         removeAll();
     } else {
-        _starsCounter->updateStarCounter();
+        _stars->fresh(static_cast<int>(dataRound(_round).size()));
         _roundsGame->startRound();
     }
 }
@@ -472,7 +473,7 @@ void Game::drop(Node& cloud)
             playSection("correct", *correctAction().video);
             _dropZone->hideZones();
         });
-        _delays.after(kStarAfter, owner, [this] { _starsCounter->animateCorrectStar(static_cast<int>(_question)); });
+        _delays.after(kStarAfter, owner, [this] { _stars->light(static_cast<int>(_question)); });
         return;
     }
     resetIdle(true);
@@ -548,7 +549,7 @@ void Game::showPayOffScreen()
     (MathUtil::random(1, 2) == 1 ? _data->audio_vo_frg_win1() : _data->audio_vo_frg_win2())->play();
     auto payoff = base::cast<NodeGroup>(_gameNode->getNodeByTag("payoff"));
     tween::to(payoff, kPayoffFade, {.alpha = 1});
-    _starsCounter->hide();
+    _stars->hide();
     const PayOff& p = kPayOffDataArray.at(_level);
     const int n = p.leftStars + p.centerStars + p.rightStars;
     auto& stars = dynamic_cast<NodeGroup&>(payoff->getNodeAt(1));
@@ -556,7 +557,7 @@ void Game::showPayOffScreen()
     for (std::size_t column = 0; column < counts.size(); ++column) {
         const bool centre = column == 2;
         for (int i = 0; i < counts.at(column); ++i) {
-            auto star = _starsCounter->litStar();
+            auto star = _stars->litStar();
             star->setPosition(kStarColumns.at(column), kStarTop + kStarStep * static_cast<float>(i));
             stars.addNode(star);
             const int k = centre ? i : i + 1;
@@ -632,7 +633,7 @@ void Game::clearStage()
     _roundsGame = nullptr;
     _clouds = nullptr;
     _dropZone = nullptr;
-    _starsCounter = nullptr;
+    _stars = nullptr;
     _commonLayout = nullptr;
     _videoContainer = nullptr;
     _gameNode = nullptr;

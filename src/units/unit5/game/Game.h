@@ -9,6 +9,7 @@
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/FlowGame.h"
 #include "units/shared/game/GameFlow.h"
+#include "units/shared/game/StarRow.h"
 #include "units/unit5/KidoraScene.h"
 #include "units/unit5/common/Kit.h"
 #include "units/unit5/game/GameData.h"
@@ -22,7 +23,6 @@ namespace units::unit5::game {
 class Clouds;
 class DropZone;
 class RoundsGame;
-class StarsCounter;
 namespace snow {
 class Snow;
 }
@@ -84,7 +84,7 @@ public:
     [[nodiscard]] RoundsGame& roundsGame() const { return *_roundsGame; }
     [[nodiscard]] Clouds& clouds() const { return *_clouds; }
     [[nodiscard]] DropZone& dropZone() const { return *_dropZone; }
-    [[nodiscard]] StarsCounter& starsCounter() const { return *_starsCounter; }
+    [[nodiscard]] shared::game::StarRow& stars() const { return *_stars; }
     [[nodiscard]] snow::Snow* confeti() const { return _confeti.get(); }
     [[nodiscard]] bool playing() const { return _roundsGame != nullptr; }
     [[nodiscard]] bool finalScreen() const { return _confeti != nullptr; }
@@ -148,7 +148,7 @@ private:
     std::unique_ptr<DropZone> _dropZone;
     std::unique_ptr<Clouds> _clouds;
     std::unique_ptr<RoundsGame> _roundsGame;
-    std::unique_ptr<StarsCounter> _starsCounter;
+    std::unique_ptr<shared::game::StarRow> _stars;
 };
 
 }  // namespace units::unit5::game

@@ -69,11 +69,11 @@ void Kicking::onTouchEvent(velbric::core::TouchEvent& event)
     }
 }
 
-void Kicking::kick(common::Fling::Way way)
+void Kicking::kick(shared::game::Fling::Way way)
 {
     data().audio_sfx_kick()->play();
     _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_KICK, -1);
-    const float x = common::Fling::crossX(_tally.spotX(), _tally.spotY(), way, kGoalLineY);
+    const float x = shared::game::Fling::crossX(_tally.spotX(), _tally.spotY(), way, kGoalLineY);
     const bool inside = x >= kLeftPost + kBallRoom && x <= kRightPost - kBallRoom;
     // A ball past the posts flies on off the field.
     const float endX = std::clamp(x, -100.0F, 1124.0F);

@@ -69,11 +69,12 @@ void Tossing::onTouchEvent(velbric::core::TouchEvent& event)
     }
 }
 
-void Tossing::toss(common::Fling::Way way)
+void Tossing::toss(shared::game::Fling::Way way)
 {
     data().audio_sfx_toss()->play();
     _mippo->setState(TossingData::SEQUENCE_MIPPO_STATE_TOSS, -1);
-    const float x = std::clamp(common::Fling::crossX(_tally.spotX(), _tally.spotY(), way, kRimY), -100.0F, 1124.0F);
+    const float x =
+        std::clamp(shared::game::Fling::crossX(_tally.spotX(), _tally.spotY(), way, kRimY), -100.0F, 1124.0F);
     auto& flight = _tally.shoot(*_bag, x, kFlightSeconds, kFarScale);
     flight.y()
         .addKeyframe(kFlightSeconds / 2, kRimY - kArcHeight, velbric::animator::Keyframe::SMOOTH)

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "units/unit1/game/common/Fling.h"
+#include "units/shared/game/Fling.h"
 #include "units/unit1/game/common/Patrol.h"
 #include "units/unit1/game/common/ShotTally.h"
 #include "units/unit1/game/common/TimedChallenge.h"
@@ -58,10 +58,10 @@ protected:
     void onDispose() override;
 
 private:
-    void toss(common::Fling::Way way);
+    void toss(shared::game::Fling::Way way);
     void landed(bool in);
 
-    common::Fling _fling;
+    shared::game::Fling _fling;
     common::Patrol _patrol;
     base::Ref<velbric::ui::SequenceNode> _mippo;
     base::Ref<velbric::core::Node> _bag;
