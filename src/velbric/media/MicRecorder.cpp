@@ -82,9 +82,12 @@ void MicRecorder::startRecorder(bool pause)
     _playback.clear();
     closeFile(false);
     _refused = false;
-    _out = std::fopen(partialOf(_file).c_str(), "wb");
-    if (_out == nullptr) {
-        refuse("startRecorder", std::strerror(errno));
+    _taken.clear();
+    if (!_inMemory) {
+        _out = std::fopen(partialOf(_file).c_str(), "wb");
+        if (_out == nullptr) {
+            refuse("startRecorder", std::strerror(errno));
+        }
     }
     _mic = prepare();
     if (_mic != nullptr) {
@@ -134,6 +137,10 @@ void MicRecorder::writeFrame()
 {
     const std::vector<std::uint8_t> frame = encodeFrame(_blocks.front());
     _blocks.pop_front();
+    if (_inMemory) {
+        _taken.insert(_taken.end(), frame.begin(), frame.end());
+        return;
+    }
     if (!_refused && std::fwrite(frame.data(), 1, frame.size(), _out) != frame.size()) {
         refuse("saveFrame", std::strerror(errno));
     }
@@ -141,7 +148,7 @@ void MicRecorder::writeFrame()
 
 void MicRecorder::saveFrame()
 {
-    if (!_blocks.empty() && _out != nullptr) {
+    if (!_blocks.empty() && (_out != nullptr || _inMemory)) {
         writeFrame();
     }
 }
@@ -153,7 +160,7 @@ void MicRecorder::stopRecorder()
     }
     _recording = false;
     _probing = false;
-    while (!_blocks.empty() && _out != nullptr) {
+    while (!_blocks.empty() && (_out != nullptr || _inMemory)) {
         writeFrame();
     }
     _blocks.clear();
@@ -228,6 +235,18 @@ void MicRecorder::playAudioFile(double volume)
     std::ifstream in(_file, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     _playback = readFrames(bytes);
+    playSamples(volume);
+}
+
+void MicRecorder::playRecording(const std::vector<std::uint8_t>& file, double volume)
+{
+    stopAudioFile();
+    _playback = readFrames(file);
+    playSamples(volume);
+}
+
+void MicRecorder::playSamples(double volume)
+{
     if (!platform::hasMedia()) {
         // No device: the recording takes its time all the same.
         auto wait = base::make<animator::Animator>();
