@@ -284,6 +284,27 @@ TEST_F(SongPlay, StorageThatRefusesTheSingingOrTheDanceAlertsKeepsThemAndLosesNo
     }
 }
 
+TEST_F(SongPlay, WhatAKilledRecordingLeftIsClearedWhenTheSongOpens)
+{
+    markHeard();
+    writeSinging(441);
+    std::ofstream(dance(), std::ios::binary) << "the dance before";
+    const std::vector<fs::path> leftovers{singing().string() + ".part", singing().parent_path() / ".audio.tmp",
+                                          dance().string() + ".part", storage / ".unit3.video.mp4.tmp"};
+    for (const fs::path& leftover : leftovers) {
+        std::ofstream(leftover) << "cut short";
+    }
+    std::ofstream(storage / "notes.part") << "not the song's";
+    start();
+    openHub();
+    for (const fs::path& leftover : leftovers) {
+        EXPECT_FALSE(fs::exists(leftover)) << leftover;
+    }
+    EXPECT_TRUE(fs::exists(storage / "notes.part")) << "the storage's other files are left alone";
+    EXPECT_TRUE(fs::exists(singing()));
+    EXPECT_TRUE(fs::exists(dance()));
+}
+
 TEST_F(SongPlay, ARecordingEndingDuringTheArrivalStillLeadsBackToTheHub)
 {
     markHeard();
