@@ -19,6 +19,7 @@
 #include "units/unit4/journal/JournalPages.h"
 #include "units/unit4/journal/PageFile.h"
 #include "units/unit4/journal/Trigger.h"
+#include "units/unit4/menu/Menu.h"
 #include "velbric/media/MicRecorder.h"
 #include "velbric/ui/Button.h"
 
@@ -191,6 +192,36 @@ TEST_F(JournalSave, StorageThatRefusesTheVoiceOrThePageAlertsKeepsThemAndLosesNo
         EXPECT_FALSE(kidora::Kidora::instance()->alerts().showing());
         ASSERT_FALSE(book()->top().cover()) << "the book opens on the page";
     }
+}
+
+TEST_F(JournalSave, AnErasedJournalDoesNotComeBackWithWorkThatWaitedForStorage)
+{
+    storePages();
+    openBook();
+    turn();
+    auto full = std::make_unique<RefusingStorage>(RefusingStorage::Kind::Full, folder());
+    record(1.5);
+    ASSERT_EQ(saver().waiting(), 1U);
+    run("answer 0");
+
+    // The grown-up erases the journal from the unit's menu while the voice still waits.
+    tapNode(book()->index());
+    ASSERT_TRUE(waitFor([] { return dynamic_cast<Journal*>(current()) != nullptr && current()->touchable(); }, 10));
+    ASSERT_TRUE(waitFor(
+        [this] {
+            run("key back");
+            return dynamic_cast<units::unit4::menu::Menu*>(current()) != nullptr && current()->touchable();
+        },
+        30));
+    run("tap @options");
+    run("wait 2.1");
+    run("tap @journal_trash");
+    run("tap @journal_confirm");
+    EXPECT_FALSE(fs::exists(folder()));
+    EXPECT_EQ(saver().waiting(), 0U);
+    full->release();
+    run("wait " + std::to_string(2 * kidora::WorkSaver::kRetrySeconds));
+    EXPECT_FALSE(fs::exists(folder())) << "nothing of it comes back";
 }
 
 TEST_F(JournalSave, WhatAKilledSaveLeftIsClearedWhenTheJournalOpens)
