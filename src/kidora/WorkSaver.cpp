@@ -1,9 +1,11 @@
 #include "kidora/WorkSaver.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "base/Error.h"
 #include "base/Log.h"
+#include "kidora/Kidora.h"
 #include "kidora/menu/Texts.h"
 #include "platform/Journal.h"
 #include "platform/WholeFile.h"
@@ -87,6 +89,72 @@ void WorkSaver::alert()
     velbric::tools::Alerts::show(
         {.id = kFailedAlert, .title = "ERROR", .message = menu::Texts().save_error(), .button = "OK"},
         base::Task(this, [this] { _alertOpen = false; }));
+}
+
+bool WorkSaver::saveWork(const std::string& path, std::vector<std::uint8_t> bytes, std::string_view who)
+{
+    if (Kidora* game = Kidora::instance()) {
+        return game->saver().save(path, std::move(bytes));
+    }
+    try {
+        platform::writeWhole(path, bytes, who);
+        return true;
+    } catch (const base::Error& e) {
+        base::log::error(e.what());
+        return false;
+    }
+}
+
+const std::vector<std::uint8_t>* WorkSaver::keptWork(const std::string& path)
+{
+    const Kidora* game = Kidora::instance();
+    return game != nullptr ? game->saver().kept(path) : nullptr;
+}
+
+bool WorkSaver::workExists(const std::string& path)
+{
+    std::error_code error;
+    return keptWork(path) != nullptr || fs::is_regular_file(path, error);
+}
+
+void WorkSaver::eraseWork(const std::string& path)
+{
+    forgetWork(path);
+    std::error_code error;
+    fs::remove(path, error);
+}
+
+void WorkSaver::forgetWork(const std::string& path, bool folder)
+{
+    Kidora* game = Kidora::instance();
+    if (game == nullptr) {
+        return;
+    }
+    if (!folder) {
+        game->saver().forget(path);
+        return;
+    }
+    for (const std::string& file : game->saver().keptIn(path)) {
+        game->saver().forget(file);
+    }
+}
+
+void WorkSaver::tidy(const std::string& folder, const std::function<bool(std::string_view name)>& scratch)
+{
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (auto it = fs::directory_iterator(folder, error); !error && it != fs::directory_iterator();
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const bool temporary = name.starts_with('.') && name.ends_with(".tmp");
+        if (temporary || name.ends_with(".part") || (scratch && scratch(name))) {
+            leftovers.push_back(it->path());
+        }
+    }
+    for (const fs::path& leftover : leftovers) {
+        fs::remove(leftover, error);
+        base::log::info("WorkSaver: " + leftover.string() + " was left by a save that never ended");
+    }
 }
 
 void WorkSaver::onDispose()

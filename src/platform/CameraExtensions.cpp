@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "platform/Sound.h"
+#include "platform/WholeFile.h"
 #include "platform/ffmpeg/VideoWriter.h"
 
 namespace platform {
@@ -24,7 +25,7 @@ CameraRecorderExtension::CameraRecorderExtension(Cameras& cameras, Microphone& m
 
 CameraRecorderExtension::~CameraRecorderExtension()
 {
-    base::log::guarded("CameraRecorder.stop()", [this] { stop(); });
+    base::log::guarded("CameraRecorder.stop()", [this] { stop(nullptr); });
 }
 
 nlohmann::json CameraRecorderExtension::call(std::string_view name, const ExtensionCall& call)
@@ -37,7 +38,7 @@ nlohmann::json CameraRecorderExtension::call(std::string_view name, const Extens
         return nullptr;
     }
     if (name == "as_stopCamera") {
-        stop();
+        stop(call.bytes);
         return nullptr;
     }
     if (name == "as_copyLastFrame") {
@@ -66,7 +67,7 @@ nlohmann::json CameraRecorderExtension::call(std::string_view name, const Extens
 
 void CameraRecorderExtension::start(const std::string& path)
 {
-    stop();
+    stop(nullptr);
     if (_cameras.list().empty()) {
         status("SHOW_MESSAGE", "no camera");
         return;
@@ -75,6 +76,7 @@ void CameraRecorderExtension::start(const std::string& path)
     const bool hear = _microphone.available();
     _writer = std::make_unique<ffmpeg::VideoWriter>(path, _feed->width(), _feed->height(), kFps,
                                                     hear ? Microphone::kRate : 0);
+    _path = path;
     _started = _clock.now();
     _written = 0;
     if (hear) {
@@ -88,7 +90,7 @@ void CameraRecorderExtension::start(const std::string& path)
     }
 }
 
-void CameraRecorderExtension::stop()
+void CameraRecorderExtension::stop(std::vector<std::uint8_t>* into)
 {
     if (_hearing) {
         _hearing = false;
@@ -97,7 +99,12 @@ void CameraRecorderExtension::stop()
     if (_writer) {
         pump();
         auto writer = std::move(_writer);
-        writer->finish();
+        std::vector<std::uint8_t> file = writer->finish();
+        if (into != nullptr) {
+            *into = std::move(file);
+        } else {
+            writeWhole(_path, file, "CameraRecorder.stop()");  // Whole in place of the one before, or not at all.
+        }
     }
     if (_feed) {
         _feed->close();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Camera.h"
 #include "platform/Extensions.h"
@@ -14,9 +16,11 @@ class VideoWriter;
 }
 
 /// The device side of the camera-recorder extension where the program runs on a computer:
-/// "as_startCamera" opens the first camera at 640 x 480 and records it into an MP4 file at the
-/// path given, with what the microphone hears meanwhile as its sound track when the device has
-/// one; "as_stopCamera" ends the file, and "as_copyLastFrame" fills a byte array with the latest
+/// "as_startCamera" opens the first camera at 640 x 480 and records it, in memory, into an MP4
+/// file for the path given, with what the microphone hears meanwhile as its sound track when the
+/// device has one; "as_stopCamera" ends the file and fills the byte array given with it, or
+/// without one writes it whole to the path (throwing `base::Error` when the storage refuses, the
+/// file before staying); "as_copyLastFrame" fills a byte array with the latest
 /// picture for a 1024 x 512 texture (BGRA, picture in the top-left corner). While it records it
 /// is the microphone's receiver, and it closes the microphone when it stops.
 class CameraRecorderExtension : public ExtensionContext {
@@ -34,7 +38,7 @@ public:
 
 private:
     void start(const std::string& path);
-    void stop();
+    void stop(std::vector<std::uint8_t>* into);
 
     Cameras& _cameras;
     Microphone& _microphone;
@@ -42,6 +46,7 @@ private:
     base::Ref<CameraFeed> _feed;
     bool _hearing = false;  // The microphone delivers to the recording.
     std::unique_ptr<ffmpeg::VideoWriter> _writer;
+    std::string _path;
     double _started = 0;
     std::uint64_t _written = 0;  // Serial of the last picture recorded.
 };

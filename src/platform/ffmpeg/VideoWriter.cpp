@@ -1,12 +1,10 @@
 #include "platform/ffmpeg/VideoWriter.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
+#include <utility>
 
 #include "platform/Sound.h"
 #include "platform/ffmpeg/Api.h"
@@ -17,16 +15,23 @@ namespace {
 
 constexpr const char* kWhere = "VideoWriter.open()";
 constexpr AVRational kTimeBase{1, 1000};  // Milliseconds: pictures come when the camera gives them.
+constexpr int kIoBuffer = 64 * 1024;
+
+#if LIBAVFORMAT_VERSION_MAJOR >= 61
+using WrittenBytes = const std::uint8_t*;
+#else
+using WrittenBytes = std::uint8_t*;
+#endif
 
 }  // namespace
 
-VideoWriter::VideoWriter(const std::string& path, int width, int height, int fps, int soundRate)
-    : _path(path), _partial(path + ".part"), _width(width & ~1), _height(height & ~1)
+VideoWriter::VideoWriter(std::string name, int width, int height, int fps, int soundRate)
+    : _name(std::move(name)), _width(width & ~1), _height(height & ~1)
 {
     quietLibrary();
+    const std::string& path = _name;
     try {
-        if (api().avformat_alloc_output_context2(&_format, nullptr, "mp4", _partial.c_str()) < 0 ||
-            _format == nullptr) {
+        if (api().avformat_alloc_output_context2(&_format, nullptr, "mp4", nullptr) < 0 || _format == nullptr) {
             throw MediaError(kWhere, "No MP4 writer", path);
         }
         const AVCodec* encoder = api().avcodec_find_encoder_by_name("libx264");
@@ -60,11 +65,52 @@ VideoWriter::VideoWriter(const std::string& path, int width, int height, int fps
         if (soundRate > 0) {
             openSound(soundRate);
         }
-        if (api().avio_open(&_format->pb, _partial.c_str(), AVIO_FLAG_WRITE) < 0) {
-            throw MediaError(kWhere, "Cannot write", _partial);
+        auto write = [](void* opaque, WrittenBytes data, int size) -> int {
+            auto* out = static_cast<Output*>(opaque);
+            const auto end = static_cast<std::size_t>(out->pos) + static_cast<std::size_t>(size);
+            if (end > out->bytes.size()) {
+                out->bytes.resize(end);
+            }
+            std::memcpy(out->bytes.data() + out->pos, data, static_cast<std::size_t>(size));
+            out->pos += size;
+            return size;
+        };
+        auto seek = [](void* opaque, std::int64_t offset, int whence) -> std::int64_t {
+            auto* out = static_cast<Output*>(opaque);
+            const auto size = static_cast<std::int64_t>(out->bytes.size());
+            if ((whence & AVSEEK_SIZE) != 0) {
+                return size;
+            }
+            std::int64_t to = offset;
+            switch (whence & ~AVSEEK_FORCE) {
+                case SEEK_CUR:
+                    to += out->pos;
+                    break;
+                case SEEK_END:
+                    to += size;
+                    break;
+                default:
+                    break;
+            }
+            if (to < 0) {
+                return -1;
+            }
+            out->pos = to;
+            return to;
+        };
+        auto* buffer = static_cast<unsigned char*>(api().av_malloc(kIoBuffer));
+        if (buffer == nullptr) {
+            throw MediaError(kWhere, "Out of memory", path);
         }
+        _io = api().avio_alloc_context(buffer, kIoBuffer, 1, &_output, nullptr, write, seek);
+        if (_io == nullptr) {
+            api().av_freep(&buffer);
+            throw MediaError(kWhere, "Out of memory", path);
+        }
+        _format->pb = _io;
+        _format->flags |= AVFMT_FLAG_CUSTOM_IO;
         if (api().avformat_write_header(_format, nullptr) < 0) {
-            throw MediaError(kWhere, "Cannot write", _partial);
+            throw MediaError(kWhere, "Cannot write", path);
         }
         _frame = api().av_frame_alloc();
         _frame->format = AV_PIX_FMT_YUV420P;
@@ -76,7 +122,6 @@ VideoWriter::VideoWriter(const std::string& path, int width, int height, int fps
         _packet = api().av_packet_alloc();
     } catch (...) {
         release();
-        std::remove(_partial.c_str());
         throw;
     }
 }
@@ -85,7 +130,7 @@ void VideoWriter::openSound(int rate)
 {
     const AVCodec* encoder = api().avcodec_find_encoder(AV_CODEC_ID_AAC);
     if (encoder == nullptr) {
-        throw MediaError(kWhere, "No sound encoder", _path);
+        throw MediaError(kWhere, "No sound encoder", _name);
     }
     _soundStream = api().avformat_new_stream(_format, nullptr);
     _sound = api().avcodec_alloc_context3(encoder);
@@ -99,7 +144,7 @@ void VideoWriter::openSound(int rate)
     }
     if (api().avcodec_open2(_sound, encoder, nullptr) < 0 ||
         api().avcodec_parameters_from_context(_soundStream->codecpar, _sound) < 0) {
-        throw MediaError(kWhere, "Cannot start the sound encoder", _path);
+        throw MediaError(kWhere, "Cannot start the sound encoder", _name);
     }
     _soundStream->time_base = _sound->time_base;
     _soundFrame = api().av_frame_alloc();
@@ -108,16 +153,13 @@ void VideoWriter::openSound(int rate)
     _soundFrame->nb_samples = _sound->frame_size > 0 ? _sound->frame_size : 1024;
     if (api().av_channel_layout_copy(&_soundFrame->ch_layout, &_sound->ch_layout) < 0 ||
         api().av_frame_get_buffer(_soundFrame, 0) < 0) {
-        throw MediaError(kWhere, "Out of memory", _path);
+        throw MediaError(kWhere, "Out of memory", _name);
     }
 }
 
 VideoWriter::~VideoWriter()
 {
     release();
-    if (!_finished) {
-        std::remove(_partial.c_str());
-    }
 }
 
 void VideoWriter::release() noexcept
@@ -130,11 +172,13 @@ void VideoWriter::release() noexcept
     api().avcodec_free_context(&_codec);
     api().avcodec_free_context(&_sound);
     if (_format != nullptr) {
-        if (_format->pb != nullptr) {
-            api().avio_closep(&_format->pb);
-        }
+        _format->pb = nullptr;  // Our own: freed below.
         api().avformat_free_context(_format);
         _format = nullptr;
+    }
+    if (_io != nullptr) {
+        api().av_freep(&_io->buffer);
+        api().avio_context_free(&_io);
     }
 }
 
@@ -209,30 +253,20 @@ void VideoWriter::encode(AVCodecContext* codec, AVStream* stream, const AVFrame*
     }
 }
 
-void VideoWriter::finish()
+std::vector<std::uint8_t> VideoWriter::finish()
 {
     if (_finished || _codec == nullptr) {
-        return;
+        return {};
     }
     encode(_codec, _stream, nullptr);
     if (_sound != nullptr) {
         encodeSound(true);
     }
     api().av_write_trailer(_format);
-    api().avio_flush(_format->pb);
+    api().avio_flush(_io);
     release();
-    const int fd = ::open(_partial.c_str(), O_RDONLY);  // On disk before it takes the name.
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-    std::error_code error;
-    std::filesystem::rename(_partial, _path, error);
-    if (error) {
-        std::remove(_partial.c_str());
-        throw MediaError("VideoWriter.finish()", "Cannot put in place", _path + ": " + error.message());
-    }
     _finished = true;
+    return std::exchange(_output.bytes, {});
 }
 
 }  // namespace platform::ffmpeg

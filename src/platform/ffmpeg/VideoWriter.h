@@ -3,30 +3,32 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/Device.h"
 
 struct AVCodecContext;
 struct AVFormatContext;
 struct AVFrame;
+struct AVIOContext;
 struct AVPacket;
 struct AVStream;
 struct SwsContext;
 
 namespace platform::ffmpeg {
 
-/// Writes pictures into an MP4 file (H.264, or MPEG-4 part 2 where that encoder is missing) that
-/// the video player plays, with a mono AAC sound track when it is given a sample rate. Both
-/// tracks start at 0: a picture's time and the count of samples before a sample place them.
-/// The file is written beside its path and renamed into place by `finish`, so an interrupted
-/// recording never replaces a good one.
+/// Writes pictures into an MP4 file held in memory (H.264, or MPEG-4 part 2 where that encoder
+/// is missing) that the video player plays, with a mono AAC sound track when it is given a sample
+/// rate. Both tracks start at 0: a picture's time and the count of samples before a sample place
+/// them. `finish` hands out the whole file, which its caller keeps where it likes; nothing
+/// touches the storage while it records, so a full or read-only storage cannot cut it short.
 class VideoWriter {
 public:
-    /// Throws `MediaError` when the file cannot be made. `soundRate` 0 writes no sound track.
-    VideoWriter(const std::string& path, int width, int height, int fps, int soundRate = 0);
+    /// Throws `MediaError` when no encoder can be made; `name` names the recording in messages.
+    /// `soundRate` 0 writes no sound track.
+    VideoWriter(std::string name, int width, int height, int fps, int soundRate = 0);
     VideoWriter(const VideoWriter&) = delete;
     VideoWriter& operator=(const VideoWriter&) = delete;
-    /// Without `finish`, the partial file is removed.
     ~VideoWriter();
 
     /// Adds `picture` (RGBA, scaled to the writer's size) shown from `seconds` on; pictures
@@ -34,8 +36,9 @@ public:
     void write(const Pixels& picture, double seconds);
     /// Appends mono samples (-1 to 1) to the sound track; nothing without one.
     void writeSound(std::span<const float> samples);
-    /// Ends the file and puts it in place. Later writes are ignored.
-    void finish();
+    /// Ends the file and hands out its bytes. Later writes are ignored, and a second call hands
+    /// out nothing.
+    [[nodiscard]] std::vector<std::uint8_t> finish();
     [[nodiscard]] int frames() const noexcept { return _frames; }
     /// Samples written to the sound track so far.
     [[nodiscard]] std::int64_t soundSamples() const noexcept { return _soundPts + _soundFill; }
@@ -46,8 +49,15 @@ private:
     void encodeSound(bool last);
     void release() noexcept;
 
-    std::string _path;
-    std::string _partial;
+    /// The file as the muxer has written it so far; it seeks back to fill in the index.
+    struct Output {
+        std::vector<std::uint8_t> bytes;
+        std::int64_t pos = 0;
+    };
+
+    std::string _name;
+    Output _output;
+    AVIOContext* _io = nullptr;
     AVFormatContext* _format = nullptr;
     AVCodecContext* _codec = nullptr;
     AVStream* _stream = nullptr;

@@ -1,34 +1,15 @@
 #include "units/shared/Recorder.h"
 
-#include <exception>
-#include <fstream>
-#include <iterator>
-#include <vector>
-
-#include "base/Log.h"
-#include "platform/WholeFile.h"
+#include "kidora/WorkSaver.h"
 #include "velbric/core/Capabilities.h"
 #include "velbric/media/MicRecorder.h"
 
 namespace units::shared {
 
-Recorder::Recorder(const base::Object* owner, std::string file, std::string scratch)
-    : _owner(owner), _file(std::move(file)), _scratch(std::move(scratch))
+Recorder::Recorder(const base::Object* owner, std::string file) : _owner(owner)
 {
     _microphone = velbric::core::Capabilities::microphone();
-    _kept = base::make<velbric::media::MicRecorder>(_file);
-    _take = _scratch.empty() ? _kept : base::make<velbric::media::MicRecorder>(_scratch);
-    _allowedListener = _kept->addEventListener(velbric::media::MicRecorder::ALLOWED_ACCESS, _owner, [this] {
-        _allowed = true;
-        if (_allowedHook) {
-            _allowedHook();
-        }
-    });
-    _playedListener = _kept->addEventListener(velbric::media::MicRecorder::AUDIO_FINISH, _owner, [this] {
-        if (_playedHook) {
-            _playedHook();
-        }
-    });
+    open(std::move(file));
 }
 
 Recorder::~Recorder()
@@ -36,108 +17,139 @@ Recorder::~Recorder()
     release();
 }
 
+void Recorder::open(std::string file)
+{
+    release();
+    _file = std::move(file);
+    _mic = base::make<velbric::media::MicRecorder>(_file);
+    _mic->setInMemory(true);  // Kept through the saver, or by the caller.
+    listen();
+    if (_probed && !_allowed) {
+        _mic->checkPermissions();  // The answer had not come for the file before.
+    }
+}
+
+void Recorder::listen()
+{
+    _allowedListener = _mic->addEventListener(velbric::media::MicRecorder::ALLOWED_ACCESS, _owner, [this] {
+        _allowed = true;
+        if (_allowedHook) {
+            _allowedHook();
+        }
+    });
+    _playedListener = _mic->addEventListener(velbric::media::MicRecorder::AUDIO_FINISH, _owner, [this] {
+        if (_playedHook) {
+            _playedHook();
+        }
+    });
+}
+
 void Recorder::probe()
 {
-    if (_kept) {
-        _kept->checkPermissions();
+    if (_mic) {
+        _probed = true;
+        _mic->checkPermissions();
     }
 }
 
 bool Recorder::exists() const
 {
-    return _kept && _kept->isAudioFileExists();
+    return _mic && !_file.empty() && kidora::WorkSaver::workExists(_file);
 }
 
 double Recorder::level() const
 {
-    const platform::Microphone* mic = _take ? _take->mic() : nullptr;
+    const platform::Microphone* mic = _mic ? _mic->mic() : nullptr;
     return mic != nullptr ? mic->activity() / 100.0 : 0;
 }
 
 void Recorder::start()
 {
-    if (!_allowed || recording() || !_take) {
+    if (!_allowed || recording() || !_mic) {
         return;
     }
     _time = 0;
-    _take->startRecorder();
+    _mic->startRecorder();
 }
 
 bool Recorder::update(double elapsed)
 {
-    if (!_allowed || !recording() || !_take) {
+    if (!_allowed || !recording() || !_mic) {
         return false;
     }
-    _take->saveFrame();
+    _mic->saveFrame();
     _time += elapsed;
     return _time >= kLimit;
 }
 
-void Recorder::finish(bool keep)
+Recorder::Take Recorder::finish(bool keep)
 {
-    if (!recording() || !_take) {
-        return;
+    if (!recording() || !_mic) {
+        return {};
     }
     _time = -1;
-    _take->stopRecorder();
-    _take->clear();
-    if (_take == _kept || !keep) {
-        return;
+    _mic->stopRecorder();
+    Take take{.bytes = _mic->takeRecording()};
+    _mic->clear();
+    if (!keep || take.bytes.empty()) {
+        return {};
     }
-    // The take is whole on disk: it replaces the kept one in one step, or not at all.
-    try {
-        std::ifstream in(_scratch, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (!in.eof() && in.fail()) {
-            throw std::runtime_error("cannot read " + _scratch);
-        }
-        platform::writeWhole(_file, bytes, "Recorder.finish()");
-    } catch (const std::exception& e) {
-        base::log::error(std::string("The recording could not be kept: ") + e.what());
+    if (!_file.empty()) {
+        // Written whole in place of the one before, or kept by the saver until storage takes it.
+        take.saved = kidora::WorkSaver::saveWork(_file, take.bytes, "Recorder.finish()");
     }
+    return take;
 }
 
 void Recorder::play(double volume)
 {
-    if (_kept) {
-        _kept->playAudioFile(volume);  // A missing file plays nothing.
+    if (!_mic) {
+        return;
+    }
+    if (const std::vector<std::uint8_t>* kept = kidora::WorkSaver::keptWork(_file)) {
+        _mic->playRecording(*kept, volume);
+    } else {
+        _mic->playAudioFile(volume);  // A missing file plays nothing.
+    }
+}
+
+void Recorder::play(const std::vector<std::uint8_t>& recording, double volume)
+{
+    if (_mic) {
+        _mic->playRecording(recording, volume);
     }
 }
 
 void Recorder::stopPlayback()
 {
-    if (_kept) {
-        _kept->stopAudioFile();
-        _kept->clear();
+    if (_mic) {
+        _mic->stopAudioFile();
+        _mic->clear();
     }
 }
 
 void Recorder::close()
 {
-    if (_kept) {
-        _kept->clear();
+    if (_mic) {
+        _mic->clear();
     }
 }
 
 void Recorder::stopListening()
 {
-    if (_kept) {
-        _kept->removeEventListener(_allowedListener);
-        _kept->removeEventListener(_playedListener);
+    if (_mic) {
+        _mic->removeEventListener(_allowedListener);
+        _mic->removeEventListener(_playedListener);
     }
 }
 
 void Recorder::release()
 {
     stopListening();
-    if (_take && _take != _kept) {
-        _take->dispose();
+    if (_mic) {
+        _mic->dispose();
     }
-    if (_kept) {
-        _kept->dispose();
-    }
-    _take = nullptr;
-    _kept = nullptr;
+    _mic = nullptr;
     _time = -1;
 }
 

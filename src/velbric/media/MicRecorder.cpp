@@ -81,9 +81,12 @@ void MicRecorder::startRecorder(bool pause)
     _playback.clear();
     closeFile(false);
     _refused = false;
-    _out = std::fopen(partialOf(_file).c_str(), "wb");
-    if (_out == nullptr) {
-        refuse("startRecorder", std::strerror(errno));
+    _taken.clear();
+    if (!_inMemory) {
+        _out = std::fopen(partialOf(_file).c_str(), "wb");
+        if (_out == nullptr) {
+            refuse("startRecorder", std::strerror(errno));
+        }
     }
     _mic = prepare();
     if (_mic != nullptr) {
@@ -133,6 +136,10 @@ void MicRecorder::writeFrame()
 {
     const std::vector<std::uint8_t> frame = encodeFrame(_blocks.front());
     _blocks.pop_front();
+    if (_inMemory) {
+        _taken.insert(_taken.end(), frame.begin(), frame.end());
+        return;
+    }
     if (!_refused && std::fwrite(frame.data(), 1, frame.size(), _out) != frame.size()) {
         refuse("saveFrame", std::strerror(errno));
     }
@@ -140,7 +147,7 @@ void MicRecorder::writeFrame()
 
 void MicRecorder::saveFrame()
 {
-    if (!_blocks.empty() && _out != nullptr) {
+    if (!_blocks.empty() && (_out != nullptr || _inMemory)) {
         writeFrame();
     }
 }
@@ -152,7 +159,7 @@ void MicRecorder::stopRecorder()
     }
     _recording = false;
     _probing = false;
-    while (!_blocks.empty() && _out != nullptr) {
+    while (!_blocks.empty() && (_out != nullptr || _inMemory)) {
         writeFrame();
     }
     _blocks.clear();
@@ -256,12 +263,29 @@ void MicRecorder::playAudioFile(double volume)
         std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
         in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         bytes.resize(static_cast<std::size_t>(in.gcount()));  // It may have shrunk meanwhile.
-        Reading reading = read(bytes);
-        if (!reading.damage.empty()) {
-            base::log::warning("The recording " + _file + " is damaged and plays up to the damage: " + reading.damage);
-        }
-        _playback = std::move(reading.samples);
+        _playback = readPlayback(bytes, _file);
     }
+    playSamples(volume);
+}
+
+void MicRecorder::playRecording(const std::vector<std::uint8_t>& file, double volume)
+{
+    stopAudioFile();
+    _playback = readPlayback(file, _file);
+    playSamples(volume);
+}
+
+std::vector<float> MicRecorder::readPlayback(const std::vector<std::uint8_t>& file, const std::string& name)
+{
+    Reading reading = read(file);
+    if (!reading.damage.empty()) {
+        base::log::warning("The recording " + name + " is damaged and plays up to the damage: " + reading.damage);
+    }
+    return std::move(reading.samples);
+}
+
+void MicRecorder::playSamples(double volume)
+{
     if (!platform::hasMedia()) {
         // No device: the recording takes its time all the same.
         auto wait = base::make<animator::Animator>();

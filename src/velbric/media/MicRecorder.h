@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Bound.h"
@@ -51,12 +52,21 @@ public:
     /// a microphone or its permission.
     void checkPermissions();
     void startRecorder(bool pause = false);
+    /// Records into memory rather than into the file, which is then left as it is: the caller
+    /// takes the whole recording with `takeRecording` and keeps it where it likes. Set before
+    /// `startRecorder`.
+    void setInMemory(bool inMemory) noexcept { _inMemory = inMemory; }
+    /// The recording made in memory since `startRecorder`, as a recording file's bytes; what was
+    /// taken is gone from the recorder.
+    [[nodiscard]] std::vector<std::uint8_t> takeRecording() { return std::exchange(_taken, {}); }
     void unPauseRecord() noexcept { _pause = false; }
     /// Writes the oldest captured block as one frame.
     void saveFrame();
     /// Stops capturing and writes every block still queued.
     void stopRecorder();
     void playAudioFile(double volume = 1);
+    /// Plays a recording file held in memory, as `playAudioFile` plays the file.
+    void playRecording(const std::vector<std::uint8_t>& file, double volume = 1);
     /// Stops the playback, with no event.
     void stopAudioFile();
     /// Completes the file and ends the playback.
@@ -91,6 +101,9 @@ private:
     void closeFile(bool complete);
     /// Says once, on standard error, that the recording cannot be kept.
     void refuse(std::string_view where, const std::string& why);
+    /// The samples of a recording to play, with a warning naming `name` when it is damaged.
+    static std::vector<float> readPlayback(const std::vector<std::uint8_t>& file, const std::string& name);
+    void playSamples(double volume);
     void onPlaybackEnd();
     void send(const std::string& name);
 
@@ -103,6 +116,8 @@ private:
     std::vector<float> _playback;
     std::FILE* _out = nullptr;
     bool _refused = false;  // The storage refused the recording under way: it is not kept.
+    bool _inMemory = false;
+    std::vector<std::uint8_t> _taken;  // The frames recorded in memory.
     base::Ref<platform::SoundChannel> _channel;
     base::Ref<animator::Animator> _silentPlayback;
     platform::Signal<const std::string&> _events{"MicRecorder.event"};

@@ -3,9 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "kidora/AlertLayer.h"
+#include "kidora/Kidora.h"
+#include "kidora/WorkSaver.h"
+#include "support/RefusingStorage.h"
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"
 #include "units/unit3/song/PlayRecording.h"
@@ -212,6 +217,92 @@ TEST_F(SongPlay, TheSingingAndTheDanceAreRecordedPlayedBackAndStillThereAfterARe
     openHub();
     EXPECT_TRUE(button("playrecording").enabled());
     EXPECT_TRUE(button("playvideo").enabled());
+}
+
+TEST_F(SongPlay, StorageThatRefusesTheSingingOrTheDanceAlertsKeepsThemAndLosesNothingOlder)
+{
+    using testing_support::RefusingStorage;
+    markHeard();
+    writeSinging(4410);
+    std::ofstream(dance(), std::ios::binary) << "the dance before";
+    start();
+    kidora::WorkSaver& saver = kidora::Kidora::instance()->saver();
+    const auto saveAlertShown = [] {
+        const kidora::AlertLayer& alerts = kidora::Kidora::instance()->alerts();
+        return alerts.showing() && alerts.current().id == kidora::WorkSaver::kFailedAlert;
+    };
+    openHub();
+    for (const RefusingStorage::Kind kind : {RefusingStorage::Kind::ReadOnly, RefusingStorage::Kind::Full}) {
+        SCOPED_TRACE(RefusingStorage::name(kind));
+        const auto oldSinging = bytesOf(singing());
+        const auto oldDance = bytesOf(dance());
+        // Read-only: the singing's folder and the dance's, the storage itself. Full: the device.
+        std::vector<std::unique_ptr<RefusingStorage>> refusing;
+        refusing.push_back(std::make_unique<RefusingStorage>(kind, singing().parent_path()));
+        if (kind == RefusingStorage::Kind::ReadOnly) {
+            refusing.push_back(std::make_unique<RefusingStorage>(kind, storage.path()));
+        }
+        if (!refusing.front()->held() || !refusing.back()->held()) {
+            continue;  // This file system cannot be made read-only here.
+        }
+
+        // Sung, and back: said, kept in memory and offered, the singing before untouched.
+        ASSERT_NE(choose<units::unit3::song::RecordYourself>("recordyourself"), nullptr);
+        run("wait 2");
+        tapBack();
+        ASSERT_TRUE(backAtHub(5));
+        ASSERT_TRUE(saveAlertShown());
+        EXPECT_EQ(bytesOf(singing()), oldSinging);
+        ASSERT_NE(saver.kept(singing().string()), nullptr);
+        const auto sung = *saver.kept(singing().string());
+        EXPECT_GT(velbric::media::MicRecorder::readFrames(sung).size(), std::size_t{44100}) << "the new take";
+        EXPECT_TRUE(button("playrecording").enabled());
+        run("answer 0");
+
+        // Danced, and back: the same alert, and the child stays in the song.
+        ASSERT_NE(choose<units::unit3::song::RecordVideo>("recordvideo"), nullptr);
+        run("wait 2");
+        tapBack();
+        ASSERT_TRUE(backAtHub(5)) << "not sent to the catalogue";
+        ASSERT_TRUE(saveAlertShown());
+        if (kind == RefusingStorage::Kind::ReadOnly) {
+            shot("song_dance_refused");
+        }
+        EXPECT_EQ(bytesOf(dance()), oldDance);
+        ASSERT_NE(saver.kept(dance().string()), nullptr);
+        const auto danced = *saver.kept(dance().string());
+        ASSERT_GT(danced.size(), 8U);
+        EXPECT_EQ(std::string(danced.begin() + 4, danced.begin() + 8), "ftyp") << "a whole MP4";
+        run("answer 0");
+
+        // The storage takes writes again: both land with no touch.
+        refusing.clear();
+        ASSERT_TRUE(waitFor([&saver] { return saver.waiting() == 0; }, 5));
+        EXPECT_EQ(bytesOf(singing()), sung);
+        EXPECT_EQ(bytesOf(dance()), danced);
+        EXPECT_FALSE(kidora::Kidora::instance()->alerts().showing());
+    }
+}
+
+TEST_F(SongPlay, WhatAKilledRecordingLeftIsClearedWhenTheSongOpens)
+{
+    markHeard();
+    writeSinging(441);
+    std::ofstream(dance(), std::ios::binary) << "the dance before";
+    const std::vector<fs::path> leftovers{singing().string() + ".part", singing().parent_path() / ".audio.tmp",
+                                          dance().string() + ".part", storage / ".unit3.video.mp4.tmp"};
+    for (const fs::path& leftover : leftovers) {
+        std::ofstream(leftover) << "cut short";
+    }
+    std::ofstream(storage / "notes.part") << "not the song's";
+    start();
+    openHub();
+    for (const fs::path& leftover : leftovers) {
+        EXPECT_FALSE(fs::exists(leftover)) << leftover;
+    }
+    EXPECT_TRUE(fs::exists(storage / "notes.part")) << "the storage's other files are left alone";
+    EXPECT_TRUE(fs::exists(singing()));
+    EXPECT_TRUE(fs::exists(dance()));
 }
 
 TEST_F(SongPlay, ARecordingEndingDuringTheArrivalStillLeadsBackToTheHub)

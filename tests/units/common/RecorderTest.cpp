@@ -39,7 +39,6 @@ public:
 
     testing_support::ScratchFolder folder{"recorder"};
     std::string kept = (folder / "happy.audio").string();
-    std::string scratch = (folder / "recording.audio").string();
 };
 
 class RecorderWithoutMicrophone : public RecorderTest {
@@ -53,7 +52,7 @@ protected:
 
 TEST_F(RecorderTest, AKeptTakeReplacesTheOldOneAndATakeCutShortLeavesIt)
 {
-    Recorder recorder(scene.get(), kept, scratch);
+    Recorder recorder(scene.get(), kept);
     int allowed = 0;
     recorder.onAllowed([&allowed] { ++allowed; });
     recorder.probe();
@@ -65,16 +64,18 @@ TEST_F(RecorderTest, AKeptTakeReplacesTheOldOneAndATakeCutShortLeavesIt)
     // The limit: 30 s, then the caller stops as with its button.
     const double first = record(recorder, 40);
     EXPECT_NEAR(first, Recorder::kLimit, 1.0 / 60);
-    EXPECT_FALSE(recorder.exists()) << "only the scratch file is written while recording";
-    recorder.finish(true);
+    EXPECT_TRUE(fs::is_empty(folder.path())) << "nothing is written while recording";
+    const Recorder::Take finished = recorder.finish(true);
     ASSERT_TRUE(recorder.exists());
+    EXPECT_TRUE(finished.saved);
     const std::vector<std::uint8_t> take = bytesOf(kept);
+    EXPECT_EQ(finished.bytes, take);
     const std::size_t samples = velbric::media::MicRecorder::readFrames(take).size();
     EXPECT_NEAR(static_cast<double>(samples) / 44100, Recorder::kLimit, 0.5);
 
     // A take cut short (a touch on the book, the background) is dropped.
     EXPECT_LT(record(recorder, 2), Recorder::kLimit);
-    recorder.finish(false);
+    EXPECT_TRUE(recorder.finish(false).bytes.empty());
     EXPECT_EQ(bytesOf(kept), take);
     EXPECT_FALSE(recorder.recording());
 
@@ -87,6 +88,48 @@ TEST_F(RecorderTest, AKeptTakeReplacesTheOldOneAndATakeCutShortLeavesIt)
     recorder.close();
 }
 
+TEST_F(RecorderTest, MovedToAnotherFileItKeepsTheMicrophonesAccessAndRecordsThere)
+{
+    Recorder recorder(scene.get(), kept);
+    recorder.probe();
+    run(0.5);
+    ASSERT_TRUE(recorder.allowed());
+    const std::string sad = (folder / "sad.audio").string();
+    recorder.open(sad);  // The page turned.
+    EXPECT_TRUE(recorder.allowed());
+    EXPECT_GT(record(recorder, 2), 1.9);
+    EXPECT_TRUE(recorder.finish(true).saved);
+    EXPECT_FALSE(fs::exists(kept));
+    EXPECT_GT(velbric::media::MicRecorder::readFrames(bytesOf(sad)).size(), std::size_t{44100});
+
+    // Moved before the microphone answered, it still asks, and the answer counts.
+    Recorder early(scene.get(), kept);
+    early.probe();
+    early.open(sad);
+    run(0.5);
+    EXPECT_TRUE(early.allowed());
+}
+
+TEST_F(RecorderTest, WithoutAFileTheTakeGoesBackToTheCallerAndPlaysFromThere)
+{
+    Recorder recorder(scene.get(), std::string());
+    recorder.probe();
+    run(0.5);
+    record(recorder, 1.5);
+    const Recorder::Take take = recorder.finish(true);
+    EXPECT_FALSE(take.saved);
+    EXPECT_NEAR(static_cast<double>(velbric::media::MicRecorder::readFrames(take.bytes).size()) / 44100, 1.5, 0.1);
+    EXPECT_FALSE(recorder.exists());
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+    int played = 0;
+    recorder.onPlayed([&played] { ++played; });
+    recorder.play(take.bytes, 1);
+    run(1);
+    EXPECT_EQ(played, 0) << "a second and a half long";
+    run(1);
+    EXPECT_EQ(played, 1);
+}
+
 TEST_F(RecorderWithoutMicrophone, NothingIsRecordedButAKeptRecordingStillPlays)
 {
     // A page recorded on another device.
@@ -96,13 +139,13 @@ TEST_F(RecorderWithoutMicrophone, NothingIsRecordedButAKeptRecordingStillPlays)
             velbric::media::MicRecorder::encodeFrame(std::vector<float>(44100, 0.1f));
         out.write(reinterpret_cast<const char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
     }
-    Recorder recorder(scene.get(), kept, scratch);
+    Recorder recorder(scene.get(), kept);
     EXPECT_FALSE(recorder.microphone());
     recorder.probe();
     run(0.5);
     EXPECT_FALSE(recorder.allowed());
     EXPECT_LT(record(recorder, 1), 0) << "no recording starts";
-    EXPECT_FALSE(fs::exists(scratch));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
     int played = 0;
     recorder.onPlayed([&played] { ++played; });
     recorder.play(1);

@@ -106,7 +106,7 @@ TEST_F(BridgesTest, TheCameraBridgesRecordOnADesktopAndSayNoWithoutACamera)
     EXPECT_TRUE(authorization->authorizationStatus());
     ASSERT_TRUE(recorder->isSupported());
     EXPECT_FALSE(recorder->getFrameByteArray()) << "no frame before it starts";
-    recorder->stopCamera();  // Harmless on a recorder that never started.
+    EXPECT_TRUE(recorder->stopCamera().empty()) << "harmless on a recorder that never started";
 
     const std::string file = folder.path("unit3.video.mp4");
     recorder->startCamera(file);
@@ -121,8 +121,10 @@ TEST_F(BridgesTest, TheCameraBridgesRecordOnADesktopAndSayNoWithoutACamera)
     const auto frame = recorder->getFrameByteArray();
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->size(), 1024U * 512 * 4);
-    recorder->stopCamera();
-    EXPECT_TRUE(std::filesystem::exists(file));
+    const std::vector<std::uint8_t> video = recorder->stopCamera();
+    EXPECT_GT(video.size(), 1000U) << "the whole file, handed to the caller";
+    EXPECT_EQ(std::string(video.begin() + 4, video.begin() + 8), "ftyp");
+    EXPECT_FALSE(std::filesystem::exists(file)) << "which keeps it where it likes";
 
     on(Profile::Desktop, false);
     EXPECT_FALSE(make<CamAuthorization>()->authorizationStatus());

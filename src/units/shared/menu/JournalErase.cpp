@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/Log.h"
+#include "kidora/WorkSaver.h"
 #include "platform/Device.h"
 #include "units/shared/menu/Menu.h"
 #include "velbric/assets/Audio.h"
@@ -43,6 +44,7 @@ void JournalErase::press(std::string_view tag)
     }
     const fs::path folder =
         fs::path(platform::device().storage().storageFolder()) / std::string(_menu.row().journalFolder);
+    kidora::WorkSaver::forgetWork(folder.string(), true);  // What waits for storage goes too.
     std::error_code error;
     fs::remove_all(folder, error);
     if (fs::exists(folder)) {

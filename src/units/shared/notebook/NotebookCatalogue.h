@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "kidora/WorkSaver.h"
 #include "units/shared/notebook/Sense.h"
 #include "velbric/assets/Audio.h"
 
@@ -26,7 +27,8 @@ struct TopicRow {
 
 /// A picture notebook's content with its topics: the bindings `D` of its scene file and a record
 /// per row of the unit's table, in the table's order, built as soon as the file is read. What
-/// differs between the notebooks is the table and the folder. Owned by the notebook scene.
+/// differs between the notebooks is the table and the folder. Built as the notebook opens, it
+/// first clears what saves that never ended left in the folder. Owned by the notebook scene.
 template <class D>
 class NotebookCatalogue : public D {
 public:
@@ -60,6 +62,10 @@ protected:
         if (!load) {
             return;
         }
+        // Older versions recorded into hidden `.<tag>.take` and `.<tag>.voice` files beside the pages.
+        kidora::WorkSaver::tidy(folder, [](std::string_view name) {
+            return name.starts_with('.') && (name.ends_with(".take") || name.ends_with(".voice"));
+        });
         _feelings.reserve(rows.size());
         for (const TopicRow<D>& row : rows) {
             _feelings.emplace_back(row.tag, (this->*row.textEn)(), (this->*row.textEs)(), (this->*row.voEn)(),

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/Log.h"
+#include "kidora/WorkSaver.h"
 #include "velbric/display/BitmapData.h"
 
 namespace fs = std::filesystem;
@@ -24,8 +25,7 @@ std::string SensePage::file() const
 
 bool SensePage::exists() const
 {
-    std::error_code error;
-    return fs::is_regular_file(file(), error);
+    return kidora::WorkSaver::workExists(file());
 }
 
 bool SensePage::empty() const noexcept
@@ -39,7 +39,9 @@ void SensePage::load()
     _readWhole = false;
     std::optional<PageRecord> record;
     try {
-        record = NotebookPageFile::read(file());
+        // A page that storage has not taken yet reads as saved: it was saved in this run.
+        const std::vector<std::uint8_t>* kept = kidora::WorkSaver::keptWork(file());
+        record = kept != nullptr ? std::optional(NotebookPageFile::decode(*kept)) : NotebookPageFile::read(file());
     } catch (const std::exception& e) {
         base::log::warning("The notebook page of " + _tag + " shows empty: " + e.what());
         return;
@@ -60,6 +62,11 @@ bool SensePage::save()
 {
     if (empty()) {
         if (_readWhole) {
+            if (kidora::WorkSaver::keptWork(file()) != nullptr) {
+                kidora::WorkSaver::eraseWork(file());  // Never reached the disk: nothing more to take away.
+                _readWhole = false;
+                return true;
+            }
             std::error_code error;
             fs::remove(file(), error);
             if (error) {
@@ -77,14 +84,11 @@ bool SensePage::save()
     }
     record.drawing = _draw;
     record.recording = _recording;
-    try {
-        NotebookPageFile::write(file(), record);
-    } catch (const std::exception& e) {
-        base::log::error("The notebook page of " + _tag + " could not be kept: " + e.what());
-        return false;
-    }
-    _readWhole = true;
-    return true;
+    // Refused, the page waits in the saver and reads as saved: a later emptying takes it away.
+    const bool saved =
+        kidora::WorkSaver::saveWork(file(), NotebookPageFile::encode(record), "NotebookPageFile.write()");
+    _readWhole = saved || kidora::WorkSaver::keptWork(file()) != nullptr;
+    return saved;
 }
 
 void SensePage::setPhoto(base::Ref<velbric::display::BitmapData> photo)

@@ -30,10 +30,11 @@ public:
     [[nodiscard]] bool exists() const;
     /// Brings the stored page into memory, or an empty page.
     void load();
-    /// Stores the page; returns whether the storage holds it as it is now. An empty page stores
-    /// nothing, and takes away a page that was read whole and then emptied by the child. When the
-    /// storage refuses (read-only, full), it is said on standard error and the page kept before
-    /// stays.
+    /// Stores the page through the work saver; returns whether the storage holds it as it is now.
+    /// An empty page stores nothing, and takes away a page that was read whole and then emptied by
+    /// the child. When the storage refuses (read-only, full), the page on disk before stays, and
+    /// the saver says so with its alert and keeps the new page in memory, where it reads and
+    /// counts as saved.
     bool save();
     /// Lets go of what the page holds in memory.
     void dispose();

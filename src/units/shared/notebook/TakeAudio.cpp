@@ -1,13 +1,7 @@
 #include "units/shared/notebook/TakeAudio.h"
 
 #include <algorithm>
-#include <exception>
-#include <filesystem>
-#include <system_error>
 
-#include "base/Log.h"
-#include "platform/WholeFile.h"
-#include "units/shared/ByteFields.h"
 #include "units/shared/CountdownFrames.h"
 #include "units/shared/VideoScreen.h"
 #include "units/shared/notebook/NotebookPageFile.h"
@@ -18,8 +12,6 @@
 #include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/Button.h"
-
-namespace fs = std::filesystem;
 
 namespace units::shared::notebook {
 
@@ -41,12 +33,6 @@ void TakeAudio::setup(SectionHost& host, Setup setup)
     setLevel(0);
 }
 
-std::string TakeAudio::voiceFile(const char* suffix) const
-{
-    const fs::path page(_sense->page().file());
-    return (page.parent_path() / ("." + _sense->tag() + suffix)).string();
-}
-
 void TakeAudio::setSense(Sense* sense)
 {
     if (sense == nullptr) {
@@ -63,9 +49,7 @@ void TakeAudio::iniciaSeccion()
     if (_sense == nullptr) {
         return;
     }
-    std::error_code error;
-    fs::create_directories(fs::path(_sense->page().file()).parent_path(), error);
-    _recorder = std::make_unique<Recorder>(this, voiceFile(".voice"), voiceFile(".take"));
+    _recorder = std::make_unique<Recorder>(this, std::string());  // The take goes into the page.
     _recorder->onAllowed([this] { resetButtons(); });
     _recorder->onPlayed([this] {
         _recorder->close();
@@ -84,11 +68,6 @@ void TakeAudio::release()
         _recorder->stopPlayback();
         _recorder->release();
         _recorder.reset();
-        if (_sense != nullptr) {
-            std::error_code error;
-            fs::remove(voiceFile(".voice"), error);
-            fs::remove(voiceFile(".take"), error);
-        }
     }
     _playing = false;
     _counting = false;
@@ -233,16 +212,11 @@ void TakeAudio::recordAudio()
 
 void TakeAudio::keepRecording()
 {
-    _recorder->finish(true);
+    Recorder::Take take = _recorder->finish(true);
     setLevel(0);
-    try {
-        auto bytes = readStoredFile(_recorder->file(), NotebookPageFile::kMaxRecording, "TakeAudio.keepRecording()");
-        if (bytes && !bytes->empty()) {
-            _sense->page().setRecording(std::move(*bytes));
-            _used = true;
-        }
-    } catch (const std::exception& e) {
-        base::log::error(std::string("The recording could not be kept: ") + e.what());
+    if (!take.bytes.empty() && take.bytes.size() <= NotebookPageFile::kMaxRecording) {
+        _sense->page().setRecording(std::move(take.bytes));  // Saved with the page.
+        _used = true;
     }
     setBusy(false);
     shared::skipNextFrame();
@@ -276,15 +250,9 @@ void TakeAudio::pressPlay()
     }
     _host->sectionPressed(Section::Recording);
     velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
-    try {
-        platform::writeWhole(_recorder->file(), _sense->page().recording(), "TakeAudio.pressPlay()");
-    } catch (const std::exception& e) {
-        base::log::error(std::string("The recording could not be played: ") + e.what());
-        return;
-    }
     _playing = true;
     setBusy(true);
-    _recorder->play(kPlayVolume);
+    _recorder->play(_sense->page().recording(), kPlayVolume);
     resetButtons();
 }
 

@@ -89,7 +89,6 @@ private:
     void resetButtons();
     void setBusy(bool busy);
     void setLevel(double level);
-    [[nodiscard]] std::string voiceFile(const char* suffix) const;
 
     SectionHost* _host = nullptr;
     Setup _setup;

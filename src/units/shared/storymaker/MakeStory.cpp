@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/Log.h"
+#include "kidora/WorkSaver.h"
 #include "units/shared/storymaker/LayeredButton.h"
 #include "units/shared/storymaker/Story.h"
 #include "units/shared/storymaker/data/StoryMakerExtendedData.h"
@@ -24,6 +25,7 @@ constexpr double kGlowBlur = 20;
 
 void removeQuietly(const std::string& path)
 {
+    kidora::WorkSaver::forgetWork(path);  // Work waiting for storage must not come back.
     std::error_code ec;
     std::filesystem::remove(path, ec);
     if (ec) {

@@ -138,13 +138,14 @@ void VoiceRecording::stop(bool user)
     if (recordTime() >= 0) {
         stopCountdown();
         stopLines();
-        _recorder->finish(true);
+        const shared::Recorder::Take take = _recorder->finish(true);
+        const bool refused = !take.bytes.empty() && !take.saved;  // The saver's alert says so; no clapping.
         if (user) {
             if (velbric::core::Game* game = velbric::core::Game::instance()) {
                 game->skipNextFrame();
             }
             _editor.sound("sfx_beep", "sfx_common_beep").playDelayed(0.1);
-            if (_mippo && _mippo->visible()) {
+            if (_mippo && _mippo->visible() && !refused) {
                 _mippoClappingRecord = true;
                 _mippo->setState(MIPPO_CLAPPING);
                 _editor.sound("sfx_mippo_clapping", "sfx_common_mippo_clapping").play();

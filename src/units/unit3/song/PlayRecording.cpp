@@ -1,5 +1,6 @@
 #include "units/unit3/song/PlayRecording.h"
 
+#include "kidora/WorkSaver.h"
 #include "units/unit3/song/SongFiles.h"
 #include "velbric/assets/VideoEvent.h"
 #include "velbric/assets/VideoTexture.h"
@@ -29,7 +30,11 @@ void PlayRecording::play()
     }
     _playing = true;
     _recorder->addEventListener(velbric::media::MicRecorder::AUDIO_FINISH, this, [this] { exit(); });
-    _recorder->playAudioFile(1);
+    if (const std::vector<std::uint8_t>* kept = kidora::WorkSaver::keptWork(SongFiles::singing())) {
+        _recorder->playRecording(*kept, 1);  // Not on disk yet: the storage refused it this run.
+    } else {
+        _recorder->playAudioFile(1);
+    }
 }
 
 void PlayRecording::endMedia()

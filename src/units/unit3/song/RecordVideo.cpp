@@ -1,6 +1,9 @@
 #include "units/unit3/song/RecordVideo.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "render/Texture.h"
 #include "units/unit3/song/SongFiles.h"
@@ -88,7 +91,11 @@ void RecordVideo::onAudioEvent(const velbric::assets::AudioEvent& event)
 void RecordVideo::endMedia()
 {
     if (_camera) {
-        _camera->stopCamera();  // The file is complete, and in place.
+        std::vector<std::uint8_t> dance = _camera->stopCamera();
+        if (!dance.empty()) {
+            // Whole in place of the last dance, or kept in memory with the saver's alert.
+            SongFiles::keep(SongFiles::dance(), std::move(dance));
+        }
         _camera = nullptr;
     }
     auto song = data().audio_music_songall();

@@ -1,6 +1,8 @@
 #include "units/unit3/song/RecordYourself.h"
 
-#include <filesystem>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "units/unit3/song/SongFiles.h"
 #include "velbric/assets/Audio.h"
@@ -12,7 +14,10 @@ namespace units::unit3::song {
 
 using velbric::assets::VideoEvent;
 
-RecordYourself::RecordYourself() : _recorder(base::make<velbric::media::MicRecorder>(SongFiles::singing())) {}
+RecordYourself::RecordYourself() : _recorder(base::make<velbric::media::MicRecorder>(SongFiles::singing()))
+{
+    _recorder->setInMemory(true);  // Kept through the work saver at the end.
+}
 
 void RecordYourself::onAddedToStage()
 {
@@ -32,8 +37,6 @@ void RecordYourself::filmEvent(int type)
 {
     if (type == VideoEvent::NS_METADATA && !_recording && _recorder) {
         _recording = true;
-        std::error_code error;
-        std::filesystem::create_directories(std::filesystem::path(SongFiles::singing()).parent_path(), error);
         _recorder->startRecorder();
         data().audio_music_songinstrumental()->play();
     } else if (type == VideoEvent::FINISH) {
@@ -47,8 +50,11 @@ void RecordYourself::endMedia()
     unhook();
     film().stop(false);
     if (_recorder) {
-        _recorder->stopRecorder();  // What is still queued is written,
-        _recorder->clear();         // and the whole take replaces the last one.
+        _recorder->stopRecorder();  // What is still queued is recorded,
+        std::vector<std::uint8_t> take = _recorder->takeRecording();
+        if (!take.empty()) {
+            SongFiles::keep(SongFiles::singing(), std::move(take));  // and the whole take replaces the last one.
+        }
         _recorder->dispose();
         _recorder = nullptr;
     }

@@ -11,7 +11,7 @@ namespace units::unit3::song {
 
 /// The child sings over the tune alone while the film plays, and the microphone records it from
 /// the film's start until the scene leaves (at the film's end, or by back). The recording is
-/// written a block a frame beside the last one and takes its place when it is complete; leaving
+/// made in memory and saved whole through the work saver in place of the last one; leaving
 /// before the film has started keeps the last one.
 class RecordYourself : public SongFilm {
     VELBRIC_NODE(RecordYourself, "units.unit3.song::RecordYourself")

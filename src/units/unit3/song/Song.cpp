@@ -82,6 +82,7 @@ void Song::onAddedToStage()
     _data->audio_vo_tapon()->playDelayed(kInvitationDelay);
     addNode(_data->layout_group());
 
+    SongFiles::tidy();
     const bool heard = SongFiles::exists(SongFiles::heard());
     for (const auto& node : getNodesByClass<Button>()) {
         auto& button = static_cast<Button&>(*node);
@@ -106,7 +107,7 @@ void Song::onAddedToStage()
         } else if (tag == SongData::TAG_RECORDVIDEO) {
             offered = Capabilities::camera();
         } else if (tag == SongData::TAG_PLAYVIDEO) {
-            offered = SongFiles::exists(SongFiles::dance());
+            offered = SongFiles::onDisk(SongFiles::dance());
         }
         offer(button, offered);
         if (offered) {

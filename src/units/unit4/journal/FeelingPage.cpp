@@ -6,6 +6,7 @@
 
 #include "base/Error.h"
 #include "base/Log.h"
+#include "kidora/WorkSaver.h"
 #include "units/unit4/journal/PageFile.h"
 #include "velbric/display/BitmapData.h"
 
@@ -36,7 +37,9 @@ void FeelingPage::load()
     _time = 0;
     std::optional<PageRecord> record;
     try {
-        record = PageFile::read(file());
+        // A page that storage has not taken yet reads as saved: it was saved in this run.
+        const std::vector<std::uint8_t>* kept = kidora::WorkSaver::keptWork(file());
+        record = kept != nullptr ? std::optional(PageFile::decode(*kept)) : PageFile::read(file());
     } catch (const std::exception& e) {
         base::log::warning("The journal page of " + _tag + " shows empty: " + e.what());
         return;
@@ -84,15 +87,12 @@ bool FeelingPage::save(std::uint64_t stamp)
     }
     record.stickers = _stickers;
     record.strokes = _draw;
-    try {
-        PageFile::write(file(), record);
-    } catch (const std::exception& e) {
-        base::log::error("The journal page of " + _tag + " could not be kept: " + e.what());
-        return false;
+    const bool saved = kidora::WorkSaver::saveWork(file(), PageFile::encode(record), "FeelingPage.save()");
+    if (saved || kidora::WorkSaver::keptWork(file()) != nullptr) {
+        _exists = true;
+        _time = stamp;
     }
-    _exists = true;
-    _time = stamp;
-    return true;
+    return saved;
 }
 
 void FeelingPage::dispose()

@@ -54,8 +54,10 @@ public:
     [[nodiscard]] std::string file() const;
     [[nodiscard]] const std::string& tag() const noexcept { return _tag; }
 
-    /// Stores the page under `stamp` (see `nextStamp`). When the storage refuses (read-only,
-    /// full), it is said on standard error, the page kept before stays, and false comes back.
+    /// Stores the page under `stamp` (see `nextStamp`) through the work saver. True when it is on
+    /// disk; when the storage refuses (read-only, full), the page on disk before stays, the saver
+    /// says so with its alert and keeps the new page in memory (it then reads and counts as
+    /// saved), and false comes back.
     bool save(std::uint64_t stamp);
     /// Lets go of the snapshot and the decoration held in memory.
     void dispose();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Error.h"
+#include "kidora/WorkSaver.h"
 #include "platform/Device.h"
 #include "velbric/assets/TextureAtlas.h"
 
@@ -63,6 +64,9 @@ JournalExtendedData::JournalExtendedData(std::optional<std::string> locale, bool
     if (folder.empty()) {
         folder = deviceFolder();
     }
+    // Made as the journal opens: what saves that never ended left goes first, with the scratch
+    // recording that older versions took a page's voice into.
+    kidora::WorkSaver::tidy(folder, [](std::string_view name) { return name == "recording.audio"; });
     const auto audio = [this](const std::string& id) { return base::cast<Audio>(getAudioById(id)); };
     const auto& strings = getStrings();
     const auto& tags = getTags();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <utility>
 
 #include "units/shared/CountdownFrames.h"
@@ -715,12 +714,12 @@ void JournalPages::restartHints()
 void JournalPages::makeRecorders()
 {
     if (_recorder) {
-        _recorder->stopListening();
-        _recorder->release();
+        // The page turned: the same microphone, with the access it was given, records for it.
+        _recorder->open(_feeling->page().audioFile());
+        resetMic();
+        return;
     }
-    const std::string file = _feeling->page().audioFile();
-    const std::string scratch = (std::filesystem::path(file).parent_path() / "recording.audio").string();
-    _recorder = std::make_unique<shared::Recorder>(this, file, scratch);
+    _recorder = std::make_unique<shared::Recorder>(this, _feeling->page().audioFile());
     _recorder->onAllowed([this] {
         _micAllowed = true;
         resetMic();
@@ -806,14 +805,18 @@ void JournalPages::micStop(bool user)
     if (_recorder->recording()) {
         shared::stopCountdown(*_countdown);
         stopLines();
-        _recorder->finish(user);
+        const shared::Recorder::Take take = _recorder->finish(user);
         if (user) {
             shared::skipNextFrame();
             _data->audio_sfx_beep()->playDelayed(kBeepAfter);
-            _delays.after(kClapAfter, [this] {
-                setFriend(kClapIdle, kClaps);
-                _data->audio_sfx_applause_bommi()->play();
-            });
+            if (take.saved || take.bytes.empty()) {
+                _delays.after(kClapAfter, [this] {
+                    setFriend(kClapIdle, kClaps);
+                    _data->audio_sfx_applause_bommi()->play();
+                });
+            } else {
+                setFriend(kListenOut);  // Refused by the storage: the saver's alert, and no applause.
+            }
         } else {
             setFriend(hasFriend ? kListenOut : kNone);
         }

@@ -414,16 +414,15 @@ void Trigger::save()
     }
     const bool isNew = !_feeling->page().exists();
     _saved = _feeling->page().save(FeelingPage::nextStamp(pages));
+    if (!*_saved) {
+        // The storage refused the page: the grown-up has the saver's alert, the page waits in
+        // memory, and the child stays on it with no praise; the checkmark tries again.
+        return;
+    }
     setTouchable(false);
     shared::stopMedia(media::kVoices);
     _guide->reset().layout(Mode::MODE_NONE).audio(_data->audio_vo_ft_excellentpage());
-    _guide->onFinish([this, isNew] {
-        if (_feeling->page().exists()) {
-            leaveFor(base::make<JournalPages>(_data, _feeling, true, isNew));
-        } else {
-            leaveFor(base::make<Journal>(_data));  // The storage refused the page: there is no page to show.
-        }
-    });
+    _guide->onFinish([this, isNew] { leaveFor(base::make<JournalPages>(_data, _feeling, true, isNew)); });
     _guide->play();
 }
 

@@ -72,7 +72,8 @@ public:
     [[nodiscard]] velbric::ui::Button& checkmark() const { return *_checkmark; }
     [[nodiscard]] common::CommonLayout& commonLayout() const { return *_commonLayout; }
     [[nodiscard]] bool guiding() const;
-    /// Whether the last save was refused by the storage; none before a save.
+    /// Whether the last save reached the storage (false: refused, and kept by the saver); none
+    /// before a save.
     [[nodiscard]] std::optional<bool> saved() const noexcept { return _saved; }
 
 protected:

@@ -690,12 +690,11 @@ void Journal::pressBookmark()
     _secondTutorial->stop(true);
     _statusIdle = 1;
     setSceneTouchable(false);
-    // A recording under way ends as the child leaves the page, and is kept with it.
-    if (_audio && _audio->statusAudio()) {
-        _audio->recordAudio();
-    }
+    // A recording under way ends as the child leaves the page, and is kept with it: the page is
+    // stored now, so that one the storage refused earns no praise.
+    const bool kept = storePage();
     // The return line praises a page with something on it.
-    const bool made = checkSenses().size() < sectionCount();
+    const bool made = kept && checkSenses().size() < sectionCount();
     showPageFlip(false);
     _animationChangeTxt->stop(true);
     _captionRunning = false;
@@ -729,10 +728,13 @@ void Journal::pushBackward()
     restoreIndex();
 }
 
-void Journal::savePages()
+bool Journal::storePage()
 {
     if (_senseSelection == nullptr) {
-        return;
+        return true;
+    }
+    if (_stored) {
+        return *_stored;
     }
     // A recording under way is finished first, so that the page keeps it.
     if (_audio && _audio->statusAudio()) {
@@ -743,9 +745,17 @@ void Journal::savePages()
     }
     // A page opened and closed untouched is not stored again.
     const bool used = (_photo && _photo->used()) || (_audio && _audio->used()) || (_draw && _draw->used());
-    if (used) {
-        _senseSelection->page().save();
+    _stored = !used || _senseSelection->page().save();
+    return *_stored;
+}
+
+void Journal::savePages()
+{
+    if (_senseSelection == nullptr) {
+        return;
     }
+    storePage();
+    _stored.reset();
     if (_photo) {
         _photo->setSense(nullptr);
     }

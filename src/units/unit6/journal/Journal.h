@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,9 @@ private:
     void pressBookmark() override;
     void pushBackward();
     void savePages();
+    /// Stores the open page when the child made something on it (once while it is open); false
+    /// when the storage refused it and the saver keeps it.
+    bool storePage();
     void changeTxt();
     void newTxt(const std::string& text);
     void tappedSticker(velbric::ui::Button& sticker);
@@ -136,6 +140,7 @@ private:
     std::map<std::string, base::Ref<velbric::assets::Audio>> _dictionary;
     std::string _objetoSelect;
     bool _indice = true;
+    std::optional<bool> _stored;  // The open page's store: none before it, else whether it reached the disk.
     bool _forward = false;
     bool _pending = false;
     int _statusIdle = 1;

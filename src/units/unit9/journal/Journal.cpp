@@ -579,8 +579,7 @@ bool Journal::storeUsedPage()
         return false;
     }
     _draw->save();
-    _senseSelection->page().save();
-    return true;
+    return _senseSelection->page().save();  // Refused, it waits in the saver, and earns no praise.
 }
 
 void Journal::releaseSections()

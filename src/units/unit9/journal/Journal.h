@@ -116,7 +116,8 @@ private:
     void pressBookmark() override;
     void pressHelp() override;
     void savePages();
-    /// Stores the open page when the child made something on it since it opened; true if stored.
+    /// Stores the open page when the child made something on it since it opened; true if it is
+    /// on disk (false too when the storage refused it and the saver keeps it).
     bool storeUsedPage();
     void releaseSections();
     void goHome() override;

@@ -30,11 +30,13 @@ void CamRecorder::startCamera(const std::string& path)
     }
 }
 
-void CamRecorder::stopCamera()
+std::vector<std::uint8_t> CamRecorder::stopCamera()
 {
+    std::vector<std::uint8_t> file;
     if (_context) {
-        (void)_context->call("as_stopCamera", {});
+        (void)_context->call("as_stopCamera", {.bytes = &file});
     }
+    return file;
 }
 
 std::optional<std::vector<std::uint8_t>> CamRecorder::getFrameByteArray()
