@@ -9,11 +9,11 @@
 #include "platform/WholeFile.h"
 #include "units/shared/ByteFields.h"
 #include "units/shared/CountdownFrames.h"
+#include "units/shared/UnitScene.h"
 #include "units/shared/VideoScreen.h"
 #include "units/shared/notebook/NotebookPageFile.h"
 #include "units/shared/notebook/Sense.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/AnimationNode.h"
@@ -138,7 +138,7 @@ void TakeAudio::onActionEvent(const velbric::ui::ActionEvent& event)
     }
     if (_host->helpShown()) {
         _host->sectionPressed(Section::Recording);
-        velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
         _helpPlaying = true;
         _lines->play(_setup.help, [this] {
             _helpPlaying = false;
@@ -161,7 +161,7 @@ void TakeAudio::pressMic()
         return;
     }
     _host->sectionPressed(Section::Recording);
-    velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     setBusy(true);
     _counting = true;
     resetButtons();
@@ -275,7 +275,7 @@ void TakeAudio::pressPlay()
         return;
     }
     _host->sectionPressed(Section::Recording);
-    velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     try {
         platform::writeWhole(_recorder->file(), _sense->page().recording(), "TakeAudio.pressPlay()");
     } catch (const std::exception& e) {
