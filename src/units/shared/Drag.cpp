@@ -37,18 +37,39 @@ bool Drag::pulled(const velbric::core::Touch& touch, float distance) const
     return std::hypot(at.x - _press.x, at.y - _press.y) > distance;
 }
 
-void Drag::pickUp(const base::Ref<Node>& node, const velbric::core::Touch& touch, Follow follow)
+void Drag::pickUp(const base::Ref<Node>& node, const velbric::core::Touch& touch, Follow follow, Raise raise)
 {
     if (!node || node->parent() == nullptr) {
         throw base::ArgumentError("Drag.pickUp()", "the node must stand in a group");
     }
+    if (raise == Raise::Group && node->parent()->parent() == nullptr) {
+        throw base::ArgumentError("Drag.pickUp()", "the node's group must stand in a group");
+    }
+    putBackRaised();
     _node = node;
     _last = node.get();
     _follow = follow;
     _home = {node->x(), node->y()};
     const Point at = touch.getLocation(*node->parent());
     _offset = {node->x() - at.x, node->y() - at.y};
-    node->toFront();
+    if (raise == Raise::Node) {
+        node->toFront();
+        return;
+    }
+    velbric::core::NodeGroup& group = *node->parent();
+    velbric::core::NodeGroup& holder = *group.parent();
+    _raised = &group;
+    _raisedFrom = holder.getNodeIndex(group);
+    holder.setNodeIndex(group, holder.nodeCount() - 1);
+}
+
+void Drag::putBackRaised()
+{
+    Node* group = _raised.peek();
+    _raised.reset();
+    if (group != nullptr && group->parent() != nullptr) {
+        group->parent()->setNodeIndex(*group, _raisedFrom);
+    }
 }
 
 Point Drag::follow(const velbric::core::Touch& touch)
@@ -61,6 +82,10 @@ Point Drag::follow(const velbric::core::Touch& touch)
     const Point step = touch.getMovement(group);
     if (_follow == Follow::ByStep) {
         node.setPosition(node.x() + step.x, node.y() + step.y);
+    } else if (_follow == Follow::Centred) {
+        const Point at = touch.getLocation(group);
+        const Rectangle b = node.getBounds(&group);
+        node.setPosition(at.x - b.x - b.width / 2 + node.x(), at.y - b.y - b.height / 2 + node.y());
     } else {
         const Point at = touch.getLocation(group);
         node.setPosition(at.x + _offset.x, at.y + _offset.y);
@@ -91,6 +116,7 @@ Rectangle Drag::keepInside(const Rectangle& area)
 
 base::Ref<Node> Drag::release()
 {
+    putBackRaised();
     return std::exchange(_node, nullptr);
 }
 

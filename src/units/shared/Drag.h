@@ -19,6 +19,17 @@ enum class Follow {
     ByStep,
     /// To the finger, keeping the offset from it that the node had when it was picked up.
     AtFinger,
+    /// With the middle of its bounds under the finger.
+    Centred,
+};
+
+/// What comes to the front as a node is picked up.
+enum class Raise {
+    /// The node, in its group, for good.
+    Node,
+    /// The node's group, in the group that holds it, until the drag ends; the node keeps its
+    /// place among its siblings (a picture that is one of several kept in order).
+    Group,
 };
 
 /// What counts as landing on a target: the point inside the target's bounds, or on a solid
@@ -59,10 +70,10 @@ public:
     /// Whether the finger lies more than `distance` from the press; false without a press.
     [[nodiscard]] bool pulled(const velbric::core::Touch& touch, float distance) const;
 
-    /// Starts carrying `node`, which is on stage: it comes to the front of its group, and its
-    /// position is kept as its home for `glideBack`.
+    /// Starts carrying `node`, which is on stage: it (or its group, as `raise` says) comes to the
+    /// front, and its position is kept as its home for `glideBack`.
     void pickUp(const base::Ref<velbric::core::Node>& node, const velbric::core::Touch& touch,
-                Follow follow = Follow::ByStep);
+                Follow follow = Follow::ByStep, Raise raise = Raise::Node);
     /// What is carried; none between drags.
     [[nodiscard]] velbric::core::Node* node() const { return _node.get(); }
     /// Where the node of the last pick-up stood then, in its group's coordinates.
@@ -72,7 +83,8 @@ public:
     /// Shifts the carried node back inside `area` where it crosses an edge (the left and top
     /// edges first), and returns its bounds as they were before the shift.
     velbric::display::Rectangle keepInside(const velbric::display::Rectangle& area);
-    /// Ends the drag where the node stands and hands it back.
+    /// Ends the drag where the node stands and hands it back; a group raised for the drag goes
+    /// back to its place.
     base::Ref<velbric::core::Node> release();
 
     /// Whether `point` lands on `target`.
@@ -92,11 +104,14 @@ public:
 
 private:
     [[nodiscard]] velbric::display::Point finger(const velbric::core::Touch& touch) const;
+    void putBackRaised();
 
     const base::Object& _owner;
     velbric::core::Node& _space;
     base::Ref<velbric::core::Node> _node;
     base::Weak<velbric::core::Node> _last;
+    base::Weak<velbric::core::Node> _raised;
+    int _raisedFrom = 0;
     Follow _follow = Follow::ByStep;
     velbric::display::Point _offset{};
     velbric::display::Point _home{};

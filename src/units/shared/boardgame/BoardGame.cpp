@@ -2,6 +2,7 @@
 
 #include "kidora/Kidora.h"
 #include "kidora/LoadingScreen.h"
+#include "units/shared/UnitScene.h"
 #include "units/shared/boardgame/Board.h"
 #include "units/shared/boardgame/ConfigScreen.h"
 #include "units/shared/boardgame/GameOverScene.h"
@@ -109,8 +110,7 @@ void BoardGame::onLoadComplete()
 
 void BoardGame::startConfig()
 {
-    velbric::animator::AnimatorManager::stop();
-    velbric::assets::AnimationManager::stop();
+    shared::stopMedia(shared::media::kAnimators | shared::media::kAnimations);
     _state = State::Config;
     assets().atlas("screen_config")->loadResources();
     _config = Config{};
@@ -210,7 +210,7 @@ void BoardGame::quitToConfig()
     question->reset();
     velbric::assets::AudioManager::pause(false);
     startConfig();  // Stopping every animator also ends what the question paused.
-    velbric::assets::AudioManager::stop(velbric::assets::AudioType::FX | velbric::assets::AudioType::VOICE);
+    shared::stopMedia(shared::media::kEffects | shared::media::kVoices);
     _configScreen->setX(1024);
     setTouchable(false);
     _board->toBack();

@@ -6,8 +6,8 @@
 #include "base/Error.h"
 #include "units/shared/RequiredChild.h"
 #include "units/shared/RunMemory.h"
+#include "units/shared/UnitScene.h"
 #include "units/shared/boardgame/BoardGame.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeAnimator.h"
@@ -637,7 +637,7 @@ void ConfigScreen::endDrag(bool drop)
     auto& config = game().config();
     const int target = drop ? dropTarget() : 0;
     if (target != 0) {
-        velbric::assets::AudioManager::stop(velbric::assets::AudioType::FX);
+        shared::stopMedia(shared::media::kEffects);
         auto& player = config.at(target);
         setBucket(colorIndex(player.color), true);
         player.color = kColors.at(static_cast<std::size_t>(_dragColor));

@@ -5,10 +5,10 @@
 
 #include "base/Error.h"
 #include "tween/Attribute.h"
+#include "units/shared/UnitScene.h"
 #include "velbric/Debug.h"
 #include "velbric/animator/Keyframe.h"
 #include "velbric/animator/Property.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/NodeAnimator.h"
 #include "velbric/core/NodeGroup.h"
@@ -234,7 +234,7 @@ void Script::resetUI()
         _hand->setRotation(kHandRotation);
         _hand->seekAndStop(0);
     }
-    velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
 }
 
 void Script::adopt(base::Ref<velbric::animator::AbstractAnimator> animator)

@@ -7,8 +7,8 @@
 #include "kidora/common/CommonMainData.h"
 #include "kidora/menu/Menu.h"
 #include "render/Mesh.h"
+#include "units/shared/UnitScene.h"
 #include "units/shared/menu/MenuMemory.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/assets/VideoManager.h"
 #include "velbric/core/Game.h"
@@ -22,7 +22,6 @@
 namespace units::shared::menu {
 
 using velbric::animator::Keyframe;
-using velbric::assets::AudioManager;
 using velbric::assets::AudioType;
 using velbric::assets::VideoEvent;
 
@@ -408,7 +407,7 @@ void Menu::choose(const ActivityButton& activity)
     // behind the dancing party; the switch drops it if the activity does not.
     kidora::LoadingScreen::readAhead();
     _fourth.reset();
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     stopWordMachineFlash();
     setTouchable(false);
     if (activity.line) {

@@ -1,7 +1,7 @@
 #include "units/shared/menu/SideFlip.h"
 
+#include "units/shared/UnitScene.h"
 #include "units/shared/menu/Menu.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/assets/VideoSection.h"
 #include "velbric/assets/VideoTexture.h"
@@ -12,7 +12,6 @@
 namespace units::shared::menu {
 
 using velbric::animator::Keyframe;
-using velbric::assets::AudioManager;
 using velbric::assets::AudioType;
 
 SideFlip::SideFlip(Menu& menu, std::function<void()> replayIntro) : _menu(menu), _replayIntro(std::move(replayIntro)) {}
@@ -41,12 +40,12 @@ void SideFlip::out()
     scene.addFinishScript(&_menu, [this] { _side = Side::Grownups; });
     scene.play();
     if (_menu.row().flipSilences == FlipSilences::Always) {
-        AudioManager::stop(AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
     }
     _menu.stopWordMachineFlash();
     const MenuContent& content = _menu.content();
     if (_menu.video() == content.intro.get()) {
-        AudioManager::stop(AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
         _menu.playSection(Menu::LOOP_OPCIONES, *content.intro, -1);
     }
     if (content.grownupsLine) {

@@ -1,9 +1,9 @@
 #include "units/shared/notebook/DrawingBoard.h"
 
 #include "render/Mesh.h"
+#include "units/shared/UnitScene.h"
 #include "units/shared/notebook/SensePage.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/Touch.h"
@@ -16,7 +16,6 @@ namespace units::shared::notebook {
 namespace {
 
 using velbric::assets::AudioEvent;
-using velbric::assets::AudioManager;
 using velbric::assets::AudioType;
 
 /// The tools as the canvas's brush takes them: the pencil paints a thin black line, the eraser
@@ -192,7 +191,7 @@ void DrawingBoard::onActionEvent(const velbric::ui::ActionEvent& event)
             h->boardHelpStarted();
         }
         _helpPlaying = true;
-        AudioManager::stop(AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
         _parts.helpLine->setListener(this);
         _parts.helpLine->play();
     }

@@ -2,9 +2,9 @@
 
 #include "tween/Ease.h"
 #include "tween/Juggler.h"
+#include "units/shared/UnitScene.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/core/Node.h"
 
 namespace units::shared::notebook {
@@ -102,7 +102,7 @@ void NotebookIntro::skip()
         }
     }
     _awaited = nullptr;
-    velbric::assets::AudioManager::stop(_timing.skipStops);
+    stopMedia(static_cast<unsigned>(_timing.skipStops) & media::kSounds);
     for (tween::Tween& t : _pending) {
         t.kill();
     }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "units/shared/CountdownFrames.h"
+#include "units/shared/UnitScene.h"
 #include "units/shared/VideoScreen.h"
 #include "units/shared/notebook/NotebookPageFile.h"
 #include "units/shared/notebook/Sense.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/AnimationNode.h"
@@ -117,7 +117,7 @@ void TakeAudio::onActionEvent(const velbric::ui::ActionEvent& event)
     }
     if (_host->helpShown()) {
         _host->sectionPressed(Section::Recording);
-        velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
         _helpPlaying = true;
         _lines->play(_setup.help, [this] {
             _helpPlaying = false;
@@ -140,7 +140,7 @@ void TakeAudio::pressMic()
         return;
     }
     _host->sectionPressed(Section::Recording);
-    velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     setBusy(true);
     _counting = true;
     resetButtons();
@@ -249,7 +249,7 @@ void TakeAudio::pressPlay()
         return;
     }
     _host->sectionPressed(Section::Recording);
-    velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     _playing = true;
     setBusy(true);
     _recorder->play(_sense->page().recording(), kPlayVolume);

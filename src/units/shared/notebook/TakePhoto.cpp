@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "render/Texture.h"
+#include "units/shared/UnitScene.h"
 #include "units/shared/VideoScreen.h"
 #include "units/shared/notebook/Sense.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/Capabilities.h"
 #include "velbric/display/BitmapData.h"
@@ -100,7 +100,7 @@ void TakePhoto::press()
         return;
     }
     _host->sectionPressed(Section::Photo);
-    velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     if (_host->helpShown()) {
         _helpPlaying = true;
         _lines->play(_setup.help, [this] {

@@ -116,7 +116,7 @@ namespace {
 void play(const base::Ref<velbric::assets::Audio>& line, Quiz* listener, bool stopOthers)
 {
     if (stopOthers) {
-        AudioManager::stop(AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
     }
     if (listener != nullptr) {
         line->setListener(listener);
@@ -308,7 +308,7 @@ void Quiz::onActionEvent(const velbric::ui::ActionEvent& event)
     if (tag == tags.help) {
         event.button()->setTouchable(false);
         resetIdleTimer();
-        AudioManager::stop(AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
         ++numTimesHelpButtonTapped;
         if (numTimesHelpButtonTapped % 2 == 0) {
             say(unit.lines.helpInstruction.at(level == 1 && !twoPlayers ? 0 : 1), true);
@@ -328,7 +328,7 @@ void Quiz::onActionEvent(const velbric::ui::ActionEvent& event)
 void Quiz::blinkHelpButton()
 {
     // The line and clip delays stop; the grid's own fill and the clock's start still come.
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     delays.cancelAll();
     if (_skipButton) {
         _skipButton->setVisible(false);

@@ -5,6 +5,7 @@
 
 #include "base/Error.h"
 #include "base/Log.h"
+#include "units/shared/UnitScene.h"
 #include "units/shared/storymaker/StickerNode.h"
 #include "units/shared/storymaker/Story.h"
 #include "units/shared/storymaker/data/Sticker.h"
@@ -17,7 +18,6 @@
 #include "velbric/animator/Animator.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/assets/SequenceState.h"
 #include "velbric/core/Game.h"
@@ -30,7 +30,6 @@
 
 namespace units::shared::storymaker {
 
-using velbric::assets::AudioManager;
 using velbric::assets::AudioType;
 using velbric::core::Node;
 using velbric::core::NodeGroup;
@@ -436,7 +435,7 @@ void Editor::onTabSelected(dock::Tab& tab, dock::Tab& /*previous*/)
     if (helpWindowOpen() || _tutorials.layer() != nullptr || _departing) {
         return;
     }
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     const std::string& tag = tab.tag();
     if (tag == "tab_characters" || tag == "tab_friends") {
         sound("vo_sm_tab_friends").play();

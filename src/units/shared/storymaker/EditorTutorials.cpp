@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "units/shared/UnitScene.h"
 #include "units/shared/common/Script.h"
 #include "units/shared/storymaker/Editor.h"
 #include "units/shared/storymaker/PlaceNode.h"
@@ -17,7 +18,6 @@
 #include "units/shared/storymaker/dock/Sounds.h"
 #include "velbric/animator/Animator.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/NodeAnimator.h"
 #include "velbric/ui/AnimationNode.h"
@@ -115,7 +115,7 @@ void EditorTutorials::set(std::int32_t tutorial)
         // recording tab: without a microphone they are not shown, help and idle hints alike.
         tutorial = Editor::TUTORIAL_NONE;
     }
-    velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     if (_script) {
         _script->dispose();
         _script = nullptr;

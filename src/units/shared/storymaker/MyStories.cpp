@@ -6,12 +6,12 @@
 #include "platform/PhotoLibrary.h"
 #include "platform/Printer.h"
 #include "render/Bitmap.h"
+#include "units/shared/UnitScene.h"
 #include "units/shared/storymaker/LayeredButton.h"
 #include "units/shared/storymaker/Story.h"
 #include "units/shared/storymaker/data/StoryMakerExtendedData.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioSequence.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/Capabilities.h"
@@ -282,7 +282,7 @@ void MyStories::onScrollToPage()
 void MyStories::onActionEvent(const velbric::ui::ActionEvent& event)
 {
     restartHelpTimer();
-    velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     if (_dragX != -1) {
         return;  // The release of a swipe that ended on a thumbnail.
     }

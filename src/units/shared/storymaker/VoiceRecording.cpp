@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "units/shared/CountdownFrames.h"
+#include "units/shared/UnitScene.h"
 #include "units/shared/storymaker/Editor.h"
 #include "units/shared/storymaker/Story.h"
 #include "units/shared/storymaker/StoryMakerRow.h"
 #include "units/shared/storymaker/dock/Dock.h"
 #include "units/shared/storymaker/dock/MicTab.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeAnimator.h"
@@ -99,7 +99,7 @@ void VoiceRecording::record()
     if (!allowed() || recordTime() != -1) {
         return;
     }
-    velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     velbric::assets::Audio& line = _editor.sound(kReady.at(static_cast<std::size_t>(_ready)));
     line.setListener(&_editor);
     line.play();

@@ -1,8 +1,7 @@
 #include "units/unit0/exploration/Exploration.h"
 
 #include "kidora/Kidora.h"
-#include "velbric/animator/AnimatorManager.h"
-#include "velbric/assets/AnimationManager.h"
+#include "units/shared/UnitScene.h"
 #include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/Button.h"
 
@@ -71,8 +70,7 @@ void Exploration::beforeLeaving()
 {
     // The map is stepped no more; everything it and its cut-scenes have pending stops with it.
     _map = nullptr;
-    velbric::animator::AnimatorManager::stop();
-    velbric::assets::AnimationManager::stop();
+    shared::stopMedia(shared::media::kAnimators | shared::media::kAnimations);
 }
 
 void Exploration::onDispose()

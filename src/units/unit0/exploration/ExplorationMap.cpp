@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "render/CompressedTexture.h"
 #include "units/shared/RunMemory.h"
+#include "units/shared/UnitScene.h"
 #include "units/unit0/exploration/ai/AIObject.h"
 #include "units/unit0/exploration/ai/Ambulancia.h"
 #include "units/unit0/exploration/ai/AvatarAlumno.h"
@@ -45,7 +46,6 @@
 #include "units/unit0/exploration/furnitures/Furniture.h"
 #include "units/unit0/exploration/furnitures/HumoChimenea.h"
 #include "units/unit0/exploration/furnitures/Marquesina.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/Align.h"
 #include "velbric/core/Capabilities.h"
@@ -652,7 +652,7 @@ void ExplorationMap::setAnimatic(Animatic* animatic)
     auto music = _data->audio_music_activity();
     if (animatic != nullptr) {
         _animatic = base::Weak<Animatic>(animatic);
-        velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
         _swipeTimer.stop();
         stopIdleLines();
         stopHint();

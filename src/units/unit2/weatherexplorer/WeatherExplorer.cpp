@@ -9,12 +9,10 @@
 #include "units/shared/VideoScreen.h"
 #include "units/unit2/weatherexplorer/snow/Snowflakes.h"
 #include "velbric/animator/Animator.h"
-#include "velbric/animator/AnimatorGroup.h"
 #include "velbric/animator/Keyframe.h"
 #include "velbric/animator/Property.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/assets/SequenceEvent.h"
 #include "velbric/assets/SequenceState.h"
@@ -35,12 +33,9 @@ namespace units::unit2::weatherexplorer {
 
 using base::make;
 using base::Ref;
-using velbric::animator::Animator;
-using velbric::animator::AnimatorGroup;
 using velbric::animator::Keyframe;
 using velbric::assets::Audio;
 using velbric::assets::AudioEvent;
-using velbric::assets::AudioManager;
 using velbric::assets::AudioType;
 using velbric::assets::SequenceEvent;
 using velbric::assets::VideoEvent;
@@ -100,12 +95,6 @@ Ref<Audio> WeatherExplorer::audio(std::string_view id) const
         throw base::NullReference("WeatherExplorer.audio(): no sound - " + std::string(id));
     }
     return found;
-}
-
-void WeatherExplorer::after(double seconds, std::function<void()> step)
-{
-    auto delay = make<Animator>();
-    delay->addScript(seconds, this, std::move(step)).play();
 }
 
 void WeatherExplorer::say(std::string_view line, double delay)
@@ -203,6 +192,8 @@ void WeatherExplorer::update(double seconds)
     if (!_loaded) {
         return;
     }
+    _delays.advance(seconds);
+    _modeDelays.advance(seconds);
     auto* film = _film->current();
     if (!_weather.empty() && film != nullptr && !film->seeking() && _overlays->visible()) {
         bool playedIn = false;
@@ -298,14 +289,14 @@ void WeatherExplorer::tapSeason(Button& button)
     if (tag == _season) {
         _seasonsDock->toggle(*_data);
     } else if (tag != _nextSeason) {
-        AudioManager::stop(AudioType::FX | AudioType::VOICE);
+        shared::stopMedia(shared::media::kEffects | shared::media::kVoices);
         lockMenu(true);
         _nextSeason = tag;
         removeWeather();
         setAutomaticMode(Mode::None);
         bounce(button);
         _mippo->animator().stop(true);
-        after(kReactAfter, [this] { _mippo->setState(kSeasons, 0); });
+        _delays.after(kReactAfter, [this] { _mippo->setState(kSeasons, 0); });
         say("mvo_we_" + tag.substr(std::string_view("season_").size()), kSeasonLine);
         shared::skipNextFrame();
     }
@@ -317,12 +308,12 @@ void WeatherExplorer::tapWeather(Button& button)
     const std::string tag = button.tag();
     if (tag != _weather && tag != _nextWeather) {
         _mippo->setState(kIdle, -1);
-        AudioManager::stop(AudioType::FX | AudioType::VOICE);
+        shared::stopMedia(shared::media::kEffects | shared::media::kVoices);
         setAutomaticMode(Mode::None);
         _nextWeather = tag;
         removeWeather();
         _mippo->animator().stop(true);
-        after(kReactAfter, [this] { _mippo->setState(kSeasons, 0); });
+        _delays.after(kReactAfter, [this] { _mippo->setState(kSeasons, 0); });
         shared::skipNextFrame();
     }
     bounce(button);
@@ -499,13 +490,13 @@ void WeatherExplorer::showOptions(const Weather* weather, bool animate)
             _options->setTouchable(false);
         }
     };
-    after(wait, std::move(work));
+    _delays.after(wait, std::move(work));
 }
 
 void WeatherExplorer::tapOption(Button& button, const Option& option)
 {
     _option = std::string(option.section);
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     setAutomaticMode(Mode::None);
     _options->setTouchable(false);
     for (const auto& other : _optionButtons) {
@@ -535,7 +526,7 @@ void WeatherExplorer::onAudioEvent(const AudioEvent& event)
         return;
     }
     showOptions(nullptr, true);
-    after(kOptionAfterLine, [this] {
+    _delays.after(kOptionAfterLine, [this] {
         _data->audio_rainy_20s()->stop(kSoundFade);
         playOption();
     });
@@ -561,7 +552,7 @@ void WeatherExplorer::removeWeather()
     _weather.clear();
     _section.clear();
     _overlays->setVisible(true);
-    after(kFilmAfterRemoval, [this] {
+    _delays.after(kFilmAfterRemoval, [this] {
         if (_weather.empty()) {
             _film->stop();
         }
@@ -657,15 +648,13 @@ void WeatherExplorer::switchSeason()
 
 void WeatherExplorer::beforeLeaving()
 {
-    if (_automatic) {
-        _automatic->stop();
-    }
+    _delays.cancelAll();
+    _modeDelays.cancelAll();
     _film->stop();
 }
 
 void WeatherExplorer::onDispose()
 {
-    _automatic = nullptr;
     unit2::KidoraScene::onDispose();
 }
 
@@ -674,9 +663,8 @@ void WeatherExplorer::onDispose()
 
 void WeatherExplorer::setAutomaticMode(Mode mode)
 {
-    if (_automatic) {
-        _automatic->stop();
-        _automatic = nullptr;
+    if (_automaticStarted) {
+        _modeDelays.cancelAll();
         _menuButton->animator().stop(true);
         _menuButton->setAlpha(1);
         stopGlows();
@@ -692,15 +680,14 @@ void WeatherExplorer::setAutomaticMode(Mode mode)
     if (mode == Mode::Dock) {
         _automaticDockShowed = true;
     }
-    _automatic = make<AnimatorGroup>();
+    _automaticStarted = true;
     for (const Action& action : actions) {
         if (action.at <= 0) {
             this->run(action);
         } else {
-            _automatic->addScript(action.at, this, [this, action] { this->run(action); });
+            _modeDelays.after(action.at, [this, action] { this->run(action); });
         }
     }
-    _automatic->play();
     shared::skipNextFrame();
 }
 

@@ -10,6 +10,7 @@
 #include "base/Ref.h"
 #include "units/shared/FallingOverlay.h"
 #include "units/shared/Film.h"
+#include "units/shared/game/Delays.h"
 #include "units/unit2/KidoraScene.h"
 #include "units/unit2/weatherexplorer/AutomaticMode.h"
 #include "units/unit2/weatherexplorer/Dock.h"
@@ -21,9 +22,6 @@
 #include "velbric/assets/SequenceListener.h"
 #include "velbric/ui/ActionListener.h"
 
-namespace velbric::animator {
-class AnimatorGroup;
-}
 namespace velbric::ui {
 class AnimationNode;
 class SequenceNode;
@@ -75,7 +73,6 @@ protected:
     void onDispose() override;
 
 private:
-    void after(double seconds, std::function<void()> step);
     void say(std::string_view line, double delay = 0);
     void bounce(velbric::core::Node& node);
     void react();
@@ -127,7 +124,9 @@ private:
     base::Ref<velbric::ui::AnimationNode> _clouds;
     base::Ref<shared::FallingOverlay> _rain;
     base::Ref<shared::FallingOverlay> _snow;
-    base::Ref<velbric::animator::AnimatorGroup> _automatic;
+    shared::game::Delays _delays{*this};      ///< the scene's own waits: reactions, options, the film's end
+    shared::game::Delays _modeDelays{*this};  ///< the automatic mode's actions; cleared as a mode is entered
+    bool _automaticStarted = false;
     Mode _automaticMode = Mode::None;
     bool _automaticDockShowed = false;
 };

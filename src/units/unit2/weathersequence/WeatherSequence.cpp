@@ -7,6 +7,7 @@
 #include "kidora/Kidora.h"
 #include "render/Canvas.h"
 #include "tween/Juggler.h"
+#include "units/shared/UnitScene.h"
 #include "units/unit2/weathersequence/Balloon.h"
 #include "units/unit2/weathersequence/Prompts.h"
 #include "units/unit2/weathersequence/StoryMedia.h"
@@ -896,7 +897,7 @@ void WeatherSequence::judge()
         }
         setPose(Pose::Cheering);
     } else {
-        AudioManager::stop(AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
         setPose(Pose::Wrong);
         if (_course.round() == 1) {
             sayRotating(_wrongOrderRound1,
@@ -1152,7 +1153,7 @@ void WeatherSequence::takeLantern()
     _course.lantern();
     _label->setText(std::to_string(_course.lanterns()));
     _data->audio_lit04_weatherballoons_onepoint()->play();
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     const int step = _course.tutorialStep();
     if ((step == 1 || step == 3) && _course.level() > 1) {
         _data->audio_vo_wb_tut_pictures_in_order_v2()->play();
@@ -1572,7 +1573,7 @@ void WeatherSequence::warn()
     }
     const std::vector<std::string> lines{"vo_wb_watchout_" + hedge, tooHigh, "vo_wb_ohdear_" + hedge};
     const int n = _warnings.next(3);
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     audio(lines[static_cast<std::size_t>(n - 1)])->play();
     const auto who = currentRound().character;
     if (who == Character::Bommi || who == Character::Okki) {
@@ -1602,7 +1603,7 @@ void WeatherSequence::gameOver()
         audio(who == Character::Mippo ? "lit04_weatherballoons_timeoutmippo" : "lit04_weatherballoons_timeoutdrakko")
             ->play();
     }
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     if (_course.guided()) {
         return;  // a lesson's hedge clears the bridge but ends no game
     }
@@ -1728,7 +1729,7 @@ void WeatherSequence::idleAlarm()
 
 void WeatherSequence::playQuestion()
 {
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     if (_target < storyCount(_slots)) {
         audio(StoryMedia::question(storyId(_slots, _target)))->play();
     }
@@ -1745,7 +1746,7 @@ void WeatherSequence::playFindThis()
 
 void WeatherSequence::playIdleLine()
 {
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     if (_course.round() == 1) {
         sayRotating(_round1Idle, {"vo_wb_round_1_idle_a", "vo_wb_round_1_idle_b"}, false);
         return;

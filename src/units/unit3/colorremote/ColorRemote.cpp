@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "kidora/Kidora.h"
+#include "units/shared/UnitScene.h"
 #include "units/unit3/colorremote/RemoteLesson.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/AnimationEvent.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/assets/Sequence.h"
 #include "velbric/assets/SequenceEvent.h"
@@ -191,6 +191,11 @@ void ColorRemote::onFadedIn()
     _lesson->arrived();
 }
 
+void ColorRemote::beforeLeaving()
+{
+    _lesson->stopWaiting();
+}
+
 void ColorRemote::onDispose()
 {
     _lesson->dispose();
@@ -312,7 +317,7 @@ void ColorRemote::chooseTone(Button& toggle)
     for (const auto& [button, line] : toggles) {
         if (button == &toggle) {
             if (button->selected() && !_lesson->demonstratingTones()) {
-                velbric::assets::AudioManager::stop(AudioType::VOICE);
+                shared::stopMedia(shared::media::kVoices);
                 line->play();
             }
         } else {
@@ -333,7 +338,7 @@ void ColorRemote::chooseColor()
                          : tone() == Tone::Dark ? AUDIOS_COLOR_DARK.at(i)
                          : tone() == Tone::Neon ? AUDIOS_COLOR_NEON.at(i)
                                                 : AUDIOS_COLOR_REGULAR.at(i);
-        velbric::assets::AudioManager::stop(AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
         base::cast<velbric::assets::Audio>(_data->getAudio(line))->play();
     }
     _lesson->colorPressed();
@@ -458,7 +463,7 @@ void ColorRemote::setState(int state, int next)
     _state = state;
     _animatorGroup->stop(true);
     _animatorGroup->reset();
-    velbric::assets::AudioManager::stop(AudioType::FX | AudioType::VOICE);
+    shared::stopMedia(shared::media::kEffects | shared::media::kVoices);
     switch (state) {
         case STATE_IDLE:
         case STATE_IDLE_REMOTE:

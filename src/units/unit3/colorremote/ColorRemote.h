@@ -88,6 +88,7 @@ public:
 protected:
     void onAddedToStage() override;
     void onFadedIn() override;
+    void beforeLeaving() override;
     void onDispose() override;
 
 private:

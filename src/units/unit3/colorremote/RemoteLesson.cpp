@@ -3,9 +3,9 @@
 #include <array>
 
 #include "units/shared/RunMemory.h"
+#include "units/shared/UnitScene.h"
 #include "units/unit3/colorremote/ColorRemote.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/filters/GlowFilter.h"
 #include "velbric/math/MathUtil.h"
@@ -44,7 +44,7 @@ struct Welcomes {
 
 }  // namespace
 
-RemoteLesson::RemoteLesson(ColorRemote& scene) : _scene(scene) {}
+RemoteLesson::RemoteLesson(ColorRemote& scene) : _scene(scene), _steps(scene), _afterChoice(scene), _idle(scene) {}
 
 int RemoteLesson::welcomes()
 {
@@ -64,22 +64,27 @@ void RemoteLesson::build()
 
 void RemoteLesson::dispose()
 {
-    for (auto* animator : {&_timeline, &_timeout, &_glowBlink}) {
-        if (*animator) {
-            (*animator)->stop(true);
-            *animator = nullptr;
-        }
+    stopWaiting();
+    if (_glowBlink) {
+        _glowBlink->stop(true);
+        _glowBlink = nullptr;
     }
-    for (auto& pending : _pending) {
-        pending->stop(true);
-    }
-    _pending.clear();
     _glowing.clear();
     _glow = nullptr;
 }
 
-void RemoteLesson::update(double /*seconds*/)
+void RemoteLesson::stopWaiting()
 {
+    _steps.cancelAll();
+    _afterChoice.cancelAll();
+    _idle.cancelAll();
+}
+
+void RemoteLesson::update(double seconds)
+{
+    _steps.advance(seconds);
+    _afterChoice.advance(seconds);
+    _idle.advance(seconds);
     if (_glowBlink && _glow) {
         if (auto* alpha = _glowBlink->getProperty("alpha")) {
             _glow->setAlpha(alpha->value());
@@ -96,36 +101,29 @@ void RemoteLesson::say(const base::Ref<velbric::assets::Audio>& line)
 
 void RemoteLesson::later(double seconds, int step)
 {
-    // Outside the step's timeline: entering another step leaves it running, skip cancels it.
-    auto delay = base::make<Animator>();
-    delay->addScript(seconds, &_scene, [this, step] { setTutorial(step); });
-    delay->play();
-    _pending.push_back(delay);
+    // Outside the step's own waits: entering another step leaves it running, skip cancels it.
+    _afterChoice.after(seconds, [this, step] { setTutorial(step); });
 }
 
 void RemoteLesson::at(double seconds, int step)
 {
-    _timeline->addScript(seconds, &_scene, [this, step] { setTutorial(step); });
+    _steps.after(seconds, [this, step] { setTutorial(step); });
 }
 
 void RemoteLesson::startIdleTimer()
 {
-    _timeout = base::make<Animator>();
-    _timeout->addScript(kIdle, &_scene, [this] { setTimeout(); });
-    _timeout->play();
+    _timeout = _idle.after(kIdle, [this] { setTimeout(); });
 }
 
 void RemoteLesson::stopIdleTimer()
 {
-    if (_timeout) {
-        _timeout->stop(true);
-        _timeout = nullptr;
-    }
+    _idle.cancel(_timeout);
+    _timeout = 0;
 }
 
 void RemoteLesson::touched()
 {
-    if (_timeout) {  // counts again from 0
+    if (_idle.pending(_timeout)) {  // counts again from 0
         stopIdleTimer();
         startIdleTimer();
     }
@@ -191,11 +189,8 @@ void RemoteLesson::setTutorial(int step)
     if (step == TUTORIAL_3A && _scene.color() == 0) {
         step = TUTORIAL_2A;
     }
-    velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
-    if (_timeline) {
-        _timeline->stop(true);
-        _timeline = nullptr;
-    }
+    shared::stopMedia(shared::media::kVoices);
+    _steps.cancelAll();
     if (_layer) {
         _layer->removeFromParent(true);
         _layer = nullptr;
@@ -207,7 +202,7 @@ void RemoteLesson::setTutorial(int step)
     _scene.setTouchable(true);
     _tutorial = step;
     if (step == TUTORIAL_NONE) {
-        if (!_timeout) {
+        if (!_idle.pending(_timeout)) {
             startIdleTimer();
         }
         return;
@@ -229,7 +224,6 @@ void RemoteLesson::setTutorial(int step)
     _scene.addNode(_layer);
     _home->setVisible(false);
     _helpButton->setVisible(step == TUTORIAL_SKIP || step == TUTORIAL_SKIP_2);
-    _timeline = base::make<Animator>();
     const auto& d = *_scene._data;
     switch (step) {
         case TUTORIAL_SKIP:
@@ -267,7 +261,7 @@ void RemoteLesson::setTutorial(int step)
         case TUTORIAL_2B:
             pointAtColor();
             say(d.audio_vo_cr_howaboutthiscolor());
-            _timeline->addScript(2, &_scene, [this] {
+            _steps.after(2, [this] {
                 if (_hinted != nullptr) {
                     click(*_hinted);
                 }
@@ -339,7 +333,6 @@ void RemoteLesson::setTutorial(int step)
         default:
             break;
     }
-    _timeline->play();
 }
 
 void RemoteLesson::pointAtColor()
@@ -370,19 +363,19 @@ void RemoteLesson::toneDemonstration()
     const bool english = _scene.isLocaleEnglish();
     const std::array<double, 5> times =
         english ? std::array<double, 5>{1, 2, 3, 6, 7} : std::array<double, 5>{2, 3, 4.5, 7, 8};
-    _timeline->addScript(times[0], &_scene, [this] {
+    _steps.after(times[0], [this] {
         handAt(kLightX, kTonesY);
         click(*_scene._light);
     });
-    _timeline->addScript(times[1], &_scene, [this] {
+    _steps.after(times[1], [this] {
         handAt(kDarkX, kTonesY);
         click(*_scene._dark);
     });
-    _timeline->addScript(times[2], &_scene, [this] {
+    _steps.after(times[2], [this] {
         handAt(kNeonX, kTonesY);
         click(*_scene._neon);
     });
-    _timeline->addScript(times[3], &_scene, [this] { say(_scene._data->audio_vo_cr_letsplay()); });
+    _steps.after(times[3], [this] { say(_scene._data->audio_vo_cr_letsplay()); });
     at(times[4], TUTORIAL_NONE);
 }
 
@@ -410,7 +403,7 @@ void RemoteLesson::toneHint()
         say(d.audio_vo_cr_iwonderdark());
         handAt(kDarkX, kTonesY);
     }
-    _timeline->addScript(5, &_scene, [this, toggle] { click(*toggle); });
+    _steps.after(5, [this, toggle] { click(*toggle); });
     _colorOptionAudio = (_colorOptionAudio + 1) % 3;
 }
 
@@ -432,7 +425,7 @@ void RemoteLesson::colorHint()
     }
     pointAtColor();
     say(d.audio_vo_cr_letstrythisbutton());
-    _timeline->addScript(5, &_scene, [this] {
+    _steps.after(5, [this] {
         if (_hinted != nullptr) {
             click(*_hinted);
         }
@@ -480,8 +473,7 @@ void RemoteLesson::colorPressed()
     if (_tutorial == TUTORIAL_2A || _tutorial == TUTORIAL_2B) {
         _tutorialHand->setVisible(false);
         _block->setVisible(true);
-        _timeline->stop(true);
-        _timeline->clear();
+        _steps.cancelAll();
         later(kAfterChoice, TUTORIAL_3A);
     } else if (_tutorial == TUTORIAL_TIMEOUT_2B) {
         _tutorialHand->setVisible(false);
@@ -517,7 +509,7 @@ bool RemoteLesson::takesTap(Node* node)
 void RemoteLesson::setTimeout()
 {
     _help = true;
-    _timeout = nullptr;
+    _timeout = 0;
     if (_okkiChangedColor) {
         setTutorial(TUTORIAL_TIMEOUT_1A);
     } else if (!_colorButtonPressed) {
@@ -557,10 +549,7 @@ bool RemoteLesson::skippable() const
 void RemoteLesson::skip()
 {
     // Skipping ends the lesson: the steps a choice left waiting go with it.
-    for (auto& pending : _pending) {
-        pending->stop(true);
-    }
-    _pending.clear();
+    _afterChoice.cancelAll();
     _scene.nextState(true);
     setTutorial(_help ? TUTORIAL_NONE : TUTORIAL_SKIP);
 }

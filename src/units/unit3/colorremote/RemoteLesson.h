@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "units/shared/game/Delays.h"
 #include "velbric/animator/Animator.h"
 #include "velbric/core/NodeGroup.h"
 
@@ -47,6 +48,8 @@ public:
     void build();
     void dispose();
     void update(double seconds);
+    /// Drops every step, choice and countdown still waiting, as the scene leaves.
+    void stopWaiting();
 
     // The scene's hooks.
     void arrived();
@@ -103,9 +106,10 @@ private:
     base::Ref<velbric::core::Node> _home, _helpButton;
     base::Ref<velbric::core::NodeGroup> _layer;
     base::Ref<velbric::core::Node> _block, _skipButton, _tutorialHand;
-    base::Ref<velbric::animator::Animator> _timeline;
-    base::Ref<velbric::animator::Animator> _timeout;
-    std::vector<base::Ref<velbric::animator::Animator>> _pending;  // the delayed steps after a choice
+    shared::game::Delays _steps;        // the current step's waits; cleared as another step starts
+    shared::game::Delays _afterChoice;  // the delayed steps after a choice
+    shared::game::Delays _idle;         // the idle countdown
+    shared::game::Delays::Id _timeout = 0;
     base::Ref<velbric::filters::GlowFilter> _glow;
     base::Ref<velbric::animator::Animator> _glowBlink;
     std::vector<base::Ref<velbric::core::Node>> _glowing;

@@ -1,13 +1,13 @@
 #include "units/unit3/song/Song.h"
 
 #include "units/shared/RunMemory.h"
+#include "units/shared/UnitScene.h"
 #include "units/unit3/song/PlayRecording.h"
 #include "units/unit3/song/PlaySong.h"
 #include "units/unit3/song/PlayVideo.h"
 #include "units/unit3/song/RecordVideo.h"
 #include "units/unit3/song/RecordYourself.h"
 #include "units/unit3/song/SongFiles.h"
-#include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
 #include "velbric/assets/AudioManager.h"
@@ -142,8 +142,7 @@ void Song::onActionEvent(const velbric::ui::ActionEvent& event)
         return;
     }
     // The invitation waiting to be said goes with the animators.
-    velbric::animator::AnimatorManager::stop();
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kAnimators | shared::media::kVoices);
     const std::string& tag = tapped->tag();
     if (tag == commonData().tag_common_home()) {
         AudioManager::mute(memory().musicMuted, AudioType::MUSIC);

@@ -153,7 +153,7 @@ void Clouds::release(const Entry& entry)
 
 void Clouds::autoRemoveCloud(Node& cloud)
 {
-    if (!cloud.userObject().has_value() && cloud.parent() == _cloudContainer.get()) {
+    if (!copied(cloud) && cloud.parent() == _cloudContainer.get()) {
         _cloudContainer->removeNode(cloud, true);
     }
 }
@@ -174,8 +174,26 @@ base::Ref<NodeGroup> Clouds::duplicate(Node& cloud)
     group->setPosition(cloud.x() + w / 2, cloud.y() + h / 2);
     _cloudContainer->addNode(group);
     tween::to(group, kGrowSeconds, {.scale = kGrow});
-    cloud.setUserObject(base::Weak<NodeGroup>(group));
+    std::erase_if(_copies, [](const Copy& c) { return c.cloud.peek() == nullptr; });
+    forget(cloud);
+    _copies.push_back({base::Weak<Node>(&cloud), base::Weak<NodeGroup>(group)});
     return group;
+}
+
+base::Ref<NodeGroup> Clouds::copyOf(const Node& cloud) const
+{
+    const auto it = std::ranges::find_if(_copies, [&](const Copy& c) { return c.cloud.peek() == &cloud; });
+    return it == _copies.end() ? nullptr : it->copy.lock();
+}
+
+bool Clouds::copied(const Node& cloud) const
+{
+    return std::ranges::any_of(_copies, [&](const Copy& c) { return c.cloud.peek() == &cloud; });
+}
+
+void Clouds::forget(const Node& cloud)
+{
+    std::erase_if(_copies, [&](const Copy& c) { return c.cloud.peek() == &cloud; });
 }
 
 void Clouds::updateCloudsPosition(Node& cloud)
@@ -201,7 +219,7 @@ void Clouds::putCloudInZone(Node& cloud)
     hand.seekAndPlay(1);
     base::Ref<Node> keep(&cloud);  // Taken out of the holder, not released: the copy stands in.
     _tutorialCloud = duplicate(cloud);
-    cloud.setUserObject({});
+    forget(cloud);
     _cloudContainer->removeNode(cloud, false);
     _game.dropZone().showZone("blue");
     auto carried = _tutorialCloud;
@@ -239,6 +257,7 @@ void Clouds::removeAll()
         tween::juggler().killTweensOf(&_cloudContainer->getNodeAt(i));
     }
     _cloudContainer->removeNodes(true);
+    _copies.clear();
     _cloudContainer->setAlpha(1);
 }
 

@@ -43,9 +43,15 @@ public:
     /// With `reset`, a fresh set for the current question and its first cloud; without, the next
     /// cloud (each cloud asks for it as its drift begins).
     void create(bool reset = false);
-    /// The copy that follows the finger: centred on the cloud, growing to 1.4 in 0.2 s; it becomes
-    /// the cloud's user object.
+    /// The copy that follows the finger: centred on the cloud, growing to 1.4 in 0.2 s; it stays
+    /// the cloud's copy until `forget`.
     base::Ref<velbric::core::NodeGroup> duplicate(velbric::core::Node& cloud);
+    /// The copy of `cloud`, while it stands; none otherwise.
+    [[nodiscard]] base::Ref<velbric::core::NodeGroup> copyOf(const velbric::core::Node& cloud) const;
+    /// Whether `cloud` has a copy out (one that may have gone since): it cannot be taken again.
+    [[nodiscard]] bool copied(const velbric::core::Node& cloud) const;
+    /// Lets `cloud` be taken again.
+    void forget(const velbric::core::Node& cloud);
     /// Fades every cloud out over 0.5 s, then `removeAll`.
     void hideAll();
     /// Stops and removes every cloud and copy at once; the release chain ends with them.
@@ -59,6 +65,10 @@ public:
     [[nodiscard]] velbric::core::NodeGroup& container() const { return *_cloudContainer; }
 
 private:
+    struct Copy {
+        base::Weak<velbric::core::Node> cloud;
+        base::Weak<velbric::core::NodeGroup> copy;
+    };
     struct Entry {
         base::Ref<velbric::ui::AnimationNode> animation;  ///< never shown: each cloud is a copy
         std::string tag;
@@ -78,6 +88,7 @@ private:
     base::Ref<velbric::core::NodeGroup> _cloudContainer;
     std::size_t _clouds = 0;
     base::Ref<velbric::core::NodeGroup> _tutorialCloud;
+    std::vector<Copy> _copies;
     std::vector<std::string> _lastArray;
     bool _isTutorial = false;
     bool _tutorialTaken = false;

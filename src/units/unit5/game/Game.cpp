@@ -245,6 +245,7 @@ void Game::startGame()
     _confeti = nullptr;
     _correctAction = nullptr;
     _dragged = nullptr;
+    _drag.reset();
     _idleTimer = 0;
     _idleEffects.clear();
     _roundsGame = nullptr;
@@ -271,6 +272,7 @@ void Game::startGame()
 
     _dropZone = std::make_unique<DropZone>(*this);
     _clouds = std::make_unique<Clouds>(*this);
+    _drag.emplace(*this, _clouds->container());
     _roundsGame = std::make_unique<RoundsGame>(*this);
     _stars = std::make_unique<shared::game::StarRow>(base::cast<NodeGroup>(_gameNode->getNodeByTag("star_container")),
                                                      base::cast<NodeGroup>(_gameNode->getNodeByTag("star")),
@@ -407,31 +409,28 @@ void Game::onTouchEvent(velbric::core::TouchEvent& event)
     }
     const velbric::core::Touch& touch = event.touch();
     if (touch.isBegan()) {
-        if (!_dragged && !cloud->userObject().has_value()) {
-            grab(*cloud);
+        if (!_dragged && !_clouds->copied(*cloud)) {
+            grab(*cloud, touch);
         }
         return;
     }
-    if (_dragged.peek() != cloud) {
-        return;
-    }
-    auto copy = std::any_cast<base::Weak<NodeGroup>>(cloud->userObject()).lock();
-    if (!copy) {
+    if (_dragged.peek() != cloud || !_clouds->copyOf(*cloud)) {
         return;
     }
     if (touch.isMoved()) {
-        const auto at = touch.getLocation(_clouds->container());
-        copy->setPosition(at.x, at.y);
+        _drag->follow(touch);
     } else if (touch.isEnded()) {
+        _drag->release();
         drop(*cloud);
     }
 }
 
-void Game::grab(Node& cloud)
+void Game::grab(Node& cloud, const velbric::core::Touch& touch)
 {
     _dragged = &cloud;
     _dropZone->showZone("blue");
-    _clouds->duplicate(cloud);
+    // The cloud stays where it drifts, unseen; its copy is what the finger carries.
+    _drag->pickUp(_clouds->duplicate(cloud), touch, shared::Follow::Centred);
     cloud.setAlpha(0);
     shared::stopMedia(shared::media::kVoices);
     if (const QuestionRecord* record = findRecord(cloud.tag())) {
@@ -444,7 +443,7 @@ void Game::drop(Node& cloud)
     _dragged = nullptr;
     showHelp(true);
     cloud.setTouchable(false);
-    auto copy = std::any_cast<base::Weak<NodeGroup>>(cloud.userObject()).lock();
+    auto copy = _clouds->copyOf(cloud);
     const auto bounds = copy->getBounds(this);
     const bool inside = bounds.right() > kDropX && bounds.x < kDropX + kDropWidth && bounds.bottom() > kDropY &&
                         bounds.y < kDropY + kDropHeight;
@@ -489,7 +488,7 @@ void Game::drop(Node& cloud)
 
 void Game::goBackCloud(Node& cloud, bool isError)
 {
-    auto copy = std::any_cast<base::Weak<NodeGroup>>(cloud.userObject()).lock();
+    auto copy = _clouds->copyOf(cloud);
     if (!copy) {
         return;
     }
@@ -500,7 +499,7 @@ void Game::goBackCloud(Node& cloud, bool isError)
             _dropZone->showZone("white");
             cloud.setAlpha(1);
             cloud.setTouchable(true);
-            cloud.setUserObject({});
+            _clouds->forget(cloud);
             copy->removeFromParent(true);
             if (drifting) {
                 tween::juggler().pauseTweensOf(&cloud, false);
@@ -630,6 +629,7 @@ void Game::clearStage()
     _confeti = nullptr;
     _correctAction = nullptr;
     _dragged = nullptr;
+    _drag.reset();
     _roundsGame = nullptr;
     _clouds = nullptr;
     _dropZone = nullptr;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Ref.h"
+#include "units/shared/Drag.h"
 #include "units/shared/Film.h"
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/FlowGame.h"
@@ -111,7 +113,7 @@ private:
     void sectionEnded(const std::string& section);
     void armIdleEffect(const std::string& video, const std::string& section);
     void idleEffect(const base::Ref<velbric::assets::Audio>& effect, double every);
-    void grab(velbric::core::Node& cloud);
+    void grab(velbric::core::Node& cloud, const velbric::core::Touch& touch);
     void drop(velbric::core::Node& cloud);
     void goBackCloud(velbric::core::Node& cloud, bool isError);
     void showPayOffScreen();
@@ -136,6 +138,7 @@ private:
     unsigned _startRoundCorrectPosition = 0;
     bool _gameLoaded = false;
     base::Weak<velbric::core::Node> _dragged;  ///< the cloud under the finger
+    std::optional<shared::Drag> _drag;         ///< carries its copy, over the clouds of a game
     shared::game::Delays::Id _idleTimer = 0;
     std::vector<shared::game::Delays::Id> _idleEffects;
 

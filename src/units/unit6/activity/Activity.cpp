@@ -8,6 +8,7 @@
 #include "tween/Juggler.h"
 #include "units/shared/Language.h"
 #include "units/shared/RunMemory.h"
+#include "units/shared/UnitScene.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
@@ -365,7 +366,7 @@ void Activity::onTouchEvent(velbric::core::TouchEvent& event)
     }
     area->setTouchable(false);
     _step = Step::Opening;
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     _prompts.stop();
     _data->audio_sfx_button()->play();
     _delays.after(kOpenAfterTap, [this, tag = area->tag()] { showSense(tag); });
@@ -491,7 +492,7 @@ void Activity::showMenu()
         return;
     }
     _step = Step::Dock;
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     _data->audio_sfx_dock()->play();
     _data->audio_vo_ex7_whichofthese()->playDelayed(1);
     _menu = _data->layout_menu();

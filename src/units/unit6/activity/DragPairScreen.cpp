@@ -5,6 +5,7 @@
 
 #include "tween/Juggler.h"
 #include "units/shared/RequiredChild.h"
+#include "units/shared/UnitScene.h"
 #include "units/unit6/activity/Activity.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
@@ -13,6 +14,7 @@
 #include "velbric/assets/SequenceEvent.h"
 #include "velbric/assets/VideoTexture.h"
 #include "velbric/core/Game.h"
+#include "velbric/core/NodeAnimator.h"
 #include "velbric/core/Touch.h"
 #include "velbric/core/TouchEvent.h"
 #include "velbric/math/MathUtil.h"
@@ -310,6 +312,7 @@ DragPairScreen::DragPairScreen(Activity& activity, const DragPair& pair)
     common.back()->setVisible(false);
 
     _screen = _pair.layout(_data);
+    _drag.emplace(*this, *_screen);
     _food = base::cast<NodeGroup>(_screen->getNodeById(_pair.group));
     for (int k = 0; k < _food->nodeCount(); ++k) {
         _order.push_back(k);
@@ -517,6 +520,7 @@ void DragPairScreen::putBack()
 {
     if (_object) {
         tween::killTweensOf(&loose());
+        loose().animator().reset();  // a glide back still under way
         loose().setPosition(_originX, _originY);
     }
 }
@@ -558,7 +562,7 @@ void DragPairScreen::useIdle()
         return;
     }
     _delays.cancel(_idle);
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     auto& common = *_activity.commonLayout();
     _script = base::make<Script>(this, _activity.commonLayout());
     Script& s = *_script;
@@ -672,20 +676,14 @@ void DragPairScreen::onTouchEvent(velbric::core::TouchEvent& event)
     if (!_object || node != &loose()) {
         return;
     }
-    if (touch.isBegan() && !_dragging) {
+    if (touch.isBegan() && _drag->node() == nullptr) {
         (_data.*_pair.pickUp)()->play();
-        _dragging = true;
-        _index = _food->getNodeIndex(*_object);
-        _food->setNodeIndex(*_object, _food->nodeCount() - 1);  // Above the others while it flies.
-    } else if (touch.isMoved() && _dragging) {
-        // The picture's middle follows the finger.
-        const auto at = touch.getLocation(*_screen);
-        const auto bounds = loose().getBounds(_object.get());
-        loose().setPosition(at.x - bounds.x - bounds.width / 2 + loose().x(),
-                            at.y - bounds.y - bounds.height / 2 + loose().y());
-    } else if (touch.isEnded() && _dragging) {
-        _dragging = false;
-        _food->setNodeIndex(*_object, _index);
+        // The food's group comes above the others while it flies; the picture keeps its place in it.
+        _drag->pickUp(base::Ref<Node>(&loose()), touch, shared::Follow::Centred, shared::Raise::Group);
+    } else if (touch.isMoved() && _drag->node() != nullptr) {
+        _drag->follow(touch);
+    } else if (touch.isEnded() && _drag->node() != nullptr) {
+        _drag->release();
         drop(touch.getLocation(*_screen).x);
     }
 }
@@ -708,13 +706,13 @@ void DragPairScreen::drop(float x)
         rightDrop(side);
         return;
     }
-    tween::to(base::Ref<Node>(&loose()), kGlideBack, {.x = _originX, .y = _originY});
+    _drag->fly(loose(), {_originX, _originY}, {.seconds = kGlideBack});
     _host->setState(_pair.host.no);
 }
 
 void DragPairScreen::rightDrop(int side)
 {
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     if (const DragFood* f = food(loose().tag())) {
         (_data.*(_activity.isLocaleEnglish() ? f->line : f->lineSpn))()->play();
     }
@@ -766,7 +764,7 @@ void DragPairScreen::startFreePlay(int side)
 
 void DragPairScreen::freePlay(Node& picture, int side)
 {
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     auto friendLine = (_data.*_pair.sides[static_cast<std::size_t>(side)].friendLine)();
     if (friendLine->volume() == 1) {
         friendLine->setVolume(kMarked);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "base/Ref.h"
+#include "units/shared/Drag.h"
 #include "units/shared/Film.h"
 #include "units/shared/game/Delays.h"
 #include "units/unit6/activity/ActivityData.h"
@@ -197,8 +199,7 @@ private:
     base::Ref<velbric::core::NodeGroup> _object;
     float _originX = 0;
     float _originY = 0;
-    int _index = 0;  ///< the dragged food's place in `food` before it was raised
-    bool _dragging = false;
+    std::optional<shared::Drag> _drag;  ///< over the screen, once it is made
     std::vector<int> _counts;
     base::Ref<common::Script> _script;
     base::Ref<shared::Film> _film;

@@ -845,7 +845,7 @@ void TapPairScreen::showCorrectHotSpots(bool autoHide)
     if (!autoHide) {
         return;
     }
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     const auto oneLeft = _pair.oneLeft != nullptr ? (_data.*_pair.oneLeft)() : _data.audio_vo_ex12_hmmmletstry();
     say(wrongs == 1 ? oneLeft : _data.audio_vo_ex11_howabouttappingthese());
     _delays.after(_pair.hotSpotsShown, [this] { hideHotSpots(); });
@@ -887,7 +887,7 @@ void TapPairScreen::useIdle()
             return;
         }
         showCorrectHotSpots(false);
-        AudioManager::stop(AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
         auto line = (_data.*_pair.instructions)();
         line->setListener(this);
         line->play();
@@ -896,7 +896,7 @@ void TapPairScreen::useIdle()
         return;
     }
     if (!_pair.docked) {
-        AudioManager::stop(AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
     }
     auto& common = *_activity.commonLayout();
     const auto backLine = _data.audio_vo_ex11_ortapheretogoback();
@@ -1014,9 +1014,9 @@ void TapPairScreen::onTouchEvent(velbric::core::TouchEvent& event)
     }
     resetIdleTimer();
     if (_pair.tapStopsAll) {
-        AudioManager::stop();
+        shared::stopMedia(shared::media::kSounds);
     } else {
-        AudioManager::stop(AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
     }
     const bool english = _activity.isLocaleEnglish();
     if (const TapThing* t = thing(node->tag())) {

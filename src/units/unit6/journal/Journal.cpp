@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "units/shared/Language.h"
+#include "units/shared/UnitScene.h"
 #include "units/shared/VideoScreen.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/Game.h"
 #include "velbric/math/MathUtil.h"
@@ -17,7 +17,6 @@
 
 namespace units::unit6::journal {
 
-using velbric::assets::AudioManager;
 using velbric::assets::AudioType;
 using velbric::core::Node;
 using velbric::core::NodeGroup;
@@ -221,7 +220,7 @@ void Journal::tappedSenseIcon(const SenseGroup& group)
     _tutorialScript->stop(true);
     restoreIndex();
     _book->btn_celo()->setEnabled(true);
-    AudioManager::stop(AudioType::VOICE | AudioType::FX);
+    shared::stopMedia(shared::media::kVoices | shared::media::kEffects);
     stopCountdown();
     const std::string tag = std::string("objects_") + group.name;
     auto objects = base::cast<NodeGroup>(_book->getNodeByTag(tag));
@@ -241,7 +240,7 @@ void Journal::tappedTopic(Button& button)
 {
     const std::string tag(button.tag());
     setLocaleTouchable(true);
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     _tutorialScript->stop(true);
     _statusIdle = 1;
     restoreIndex();
@@ -298,7 +297,7 @@ void Journal::loadSenses()
     _tiempoCarga->reset()
         .wait(kBeforeTurn)
         .call([this] { showPageFlip(true); })
-        .onFinish([] { AudioManager::stop(AudioType::VOICE); })
+        .onFinish([] { shared::stopMedia(shared::media::kVoices); })
         .play();
 }
 
@@ -655,11 +654,11 @@ void Journal::pressHelp()
         if (!_pushHelp) {
             setBlocker(false);
             statusHelpgPage2(true);
-            AudioManager::stop(AudioType::VOICE);
+            shared::stopMedia(shared::media::kVoices);
             _data->audio_vo_nb9_tapforhelp()->play();
         }
     } else {
-        AudioManager::stop(AudioType::VOICE | AudioType::FX);
+        shared::stopMedia(shared::media::kVoices | shared::media::kEffects);
         setLocaleTouchable(false);
         auto& s = _tutorialScript->reset();
         s.async();
@@ -679,7 +678,7 @@ void Journal::pressBookmark()
         pushBackward();
         return;
     }
-    AudioManager::stop(AudioType::VOICE | AudioType::FX);
+    shared::stopMedia(shared::media::kVoices | shared::media::kEffects);
     stopCountdown();
     if (_pushHelp) {
         listen(_data->audio_vo_nb9_help_bookmark());
@@ -845,8 +844,7 @@ void Journal::switchLanguage()
     }
     _animationChangeTxt->stop(true);
     _captionRunning = false;
-    AudioManager::stop(AudioType::VOICE);
-    AudioManager::stop(AudioType::FX);
+    shared::stopMedia(shared::media::kVoices | shared::media::kEffects);
     const auto game = velbric::core::Game::instance();
     shared::switchLanguage(shared::otherLocale(game != nullptr ? game->locale() : "en"), *_data);
     _commonLayout->setMode(Layout::MODE_HOME_LOCALE_HELP);

@@ -1,8 +1,8 @@
 #include "units/unit9/journal/InfoSense.h"
 
+#include "units/shared/UnitScene.h"
 #include "units/unit9/journal/JournalExtendedData.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/Touch.h"
 #include "velbric/core/TouchEvent.h"
@@ -82,7 +82,7 @@ void InfoSense::onTouchEvent(velbric::core::TouchEvent& event)
     }
     // The shape says what it is like, again from its start on every tap.
     quiet();
-    velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     base::Ref<velbric::assets::Audio> line = (data->*f->line)();
     _speaking = line.get();
     line->setListener(this);

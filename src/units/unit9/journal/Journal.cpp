@@ -5,8 +5,8 @@
 
 #include "tween/Ease.h"
 #include "tween/Juggler.h"
+#include "units/shared/UnitScene.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/math/MathUtil.h"
 #include "velbric/ui/AnimationNode.h"
@@ -15,7 +15,6 @@
 namespace units::unit9::journal {
 
 using velbric::assets::Audio;
-using velbric::assets::AudioManager;
 using velbric::assets::AudioType;
 using velbric::core::NodeGroup;
 using velbric::ui::Button;
@@ -520,7 +519,7 @@ void Journal::pressBookmark()
     }
     if (!helpTouchable()) {
         // Help mode, a tutorial or a section's help line: the bookmark says what it does.
-        AudioManager::stop(AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
         _pageIdle = false;
         const auto line = _data->audio_vo_nb9_help_bookmark();
         listen(line, [this] {
@@ -544,7 +543,7 @@ void Journal::pressBookmark()
 
 void Journal::pressHelp()
 {
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     disabledHelp();
     if (!_forward) {
         blinkButtonsIndex(_data->audio_vo_nb4_taphelp(), false);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/Error.h"
+#include "units/shared/UnitScene.h"
 #include "units/shared/storymaker/data/StoryMakerExtendedData.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 
 namespace units::shared::storymaker::dock {
@@ -30,7 +30,7 @@ void playSound(velbric::core::SceneData& scene, std::string_view a, std::string_
 {
     velbric::assets::Audio& audio = soundOf(scene, a, b);
     if (stopVoices) {
-        velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
     }
     audio.play();
 }

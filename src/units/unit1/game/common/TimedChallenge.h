@@ -11,8 +11,8 @@
 #include "units/shared/boardgame/BoardChallenge.h"
 #include "units/shared/boardgame/ChallengeOutcome.h"
 #include "units/shared/common/CommonLayout.h"
+#include "units/shared/game/Delays.h"
 #include "units/unit1/KidoraScene.h"
-#include "velbric/animator/Animator.h"
 #include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/ActionListener.h"
 #include "velbric/ui/AnimationNode.h"
@@ -82,6 +82,9 @@ public:
     void update(double seconds) override
     {
         Base::update(seconds);
+        if (!this->board().inHelp()) {
+            _delays.advance(seconds);  // A help freezes the play, its waits with it.
+        }
         if (!_outcome.clockRuns() || this->board().inHelp()) {
             return;
         }
@@ -102,6 +105,7 @@ public:
         } else if (tag == this->commonData().tag_common_skip()) {
             if (!_outcome.decided() && this->board().skip(*event.button())) {
                 _outcome.decide(0);
+                _delays.cancelAll();
                 shared::stopMedia(shared::media::kAll);
                 this->leaveFor(this->root());  // Skipped: nothing reported, so nothing is scored.
             }
@@ -131,7 +135,10 @@ protected:
         if (_left <= 0 && collected() >= 0) {
             showTally(collected());
         }
-        later(after, [this, trophies] { this->end(trophies); });
+        _delays.after(after, [this, trophies] {
+            _delays.cancelAll();  // What was still to come belongs to the play, not to the trophies.
+            this->end(trophies);
+        });
     }
 
     /// The board's tally over the challenge, with `count` stars.
@@ -160,21 +167,16 @@ protected:
         constexpr double kPause = 0.5;
         mippo.setState(show, -1);
         const double lasts = line->duration();
-        later(kPause, [line] { line->play(); });
-        later(kPause + lasts, [&mippo, rest, then = std::move(then)] {
+        _delays.after(kPause, [line] { line->play(); });
+        _delays.after(kPause + lasts, [&mippo, rest, then = std::move(then)] {
             mippo.setState(rest, -1);
             then();
         });
     }
 
-    /// Runs `fn` after `seconds` on the scene's frame loop; dropped with the scene.
-    void later(double seconds, std::function<void()> fn)
-    {
-        auto wait = base::make<velbric::animator::Animator>();
-        wait->addScript(seconds, this, std::move(fn));
-        wait->play();
-        _waits.push_back(std::move(wait));
-    }
+    /// The challenge's waits: they stand still while a help plays, and go with the challenge
+    /// when it ends or is skipped.
+    [[nodiscard]] shared::game::Delays& delays() { return _delays; }
 
     void onAddedToStage() override
     {
@@ -203,10 +205,7 @@ protected:
 
     void onDispose() override
     {
-        for (auto& wait : _waits) {
-            wait->dispose();
-        }
-        _waits.clear();
+        _delays.cancelAll();
         _clock = nullptr;
         _layout = nullptr;
         _tally = nullptr;
@@ -221,7 +220,7 @@ private:
     base::Ref<shared::boardgame::ChallengeClock> _clock;
     base::Ref<shared::common::CommonLayout> _layout;
     base::Ref<shared::boardgame::TallyScreen> _tally;
-    std::vector<base::Ref<velbric::animator::Animator>> _waits;
+    shared::game::Delays _delays{*this};
 };
 
 /// A timed challenge played to a level table of its own: `Self::kLevels`, one row a level (1 to

@@ -123,7 +123,7 @@ void Identify::ask(int question)
     _mippo->setState(D::SEQUENCE_MIPPO_STATE_TALK, -1);
     auto line = audio(data(), right.question);
     line->play();
-    later(line->duration(), [this, question] {
+    delays().after(line->duration(), [this, question] {
         if (_question == question && !outcome().decided()) {
             _mippo->setState(D::SEQUENCE_MIPPO_STATE_IDLE, -1);
         }
@@ -179,7 +179,7 @@ void Identify::answered()
     grow.play();
     _mippo->setState(D::SEQUENCE_MIPPO_STATE_CHEER, -1);
     if (_question + 1 < kQuestions) {
-        later(kNextAfter, [this] {
+        delays().after(kNextAfter, [this] {
             if (!outcome().decided()) {
                 ask(_question + 1);
             }
@@ -187,7 +187,7 @@ void Identify::answered()
         return;
     }
     finish(trophiesFor(_right, kQuestions, secondsLeft() / seconds()), kAfterDone);
-    later(1, [this] { data().audio_vo_id_done()->play(); });
+    delays().after(1, [this] { data().audio_vo_id_done()->play(); });
 }
 
 void Identify::timeUp()

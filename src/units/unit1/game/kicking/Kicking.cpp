@@ -104,10 +104,10 @@ void Kicking::landed(bool goal)
         _patrol.stop();
         _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
         finish(trophiesFor(_tally.count(), row().goals, secondsLeft() / seconds()), kAfterDone);
-        later(1, [this] { data().audio_vo_kick_done()->play(); });
+        delays().after(1, [this] { data().audio_vo_kick_done()->play(); });
         return;
     }
-    later(kBackAfter, [this] {
+    delays().after(kBackAfter, [this] {
         _tally.back(*_ball);
         _mippo->setState(KickingData::SEQUENCE_MIPPO_STATE_IDLE, -1);
     });

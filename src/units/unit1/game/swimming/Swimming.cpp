@@ -86,7 +86,7 @@ void Swimming::onTouchEvent(velbric::core::TouchEvent& event)
         a->setState(SwimmingData::SEQUENCE_ARM_LEFT_STATE_WAIT);
     }
     finish(trophiesFor(_strokes, row().strokes, secondsLeft() / seconds()), kStrokeSeconds + kAfterWall);
-    later(kStrokeSeconds, [this] {
+    delays().after(kStrokeSeconds, [this] {
         _mippo->setState(SwimmingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
         data().audio_sfx_wall()->play();
         data().audio_vo_swim_across()->play();

@@ -109,10 +109,10 @@ void Tossing::landed(bool in)
         _patrol.stop();
         _mippo->setState(TossingData::SEQUENCE_MIPPO_STATE_CHEER, -1);
         finish(trophiesFor(_tally.count(), row().catches, secondsLeft() / seconds()), kAfterDone);
-        later(1, [this] { data().audio_vo_toss_done()->play(); });
+        delays().after(1, [this] { data().audio_vo_toss_done()->play(); });
         return;
     }
-    later(kBackAfter, [this] {
+    delays().after(kBackAfter, [this] {
         _tally.back(*_bag);
         _mippo->setState(TossingData::SEQUENCE_MIPPO_STATE_IDLE, -1);
     });

@@ -212,7 +212,7 @@ void Cannon::moveMartians(int left)
         walk.play();
     }
     data().audio_sfx_martian_jumping()->play();
-    later(kWalkSeconds + kPause, [this, left] {
+    _delays.after(kWalkSeconds + kPause, [this, left] {
         _walkers->removeNodes(true);
         fillCannon(left);
         data().audio_sfx_martian_jumping()->play();
@@ -225,7 +225,7 @@ void Cannon::askQuestion()
 {
     say({data().audio_vo_gm31_howmanyareinsidenow()}, [this] {
         for (std::size_t i = 0; i < _cards.size(); ++i) {
-            later(kCardsApart * static_cast<double>(i), [card = _cards[i]] { card->setVisible(true); });
+            _delays.after(kCardsApart * static_cast<double>(i), [card = _cards[i]] { card->setVisible(true); });
         }
         _cardsOut = true;
         demonstrate();
@@ -293,6 +293,9 @@ void Cannon::hintOver()
 void Cannon::update(double seconds)
 {
     Base::update(seconds);
+    if (!board().inHelp()) {
+        _delays.advance(seconds);  // A help freezes the play, its waits with it.
+    }
     if (!_round.outcome().clockRuns() || _hinting || board().inHelp()) {
         return;
     }
@@ -379,7 +382,7 @@ void Cannon::retry()
 
 void Cannon::fire(int number)
 {
-    cancelLater();
+    _delays.cancelAll();
     _tutorial->stop(true);
     shared::stopMedia(shared::media::kVoices);
     _clock->stop();
@@ -388,11 +391,11 @@ void Cannon::fire(int number)
                        std::to_string(number));
     _cannon->setState(CannonData::SEQUENCE_CANNON_STATE_SHOT, 1);
     data().audio_sfx_fuse()->play();
-    later(kPause, [this] {
+    _delays.after(kPause, [this] {
         data().audio_sfx_martian_shooting()->play();
         _inside->removeNodes(true);
     });
-    later(kFilmAfter, [this] { showResult(); });
+    _delays.after(kFilmAfter, [this] { showResult(); });
 }
 
 void Cannon::showResult()
@@ -407,9 +410,9 @@ void Cannon::showResult()
     _filmLayer->play(*film);
     if (_round.right()) {
         data().audio_sfx_groupcheering()->play();
-        later(2, [this] { data().audio_vo_gm36_woohooperfectlanding()->play(); });
+        _delays.after(2, [this] { data().audio_vo_gm36_woohooperfectlanding()->play(); });
     } else {
-        later(kFilmAfter, [this, n] {
+        _delays.after(kFilmAfter, [this, n] {
             data().audio_sfx_ex24_dizzymartians()->play();
             say({data().audio_vo_gm33_sorrytheansweris()}, [this, n] {
                 _answer->setText(std::to_string(n));
@@ -418,7 +421,7 @@ void Cannon::showResult()
             });
         });
     }
-    later(kAfterShot - kFilmAfter, [this] { end(_round.outcome().trophies()); });
+    _delays.after(kAfterShot - kFilmAfter, [this] { finish(_round.outcome().trophies()); });
 }
 
 void Cannon::timeUp()
@@ -426,7 +429,7 @@ void Cannon::timeUp()
     if (!_round.timeUp()) {
         return;
     }
-    cancelLater();
+    _delays.cancelAll();
     _tutorial->stop(true);
     _hinting = false;
     shared::stopMedia(shared::media::kVoices);
@@ -437,7 +440,7 @@ void Cannon::timeUp()
         _drag.release();
     }
     _drag.glideBack({.seconds = 0.3});
-    later(kAfterTimeUp, [this] { end(0); });
+    _delays.after(kAfterTimeUp, [this] { finish(0); });
 }
 
 void Cannon::onActionEvent(const velbric::ui::ActionEvent& event)
@@ -458,37 +461,26 @@ void Cannon::onActionEvent(const velbric::ui::ActionEvent& event)
     }
 }
 
-void Cannon::say(std::vector<Audio> lines, std::function<void()> then)
+template <class F>
+void Cannon::say(const std::vector<Audio>& lines, F then)
 {
     double at = 0;
-    for (auto& line : lines) {
-        later(at, [line] { line->play(); });
+    for (const auto& line : lines) {
+        _delays.after(at, [line] { line->play(); });
         at += line->duration();
     }
-    if (then) {
-        later(at + kPause, std::move(then));
-    }
+    _delays.after(at + kPause, std::move(then));
 }
 
-void Cannon::later(double seconds, std::function<void()> fn)
+void Cannon::finish(int trophies)
 {
-    auto wait = base::make<velbric::animator::Animator>();
-    wait->addScript(seconds, this, std::move(fn));
-    wait->play();
-    _waits.push_back(std::move(wait));
-}
-
-void Cannon::cancelLater()
-{
-    for (auto& wait : _waits) {
-        wait->dispose();
-    }
-    _waits.clear();
+    _delays.cancelAll();  // What was still to come belongs to the play, not to the trophies.
+    end(trophies);
 }
 
 void Cannon::onDispose()
 {
-    cancelLater();
+    _delays.cancelAll();
     if (_tutorial) {
         _tutorial->stop(true, false);
         _tutorial = nullptr;

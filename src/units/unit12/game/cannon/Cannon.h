@@ -12,6 +12,7 @@
 #include "units/shared/boardgame/ChallengeClock.h"
 #include "units/shared/common/CommonLayout.h"
 #include "units/shared/common/Script.h"
+#include "units/shared/game/Delays.h"
 #include "units/unit12/KidoraScene.h"
 #include "units/unit12/game/cannon/CannonData.h"
 #include "units/unit12/game/cannon/CannonRules.h"
@@ -84,9 +85,11 @@ private:
     void fire(int number);
     void showResult();
     void timeUp();
-    void say(std::vector<base::Ref<velbric::assets::Audio>> lines, std::function<void()> then = {});
-    void later(double seconds, std::function<void()> fn);
-    void cancelLater();
+    /// Plays `lines` one after another and runs `then` a pause after the last.
+    template <class F>
+    void say(const std::vector<base::Ref<velbric::assets::Audio>>& lines, F then);
+    /// Ends the challenge with `trophies`; what was still to come is dropped.
+    void finish(int trophies);
     void fillCannon(int count);
 
     bool _firstVisit;
@@ -112,7 +115,7 @@ private:
     shared::Drag _drag{*this, *this};
     base::Ref<shared::boardgame::ChallengeClock> _clock;
     base::Ref<shared::common::CommonLayout> _layout;
-    std::vector<base::Ref<velbric::animator::Animator>> _waits;
+    shared::game::Delays _delays{*this};
     velbric::assets::VideoTexture* _film = nullptr;
 };
 
