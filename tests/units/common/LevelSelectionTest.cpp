@@ -41,14 +41,18 @@ protected:
 
     void start(bool stopCounts)
     {
-        selection = base::make<LevelSelection>(*data, *selector, delays, rotation,
-                                               LevelSelection::Setup{.invitation = "vo_ft_wanttoplayagame",
-                                                                     .chooseLevel = "vo_ft_choosealevel",
-                                                                     .prompts = {{"vo_ft_chooselevel1", "button1"}},
+        selection = base::make<LevelSelection>(*selector, levels(), delays, rotation,
+                                               LevelSelection::Setup{.invitation = data->audio_vo_ft_wanttoplayagame(),
+                                                                     .chooseLevel = data->audio_vo_ft_choosealevel(),
+                                                                     .prompts = {{data->audio_vo_ft_chooselevel1(), 1}},
                                                                      .firstPrompt = 2,
                                                                      .everyPrompt = 2,
                                                                      .stopCountsAsEnd = stopCounts});
         selection->start();
+    }
+    [[nodiscard]] std::vector<base::Ref<velbric::core::Node>> levels() const
+    {
+        return {selector->getNodeByTag("button1"), selector->getNodeByTag("button2")};
     }
     /// Runs the stage and the delays for `seconds`.
     void play(double seconds)
@@ -148,7 +152,7 @@ TEST_F(LevelSelectionTest, AnIdleLadderClimbsFromItsFirstWaitAndATouchStartsItOv
 
 TEST_F(LevelSelectionTest, AQuietSelectionAnswersAtOnceAndNeverSpeaks)
 {
-    selection = base::make<LevelSelection>(*data, *selector, delays, rotation, LevelSelection::Setup{});
+    selection = base::make<LevelSelection>(*selector, levels(), delays, rotation, LevelSelection::Setup{});
     selection->start();
     EXPECT_TRUE(selection->ready());
     EXPECT_TRUE(selector->getNodeByTag("button1")->touchable());
