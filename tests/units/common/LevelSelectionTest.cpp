@@ -148,6 +148,33 @@ TEST_F(LevelSelectionTest, AnIdleLadderClimbsFromItsFirstWaitAndATouchStartsItOv
     EXPECT_EQ(rungs.size(), 4U) << "quiet: no wait at all";
 }
 
+TEST_F(LevelSelectionTest, AHoldingLadderWaitsForThePromptsEndAndStartsOverAfterItsLastRung)
+{
+    std::vector<int> rungs;
+    IdleLadder ladder(delays, {.first = 5,
+                               .later = 3,
+                               .prompt =
+                                   [&](int rung) {
+                                       rungs.push_back(rung);
+                                       return true;
+                                   },
+                               .holdsAtPrompt = true,
+                               .rungs = 2});
+    ladder.reset();
+    delays.advance(5);
+    EXPECT_EQ(rungs, (std::vector<int>{0}));
+    EXPECT_FALSE(ladder.running()) << "the prompt holds the ladder";
+    delays.advance(30);
+    EXPECT_EQ(rungs.size(), 1U) << "nothing counts while the prompt plays";
+    ladder.reset(false);  // The prompt is over.
+    EXPECT_DOUBLE_EQ(ladder.left(), 3);
+    delays.advance(3);
+    ladder.reset(false);
+    EXPECT_DOUBLE_EQ(ladder.left(), 5) << "after the last rung, the first wait again";
+    delays.advance(5);
+    EXPECT_EQ(rungs, (std::vector<int>{0, 1, 0}));
+}
+
 }  // namespace
 
 TEST_F(LevelSelectionTest, AQuietSelectionAnswersAtOnceAndNeverSpeaks)
