@@ -8,7 +8,8 @@
 #   tools/monkey.sh [-d BUILD_DIR] [-m MINUTES] [-s "SEEDS"] [-j JOBS] [-u "UNITS"] [-o OUT_DIR]
 #
 # Each run writes OUT_DIR/<screen>-<seed>.{json,err}; a line per run goes to OUT_DIR/summary.txt,
-# and the status is non-zero when any run failed.
+# with the longest the loading screen stood, and the status is non-zero when any run failed (a
+# screen that kept the loading screen up for more than 10 s fails).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,7 +27,7 @@ while getopts "d:m:s:j:u:o:" opt; do
         j) jobs=$OPTARG ;;
         u) units=$OPTARG ;;
         o) out=$OPTARG ;;
-        *) sed -n 2,11p "$0" >&2; exit 2 ;;
+        *) sed -n 2,13p "$0" >&2; exit 2 ;;
     esac
 done
 drive="$build/bin/kidora-drive"
@@ -75,9 +76,10 @@ if m is None:
     print("no answer from the monkey")
 else:
     print("ok" if m["ok"] else "FAILED: " + m.get("error", ""),
-          "seconds=%d gestures=%d buttons=%d scenes=%d reopened=%d alerts=%d caught=%d" % (
+          "seconds=%d gestures=%d buttons=%d scenes=%d reopened=%d alerts=%d caught=%d loading=%.1fs" % (
               m.get("seconds", 0), sum(m.get("gestures", {}).values()), m.get("button_taps", 0),
-              len(m.get("scenes", {})), m.get("reopened", 0), m.get("alerts", 0), m.get("caught_errors", 0)))
+              len(m.get("scenes", {})), m.get("reopened", 0), m.get("alerts", 0), m.get("caught_errors", 0),
+              m.get("longest_loading", 0)))
 EOF
 )
     echo "$screen seed=$seed $language $device exit=$status wall=$((SECONDS - start))s $result" >>"$out/summary.txt"

@@ -1,5 +1,6 @@
 #include "app/drive/Monkey.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -139,6 +140,9 @@ bool Monkey::run(double seconds, json& answer)
     const std::int64_t errorsBefore = base::log::errorCount();
     _home = _driver._program->sceneName();
     double lastChange = start;
+    bool loading = false;
+    double loadingSince = start;
+    double longestLoading = 0;
     std::uint64_t lastSeen = signature();
     std::size_t heard = _driver._events.size();
     std::string failure;
@@ -197,6 +201,21 @@ bool Monkey::run(double seconds, json& answer)
             const auto& kind = _driver._events[heard]["kind"];
             changed = changed || kind == "audio" || kind == "video";
         }
+        if (const auto* kidora = kidora::Kidora::instance(); kidora != nullptr && kidora->loading()) {
+            const double now = device.clock().now();
+            if (!loading) {
+                loading = true;
+                loadingSince = now;
+            }
+            longestLoading = std::max(longestLoading, now - loadingSince);
+            if (now - loadingSince > kLoadingTime) {
+                failure = "the loading screen stood for more than " + std::to_string(static_cast<int>(kLoadingTime)) +
+                          " s on " + _driver._program->sceneName();
+                break;
+            }
+        } else {
+            loading = false;
+        }
         if (const std::uint64_t seen = signature(); seen != lastSeen || changed) {
             lastSeen = seen;
             lastChange = device.clock().now();
@@ -214,6 +233,7 @@ bool Monkey::run(double seconds, json& answer)
     answer["alerts"] = _alerts;
     answer["reopened"] = _reopened;
     answer["caught_errors"] = base::log::errorCount() - errorsBefore;
+    answer["longest_loading"] = longestLoading;
     answer["faults"] = std::move(_faults);
     answer["trail"] = std::move(_trail);
     if (!failure.empty()) {

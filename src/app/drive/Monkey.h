@@ -20,13 +20,17 @@ class Driver;
 /// editor as well as its first scene; when it starts on the splash, the screen that follows it);
 /// when a touch leads out of that activity, it goes back to the start screen (by the `open` that
 /// reached it, or to the catalogue). It answers alerts with
-/// their first button, and gives up when for `kDeadTime` nothing that it does changes anything.
+/// their first button, and gives up when for `kDeadTime` nothing that it does changes anything,
+/// or when the loading screen has stood for `kLoadingTime` (a load that never ends, or one that a
+/// screen forgot while it went elsewhere).
 /// Its choices come from its own seeded numbers, so a run with one seed repeats exactly. The
 /// driver makes one for each command and plays through it.
 class Monkey {
 public:
     /// Simulated seconds in which nothing changed that make a screen a dead end.
     static constexpr double kDeadTime = 90;
+    /// Simulated seconds of the loading screen that make a screen hang: every load here is local.
+    static constexpr double kLoadingTime = 10;
     /// Simulated seconds out of the activity (its fades included) before the start screen is reopened.
     static constexpr double kAwayTime = 2;
 

@@ -41,14 +41,18 @@ protected:
 
     void start(bool stopCounts)
     {
-        selection = base::make<LevelSelection>(*data, *selector, delays, rotation,
-                                               LevelSelection::Setup{.invitation = "vo_ft_wanttoplayagame",
-                                                                     .chooseLevel = "vo_ft_choosealevel",
-                                                                     .prompts = {{"vo_ft_chooselevel1", "button1"}},
+        selection = base::make<LevelSelection>(*selector, levels(), delays, rotation,
+                                               LevelSelection::Setup{.invitation = data->audio_vo_ft_wanttoplayagame(),
+                                                                     .chooseLevel = data->audio_vo_ft_choosealevel(),
+                                                                     .prompts = {{data->audio_vo_ft_chooselevel1(), 1}},
                                                                      .firstPrompt = 2,
                                                                      .everyPrompt = 2,
                                                                      .stopCountsAsEnd = stopCounts});
         selection->start();
+    }
+    [[nodiscard]] std::vector<base::Ref<velbric::core::Node>> levels() const
+    {
+        return {selector->getNodeByTag("button1"), selector->getNodeByTag("button2")};
     }
     /// Runs the stage and the delays for `seconds`.
     void play(double seconds)
@@ -144,11 +148,38 @@ TEST_F(LevelSelectionTest, AnIdleLadderClimbsFromItsFirstWaitAndATouchStartsItOv
     EXPECT_EQ(rungs.size(), 4U) << "quiet: no wait at all";
 }
 
+TEST_F(LevelSelectionTest, AHoldingLadderWaitsForThePromptsEndAndStartsOverAfterItsLastRung)
+{
+    std::vector<int> rungs;
+    IdleLadder ladder(delays, {.first = 5,
+                               .later = 3,
+                               .prompt =
+                                   [&](int rung) {
+                                       rungs.push_back(rung);
+                                       return true;
+                                   },
+                               .holdsAtPrompt = true,
+                               .rungs = 2});
+    ladder.reset();
+    delays.advance(5);
+    EXPECT_EQ(rungs, (std::vector<int>{0}));
+    EXPECT_FALSE(ladder.running()) << "the prompt holds the ladder";
+    delays.advance(30);
+    EXPECT_EQ(rungs.size(), 1U) << "nothing counts while the prompt plays";
+    ladder.reset(false);  // The prompt is over.
+    EXPECT_DOUBLE_EQ(ladder.left(), 3);
+    delays.advance(3);
+    ladder.reset(false);
+    EXPECT_DOUBLE_EQ(ladder.left(), 5) << "after the last rung, the first wait again";
+    delays.advance(5);
+    EXPECT_EQ(rungs, (std::vector<int>{0, 1, 0}));
+}
+
 }  // namespace
 
 TEST_F(LevelSelectionTest, AQuietSelectionAnswersAtOnceAndNeverSpeaks)
 {
-    selection = base::make<LevelSelection>(*data, *selector, delays, rotation, LevelSelection::Setup{});
+    selection = base::make<LevelSelection>(*selector, levels(), delays, rotation, LevelSelection::Setup{});
     selection->start();
     EXPECT_TRUE(selection->ready());
     EXPECT_TRUE(selector->getNodeByTag("button1")->touchable());

@@ -8,7 +8,7 @@
 #include "units/shared/Drag.h"
 #include "units/shared/Film.h"
 #include "units/shared/UnitScene.h"
-#include "units/shared/game/Delays.h"
+#include "units/shared/game/FlowGame.h"
 #include "units/shared/game/GameFlow.h"
 #include "units/shared/game/TallyBoard.h"
 #include "units/shared/quiz/PicturePath.h"
@@ -25,6 +25,7 @@
 namespace kit_example {
 
 using units::shared::game::GameFlow;
+using units::shared::game::Level;
 using velbric::core::Node;
 using velbric::core::NodeGroup;
 
@@ -33,27 +34,25 @@ using velbric::core::NodeGroup;
 /// where it flies in and Mippo's happy clip plays; a drop beside the easel glides it back. When
 /// the level's pictures are in, the end screen counts them and the level selection comes back.
 /// Back returns from play to the selection, home from the selection to the unit menu.
-class SortingGame : public units::unit0::KidoraScene, public velbric::ui::ActionListener {
+///
+/// The game is a `FlowGame`: the flow asks it for a selection and, at a pick, for the level's
+/// `Play`, which holds all that one level needs and goes at the level's end.
+class SortingGame : public units::shared::game::FlowGame<units::unit0::KidoraScene, units::unit0::game::GameData>,
+                    public velbric::ui::ActionListener {
     VELBRIC_NODE(SortingGame, "kit_example::SortingGame")
 public:
-    SortingGame() : units::unit0::KidoraScene(readData())
+    SortingGame() : FlowGame(readData())
     {
-        _data = base::cast<units::unit0::game::GameData>(base::Ref<velbric::core::SceneData>(sceneData()));
         auto& d = *_data;
-        _flow = std::make_unique<GameFlow>(
-            *this, d, _delays,
-            GameFlow::Setup{.selection = {.invitation = d.audio_vo_ft_wanttoplayagame()->id(),
-                                          .chooseLevel = d.audio_vo_ft_choosealevel()->id(),
-                                          .prompts = {{d.audio_vo_ft_chooselevel1()->id(), "button1"}}},
-                            .pickLines = {d.audio_vo_ft_level1()->id(), d.audio_vo_ft_level2()->id(),
-                                          d.audio_vo_ft_level3()->id(), d.audio_vo_ft_twoplayer()->id()}},
-            GameFlow::Game{.selector = [this] { return makeSelector(); },
-                           .picked = [this](int choice) { _level = std::min(choice, 3); },
-                           .play = [this](int /*choice*/) { play(); },
-                           .clear = [this] { clear(); }});
+        GameFlow::Setup setup;
+        setup.selection.invitation = d.audio_vo_ft_wanttoplayagame();
+        setup.selection.chooseLevel = d.audio_vo_ft_choosealevel();
+        setup.selection.prompts = {{.line = d.audio_vo_ft_chooselevel1(), .level = 1}};
+        setup.pickLines = {d.audio_vo_ft_level1(), d.audio_vo_ft_level2(), d.audio_vo_ft_level3(),
+                           d.audio_vo_ft_twoplayer()};
+        makeFlow(std::move(setup), GameFlow::Game{.selector = [this] { return makeSelector(); },
+                                                  .play = [this](int level) { return play(std::min(level, 3)); }});
     }
-
-    void update(double seconds) override { _delays.advance(seconds); }
 
     void onActionEvent(const velbric::ui::ActionEvent& event) override
     {
@@ -62,16 +61,20 @@ public:
             _flow->back();
         } else if (tag == "common_home") {
             _flow->home();
-        } else if (tag.size() == 7 && tag.starts_with("button")) {
-            _flow->pick(tag[6] - '0');
+        } else {
+            _flow->press(*event.button());
         }
     }
 
     void onTouchEvent(velbric::core::TouchEvent& event) override
     {
         const velbric::core::Touch& touch = event.touch();
+        Play* play = _flow->level<Play>();
+        if (play == nullptr) {
+            return;
+        }
         if (touch.isBegan()) {
-            for (const auto& picture : _pictures) {
+            for (const auto& picture : play->pictures) {
                 if (picture.get() == touch.node() && picture->touchable()) {
                     _drag.pickUp(picture, touch, units::shared::Follow::AtFinger);
                 }
@@ -79,30 +82,24 @@ public:
         } else if (_drag.node() != nullptr && touch.isMoved()) {
             _drag.follow(touch);
         } else if (_drag.node() != nullptr && touch.isEnded()) {
-            dropped(*_drag.release());
+            dropped(*play, *_drag.release());
         }
     }
 
-    [[nodiscard]] GameFlow& flow() const { return *_flow; }
-    [[nodiscard]] const std::vector<base::Ref<Node>>& pictures() const { return _pictures; }
-    [[nodiscard]] Node* easel() const { return _easel.get(); }
-    [[nodiscard]] int placed() const { return _placed; }
-    [[nodiscard]] bool tallyShown() const { return _tally.shown; }
+    // What the tests read; nothing between levels.
+    [[nodiscard]] std::vector<base::Ref<Node>> pictures() const
+    {
+        return playing() != nullptr ? playing()->pictures : std::vector<base::Ref<Node>>{};
+    }
+    [[nodiscard]] Node* easel() const { return playing() != nullptr ? playing()->easel.get() : nullptr; }
+    [[nodiscard]] int placed() const { return playing() != nullptr ? playing()->placed : 0; }
+    [[nodiscard]] bool tallyShown() const { return playing() != nullptr && playing()->tally.shown; }
 
 protected:
-    void onAddedToStage() override
+    void loadSelection() override
     {
-        units::unit0::KidoraScene::onAddedToStage();
         setTouchListener(static_cast<Node*>(this));  // The scene hears the touches on its pictures.
-        commonKit().loadResources();
         _data->loadResources();
-        _flow->showSelection();
-    }
-
-    void onDispose() override
-    {
-        clear();
-        units::unit0::KidoraScene::onDispose();
     }
 
 private:
@@ -112,14 +109,15 @@ private:
         void show() override
         {
             shown = true;
-            game._film->setVisible(false);
-            for (const auto& picture : game._pictures) {
+            auto& play = game.play();
+            play.film->setVisible(false);
+            for (const auto& picture : play.pictures) {
                 picture->setVisible(false);
             }
             units::shared::game::TallyBoard{}.show(
-                *base::cast<NodeGroup>(game._screen->getNodeByTag("tally")), game._placed, [this](int i) {
+                *base::cast<NodeGroup>(play.screen->getNodeByTag("tally")), play.placed, [&play](int i) {
                     auto icon = base::make<NodeGroup>();  // Centred on its place.
-                    auto copy = game._pictures.at(static_cast<std::size_t>(i))->duplicate();
+                    auto copy = play.pictures.at(static_cast<std::size_t>(i))->duplicate();
                     copy->setVisible(true);
                     copy->setPosition(-50, -50);
                     icon->addNode(copy);
@@ -132,6 +130,29 @@ private:
         bool shown = false;
     };
 
+    /// One level: its pictures, the easel and how many are in.
+    struct Play : Level {
+        explicit Play(SortingGame& game, int level) : level(level), tally(game) {}
+        int level;
+        int placed = 0;
+        Tally tally;
+        base::Ref<NodeGroup> screen;
+        base::Ref<units::shared::Film> film;
+        base::Ref<Node> easel;
+        std::vector<base::Ref<Node>> pictures;
+    };
+
+    [[nodiscard]] Play* playing() const { return _flow ? _flow->level<Play>() : nullptr; }
+    /// The level in play; throws between levels.
+    [[nodiscard]] Play& play() const
+    {
+        Play* play = playing();
+        if (play == nullptr) {
+            throw std::logic_error("SortingGame.play(): no level in play");
+        }
+        return *play;
+    }
+
     static base::Ref<units::unit0::game::GameData> readData()
     {
         auto data = base::make<units::unit0::game::GameData>(std::nullopt, false);
@@ -139,84 +160,68 @@ private:
         return data;
     }
 
-    base::Ref<NodeGroup> makeSelector()
+    GameFlow::Selector makeSelector()
     {
         auto selector = _data->layout_levelselector();
         selector->addNode(commonKit().getReferenceById("home"));
         for (auto& button : selector->getNodesByClass<velbric::ui::Button>()) {
             base::cast<velbric::ui::Button>(button)->setActionListener(this);
         }
-        return selector;
+        std::vector<base::Ref<Node>> levels;
+        for (const char* tag : {"button1", "button2", "button3", "button4"}) {
+            levels.push_back(selector->getNodeByTag(tag));
+        }
+        return {.layout = selector, .levels = std::move(levels)};
     }
 
-    void play()
+    std::unique_ptr<Level> play(int level)
     {
-        _placed = 0;
-        _tally.shown = false;
-        _screen = _data->layout_game();
-        addNode(_screen);
-        _film = base::make<units::shared::Film>();
-        _film->setPosition(40, 160);
-        addNode(_film);
-        _film->onSectionEnd("succes_anim", [this](velbric::assets::VideoTexture& film) {
-            _film->play(film, "idle", -1);
-            if (_placed == _level) {
-                _flow->end(_tally);
+        auto play = std::make_unique<Play>(*this, level);
+        auto& p = *play;
+        p.screen = _data->layout_game();
+        addNode(p.screen);
+        p.film = base::make<units::shared::Film>();
+        p.film->setPosition(40, 160);
+        addNode(p.film);
+        p.film->onSectionEnd("succes_anim", [this, &p](velbric::assets::VideoTexture& film) {
+            p.film->play(film, "idle", -1);
+            if (p.placed == p.level) {
+                _flow->end(p.tally);
             }
         });
-        _film->play(*_data->video_mippo_easel(), "idle", -1);
-        _easel = velbric::ui::Button::createPlainButton(380, 540, 0xFFFFFF, 0);  // The drop target.
-        _easel->setPosition(40, 160);
-        _easel->setTouchable(false);
-        addNode(_easel);
-        for (int i = 0; i < _level; ++i) {  // The mail carrier, the truck, the bag.
+        p.film->play(*_data->video_mippo_easel(), "idle", -1);
+        p.easel = velbric::ui::Button::createPlainButton(380, 540, 0xFFFFFF, 0);  // The drop target.
+        p.easel->setPosition(40, 160);
+        p.easel->setTouchable(false);
+        addNode(p.easel);
+        for (int i = 0; i < level; ++i) {  // The mail carrier, the truck, the bag.
             const char* path[] = {"0-0-0", "0-1-0", "0-2-0"};
-            auto picture = units::shared::quiz::pictureAt(_screen->getNodeByTag("tile").get(), path[i])->duplicate();
+            auto picture = units::shared::quiz::pictureAt(p.screen->getNodeByTag("tile").get(), path[i])->duplicate();
             picture->setVisible(true);
             picture->setPosition(480 + 170 * static_cast<float>(i), 420);
             addNode(picture);
-            _pictures.push_back(picture);
+            p.pictures.push_back(picture);
         }
         auto back = commonKit().getReferenceById("back");
         base::cast<velbric::ui::Button>(back)->setActionListener(this);
         addNode(back);
+        return play;
     }
 
-    void dropped(Node& picture)
+    void dropped(Play& play, Node& picture)
     {
         const auto b = picture.getBounds(this);
-        if (!_drag.lands({b.x + b.width / 2, b.y + b.height / 2}, *_easel, units::shared::By::Bounds)) {
+        if (!_drag.lands({b.x + b.width / 2, b.y + b.height / 2}, *play.easel, units::shared::By::Bounds)) {
             _drag.glideBack({.seconds = 0.3});
             return;
         }
         picture.setTouchable(false);
-        _drag.fly(picture, {140 + 40 * static_cast<float>(_placed), 300}, {.seconds = 0.3});
-        ++_placed;
-        _film->play(*_film->current(), "succes_anim");
+        _drag.fly(picture, {140 + 40 * static_cast<float>(play.placed), 300}, {.seconds = 0.3});
+        ++play.placed;
+        play.film->play(*play.film->current(), "succes_anim");
     }
 
-    void clear()
-    {
-        units::shared::stopMedia(units::shared::media::kAll);
-        _delays.cancelAll();
-        _pictures.clear();
-        _film = nullptr;
-        _easel = nullptr;
-        _screen = nullptr;
-        removeNodes(true);
-    }
-
-    base::Ref<units::unit0::game::GameData> _data;
-    units::shared::game::Delays _delays{*this};
-    std::unique_ptr<GameFlow> _flow;
-    Tally _tally{*this};
     units::shared::Drag _drag{*this, *this};
-    base::Ref<units::shared::Film> _film;
-    base::Ref<NodeGroup> _screen;
-    base::Ref<Node> _easel;
-    std::vector<base::Ref<Node>> _pictures;
-    int _level = 0;
-    int _placed = 0;
 };
 
 }  // namespace kit_example

@@ -192,6 +192,49 @@ TEST_F(WaterSlidePlay, LevelOneInSpanishForgivesAWrongCardThenShowsTheAnswer)
 
 // A toddler's minute on the slide and its practice: fast taps, drags, two fingers, Back and
 // backgrounding never raise an error or leave the screen stuck.
+// A level pressed while the selection still speaks, then back a few frames later: while the
+// fade to the loading screen runs, and at its very end when the level has started to load. The
+// level goes on loading and is played; the back on the way out does nothing, and the slide's
+// back then returns to the levels, which answer.
+TEST_F(WaterSlidePlay, BackDuringTheFadeToALevelIsIgnoredAndTheLevelLoads)
+{
+    for (const int frames : {1, 8, 15, 16, 17, 24}) {  // 16: Back lands as the fade ends.
+        SCOPED_TRACE(std::to_string(frames) + " frames after the level");
+        openSlide();
+        auto level = slide().levelSelection()->getNodeByTag("btn_1");
+        ASSERT_TRUE(waitFor([&] { return level->touchable(); }, 5));
+        auto back = slide().commonLayout()->back();
+        tapNode(*level);
+        for (int i = 0; i < frames; ++i) {
+            run("wait " + std::to_string(1.0 / 60));
+        }
+        if (back->touchable() && back->stage() != nullptr) {
+            tapNode(*back);
+        }
+        EXPECT_TRUE(waitFor([] { return !kidora::Kidora::instance()->loading(); }, 10)) << "the loading screen stays";
+        ASSERT_TRUE(waitFor([] { return as<GameWaterSlide>() != nullptr && slide().nodeGame() != nullptr; }, 10))
+            << "the level plays: " << scene();
+        EXPECT_EQ(slide().pickedLevel(), 1U);
+        EXPECT_TRUE(waitFor(
+            [&] {
+                if (slide().inLevels()) {
+                    return !kidora::Kidora::instance()->loading();
+                }
+                auto& layout = *slide().commonLayout();
+                for (const auto& button : {layout.skip_top_left(), layout.back()}) {  // The tutorial, then back.
+                    if (button->visible() && button->touchable() && current()->touchable()) {
+                        tapNode(*button);
+                        break;
+                    }
+                }
+                return false;
+            },
+            40))
+            << "the slide's back returns to the levels";
+        stopProgram();
+    }
+}
+
 TEST_F(WaterSlidePlay, AToddlersMinuteOnTheSlide)
 {
     openSlide();

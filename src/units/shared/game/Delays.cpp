@@ -21,6 +21,12 @@ bool Delays::pending(Id id) const
     return std::any_of(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.id == id; });
 }
 
+double Delays::left(Id id) const
+{
+    const auto found = std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.id == id; });
+    return found == _entries.end() ? 0 : std::max(0.0, found->due - _now);
+}
+
 void Delays::cancelAll()
 {
     _entries.clear();

@@ -43,6 +43,8 @@ public:
     void cancel(Id id);
     /// Whether the delay still waits.
     [[nodiscard]] bool pending(Id id) const;
+    /// Seconds until the delay falls due; 0 for one that no longer waits.
+    [[nodiscard]] double left(Id id) const;
     /// Cancels every waiting delay.
     void cancelAll();
     /// Moves every delay on by `seconds` and runs those that are due, in the order they fall due.

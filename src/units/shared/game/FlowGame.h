@@ -11,9 +11,10 @@ namespace units::shared::game {
 
 /// The shell of a game on the kit's flow, over its unit's root scene `Root`: it owns the game's
 /// bindings, its delays and its flow (the level selection, play, back to the selection). The game
-/// makes its flow in its constructor with `makeFlow` and clears its own stage; the shell enters on
-/// the level selection with the unit's common pictures loaded, steps the delays every frame and,
-/// when the scene goes, clears the stage and lets the flow go.
+/// makes its flow in its constructor with `makeFlow`, and keeps what lasts for one level in the
+/// `Level` that its `play` makes, which the flow drops at the level's end; the shell enters on the
+/// level selection with the unit's common pictures loaded, steps the delays every frame and, when
+/// the scene goes, has the flow drop the level and lets the flow go.
 template <class Root, class Data>
 class FlowGame : public Root {
 public:
@@ -45,7 +46,7 @@ protected:
 
     void onDispose() override
     {
-        clearStage();
+        _flow->close();
         _flow = nullptr;
         Root::onDispose();
     }
@@ -54,8 +55,6 @@ protected:
     virtual void loadSelection() {}
     /// The game's own per-frame work, after its delays.
     virtual void step(double /*seconds*/) {}
-    /// Stops and removes everything of the game's play screen.
-    virtual void clearStage() = 0;
 
     base::Ref<Data> _data;
     Delays _delays{*this};

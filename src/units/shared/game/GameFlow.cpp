@@ -1,5 +1,7 @@
 #include "units/shared/game/GameFlow.h"
 
+#include <algorithm>
+
 #include "kidora/Kidora.h"
 #include "tween/Juggler.h"
 #include "units/shared/UnitScene.h"
@@ -23,41 +25,50 @@ GameFlow::~GameFlow() = default;
 
 bool GameFlow::ready() const
 {
-    return _selection && _selection->ready();
+    return selecting() && _selection && _selection->ready();
 }
 
 void GameFlow::showSelection()
 {
-    _selecting = true;
+    _state = State::Selecting;
     if (_setup.freshPrompts) {
         _prompts.reset();
     }
-    _selector = _game.selector();
+    auto selector = _game.selector();
+    _selector = std::move(selector.layout);
+    _levels = std::move(selector.levels);
     _selector->setAlpha(0);
     _scene.addNode(_selector);
     tween::to(_selector, _setup.fadeIn, {.alpha = 1});
-    _selection = base::make<LevelSelection>(*_data, *_selector, _delays, _prompts, _setup.selection);
+    _selection = base::make<LevelSelection>(*_selector, _levels, _delays, _prompts, _setup.selection);
     _selection->start();
 }
 
-void GameFlow::pick(int choice)
+bool GameFlow::press(const velbric::core::Node& button)
 {
-    if (!_selecting || !ready()) {
+    const auto found = std::ranges::find_if(_levels, [&](const auto& level) { return level.get() == &button; });
+    if (found == _levels.end()) {
+        return false;
+    }
+    pick(static_cast<int>(found - _levels.begin()) + 1);
+    return true;
+}
+
+void GameFlow::pick(int level)
+{
+    if (!ready()) {
         return;
     }
-    _selecting = false;
-    _choice = choice;
+    _state = State::Leaving;
+    _choice = level;
     _delays.cancelAll();
     stopMedia(media::kVoices);
     _selection->stop();
-    if (choice >= 1 && static_cast<std::size_t>(choice) <= _setup.pickLines.size()) {
-        if (auto line = base::cast<velbric::assets::Audio>(
-                _data->getAudioById(_setup.pickLines[static_cast<std::size_t>(choice - 1)]))) {
-            line->play();
-        }
+    if (level >= 1 && static_cast<std::size_t>(level) <= _setup.pickLines.size()) {
+        _setup.pickLines[static_cast<std::size_t>(level - 1)]->play();
     }
     if (_game.picked) {
-        _game.picked(choice);
+        _game.picked(level);
     }
     for (auto& node : _selector->getNodesByClass<velbric::ui::Button>()) {
         node->setTouchable(false);
@@ -71,20 +82,29 @@ void GameFlow::leaveSelection()
 {
     _selector->removeFromParent(true);
     _selector = nullptr;
-    if (_setup.loadingScreen) {
+    _levels.clear();
+    _selection = nullptr;
+    if (_setup.loadingScreen && !(_setup.loadOnce && _loaded)) {
         if (auto* host = kidora::Kidora::instance()) {
             host->loadResourcesAsynchronously(*_data, _setup.loadingPicture, false);
             return;  // The scene's onLoadComplete calls loaded.
         }
     }
-    _game.play(_choice);
+    start();
 }
 
 void GameFlow::loaded()
 {
-    if (!_selecting && _choice > 0) {
-        _game.play(_choice);
+    if (_state == State::Leaving && !_selector) {
+        _loaded = true;
+        start();
     }
+}
+
+void GameFlow::start()
+{
+    _state = State::Playing;
+    _level = _game.play(_choice);
 }
 
 void GameFlow::end(EndScreen& screen, double delay)
@@ -102,20 +122,21 @@ void GameFlow::end(EndScreen& screen, double delay)
 
 void GameFlow::back()
 {
-    _game.clear();
-    close();
+    if (_state != State::Playing) {
+        return;  // From the selection there is only home; on the way out, nothing.
+    }
+    dropLevel();
     showSelection();
 }
 
 void GameFlow::home()
 {
-    if (!_selecting) {
+    if (!selecting()) {
         return;
     }
-    _selecting = false;  // The selection is over: a second home or a level button on the way out does nothing.
+    _state = State::Home;  // A second home or a level button on the way out does nothing.
     _delays.cancelAll();
     tween::to(&_scene, _setup.homeFade, {.alpha = 0}).onComplete(&_scene, [this] {
-        _game.clear();
         close();
         if (_game.leave) {
             _game.leave();
@@ -125,10 +146,34 @@ void GameFlow::home()
     });
 }
 
-void GameFlow::close()
+void GameFlow::restart(std::unique_ptr<Level> level)
 {
+    if (_state != State::Playing) {
+        return;
+    }
+    dropLevel();
+    _level = std::move(level);
+}
+
+void GameFlow::dropLevel()
+{
+    _delays.cancelAll();
+    stopMedia(_setup.stops);
+    _level = nullptr;
     _selection = nullptr;
     _selector = nullptr;
+    _levels.clear();
+    _scene.removeNodes(true);
+    _scene.setAlpha(1);
+}
+
+void GameFlow::close()
+{
+    if (_state == State::Idle) {
+        return;
+    }
+    dropLevel();
+    _state = State::Idle;
 }
 
 }  // namespace units::shared::game

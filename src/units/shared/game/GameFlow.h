@@ -1,23 +1,22 @@
 #pragma once
 
 #include <functional>
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "base/Object.h"
 #include "base/Ref.h"
+#include "units/shared/UnitScene.h"
 #include "units/shared/game/LevelSelection.h"
 #include "units/shared/game/VoiceRotation.h"
 #include "velbric/assets/Animation.h"
+#include "velbric/assets/Audio.h"
 
 namespace velbric::core {
+class Node;
 class NodeGroup;
 class SceneData;
 }  // namespace velbric::core
-
-namespace units::shared {
-class UnitScene;
-}
 
 namespace units::shared::game {
 
@@ -33,12 +32,27 @@ public:
     [[nodiscard]] virtual double seconds() const = 0;
 };
 
+/// One level's play: the game's parts, nodes and counts that last from the start of a level to
+/// its end. The game derives its own and makes it in `play`; the flow holds it and drops it when
+/// the level is over (after the end screen, at back, at home, when the scene goes), after it has
+/// stopped the game's delays and media, and before it takes the scene's nodes away, so that a
+/// game never clears a level's state by hand. Owned by the flow.
+class Level {
+public:
+    Level() = default;
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+    virtual ~Level() = default;
+};
+
 /// The shape every unit game shares: the level selection, play, an end screen, back to the
 /// selection. The back button returns from play to the selection, the home button of the
 /// selection leaves for the unit menu. The flow shows the selection (a fresh layout from the game,
 /// faded in, with its spoken invitation and prompts), takes the pick (its line, the fade out,
-/// the loading screen when asked for), hands the level to the game, and after the end screen or
-/// a back clears the stage through the game and shows the selection again.
+/// the loading screen when asked for), hands the level's number to the game, which makes the
+/// level's `Level`, and after the end screen or a back drops that level and shows the selection
+/// again. From a pick until the next selection is on screen (its fade out, the loading screen),
+/// and from home on, the flow takes no second way out: a back or a pick then does nothing.
 ///
 /// Owned by the game for the life of its scene; what it schedules goes on the game's `Delays`
 /// and its tweens are bound to the scene.
@@ -46,8 +60,8 @@ class GameFlow {
 public:
     struct Setup {
         LevelSelection::Setup selection;
-        /// Said at a pick, by the number of the level button (1 first); none when empty.
-        std::vector<std::string> pickLines;
+        /// Said at a pick, by level (level 1 first); none when empty.
+        std::vector<base::Ref<velbric::assets::Audio>> pickLines;
         double fadeIn = 0.5;    ///< seconds of the selection's fade in
         double pickWait = 0.5;  ///< seconds from a pick to the start of the fade out
         double fadeOut = 0.5;   ///< seconds of the selection's fade out
@@ -55,23 +69,32 @@ public:
         /// Whether the level loads behind the loading screen between the fade out and the play
         /// (the scene's `onLoadComplete` then calls `loaded`); else the play starts at once.
         bool loadingScreen = false;
+        /// With the loading screen: whether only the first level of the scene loads, the later
+        /// ones starting at once.
+        bool loadOnce = false;
         /// The picture of the loading screen; none: the launcher's own.
         base::Ref<velbric::assets::Animation> loadingPicture;
         /// Whether the prompts start afresh at every selection, or go on where they stopped.
         bool freshPrompts = false;
+        /// What stops when a level is dropped (`media::` bits).
+        unsigned stops = media::kAll;
+    };
+
+    /// A fresh level selection: its layout, with its corner buttons inside and listening to the
+    /// game, and its level buttons, level 1 first.
+    struct Selector {
+        base::Ref<velbric::core::NodeGroup> layout;
+        std::vector<base::Ref<velbric::core::Node>> levels;
     };
 
     /// What the game gives the flow.
     struct Game {
-        /// A fresh level selection, its corner buttons inside, listening to the game; it holds
-        /// the level buttons tagged "button1" to "button<N>".
-        std::function<base::Ref<velbric::core::NodeGroup>()> selector;
-        /// A level was picked (its button's number); before the fade out.
-        std::function<void(int choice)> picked;
-        /// The selection has gone (and the level has loaded): the level starts.
-        std::function<void(int choice)> play;
-        /// Clears the stage: the game's media, delays and nodes.
-        std::function<void()> clear;
+        std::function<Selector()> selector;
+        /// A level was picked (its number, from 1); before the fade out.
+        std::function<void(int level)> picked;
+        /// The selection has gone (and the level has loaded): the level starts, and its state
+        /// is the object returned.
+        std::function<std::unique_ptr<Level>(int level)> play;
         /// Leaves the game after `home`; none: the scene's `leaveToMenu`.
         std::function<void()> leave;
     };
@@ -81,31 +104,56 @@ public:
 
     /// Shows the level selection; the buttons wake when the invitation has been said.
     void showSelection();
-    /// A level button: ignored until the buttons wake, and after a first pick.
-    void pick(int choice);
+    /// A touched button: when it is one of the selection's level buttons, picks its level and
+    /// says so (even while the buttons still sleep).
+    bool press(const velbric::core::Node& button);
+    /// Level `level` (from 1): ignored until the buttons wake, and after a first pick.
+    void pick(int level);
     /// From the loading screen, through the scene's `onLoadComplete`.
     void loaded();
     /// The level is over: `delay` seconds later (at once for 0) the end screen shows, and after
-    /// its time the stage is cleared and the selection comes back.
+    /// its time the level is dropped and the selection comes back.
     void end(EndScreen& screen, double delay = 0);
-    /// Back from play: the stage is cleared and the selection comes back.
+    /// Back from play: the level is dropped and the selection comes back. Ignored while the
+    /// selection shows, fades out or loads, and after home.
     void back();
-    /// The home button of the selection: the selection ends, and the scene fades out, is cleared
-    /// and leaves for the unit menu. Once only: the selection's buttons answer no more.
+    /// The home button of the selection: the selection ends, and the scene fades out, drops what
+    /// it holds and leaves for the unit menu. Once only: the selection's buttons answer no more.
     void home();
-    /// Forgets the selection when the game clears the stage by itself.
+    /// Drops the level in play and starts it again with `level` in its place, as the game does
+    /// when a level starts over (after its tutorial). Only while a level plays.
+    void restart(std::unique_ptr<Level> level);
+    /// Drops the level and forgets the selection, as the scene goes.
     void close();
 
     /// From `showSelection` until a pick or home: the selection's own buttons (home) answer.
-    [[nodiscard]] bool selecting() const { return _selecting; }
+    [[nodiscard]] bool selecting() const { return _state == State::Selecting; }
+    /// A level plays (from the end of the fade out or of the load to its drop).
+    [[nodiscard]] bool playing() const { return _state == State::Playing; }
     /// The invitation has been said: the level buttons answer.
     [[nodiscard]] bool ready() const;
-    /// The number of the button picked last, 0 before any.
+    /// The level picked last, 0 before any.
     [[nodiscard]] int choice() const { return _choice; }
     [[nodiscard]] const Setup& setup() const { return _setup; }
+    /// The level in play, as the game's own type; none between levels.
+    template <class T>
+    [[nodiscard]] T* level() const
+    {
+        return dynamic_cast<T*>(_level.get());
+    }
 
 private:
+    enum class State : std::uint8_t {
+        Idle,       ///< before the first selection, and after the scene goes
+        Selecting,  ///< the selection shows and takes a pick
+        Leaving,    ///< a pick was taken: the selection fades out, then the level loads
+        Playing,    ///< a level plays
+        Home,       ///< on the way to the unit menu
+    };
+
     void leaveSelection();
+    void start();
+    void dropLevel();
 
     UnitScene& _scene;
     base::Weak<velbric::core::SceneData> _data;
@@ -113,10 +161,13 @@ private:
     Setup _setup;
     Game _game;
     base::Ref<velbric::core::NodeGroup> _selector;
+    std::vector<base::Ref<velbric::core::Node>> _levels;
     base::Ref<LevelSelection> _selection;
+    std::unique_ptr<Level> _level;
     VoiceRotation _prompts;
     int _choice = 0;
-    bool _selecting = false;
+    bool _loaded = false;  // A level has loaded behind the loading screen.
+    State _state = State::Idle;
 };
 
 }  // namespace units::shared::game

@@ -18,8 +18,13 @@ void IdleLadder::reset(bool fromBottom)
     if (fromBottom) {
         _rung = 0;
     }
+    wait(_rung == 0 ? _setup.first : _setup.later);
+}
+
+void IdleLadder::wait(double seconds)
+{
     _delays.cancel(_timer);
-    _timer = _delays.after(_rung == 0 ? _setup.first : _setup.later, [this] { prompt(); });
+    _timer = _delays.after(seconds, [this] { prompt(); });
 }
 
 void IdleLadder::cancel()
@@ -35,9 +40,12 @@ void IdleLadder::prompt()
     if (!_setup.prompt(_rung)) {
         return;
     }
-    ++_rung;
-    _delays.cancel(_timer);
-    _timer = _delays.after(_setup.later, [this] { prompt(); });
+    if (++_rung == _setup.rungs) {
+        _rung = 0;
+    }
+    if (!_setup.holdsAtPrompt) {
+        wait(_setup.later);
+    }
 }
 
 }  // namespace units::shared::game

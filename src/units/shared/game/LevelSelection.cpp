@@ -6,23 +6,17 @@
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
 #include "velbric/core/NodeGroup.h"
-#include "velbric/core/SceneData.h"
 #include "velbric/ui/Button.h"
 
 namespace units::shared::game {
 
-LevelSelection::LevelSelection(velbric::core::SceneData& data, velbric::core::NodeGroup& buttons, Delays& delays,
-                               VoiceRotation& rotation, Setup setup)
-    : _data(&data), _buttons(&buttons), _delays(delays), _rotation(rotation), _setup(std::move(setup))
+LevelSelection::LevelSelection(velbric::core::NodeGroup& buttons, std::vector<base::Ref<velbric::core::Node>> levels,
+                               Delays& delays, VoiceRotation& rotation, Setup setup)
+    : _buttons(&buttons), _levels(std::move(levels)), _delays(delays), _rotation(rotation), _setup(std::move(setup))
 {
-    if (_setup.prompts.empty() && !_setup.invitation.empty()) {
+    if (_setup.prompts.empty() && _setup.invitation) {
         throw base::ArgumentError("LevelSelection()", "a level selection that speaks needs a prompt");
     }
-}
-
-base::Ref<velbric::assets::Audio> LevelSelection::audio(const std::string& id) const
-{
-    return base::cast<velbric::assets::Audio>(_data->getAudioById(id));
 }
 
 void LevelSelection::start()
@@ -30,7 +24,7 @@ void LevelSelection::start()
     for (auto& button : _buttons->getNodesByClass<velbric::ui::Button>()) {
         button->setTouchable(false);
     }
-    if (_setup.invitation.empty()) {  // A quiet selection: the buttons answer at once.
+    if (!_setup.invitation) {  // A quiet selection: the buttons answer at once.
         _ready = true;
         for (auto& button : _buttons->getNodesByClass<velbric::ui::Button>()) {
             button->setTouchable(true);
@@ -40,9 +34,8 @@ void LevelSelection::start()
         }
         return;
     }
-    auto invitation = audio(_setup.invitation);
-    invitation->setListener(this);
-    invitation->play();
+    _setup.invitation->setListener(this);
+    _setup.invitation->play();
 }
 
 void LevelSelection::stop()
@@ -61,7 +54,7 @@ void LevelSelection::onAudioEvent(const velbric::assets::AudioEvent& event)
     if (!_ready) {
         wake();
     } else if (_setup.clock == PromptClock::FromLineEnd) {
-        armPrompt(event.audio()->id() == _setup.chooseLevel ? _setup.firstPrompt : _setup.everyPrompt);
+        armPrompt(event.audio() == _setup.chooseLevel.get() ? _setup.firstPrompt : _setup.everyPrompt);
     }
 }
 
@@ -71,7 +64,7 @@ void LevelSelection::wake()
     for (auto& button : _buttons->getNodesByClass<velbric::ui::Button>()) {
         button->setTouchable(true);
     }
-    auto choose = audio(_setup.chooseLevel);
+    const auto& choose = _setup.chooseLevel;
     if (_setup.clock == PromptClock::FromLineEnd) {
         choose->setListener(this);
     } else {
@@ -95,23 +88,25 @@ void LevelSelection::prompt()
     }
     const auto count = static_cast<int>(_setup.prompts.size());
     const Prompt& p = _setup.prompts.at(static_cast<std::size_t>(count > 1 ? _rotation.next(count) - 1 : 0));
-    auto line = audio(p.line);
+    const auto& line = p.line;
     if (_setup.clock == PromptClock::FromLineEnd) {
         line->setListener(this);
     } else {
         armPrompt(_setup.everyPrompt);
     }
     line->play();
-    blink(p.buttonTag);
+    blink(p.level);
 }
 
-void LevelSelection::blink(const std::string& tag)
+void LevelSelection::blink(int level)
 {
-    auto button = _buttons->getNodeByTag(tag);
-    if (!button) {
+    if (level < 1 || static_cast<std::size_t>(level) > _levels.size()) {
+        return;  // A prompt that names no button.
+    }
+    velbric::core::Node* node = _levels[static_cast<std::size_t>(level - 1)].get();
+    if (node == nullptr) {
         return;
     }
-    velbric::core::Node* node = button.get();
     for (int i = 0; i < 2 * _setup.blinks; ++i) {
         const bool visible = i % 2 == 1;
         _delays.after(_setup.blinkStep * i, node, [node, visible] { node->setVisible(visible); });

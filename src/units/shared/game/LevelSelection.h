@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "base/Object.h"
@@ -13,8 +13,8 @@ namespace velbric::assets {
 class Audio;
 }
 namespace velbric::core {
+class Node;
 class NodeGroup;
-class SceneData;
 }  // namespace velbric::core
 
 namespace units::shared::game {
@@ -31,8 +31,8 @@ class Delays;
 class LevelSelection : public base::Object, public velbric::assets::AudioListener {
 public:
     struct Prompt {
-        std::string line;       ///< audio id
-        std::string buttonTag;  ///< the button it blinks
+        base::Ref<velbric::assets::Audio> line;
+        int level = 0;  ///< the level whose button it blinks; 0: none
     };
     /// Where the wait before the next prompt starts.
     enum class PromptClock : std::uint8_t {
@@ -43,8 +43,8 @@ public:
     };
     struct Setup {
         /// None: a quiet selection, whose buttons answer at once, with no line and no prompt.
-        std::string invitation;
-        std::string chooseLevel;
+        base::Ref<velbric::assets::Audio> invitation;
+        base::Ref<velbric::assets::Audio> chooseLevel;
         /// One or more; a single prompt is said every time.
         std::vector<Prompt> prompts;
         double firstPrompt = 10;  ///< seconds to the first prompt
@@ -57,9 +57,10 @@ public:
         double blinkStep = 0.1;
     };
 
-    /// `buttons` holds the level buttons (and the home button), all woken at the invitation's end.
-    LevelSelection(velbric::core::SceneData& data, velbric::core::NodeGroup& buttons, Delays& delays,
-                   VoiceRotation& rotation, Setup setup);
+    /// `buttons` holds the level buttons (and the home button), all woken at the invitation's end;
+    /// `levels` are the level buttons, level 1 first, that the prompts blink.
+    LevelSelection(velbric::core::NodeGroup& buttons, std::vector<base::Ref<velbric::core::Node>> levels,
+                   Delays& delays, VoiceRotation& rotation, Setup setup);
 
     void start();
     /// Ends the prompts (a level was picked): no later prompt, no blink.
@@ -73,14 +74,13 @@ public:
     void onAudioEvent(const velbric::assets::AudioEvent& event) override;
 
 private:
-    [[nodiscard]] base::Ref<velbric::assets::Audio> audio(const std::string& id) const;
     void wake();
     void armPrompt(double seconds);
     void prompt();
-    void blink(const std::string& tag);
+    void blink(int level);
 
-    base::Weak<velbric::core::SceneData> _data;
     base::Weak<velbric::core::NodeGroup> _buttons;
+    std::vector<base::Ref<velbric::core::Node>> _levels;
     Delays& _delays;
     VoiceRotation& _rotation;
     Setup _setup;

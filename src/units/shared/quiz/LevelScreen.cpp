@@ -13,7 +13,29 @@ using velbric::core::NodeGroup;
 
 LevelScreen::LevelScreen(Quiz& quiz, std::function<void()> start) : _quiz(quiz), _start(std::move(start)) {}
 
-LevelScreen::~LevelScreen() = default;
+namespace {
+
+/// A level of the quiz: the quiz clears its play screen when the flow drops it.
+struct QuizLevel : game::Level {
+    explicit QuizLevel(Quiz& quiz) : quiz(quiz) {}
+    ~QuizLevel() override
+    {
+        if (armed) {
+            quiz.clearStage();
+        }
+    }
+    Quiz& quiz;
+    bool armed = true;  // Off as the quiz itself goes.
+};
+
+}  // namespace
+
+LevelScreen::~LevelScreen()
+{
+    if (auto* level = _flow ? _flow->level<QuizLevel>() : nullptr) {
+        level->armed = false;
+    }
+}
 
 game::GameFlow& LevelScreen::flow()
 {
@@ -21,25 +43,28 @@ game::GameFlow& LevelScreen::flow()
         const auto& l = _quiz.unit.lines;
         game::GameFlow::Setup setup{
             // The first prompt 3 s after the invitation, then one every 14 s, lines cut short or not.
-            .selection = {.invitation = _quiz.audio(l.invitation)->id(),
-                          .chooseLevel = _quiz.audio(l.chooseLevel)->id(),
-                          .prompts = {{_quiz.audio(l.promptLevel1)->id(), "button1"},
-                                      {_quiz.audio(l.promptTwoPlayers)->id(), "button4"}},
+            .selection = {.invitation = _quiz.audio(l.invitation),
+                          .chooseLevel = _quiz.audio(l.chooseLevel),
+                          .prompts = {{_quiz.audio(l.promptLevel1), 1}, {_quiz.audio(l.promptTwoPlayers), 4}},
                           .firstPrompt = 3,
                           .everyPrompt = 14,
                           .clock = game::LevelSelection::PromptClock::FromPrompt,
                           .stopCountsAsEnd = false},
             .freshPrompts = !_quiz.unit.behaviour.promptsCarryOn,
+            .stops = media::kTweens | media::kVoices | media::kAnimations | media::kAnimators | media::kVideos,
         };
         for (const auto& line : l.levelPicked) {
-            setup.pickLines.emplace_back(_quiz.audio(line)->id());
+            setup.pickLines.emplace_back(_quiz.audio(line));
         }
         _flow = std::make_unique<game::GameFlow>(_quiz.unitScene(), _quiz.data(), _quiz.delays, std::move(setup),
                                                  game::GameFlow::Game{
                                                      .selector = [this] { return makeSelector(); },
                                                      .picked = [this](int choice) { picked(choice); },
-                                                     .play = [this](int /*choice*/) { _start(); },
-                                                     .clear = [this] { _quiz.clearStage(); },
+                                                     .play =
+                                                         [this](int /*choice*/) {
+                                                             _start();
+                                                             return std::make_unique<QuizLevel>(_quiz);
+                                                         },
                                                      .leave =
                                                          [this] {
                                                              if (_quiz.onHome) {
@@ -66,7 +91,7 @@ void LevelScreen::show()
     flow().showSelection();
 }
 
-base::Ref<NodeGroup> LevelScreen::makeSelector()
+game::GameFlow::Selector LevelScreen::makeSelector()
 {
     auto& q = _quiz;
     if (auto* game = velbric::core::Game::instance()) {
@@ -84,7 +109,11 @@ base::Ref<NodeGroup> LevelScreen::makeSelector()
         selector->addNode(q.common("properties"));
     }
     q.giveButtons(*selector);
-    return selector;
+    std::vector<base::Ref<velbric::core::Node>> levels;
+    for (const char* tag : {"button1", "button2", "button3", "button4"}) {
+        levels.push_back(selector->getNodeByTag(tag));
+    }
+    return {.layout = selector, .levels = std::move(levels)};
 }
 
 void LevelScreen::pick(int choice)
@@ -122,13 +151,6 @@ void LevelScreen::home()
 void LevelScreen::end(game::EndScreen& tally)
 {
     flow().end(tally);
-}
-
-void LevelScreen::close()
-{
-    if (_flow) {
-        _flow->close();
-    }
 }
 
 }  // namespace units::shared::quiz

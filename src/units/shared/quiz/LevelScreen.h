@@ -12,7 +12,7 @@ class Quiz;
 /// The screen before every level: the quiz's music, the "levelselector" layout with the home
 /// button (and the tuning panel's button in a debug build), and its spoken invitation, on the
 /// kit's game flow. A pick sets the quiz's level, fades the screen out and starts the level.
-/// Owned by the quiz for its whole life; `close` forgets the screen when the quiz clears the stage.
+/// Owned by the quiz for its whole life.
 class LevelScreen {
 public:
     /// `start` begins the level once the screen has faded out.
@@ -22,7 +22,6 @@ public:
     void show();
     /// `choice` is the button's number: levels 1 to 3, 4 for two players.
     void pick(int choice);
-    void close();
     /// Back from a level: the quiz clears the stage and the screen comes back.
     void back();
     /// The home button of the screen: the quiz fades out, clears and leaves.
@@ -37,7 +36,7 @@ public:
 
 private:
     game::GameFlow& flow();
-    base::Ref<velbric::core::NodeGroup> makeSelector();
+    game::GameFlow::Selector makeSelector();
     void picked(int choice);
 
     Quiz& _quiz;

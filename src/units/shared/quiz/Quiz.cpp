@@ -257,7 +257,6 @@ void Quiz::clearStage()
     if (_clock) {
         _clock->stop();
     }
-    _levels.close();
     _helpButton = nullptr;
     _skipButton = nullptr;
     _areaHelp = nullptr;

@@ -178,7 +178,7 @@ void Activity::tourEnd()
 void Activity::playHelp()
 {
     AudioManager::stop(AudioType::VOICE);
-    _idle.stop();
+    _idle.cancel();
     common::Script& s = script();
     s.reset();
     s.async()
@@ -233,29 +233,29 @@ void Activity::playLetsStart()
 
 void Activity::restartIdle()
 {
-    _idle.restart(_idle.rung() == 1 ? kFirstIdle : kLaterIdle);
+    _idle.reset(false);
 }
 
 void Activity::update(double elapsed)
 {
-    if (!_idle.step(elapsed)) {
-        return;
-    }
+    _delays.advance(elapsed);
+}
+
+bool Activity::idlePrompt(int rung)
+{
     _commonLayout->help()->setTouchable(false);
-    switch (_idle.rung()) {
-        case 1:
-            _idle.setRung(2);
+    switch (rung) {
+        case 0:
             playHelp();
             break;
-        case 2:
-            _idle.setRung(3);
+        case 1:
             playGoBack();
             break;
         default:
-            _idle.setRung(1);
             playLetsStart();
             break;
     }
+    return true;
 }
 
 void Activity::onTouchEvent(velbric::core::TouchEvent& event)
@@ -267,7 +267,7 @@ void Activity::onTouchEvent(velbric::core::TouchEvent& event)
     const velbric::core::Touch& touch = event.touch();
     if (touch.isBegan()) {
         AudioManager::stop(AudioType::VOICE);
-        _idle.stop();
+        _idle.cancel();
         hideLines();
         showLine(ride);
     } else if (touch.isEnded() && _chosen == Ride{}) {
@@ -299,7 +299,7 @@ void Activity::onAudioEvent(const velbric::assets::AudioEvent& event)
 
 void Activity::onActionEvent(const velbric::ui::ActionEvent& event)
 {
-    _idle.stop();
+    _idle.cancel();
     velbric::core::Node* node = event.node();
     if (node == nullptr || leaving()) {
         return;

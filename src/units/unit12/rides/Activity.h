@@ -3,11 +3,12 @@
 #include <cstdint>
 
 #include "base/Ref.h"
+#include "units/shared/game/Delays.h"
+#include "units/shared/game/IdleLadder.h"
 #include "units/unit12/KidoraScene.h"
 #include "units/unit12/common/Kit.h"
 #include "units/unit12/rides/ActivityData.h"
 #include "units/unit12/rides/ActivityDataLayouts.h"
-#include "units/unit12/rides/IdleCountdown.h"
 #include "velbric/assets/AudioListener.h"
 #include "velbric/ui/ActionListener.h"
 
@@ -46,7 +47,7 @@ public:
     [[nodiscard]] const base::Ref<ActivityLayout>& nodeGame() const { return _nodeGame; }
     [[nodiscard]] const base::Ref<common::CommonLayout>& commonLayout() const { return _commonLayout; }
     [[nodiscard]] const base::Ref<common::Script>& tutorial() const { return _tutorial; }
-    [[nodiscard]] const IdleCountdown& idle() const { return _idle; }
+    [[nodiscard]] const shared::game::IdleLadder& idle() const { return _idle; }
     /// The ride whose name is being said, once one has been chosen.
     [[nodiscard]] Ride chosen() const { return _chosen; }
     /// The chosen ride, made as its name is said, until the hub leaves for it.
@@ -63,6 +64,7 @@ private:
     void playGoBack();
     void playLetsStart();
     void restartIdle();
+    bool idlePrompt(int rung);
     void runIdleStep();
     void showLine(Ride ride);
     void hideLines();
@@ -76,7 +78,14 @@ private:
     base::Ref<ActivityLayout> _nodeGame;
     base::Ref<common::CommonLayout> _commonLayout;
     base::Ref<common::Script> _tutorial;
-    IdleCountdown _idle;
+    shared::game::Delays _delays{*this};
+    /// Help, the way back, then the stand, each counted from the end of the one before.
+    shared::game::IdleLadder _idle{_delays,
+                                   {.first = kFirstIdle,
+                                    .later = kLaterIdle,
+                                    .prompt = [this](int rung) { return idlePrompt(rung); },
+                                    .holdsAtPrompt = true,
+                                    .rungs = 3}};
     Ride _chosen{};
     /// The chosen ride, made as its name is said: it reads its first pictures and lines on
     /// workers meanwhile, so that it shows without reading them when the hub leaves for it.

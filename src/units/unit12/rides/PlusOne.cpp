@@ -265,7 +265,7 @@ void PlusOne::completeLine()
     _commonLayout->setTouchable(true);
     _operation = kRest;
     script().reset();
-    _idle.setRung(1);
+    _idle.setRung(0);
     common::Script& s = script();
     if (_characterSelected == kCottonCandy) {
         _nodeGame->pulpo()->setState(kOwnerHappyState, kOkkiCheers);
@@ -331,24 +331,24 @@ void PlusOne::endMovementAlien(double delay)
 
 void PlusOne::stopTutorial(bool idle)
 {
-    _idle.restart(_idle.rung() == 2 ? kLaterIdle : kFirstIdle);
+    _idle.reset(false);
     if (_tutorial->playing()) {
         _tutorial->stop();
     }
     activatedHelp();
     if (!idle || AudioManager::playing(AudioType::VOICE)) {
-        _idle.stop();
+        _idle.cancel();
     }
 }
 
 void PlusOne::resetTime()
 {
-    restartIdle(_idle.rung() == 2 ? kLaterIdle : kFirstIdle);
+    _idle.reset(false);
 }
 
 void PlusOne::restartIdle(double seconds)
 {
-    _idle.restart(seconds);
+    _idle.wait(seconds);
 }
 
 void PlusOne::desactivtedHelp()
@@ -378,16 +378,18 @@ void PlusOne::update(double elapsed)
             restartNunArryaAlien(joining->number());
         }
     }
-    if (!_idle.step(elapsed, true)) {
-        return;
-    }
-    const bool firstRung = _idle.rung() == 1;
-    _idle.setRung(firstRung ? 2 : 1);
+    _delays.advance(elapsed);
+}
+
+bool PlusOne::idlePrompt(int rung)
+{
+    const bool firstRung = rung == 0;
     if (_operation == kRest) {
         firstRung ? playHandOut() : playHelpedServe();
     } else {
         firstRung ? playMoveAll() : playHelpedMove();
     }
+    return true;
 }
 
 void PlusOne::onTouchEvent(velbric::core::TouchEvent& event)
@@ -484,7 +486,7 @@ void PlusOne::playHelp()
     AudioManager::stop(AudioType::VOICE);
     _counter->putNumber();
     desactivtedHelp();
-    _idle.stop();
+    _idle.cancel();
     if (_operation == kRest) {
         playHandOut();
     } else {
@@ -588,7 +590,7 @@ void PlusOne::endStand(double delay)
 {
     desactivtedHelp();
     _numFinisAlien = 0;
-    _idle.stop();
+    _idle.cancel();
     common::Script& s = script();
     s.reset();
     base::Ref<velbric::core::Node> cover = _nodeGame->tap();
@@ -618,13 +620,13 @@ void PlusOne::resetStand()
         alien->resetAlien();
     }
     setUpLine(true);
-    _idle.setRung(1);
+    _idle.setRung(0);
     _operation = kSum;
 }
 
 void PlusOne::beforeLeaving()
 {
-    _idle.stop();
+    _idle.cancel();
     statusTouchObjects(false, nullptr);
 }
 

@@ -8,11 +8,12 @@
 
 #include "base/Ref.h"
 #include "units/shared/Drag.h"
+#include "units/shared/game/Delays.h"
+#include "units/shared/game/IdleLadder.h"
 #include "units/unit12/KidoraScene.h"
 #include "units/unit12/common/Kit.h"
 #include "units/unit12/rides/Counter.h"
 #include "units/unit12/rides/GreenAlien.h"
-#include "units/unit12/rides/IdleCountdown.h"
 #include "units/unit12/rides/PlusOneData.h"
 #include "units/unit12/rides/PlusOneDataLayouts.h"
 #include "velbric/assets/SequenceListener.h"
@@ -89,7 +90,7 @@ public:
     [[nodiscard]] const std::vector<std::int32_t>& aliensInLine() const { return _aliensInLine; }
     [[nodiscard]] std::int32_t numFinisAlien() const { return _numFinisAlien; }
     [[nodiscard]] const Counter& counter() const { return *_counter; }
-    [[nodiscard]] const IdleCountdown& idle() const { return _idle; }
+    [[nodiscard]] const shared::game::IdleLadder& idle() const { return _idle; }
     [[nodiscard]] std::string_view operation() const { return _operation; }
 
     void update(double elapsed) override;
@@ -116,6 +117,7 @@ private:
     void endStand(double delay);
     void resetStand();
     void restartIdle(double seconds);
+    bool idlePrompt(int rung);
     [[nodiscard]] common::Script& script();
     [[nodiscard]] GreenAlien* martianOf(const velbric::core::Node* node) const;
 
@@ -138,7 +140,14 @@ private:
     bool _startTouch = false;
     GreenAlien* _alien = nullptr;
     velbric::display::Rectangle _boundsFloor{};
-    IdleCountdown _idle;
+    shared::game::Delays _delays{*this};
+    /// The line's move shown, then helped, each counted from the end of the one before.
+    shared::game::IdleLadder _idle{_delays,
+                                   {.first = kFirstIdle,
+                                    .later = kLaterIdle,
+                                    .prompt = [this](int rung) { return idlePrompt(rung); },
+                                    .holdsAtPrompt = true,
+                                    .rungs = 2}};
 };
 
 }  // namespace units::unit12::rides

@@ -145,31 +145,33 @@ WeatherSequence::WeatherSequence() : unit2::KidoraScene(make<WeatherSequenceData
 {
     _data = Ref<WeatherSequenceData>(dynamic_cast<WeatherSequenceData*>(sceneData()));
     auto& d = *_data;
-    _flow = std::make_unique<GameFlow>(
-        *this, d, _delays,
-        GameFlow::Setup{
-            .selection = {.invitation = std::string(d.audio_vo_wb_wanttoplayagame()->id()),
-                          .chooseLevel = std::string(d.audio_vo_wb_choosealevel()->id()),
-                          .prompts = {{std::string(d.audio_vo_wb_chooselevel1()->id()), "button1"}},
-                          .firstPrompt = kChooseLevelPrompt,
-                          .everyPrompt = 3600,
-                          .clock = shared::game::LevelSelection::PromptClock::FromPrompt},
-            .pickLines = {d.audio_vo_level_1()->id(), d.audio_vo_level_2()->id(), d.audio_vo_level_3()->id()},
-            .pickWait = 0,
-            .fadeOut = 0.01,
-            .freshPrompts = true},
-        GameFlow::Game{.selector = [this] { return makeSelector(); },
-                       .picked = [this](int level) { picked(level); },
-                       .play =
-                           [this](int /*level*/) {
-                               if (_loaded) {
-                                   startGame();
-                                   return;
-                               }
-                               // The first level of the visit loads the game behind the loading screen.
-                               kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, nullptr, false);
-                           },
-                       .clear = [this] { clearStage(); }});
+    GameFlow::Setup setup{.selection = {.firstPrompt = kChooseLevelPrompt,
+                                        .everyPrompt = 3600,
+                                        .clock = shared::game::LevelSelection::PromptClock::FromPrompt},
+                          .pickWait = 0,
+                          .fadeOut = 0.01,
+                          // The first level of the visit loads the game behind the loading screen.
+                          .loadingScreen = true,
+                          .loadOnce = true,
+                          .freshPrompts = true,
+                          .stops = shared::media::kScreen | shared::media::kTweens | shared::media::kVideos};
+    setup.selection.invitation = d.audio_vo_wb_wanttoplayagame();
+    setup.selection.chooseLevel = d.audio_vo_wb_choosealevel();
+    setup.selection.prompts.push_back({.line = d.audio_vo_wb_chooselevel1(), .level = 1});
+    setup.pickLines = {d.audio_vo_level_1(), d.audio_vo_level_2(), d.audio_vo_level_3()};
+    _flow = std::make_unique<GameFlow>(*this, d, _delays, std::move(setup),
+                                       GameFlow::Game{.selector = [this] { return makeSelector(); },
+                                                      .picked = [this](int level) { picked(level); },
+                                                      .play =
+                                                          [this](int /*level*/) {
+                                                              if (!_loaded) {
+                                                                  _loaded = true;
+                                                                  say(_data->audio_vo_wb_mippofriendsneedhelp(),
+                                                                      kHelpOfferAfter);
+                                                              }
+                                                              startGame();
+                                                              return std::make_unique<Stage>(*this);
+                                                          }});
 }
 
 void WeatherSequence::onAddedToStage()
@@ -182,6 +184,7 @@ void WeatherSequence::onAddedToStage()
 void WeatherSequence::onDispose()
 {
     clearStage();
+    _flow->close();
     _flow = nullptr;
     unit2::KidoraScene::onDispose();
 }
@@ -216,7 +219,7 @@ void WeatherSequence::sayRotating(shared::game::VoiceRotation& rotation, const s
 
 // --- The level selection ----------------------------------------------------------------------
 
-Ref<NodeGroup> WeatherSequence::makeSelector()
+GameFlow::Selector WeatherSequence::makeSelector()
 {
     // The selection's own pictures and lines; the rest of the game loads at the first level.
     auto& d = *_data;
@@ -232,17 +235,19 @@ Ref<NodeGroup> WeatherSequence::makeSelector()
     music->play(-1);
     auto selector = base::cast<NodeGroup>(Ref<Node>(_data->layout_levelselector()));
     int n = 0;
+    std::vector<Ref<Node>> levels;
     for (auto& node : selector->getNodesByClass<Button>()) {
         auto button = base::cast<Button>(node);
         button->setTag("button" + std::to_string(++n));
         button->setActionListener(this);
+        levels.emplace_back(button);
     }
     auto home = commonData().layout_home();
     selector->addNode(home);
     for (auto& node : home->getNodesByClass<Button>()) {
         base::cast<Button>(node)->setActionListener(this);
     }
-    return selector;
+    return {.layout = selector, .levels = std::move(levels)};
 }
 
 void WeatherSequence::picked(int level)
@@ -257,18 +262,17 @@ void WeatherSequence::picked(int level)
 
 void WeatherSequence::onLoadComplete()
 {
-    _loaded = true;
-    say(_data->audio_vo_wb_mippofriendsneedhelp(), kHelpOfferAfter);
-    startGame();
+    _flow->loaded();
 }
 
 void WeatherSequence::onActionEvent(const velbric::ui::ActionEvent& event)
 {
     stopIdle();
     const std::string_view tag = event.button()->tag();
-    if (tag == "button1" || tag == "button2" || tag == "button3") {
-        _flow->pick(tag.back() - '0');
-    } else if (tag == commonData().tag_common_home()) {
+    if (_flow->press(*event.button())) {
+        return;
+    }
+    if (tag == commonData().tag_common_home()) {
         _flow->home();
     } else if (tag == commonData().tag_common_back()) {
         _flow->back();

@@ -117,7 +117,14 @@ protected:
 
 private:
     // The level selection and the game's start and end.
-    base::Ref<velbric::core::NodeGroup> makeSelector();
+    /// A level in play: the game's parts of it go when the flow drops it.
+    struct Stage : shared::game::Level {
+        explicit Stage(WeatherSequence& game) : game(game) {}
+        ~Stage() override { game.clearStage(); }
+        WeatherSequence& game;
+    };
+
+    shared::game::GameFlow::Selector makeSelector();
     void picked(int level);
     void startGame();
     void clearStage();

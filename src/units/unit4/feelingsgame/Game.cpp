@@ -68,15 +68,30 @@ base::Ref<GameData> Game::readData()
 Game::Game() : FlowGame(readData())
 {
     auto& d = *_data;
-    makeFlow(GameFlow::Setup{.pickLines = {d.audio_vo_level_1()->id(), d.audio_vo_level_2()->id(),
-                                           d.audio_vo_level_3()->id()},
+    makeFlow(GameFlow::Setup{.pickLines = {d.audio_vo_level_1(), d.audio_vo_level_2(), d.audio_vo_level_3()},
                              .pickWait = 0,
                              .fadeOut = 0.3,
                              .loadingScreen = true},
              GameFlow::Game{.selector = [this] { return makeSelector(); },
                             .picked = [this](int level) { picked(level); },
-                            .play = [this](int /*level*/) { prepareGame(); },
-                            .clear = [this] { clearStage(); }});
+                            .play = [this](int /*level*/) { return prepareGame(); }});
+}
+
+Game::Stage::~Stage()
+{
+    if (tutorialScript) {
+        tutorialScript->dispose();
+    }
+    movies.clear();
+}
+
+Game::Stage& Game::stage() const
+{
+    Stage* stage = staged();
+    if (stage == nullptr) {
+        throw std::logic_error("Game.stage(): no level in play");
+    }
+    return *stage;
 }
 
 void Game::loadSelection()
@@ -89,7 +104,7 @@ void Game::onLoadComplete()
     _flow->loaded();
 }
 
-base::Ref<NodeGroup> Game::makeSelector()
+GameFlow::Selector Game::makeSelector()
 {
     auto music = _data->audio_musica_game();
     music->stop();
@@ -106,7 +121,11 @@ base::Ref<NodeGroup> Game::makeSelector()
     for (auto& button : selector->getNodesByClass<velbric::ui::Button>()) {
         base::cast<velbric::ui::Button>(button)->setActionListener(this);
     }
-    return selector;
+    std::vector<base::Ref<Node>> levels;
+    for (const char* tag : {"button1", "button2", "button3"}) {
+        levels.push_back(selector->getNodeByTag(tag));
+    }
+    return {.layout = selector, .levels = std::move(levels)};
 }
 
 void Game::picked(int level)
@@ -119,8 +138,9 @@ void Game::picked(int level)
     _closeDoorsDelay = _level == 3 ? 3 : 0;
 }
 
-void Game::prepareGame()
+std::unique_ptr<shared::game::Level> Game::prepareGame()
 {
+    auto stage = std::make_unique<Stage>(_movies);
     _movies.load([this] { startGame(); },
                  [this](const std::string& why) {
                      // Nothing of the level can be shown: say so and offer the levels again.
@@ -129,40 +149,41 @@ void Game::prepareGame()
                  });
     setAlpha(0);
     tween::to(this, 0.5, {.alpha = 1}).delay(0.5);
+    return stage;
 }
 
 void Game::startGame()
 {
     removeNodes(true);
     _emotions.clear();
-    _doors = std::make_unique<Doors>(*this);
-    _mippo = std::make_unique<Mippo>();
-    _character = std::make_unique<Character>();
+    stage().doors = std::make_unique<Doors>(*this);
+    stage().mippo = std::make_unique<Mippo>();
+    stage().character = std::make_unique<Character>();
     auto room = base::make<velbric::ui::AnimationNode>(_data->animation_img_selection_level());
     room->setTouchable(false);
     addNode(room);  // The room behind the wall, seen through the doorways and under Mippo.
-    _nodeVideoMippo = base::make<NodeGroup>();
-    _nodeVideoMippo->setPosition(kMippoX, kMippoY);
-    _nodeVideoMippo->setTouchable(false);
-    addNode(_nodeVideoMippo);
-    _nodeVideoCharacters = base::make<NodeGroup>();
-    _nodeVideoCharacters->setTouchable(false);
-    addNode(_nodeVideoCharacters);
-    _nodeGame = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_game()));
-    addNode(_nodeGame);
-    _doors->showClosedDoors();
-    _doors->setblockDoors(false);
+    stage().nodeVideoMippo = base::make<NodeGroup>();
+    stage().nodeVideoMippo->setPosition(kMippoX, kMippoY);
+    stage().nodeVideoMippo->setTouchable(false);
+    addNode(stage().nodeVideoMippo);
+    stage().nodeVideoCharacters = base::make<NodeGroup>();
+    stage().nodeVideoCharacters->setTouchable(false);
+    addNode(stage().nodeVideoCharacters);
+    stage().nodeGame = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_game()));
+    addNode(stage().nodeGame);
+    stage().doors->showClosedDoors();
+    stage().doors->setblockDoors(false);
     _commonLayout = commonData().layout_all();
     _commonLayout->setButtonsListener(this);
     addNode(_commonLayout);
-    _payOffNodeSlot = base::make<NodeGroup>();
-    _payOffNodeSlot->setTouchable(false);
-    addNode(_payOffNodeSlot);
+    stage().payOffNodeSlot = base::make<NodeGroup>();
+    stage().payOffNodeSlot->setTouchable(false);
+    addNode(stage().payOffNodeSlot);
     _corrects = -1;
     _numPresents = 0;
     _introAudioPlayed = false;
     _payOffsUsed.clear();
-    _tutorialScript = base::make<common::Script>(this, _commonLayout);
+    stage().tutorialScript = base::make<common::Script>(this, _commonLayout);
     auto& record = shared::game::RunRecord::of(4, "feelings");
     if (record.counter <= 2 && _tutorial == TUTORIAL_NONE) {
         setTutorial(TUTORIAL_1);
@@ -178,14 +199,14 @@ void Game::startGame()
 
 std::optional<std::string> Game::friendAt(unsigned door) const
 {
-    return _character ? _character->getCharacter(door) : std::nullopt;
+    return staged() != nullptr && staged()->character ? staged()->character->getCharacter(door) : std::nullopt;
 }
 
 void Game::stopTimedSteps()
 {
     _delays.cancelAll();
-    if (_tutorialScript) {
-        _tutorialScript->stop(false, false);
+    if (Stage* stage = staged(); stage != nullptr && stage->tutorialScript) {
+        stage->tutorialScript->stop(false, false);
     }
 }
 
@@ -201,8 +222,8 @@ void Game::say(const base::Ref<velbric::assets::Audio>& line)
 void Game::setTutorial(unsigned mode)
 {
     _tutorial = mode;
-    _tutorialScript->reset();
-    auto& s = *_tutorialScript;
+    stage().tutorialScript->reset();
+    auto& s = *stage().tutorialScript;
     auto& d = *_data;
     switch (mode) {
         case TUTORIAL_1:
@@ -260,7 +281,7 @@ void Game::setTutorial(unsigned mode)
         default:
             _commonLayout->setMode(common::CommonLayout::MODE_BACK);
             _commonLayout->help()->setEnabled(true);
-            _doors->closeAllDoors();
+            stage().doors->closeAllDoors();
             _delays.after(0.5, [this] { startRound(true); });
             break;
     }
@@ -268,8 +289,8 @@ void Game::setTutorial(unsigned mode)
 
 void Game::startTutorial()
 {
-    _nodeVideoCharacters->removeNodes(true);
-    _character->init();
+    stage().nodeVideoCharacters->removeNodes(true);
+    stage().character->init();
     _door = 0;
     _correctDoor = 1;
     showMippoChooseEmotion(true, true);
@@ -278,7 +299,7 @@ void Game::startTutorial()
 void Game::showCorrectInTutorial()
 {
     _movies.playSection("answer_right", movie("mippo"));
-    if (auto f = _character->getCharacter(_correctDoor)) {
+    if (auto f = stage().character->getCharacter(_correctDoor)) {
         _movies.playSection(MathUtil::random(1, 2) == 1 ? "answer_right1" : "answer_right2", movie(*f));
     }
     say(_data->audio_sfx_right_answer());
@@ -290,10 +311,10 @@ void Game::startRound(bool isCorrect)
 {
     _emotions.clear();
     _numHelpsUsed = 0;
-    _nodeVideoCharacters->removeNodes(true);
+    stage().nodeVideoCharacters->removeNodes(true);
     _payoffMode = false;
     _commonLayout->help()->setVisible(false);
-    _character->init();
+    stage().character->init();
     tween::juggler().killAll(true);
     shared::stopMedia(shared::media::kAnimations);
     stopTimedSteps();
@@ -324,10 +345,10 @@ void Game::startRound(bool isCorrect)
 void Game::showMippoChooseEmotion(bool isCorrect, bool isTutorial)
 {
     if (isCorrect) {
-        _mippo->chooseEmotion(_round, isTutorial);
+        stage().mippo->chooseEmotion(_round, isTutorial);
     }
-    _nodeVideoMippo->removeNodes(true);
-    _movies.playSection(_mippo->emotion() + "_to_cycle", movie("mippo"), _nodeVideoMippo.get());
+    stage().nodeVideoMippo->removeNodes(true);
+    _movies.playSection(stage().mippo->emotion() + "_to_cycle", movie("mippo"), stage().nodeVideoMippo.get());
     if (_corrects == 0 && !_introAudioPlayed && !isTutorial) {
         _introAudioPlayed = true;
         auto& d = *_data;
@@ -348,7 +369,7 @@ void Game::onAudioEvent(const velbric::assets::AudioEvent& event)
         return;
     }
     event.audio()->setListener(nullptr);
-    if (event.type() == velbric::assets::AudioEvent::FINISH && _doors) {
+    if (event.type() == velbric::assets::AudioEvent::FINISH && playing()) {
         showCharacter();
     }
 }
@@ -358,7 +379,7 @@ NodeGroup& Game::friendGroup(unsigned door) const
     auto group = base::make<NodeGroup>();
     group->setPosition(static_cast<float>(Character::getX(door)), static_cast<float>(Character::getY(door)));
     group->setTouchable(false);
-    _nodeVideoCharacters->addNode(group);
+    stage().nodeVideoCharacters->addNode(group);
     return *group;
 }
 
@@ -366,15 +387,15 @@ void Game::showCharacter()
 {
     const unsigned d = _door;
     const bool inTutorial = _tutorial != TUTORIAL_NONE;
-    _character->chooseCharacter(d, _mippo->emotion(), d == _correctDoor);
+    stage().character->chooseCharacter(d, stage().mippo->emotion(), d == _correctDoor);
     auto& group = friendGroup(d);
-    _delays.after(kSecondsToOpen, [this, d] { _doors->openDoor(d); });
+    _delays.after(kSecondsToOpen, [this, d] { stage().doors->openDoor(d); });
     if (!inTutorial) {
-        _delays.after(kSecondsToTouch, [this, d] { _doors->setblockDoors(true, static_cast<int>(d)); });
+        _delays.after(kSecondsToTouch, [this, d] { stage().doors->setblockDoors(true, static_cast<int>(d)); });
     }
-    _movies.playSection(_character->emotion() + "_to_cycle", movie(_character->character()), &group);
+    _movies.playSection(stage().character->emotion() + "_to_cycle", movie(stage().character->character()), &group);
     ++_door;
-    _emotions.push_back(_character->emotion());
+    _emotions.push_back(stage().character->emotion());
     if (_door < NUM_DOORS) {
         _delays.after(TIMEOUT_OPEN_DOORS, [this] { showCharacter(); });
         return;
@@ -386,7 +407,7 @@ void Game::showCharacter()
     if (_level == 2) {
         _delays.after(_closeDoorOneByOneDelay, [this] { closeDoorOneByOne(0); });
     } else if (_level == 3) {
-        _delays.after(_closeDoorsDelay, [this] { _doors->closeAllDoors(); });
+        _delays.after(_closeDoorsDelay, [this] { stage().doors->closeAllDoors(); });
     }
     _delays.after(kHelpAfter, [this] { showHelp(); });
 }
@@ -394,13 +415,13 @@ void Game::showCharacter()
 void Game::showPayoffCharacter()
 {
     const unsigned d = _door;
-    _character->choosePayoffCharacter(d);
+    stage().character->choosePayoffCharacter(d);
     auto& group = friendGroup(d);
-    _delays.after(kSecondsToOpen, [this, d] { _doors->openDoor(d); });
+    _delays.after(kSecondsToOpen, [this, d] { stage().doors->openDoor(d); });
     if (_tutorial == TUTORIAL_NONE) {
-        _delays.after(kSecondsToTouch, [this, d] { _doors->setblockDoors(true, static_cast<int>(d)); });
+        _delays.after(kSecondsToTouch, [this, d] { stage().doors->setblockDoors(true, static_cast<int>(d)); });
     }
-    _movies.playSection("payoff_with_present", movie(_character->character()), &group, -1);
+    _movies.playSection("payoff_with_present", movie(stage().character->character()), &group, -1);
     ++_door;
     if (_door < NUM_DOORS) {
         _delays.after(TIMEOUT_OPEN_DOORS, [this] { showPayoffCharacter(); });
@@ -415,13 +436,13 @@ void Game::showHelp()
 
 void Game::playAudioEmotionIdle()
 {
-    say(Character::getEmotionAudioIdle(_mippo->emotion(), *_data, _level));
+    say(Character::getEmotionAudioIdle(stage().mippo->emotion(), *_data, _level));
     _delays.after(OTHER_TIMEOUT_PLAY_FEELING_AUDIO, [this] { playAudioEmotionIdle(); });
 }
 
 void Game::closeDoorOneByOne(unsigned i)
 {
-    _doors->closeDoor(i);
+    stage().doors->closeDoor(i);
     if (i < 2) {
         _delays.after(_closeDoorOneByOneDelay - 1, [this, i] { closeDoorOneByOne(i + 1); });
     }
@@ -430,7 +451,7 @@ void Game::closeDoorOneByOne(unsigned i)
 void Game::onTouchEvent(velbric::core::TouchEvent& event)
 {
     const velbric::core::Touch& touch = event.touch();
-    if (!touch.isBegan() || touch.node() == nullptr || !_doors) {
+    if (!touch.isBegan() || touch.node() == nullptr || !playing()) {
         return;
     }
     const std::string& tag = touch.node()->tag();
@@ -444,7 +465,7 @@ void Game::tapDoor(unsigned tapped)
 {
     shared::stopMedia(shared::media::kVoices);
     stopTimedSteps();
-    _doors->setblockDoors(false);
+    stage().doors->setblockDoors(false);
     _commonLayout->help()->setVisible(false);
     if (_payoffMode) {
         givePresent(tapped);
@@ -455,29 +476,29 @@ void Game::tapDoor(unsigned tapped)
     }
     if (tapped == _correctDoor) {
         _movies.playSection("answer_right", movie("mippo"));
-        if (auto f = _character->getCharacter(_correctDoor)) {
+        if (auto f = stage().character->getCharacter(_correctDoor)) {
             _movies.playSection(MathUtil::random(1, 2) == 1 ? "answer_right1" : "answer_right2", movie(*f));
         }
         _delays.after(kNextAfterRight, [this] { startRound(true); });
         for (unsigned i = 0; i < NUM_DOORS; ++i) {
             if (i != _correctDoor) {
-                _doors->closeDoor(i);
+                stage().doors->closeDoor(i);
             }
         }
-        _doors->showOpenedDoor(_correctDoor);
+        stage().doors->showOpenedDoor(_correctDoor);
         _lastCorrectDoor = _correctDoor;
-        _delays.after(kCloseAfterAnswer, [this] { _doors->closeAllDoors(); });
+        _delays.after(kCloseAfterAnswer, [this] { stage().doors->closeAllDoors(); });
         say(_data->audio_sfx_right_answer());
     } else {
         _lastCorrectDoor = NUM_DOORS;
         _movies.playSection("answer_wrong", movie("mippo"));
         for (unsigned i = 0; i < NUM_DOORS; ++i) {
-            if (auto f = _character->getCharacter(i)) {
+            if (auto f = stage().character->getCharacter(i)) {
                 _movies.playSection("answer_wrong", movie(*f));
             }
         }
-        _doors->openDoor(tapped);
-        _delays.after(kCloseAfterAnswer, [this] { _doors->closeAllDoors(); });
+        stage().doors->openDoor(tapped);
+        _delays.after(kCloseAfterAnswer, [this] { stage().doors->closeAllDoors(); });
         _delays.after(kAgainAfterWrong, [this] { startRound(false); });
         say(_data->audio_sfx_wrong_answer());
     }
@@ -485,7 +506,7 @@ void Game::tapDoor(unsigned tapped)
 
 void Game::givePresent(unsigned tapped)
 {
-    const auto f = _character->getCharacter(tapped);
+    const auto f = stage().character->getCharacter(tapped);
     if (!f) {
         return;
     }
@@ -496,9 +517,9 @@ void Game::givePresent(unsigned tapped)
     const double startY = std::floor(Character::getY(tapped) + offset.second);
     present->setPosition(static_cast<float>(startX), static_cast<float>(startY));
     present->setVisible(true);
-    _payOffNodeSlot->addNode(present);
+    stage().payOffNodeSlot->addNode(present);
     const unsigned slot = _round;
-    auto slotNode = _nodeGame->getNodeByTag("slot" + std::to_string(slot));
+    auto slotNode = stage().nodeGame->getNodeByTag("slot" + std::to_string(slot));
     const auto bounds = present->getBounds(present.get());
     const double targetX = std::floor(slotNode->x() + (100 - bounds.width) / 2);
     const double targetY = std::floor(slotNode->y() + (100 - bounds.height) / 2);
@@ -511,7 +532,7 @@ void Game::givePresent(unsigned tapped)
     _movies.playSection("payoff_without_present", movie(*f), nullptr, -1);
     ++_round;
     _corrects = -1;
-    _delays.after(kCloseAfterAnswer, [this] { _doors->closeAllDoors(); });
+    _delays.after(kCloseAfterAnswer, [this] { stage().doors->closeAllDoors(); });
     if (_round > _endRound) {
         _flow->end(_payoff, kFinalAfterPresent);
     } else {
@@ -523,10 +544,10 @@ void Game::givePresent(unsigned tapped)
 
 void Game::hideInterrogationSlot(unsigned i)
 {
-    if (!_nodeGame) {
+    if (staged() == nullptr || !staged()->nodeGame) {
         return;
     }
-    auto slot = base::cast<NodeGroup>(_nodeGame->getNodeByTag("slot" + std::to_string(i)));
+    auto slot = base::cast<NodeGroup>(stage().nodeGame->getNodeByTag("slot" + std::to_string(i)));
     slot->getNodeAt(0).setAlpha(0);
     slot->getNodeAt(1).setAlpha(1);
 }
@@ -535,13 +556,13 @@ void Game::hideSlotsNotUsed()
 {
     int visible = 0;
     for (unsigned i = 1; i <= TOTAL_ROUNDS; ++i) {
-        auto slot = _nodeGame->getNodeByTag("slot" + std::to_string(i));
+        auto slot = stage().nodeGame->getNodeByTag("slot" + std::to_string(i));
         slot->setVisible(i >= _round && i <= _endRound);
         visible += slot->visible() ? 1 : 0;
     }
     const float shift = visible == 2 ? 155.0F : visible == 3 ? -100.0F : 0.0F;
     for (unsigned i = 1; i <= TOTAL_ROUNDS; ++i) {
-        auto slot = _nodeGame->getNodeByTag("slot" + std::to_string(i));
+        auto slot = stage().nodeGame->getNodeByTag("slot" + std::to_string(i));
         slot->setX(slot->x() + shift);
     }
 }
@@ -550,16 +571,16 @@ void Game::hideSlotsNotUsed()
 
 void Game::showFinalPayOffCharacters()
 {
-    _nodeFinalPayOffCharacters = base::make<NodeGroup>();
-    _payoffFilm = base::make<shared::Film>();
-    _nodeFinalPayOffCharacters->addNode(_payoffFilm);
-    _payoffFilm->play(*_data->video_levels_payoff_characters());
+    stage().nodeFinalPayOffCharacters = base::make<NodeGroup>();
+    stage().payoffFilm = base::make<shared::Film>();
+    stage().nodeFinalPayOffCharacters->addNode(stage().payoffFilm);
+    stage().payoffFilm->play(*_data->video_levels_payoff_characters());
     auto back = commonData().layout_back();
     base::cast<velbric::ui::Button>(back->back())->setActionListener(this);
-    _nodeFinalPayOffCharacters->addNode(back);
-    _nodeFinalPayOffCharacters->setAlpha(0);
-    tween::to(_nodeFinalPayOffCharacters, 1, {.alpha = 1});
-    addNode(_nodeFinalPayOffCharacters);
+    stage().nodeFinalPayOffCharacters->addNode(back);
+    stage().nodeFinalPayOffCharacters->setAlpha(0);
+    tween::to(stage().nodeFinalPayOffCharacters, 1, {.alpha = 1});
+    addNode(stage().nodeFinalPayOffCharacters);
     _randomPosXFalling.resize(_payOffsUsed.size());
     std::iota(_randomPosXFalling.begin(), _randomPosXFalling.end(), 0);
     _randomPosXFalling = MathUtil::randomizeArray(_randomPosXFalling);
@@ -568,21 +589,21 @@ void Game::showFinalPayOffCharacters()
 
 void Game::fallPayOff(std::size_t i)
 {
-    if (i >= _payOffsUsed.size() || !_nodeFinalPayOffCharacters) {
+    if (i >= _payOffsUsed.size() || staged() == nullptr || !staged()->nodeFinalPayOffCharacters) {
         return;
     }
     if (i == 0) {
-        _fallingLayout = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_fallingpayoff()));
-        _fallingLayout->setVisible(false);
-        _fallingLayout->setTouchable(false);
-        addNode(_fallingLayout);
+        stage().fallingLayout = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_fallingpayoff()));
+        stage().fallingLayout->setVisible(false);
+        stage().fallingLayout->setTouchable(false);
+        addNode(stage().fallingLayout);
     }
-    auto source = _fallingLayout->getNodeByTag("payoff_falling_" + _payOffsUsed[i]);
+    auto source = stage().fallingLayout->getNodeByTag("payoff_falling_" + _payOffsUsed[i]);
     auto drop = base::cast<velbric::ui::AnimationNode>(source->duplicate());
     drop->setX(static_cast<float>(fallingOffset(_payOffsUsed.size()) - kFallWidth * _randomPosXFalling[i]));
     drop->setTouchable(false);
     drop->seekAndPlay(0);
-    _nodeFinalPayOffCharacters->addNode(drop);
+    stage().nodeFinalPayOffCharacters->addNode(drop);
     _delays.after(kFallGap, [this, i] { fallPayOff(i + 1); });
 }
 
@@ -600,7 +621,7 @@ void Game::onActionEvent(const velbric::ui::ActionEvent& event)
         stopTimedSteps();
         setTutorial(TUTORIAL_3);
         event.button()->setEnabled(false);
-    } else if (tag == "common_help" && _doors && !_payoffMode) {
+    } else if (tag == "common_help" && playing() && !_payoffMode) {
         shared::stopMedia(shared::media::kVoices);
         stopTimedSteps();
         ++_numHelpsUsed;
@@ -609,45 +630,20 @@ void Game::onActionEvent(const velbric::ui::ActionEvent& event)
             say(MathUtil::random(1, 2) == 1 ? d.audio_vo_fg_onfail1() : d.audio_vo_fg_onfail2());
         } else if (_numHelpsUsed <= 2) {
             say(_numHelpsUsed == 1 ? d.audio_vo_fg_help1() : d.audio_vo_fg_help2());
-            _doors->openAllDoors();
-            _delays.after(kHelpDoorsAgain, [this] { _doors->closeAllDoors(); });
+            stage().doors->openAllDoors();
+            _delays.after(kHelpDoorsAgain, [this] { stage().doors->closeAllDoors(); });
         } else {
             say(d.audio_vo_fg_help3());
             for (unsigned i = 0; i < NUM_DOORS; ++i) {
-                _doors->closeDoor(i);
+                stage().doors->closeDoor(i);
             }
-            _delays.after(kHelpDoorsAgain, [this] { _doors->openDoor(_correctDoor); });
-            _delays.after(kHelpDoorsAgain, [this] { _doors->closeAllDoors(); });
-            _delays.after(kHelpRightDoorShuts, [this] { _doors->closeDoor(_correctDoor); });
+            _delays.after(kHelpDoorsAgain, [this] { stage().doors->openDoor(_correctDoor); });
+            _delays.after(kHelpDoorsAgain, [this] { stage().doors->closeAllDoors(); });
+            _delays.after(kHelpRightDoorShuts, [this] { stage().doors->closeDoor(_correctDoor); });
         }
-    } else if (tag.size() == 7 && tag.starts_with("button")) {
-        _flow->pick(tag[6] - '0');
+    } else {
+        _flow->press(*event.button());
     }
-}
-
-void Game::clearStage()
-{
-    shared::stopMedia(shared::media::kAll);  // The closing film too: nothing plays on after back.
-    tween::juggler().killAll(false);
-    stopTimedSteps();
-    _movies.clear();
-    if (_tutorialScript) {
-        _tutorialScript->dispose();
-        _tutorialScript = nullptr;
-    }
-    _payoffFilm = nullptr;
-    _nodeFinalPayOffCharacters = nullptr;
-    _fallingLayout = nullptr;
-    _doors = nullptr;
-    _mippo = nullptr;
-    _character = nullptr;
-    _commonLayout = nullptr;
-    _nodeVideoMippo = nullptr;
-    _nodeVideoCharacters = nullptr;
-    _nodeGame = nullptr;
-    _payOffNodeSlot = nullptr;
-    setAlpha(1);
-    removeNodes(true);
 }
 
 }  // namespace units::unit4::feelingsgame

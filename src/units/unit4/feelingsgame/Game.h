@@ -68,14 +68,26 @@ public:
     [[nodiscard]] unsigned doorsShown() const { return _door; }
     [[nodiscard]] const std::vector<std::string>& emotions() const { return _emotions; }
     [[nodiscard]] const std::vector<std::string>& payOffsUsed() const { return _payOffsUsed; }
-    [[nodiscard]] std::string mippoEmotion() const { return _mippo ? _mippo->emotion() : std::string(); }
+    [[nodiscard]] std::string mippoEmotion() const
+    {
+        return staged() != nullptr && staged()->mippo ? staged()->mippo->emotion() : std::string();
+    }
     [[nodiscard]] std::optional<std::string> friendAt(unsigned door) const;
-    [[nodiscard]] bool playing() const { return _doors != nullptr; }
-    [[nodiscard]] bool finalPayoff() const { return _nodeFinalPayOffCharacters != nullptr; }
-    [[nodiscard]] Doors* doors() const { return _doors.get(); }
+    [[nodiscard]] bool playing() const { return staged() != nullptr && staged()->doors != nullptr; }
+    [[nodiscard]] bool finalPayoff() const
+    {
+        return staged() != nullptr && staged()->nodeFinalPayOffCharacters != nullptr;
+    }
+    [[nodiscard]] Doors* doors() const { return staged() != nullptr ? staged()->doors.get() : nullptr; }
     [[nodiscard]] const base::Ref<common::CommonLayout>& commonLayout() const { return _commonLayout; }
-    [[nodiscard]] const base::Ref<velbric::core::NodeGroup>& slotsAndPresents() const { return _nodeGame; }
-    [[nodiscard]] const base::Ref<shared::Film>& payoffFilm() const { return _payoffFilm; }
+    [[nodiscard]] base::Ref<velbric::core::NodeGroup> slotsAndPresents() const
+    {
+        return staged() != nullptr ? staged()->nodeGame : nullptr;
+    }
+    [[nodiscard]] base::Ref<shared::Film> payoffFilm() const
+    {
+        return staged() != nullptr ? staged()->payoffFilm : nullptr;
+    }
     /// Game starts in this run of the application.
     [[nodiscard]] static unsigned numStarts();
 
@@ -84,9 +96,32 @@ protected:
 
 private:
     static base::Ref<GameData> readData();
-    base::Ref<velbric::core::NodeGroup> makeSelector();
+    /// A level's game: its parts and nodes, from the level's start to its end; the characters'
+    /// films it loaded go with it.
+    struct Stage : shared::game::Level {
+        explicit Stage(CharacterMovies& movies) : movies(movies) {}
+        ~Stage() override;
+        CharacterMovies& movies;
+        std::unique_ptr<Doors> doors;
+        std::unique_ptr<Mippo> mippo;
+        std::unique_ptr<Character> character;
+        base::Ref<common::Script> tutorialScript;
+        base::Ref<velbric::core::NodeGroup> nodeVideoMippo;
+        base::Ref<velbric::core::NodeGroup> nodeVideoCharacters;
+        base::Ref<velbric::core::NodeGroup> nodeGame;
+        base::Ref<velbric::core::NodeGroup> payOffNodeSlot;
+        base::Ref<velbric::core::NodeGroup> nodeFinalPayOffCharacters;
+        base::Ref<velbric::core::NodeGroup> fallingLayout;
+        base::Ref<shared::Film> payoffFilm;
+    };
+    /// The level in play; throws between levels.
+    [[nodiscard]] Stage& stage() const;
+    /// The level in play; none between levels.
+    [[nodiscard]] Stage* staged() const { return _flow ? _flow->level<Stage>() : nullptr; }
+
+    shared::game::GameFlow::Selector makeSelector();
     void picked(int level);
-    void prepareGame();
+    std::unique_ptr<shared::game::Level> prepareGame();
     void startGame();
     void setTutorial(unsigned mode);
     void hideTutorial() { setTutorial(TUTORIAL_NONE); }
@@ -107,7 +142,6 @@ private:
     void fallPayOff(std::size_t i);
     void stopTimedSteps();
     void say(const base::Ref<velbric::assets::Audio>& line);
-    void clearStage() override;
     [[nodiscard]] VideoClass& movie(const std::string& id) const { return _movies.getVideoCharacter(id); }
     [[nodiscard]] velbric::core::NodeGroup& friendGroup(unsigned door) const;
 
@@ -140,18 +174,7 @@ private:
     unsigned _tutorial = TUTORIAL_NONE;
     std::vector<std::string> _emotions;
 
-    std::unique_ptr<Doors> _doors;
-    std::unique_ptr<Mippo> _mippo;
-    std::unique_ptr<Character> _character;
     base::Ref<common::CommonLayout> _commonLayout;
-    base::Ref<common::Script> _tutorialScript;
-    base::Ref<velbric::core::NodeGroup> _nodeVideoMippo;
-    base::Ref<velbric::core::NodeGroup> _nodeVideoCharacters;
-    base::Ref<velbric::core::NodeGroup> _nodeGame;
-    base::Ref<velbric::core::NodeGroup> _payOffNodeSlot;
-    base::Ref<velbric::core::NodeGroup> _nodeFinalPayOffCharacters;
-    base::Ref<velbric::core::NodeGroup> _fallingLayout;
-    base::Ref<shared::Film> _payoffFilm;
 };
 
 }  // namespace units::unit4::feelingsgame

@@ -103,34 +103,60 @@ base::Ref<GameData> Game::readData()
     return base::make<GameData>();
 }
 
-Game::Game() : FlowGame(readData())
+Game::Game()
+    : FlowGame(readData()),
+      _idle(_delays,
+            {.first = kFirstIdle, .later = kLaterIdle, .prompt = [this](int /*rung*/) {
+                 if (!voicePlaying() && _tutorial == TUTORIAL_NONE) {
+                     (MathUtil::random(1, 2) == 1 ? _data->audio_vo_frg_idle1() : _data->audio_vo_frg_idle2())->play();
+                 }
+                 return true;
+             }})
 {
     RoundsData::fillData(_dataRound1, _dataRound2, _dataRound3, _dataRound4, *_data);
     auto& d = *_data;
-    makeFlow(GameFlow::Setup{.pickLines = {d.audio_vo_level_1()->id(), d.audio_vo_level_2()->id(),
-                                           d.audio_vo_level_3()->id()},
+    makeFlow(GameFlow::Setup{.pickLines = {d.audio_vo_level_1(), d.audio_vo_level_2(), d.audio_vo_level_3()},
                              .pickWait = kPickWait,
                              .fadeOut = kRestartFade,
-                             .homeFade = kHomeFade},
+                             .homeFade = kHomeFade,
+                             .loadingScreen = true,
+                             .loadOnce = true,
+                             // The selection starts the music again.
+                             .stops = shared::media::kAll & ~shared::media::kMusic},
              GameFlow::Game{.selector = [this] { return makeSelector(); },
                             .picked = [this](int level) { picked(level); },
-                            .play = [this](int /*level*/) { play(); },
-                            .clear = [this] { clearStage(); }});
+                            .play = [this](int /*level*/) { return play(); }});
+}
+
+Game::Stage::~Stage()
+{
+    if (tutorialScript) {
+        tutorialScript->dispose();
+    }
+}
+
+Game::Stage& Game::stage() const
+{
+    Stage* stage = staged();
+    if (stage == nullptr) {
+        throw std::logic_error("Game.stage(): no game in play");
+    }
+    return *stage;
 }
 
 void Game::step(double seconds)
 {
-    if (_confeti) {
-        _confeti->update(seconds);
+    if (auto* confeti = this->confeti()) {
+        confeti->update(seconds);
     }
 }
 
 const QuestionRecord& Game::correctAction() const
 {
-    if (_correctAction == nullptr) {
+    if (!asking()) {
         throw std::logic_error("Game.correctAction(): no question asked yet");
     }
-    return *_correctAction;
+    return *staged()->correctAction;
 }
 
 const Round& Game::dataRound(unsigned round) const
@@ -163,14 +189,13 @@ const QuestionRecord* Game::findRecord(const std::string& target) const
 
 NodeGroup& Game::zoneGroup(bool front) const
 {
-    return dynamic_cast<NodeGroup&>(*_gameNode->getNodeByTag(front ? "drop_foreground" : "drop_background"));
+    return dynamic_cast<NodeGroup&>(*gameNode().getNodeByTag(front ? "drop_foreground" : "drop_background"));
 }
 
 // The level selection.
 
-base::Ref<NodeGroup> Game::makeSelector()
+GameFlow::Selector Game::makeSelector()
 {
-    _confeti = nullptr;
     auto& d = *_data;
     for (const auto& picture :
          {d.animation_img_background(), d.animation_img_levels(), d.animation_btn_level1(),
@@ -196,7 +221,11 @@ base::Ref<NodeGroup> Game::makeSelector()
     _commonLayout->setButtonsListener(this);
     selector->addNode(_commonLayout);
     ++shared::game::RunRecord::of(5, "friends").counter;
-    return selector;
+    std::vector<base::Ref<Node>> levels;
+    for (const char* tag : {"button1", "button2", "button3"}) {
+        levels.push_back(selector->getNodeByTag(tag));
+    }
+    return {.layout = selector, .levels = std::move(levels)};
 }
 
 void Game::picked(int level)
@@ -206,15 +235,15 @@ void Game::picked(int level)
     _endRound = _level == 1 ? 1 : _level == 2 ? 3 : 4;
 }
 
-void Game::play()
+std::unique_ptr<shared::game::Level> Game::play()
 {
     if (!_gameLoaded) {
         _gameLoaded = true;
-        if (auto* host = kidora::Kidora::instance()) {
-            host->loadResourcesAsynchronously(*_data, nullptr, false);
-            return;  // onLoadComplete starts the game.
+        if (kidora::Kidora::instance() == nullptr) {  // No loading screen: read here, start next frame.
+            _data->loadResources();
+            _delays.after(0, [this] { startGame(); });
         }
-        _data->loadResources();
+        return std::make_unique<Stage>();  // Else onLoadComplete starts the game.
     }
     // Later games of the scene: a moment of nothing after the selection's fade, then the game fades in.
     setAlpha(0);
@@ -222,11 +251,15 @@ void Game::play()
         startGame();
         tween::to(this, kRestartFade, {.alpha = 1});
     });
+    return std::make_unique<Stage>();
 }
 
 void Game::onLoadComplete()
 {
-    startGame();
+    _flow->loaded();
+    if (_flow->playing()) {
+        startGame();  // Built under the loading screen's white, before it fades.
+    }
 }
 
 // A game.
@@ -234,35 +267,17 @@ void Game::onLoadComplete()
 void Game::startGame()
 {
     // Whatever the last game or its tutorial left waiting goes now.
-    _delays.cancelAll();
-    tween::juggler().killAll(false);
-    if (_tutorialScript) {
-        _tutorialScript->reset();
-    }
-    if (_film) {
-        _film->stop();
-    }
-    _confeti = nullptr;
-    _correctAction = nullptr;
-    _dragged = nullptr;
-    _drag.reset();
-    _idleTimer = 0;
-    _idleEffects.clear();
-    _roundsGame = nullptr;
-    _clouds = nullptr;
-    _dropZone = nullptr;
-    _stars = nullptr;
-    removeNodes(true);
-
-    _gameNode = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_game()));
-    addNode(_gameNode);
-    _videoContainer = base::cast<NodeGroup>(_gameNode->getNodeByTag("video_container"));
-    _film = base::make<shared::Film>();
-    _film->setTouchable(false);
-    _videoContainer->addNode(_film);
+    _flow->restart(std::make_unique<Stage>());
+    auto& s = stage();
+    s.gameNode = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_game()));
+    addNode(s.gameNode);
+    s.videoContainer = base::cast<NodeGroup>(s.gameNode->getNodeByTag("video_container"));
+    s.film = base::make<shared::Film>();
+    s.film->setTouchable(false);
+    s.videoContainer->addNode(s.film);
     for (const char* section :
          {"enter", "incorrect", "correct", "payoff1", "payoff2", "payoff3", "payoff4", "payoff5"}) {
-        _film->onSectionEnd(
+        s.film->onSectionEnd(
             section, [this, name = std::string(section)](velbric::assets::VideoTexture&) { sectionEnded(name); });
     }
     _commonLayout = commonData().layout_all();
@@ -270,28 +285,28 @@ void Game::startGame()
     addNode(_commonLayout);
     setAlpha(1);
 
-    _dropZone = std::make_unique<DropZone>(*this);
-    _clouds = std::make_unique<Clouds>(*this);
-    _drag.emplace(*this, _clouds->container());
-    _roundsGame = std::make_unique<RoundsGame>(*this);
-    _stars = std::make_unique<shared::game::StarRow>(base::cast<NodeGroup>(_gameNode->getNodeByTag("star_container")),
-                                                     base::cast<NodeGroup>(_gameNode->getNodeByTag("star")),
-                                                     shared::game::StarRow::Place{}, _data->audio_sfx_game_estrella());
-    _stars->fresh(static_cast<int>(dataRound(_round).size()));
-    _tutorialScript = base::make<common::Script>(this, _commonLayout);
+    s.dropZone = std::make_unique<DropZone>(*this);
+    s.clouds = std::make_unique<Clouds>(*this);
+    s.drag.emplace(*this, s.clouds->container());
+    s.roundsGame = std::make_unique<RoundsGame>(*this);
+    s.stars = std::make_unique<shared::game::StarRow>(base::cast<NodeGroup>(s.gameNode->getNodeByTag("star_container")),
+                                                      base::cast<NodeGroup>(s.gameNode->getNodeByTag("star")),
+                                                      shared::game::StarRow::Place{}, _data->audio_sfx_game_estrella());
+    s.stars->fresh(static_cast<int>(dataRound(_round).size()));
+    s.tutorialScript = base::make<common::Script>(this, _commonLayout);
     setTutorial(numStarts() <= 2 && _tutorial == TUTORIAL_NONE ? TUTORIAL_1 : TUTORIAL_NONE);
 }
 
 void Game::setTutorial(unsigned mode)
 {
     _tutorial = mode;
-    _tutorialScript->reset();
-    auto& s = *_tutorialScript;
+    auto& s = *stage().tutorialScript;
+    s.reset();
     auto& d = *_data;
     switch (mode) {
         case TUTORIAL_1:
             s.layout(common::CommonLayout::MODE_SKIP_TOP_LEFT)
-                .call([this] { _roundsGame->showTutorial(); })
+                .call([this] { roundsGame().showTutorial(); })
                 .wait(3)
                 .audio(d.audio_vo_frg_tutorial2())
                 .wait(1)
@@ -302,10 +317,10 @@ void Game::setTutorial(unsigned mode)
             // The demonstration ends here, whether it played out or was skipped: nothing of it waits on.
             tween::juggler().killAll(false);
             _delays.cancelAll();
-            _clouds->removeAll();
+            clouds().removeAll();
             _commonLayout->setMode(common::CommonLayout::MODE_SKIP_TOP_LEFT | common::CommonLayout::MODE_HELP);
             _commonLayout->help()->setEnabled(false);
-            _clouds->resetHand();
+            clouds().resetHand();
             s.layout(common::CommonLayout::MODE_SKIP_TOP_LEFT | common::CommonLayout::MODE_HELP)
                 .handInverted(true)
                 .handVisible()
@@ -321,7 +336,7 @@ void Game::setTutorial(unsigned mode)
         default:
             _commonLayout->setMode(common::CommonLayout::MODE_BACK_HELP);
             _commonLayout->help()->setEnabled(true);
-            _roundsGame->startRound();
+            roundsGame().startRound();
             showHelp(false);
             break;
     }
@@ -338,13 +353,13 @@ void Game::showHelp(bool shown)
 
 void Game::playSection(const std::string& section, velbric::assets::VideoTexture& video, int loops)
 {
-    _videoContainer->setX(0);
+    videoContainer().setX(0);
     if (section == "correct") {
         showHelp(false);
-        _delays.after(kPlatformAfter, _gameNode.get(), [this] { _data->audio_sfx_platformrise()->play(); });
+        _delays.after(kPlatformAfter, &gameNode(), [this] { _data->audio_sfx_platformrise()->play(); });
     }
     armIdleEffect(video.id(), section);
-    _film->play(video, section, loops);
+    film().play(video, section, loops);
     if (section.find("payoff") != std::string::npos && _round == _endRound) {
         showHelp(false);
         showPayOffScreen();
@@ -353,16 +368,16 @@ void Game::playSection(const std::string& section, velbric::assets::VideoTexture
 
 void Game::armIdleEffect(const std::string& video, const std::string& section)
 {
-    for (const auto id : _idleEffects) {
+    auto& effects = stage().idleEffects;
+    for (const auto id : effects) {
         _delays.cancel(id);
     }
-    _idleEffects.clear();
+    effects.clear();
     for (const auto& e : kIdleEffects) {
         if (e.video == video && e.section == section) {
             auto effect = e.drakko ? _data->audio_sfx_befair_drakko() : _data->audio_sfx_talk_mippo();
             const double every = e.every;
-            _idleEffects.push_back(
-                _delays.after(e.first, _film.get(), [this, effect, every] { idleEffect(effect, every); }));
+            effects.push_back(_delays.after(e.first, &film(), [this, effect, every] { idleEffect(effect, every); }));
         }
     }
 }
@@ -373,13 +388,14 @@ void Game::idleEffect(const base::Ref<Audio>& effect, double every)
         effect->play();
     }
     if (every > 0) {
-        _idleEffects.push_back(_delays.after(every, _film.get(), [this, effect, every] { idleEffect(effect, every); }));
+        stage().idleEffects.push_back(
+            _delays.after(every, &film(), [this, effect, every] { idleEffect(effect, every); }));
     }
 }
 
 void Game::sectionEnded(const std::string& section)
 {
-    auto* current = _film->current();
+    auto* current = film().current();
     if (current == nullptr) {
         return;
     }
@@ -387,15 +403,15 @@ void Game::sectionEnded(const std::string& section)
         playSection("idle", *current, -1);
     } else if (section == "correct") {
         if (_tutorial == TUTORIAL_NONE) {
-            _roundsGame->startRound();
+            roundsGame().startRound();
         } else {
-            _delays.after(kTutorialEndAfter, _gameNode.get(), [this] { setTutorial(TUTORIAL_2); });
+            _delays.after(kTutorialEndAfter, &gameNode(), [this] { setTutorial(TUTORIAL_2); });
         }
     } else if (_round == _endRound + 1) {
-        removeAll();
+        _flow->back();
     } else {
-        _stars->fresh(static_cast<int>(dataRound(_round).size()));
-        _roundsGame->startRound();
+        stars().fresh(static_cast<int>(dataRound(_round).size()));
+        roundsGame().startRound();
     }
 }
 
@@ -404,33 +420,36 @@ void Game::sectionEnded(const std::string& section)
 void Game::onTouchEvent(velbric::core::TouchEvent& event)
 {
     Node* cloud = event.node();
-    if (!_clouds || cloud == nullptr || cloud->parent() != &_clouds->container() || cloud->tag().empty()) {
+    Stage* s = staged();
+    if (s == nullptr || !s->clouds || cloud == nullptr || cloud->parent() != &s->clouds->container() ||
+        cloud->tag().empty()) {
         return;
     }
     const velbric::core::Touch& touch = event.touch();
     if (touch.isBegan()) {
-        if (!_dragged && !_clouds->copied(*cloud)) {
+        if (!s->dragged && !s->clouds->copied(*cloud)) {
             grab(*cloud, touch);
         }
         return;
     }
-    if (_dragged.peek() != cloud || !_clouds->copyOf(*cloud)) {
+    if (s->dragged.peek() != cloud || !s->clouds->copyOf(*cloud)) {
         return;
     }
     if (touch.isMoved()) {
-        _drag->follow(touch);
+        s->drag->follow(touch);
     } else if (touch.isEnded()) {
-        _drag->release();
+        s->drag->release();
         drop(*cloud);
     }
 }
 
 void Game::grab(Node& cloud, const velbric::core::Touch& touch)
 {
-    _dragged = &cloud;
-    _dropZone->showZone("blue");
+    Stage& s = stage();
+    s.dragged = &cloud;
+    s.dropZone->showZone("blue");
     // The cloud stays where it drifts, unseen; its copy is what the finger carries.
-    _drag->pickUp(_clouds->duplicate(cloud), touch, shared::Follow::Centred);
+    s.drag->pickUp(s.clouds->duplicate(cloud), touch, shared::Follow::Centred);
     cloud.setAlpha(0);
     shared::stopMedia(shared::media::kVoices);
     if (const QuestionRecord* record = findRecord(cloud.tag())) {
@@ -440,10 +459,10 @@ void Game::grab(Node& cloud, const velbric::core::Touch& touch)
 
 void Game::drop(Node& cloud)
 {
-    _dragged = nullptr;
+    stage().dragged = nullptr;
     showHelp(true);
     cloud.setTouchable(false);
-    auto copy = _clouds->copyOf(cloud);
+    auto copy = clouds().copyOf(cloud);
     const auto bounds = copy->getBounds(this);
     const bool inside = bounds.right() > kDropX && bounds.x < kDropX + kDropWidth && bounds.bottom() > kDropY &&
                         bounds.y < kDropY + kDropHeight;
@@ -461,22 +480,22 @@ void Game::drop(Node& cloud)
             record.audio3->play();
         }
         _numErrors = 0;
-        _gameNode->setTouchable(false);
-        _dropZone->showZone("green");
-        tween::to(copy.get(), kFadeDropped, {.alpha = 0}).delay(kGlide).onComplete(_gameNode.get(), [this] {
-            _clouds->hideAll();
+        gameNode().setTouchable(false);
+        dropZone().showZone("green");
+        tween::to(copy.get(), kFadeDropped, {.alpha = 0}).delay(kGlide).onComplete(&gameNode(), [this] {
+            clouds().hideAll();
         });
         _data->audio_sfx_game_aciertonube()->play();
-        auto* owner = _gameNode.get();
+        auto* owner = &gameNode();
         _delays.after(kCorrectAfter, owner, [this] {
             playSection("correct", *correctAction().video);
-            _dropZone->hideZones();
+            dropZone().hideZones();
         });
-        _delays.after(kStarAfter, owner, [this] { _stars->light(static_cast<int>(_question)); });
+        _delays.after(kStarAfter, owner, [this] { stars().light(static_cast<int>(_question)); });
         return;
     }
     resetIdle(true);
-    _dropZone->showZone("red");
+    dropZone().showZone("red");
     playSection("incorrect", *record.video);
     _data->audio_sfx_game_fallonube()->play();
     shared::stopMedia(shared::media::kVoices);
@@ -488,7 +507,7 @@ void Game::drop(Node& cloud)
 
 void Game::goBackCloud(Node& cloud, bool isError)
 {
-    auto copy = _clouds->copyOf(cloud);
+    auto copy = clouds().copyOf(cloud);
     if (!copy) {
         return;
     }
@@ -496,10 +515,10 @@ void Game::goBackCloud(Node& cloud, bool isError)
     tween::juggler().pauseTweensOf(&cloud, true);
     tween::to(copy, kGlide, {.x = cloud.x() + cloud.width() / 2, .y = cloud.y() + cloud.height() / 2, .scale = 1})
         .onComplete(copy.get(), [this, &cloud, copy = copy.get(), drifting, isError] {
-            _dropZone->showZone("white");
+            dropZone().showZone("white");
             cloud.setAlpha(1);
             cloud.setTouchable(true);
-            _clouds->forget(cloud);
+            clouds().forget(cloud);
             copy->removeFromParent(true);
             if (drifting) {
                 tween::juggler().pauseTweensOf(&cloud, false);
@@ -507,10 +526,10 @@ void Game::goBackCloud(Node& cloud, bool isError)
                 cloud.removeFromParent(true);
             }
             // A return that lands after the right cloud was dropped belongs to a question already answered.
-            if (isError && _gameNode->touchable() && ++_numErrors >= kErrorsToAskAgain) {
+            if (isError && gameNode().touchable() && ++_numErrors >= kErrorsToAskAgain) {
                 _numErrors = 0;
-                _clouds->removeAll();
-                _roundsGame->showQuestionImage(false);
+                clouds().removeAll();
+                roundsGame().showQuestionImage(false);
             }
         });
 }
@@ -519,8 +538,8 @@ void Game::goBackCloud(Node& cloud, bool isError)
 
 void Game::onAudioEvent(const velbric::assets::AudioEvent& event)
 {
-    if (event.type() != velbric::assets::AudioEvent::FINISH || _correctAction == nullptr ||
-        event.audio() != _correctAction->audio2.get()) {
+    if (event.type() != velbric::assets::AudioEvent::FINISH || !asking() ||
+        event.audio() != correctAction().audio2.get()) {
         return;
     }
     resetIdle(true);
@@ -529,16 +548,11 @@ void Game::onAudioEvent(const velbric::assets::AudioEvent& event)
 
 void Game::resetIdle(bool reactivate)
 {
-    _delays.cancel(_idleTimer);
-    _idleTimer = reactivate ? _delays.after(kFirstIdle, [this] { playAudioIdle(); }) : 0;
-}
-
-void Game::playAudioIdle()
-{
-    if (!voicePlaying() && _tutorial == TUTORIAL_NONE) {
-        (MathUtil::random(1, 2) == 1 ? _data->audio_vo_frg_idle1() : _data->audio_vo_frg_idle2())->play();
+    if (reactivate) {
+        _idle.reset();
+    } else {
+        _idle.cancel();
     }
-    _idleTimer = _delays.after(kLaterIdle, [this] { playAudioIdle(); });
 }
 
 // The final screen.
@@ -546,27 +560,28 @@ void Game::playAudioIdle()
 void Game::showPayOffScreen()
 {
     (MathUtil::random(1, 2) == 1 ? _data->audio_vo_frg_win1() : _data->audio_vo_frg_win2())->play();
-    auto payoff = base::cast<NodeGroup>(_gameNode->getNodeByTag("payoff"));
+    auto payoff = base::cast<NodeGroup>(gameNode().getNodeByTag("payoff"));
     tween::to(payoff, kPayoffFade, {.alpha = 1});
-    _stars->hide();
+    stars().hide();
     const PayOff& p = kPayOffDataArray.at(_level);
     const int n = p.leftStars + p.centerStars + p.rightStars;
-    auto& stars = dynamic_cast<NodeGroup&>(payoff->getNodeAt(1));
+    auto& fallen = dynamic_cast<NodeGroup&>(payoff->getNodeAt(1));
     const std::array counts{p.leftStars, p.rightStars, p.centerStars};
     for (std::size_t column = 0; column < counts.size(); ++column) {
         const bool centre = column == 2;
         for (int i = 0; i < counts.at(column); ++i) {
-            auto star = _stars->litStar();
+            auto star = stars().litStar();
             star->setPosition(kStarColumns.at(column), kStarTop + kStarStep * static_cast<float>(i));
-            stars.addNode(star);
+            fallen.addNode(star);
             const int k = centre ? i : i + 1;
             const double delay = std::max(0.0, (n / 3.0 - k) / 3.0);
             tween::to(star, kStarFall, {.y = kStarBottom, .alpha = 0}).ease(tween::ease::expoIn).delay(delay);
         }
     }
-    _confeti = base::make<snow::Snow>(*_data->animation_confeti());
-    dynamic_cast<NodeGroup&>(payoff->getNodeAt(0)).addNode(_confeti);
-    _confeti->start();
+    auto& confeti = stage().confeti;
+    confeti = base::make<snow::Snow>(*_data->animation_confeti());
+    dynamic_cast<NodeGroup&>(payoff->getNodeAt(0)).addNode(confeti);
+    confeti->start();
 }
 
 // Buttons.
@@ -585,15 +600,15 @@ void Game::onActionEvent(const velbric::ui::ActionEvent& event)
         _flow->home();
     } else if (tag == commonData().tag_common_back()) {
         resetIdle(false);
-        removeAll();
+        _flow->back();
     } else if (tag == commonData().tag_common_help()) {
-        if (!voicePlaying() && _correctAction != nullptr) {
-            _correctAction->audio2->setListener(this);
-            _correctAction->audio2->play();
+        if (!voicePlaying() && asking()) {
+            correctAction().audio2->setListener(this);
+            correctAction().audio2->play();
         }
         resetIdle(true);
-    } else if (tag.size() == 7 && tag.starts_with("button")) {
-        _flow->pick(tag[6] - '0');
+    } else {
+        _flow->press(*button);
     }
 }
 
@@ -601,44 +616,6 @@ void Game::switchLanguage()
 {
     shared::switchLanguage(shared::otherLocale(game()->locale()), *_data);
     _commonLayout->setMode(common::CommonLayout::MODE_HOME | common::CommonLayout::MODE_LOCALE_BOTTOM_LEFT);
-}
-
-// Clearing.
-
-void Game::removeAll()
-{
-    _flow->back();
-}
-
-void Game::clearStage()
-{
-    tween::juggler().killAll(false);
-    shared::stopMedia(shared::media::kVoices | shared::media::kEffects | shared::media::kAnimations |
-                      shared::media::kAnimators | shared::media::kVideos);
-    _delays.cancelAll();
-    _idleTimer = 0;
-    _idleEffects.clear();
-    if (_tutorialScript) {
-        _tutorialScript->dispose();
-        _tutorialScript = nullptr;
-    }
-    if (_film) {
-        _film->stop();
-    }
-    _film = nullptr;
-    _confeti = nullptr;
-    _correctAction = nullptr;
-    _dragged = nullptr;
-    _drag.reset();
-    _roundsGame = nullptr;
-    _clouds = nullptr;
-    _dropZone = nullptr;
-    _stars = nullptr;
-    _commonLayout = nullptr;
-    _videoContainer = nullptr;
-    _gameNode = nullptr;
-    setAlpha(1);
-    removeNodes(true);
 }
 
 }  // namespace units::unit5::game

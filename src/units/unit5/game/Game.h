@@ -11,6 +11,7 @@
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/FlowGame.h"
 #include "units/shared/game/GameFlow.h"
+#include "units/shared/game/IdleLadder.h"
 #include "units/shared/game/StarRow.h"
 #include "units/unit5/KidoraScene.h"
 #include "units/unit5/common/Kit.h"
@@ -70,44 +71,66 @@ public:
     [[nodiscard]] unsigned endRound() const { return _endRound; }
     [[nodiscard]] unsigned question() const { return _question; }
     [[nodiscard]] const QuestionRecord& correctAction() const;
-    [[nodiscard]] bool asking() const { return _correctAction != nullptr; }
+    [[nodiscard]] bool asking() const { return staged() != nullptr && staged()->correctAction != nullptr; }
     [[nodiscard]] const Round& dataRound(unsigned round) const;
     /// The record of an action, searched in rounds 1 to 4; none for another name.
     [[nodiscard]] const QuestionRecord* findRecord(const std::string& target) const;
     [[nodiscard]] unsigned tutorial() const { return _tutorial; }
     [[nodiscard]] unsigned startRoundCorrectPosition() const { return _startRoundCorrectPosition; }
     [[nodiscard]] unsigned numErrors() const { return _numErrors; }
-    [[nodiscard]] velbric::core::NodeGroup& gameNode() const { return *_gameNode; }
-    [[nodiscard]] velbric::core::NodeGroup& videoContainer() const { return *_videoContainer; }
-    [[nodiscard]] shared::Film& film() const { return *_film; }
+    [[nodiscard]] velbric::core::NodeGroup& gameNode() const { return *stage().gameNode; }
+    [[nodiscard]] velbric::core::NodeGroup& videoContainer() const { return *stage().videoContainer; }
+    [[nodiscard]] shared::Film& film() const { return *stage().film; }
     [[nodiscard]] common::CommonLayout& commonLayout() const { return *_commonLayout; }
     /// The basket's looks: "drop_foreground" or "drop_background".
     [[nodiscard]] velbric::core::NodeGroup& zoneGroup(bool front) const;
-    [[nodiscard]] RoundsGame& roundsGame() const { return *_roundsGame; }
-    [[nodiscard]] Clouds& clouds() const { return *_clouds; }
-    [[nodiscard]] DropZone& dropZone() const { return *_dropZone; }
-    [[nodiscard]] shared::game::StarRow& stars() const { return *_stars; }
-    [[nodiscard]] snow::Snow* confeti() const { return _confeti.get(); }
-    [[nodiscard]] bool playing() const { return _roundsGame != nullptr; }
-    [[nodiscard]] bool finalScreen() const { return _confeti != nullptr; }
+    [[nodiscard]] RoundsGame& roundsGame() const { return *stage().roundsGame; }
+    [[nodiscard]] Clouds& clouds() const { return *stage().clouds; }
+    [[nodiscard]] DropZone& dropZone() const { return *stage().dropZone; }
+    [[nodiscard]] shared::game::StarRow& stars() const { return *stage().stars; }
+    [[nodiscard]] snow::Snow* confeti() const { return staged() != nullptr ? staged()->confeti.get() : nullptr; }
+    [[nodiscard]] bool playing() const { return staged() != nullptr && staged()->roundsGame != nullptr; }
+    [[nodiscard]] bool finalScreen() const { return confeti() != nullptr; }
     /// Level selections shown in this run of the application.
     [[nodiscard]] static unsigned numStarts();
 
     // What the parts write.
     void setQuestion(unsigned question) { _question = question; }
     void setRound(unsigned round) { _round = round; }
-    void setCorrectAction(const QuestionRecord* record) { _correctAction = record; }
+    void setCorrectAction(const QuestionRecord* record) { stage().correctAction = record; }
     void setStartRoundCorrectPosition(unsigned place) { _startRoundCorrectPosition = place; }
 
 protected:
     void step(double seconds) override;
-    void clearStage() override;
 
 private:
+    /// A game of the level: its screen and parts, from its start (or its start over, after the
+    /// tutorial) to the level's end.
+    struct Stage : shared::game::Level {
+        const QuestionRecord* correctAction = nullptr;
+        base::Weak<velbric::core::Node> dragged;  ///< the cloud under the finger
+        std::vector<shared::game::Delays::Id> idleEffects;
+        base::Ref<velbric::core::NodeGroup> gameNode;
+        base::Ref<velbric::core::NodeGroup> videoContainer;
+        base::Ref<shared::Film> film;
+        base::Ref<common::Script> tutorialScript;
+        base::Ref<snow::Snow> confeti;
+        std::unique_ptr<DropZone> dropZone;
+        std::unique_ptr<Clouds> clouds;
+        std::optional<shared::Drag> drag;  ///< carries a cloud's copy, over the clouds
+        std::unique_ptr<RoundsGame> roundsGame;
+        std::unique_ptr<shared::game::StarRow> stars;
+        ~Stage() override;
+    };
+    /// The game in play; throws between games.
+    [[nodiscard]] Stage& stage() const;
+    /// The game in play; none between games.
+    [[nodiscard]] Stage* staged() const { return _flow ? _flow->level<Stage>() : nullptr; }
+
     static base::Ref<GameData> readData();
-    base::Ref<velbric::core::NodeGroup> makeSelector();
+    shared::game::GameFlow::Selector makeSelector();
     void picked(int level);
-    void play();
+    std::unique_ptr<shared::game::Level> play();
     void startGame();
     void setTutorial(unsigned mode);
     void sectionEnded(const std::string& section);
@@ -118,10 +141,8 @@ private:
     void goBackCloud(velbric::core::Node& cloud, bool isError);
     void showPayOffScreen();
     void resetIdle(bool reactivate = true);
-    void playAudioIdle();
     void showHelp(bool shown);
     void switchLanguage();
-    void removeAll();
 
     Round _dataRound1;
     Round _dataRound2;
@@ -132,26 +153,12 @@ private:
     unsigned _round = 1;
     unsigned _endRound = 1;
     unsigned _question = 0;
-    const QuestionRecord* _correctAction = nullptr;
     unsigned _numErrors = 0;
     unsigned _tutorial = TUTORIAL_NONE;
     unsigned _startRoundCorrectPosition = 0;
     bool _gameLoaded = false;
-    base::Weak<velbric::core::Node> _dragged;  ///< the cloud under the finger
-    std::optional<shared::Drag> _drag;         ///< carries its copy, over the clouds of a game
-    shared::game::Delays::Id _idleTimer = 0;
-    std::vector<shared::game::Delays::Id> _idleEffects;
-
-    base::Ref<velbric::core::NodeGroup> _gameNode;
-    base::Ref<velbric::core::NodeGroup> _videoContainer;
-    base::Ref<shared::Film> _film;
+    shared::game::IdleLadder _idle;
     base::Ref<common::CommonLayout> _commonLayout;
-    base::Ref<common::Script> _tutorialScript;
-    base::Ref<snow::Snow> _confeti;
-    std::unique_ptr<DropZone> _dropZone;
-    std::unique_ptr<Clouds> _clouds;
-    std::unique_ptr<RoundsGame> _roundsGame;
-    std::unique_ptr<shared::game::StarRow> _stars;
 };
 
 }  // namespace units::unit5::game

@@ -180,9 +180,9 @@ void WaterSlide::blinkladders()
 void WaterSlide::resetTimer(bool run)
 {
     if (run) {
-        _idle.restart(_idle.rung() == 1 ? kFirstIdle : kLaterIdle);
+        _idle.reset(false);
     } else {
-        _idle.stop();
+        _idle.cancel();
     }
 }
 
@@ -258,7 +258,7 @@ void WaterSlide::testObjects(Alien& martian)
         ride->setScale(1);
         ride->setState(WaterSlideData::SEQUENCE_SLIDING_STATE_SLIDE, 1);
         tween::to(ride, kRideSeconds, {.scale = 0.8}).path(chute());
-        _idle.stop();
+        _idle.cancel();
     }
     martian.result(hit);
 }
@@ -297,21 +297,22 @@ void WaterSlide::backToLevels()
 void WaterSlide::update(double elapsed)
 {
     unit12::KidoraScene::update(elapsed);
-    if (!_idle.step(elapsed, true)) {
-        return;
-    }
-    if (_idle.rung() == 1) {
-        _idle.setRung(2);
+    _delays.advance(elapsed);
+}
+
+bool WaterSlide::idlePrompt(int rung)
+{
+    if (rung == 0) {
         playHelp(true);
     } else {
-        _idle.setRung(1);
         playGoBack();
     }
+    return true;
 }
 
 void WaterSlide::playHelp(bool fromIdle)
 {
-    _idle.stop();
+    _idle.cancel();
     // On the end screen no martian is left to show: the help does nothing.
     Ladder& ladder = _ladder1.getTotalAliens() > 0 ? _ladder1 : _ladder2;
     Alien* alien = ladder.alien(ladder.getNumAlien());
@@ -335,7 +336,7 @@ void WaterSlide::playHelp(bool fromIdle)
     s.wait(2);
     s.onFinish([this, fromIdle] {
         if (fromIdle) {
-            _idle.restart(kLaterIdle);
+            _idle.reset(false);
         } else {
             resetTimer(true);
         }
@@ -351,7 +352,7 @@ void WaterSlide::playGoBack()
         .audio(_data->audio_vo_ex4_tapthisbuttontogoback())
         .blink(_commonLayout->back(), kBackBlinks)
         .wait(std::max(_data->audio_vo_ex4_tapthisbuttontogoback()->duration(), kBackBlinkSeconds));
-    s.onFinish([this] { _idle.restart(kFirstIdle); });
+    s.onFinish([this] { _idle.reset(false); });
     s.play();
 }
 
@@ -372,7 +373,7 @@ void WaterSlide::onActionEvent(const velbric::ui::ActionEvent& event)
 
 void WaterSlide::beforeLeaving()
 {
-    _idle.stop();
+    _idle.cancel();
     if (_tutorial) {
         _tutorial->stop(true, false);
     }

@@ -5,9 +5,10 @@
 
 #include "base/Ref.h"
 #include "units/shared/Drag.h"
+#include "units/shared/game/Delays.h"
+#include "units/shared/game/IdleLadder.h"
 #include "units/unit12/KidoraScene.h"
 #include "units/unit12/common/Kit.h"
-#include "units/unit12/rides/IdleCountdown.h"
 #include "units/unit12/rides/slidepractice/Counter.h"
 #include "units/unit12/rides/slidepractice/Ladder.h"
 #include "units/unit12/rides/slidepractice/WaterSlideData.h"
@@ -62,7 +63,7 @@ public:
     [[nodiscard]] const base::Ref<PracticeLayout>& nodeGame() const { return _nodeGame; }
     [[nodiscard]] const base::Ref<common::CommonLayout>& commonLayout() const { return _commonLayout; }
     [[nodiscard]] const base::Ref<common::Script>& tutorial() const { return _tutorial; }
-    [[nodiscard]] const IdleCountdown& idle() const { return _idle; }
+    [[nodiscard]] const shared::game::IdleLadder& idle() const { return _idle; }
     [[nodiscard]] Ladder& ladder(int n) { return n == 1 ? _ladder1 : _ladder2; }
     [[nodiscard]] const Counter& counter() const { return *_counter; }
     [[nodiscard]] bool sliding() const { return _sliding; }
@@ -83,6 +84,7 @@ private:
     void tourEnd();
     void playHelp(bool fromIdle);
     void playGoBack();
+    bool idlePrompt(int rung);
     void slideEnded();
     void backToLevels();
     [[nodiscard]] common::Script& fresh();
@@ -100,7 +102,14 @@ private:
     std::int32_t _numAliens = 0;
     Alien* _alienHelp = nullptr;
     Alien* _carried = nullptr;
-    IdleCountdown _idle;
+    shared::game::Delays _delays{*this};
+    /// The help, then the way back, each counted from the end of the one before.
+    shared::game::IdleLadder _idle{_delays,
+                                   {.first = kFirstIdle,
+                                    .later = kLaterIdle,
+                                    .prompt = [this](int rung) { return idlePrompt(rung); },
+                                    .holdsAtPrompt = true,
+                                    .rungs = 2}};
     bool _started = false;
     bool _sliding = false;
     bool _touring = false;

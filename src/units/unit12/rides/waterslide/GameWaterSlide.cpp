@@ -289,6 +289,7 @@ void GameWaterSlide::buildLevels()
 {
     _inLevels = true;
     _levelPressed = false;
+    _changingScreen = false;
     // Its pages go to the GPU on the upload worker; the first frame waits for what it draws.
     _data->atlas_levels()->loadResourcesAside();
     // Each starts within a frame, a level's name as its button is pressed: none decodes on its
@@ -394,6 +395,7 @@ void GameWaterSlide::pressLevel(std::uint32_t level)
         return;
     }
     _levelPressed = true;
+    _changingScreen = true;
     disabledButton(2);
     _script->stop();
     shared::stopMedia(shared::media::kAnimators | shared::media::kVoices);
@@ -428,6 +430,7 @@ void GameWaterSlide::onLoadComplete()
 
 void GameWaterSlide::buildSlide()
 {
+    _changingScreen = false;
     tween::to(this, kSlideFade, {.alpha = 1});
     _timerIdleGame = onBoard() ? kBoardIdle : kActivityIdle;
     _nodeGame = _data->layout_waterslide();
@@ -1008,6 +1011,7 @@ void GameWaterSlide::goBack()
     _startIdleGame = false;
     _correctAnswer = true;
     _ending = false;
+    _changingScreen = true;
     auto cover = _data->layout_blank();
     cover->setAlpha(0);
     addNode(cover);
@@ -1113,8 +1117,8 @@ void GameWaterSlide::update(double elapsed)
 void GameWaterSlide::onActionEvent(const velbric::ui::ActionEvent& event)
 {
     velbric::core::Node* node = event.node();
-    if (node == nullptr || leaving()) {
-        return;
+    if (node == nullptr || leaving() || _changingScreen) {
+        return;  // A fade or a load on the way to the other screen ends where it was going.
     }
     if (_inLevels && _levelSelectorNode) {
         for (std::uint32_t i = 0; i <= 3; ++i) {

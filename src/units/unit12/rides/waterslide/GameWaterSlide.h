@@ -245,6 +245,9 @@ private:
 
     bool _started = false;
     bool _levelPressed = false;
+    /// From a level's press to its slide screen, and from back to the levels again: the screen
+    /// takes no second way out while its fade or its load runs.
+    bool _changingScreen = false;
     bool _tutorialRunning = false;
     bool _ending = false;
     bool _timedOut = false;
