@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -245,6 +246,46 @@ TEST_F(RealFairBoardPlay, EveryChallengeLeftToItsClockComesBackToTheBoardAndTheG
     }
     ASSERT_NE(dynamic_cast<GameOverScene*>(current()), nullptr) << "the podium never came";
     EXPECT_EQ(seen, (std::set<std::string>{"coaster", "cannon", "slide"}));
+}
+
+// The coaster's lines over the last quarter of its time hold the clock's tick and let it go on: the
+// loop starts once however many frames the lines take, and is not started again each frame.
+TEST_F(RealFairBoardPlay, TheCoastersTickStartsOnceThroughTheLinesOfItsLastQuarter)
+{
+    using units::unit12::game::numbercoaster::CoasterChallenge;
+    startProgram({});  // This seed's first tile is the coaster: four cars wanted, two on the train.
+    for (const char* line : {"open 12 game", "wait 12", "tap 950 700", "wait 4", "tap 950 700", "wait 10",
+                             "drag 372 650 512 230 1", "wait 4", "tap 950 700", "wait 26"}) {
+        run(line);
+    }
+    ASSERT_NE(dynamic_cast<CoasterChallenge*>(current()), nullptr);
+    heard();
+    // Twice a car too many and the lever: each wrong answer is told, and the time runs on to its end.
+    double quarterAt = -1;  // When a quarter of the time was left.
+    for (const char* car : {"drag 62 256 650 600 1", "drag 146 256 650 600 1"}) {
+        run(car);
+        run("wait 1");
+        run("tap 945 375");
+        for (int i = 0; i < 100; ++i) {
+            const double now = run("wait 0.1")["time"].get<double>();
+            const auto* coaster = dynamic_cast<CoasterChallenge*>(current());
+            if (quarterAt < 0 && coaster != nullptr && coaster->secondsLeft() <= coaster->seconds() / 4) {
+                quarterAt = now;
+            }
+        }
+    }
+    std::vector<double> times;
+    const auto ids = heard(&times);
+    const auto alarm = std::ranges::find(ids, "alarm_clock");
+    ASSERT_NE(alarm, ids.end()) << "the time ran out";
+    ASSERT_GT(quarterAt, 0);
+    bool lineInHurry = false;
+    for (auto id = ids.begin(); id != alarm; ++id) {
+        const double at = times.at(static_cast<std::size_t>(id - ids.begin()));
+        lineInHurry = lineInHurry || (id->starts_with("vo_") && at >= quarterAt);
+    }
+    EXPECT_TRUE(lineInHurry) << "a line plays in the last quarter";
+    EXPECT_EQ(std::count(ids.begin(), alarm, "sfx_tictac"), 1);
 }
 
 TEST_F(FairBoardPlay, ThreePlayersEachTakeADifferentPrizeInPlayerOrder)

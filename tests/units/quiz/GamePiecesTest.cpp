@@ -147,6 +147,32 @@ TEST_F(GamePieces, AClockWarnsAndEndsOnTheFirstWholeSecondPastEachMark)
     }
 }
 
+// A challenge's clock counts on between whole seconds: it warns the moment a quarter is left, ends
+// the moment its time is gone, and its face follows the share left every frame.
+TEST_F(GamePieces, AChallengesClockWarnsAndEndsAsTheSharesRunOut)
+{
+    GameClock clock(10, 0.25, GameClock::Count::Continuous);
+    int warnings = 0;
+    int ends = 0;
+    clock.onWarning = [&] { ++warnings; };
+    clock.onEnd = [&] { ++ends; };
+    clock.start();
+    clock.advance(2.5);
+    EXPECT_DOUBLE_EQ(clock.shareLeft(), 0.75);
+    EXPECT_DOUBLE_EQ(clock.secondsLeft(), 7.5);
+    clock.advance(4.9);
+    EXPECT_EQ(warnings, 0);
+    clock.advance(0.1);
+    EXPECT_EQ(warnings, 1) << "7.5 s of 10: a quarter left";
+    EXPECT_DOUBLE_EQ(clock.shareLeft(), 0.25);
+    clock.advance(2.45);
+    EXPECT_EQ(ends, 0);
+    clock.advance(1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_DOUBLE_EQ(clock.secondsLeft(), 0) << "the time does not run past its end";
+    EXPECT_DOUBLE_EQ(clock.shareLeft(), 0);
+}
+
 TEST_F(GamePieces, TheTallyWallWidensAndShrinksWithTheFindsAndNamesItsCount)
 {
     // Both sides of every step: 5 columns up to 25 finds, then the square root rounded up.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "base/Ref.h"
@@ -29,6 +30,20 @@ struct ChallengeStart {
 using ChallengeMaker = base::Ref<kidora::KidoraScene> (*)(const ChallengeStart& start);
 /// Makes the unit's certificate after the podium, over the board game scene and the ranking.
 using CertificateMaker = base::Ref<kidora::KidoraScene> (*)(base::Ref<BoardGame> root, std::vector<Player> ranking);
+
+/// The maker of a unit's certificate scene `Scene`, for its row.
+template <class Scene>
+base::Ref<kidora::KidoraScene> makeCertificate(base::Ref<BoardGame> root, std::vector<Player> ranking)
+{
+    return base::make<Scene>(std::move(root), std::move(ranking));
+}
+
+/// The maker of a unit's bindings or common kit `Data`, for its row.
+template <class Data>
+base::Ref<velbric::core::SceneData> makeData()
+{
+    return base::make<Data>();
+}
 
 /// What differs between the board games of units 1 and 12, as plain data and a few makers: the
 /// unit's kits and bindings, how the tiles are planned, which picture of the tile sequence shows
@@ -69,7 +84,11 @@ struct BoardRow {
     std::array<Entry, 3> trophyMusic{};
     std::array<std::array<Entry, 3>, 3> trophyLines{};
 
+    /// The certificate after the podium, the atlases it loads while it shows (empty names are
+    /// none) and its music.
     CertificateMaker certificate = nullptr;
+    std::array<std::string_view, 2> certificateAtlases{"screen_certificate"};
+    Entry certificateMusic;
 
     /// The tile state for `challenge`; throws for one this unit's board has not.
     [[nodiscard]] std::int32_t stateOf(Challenge challenge) const;

@@ -16,6 +16,13 @@ ChallengeClock::ChallengeClock(base::Ref<velbric::assets::Sequence> face, base::
     setPercentage(1);
 }
 
+game::GameClock ChallengeClock::clockFor(double seconds)
+{
+    game::GameClock clock(seconds, kHurryShare, game::GameClock::Count::Continuous);
+    clock.start();
+    return clock;
+}
+
 std::int32_t ChallengeClock::stateFor(double share, std::int32_t states)
 {
     share = std::clamp(share, 0.0, 1.0);
@@ -34,8 +41,14 @@ void ChallengeClock::setPercentage(double share)
     }
     if (share <= 0) {
         ring();
-    } else if (share <= kHurryShare && _hurry && !_hurry->playing()) {
-        _hurry->play(-1, false);
+    } else if (share <= kHurryShare) {
+        if (_hurry && !_held) {
+            if (!_hurry->playing()) {
+                _hurry->play(-1, false);
+            } else if (_hurry->paused()) {
+                _hurry->pause(false);  // Left held by an earlier face over the same tick.
+            }
+        }
     }
 }
 
@@ -43,6 +56,24 @@ void ChallengeClock::stop()
 {
     if (_hurry) {
         _hurry->stop();
+    }
+}
+
+void ChallengeClock::hold(bool held)
+{
+    if (held == _held) {
+        return;
+    }
+    _held = held;
+    if (!_hurry) {
+        return;
+    }
+    if (held) {
+        if (_hurry->playing() && !_hurry->paused()) {
+            _hurry->pause(true);
+        }
+    } else if (_hurry->playing() && _hurry->paused()) {
+        _hurry->pause(false);  // A tick that began while held starts with the next share.
     }
 }
 

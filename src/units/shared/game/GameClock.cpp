@@ -5,8 +5,10 @@
 
 namespace units::shared::game {
 
-GameClock::GameClock(double seconds, double warnShare)
-    : _seconds(seconds), _warnAt(std::floor(seconds * (1 - warnShare)) + 1)
+GameClock::GameClock(double seconds, double warnShare, Count count)
+    : _seconds(seconds),
+      _count(count),
+      _warnAt(count == Count::WholeSeconds ? std::floor(seconds * (1 - warnShare)) + 1 : seconds * (1 - warnShare))
 {
     if (warnShare <= 0) {
         _warned = true;
@@ -71,7 +73,11 @@ void GameClock::advance(double seconds)
 
 double GameClock::progress() const
 {
-    return _seconds > 0 ? std::clamp((_elapsed - 1) / _seconds, 0.0, 1.0) : 1.0;
+    if (_seconds <= 0) {
+        return 1.0;
+    }
+    const double counted = _count == Count::WholeSeconds ? _elapsed - 1 : _elapsed;
+    return std::clamp(counted / _seconds, 0.0, 1.0);
 }
 
 }  // namespace units::shared::game

@@ -1,5 +1,7 @@
 #include "units/unit0/exploration/Animatic.h"
 
+#include <array>
+
 #include "base/Error.h"
 #include "units/shared/VideoScreen.h"
 #include "units/unit0/exploration/ExplorationMap.h"
@@ -27,7 +29,80 @@ constexpr float kWhiteHeight = 896;
 const std::string kIntro = "intro";
 const std::string kIdle = "idle";
 
+using Data = ExplorationData;
+
+// By `Subject`.
+const std::array<SubjectRow, 11> kSubjects{{
+    {.name = "units::unit0::exploration::animatics::AnimaticAmbulancia",
+     .before = &Data::audio_vo_ce_bi_doctor_office,
+     .after = &Data::audio_vo_ce_ai_doctor_office,
+     .inside = &Data::video_inside_hospital,
+     .ambient = &Data::audio_sfx_plano_hospital,
+     .during = &Data::audio_vo_ce_di_doctor_office,
+     .duringAt = 1.5,
+     .afterAt = 11.5},
+    {.name = "units::unit0::exploration::animatics::AnimaticVeterinario",
+     .before = &Data::audio_vo_ce_bi_veterinarian,
+     .after = &Data::audio_vo_ce_ai_veterinarian,
+     .inside = &Data::video_inside_animal_hospital,
+     .ambient = &Data::audio_sfx_plano_veterinario,
+     .during = &Data::audio_vo_ce_di_veterinarian,
+     .duringAt = 1.5,
+     .afterAt = 11.5},
+    {.name = "units::unit0::exploration::animatics::AnimaticColegio",
+     .before = &Data::audio_vo_ce_bi_school,
+     .after = &Data::audio_vo_ce_ai_school,
+     .inside = &Data::video_inside_classroom,
+     .ambient = &Data::audio_sfx_plano_classroom,
+     .during = &Data::audio_vo_ce_di_school,
+     .duringAt = 3,
+     .afterAt = 18},
+    {.name = "units::unit0::exploration::animatics::AnimaticBomberos",
+     .before = &Data::audio_vo_ce_bi_firefighter,
+     .after = &Data::audio_vo_ce_ai_firefighter},
+    {.name = "units::unit0::exploration::animatics::AnimaticBasurero",
+     .before = &Data::audio_vo_ce_bi_sanitationworker,
+     .after = &Data::audio_vo_ce_ai_sanitationworker},
+    {.name = "units::unit0::exploration::animatics::AnimaticPolicia",
+     .before = &Data::audio_vo_ce_bi_policeofficer,
+     .after = &Data::audio_vo_ce_ai_policeofficer},
+    {.name = "units::unit0::exploration::animatics::AnimaticCrossing",
+     .before = &Data::audio_vo_ce_bi_crossingguard,
+     .after = &Data::audio_vo_ce_ai_crossingguard},
+    {.name = "units::unit0::exploration::animatics::AnimaticCartero",
+     .before = &Data::audio_vo_ce_bi_mailcarrier,
+     .after = &Data::audio_vo_ce_ai_mailcarrier},
+    {.name = "units::unit0::exploration::animatics::AnimaticAndamio",
+     .before = &Data::audio_vo_ce_bi_building_constructionworker,
+     .after = &Data::audio_vo_ce_ai_building_constructionworker},
+    {.name = "units::unit0::exploration::animatics::AnimaticFuente",
+     .before = &Data::audio_vo_ce_bi_hydrant_constructionworker,
+     .after = &Data::audio_vo_ce_ai_hydrant_constructionworker},
+    {.name = "units::unit0::exploration::animatics::AnimaticBache",
+     .before = &Data::audio_vo_ce_bi_hole_constructionworker,
+     .after = &Data::audio_vo_ce_ai_hole_constructionworker},
+}};
+
 }  // namespace
+
+Animatic::Animatic(Subject subject) : _subject(kSubjects.at(static_cast<std::size_t>(subject))), _name(_subject.name) {}
+
+void Animatic::sayBefore() const
+{
+    (data().*_subject.before)()->play();
+}
+
+void Animatic::sayAfter() const
+{
+    (data().*_subject.after)()->play();
+}
+
+void Animatic::goInside()
+{
+    setVideo((data().*_subject.inside)().get(), (data().*_subject.ambient)().get());
+    (data().*_subject.during)()->playDelayed(_subject.duringAt);
+    (data().*_subject.after)()->playDelayed(_subject.afterAt);
+}
 
 void Animatic::setData(Ref<common::CommonData> commonData, Ref<ExplorationData> data)
 {
@@ -99,6 +174,10 @@ void Animatic::start(iso::IsoObject* follow, double followOffsetX, double follow
 
 void Animatic::stop()
 {
+    if (_subject.inside != nullptr && _data) {
+        (data().*_subject.during)()->stop();
+        (data().*_subject.after)()->stop();
+    }
     // What an interior had still to do ends with the cut-scene, so that a later one is not cut short.
     _delays.cancel(_idleEnd);
     if (_video) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,39 @@ class ExplorationMap;
 namespace iso {
 class IsoObject;
 }
+
+/// The people at work whom the town's cut-scenes show, one cut-scene each.
+enum class Subject : std::uint8_t {
+    Ambulance,
+    Veterinarian,
+    School,
+    Firefighter,
+    RefuseCollector,
+    Police,
+    CrossingGuard,
+    Postman,
+    Scaffold,
+    Fountain,
+    Pothole,
+};
+
+/// What a cut-scene says and shows of its subject: its name for errors, the line before the
+/// action and the one after it, and for a subject with an inside, the building's video with its
+/// ambient sound and the line said in there, with the seconds into the inside at which the line
+/// inside and the line after come.
+struct SubjectRow {
+    using Line = base::Ref<velbric::assets::Audio> (ExplorationData::*)() const;
+    using Inside = base::Ref<velbric::assets::VideoTexture> (ExplorationData::*)() const;
+
+    std::string_view name;
+    Line before = nullptr;
+    Line after = nullptr;
+    Inside inside = nullptr;
+    Line ambient = nullptr;
+    Line during = nullptr;
+    double duringAt = 0;
+    double afterAt = 0;
+};
 
 /// A cut-scene of the town: people at work. A tap on one of its places starts it; it takes
 /// control of the town (the map stops its hints and music and takes no touches), moves the camera,
@@ -60,8 +94,16 @@ public:
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
 
 protected:
-    /// `name` is the cut-scene's qualified class name, for its errors.
-    explicit Animatic(std::string_view name) : _name(name) {}
+    explicit Animatic(Subject subject);
+
+    /// The subject's row of the cut-scenes' table.
+    [[nodiscard]] const SubjectRow& subject() const { return _subject; }
+    /// The subject's line before the action, and the one after it.
+    void sayBefore() const;
+    void sayAfter() const;
+    /// Into the subject's building: the video dips in with its ambient sound, and the line inside
+    /// and the line after follow at their seconds. `stop` silences both.
+    void goInside();
 
     /// Takes control; the camera follows `follow` when given, and the script runs at once, or
     /// a second later when the camera glides first.
@@ -86,6 +128,7 @@ private:
     void removeWhite();
     void giveBack();
 
+    const SubjectRow& _subject;
     std::string _name;
     base::Ref<common::CommonData> _commonData;
     base::Ref<ExplorationData> _data;

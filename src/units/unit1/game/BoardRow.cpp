@@ -17,25 +17,12 @@ namespace {
 
 using shared::boardgame::Challenge;
 using shared::boardgame::ChallengeStart;
-using shared::boardgame::Draw;
-using shared::boardgame::Plan;
 using Data = common::GameData;
-
-Plan plan(int level, const Draw& draw)
-{
-    return shared::boardgame::movementPlan(level, draw);
-}
 
 template <class Scene, class Bindings>
 base::Ref<kidora::KidoraScene> challenge(const ChallengeStart& start)
 {
     return base::make<Scene>(start.root, base::cast<Bindings>(start.kept));
-}
-
-base::Ref<kidora::KidoraScene> certificate(base::Ref<shared::boardgame::BoardGame> root,
-                                           std::vector<shared::boardgame::Player> ranking)
-{
-    return base::make<CertificateScene>(std::move(root), std::move(ranking));
 }
 
 constexpr auto kChallenges = [] {
@@ -60,9 +47,9 @@ constexpr auto kChallenges = [] {
 // climbing 3, crawling 4, kicking 5, hopping 6, tossing 7, finish 8.
 const shared::boardgame::BoardRow kBoardRow{
     .unit = 1,
-    .common = []() -> base::Ref<velbric::core::SceneData> { return base::make<unit1::common::CommonData>(); },
-    .makeData = []() -> base::Ref<velbric::core::SceneData> { return base::make<Data>(); },
-    .plan = &plan,
+    .common = &shared::boardgame::makeData<unit1::common::CommonData>,
+    .makeData = &shared::boardgame::makeData<Data>,
+    .plan = &shared::boardgame::movementPlan,
     //         Identify Climbing Crawling Hopping Kicking Swimming Tossing Cannon Coaster Slide Finish
     .tileState = {0, 3, 4, 6, 5, 2, 7, -1, -1, -1, 8},
     .challenges = kChallenges,
@@ -80,7 +67,8 @@ const shared::boardgame::BoardRow kBoardRow{
         {Data::AUDIO_VO_GM63_TERRIFIC_2_TROPHIES, Data::AUDIO_VO_GM63_WONDERFUL_2_TROPHIES,
          Data::AUDIO_VO_GM63_WOOHOO_2_TROPHIES},
     }},
-    .certificate = &certificate,
+    .certificate = &shared::boardgame::makeCertificate<CertificateScene>,
+    .certificateMusic = Data::AUDIO_MENUS,
 };
 
 }  // namespace units::unit1::game

@@ -1,19 +1,17 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
 #include "base/Ref.h"
 #include "units/shared/boardgame/BoardGame.h"
 #include "units/shared/boardgame/BoardSettings.h"
-#include "units/shared/common/Script.h"
+#include "units/shared/boardgame/CertificateScene.h"
 #include "units/shared/storymaker/Drawing.h"
-#include "units/unit1/KidoraScene.h"
 #include "units/unit1/game/common/GameData.h"
 #include "velbric/core/NodeGroup.h"
-#include "velbric/core/TouchListener.h"
 #include "velbric/display/Geometry.h"
-#include "velbric/ui/ActionListener.h"
 #include "velbric/ui/Button.h"
 
 namespace units::unit1::game {
@@ -24,14 +22,14 @@ namespace units::unit1::game {
 /// where the winner draws a name with a finger. The pencil draws, the eraser rubs out, the
 /// picture button keeps the diploma in the photo library, and the arrow ends the game: the board
 /// scene opens its set-up again. It works on the board scene's bindings.
-class CertificateScene : public KidoraScene, public velbric::ui::ActionListener {
+class CertificateScene : public shared::boardgame::CertificateScene {
     VELBRIC_NODE(CertificateScene, "units.unit1.game::CertificateScene")
 public:
     static constexpr int kPlaces = 9;
     static constexpr float kDiplomaWidth = 820;
     static constexpr float kDiplomaHeight = 600;
 
-    CertificateScene() = default;
+    CertificateScene();
     /// `ranking` holds one to three players, most trophies first.
     CertificateScene(base::Ref<shared::boardgame::BoardGame> root, std::vector<shared::boardgame::Player> ranking);
 
@@ -46,14 +44,13 @@ public:
     /// The space that takes the finger, in the scene's units.
     [[nodiscard]] velbric::display::Rectangle drawArea() const;
 
-    void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
 
 protected:
-    void onAddedToStage() override;
+    void build(velbric::core::NodeGroup& layout) override;
+    void pressed(velbric::ui::Button& button) override;
+    void release() override;
     void onFadedIn() override;
-    void onRemovedFromStage() override;
-    void onDispose() override;
 
 private:
     void save();
@@ -61,22 +58,15 @@ private:
 
     [[nodiscard]] common::GameData& gameData() const;
 
-    base::Ref<shared::boardgame::BoardGame> _root;
-    std::vector<shared::boardgame::Player> _ranking;
     int _winners = 1;
-    base::Ref<velbric::core::NodeGroup> _layout;
     base::Ref<velbric::core::NodeGroup> _diploma;
     base::Ref<velbric::core::Node> _area;
     base::Ref<shared::storymaker::Drawing> _drawing;
     base::Ref<velbric::ui::Button> _pencil;
     base::Ref<velbric::ui::Button> _erase;
     base::Ref<velbric::ui::Button> _save;
-    base::Ref<velbric::ui::Button> _arrow;
-    base::Ref<shared::common::Script> _script;
     std::optional<velbric::display::Point> _last;
-    bool _built = false;
     bool _erasing = false;
-    bool _done = false;
     int _saved = 0;
 };
 

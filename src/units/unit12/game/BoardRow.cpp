@@ -22,12 +22,6 @@ Plan plan(int level, const Draw& /*draw*/)
     return shared::boardgame::ridesPlan(level);
 }
 
-base::Ref<kidora::KidoraScene> certificate(base::Ref<shared::boardgame::BoardGame> root,
-                                           std::vector<shared::boardgame::Player> ranking)
-{
-    return base::make<CertificateScene>(std::move(root), std::move(ranking));
-}
-
 base::Ref<kidora::KidoraScene> cannon(const ChallengeStart& start)
 {
     return base::make<cannon::Cannon>(start.root, base::cast<cannon::CannonData>(start.kept), start.tile.firstVisit);
@@ -46,8 +40,8 @@ constexpr auto kChallenges = [] {
 // The tile sequence's states: cannon 0, number coaster 1, water slide 2, finish 3.
 const shared::boardgame::BoardRow kBoardRow{
     .unit = 12,
-    .common = []() -> base::Ref<velbric::core::SceneData> { return base::make<unit12::common::CommonData>(); },
-    .makeData = []() -> base::Ref<velbric::core::SceneData> { return base::make<Data>(); },
+    .common = &shared::boardgame::makeData<unit12::common::CommonData>,
+    .makeData = &shared::boardgame::makeData<Data>,
     .plan = &plan,
     //         Identify Climbing Crawling Hopping Kicking Swimming Tossing Cannon Coaster Slide Finish
     .tileState = {-1, -1, -1, -1, -1, -1, -1, 0, 1, 2, 3},
@@ -63,7 +57,9 @@ const shared::boardgame::BoardRow kBoardRow{
         {Data::AUDIO_VO_GM17_TERRIFICYOUEARNED2TICKETS, Data::AUDIO_VO_GM17_WONDERFULYOUEARNED2TICKETS,
          Data::AUDIO_VO_GM17_WOOHOO2PRIZETICKETS},
     }},
-    .certificate = &certificate,
+    .certificate = &shared::boardgame::makeCertificate<CertificateScene>,
+    .certificateAtlases = {"screen_certificate", "screen_machine"},
+    .certificateMusic = Data::AUDIO_MUSIC_PANTALLAREGALOS,
 };
 
 }  // namespace units::unit12::game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "units/shared/RequiredChild.h"
+#include "units/unit12/game/BoardRow.h"
 #include "velbric/core/NodeAnimator.h"
 #include "velbric/core/Touch.h"
 #include "velbric/math/MathUtil.h"
@@ -45,8 +46,6 @@ constexpr float kAlienStep = 160;
 constexpr float kAlienY = 560;
 constexpr float kThreeScale = 0.8F;
 constexpr float kDropFrom = -330;
-constexpr int kBlinks = 3;
-constexpr double kMusicVolume = 0.5;
 
 template <class T>
 base::Ref<T> child(velbric::core::NodeGroup& group, std::string_view id)
@@ -56,64 +55,52 @@ base::Ref<T> child(velbric::core::NodeGroup& group, std::string_view id)
 
 }  // namespace
 
+CertificateScene::CertificateScene() : shared::boardgame::CertificateScene(kBoardRow) {}
+
 CertificateScene::CertificateScene(base::Ref<shared::boardgame::BoardGame> root,
                                    std::vector<shared::boardgame::Player> ranking)
-    : _root(std::move(root)), _players(std::move(ranking))
+    : shared::boardgame::CertificateScene(std::move(root), ranking), _players(std::move(ranking))
 {
     std::ranges::sort(_players, [](const auto& a, const auto& b) { return a.index < b.index; });
 }
 
 common::GameData& CertificateScene::gameData() const
 {
-    return static_cast<common::GameData&>(_root->data());
+    return static_cast<common::GameData&>(root().data());
 }
 
-void CertificateScene::onAddedToStage()
+void CertificateScene::build(velbric::core::NodeGroup& layout)
 {
-    if (!_built) {
-        _built = true;
-        auto& d = gameData();
-        d.atlas_screen_certificate()->loadResources();
-        d.atlas_screen_machine()->loadResources();
-        _layout = d.layout_certificate();
-        auto machine = child<velbric::core::NodeGroup>(*_layout, "machine_screen");
-        _button = child<velbric::core::NodeGroup>(*machine, "button");
-        _buttonOn = child<velbric::core::Node>(*_button, "button_on");
-        _tray = child<velbric::core::NodeGroup>(*machine, "prizes_out");
-        _button->setTouchable(true);
-        _button->setTouchListener(static_cast<velbric::core::Node*>(this));
-        _arrow = child<velbric::ui::Button>(*_layout, "arrow");
-        _arrow->setActionListener(this);
-        auto aliens = child<velbric::core::NodeGroup>(*_layout, "aliens_container");
-        const bool three = _players.size() == 3;
-        for (std::size_t i = 0; i < _players.size(); ++i) {
-            auto alien = base::cast<velbric::core::NodeGroup>(d.reference_prize_out());
-            alien->setPosition(kAlienX + kAlienStep * static_cast<float>(i), kAlienY);
-            alien->setScale(three ? kThreeScale : 1);
-            alien->setTouchable(false);
-            child<velbric::ui::SequenceNode>(*alien, "mask")->setColor(_players[i].color);
-            aliens->addNode(alien);
-            _aliens.at(i) = alien;
-            setAlien(static_cast<int>(i) + 1, Data::SEQUENCE_ALIEN_MASK_STATE_WAITING_LOOP);
-        }
-        // Every prize once before any comes again, so no two players get the same one.
-        std::vector<int> all(kPrizes);
-        for (int i = 0; i < kPrizes; ++i) {
-            all[static_cast<std::size_t>(i)] = i;
-        }
-        _deck = velbric::math::MathUtil::randomizeArray(all);
-        addNode(_layout);
-        d.audio_music_pantallaregalos()->setVolume(kMusicVolume);
-        d.audio_music_pantallaregalos()->play(-1, false);
+    auto& d = gameData();
+    auto machine = child<velbric::core::NodeGroup>(layout, "machine_screen");
+    _button = child<velbric::core::NodeGroup>(*machine, "button");
+    _buttonOn = child<velbric::core::Node>(*_button, "button_on");
+    _tray = child<velbric::core::NodeGroup>(*machine, "prizes_out");
+    _button->setTouchable(true);
+    _button->setTouchListener(static_cast<velbric::core::Node*>(this));
+    auto aliens = child<velbric::core::NodeGroup>(layout, "aliens_container");
+    const bool three = _players.size() == 3;
+    for (std::size_t i = 0; i < _players.size(); ++i) {
+        auto alien = base::cast<velbric::core::NodeGroup>(d.reference_prize_out());
+        alien->setPosition(kAlienX + kAlienStep * static_cast<float>(i), kAlienY);
+        alien->setScale(three ? kThreeScale : 1);
+        alien->setTouchable(false);
+        child<velbric::ui::SequenceNode>(*alien, "mask")->setColor(_players[i].color);
+        aliens->addNode(alien);
+        _aliens.at(i) = alien;
+        setAlien(static_cast<int>(i) + 1, Data::SEQUENCE_ALIEN_MASK_STATE_WAITING_LOOP);
     }
-    unit12::KidoraScene::onAddedToStage();
+    // Every prize once before any comes again, so no two players get the same one.
+    std::vector<int> all(kPrizes);
+    for (int i = 0; i < kPrizes; ++i) {
+        all[static_cast<std::size_t>(i)] = i;
+    }
+    _deck = velbric::math::MathUtil::randomizeArray(all);
 }
 
 void CertificateScene::onFadedIn()
 {
-    _script = base::make<shared::common::Script>(this);
-    _script->wait(kPause).audio(gameData().audio_vo_gm40_itstimetogetprize()).call([this] { nextTurn(); });
-    _script->play();
+    newScript().wait(kPause).audio(gameData().audio_vo_gm40_itstimetogetprize()).call([this] { nextTurn(); }).play();
 }
 
 void CertificateScene::setAlien(int player, std::int32_t state)
@@ -140,25 +127,25 @@ void CertificateScene::askToTap(bool again)
 {
     auto& d = gameData();
     _waitingForTap = true;
-    _script = base::make<shared::common::Script>(this);
+    auto& script = newScript();
     if (!again && _players.size() > 1) {
         static constexpr std::array kWhose{&Data::audio_vo_gm40_player1startsfirst, &Data::audio_vo_gm40_nowforplayer2,
                                            &Data::audio_vo_gm40_andnowplayer3};
-        _script->audio((d.*kWhose.at(static_cast<std::size_t>(_turn - 1)))()).wait(kPause);
+        script.audio((d.*kWhose.at(static_cast<std::size_t>(_turn - 1)))()).wait(kPause);
     }
-    _script->async()
+    script.async()
         .blinkAlpha(_buttonOn, kBlinks)
         .audio(again ? d.audio_vo_gm41_taponthisbuttontogetprize() : d.audio_vo_gm40_tapthisbuttontograbit())
         .wait()
         .wait(kIdle)
         .call([this] { askToTap(true); });  // Again, for as long as nobody taps.
     _buttonOn->setVisible(true);
-    _script->play();
+    script.play();
 }
 
 void CertificateScene::onTouchEvent(velbric::core::TouchEvent& event)
 {
-    if (event.touch().isBegan() && _waitingForTap && !_done) {
+    if (event.touch().isBegan() && _waitingForTap && !done()) {
         grab();
     }
 }
@@ -166,7 +153,7 @@ void CertificateScene::onTouchEvent(velbric::core::TouchEvent& event)
 void CertificateScene::grab()
 {
     _waitingForTap = false;
-    _script->reset();
+    script()->reset();
     _buttonOn->setAlpha(1);
     _buttonOn->setVisible(false);
     auto& d = gameData();
@@ -183,8 +170,8 @@ void CertificateScene::grab()
     fall.reset();
     fall.y().addKeyframe(kDrop, 0.0);
     fall.play();
-    _script = base::make<shared::common::Script>(this);
-    _script->wait(kDrop)
+    newScript()
+        .wait(kDrop)
         .call([this, row, player, dropped] {
             dropped->removeFromParent(true);
             (gameData().*row.sound)()->play();
@@ -192,65 +179,23 @@ void CertificateScene::grab()
             setAlien(player, row.state);
         })
         .wait(kPlayTime)
-        .call([this] { nextTurn(); });
-    _script->play();
+        .call([this] { nextTurn(); })
+        .play();
 }
 
 void CertificateScene::allDone()
 {
-    auto& d = gameData();
-    const bool one = _players.size() == 1;
-    _arrow->setVisible(true);
-    _script = base::make<shared::common::Script>(this);
-    _script->audio(one ? d.audio_vo_gm67_congratulations() : d.audio_vo_gm68_congratulations())
-        .wait(kPause)
-        .async()
-        .blinkAlpha(_arrow, kBlinks)
-        .audio(one ? d.audio_vo_gm67_tapthisbuttonalldone() : d.audio_vo_gm68_tapthisbuttoneveryonealldone())
-        .wait();
-    _script->play();
+    arrow().setVisible(true);
+    auto& script = newScript();
+    askForTheArrow(script.audio(congratulations())).play();
 }
 
-void CertificateScene::onActionEvent(const velbric::ui::ActionEvent& event)
+void CertificateScene::release()
 {
-    if (_done || event.button() != _arrow.get()) {
-        return;
-    }
-    _done = true;
-    if (_script) {
-        _script->stop(true);
-    }
-    gameData().audio_music_pantallaregalos()->stop();
-    leaveFor(_root);
-}
-
-void CertificateScene::onRemovedFromStage()
-{
-    unit12::KidoraScene::onRemovedFromStage();
-    if (_layout) {
-        _layout->removeNodes(true);
-        _layout = nullptr;
-    }
-    if (_root) {
-        gameData().atlas_screen_certificate()->unloadResources();
-        gameData().atlas_screen_machine()->unloadResources();
-    }
-}
-
-void CertificateScene::onDispose()
-{
-    if (_script) {
-        _script->reset();
-        _script = nullptr;
-    }
     _aliens = {};
     _button = nullptr;
     _buttonOn = nullptr;
     _tray = nullptr;
-    _arrow = nullptr;
-    _layout = nullptr;
-    _root = nullptr;
-    unit12::KidoraScene::onDispose();
 }
 
 }  // namespace units::unit12::game

@@ -6,14 +6,10 @@
 #include "base/Ref.h"
 #include "units/shared/boardgame/BoardGame.h"
 #include "units/shared/boardgame/BoardSettings.h"
-#include "units/shared/common/Script.h"
-#include "units/unit12/KidoraScene.h"
+#include "units/shared/boardgame/CertificateScene.h"
 #include "units/unit12/game/common/GameData.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/TouchEvent.h"
-#include "velbric/ui/ActionListener.h"
-#include "velbric/ui/Button.h"
-#include "velbric/ui/SequenceNode.h"
 
 namespace units::unit12::game {
 
@@ -23,16 +19,15 @@ namespace units::unit12::game {
 /// players get the same one), and the martian plays with it. Mippo says whose turn it is and
 /// asks again while nobody taps. When everyone has a prize the arrow ends the game, and the
 /// board scene opens its set-up again. It works on the board scene's bindings.
-class CertificateScene : public KidoraScene, public velbric::ui::ActionListener {
+class CertificateScene : public shared::boardgame::CertificateScene {
     VELBRIC_NODE(CertificateScene, "units.unit12.game::CertificateScene")
 public:
     static constexpr int kPrizes = 11;
-    static constexpr double kPause = 0.5;
     static constexpr double kIdle = 7;
     static constexpr double kDrop = 0.6;
     static constexpr double kPlayTime = 2.5;
 
-    CertificateScene() = default;
+    CertificateScene();
     /// `ranking` holds one to three players, most tickets first; prizes go in player order.
     CertificateScene(base::Ref<shared::boardgame::BoardGame> root, std::vector<shared::boardgame::Player> ranking);
 
@@ -41,16 +36,13 @@ public:
     /// The prize (0 to 10, in the order of the scene file's tags) each player took, -1 for none yet.
     [[nodiscard]] const std::array<int, 3>& prizes() const { return _prizes; }
     [[nodiscard]] velbric::core::NodeGroup& button() const { return *_button; }
-    [[nodiscard]] velbric::ui::Button& arrow() const { return *_arrow; }
 
-    void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
 
 protected:
-    void onAddedToStage() override;
+    void build(velbric::core::NodeGroup& layout) override;
+    void release() override;
     void onFadedIn() override;
-    void onRemovedFromStage() override;
-    void onDispose() override;
 
 private:
     [[nodiscard]] common::GameData& gameData() const;
@@ -60,21 +52,15 @@ private:
     void allDone();
     void setAlien(int player, std::int32_t state);
 
-    base::Ref<shared::boardgame::BoardGame> _root;
     std::vector<shared::boardgame::Player> _players;  // In player order.
-    base::Ref<velbric::core::NodeGroup> _layout;
     base::Ref<velbric::core::NodeGroup> _button;
     base::Ref<velbric::core::Node> _buttonOn;
     base::Ref<velbric::core::NodeGroup> _tray;
-    base::Ref<velbric::ui::Button> _arrow;
     std::array<base::Ref<velbric::core::NodeGroup>, 3> _aliens;
     std::vector<int> _deck;
     std::array<int, 3> _prizes{-1, -1, -1};
-    base::Ref<shared::common::Script> _script;
     int _turn = 0;
     bool _waitingForTap = false;
-    bool _built = false;
-    bool _done = false;
 };
 
 }  // namespace units::unit12::game

@@ -14,12 +14,10 @@ using ai::AvatarSaltador;
 
 namespace {
 
-constexpr double kSideX = 21;         // The paramedic's side of the ambulance, toward the boy,
-constexpr double kFrontX = 23;        // and toward the viewer, at the hospital.
-constexpr double kTurnY = 10;         // Out of the bay onto the road.
-constexpr double kFollowAhead = 4;    // Cells of road the camera shows ahead of the ambulance.
-constexpr double kDoctorAfter = 1.5;  // Seconds into the consulting room.
-constexpr double kClosingAfter = 11.5;
+constexpr double kSideX = 21;       // The paramedic's side of the ambulance, toward the boy,
+constexpr double kFrontX = 23;      // and toward the viewer, at the hospital.
+constexpr double kTurnY = 10;       // Out of the bay onto the road.
+constexpr double kFollowAhead = 4;  // Cells of road the camera shows ahead of the ambulance.
 
 }  // namespace
 
@@ -48,7 +46,7 @@ void AnimaticAmbulancia::script()
     _traffic.hold();
     _saltador->setState(AvatarSaltador::STATE_LESIONA);
     data().audio_av_saltador_lesiona_s()->play();
-    data().audio_vo_ce_bi_doctor_office()->play();
+    sayBefore();
     _saltador->onFinishPlaying([this] {
         _saltador->setState(AvatarSaltador::STATE_IDLE_LESIONADO);
         _ambulancia->setState(Ambulancia::STATE_MARCHA_LUCES);
@@ -122,17 +120,13 @@ void AnimaticAmbulancia::inside()
 {
     data().audio_av_paramedico01_andar_camilla_s()->stop();
     map().follow(nullptr);
-    setVideo(data().video_inside_hospital().get(), data().audio_sfx_plano_hospital().get());
-    data().audio_vo_ce_di_doctor_office()->playDelayed(kDoctorAfter);
-    data().audio_vo_ce_ai_doctor_office()->playDelayed(kClosingAfter);
+    goInside();
 }
 
 void AnimaticAmbulancia::stop()
 {
     data().audio_ambulancia_marcha_luces_s()->stop();
     data().audio_av_paramedico01_andar_camilla_s()->stop();
-    data().audio_vo_ce_di_doctor_office()->stop();
-    data().audio_vo_ce_ai_doctor_office()->stop();
     map().follow(nullptr);
     // The ambulance back in its bay, and the boy, his knee better, skipping again.
     _ambulancia->setState(AIObject::STATE_NONE);

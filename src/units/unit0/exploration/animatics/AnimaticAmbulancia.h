@@ -29,7 +29,7 @@ public:
     static constexpr double kDoorX = 22;      ///< Under the canopy, at the hospital's door.
     static constexpr double kDoorY = 8;
 
-    AnimaticAmbulancia() : Animatic("units::unit0::exploration::animatics::AnimaticAmbulancia") {}
+    AnimaticAmbulancia() : Animatic(Subject::Ambulance) {}
 
     void config() override;
     void onObjectTouchEvent(iso::IsoObject& object) override;

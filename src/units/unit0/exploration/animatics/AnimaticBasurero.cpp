@@ -43,7 +43,7 @@ void AnimaticBasurero::script()
 {
     // The road is the truck's: the cars wait out of sight.
     _traffic.hold();
-    data().audio_vo_ce_bi_sanitationworker()->play();
+    sayBefore();
     _camion->setState(CamionBasura::STATE_MARCHA);
     _camion->move({{kLane, kFromY}, {kLane, kStopY}});
     _camion->setA(0);
@@ -100,7 +100,7 @@ void AnimaticBasurero::driveOff()
     _basurero->setState(AIObject::STATE_NONE);  // Up into the cab.
     _camion->setState(CamionBasura::STATE_CERRAR_PUERTA);
     _camion->onFinishPlaying([this] {
-        data().audio_vo_ce_ai_sanitationworker()->play();
+        sayAfter();
         _camion->setState(CamionBasura::STATE_MARCHA);
         _camion->moveTo(static_cast<int>(kLane), static_cast<int>(kAwayY));
         data().audio_camion_basura_marcha_s()->play(-1);

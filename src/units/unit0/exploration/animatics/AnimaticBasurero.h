@@ -21,7 +21,7 @@ public:
     static constexpr double kLane = 22;   ///< The truck's lane.
     static constexpr double kStopY = 38;  ///< Where it stops, at the end of the gardens' path.
 
-    AnimaticBasurero() : Animatic("units::unit0::exploration::animatics::AnimaticBasurero") {}
+    AnimaticBasurero() : Animatic(Subject::RefuseCollector) {}
 
     void config() override;
     void onObjectTouchEvent(iso::IsoObject& object) override;

@@ -63,7 +63,7 @@ void AnimaticBomberos::script()
     _barbacoaFuego->onFinishPlaying([this] { _barbacoaFuego->setState(ai::BarbacoaFuego::STATE_FUEGO); });
     _barbacoaFuego->onStateTime(
         [this] {
-            data().audio_vo_ce_bi_firefighter()->play();
+            sayBefore();
             for (auto* avatar : _avatares) {
                 avatar->setState(ai::AvatarGrill::STATE_FUEGO);
             }
@@ -145,7 +145,7 @@ void AnimaticBomberos::spray()
 void AnimaticBomberos::fireOut()
 {
     data().audio_barbacoa_humo_apagar_s()->stop();
-    data().audio_vo_ce_ai_firefighter()->play();
+    sayAfter();
     _barbacoaFuego->setState(AIObject::STATE_NONE);
     for (auto* avatar : _avatares) {
         // Each at its own moment, back to the grill.

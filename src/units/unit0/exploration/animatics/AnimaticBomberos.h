@@ -26,7 +26,7 @@ namespace units::unit0::exploration::animatics {
 /// has gone, the barbecue starts nothing. Owned by the map.
 class AnimaticBomberos : public Animatic {
 public:
-    AnimaticBomberos() : Animatic("units::unit0::exploration::animatics::AnimaticBomberos") {}
+    AnimaticBomberos() : Animatic(Subject::Firefighter) {}
 
     void config() override;
     void onObjectTouchEvent(iso::IsoObject& object) override;

@@ -37,7 +37,7 @@ void AnimaticCartero::script()
 {
     // The road is the van's: the cars wait out of sight.
     _traffic.hold();
-    data().audio_vo_ce_bi_mailcarrier()->play();
+    sayBefore();
     _furgoneta->setState(ai::FurgonetaCorreos::STATE_MARCHA);
     _furgoneta->move({{kLane, kFromY}, {kLane, kStopY}});
     _furgoneta->setA(0);
@@ -74,7 +74,7 @@ void AnimaticCartero::collect()
 
 void AnimaticCartero::driveOff()
 {
-    data().audio_vo_ce_ai_mailcarrier()->play();
+    sayAfter();
     _furgoneta->setState(ai::FurgonetaCorreos::STATE_MARCHA);
     _furgoneta->moveTo(static_cast<int>(kLane), static_cast<int>(kAwayY));
     data().audio_furgoneta_correos_marcha_s()->play(-1);

@@ -21,7 +21,7 @@ public:
     static constexpr double kLane = 22;   ///< The van's lane.
     static constexpr double kStopY = 32;  ///< Where it stops, beside the post box.
 
-    AnimaticCartero() : Animatic("units::unit0::exploration::animatics::AnimaticCartero") {}
+    AnimaticCartero() : Animatic(Subject::Postman) {}
 
     void config() override;
     void onObjectTouchEvent(iso::IsoObject& object) override;

@@ -17,8 +17,6 @@ constexpr double kBellAfter = 1;    // Seconds the shut door waits before it ope
 constexpr double kBusDoorBell = 8;  // Seconds into the bus's doors before a shut door opens.
 constexpr double kNudge = 0.01;     // Cells the standing bus moves, to be sorted again.
 constexpr double kNoiseAfter = 1;   // Seconds into the classroom.
-constexpr double kTeacherAfter = 3;
-constexpr double kClosingAfter = 18;
 
 }  // namespace
 
@@ -78,7 +76,7 @@ void AnimaticColegio::openDoor()
 
 void AnimaticColegio::busPart()
 {
-    data().audio_vo_ce_bi_school()->play();
+    sayBefore();
     map().follow(_bus, 1, 5);
     // Down its column to the school, then across to the stop by the gate, from where it stands.
     const double x = _bus->x(), y = _bus->y();
@@ -121,10 +119,8 @@ void AnimaticColegio::update(double /*elapsed*/)
             // The first child at the door: into the classroom.
             _inside = true;
             data().audio_puerta_colegio_abrir_s()->stop();
-            setVideo(data().video_inside_classroom().get(), data().audio_sfx_plano_classroom().get());
+            goInside();
             data().audio_sfx_plano_classroom_barullo_ninos()->playDelayed(kNoiseAfter);
-            data().audio_vo_ce_di_school()->playDelayed(kTeacherAfter);
-            data().audio_vo_ce_ai_school()->playDelayed(kClosingAfter);
             return;
         }
     }
@@ -140,8 +136,6 @@ void AnimaticColegio::stop()
     _puerta->setState(ai::ColegioPuerta::STATE_CERRADA);
     Animatic::stop();
     data().audio_sfx_plano_classroom_barullo_ninos()->stop();
-    data().audio_vo_ce_di_school()->stop();
-    data().audio_vo_ce_ai_school()->stop();
 }
 
 }  // namespace units::unit0::exploration::animatics

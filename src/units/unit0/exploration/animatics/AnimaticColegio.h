@@ -23,7 +23,7 @@ class AnimaticColegio : public Animatic {
 public:
     static constexpr double kRefY = 35;  ///< A bus tapped before this cell starts from the bus.
 
-    AnimaticColegio() : Animatic("units::unit0::exploration::animatics::AnimaticColegio") {}
+    AnimaticColegio() : Animatic(Subject::School) {}
 
     void config() override;
     void onObjectTouchEvent(iso::IsoObject& object) override;

@@ -56,7 +56,7 @@ void AnimaticCrossing::onObjectTouchEvent(iso::IsoObject& object)
 void AnimaticCrossing::script()
 {
     _traffic.hold();
-    data().audio_vo_ce_bi_crossingguard()->play();
+    sayBefore();
     // Onto the crossing, sign up.
     _guard->setState(AvatarCrossing::STATE_ANDAR);
     _guard->move({{AvatarCrossing::kX, AvatarCrossing::kY}, {kStandX, AvatarCrossing::kY}});
@@ -107,7 +107,7 @@ void AnimaticCrossing::stepBack()
     _guard->move({{kStandX, AvatarCrossing::kY}, {AvatarCrossing::kX, AvatarCrossing::kY}});
     _guard->onFinishMoving([this] {
         _guard->setState(AIObject::STATE_RESET);
-        data().audio_vo_ce_ai_crossingguard()->play();
+        sayAfter();
         for (std::size_t i = 0; i < _cars.size() && i < std::size(kApproaches); ++i) {
             CocheCrossing* car = _cars[i];
             car->setState(CocheCrossing::STATE_MARCHA);

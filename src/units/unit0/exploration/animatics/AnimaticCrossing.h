@@ -23,7 +23,7 @@ public:
     static constexpr double kStandX = 22;  ///< Where she holds up her sign, on the crossing.
     static constexpr double kRowY = 49;    ///< The row the children cross along.
 
-    AnimaticCrossing() : Animatic("units::unit0::exploration::animatics::AnimaticCrossing") {}
+    AnimaticCrossing() : Animatic(Subject::CrossingGuard) {}
 
     void config() override;
     void onObjectTouchEvent(iso::IsoObject& object) override;

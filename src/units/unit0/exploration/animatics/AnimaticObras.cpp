@@ -28,7 +28,7 @@ void AnimaticAndamio::onObjectTouchEvent(iso::IsoObject& object)
 
 void AnimaticAndamio::script()
 {
-    data().audio_vo_ce_bi_building_constructionworker()->play();
+    sayBefore();
     _obrero->setState(AvatarObrero::STATE_ANDAR);
     _obrero->setSpeed(AvatarObrero::kSpeed);
     _obrero->move({{kDoorX, kDoorY}, {kDoorX, kFootY}, {kFootX, kFootY}});
@@ -40,7 +40,7 @@ void AnimaticAndamio::script()
         _andamio->onFinishPlaying([this] {
             data().audio_andamio_reparar_s()->stop();
             _andamio->setState(AIObject::STATE_RESET);
-            data().audio_vo_ce_ai_building_constructionworker()->play();
+            sayAfter();
             _obrero->setState(AvatarObrero::STATE_ANDAR);
             _obrero->move({{kFootX, kFootY}, {kDoorX, kFootY}, {kDoorX, kDoorY}});
             _obrero->onFinishMoving([this] { stop(); });
@@ -76,7 +76,7 @@ void AnimaticFuente::script()
 {
     _fuente->setState(ai::Fuente::STATE_ROTA);
     data().audio_agua_cayendo()->play(-1);
-    data().audio_vo_ce_bi_hydrant_constructionworker()->play();
+    sayBefore();
     delays().after(kRunAfter, [this] {
         _obrero->setState(AvatarObrero::STATE_CORRER);
         _obrero->setSpeed(AvatarObrero::kRunSpeed);
@@ -92,7 +92,7 @@ void AnimaticFuente::script()
                 _fuente->setState(ai::Fuente::STATE_DESAPARECIENDO);
                 _fuente->onFinishPlaying([this] {
                     _fuente->setState(AIObject::STATE_RESET);
-                    data().audio_vo_ce_ai_hydrant_constructionworker()->play();
+                    sayAfter();
                     _obrero->setState(AvatarObrero::STATE_ANDAR);
                     _obrero->setSpeed(AvatarObrero::kSpeed);
                     _obrero->move({{ai::Fuente::kX, kAtY}, {kFromX, kAtY}});
@@ -133,7 +133,7 @@ void AnimaticBache::onObjectTouchEvent(iso::IsoObject& object)
 void AnimaticBache::script()
 {
     _traffic.hold();
-    data().audio_vo_ce_bi_hole_constructionworker()->play();
+    sayBefore();
     const double sideX = ai::Bache::kX + 1;  // Beside the hole, facing it.
     _obrero->setState(AvatarObrero::STATE_ANDAR);
     _obrero->setSpeed(AvatarObrero::kSpeed);
@@ -145,7 +145,7 @@ void AnimaticBache::script()
             // Smooth again.
             data().audio_av_trabajador_construccion_bache_reparar_w()->stop();
             _bache->setState(AIObject::STATE_RESET);
-            data().audio_vo_ce_ai_hole_constructionworker()->play();
+            sayAfter();
             _obrero->setState(AvatarObrero::STATE_ANDAR);
             _obrero->move({{sideX, ai::Bache::kY}, {kPavementX, ai::Bache::kY}});
             _obrero->onFinishMoving([this] {

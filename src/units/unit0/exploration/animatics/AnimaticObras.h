@@ -26,7 +26,7 @@ public:
     static constexpr double kFootX = 10;  ///< At the foot of the scaffold.
     static constexpr double kFootY = 10;
 
-    AnimaticAndamio() : Animatic("units::unit0::exploration::animatics::AnimaticAndamio") {}
+    AnimaticAndamio() : Animatic(Subject::Scaffold) {}
 
     void config() override;
     void onObjectTouchEvent(iso::IsoObject& object) override;
@@ -49,7 +49,7 @@ public:
     static constexpr double kAtY = 64;   ///< His row, just in front of the fountain.
     static constexpr double kRunAfter = 2;
 
-    AnimaticFuente() : Animatic("units::unit0::exploration::animatics::AnimaticFuente") {}
+    AnimaticFuente() : Animatic(Subject::Fountain) {}
 
     void config() override;
     void onObjectTouchEvent(iso::IsoObject& object) override;
@@ -71,7 +71,7 @@ public:
     static constexpr double kFromY = 18;
     static constexpr double kAwayY = 40;
 
-    AnimaticBache() : Animatic("units::unit0::exploration::animatics::AnimaticBache") {}
+    AnimaticBache() : Animatic(Subject::Pothole) {}
 
     void config() override;
     void onObjectTouchEvent(iso::IsoObject& object) override;

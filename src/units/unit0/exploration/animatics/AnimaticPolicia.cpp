@@ -71,7 +71,7 @@ void AnimaticPolicia::bump()
 {
     _red->setVehicle(true);
     data().audio_coche01_impacto2_s()->play();
-    data().audio_vo_ce_bi_policeofficer()->play();
+    sayBefore();
     _red->setState(Coche::STATE_IMPACTO);
     _blue->setState(Coche::STATE_IMPACTO);
     _coche->setState(ai::CochePolicia::STATE_LUCES);
@@ -117,7 +117,7 @@ void AnimaticPolicia::reconcile()
     _conductor01->setState(AvatarConductor01::STATE_RECONCILIACION);
     data().audio_av_conductor_01_reconciliacion_con_conductor_02_s()->play();
     _policia->setState(AvatarPolicia::STATE_RECONCILIACION);
-    data().audio_vo_ce_ai_policeofficer()->play();
+    sayAfter();
     _policia->onStateTime(
         [this] {
             _policia->setState(AvatarPolicia::STATE_ANDAR);

@@ -24,7 +24,7 @@ public:
     static constexpr double kTalkY = 63;  ///< The row where the drivers argue, face to face.
     static constexpr double kHelpY = 63;  ///< Where the officer stands to talk with them, beside them.
 
-    AnimaticPolicia() : Animatic("units::unit0::exploration::animatics::AnimaticPolicia") {}
+    AnimaticPolicia() : Animatic(Subject::Police) {}
 
     void config() override;
     void onObjectTouchEvent(iso::IsoObject& object) override;

@@ -10,10 +10,8 @@ using ai::AvatarPaseadorPerro;
 
 namespace {
 
-constexpr double kHurry = 1.8;     // Cells a second with the puppy in her arms.
-constexpr double kVetAfter = 1.5;  // Seconds into the animal hospital.
-constexpr double kClosingAfter = 11.5;
-constexpr double kSideX = 15;  // The path beside the animal hospital, clear of its walls.
+constexpr double kHurry = 1.8;  // Cells a second with the puppy in her arms.
+constexpr double kSideX = 15;   // The path beside the animal hospital, clear of its walls.
 
 }  // namespace
 
@@ -36,7 +34,7 @@ void AnimaticVeterinario::script()
     _paseador->stop();
     _paseador->setState(AvatarPaseadorPerro::STATE_ENFERMA);
     data().audio_paseador_de_perro_enferma_perro_s()->play();
-    data().audio_vo_ce_bi_veterinarian()->play();
+    sayBefore();
     _paseador->onFinishPlaying([this] {
         _paseador->setState(AvatarPaseadorPerro::STATE_ANDAR);
         _paseador->setSpeed(kHurry);
@@ -54,16 +52,12 @@ void AnimaticVeterinario::inside()
 {
     data().audio_paseador_de_perro_andar_n()->stop();
     map().follow(nullptr);
-    setVideo(data().video_inside_animal_hospital().get(), data().audio_sfx_plano_veterinario().get());
-    data().audio_vo_ce_di_veterinarian()->playDelayed(kVetAfter);
-    data().audio_vo_ce_ai_veterinarian()->playDelayed(kClosingAfter);
+    goInside();
 }
 
 void AnimaticVeterinario::stop()
 {
     data().audio_paseador_de_perro_andar_n()->stop();
-    data().audio_vo_ce_di_veterinarian()->stop();
-    data().audio_vo_ce_ai_veterinarian()->stop();
     map().follow(nullptr);
     // Out again with a happy puppy, back to the park.
     _paseador->setState(ai::AIObject::STATE_RESET);

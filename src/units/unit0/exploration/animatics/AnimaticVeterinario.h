@@ -19,7 +19,7 @@ public:
     static constexpr double kDoorX = 17;  ///< Before the animal hospital's door.
     static constexpr double kDoorY = 16;
 
-    AnimaticVeterinario() : Animatic("units::unit0::exploration::animatics::AnimaticVeterinario") {}
+    AnimaticVeterinario() : Animatic(Subject::Veterinarian) {}
 
     void config() override;
     void onObjectTouchEvent(iso::IsoObject& object) override;

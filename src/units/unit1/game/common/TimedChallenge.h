@@ -9,9 +9,11 @@
 #include "base/Error.h"
 #include "base/Ref.h"
 #include "units/shared/boardgame/BoardChallenge.h"
+#include "units/shared/boardgame/ChallengeClock.h"
 #include "units/shared/boardgame/ChallengeOutcome.h"
 #include "units/shared/common/CommonLayout.h"
 #include "units/shared/game/Delays.h"
+#include "units/shared/game/GameClock.h"
 #include "units/unit1/KidoraScene.h"
 #include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/ActionListener.h"
@@ -36,7 +38,7 @@ class TimedChallenge : public shared::boardgame::BoardChallenge<unit1::KidoraSce
 
 public:
     TimedChallenge(base::Ref<kidora::KidoraScene> root, base::Ref<Data> kept, double seconds)
-        : Base(std::move(root), std::move(kept)), _seconds(seconds), _left(seconds)
+        : Base(std::move(root), std::move(kept)), _time(shared::boardgame::ChallengeClock::clockFor(seconds))
     {
     }
 
@@ -74,8 +76,8 @@ public:
     }
 
     [[nodiscard]] const shared::boardgame::ChallengeOutcome& outcome() const { return _outcome; }
-    [[nodiscard]] double secondsLeft() const { return _left; }
-    [[nodiscard]] double seconds() const { return _seconds; }
+    [[nodiscard]] double secondsLeft() const { return _time.secondsLeft(); }
+    [[nodiscard]] double seconds() const { return _time.seconds(); }
     /// The tally shown at time-up, if any.
     [[nodiscard]] shared::boardgame::TallyScreen* tally() const { return _tally.get(); }
 
@@ -88,9 +90,9 @@ public:
         if (!_outcome.clockRuns() || this->board().inHelp()) {
             return;
         }
-        _left = std::max(0.0, _left - seconds);
-        _clock->setPercentage(_left / _seconds);
-        if (_left <= 0) {
+        _time.advance(seconds);
+        _clock->show(_time);
+        if (_time.ended()) {
             timeUp();
         }
     }
@@ -132,7 +134,7 @@ protected:
         }
         _clock->stop();
         _layout->setMode(shared::common::CommonLayout::MODE_NONE);
-        if (_left <= 0 && collected() >= 0) {
+        if (_time.ended() && collected() >= 0) {
             showTally(collected());
         }
         _delays.after(after, [this, trophies] {
@@ -213,8 +215,7 @@ protected:
     }
 
 private:
-    double _seconds;
-    double _left;
+    shared::game::GameClock _time;
     bool _built = false;
     shared::boardgame::ChallengeOutcome _outcome;
     base::Ref<shared::boardgame::ChallengeClock> _clock;

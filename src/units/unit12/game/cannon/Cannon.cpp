@@ -95,8 +95,7 @@ Cannon::Cannon(base::Ref<kidora::KidoraScene> root, base::Ref<CannonData> kept, 
     : Base(std::move(root), std::move(kept)),
       _firstVisit(firstVisit),
       _round(board().config().level, drawQuestion(firstVisit, board().config().level)),
-      _seconds(secondsOf(questionSet(firstVisit), board().config().level)),
-      _left(_seconds)
+      _time(shared::boardgame::ChallengeClock::clockFor(secondsOf(questionSet(firstVisit), board().config().level)))
 {
 }
 
@@ -304,9 +303,9 @@ void Cannon::update(double seconds)
         idleHint();
         return;
     }
-    _left = std::max(0.0, _left - seconds);
-    _clock->setPercentage(_left / _seconds);
-    if (_left <= 0) {
+    _time.advance(seconds);
+    _clock->show(_time);
+    if (_time.ended()) {
         timeUp();
     }
 }

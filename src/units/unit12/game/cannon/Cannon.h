@@ -13,6 +13,7 @@
 #include "units/shared/common/CommonLayout.h"
 #include "units/shared/common/Script.h"
 #include "units/shared/game/Delays.h"
+#include "units/shared/game/GameClock.h"
 #include "units/unit12/KidoraScene.h"
 #include "units/unit12/game/cannon/CannonData.h"
 #include "units/unit12/game/cannon/CannonRules.h"
@@ -51,8 +52,8 @@ public:
     Cannon(base::Ref<kidora::KidoraScene> root, base::Ref<CannonData> kept, bool firstVisit = true);
 
     [[nodiscard]] const CannonRound& round() const { return _round; }
-    [[nodiscard]] double secondsLeft() const { return _left; }
-    [[nodiscard]] double seconds() const { return _seconds; }
+    [[nodiscard]] double secondsLeft() const { return _time.secondsLeft(); }
+    [[nodiscard]] double seconds() const { return _time.seconds(); }
     /// The three cards, left to right, and the drop zone.
     [[nodiscard]] const std::array<base::Ref<velbric::core::Node>, 3>& cards() const { return _cards; }
     [[nodiscard]] int numberOf(const velbric::core::Node& card) const;
@@ -94,8 +95,7 @@ private:
 
     bool _firstVisit;
     CannonRound _round;
-    double _seconds;
-    double _left;
+    shared::game::GameClock _time;
     bool _built = false;
     bool _cardsOut = false;
     bool _hinting = false;

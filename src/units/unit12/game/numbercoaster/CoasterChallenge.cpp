@@ -126,8 +126,8 @@ void CoasterChallenge::update(double seconds)
             tween::delayedCall(kAfterTimeUp, this, [this] { endGame(); });
         }
     }
-    if (_gameStarted && (AudioManager::playing(AudioType::VOICE) || lever == 1)) {
-        _clock->stop();
+    if (_gameStarted) {
+        _clock->hold(AudioManager::playing(AudioType::VOICE) || lever == 1);
     }
 }
 
