@@ -14,6 +14,13 @@
 
 namespace units::shared::game {
 
+/// A function that a wait runs.
+template <class F>
+concept Action = std::invocable<F&>;
+/// A function to run that is not yet bound to an owner.
+template <class F>
+concept PlainAction = Action<F> && !std::same_as<std::remove_cvref_t<F>, base::Task>;
+
 /// Waits for voice lines to end: each line waited for runs one action, once, at its end. The lines
 /// are shared sounds of the scene file, which outlive the nodes and parts that play them, so the
 /// waiter becomes their listener only while it waits and lets go at the end; an action belongs to
@@ -38,30 +45,24 @@ public:
     void wait(const AudioRef& line, base::Task ended, Ends ends = Ends::FinishOrStop);
 
     /// The same with a plain function, bound to `owner`.
-    template <class F>
-    requires std::invocable<F&>
+    template <Action F>
     void play(const AudioRef& line, const base::Object* owner, F&& fn, Ends ends = Ends::FinishOrStop)
     {
         play(line, base::Task(owner, std::forward<F>(fn)), ends);
     }
-    template <class F>
-    requires std::invocable<F&>
+    template <Action F>
     void wait(const AudioRef& line, const base::Object* owner, F&& fn, Ends ends = Ends::FinishOrStop)
     {
         wait(line, base::Task(owner, std::forward<F>(fn)), ends);
     }
     /// The same with a plain function, which lives as long as the waiter.
-    template <class F>
-    requires std::invocable<F&> &&
-        (!std::same_as<std::remove_cvref_t<F>, base::Task>)void play(const AudioRef& line, F&& fn,
-                                                                     Ends ends = Ends::FinishOrStop)
+    template <PlainAction F>
+    void play(const AudioRef& line, F&& fn, Ends ends = Ends::FinishOrStop)
     {
         play(line, base::Task(nullptr, std::forward<F>(fn)), ends);
     }
-    template <class F>
-    requires std::invocable<F&> &&
-        (!std::same_as<std::remove_cvref_t<F>, base::Task>)void wait(const AudioRef& line, F&& fn,
-                                                                     Ends ends = Ends::FinishOrStop)
+    template <PlainAction F>
+    void wait(const AudioRef& line, F&& fn, Ends ends = Ends::FinishOrStop)
     {
         wait(line, base::Task(nullptr, std::forward<F>(fn)), ends);
     }
