@@ -13,7 +13,7 @@
 #include "units/unit2/weathersequence/HedgeClock.h"
 #include "units/unit2/weathersequence/Poses.h"
 #include "units/unit2/weathersequence/Prompts.h"
-#include "units/unit2/weathersequence/Rounds.h"
+#include "units/unit2/weathersequence/RoundTable.h"
 #include "units/unit2/weathersequence/StoryMedia.h"
 #include "units/unit2/weathersequence/Walk.h"
 

@@ -8,7 +8,7 @@
 
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"
-#include "units/unit2/weathersequence/Rounds.h"
+#include "units/unit2/weathersequence/RoundTable.h"
 #include "units/unit2/weathersequence/WeatherSequence.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/NodeGroup.h"

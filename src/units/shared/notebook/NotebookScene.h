@@ -13,7 +13,7 @@
 #include "units/shared/UnitScene.h"
 #include "units/shared/common/CommonLayout.h"
 #include "units/shared/common/Script.h"
-#include "units/shared/notebook/LineEnds.h"
+#include "units/shared/game/LineEnds.h"
 #include "units/shared/notebook/LoadingPicture.h"
 #include "units/shared/notebook/NotebookIntro.h"
 #include "units/shared/notebook/PageTurn.h"
@@ -150,7 +150,7 @@ protected:
     NotebookScene() : Scene(base::make<Data>())
     {
         _data = base::ref(this->template sceneData<Data>());
-        _ends = base::make<LineEnds>();
+        _ends = base::make<game::LineEnds>();
         LoadingPicture::readAhead(*_data);
     }
 
@@ -326,7 +326,7 @@ protected:
     base::Ref<TakeAudio> _audio;
     base::Ref<Drawing> _draw;
     base::Ref<Intro> _intro;
-    base::Ref<LineEnds> _ends;
+    base::Ref<game::LineEnds> _ends;
     base::Ref<PageTurn> _turn;
     Sense* _senseSelection = nullptr;
     /// The book is asked for once a visit.

@@ -28,7 +28,7 @@ void TakeAudio::setup(SectionHost& host, Setup setup)
             button->setActionListener(this);
         }
     }
-    _lines = base::make<LineEnds>();
+    _lines = base::make<game::LineEnds>();
     resetButtons();
     setLevel(0);
 }

@@ -5,7 +5,7 @@
 
 #include "base/Ref.h"
 #include "units/shared/Recorder.h"
-#include "units/shared/notebook/LineEnds.h"
+#include "units/shared/game/LineEnds.h"
 #include "units/shared/notebook/SectionHost.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/display/Geometry.h"
@@ -32,13 +32,13 @@ class TakeAudio : public velbric::core::NodeGroup, public velbric::ui::ActionLis
     VELBRIC_NODE(TakeAudio, "units.shared.notebook::TakeAudio")
 public:
     struct Setup {
-        LineEnds::AudioRef getReady;
-        LineEnds::AudioRef countdown;
-        LineEnds::AudioRef countdownSound;
-        LineEnds::AudioRef beep;
+        game::LineEnds::AudioRef getReady;
+        game::LineEnds::AudioRef countdown;
+        game::LineEnds::AudioRef countdownSound;
+        game::LineEnds::AudioRef beep;
         /// Said after a recording: play it, or record again.
-        LineEnds::AudioRef playOrRecord;
-        LineEnds::AudioRef help;
+        game::LineEnds::AudioRef playOrRecord;
+        game::LineEnds::AudioRef help;
         /// The 3-2-1 and where it shows, in the scene's units.
         base::Ref<velbric::ui::AnimationNode> numbers;
         velbric::display::Point numbersAt{};
@@ -102,7 +102,7 @@ private:
     base::Ref<velbric::ui::Button> _play;
     base::Ref<velbric::ui::Button> _stop;
     base::Ref<velbric::core::Node> _level;
-    base::Ref<LineEnds> _lines;
+    base::Ref<game::LineEnds> _lines;
     std::unique_ptr<Recorder> _recorder;
 };
 

@@ -37,7 +37,7 @@ void TakePhoto::setup(SectionHost& host, Setup setup)
     if (_button) {
         _button->setActionListener(this);
     }
-    _lines = base::make<LineEnds>();
+    _lines = base::make<game::LineEnds>();
     _camera = std::make_unique<CameraCountdown>(this);
 }
 

@@ -4,7 +4,7 @@
 
 #include "base/Ref.h"
 #include "units/shared/CameraCountdown.h"
-#include "units/shared/notebook/LineEnds.h"
+#include "units/shared/game/LineEnds.h"
 #include "units/shared/notebook/SectionHost.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/ui/ActionListener.h"
@@ -30,10 +30,10 @@ class TakePhoto : public velbric::core::NodeGroup, public velbric::ui::ActionLis
 public:
     /// The lines and pictures of a shot, from the notebook's scene file.
     struct Setup {
-        LineEnds::AudioRef getReady;
-        LineEnds::AudioRef countdown;
-        LineEnds::AudioRef shutter;
-        LineEnds::AudioRef help;
+        game::LineEnds::AudioRef getReady;
+        game::LineEnds::AudioRef countdown;
+        game::LineEnds::AudioRef shutter;
+        game::LineEnds::AudioRef help;
         /// The 3-2-1, shown over the frame.
         base::Ref<velbric::ui::AnimationNode> numbers;
         /// The picture in the frame, units, centred on the container's origin.
@@ -82,7 +82,7 @@ private:
     base::Ref<velbric::core::Node> _empty;
     base::Ref<velbric::ui::Button> _button;
     base::Ref<velbric::ui::ImageNode> _photo;
-    base::Ref<LineEnds> _lines;
+    base::Ref<game::LineEnds> _lines;
     std::unique_ptr<CameraCountdown> _camera;
 };
 

@@ -20,9 +20,16 @@ namespace {
 constexpr std::array kIncrementTotal{0, 0, 2, 3, 1};
 constexpr int kFilmRound = 4;
 constexpr int kNoEaselRound = 3;
+// Questions that complete a round, and misses in a row that give a question up, alone and as a team.
+constexpr int kQuestionsPerRound = 2;
+constexpr int kMissesSolo = 6;
+constexpr int kMissesTeam = 12;
 }  // namespace
 
-RoundFlow::RoundFlow(Quiz& quiz) : _quiz(quiz) {}
+RoundFlow::RoundFlow(Quiz& quiz) : _quiz(quiz)
+{
+    _questions.start({.rounds = kQuestionsPerRound, .errorLimit = quiz.twoPlayers ? kMissesTeam : kMissesSolo});
+}
 
 void RoundFlow::startRound(bool playSound)
 {
@@ -152,14 +159,13 @@ void RoundFlow::startRoundAgain()
 void RoundFlow::upRound()
 {
     part = 1;
-    ++_questionCorrected;
     _quiz.score = 0;
     if (_quiz.round == 1 || _quiz.round == 2) {
         _quiz.hideEasel();
     }
-    if (_questionCorrected == 2) {
+    if (_questions.win() == game::Rounds::Step::Won) {
         ++_quiz.round;
-        _questionCorrected = 0;
+        _questions.clearWins();
     }
     if ((_quiz.twoPlayers && _quiz.round == 7) || (!_quiz.twoPlayers && _quiz.level == 2 && _quiz.round == 4)) {
         _quiz.round = 1;
@@ -172,20 +178,17 @@ void RoundFlow::upRound()
 
 void RoundFlow::incrementErrorInRound()
 {
-    ++_numErrors;
-    const int maxErrors = _quiz.twoPlayers ? 12 : 6;
-    if (_numErrors < maxErrors) {
+    if (_questions.error() != game::Rounds::Step::Lost) {
         return;
     }
-    // Too many misses in a row: this question is given up for another one.
-    _numErrors = 0;
-    --_questionCorrected;
+    // Too many misses in a row: this question is given up for another one, and the round falls
+    // back to the one before if it had none right yet.
+    _questions.clearErrors();
     _quiz.score = 0;
     _quiz.grid()->removeTiles();
     part = 1;
-    if (_questionCorrected < 0) {
+    if (!_questions.back()) {
         --_quiz.round;
-        _questionCorrected = 0;
     }
     const int lowest = (!_quiz.twoPlayers && _quiz.level == 3) ? 4 : 1;
     _quiz.round = std::max(_quiz.round, lowest);

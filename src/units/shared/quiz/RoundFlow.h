@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units/shared/game/Rounds.h"
+
 namespace units::shared::quiz {
 
 class Quiz;
@@ -18,7 +20,7 @@ public:
     /// The praise for a completed grid.
     void checkPlayCorrects();
     void incrementErrorInRound();
-    void resetIncrementErrorInRound() { _numErrors = 0; }
+    void resetIncrementErrorInRound() { _questions.clearErrors(); }
     void startTutorialSpeech();
     /// The film of a question has shown its resolution: the round moves on, once.
     void resolutionEnded();
@@ -32,8 +34,9 @@ private:
     void showQuestion();
 
     Quiz& _quiz;
-    int _questionCorrected = 0;
-    int _numErrors = 0;
+    /// The questions of the quiz's round in play: two move it on, too many misses in a row give
+    /// the question up.
+    game::Rounds _questions;
 };
 
 }  // namespace units::shared::quiz

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "units/unit2/weathersequence/Rounds.h"
+#include "units/unit2/weathersequence/RoundTable.h"
 
 namespace units::unit2::weathersequence {
 

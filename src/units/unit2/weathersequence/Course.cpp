@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "units/unit2/weathersequence/Rounds.h"
+#include "units/unit2/weathersequence/RoundTable.h"
 #include "velbric/math/MathUtil.h"
 
 namespace units::unit2::weathersequence {
@@ -25,8 +25,7 @@ void Course::chooseLevel(int level)
 
 void Course::gameStart()
 {
-    _right = 0;
-    _wrong = 0;
+    _stories.start(stories());
     if (_help > 0) {
         _roundAside = _round;
         _subRoundAside = _subRound;
@@ -48,6 +47,11 @@ void Course::gameStart()
         _lanterns = _lanternsAside;
         _lanternsAside = -1;
     }
+}
+
+shared::game::Rounds::Level Course::stories() const
+{
+    return {.rounds = rightToFinish(), .errorLimit = kWrongToStepBack};
 }
 
 int Course::rightToFinish() const
@@ -77,9 +81,9 @@ Course::Next Course::endStory(bool right)
         _tutorial = 4;
     }
     if (right && _tutorial != 2 && _help != 2) {
-        ++_right;
-        if (_right >= rightToFinish()) {
-            _right = 0;
+        _stories.setLevel(stories());  // The story needs as many right as the sub-round now in play.
+        if (_stories.win() == shared::game::Rounds::Step::Won) {
+            _stories.clearWins();
             ++_subRound;
             if (_level == 2 && _round == 3) {
                 --_subRound;  // level 2 stays in round 3's first bridge
@@ -102,14 +106,14 @@ Course::Next Course::endStory(bool right)
 
 bool Course::wrongStory()
 {
+    _stories.setLevel(stories());
     if (!guided()) {
-        ++_wrong;
+        (void)_stories.error();
     }
-    if (_wrong < kWrongToStepBack) {
+    if (!_stories.lost()) {
         return false;
     }
-    _wrong = 0;
-    _right = 0;
+    _stories.start(stories());
     if (_subRound == 0) {
         _round = std::max(_level, _round - 1);
     } else {

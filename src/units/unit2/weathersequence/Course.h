@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "units/shared/game/Rounds.h"
+
 namespace units::unit2::weathersequence {
 
 /// The course of one game of the weather sequence: the level, the round and sub-round in force,
@@ -62,11 +64,13 @@ public:
     [[nodiscard]] int tutorialStep() const { return _tutorial; }
     [[nodiscard]] int helpStep() const { return _help; }
     [[nodiscard]] bool guided() const { return _tutorial > 0 || _help > 0; }
-    [[nodiscard]] int rightCount() const { return _right; }
-    [[nodiscard]] int wrongCount() const { return _wrong; }
+    [[nodiscard]] int rightCount() const { return _stories.roundsWon(); }
+    [[nodiscard]] int wrongCount() const { return _stories.errors(); }
 
 private:
     [[nodiscard]] int rightToFinish() const;
+    /// The rounds of the sub-round in play, a story each.
+    [[nodiscard]] shared::game::Rounds::Level stories() const;
 
     int _level = 1;
     int _round = 1;
@@ -77,9 +81,9 @@ private:
     int _roundAside = -1;
     int _subRoundAside = -1;
     int _lanternsAside = -1;
-    // Counters of one game start.
-    int _right = 0;
-    int _wrong = 0;
+    // The stories of the sub-round in play, counted from each game start: the right ones finish
+    // it, the wrong ones step the child back.
+    shared::game::Rounds _stories;
 };
 
 }  // namespace units::unit2::weathersequence

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "units/unit2/weathersequence/Poses.h"
-#include "units/unit2/weathersequence/Rounds.h"
+#include "units/unit2/weathersequence/RoundTable.h"
 
 namespace units::unit2::weathersequence {
 

@@ -1,28 +1,28 @@
-#include "units/shared/notebook/LineEnds.h"
+#include "units/shared/game/LineEnds.h"
 
 #include <algorithm>
 
 #include "velbric/assets/AudioEvent.h"
 
-namespace units::shared::notebook {
+namespace units::shared::game {
 
-void LineEnds::play(const AudioRef& line, std::function<void()> ended)
+void LineEnds::play(const AudioRef& line, base::Task ended, Ends ends)
 {
     if (!line) {
         return;
     }
-    wait(line, std::move(ended));
+    wait(line, std::move(ended), ends);
     line->play();
 }
 
-void LineEnds::wait(const AudioRef& line, std::function<void()> ended)
+void LineEnds::wait(const AudioRef& line, base::Task ended, Ends ends)
 {
-    if (!line) {
+    if (!line || disposed()) {
         return;
     }
     forget(line.get());
     line->setListener(this);
-    _waits.push_back({line, std::move(ended)});
+    _waits.push_back({line, std::move(ended), ends});
 }
 
 void LineEnds::forget(const velbric::assets::Audio* line)
@@ -51,18 +51,18 @@ bool LineEnds::waiting(const velbric::assets::Audio* line) const
 
 void LineEnds::onAudioEvent(const velbric::assets::AudioEvent& event)
 {
-    if (event.type() != velbric::assets::AudioEvent::STOP && event.type() != velbric::assets::AudioEvent::FINISH) {
+    const bool stop = event.type() == velbric::assets::AudioEvent::STOP;
+    if (!stop && event.type() != velbric::assets::AudioEvent::FINISH) {
         return;
     }
     const auto it = std::ranges::find_if(_waits, [&](const Wait& w) { return w.line.get() == event.audio(); });
-    if (it == _waits.end()) {
+    if (it == _waits.end() || (stop && it->ends == Ends::FinishOnly)) {
         return;
     }
+    // The wait is over before its action runs, which may wait for this line again or stop others.
     auto ended = std::move(it->ended);
     forget(event.audio());
-    if (ended) {
-        ended();
-    }
+    ended();
 }
 
 void LineEnds::onDispose()
@@ -71,4 +71,4 @@ void LineEnds::onDispose()
     base::Object::onDispose();
 }
 
-}  // namespace units::shared::notebook
+}  // namespace units::shared::game

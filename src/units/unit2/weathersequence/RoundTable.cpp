@@ -1,4 +1,4 @@
-#include "units/unit2/weathersequence/Rounds.h"
+#include "units/unit2/weathersequence/RoundTable.h"
 
 #include "base/Error.h"
 
