@@ -19,4 +19,5 @@ wait "$content"
 trap - EXIT
 # Ends at its check that nothing changed, or builds what changed meanwhile.
 cmake --build --preset default --target content
-exec build/bin/kidora "$@"
+# Named as it was called, so that --help and errors show "./run.sh" and not the program's path.
+exec -a "$0" build/bin/kidora "$@"

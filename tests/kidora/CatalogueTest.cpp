@@ -653,6 +653,24 @@ TEST_P(CatalogueScreens, EveryPageFitsTheScreen)
             keepsWithin(*button, 186);
         }
 
+        // Every unit's name keeps on its card beside the icon, above the size line under it.
+        auto& unitCard = *page().screen().app_description()->container();
+        for (int unit = 0; unit < 15; ++unit) {
+            tap(*page().icon(unit).image());
+            run(0.1);
+            render::TextField* title = field(*unitCard.label());
+            render::TextField* size = field(*unitCard.label_size());
+            ASSERT_TRUE(title != nullptr && size != nullptr);
+            const render::Rect b = title->textBounds();
+            EXPECT_LE(b.x + b.width, title->boxWidth()) << title->text();
+            EXPECT_LE(unitCard.label()->y() + b.y + b.height, unitCard.label_size()->y() + size->textBounds().y)
+                << title->text() << " runs into the size line";
+            if (screen.width == 1024 && std::getenv("KIDORA_SHOTS") != nullptr) {  // the whole card, to look at
+                run(1.7);
+                shot("card_unit" + std::to_string(unit) + "_" + name);
+            }
+        }
+        run(1.7);
         tap(*page().icon(3).image());
         run(1.7);
         shot("card_" + name);

@@ -43,6 +43,7 @@ constexpr std::size_t kLongName = 13;  // A longer name is set with tighter line
 constexpr float kLongNameSize = 15;
 constexpr float kTitleY = 30;
 constexpr float kNameY = 70;
+constexpr float kNameWidth = 240;  // From the icon's edge to the card's inner rim.
 constexpr double kPermissionRequestDelay = 0.001;
 constexpr double kAfterExplanation = 0.002;
 
@@ -122,11 +123,7 @@ Screen1::Screen1(Page& screen, unsigned screenWidth, unsigned screenHeight, Menu
          .format =
              TF{.font = "Rounded", .size = 38, .color = kBlue, .verticalAlign = render::TextVerticalAlign::Center}},
         "");
-    _name = TextSlots::fill(*card.label(),
-                            {.width = 240,
-                             .height = 100,
-                             .format = TF{.font = "Rounded", .size = 32, .color = kBlue, .bold = true, .leading = -4}},
-                            "");
+    _name = TextSlots::fill(*card.label(), nameBox(), "");
     _size = TextSlots::fill(*card.label_size(),
                             {.width = 205,
                              .height = 100,
@@ -313,6 +310,18 @@ void Screen1::onTouchEvent(velbric::core::TouchEvent& event)
     choose(std::stoi(node->tag()));
 }
 
+TextSlots::Box Screen1::nameBox() const
+{
+    // A unit's name has the card's width beside the icon, and the room between its line and the
+    // size line under it; a name that needs more room is set smaller.
+    constexpr float kGap = 4;  // Between the name's last line and the size line.
+    const float room = _screen->app_description()->container()->label_size()->y() - kNameY - kGap;
+    return {.width = kNameWidth,
+            .height = room,
+            .format = TF{.font = "Rounded", .size = 32, .color = kBlue, .bold = true, .leading = -4},
+            .fitWidth = kNameWidth};
+}
+
 void Screen1::choose(int unit)
 {
     Icon& chosen = icon(unit);
@@ -329,7 +338,8 @@ void Screen1::choose(int unit)
 
     const AppData& app = _appsData.at(static_cast<std::size_t>(unit));
     _title->setText(_texts.unit() + " " + std::to_string(unit + 1));
-    _name->setText(oneLine(app.name()));
+    // Filled anew, so that a long name is set smaller to keep above the size line.
+    _name = TextSlots::fill(*_screen->app_description()->container()->label(), nameBox(), oneLine(app.name()));
     const std::uint32_t size = _downloadManager->size(unit);
     _size->setText(size == 0 ? std::string() : _texts.app_size() + ": " + std::to_string(size) + " Mb");
     _description->setText(_texts.app_description(unit));

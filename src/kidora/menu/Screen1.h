@@ -6,6 +6,7 @@
 #include "base/Object.h"
 #include "kidora/menu/AppData.h"
 #include "kidora/menu/MenuData.h"
+#include "kidora/menu/TextSlots.h"
 #include "kidora/menu/Texts.h"
 #include "render/TextField.h"
 #include "velbric/core/TouchListener.h"
@@ -69,6 +70,8 @@ private:
                float extraY) const;
     void buildGrid();
     void choose(int unit);
+    /// The text box of a unit's name on its card.
+    [[nodiscard]] TextSlots::Box nameBox() const;
     void back();
     void readyToDownloadUnit(int unit);
     void play(int unit);

@@ -140,6 +140,19 @@ void ParticleSystem::populate(int count)
     writeQuads();
 }
 
+void ParticleSystem::emit(int count)
+{
+    const int added = std::min(count, capacity() - _numParticles);
+    for (int i = 0; i < added; ++i) {
+        Particle& p = particle(_numParticles);
+        initParticle(p);
+        if (p.totalTime > 0) {
+            ++_numParticles;
+        }
+    }
+    writeQuads();
+}
+
 void ParticleSystem::complete()
 {
     if (_onComplete.live()) {

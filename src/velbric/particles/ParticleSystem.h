@@ -42,6 +42,8 @@ public:
     void clear() noexcept { _numParticles = 0; }
     /// Adds up to `count` particles at once, each already aged by a random part of its life.
     void populate(int count);
+    /// Adds up to `count` new particles at once at the emitter, as a burst does.
+    void emit(int count);
     /// One step of `passedTime` seconds: ages, emits, and rebuilds the quads.
     void advanceTime(double passedTime);
 

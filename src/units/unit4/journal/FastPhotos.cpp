@@ -89,7 +89,7 @@ void FastPhotos::build()
 {
     commonKit().loadResources();
     _pictures.load();
-    _index = _data->reference_button_index();
+    _index = _data->indexButton();
     _layout = _data->layout_fastphotos();
     addNode(_layout);
     addNode(_index);

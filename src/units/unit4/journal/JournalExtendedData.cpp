@@ -6,6 +6,7 @@
 
 #include "base/Error.h"
 #include "kidora/WorkSaver.h"
+#include "kidora/common/CommonMainBindings.h"
 #include "platform/Device.h"
 #include "velbric/assets/TextureAtlas.h"
 
@@ -49,6 +50,13 @@ std::string pageSpelling(const std::string& tag)
 }
 
 }  // namespace
+
+base::Ref<journaldata_layouts::Button> JournalExtendedData::indexButton() const
+{
+    auto button = reference_button_index();
+    button->setTag(kidora::common::CommonMainBindings::TAG_COMMON_RETURN);
+    return button;
+}
 
 std::string JournalExtendedData::deviceFolder()
 {

@@ -29,6 +29,11 @@ public:
     /// The narration of a sticker ("sticker_angry_01"); throws `base::Error` for a name that is
     /// not one of the 48 stickers.
     [[nodiscard]] base::Ref<velbric::assets::Audio> getStickerAudio(std::string_view sticker) const;
+    /// The button back to the index (a fresh copy of `reference_button_index`), tagged as its
+    /// screen's return button so that the Back key presses it as a tap does. Return rather than
+    /// back: the common overlay that the photo booth adds before it holds a hidden home and back
+    /// of its own, and the Back key tries only the first button of each tag.
+    [[nodiscard]] base::Ref<journaldata_layouts::Button> indexButton() const;
     /// The journal folder in the device's private storage.
     [[nodiscard]] static std::string deviceFolder();
 

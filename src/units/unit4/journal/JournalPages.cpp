@@ -137,7 +137,7 @@ void JournalPages::onAddedToStage()
     _countdown = _main->byId<velbric::ui::AnimationNode>("countdown");
     _countdown->setAnimation(nullptr);
     addNode(_main);
-    _index = _data->reference_button_index();
+    _index = _data->indexButton();
     _main->addNode(_index);
     _tools = _main->byId<Button>("tools");
     _pages = _main->byId<NodeGroup>("pages");

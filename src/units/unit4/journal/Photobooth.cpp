@@ -130,7 +130,7 @@ void Photobooth::build()
     _commonLayout = commonData().layout_all();
     _commonLayout->setMode(Mode::MODE_NONE);
     addNode(_commonLayout);
-    _index = _data->reference_button_index();
+    _index = _data->indexButton();
     addNode(_index);
 
     // The live picture, the snapshot over it and the camera's flash, all of one size and place.
