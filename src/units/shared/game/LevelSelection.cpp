@@ -1,6 +1,7 @@
 #include "units/shared/game/LevelSelection.h"
 
 #include "base/Error.h"
+#include "units/shared/common/Blink.h"
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/VoiceRotation.h"
 #include "velbric/assets/Audio.h"
@@ -107,16 +108,9 @@ void LevelSelection::prompt()
 
 void LevelSelection::blink(const std::string& tag)
 {
-    auto button = _buttons->getNodeByTag(tag);
-    if (!button) {
-        return;
+    if (auto button = _buttons->getNodeByTag(tag)) {
+        common::Blink{.count = _setup.blinks, .shown = _setup.blinkStep, .hidden = _setup.blinkStep}.play(*button);
     }
-    velbric::core::Node* node = button.get();
-    for (int i = 0; i < 2 * _setup.blinks; ++i) {
-        const bool visible = i % 2 == 1;
-        _delays.after(_setup.blinkStep * i, node, [node, visible] { node->setVisible(visible); });
-    }
-    _delays.after(_setup.blinkStep * 2 * _setup.blinks, node, [node] { node->setVisible(true); });
 }
 
 }  // namespace units::shared::game
