@@ -10,6 +10,12 @@ void AbstractAnimator::setSpeed(double speed)
     _speed = speed;
 }
 
+double AbstractAnimator::stepTarget(double elapsed) const noexcept
+{
+    const double t = _time + elapsed * _speed + _heldBack;
+    return t >= _duration - kDueTolerance ? _duration : t;
+}
+
 void AbstractAnimator::restart(bool resetOnFinish)
 {
     stop();

@@ -124,6 +124,7 @@ void Animator::clear() noexcept
     _nextScript = 0;
     dropFinishScripts();
     _time = 0;
+    _heldBack = 0;
     _duration = 0;
 }
 
@@ -160,6 +161,7 @@ void Animator::pause(bool pause)
 void Animator::preprocess() noexcept
 {
     _time = 0;
+    _heldBack = 0;
     for (auto it = _properties.rbegin(); it != _properties.rend(); ++it) {
         (*it)->preprocess();
     }
@@ -179,7 +181,7 @@ const ScriptKeyframe* Animator::getScriptKeyframe(double time, double lastTime) 
     }
     const ScriptKeyframe* next = _scripts[_nextScript].get();
     bool after = next->time() > lastTime || next->time() == 0;
-    return after && next->time() <= time ? next : nullptr;
+    return after && next->time() <= time + kDueTolerance ? next : nullptr;
 }
 
 void Animator::gotoTime(double time, double lastTime)
@@ -191,6 +193,7 @@ void Animator::gotoTime(double time, double lastTime)
         _time = due->time();
         ++_nextScript;
     }
+    noteHeldBack(time);  // Before the scripts, which may restart the clock.
     base::Object* target = _target.peek();
     if (target != nullptr && target->disposed()) {
         target = nullptr;
@@ -215,8 +218,8 @@ void Animator::update(double elapsed)
     if (!_playing || _paused) {
         return;
     }
-    double last = _time;
-    double t = std::min(_time + elapsed * _speed, _duration);
+    const double last = _time;
+    const double t = stepTarget(elapsed);
     gotoTime(t, last);
     if (listenerProgress()) {
         dispatchEvent(AnimatorEvent::PROGRESS);

@@ -88,7 +88,8 @@ public:
     /// The next timed script keyframe if it falls due in a step from `lastTime` to `time`.
     [[nodiscard]] const ScriptKeyframe* getScriptKeyframe(double time, double lastTime) const noexcept;
     /// Moves the clock to `time`: fires at most one due script keyframe (snapping the clock to
-    /// it), writes every property with keys into the target, then runs that keyframe's scripts.
+    /// it, and noting what the snap held back for the next step), writes every property with keys
+    /// into the target, then runs that keyframe's scripts.
     void gotoTime(double time, double lastTime);
 
     /// Raises the duration (and its group's) to `time`.

@@ -116,6 +116,7 @@ void AnimatorGroup::play(bool resetOnFinish)
         return;
     }
     _time = 0;
+    _heldBack = 0;
     for (const auto& member : _animators) {
         member->preprocess();
     }
@@ -141,14 +142,19 @@ void AnimatorGroup::update(double elapsed)
     if (!_playing || _paused) {
         return;
     }
-    double last = _time;
-    double t = std::min(_time + elapsed * _speed, _duration);
+    const double last = _time;
+    const double target = stepTarget(elapsed);
+    double t = target;
+    bool snapped = false;
     for (auto it = _animators.rbegin(); it != _animators.rend(); ++it) {
-        if (const ScriptKeyframe* due = (*it)->getScriptKeyframe(t, last)) {
-            t = std::min(t, due->time());
+        if (const ScriptKeyframe* due = (*it)->getScriptKeyframe(target, last)) {
+            // The earliest script due; it may stand a tolerance past the target.
+            t = snapped ? std::min(t, due->time()) : due->time();
+            snapped = true;
         }
     }
     _time = t;
+    noteHeldBack(target);
     // Scripts may stop the group and change its members: walk by index, holding each member.
     for (std::size_t i = _animators.size(); i > 0; --i) {
         if (i > _animators.size()) {

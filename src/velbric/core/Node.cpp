@@ -141,11 +141,24 @@ void Node::setScale(float scale)
 void Node::setAlpha(float alpha)
 {
     _alpha = alpha;
+    applyAlpha();
+}
+
+void Node::setLit(bool lit)
+{
+    _lit = lit;
+    applyAlpha();
+}
+
+void Node::applyAlpha()
+{
+    // A node not lit is transparent on the display; the hit test does not count alpha.
+    const float shown = _lit ? _alpha : 0;
     if (_gpu) {
-        _gpu->setAlpha(alpha);
+        _gpu->setAlpha(shown);
     }
     if (_native) {
-        _native->setAlpha(alpha);
+        _native->setAlpha(shown);
     }
 }
 
@@ -345,6 +358,7 @@ base::Ref<Node> Node::duplicate() const
     copy->_scaleY = _scaleY;
     copy->_alpha = _alpha;
     copy->_visible = _visible;
+    copy->_lit = _lit;
     copy->_touchable = _touchable;
     copy->_touchInternal = _touchInternal;
     copy->_blendMode = _blendMode;
@@ -368,6 +382,7 @@ const tween::Attributes& Node::attributes() const
                                              tween::attribute<&Node::scaleY, &Node::setScaleY>("scaleY"),
                                              tween::attribute<&Node::alpha, &Node::setAlpha>("alpha"),
                                              tween::attribute<&Node::visible, &Node::setVisible>("visible"),
+                                             tween::attribute<&Node::lit, &Node::setLit>("lit"),
                                              tween::attribute<&Node::touchable, &Node::setTouchable>("touchable"),
                                          });
     return table;
@@ -491,7 +506,7 @@ void Node::_createGpu()
     _gpu->setRotation(radians(_rotation));
     _gpu->setScaleX(_scaleX);
     _gpu->setScaleY(_scaleY);
-    _gpu->setAlpha(_alpha);
+    _gpu->setAlpha(_lit ? _alpha : 0);
     _gpu->setVisible(_visible);
     _gpu->setTouchable(_touchable);
     _gpu->setBlendMode(render::blendModeFromName(_blendMode));
@@ -546,7 +561,7 @@ void Node::_createNative()
     _native->setRotation(radians(_rotation));
     _native->setScaleX(_scaleX);
     _native->setScaleY(_scaleY);
-    _native->setAlpha(_alpha);
+    _native->setAlpha(_lit ? _alpha : 0);
     _native->setVisible(_visible);
     _native->setTouchable(false);  // Native containers take no touches and carry no node.
     _native->setBlendMode(render::blendModeFromName(nativeBlendMode(_blendMode)));

@@ -75,6 +75,10 @@ public:
     void setAlpha(float alpha);
     [[nodiscard]] bool visible() const { return _visible; }
     void setVisible(bool visible);
+    /// Whether the node is drawn. Unlike `visible`, a node that is not lit still takes touches
+    /// and keeps the touch under way: a button that blinks stays tappable through its dark phases.
+    [[nodiscard]] bool lit() const { return _lit; }
+    void setLit(bool lit);
     /// Whether the node and its subtree take touches.
     [[nodiscard]] bool touchable() const { return _touchable; }
     void setTouchable(bool touchable);
@@ -155,7 +159,7 @@ public:
 
     [[nodiscard]] display::Sprite* getGpu() const { return _gpu.get(); }
     /// What tweens and animators may drive: x, y, rotation, scaleX, scaleY, alpha, visible,
-    /// touchable. Subclasses chain their own table to this one.
+    /// lit, touchable. Subclasses chain their own table to this one.
     [[nodiscard]] const tween::Attributes& attributes() const override;
 
     /// "<id> - <qualified class name> [<tag>]", the tag "null" when there is none.
@@ -222,6 +226,8 @@ private:
     void updateTouchSubscription();
     void deliverTouches(render::TouchEvent& event);
     void mirror();
+    /// Writes the alpha to the display objects: 0 while the node is not lit.
+    void applyAlpha();
     [[noreturn]] void notImplemented(std::string_view hook) const;
 
     std::string _id;
@@ -233,6 +239,7 @@ private:
     float _scaleY = 1;
     float _alpha = 1;
     bool _visible = true;
+    bool _lit = true;
     bool _touchable = true;
     bool _touchInternal = false;
     bool _isScene = false;

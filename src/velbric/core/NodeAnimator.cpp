@@ -42,13 +42,35 @@ NodeAnimator& NodeAnimator::fadeOut(double time, double duration)
 
 NodeAnimator& NodeAnimator::blink(double time, double visibleTime, double invisibleTime, int count)
 {
+    if (count <= 0) {
+        return *this;
+    }
+    if (_lit == nullptr) {
+        _lit = &addProperty("lit", Property::BOOLEAN);
+    }
+    _visible->addKeyframe(time, true);
     for (int i = 0; i < count; ++i) {
-        _visible->addKeyframe(time, false);
+        _lit->addKeyframe(time, false);
         time += invisibleTime;
-        _visible->addKeyframe(time, true);
+        _lit->addKeyframe(time, true);
         time += visibleTime;
     }
     return *this;
+}
+
+void NodeAnimator::stop(bool reset)
+{
+    const bool wasPlaying = playing();
+    Animator::stop(reset);
+    base::Object* node = target();
+    if (!wasPlaying || _lit == nullptr || node == nullptr || node->disposed()) {
+        return;
+    }
+    if (const auto* animatable = dynamic_cast<const tween::Animatable*>(node)) {
+        if (const tween::Attribute* lit = animatable->attributes().find("lit")) {
+            lit->set(*node, 1);
+        }
+    }
 }
 
 NodeAnimator& NodeAnimator::blinkAlpha(double time, double visibleTime, double invisibleTime, int count)

@@ -9,7 +9,8 @@
 namespace velbric::core {
 
 /// The animator of one node's standard attributes: `x`, `y`, `rotation` (degrees, wrapped into
-/// [0, 360)), `scaleX`, `scaleY`, `alpha` (held in [0, 1]), `visible`, `touchable`, and `color`
+/// [0, 360)), `scaleX`, `scaleY`, `alpha` (held in [0, 1]), `visible`, `touchable`, `lit` (once a
+/// blink keys it), and `color`
 /// for nodes that have a colour that is not 0 when the animator is made. Every node makes one on
 /// first use of its `animator` and owns it; callers may make more for the same node. Besides
 /// keying the properties directly, it offers fades, blinks, moves at a speed, holds and scales,
@@ -36,6 +37,8 @@ public:
     [[nodiscard]] animator::Property& alpha() const noexcept { return *_alpha; }
     [[nodiscard]] animator::Property& visible() const noexcept { return *_visible; }
     [[nodiscard]] animator::Property& touchable() const noexcept { return *_touchable; }
+    /// None until a blink keys it.
+    [[nodiscard]] animator::Property* lit() const noexcept { return _lit; }
     /// None for a node without a colour (or with colour 0 when the animator was made).
     [[nodiscard]] animator::Property* color() const noexcept { return _color; }
 
@@ -43,7 +46,9 @@ public:
     NodeAnimator& fadeIn(double time, double duration);
     /// Alpha 1 at `time`, falling in a straight line to 0 by `time + duration`.
     NodeAnimator& fadeOut(double time, double duration);
-    /// `count` times hidden for `invisibleTime`, then shown for `visibleTime`, from `time`.
+    /// `count` times hidden for `invisibleTime`, then shown for `visibleTime`, from `time`. The
+    /// node is made visible at `time` and its dark phases only stop it being drawn, so that it
+    /// takes touches throughout; a blink stopped part-way leaves it lit.
     NodeAnimator& blink(double time, double visibleTime, double invisibleTime, int count);
     /// The same with alpha jumping between 0 and 1.
     NodeAnimator& blinkAlpha(double time, double visibleTime, double invisibleTime, int count);
@@ -56,6 +61,9 @@ public:
     NodeAnimator& nomove(double duration);
     /// Both scales to `scale` in `duration` seconds after the keys already there.
     NodeAnimator& scale(double scale, double duration, std::int32_t interpolation = animator::Keyframe::SMOOTH);
+
+    /// Stops as every animator does; a blink stopped part-way draws its node again.
+    void stop(bool reset = false) override;
 
 private:
     void addProperties(const base::Object& node, const tween::Attributes& table);
@@ -70,6 +78,7 @@ private:
     animator::Property* _visible = nullptr;
     animator::Property* _touchable = nullptr;
     animator::Property* _color = nullptr;
+    animator::Property* _lit = nullptr;  // Made by the first blink: most animators never key it.
 };
 
 namespace detail {

@@ -103,9 +103,10 @@ TEST_F(LevelSelectionTest, ThePromptComesAfterEachLineEndsAndAStoppedLineCountsO
         }
         ASSERT_TRUE(line("vo_ft_chooselevel1").playing());
         play(1.0 / 60);
-        EXPECT_FALSE(button->visible()) << "the prompt's button blinks";
+        EXPECT_FALSE(button->lit()) << "the prompt's button blinks";
+        EXPECT_TRUE(button->visible()) << "and takes touches while dark";
         play(1);
-        EXPECT_TRUE(button->visible()) << "and ends shown";
+        EXPECT_TRUE(button->lit()) << "and ends shown";
         line("vo_ft_chooselevel1").stop();
         play(2.2);
         EXPECT_TRUE(line("vo_ft_chooselevel1").playing()) << "a stopped prompt arms the next one";
@@ -186,5 +187,5 @@ TEST_F(LevelSelectionTest, AQuietSelectionAnswersAtOnceAndNeverSpeaks)
     play(30);
     EXPECT_FALSE(line("vo_ft_wanttoplayagame").playing());
     EXPECT_FALSE(line("vo_ft_chooselevel1").playing());
-    EXPECT_TRUE(selector->getNodeByTag("button1")->visible()) << "no prompt blinks it";
+    EXPECT_TRUE(selector->getNodeByTag("button1")->lit()) << "no prompt blinks it";
 }

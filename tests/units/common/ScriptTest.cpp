@@ -130,8 +130,8 @@ TEST_F(ScriptTest, AStoryboardPlaysItsStepsInOrderOnTheFrameClock)
     run(0.55);
     EXPECT_NEAR(layout->hand()->x(), centreX(*target), 1e-3);
     run(3);
-    EXPECT_NEAR(at("tapped") - start, 1 + Script::kTap, 2 * kFrame);
-    EXPECT_NEAR(at("blinked") - start, 1 + Script::kTap + 0.5 + 1.05, 2 * kFrame);
+    EXPECT_NEAR(at("tapped") - start, 1 + Script::kTap, kFrame);
+    EXPECT_NEAR(at("blinked") - start, 1 + Script::kTap + 0.5 + 1.05, kFrame);
     EXPECT_GE(at("finished"), at("blinked"));
     EXPECT_FALSE(script->playing());
     // The end hid the hand again and emptied the timeline.
@@ -204,10 +204,38 @@ TEST_F(ScriptTest, TheTapInABlockComesOnArrivalAndWhatFollowsStartsThere)
     script->play();
     run(4);
     EXPECT_NEAR(at("block") - start, 0, 1e-9);
-    EXPECT_NEAR(at("after tap") - start, 1, 2 * kFrame);
-    EXPECT_NEAR(at("next") - start, 1 + 2.0, 2 * kFrame);
+    EXPECT_NEAR(at("after tap") - start, 1, kFrame);
+    EXPECT_NEAR(at("next") - start, 1 + 2.0, kFrame);
     EXPECT_EQ(layout->hand()->x(), 400);
     EXPECT_TRUE(other->visible());
+}
+
+TEST_F(ScriptTest, AChainOfTimedStepsKeepsItsWrittenTotal)
+{
+    // Lengths on the frame grid and off it, lines and blocks among them: each step ends within a
+    // frame of the sum written before it, however long the chain.
+    const double start = now();
+    script->wait(3).call(note("1"));
+    script->wait(0.8).call(note("2"));
+    script->audio(line(1.234)).call(note("3"));
+    script->wait(0.31).call(note("4"));
+    script->async().audio(line(2.0)).wait(0.45).call(note("5"));
+    script->blink(target).call(note("6"));
+    script->wait(0.02).call(note("7"));
+    script->wait(0.1).call(note("8"));
+    script->handMove(10, 10, 0.77, true).call(note("9"));
+    script->wait(2.2).call(note("10"));
+    const std::vector<double> lengths{3, 0.8, 1.234, 0.31, 0.45, 1.05, 0.02, 0.1, 0.77 + Script::kTap, 2.2};
+    script->play();
+    run(12);
+    double total = 0;
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        total += lengths[i];
+        const std::string step = std::to_string(i + 1);
+        ASSERT_EQ(count(step), 1) << step;
+        EXPECT_GE(at(step) - start, total - 1e-9) << "step " << step << " ended early";
+        EXPECT_LE(at(step) - start, total + kFrame + 1e-9) << "step " << step << " ended late";
+    }
 }
 
 TEST_F(ScriptTest, OneTimeRunsPerFrameAndNoneIsSkipped)

@@ -443,6 +443,42 @@ TEST_F(QuizLevels, TheLevelSelectionPlaysItsMusicAtEachUnitsVolume)
     }
 }
 
+TEST_F(QuizLevels, ALevelButtonTakesATapInEveryPhaseOfThePromptsBlink)
+{
+    // The prompt blinks its button dark 0.1 s, lit 0.1 s, four times. A tap in the middle of any of
+    // the eight phases picks the level, and so does a press in a lit phase lifted in a dark one.
+    constexpr double kFrame = 1.0 / 60;
+    for (int phase = 0; phase <= 8; ++phase) {
+        SCOPED_TRACE(phase < 8 ? "a tap in phase " + std::to_string(phase) : "pressed lit, lifted dark");
+        open(0);
+        const auto& lines = quiz().unit.lines;
+        std::string tag;
+        for (int frame = 0; frame < 20 * 60 && tag.empty(); ++frame) {
+            run("wait " + std::to_string(kFrame));
+            if (quiz().audio(lines.promptLevel1)->playing()) {
+                tag = "button1";
+            } else if (quiz().audio(lines.promptTwoPlayers)->playing()) {
+                tag = "button4";
+            }
+        }
+        ASSERT_FALSE(tag.empty()) << "no prompt came";
+        auto button = current()->getNodeByTag(tag);
+        ASSERT_TRUE(button);
+        const auto [x, y] = centre(*button);
+        if (phase < 8) {
+            wait(0.1 * phase + 0.05 - kFrame);  // The press and the lift, a frame apart, mid-phase.
+            tapAt(x, y);
+        } else {
+            wait(0.15);
+            run("down 1 " + std::to_string(x) + " " + std::to_string(y));
+            wait(0.1);
+            EXPECT_FALSE(button->lit()) << "lifted in the second dark phase";
+            run("up 1");
+        }
+        EXPECT_TRUE(waitFor([&] { return quiz().grid() != nullptr; }, 10)) << "the tap picked no level";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothUnits, QuizLevels,
                          ::testing::Values(std::pair{0, 2}, std::pair{0, 3}, std::pair{0, 4}, std::pair{6, 2},
                                            std::pair{6, 3}, std::pair{6, 4}));

@@ -57,7 +57,7 @@ TEST_F(HubPlay, UntouchedTheTourTheHelpTheGoBackPromptAndTheStandFollowOnTheirCl
 
     const double prompt = timeWhen([] { return !hub().idle().running(); }, 11);
     EXPECT_NEAR(prompt - helpEnd, 10, 0.2);
-    ASSERT_TRUE(waitFor([] { return !hub().commonLayout()->home()->visible(); }, 1)) << "home blinks";
+    ASSERT_TRUE(waitFor([] { return !hub().commonLayout()->home()->lit(); }, 1)) << "home blinks";
     const double promptEnd = timeWhen([] { return hub().idle().running(); }, 5);
 
     const double standAt = timeWhen([] { return as<PlusOne>() != nullptr; }, 20);

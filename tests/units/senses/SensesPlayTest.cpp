@@ -20,6 +20,8 @@ namespace {
 
 using Activity = units::unit6::activity::Activity;
 using Step = Activity::Step;
+/// Timed steps keep their written lengths within one frame step.
+constexpr double kOneStep = 1.0 / 60 + 1e-9;
 
 TEST_F(SensesPlay, HearingIsExplainedOnceARunThenItsStartFilmSaysBothWordsAndTheIndexComesBack)
 {
@@ -39,7 +41,7 @@ TEST_F(SensesPlay, HearingIsExplainedOnceARunThenItsStartFilmSaysBothWordsAndThe
     const auto* film = find("act_explanation_screens_hear");
     ASSERT_TRUE(first && film && find("cvo_ex2_hear"));
     EXPECT_NEAR(first->time - tapped, 1.2, 0.05) << "the explanation opens 1.2 s after the tap";
-    EXPECT_NEAR(film->time - first->time, 1, 0.05) << "its film a second after its first line";
+    EXPECT_NEAR(film->time - first->time, 1, kOneStep) << "its film a second after its first line";
     EXPECT_TRUE(Activity::explained("hear"));
 
     // The start film: the words in English, then in Spanish; the music gives way to the drums.
@@ -185,7 +187,9 @@ TEST_F(SensesPlay, AnUntouchedIndexOpensASenseNotYetExplained)
     };
     ASSERT_TRUE(waitFor([&] { return named() != nullptr; }, 30));
     const double opened = named()->time;
-    EXPECT_NEAR(opened - find("music_activity")->time, 24.2, 0.2) << "from the index's first showing";
+    // Within a step of the written time on the index's clock, which starts two frames behind the
+    // music (one of them the frame that the index skips as it builds).
+    EXPECT_NEAR(opened - find("music_activity")->time, 24.2 + 2.0 / 60, kOneStep) << "from the index's first showing";
     EXPECT_FALSE(activity().actualSense().empty());
 }
 
@@ -329,7 +333,7 @@ TEST_F(LoudQuietPlay, BothSidesPlayTheirPayoffsThenTheClosingFreePlayAndTheIndex
     ASSERT_TRUE(waitFor([&] { return find("vo_sg17_hmmletstrydifferent") != nullptr; }, 22));
     const double blinked = find("vo_sg17_hmmletstrydifferent")->time;
     ASSERT_TRUE(waitForStep(Activity::Step::Index, 5));
-    EXPECT_NEAR(find("music_activity")->time - blinked, 3.3, 0.15);
+    EXPECT_NEAR(find("music_activity")->time - blinked, 3.3, kOneStep);
     EXPECT_FLOAT_EQ(activity().commonLayout()->back()->alpha(), 1);
 }
 
@@ -540,9 +544,10 @@ TEST_F(TapPlay, DimAndBrightLightEachRoomByItsLightsAndTheHintClimbsThreeSteps)
     const auto* instructions = find("vo_ex11_brightdim_instructions");
     const double ended = instructions->time + activity().data().audio_vo_ex11_brightdim_instructions()->duration();
     ASSERT_TRUE(waitFor([&] { return find("vo_ex11_taponthisbuttonforhelp") != nullptr; }, 20));
-    EXPECT_NEAR(find("vo_ex11_taponthisbuttonforhelp")->time - ended, 10, 0.2);
+    EXPECT_NEAR(find("vo_ex11_taponthisbuttonforhelp")->time - ended, 10, kOneStep);
     ASSERT_TRUE(waitFor([&] { return find("vo_ex11_tapheretoexploreother") != nullptr; }, 10));
-    EXPECT_NEAR(find("vo_ex11_tapheretoexploreother")->time - find("vo_ex11_taponthisbuttonforhelp")->time, 7, 0.2);
+    EXPECT_NEAR(find("vo_ex11_tapheretoexploreother")->time - find("vo_ex11_taponthisbuttonforhelp")->time, 7,
+                kOneStep);
 
     // A dim-room object made right darkens the room by one; Drakko nods, lit with it, then rests.
     int k = 1;

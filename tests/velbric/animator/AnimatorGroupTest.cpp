@@ -74,12 +74,14 @@ TEST_F(AnimatorGroupTest, ScriptsFireInTimeOrderAcrossMembers)
     group->add(b);
     group->play();
     std::vector<double> clock;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
         AnimatorManager::update(0.5);
         clock.push_back(group->time());
     }
-    EXPECT_EQ(clock, (std::vector<double>{0.5, 1.0, 1.2, 1.7}));
+    EXPECT_EQ(clock, (std::vector<double>{0.5, 1.0, 1.2}));
+    // The step after the snap to B's 1.2 makes it up: the scripts at 2 come on time, in the fourth.
     frames(1, 0.5);
+    EXPECT_FALSE(group->playing());
     // Same time: the member added later runs first.
     EXPECT_EQ(calls, (Strings{"A at 1.0", "B at 1.2", "B2", "A2"}));
 }

@@ -35,7 +35,7 @@ TEST_F(AnimatorTest, DelayedCallRunsOnceAndEmptiesItself)
     EXPECT_EQ(runs, 1);
 }
 
-TEST_F(AnimatorTest, ScriptsSnapTheClockAndFireOnePerStep)
+TEST_F(AnimatorTest, ScriptsSnapTheClockFireOnePerStepAndTheNextStepMakesUpTheSnap)
 {
     auto a = base::make<Animator>();
     std::vector<double> clock;
@@ -53,7 +53,7 @@ TEST_F(AnimatorTest, ScriptsSnapTheClockAndFireOnePerStep)
     EXPECT_DOUBLE_EQ(clock[0], 0.1);
     EXPECT_DOUBLE_EQ(clock[1], 0.2);
     EXPECT_DOUBLE_EQ(clock[2], 0.25);
-    EXPECT_DOUBLE_EQ(clock[3], 0.35);
+    EXPECT_DOUBLE_EQ(clock[3], 0.4);  // Not 0.35: a chain of scripts would fall behind a step each.
 
     // Two scripts within one step fire on consecutive steps, each at its own time.
     auto b = base::make<Animator>();

@@ -38,6 +38,8 @@ public:
     void setVisible(bool v) { _visible = v; }
     bool touchable() const { return _touchable; }
     void setTouchable(bool v) { _touchable = v; }
+    bool lit() const { return _lit; }
+    void setLit(bool v) { _lit = v; }
 
     const tween::Attributes& attributes() const override
     {
@@ -51,6 +53,7 @@ public:
                                                  tween::attribute<&Plain::alpha, &Plain::setAlpha>("alpha"),
                                                  tween::attribute<&Plain::visible, &Plain::setVisible>("visible"),
                                                  tween::attribute<&Plain::touchable, &Plain::setTouchable>("touchable"),
+                                                 tween::attribute<&Plain::lit, &Plain::setLit>("lit"),
                                              });
         return table;
     }
@@ -64,6 +67,7 @@ private:
     double _alpha = 1;
     bool _visible = true;
     bool _touchable = true;
+    bool _lit = true;
 };
 
 class Tinted : public Plain {
@@ -141,6 +145,7 @@ TEST_F(NodeAnimatorTest, Fades)
 
 TEST_F(NodeAnimatorTest, Blinks)
 {
+    node->setVisible(false);
     animator->blink(0, 0.3, 0.1, 3);
     EXPECT_DOUBLE_EQ(animator->duration(), 0.9);
     animator->play();
@@ -149,13 +154,21 @@ TEST_F(NodeAnimatorTest, Blinks)
     for (double t : {0.05, 0.2, 0.45, 0.6, 0.85}) {
         frames(1, t - clock);
         clock = t;
-        seen.push_back(node->visible());
+        seen.push_back(node->lit());
+        EXPECT_TRUE(node->visible()) << "a blinking node takes touches in its dark phases too";
     }
     // Hidden, shown, hidden, shown, hidden, then shown for good.
     EXPECT_EQ(seen, (std::vector<bool>{false, true, false, true, false}));
     frames(1, 0.1);
-    EXPECT_TRUE(node->visible());
+    EXPECT_TRUE(node->lit());
     EXPECT_FALSE(animator->playing());
+
+    // Cut short in a dark phase, it leaves the node lit.
+    animator->reset();
+    animator->blink(0, 0.3, 0.1, 3).play();
+    EXPECT_FALSE(node->lit());
+    animator->stop();
+    EXPECT_TRUE(node->lit());
 
     AnimatorManager::stop();
     animator->reset();

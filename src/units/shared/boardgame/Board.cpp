@@ -7,6 +7,7 @@
 #include "units/shared/RequiredChild.h"
 #include "units/shared/boardgame/BoardGame.h"
 #include "units/shared/boardgame/TurnCycle.h"
+#include "units/shared/common/Blink.h"
 #include "velbric/core/NodeAnimator.h"
 #include "velbric/math/MathUtil.h"
 #include "velbric/ui/AnimationNode.h"
@@ -16,6 +17,8 @@ namespace units::shared::boardgame {
 
 namespace {
 
+/// The alien of the player whose turn ends: dark 0.1 s, lit 0.3 s, three times a trophy.
+constexpr common::Blink kAlienBlink{.count = 3, .shown = 0.3, .hidden = 0.1};
 constexpr double kIdleMin = 1;
 constexpr double kIdleSpread = 2;
 constexpr double kBannerGrow = 0.75;
@@ -272,10 +275,10 @@ void Board::challengeFinished(int trophies)
     auto& blink = alien->animator();
     blink.reset();
     if (trophies == 0) {
-        blink.blink(0, 0.3, 0.1, 3);
+        kAlienBlink.key(blink);
     } else {
         panel.toFront();
-        blink.blink(0, 0.3, 0.1, trophies == 1 ? 6 : 9);
+        kAlienBlink.times(trophies == 1 ? 6 : 9).key(blink);
         auto cups = child<velbric::core::NodeGroup>(panel, "trophies");
         for (int i = 0; i < trophies; ++i) {
             const int index = player.trophies - trophies + 1 + i;

@@ -547,24 +547,24 @@ Script& Script::fadeOut(const NodeRef& node, double duration)
 
 Script& Script::blink(const NodeRef& node, int count)
 {
-    checkNode("Script.blink()", node);
-    if (count <= 0) {
-        return *this;
-    }
-    return animation(
-        "Script.blink()", node, [=](NodeAnimator& a) { a.blink(0, kBlinkShown, kBlinkHidden, count); },
-        (kBlinkShown + kBlinkHidden) * count - kBlinkShown);
+    return blink(node, kBlink.times(count));
 }
 
 Script& Script::blinkAlpha(const NodeRef& node, int count)
 {
-    checkNode("Script.blinkAlpha()", node);
-    if (count <= 0) {
+    Blink how = kBlink.times(count);
+    how.through = Blink::Through::Alpha;
+    return blink(node, how);
+}
+
+Script& Script::blink(const NodeRef& node, const Blink& how)
+{
+    checkNode("Script.blink()", node);
+    if (how.count <= 0) {
         return *this;
     }
     return animation(
-        "Script.blinkAlpha()", node, [=](NodeAnimator& a) { a.blinkAlpha(0, kBlinkShown, kBlinkHidden, count); },
-        (kBlinkShown + kBlinkHidden) * count - kBlinkShown);
+        "Script.blink()", node, [how](NodeAnimator& a) { how.key(a); }, how.length());
 }
 
 Script& Script::glow(const NodeRef& node, std::uint32_t color, int count)

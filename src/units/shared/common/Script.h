@@ -11,6 +11,7 @@
 #include "base/Bound.h"
 #include "base/Object.h"
 #include "base/Ref.h"
+#include "units/shared/common/Blink.h"
 #include "units/shared/common/CommonLayout.h"
 #include "velbric/animator/Animator.h"
 #include "velbric/assets/Audio.h"
@@ -61,9 +62,8 @@ public:
     static constexpr float kHandRotation = 60;
     static constexpr float kHandRotationInverted = 140;
     static constexpr double kFade = 0.5;
-    /// A blink: shown for 0.3 s, hidden for 0.15 s.
-    static constexpr double kBlinkShown = 0.3;
-    static constexpr double kBlinkHidden = 0.15;
+    /// A blink: hidden for 0.15 s, then shown for 0.3 s, three times.
+    static constexpr Blink kBlink{.count = 3, .shown = 0.3, .hidden = 0.15};
     /// A glow pulse: rises in 0.4 s, holds 0.2 s, falls in 0.4 s.
     static constexpr double kGlowRise = 0.4;
     static constexpr double kGlowHold = 0.2;
@@ -201,10 +201,13 @@ public:
     Script& scale(const NodeRef& node, double factor, double duration);
     Script& fadeIn(const NodeRef& node, double duration = kFade);
     Script& fadeOut(const NodeRef& node, double duration = kFade);
-    /// Hidden and shown again `count` times; ends shown.
-    Script& blink(const NodeRef& node, int count = 3);
+    /// Hidden and shown again `count` times; ends shown. Hidden only from the eye: the node takes
+    /// touches all along.
+    Script& blink(const NodeRef& node, int count = kBlink.count);
     /// The same through alpha 0 and 1; ends at alpha 1.
-    Script& blinkAlpha(const NodeRef& node, int count = 3);
+    Script& blinkAlpha(const NodeRef& node, int count = kBlink.count);
+    /// A blink of the timing `how`; lasts its length.
+    Script& blink(const NodeRef& node, const Blink& how);
     /// A glow of `color` round the node pulses `count` times (1 s each), then goes.
     Script& glow(const NodeRef& node, std::uint32_t color = kGlowColor, int count = 1);
 

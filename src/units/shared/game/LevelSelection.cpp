@@ -1,6 +1,7 @@
 #include "units/shared/game/LevelSelection.h"
 
 #include "base/Error.h"
+#include "units/shared/common/Blink.h"
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/VoiceRotation.h"
 #include "velbric/assets/Audio.h"
@@ -103,15 +104,9 @@ void LevelSelection::blink(int level)
     if (level < 1 || static_cast<std::size_t>(level) > _levels.size()) {
         return;  // A prompt that names no button.
     }
-    velbric::core::Node* node = _levels[static_cast<std::size_t>(level - 1)].get();
-    if (node == nullptr) {
-        return;
+    if (velbric::core::Node* node = _levels[static_cast<std::size_t>(level - 1)].get()) {
+        common::Blink{.count = _setup.blinks, .shown = _setup.blinkStep, .hidden = _setup.blinkStep}.play(*node);
     }
-    for (int i = 0; i < 2 * _setup.blinks; ++i) {
-        const bool visible = i % 2 == 1;
-        _delays.after(_setup.blinkStep * i, node, [node, visible] { node->setVisible(visible); });
-    }
-    _delays.after(_setup.blinkStep * 2 * _setup.blinks, node, [node] { node->setVisible(true); });
 }
 
 }  // namespace units::shared::game

@@ -3,10 +3,18 @@
 #include <algorithm>
 
 #include "base/Error.h"
+#include "units/shared/common/Blink.h"
 #include "velbric/core/NodeAnimator.h"
 #include "velbric/math/MathUtil.h"
 
 namespace units::shared::menu {
+
+namespace {
+
+/// The chosen number shows three times for 0.4 s, 0.1 s dark between: 1.6 s in all.
+constexpr common::Blink kResultBlink{.count = 4, .shown = 0.4, .hidden = 0.1};
+
+}  // namespace
 
 using velbric::math::MathUtil;
 
@@ -75,7 +83,7 @@ bool ParentalGate::showChoice(int slot)
     _result->setColor(right ? kRightColour : kWrongColour);
     auto& animator = _result->animator();
     animator.reset();
-    animator.blink(0, 0.4, 0.1, 4);
+    kResultBlink.key(animator);
     return right;
 }
 

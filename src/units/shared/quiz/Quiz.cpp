@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "tween/Juggler.h"
 #include "units/shared/UnitScene.h"
+#include "units/shared/common/Blink.h"
 #include "units/shared/game/RunRecord.h"
 #include "units/shared/quiz/QuizClock.h"
 #include "units/shared/quiz/RoundFlow.h"
@@ -32,6 +33,8 @@ using velbric::core::NodeGroup;
 namespace {
 
 constexpr double kFade = 0.5;
+/// The help button fades in and out in legs of 0.3 s, nine in all, ending shown.
+constexpr common::FadeBlink kHelpBlink{.leg = 0.3, .legs = 9, .from = 0, .to = 1};
 // The tag of the area over the presenter, made here rather than read from the scene file; tags
 // are lower case.
 constexpr const char* kAreaHelpTag = "areahelpbutton";
@@ -338,8 +341,7 @@ void Quiz::blinkHelpButton()
         scene().addNode(_helpButton);
         giveButtons(scene());
     }
-    _helpButton->setAlpha(0);
-    tween::to(_helpButton, 0.3, {.alpha = 1}).yoyo().repeat(8);
+    kHelpBlink.play(*_helpButton);
     say(unit.lines.helpLater, true);
     if (_areaHelp) {
         _areaHelp->setTouchable(true);

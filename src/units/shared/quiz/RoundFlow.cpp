@@ -4,6 +4,7 @@
 #include <array>
 
 #include "tween/Juggler.h"
+#include "units/shared/common/Blink.h"
 #include "units/shared/quiz/Quiz.h"
 #include "units/shared/quiz/TileGrid.h"
 #include "velbric/assets/Audio.h"
@@ -18,6 +19,8 @@ namespace units::shared::quiz {
 namespace {
 // Tiles added to the grid per completed question, by mode.
 constexpr std::array kIncrementTotal{0, 0, 2, 3, 1};
+/// The clock's house, 2 s into the short tutorial: three blinks, 0.3 s a leg.
+constexpr common::FadeBlink kHouseBlink{.leg = 0.3, .legs = 6, .delay = 2};
 constexpr int kFilmRound = 4;
 constexpr int kNoEaselRound = 3;
 // Questions that complete a round, and misses in a row that give a question up, alone and as a team.
@@ -46,7 +49,7 @@ void RoundFlow::startRound(bool playSound)
     if (part == 1) {
         if (_quiz.miniTutorialStep > 0) {
             if (auto house = _quiz.nodeGame().getNodeByTag(_quiz.tags.timerHouse)) {
-                tween::to(house, 0.3, {.alpha = 0}).delay(2).yoyo().repeat(5);
+                kHouseBlink.play(*house);
             }
             const auto& mini = _quiz.unit.lines.mini;
             _quiz.say(_quiz.level == 1 && !_quiz.twoPlayers ? mini[0] : _quiz.twoPlayers ? mini[2] : mini[1]);

@@ -9,6 +9,7 @@
 
 #include "base/Error.h"
 #include "tween/Juggler.h"
+#include "units/shared/common/Blink.h"
 #include "units/shared/common/Script.h"
 #include "units/shared/quiz/Quiz.h"
 #include "units/shared/quiz/QuizClock.h"
@@ -44,6 +45,10 @@ constexpr std::array kTutorialFills{TutorialFill{3, 10}, TutorialFill{3, 10}, Tu
                                     TutorialFill{4, 26}};
 // Distinct answer pictures in one fill, by round, where the unit caps them.
 constexpr std::array kMaxDiffCorrect{1, 1, 1, 2, 3, 3, 3};
+/// A tile tapped too soon fades out and in three times, 0.1 s a leg.
+constexpr common::FadeBlink kTileBlink{.leg = 0.1, .legs = 6, .from = 1};
+/// The star slots left for the child after the demonstration: five blinks, 0.3 s a leg.
+constexpr common::FadeBlink kSlotBlink{.leg = 0.3, .legs = 10};
 constexpr double kStarFlight = 0.5;        // seconds from the tile to the bar
 constexpr double kStarLandingScale = 0.5;  // the star's size on the bar
 // The star bar's x offset by its number of slots; slots stand 50 apart.
@@ -442,7 +447,7 @@ void TileGrid::endStar(const base::Ref<Node>& star, int slot, bool byHand)
         // The demonstration's star: its hand goes, and the slots left for the child blink for 3 s.
         fadeDemonstrationHand();
         for (int i = std::max(0, slots() - 2); i < slots(); ++i) {
-            tween::to(&_starBar->getNodeAt(i), 0.3, {.alpha = 0}).yoyo().repeat(9);
+            kSlotBlink.play(_starBar->getNodeAt(i));
         }
     }
     _quiz.starLanded();
@@ -540,8 +545,7 @@ void TileGrid::blinkTile(Node& tileNode)
     }
     auto tile = base::ref(&tileNode);
     tween::killTweensOf(tile.get());
-    tile->setAlpha(1);
-    tween::to(tile, 0.1, {.alpha = 0}).yoyo().repeat(5);
+    kTileBlink.play(*tile);
     _quiz.gridDelays.after(0.8, [this] { _quiz.setUnBlockGrid(); });
 }
 

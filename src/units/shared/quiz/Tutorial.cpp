@@ -1,6 +1,7 @@
 #include "units/shared/quiz/Tutorial.h"
 
 #include "tween/Juggler.h"
+#include "units/shared/common/Blink.h"
 #include "units/shared/game/RunRecord.h"
 #include "units/shared/quiz/Quiz.h"
 #include "units/shared/quiz/QuizClock.h"
@@ -9,6 +10,13 @@
 #include "velbric/core/NodeGroup.h"
 
 namespace units::shared::quiz {
+
+namespace {
+
+/// The clock's arrow fades in and out in eight legs of 0.3 s.
+constexpr common::FadeBlink kArrowBlink{.leg = 0.3, .legs = 8, .from = 0, .to = 1};
+
+}  // namespace
 
 Tutorial::Tutorial(Quiz& quiz) : _quiz(quiz) {}
 
@@ -47,8 +55,7 @@ void Tutorial::choose()
 void Tutorial::flashArrow()
 {
     if (auto arrow = _quiz.nodeGame().getNodeByTag(_quiz.tags.timerArrow)) {
-        arrow->setAlpha(0);
-        tween::to(arrow, 0.3, {.alpha = 1}).yoyo().repeat(7);
+        kArrowBlink.play(*arrow);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "units/shared/UnitScene.h"
+#include "units/shared/common/Blink.h"
 #include "units/shared/common/Script.h"
 #include "units/shared/storymaker/Editor.h"
 #include "units/shared/storymaker/PlaceNode.h"
@@ -371,8 +372,7 @@ void EditorTutorials::startRecordingPrompts()
         }
         _editor.sound("vo_sm_mic_button_promt").play();
         velbric::ui::Button& rec = _editor.dock()->micTab().rec();
-        rec.animator().stop(true);
-        rec.animator().blink(0, 0.3, 0.1, 4).play();
+        common::Blink{.count = 4, .shown = 0.3, .hidden = 0.1}.playOwn(rec);
         _tabPrompts = after(&_editor, 15, [this] { set(Editor::TUTORIAL_RECORDING); });
     });
 }

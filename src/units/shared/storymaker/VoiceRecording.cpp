@@ -5,6 +5,7 @@
 
 #include "units/shared/CountdownFrames.h"
 #include "units/shared/UnitScene.h"
+#include "units/shared/common/Blink.h"
 #include "units/shared/storymaker/Editor.h"
 #include "units/shared/storymaker/Story.h"
 #include "units/shared/storymaker/StoryMakerRow.h"
@@ -274,8 +275,7 @@ void VoiceRecording::mippoStateEnded(std::int32_t index)
             if (_mippoClappingRecord) {
                 _editor.sound("vo_sm_play_again_promt").play();
                 velbric::ui::Button& play = _editor.dock()->micTab().play();
-                play.animator().stop(true);
-                play.animator().blink(0, 0.3, 0.1, 4).play();
+                common::Blink{.count = 4, .shown = 0.3, .hidden = 0.1}.playOwn(play);
             } else {
                 playbackFinished(false);
             }

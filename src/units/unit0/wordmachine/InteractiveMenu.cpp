@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/Error.h"
+#include "units/shared/common/Blink.h"
 #include "velbric/core/NodeAnimator.h"
 #include "velbric/core/SceneData.h"
 #include "velbric/core/TouchEvent.h"
@@ -18,9 +19,9 @@ using velbric::assets::Audio;
 
 namespace {
 
-constexpr double kBlinkShown = 0.5;   // Seconds a blinking node shows in each cycle.
-constexpr double kBlinkHidden = 0.2;  // Seconds it hides.
-constexpr float kRaised = -10;        // The pictures sit 10 design units higher than the background.
+/// Hidden 0.2 s, then shown 0.5 s, as many times as the line lasts.
+constexpr units::shared::common::Blink kBlink{.shown = 0.5, .hidden = 0.2};
+constexpr float kRaised = -10;  // The pictures sit 10 design units higher than the background.
 
 struct Slot {
     float x, y;
@@ -115,16 +116,6 @@ void InteractiveMenu::restartTimeout()
     _timeout->restart(false);
 }
 
-void InteractiveMenu::blink(velbric::core::Node& node, double start, int count)
-{
-    auto& animator = node.animator();
-    animator.reset();
-    if (count > 0) {
-        animator.blink(start, kBlinkShown, kBlinkHidden, count);
-        animator.play();
-    }
-}
-
 void InteractiveMenu::instructions(std::int32_t type)
 {
     auto hat = _hat.lock();
@@ -145,9 +136,9 @@ void InteractiveMenu::instructions(std::int32_t type)
     Audio& first = line(type == INSTRUCTIONS_TIMEOUT2 ? "vo_iwm_taptolearnmore" : "vo_iwm_tapbutton_learnmore");
     first.play();
     const double d = first.duration();
-    const int count = static_cast<int>(d / (kBlinkShown + kBlinkHidden));
+    const auto blink = kBlink.times(static_cast<int>(d / (kBlink.shown + kBlink.hidden)));
     for (auto& button : _buttons) {
-        blink(*button, 0, count);
+        blink.playOwn(*button);
     }
     if (type == INSTRUCTIONS_HELP) {
         _interactive->intro().playDelayed(d + kSpeakDelay);
@@ -155,7 +146,7 @@ void InteractiveMenu::instructions(std::int32_t type)
     }
     line("vo_iwm_taptogoback").playDelayed(d + kSpeakDelay);
     if (hat) {
-        blink(*hat, d + kSpeakDelay, count);
+        blink.playOwn(*hat, d + kSpeakDelay);
     }
 }
 

@@ -53,7 +53,6 @@ private:
     void instructions(std::int32_t type);
     void remind();
     void restartTimeout();
-    void blink(velbric::core::Node& node, double start, int count);
     [[nodiscard]] velbric::assets::Audio& line(std::string_view id) const;
 
     std::vector<base::Ref<velbric::assets::Audio>> _lines;

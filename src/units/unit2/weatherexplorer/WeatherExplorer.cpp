@@ -7,6 +7,7 @@
 #include "units/shared/RunMemory.h"
 #include "units/shared/UnitScene.h"
 #include "units/shared/VideoScreen.h"
+#include "units/shared/common/Blink.h"
 #include "units/unit2/weatherexplorer/snow/Snowflakes.h"
 #include "velbric/animator/Animator.h"
 #include "velbric/animator/Keyframe.h"
@@ -55,6 +56,10 @@ constexpr float kStageHeight = 768;
 constexpr int kIdle = 0;
 constexpr int kSeasons = 2;
 
+/// A button's blink: lit 0.3 s after its offset, then dark 0.2 s and lit 0.3 s, twice.
+constexpr units::shared::common::Blink kButtonBlink{
+    .count = 2, .shown = 0.3, .hidden = 0.2, .through = units::shared::common::Blink::Through::Alpha};
+constexpr double kButtonBlinkAfter = 0.3;
 constexpr double kReactAfter = 0.25;    // Mippo reacts to a tap this long after it.
 constexpr double kSeasonLine = 0.5;     // The season's name after its tap.
 constexpr double kWeatherLine = 0.25;   // The weather's name after its tap.
@@ -781,13 +786,7 @@ void WeatherExplorer::run(const Action& action)
 
 void WeatherExplorer::glow(Node& node, double offset)
 {
-    auto& motion = node.animator();
-    motion.stop(true);
-    for (const auto& [at, value] :
-         {std::pair{0.3, 0.0}, std::pair{0.5, 1.0}, std::pair{0.8, 0.0}, std::pair{1.0, 1.0}}) {
-        motion.alpha().addKeyframe(at + offset, value, Keyframe::CONSTANT);
-    }
-    motion.play();
+    kButtonBlink.playOwn(node, kButtonBlinkAfter + offset);
 }
 
 void WeatherExplorer::glowButtons(const std::vector<Ref<Button>>* buttons, int step)

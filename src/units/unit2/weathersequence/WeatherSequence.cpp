@@ -8,6 +8,7 @@
 #include "render/Canvas.h"
 #include "tween/Juggler.h"
 #include "units/shared/UnitScene.h"
+#include "units/shared/common/Blink.h"
 #include "units/unit2/weathersequence/Balloon.h"
 #include "units/unit2/weathersequence/Prompts.h"
 #include "units/unit2/weathersequence/StoryMedia.h"
@@ -52,7 +53,18 @@ constexpr double kChooseLevelPrompt = 3;  // "tap level one" after "choose a lev
 constexpr double kHelpOfferAfter = 1;     // "Mippo's friends need help" after the loading screen
 constexpr double kBridgeAfter = 1;        // from the game start to the platforms' slide
 constexpr double kPlatformSlide = 2;
-constexpr double kLanternBlink = 0.1;
+using units::shared::common::FadeBlink;
+/// The lantern fades in, out and in again, 0.1 s a leg, five legs.
+constexpr FadeBlink kLanternBlink{.leg = 0.1, .legs = 5, .from = 0, .to = 1};
+/// The help button, a second after it comes, fades in and out in five legs of 0.3 s.
+constexpr FadeBlink kHelpBlink{.leg = 0.3, .legs = 5, .to = 1, .delay = 1};
+/// An area's flash swings to alpha 0.3 and back, 0.5 s a leg and 0.1 s still between, until stopped.
+constexpr FadeBlink kAreaFlash{.leg = 0.5, .legs = -1, .to = 0.3, .pause = 0.1};
+/// The lantern and the counter, when the lanterns are to be collected: six blinks, 0.1 s a leg.
+constexpr FadeBlink kCollectBlink{.leg = 0.1, .legs = 12};
+/// The timer at the end of the game: two blinks, 0.1 s a leg; when a hedge is too high, two to 0.3.
+constexpr FadeBlink kTimerBlink{.leg = 0.1, .legs = 4};
+constexpr FadeBlink kTimerDim{.leg = 0.1, .legs = 4, .to = 0.3};
 constexpr double kSlotFade = 0.5;
 constexpr double kCounterFade = 0.4;
 constexpr double kHedgeMove = 0.4;
@@ -364,7 +376,7 @@ void WeatherSequence::startGame()
             base::cast<Button>(node)->setActionListener(this);
         }
         auto help = _helpButton;
-        tween::to(help, 0.3, {.alpha = 1}).delay(1).yoyo().repeat(4).onComplete(this, [help] {
+        kHelpBlink.play(*help).onComplete(this, [help] {
             help->setAlpha(1);
             help->setTouchable(true);
         });
@@ -459,9 +471,8 @@ void WeatherSequence::moveBridge()
     tween::to(_platformLeft, kPlatformSlide, {.x = -platformOffset(_slots)});
     tween::to(_platformRight, kPlatformSlide, {.x = platformOffset(_slots)}).onComplete(this, [this] {
         _lantern->setX(static_cast<float>(lanternX(_slots)));
-        _lantern->setAlpha(0);
         _lantern->getNodeAt(1).setAlpha(1);
-        tween::to(_lantern, kLanternBlink, {.alpha = 1}).yoyo().repeat(4).onComplete(this, [this] {
+        kLanternBlink.play(*_lantern).onComplete(this, [this] {
             showSlots();
             const int c = static_cast<int>(currentRound().character);
             auto steps =
@@ -506,7 +517,7 @@ void WeatherSequence::pulseSlots()
     for (int i = 0; i < _areaGroup->nodeCount(); ++i) {
         auto& flash = static_cast<NodeGroup&>(_areaGroup->getNodeAt(i)).getNodeAt(1);
         tween::killTweensOf(&flash);
-        tween::to(&flash, 0.5, {.alpha = 0.3}).yoyo().repeat(-1).repeatDelay(0.1);
+        kAreaFlash.play(flash);
     }
 }
 
@@ -1298,7 +1309,7 @@ void WeatherSequence::tutorialStory()
         _data->audio_vo_wb_tut_what_about_these_v1()->play();
     }
     auto& first = static_cast<NodeGroup&>(_areaGroup->getNodeAt(slots[0] - 1)).getNodeAt(1);
-    tween::to(&first, 0.5, {.alpha = 0.3}).yoyo().repeat(-1).repeatDelay(0.1);
+    kAreaFlash.play(first);
     _delays.after(step == 1 ? 2 : 0, [this, step, story, pictures, slots] {
         FlyingBlock& a = guidedBlock({.group = 3, .story = _target, .pictures = {pictures[0]}}, 1, 2);
         FlyingBlock& b = guidedBlock({.group = 3, .story = _target, .pictures = {pictures[1]}}, 2, 2);
@@ -1410,7 +1421,7 @@ void WeatherSequence::helpStory()
         placeLocked(1);
         _data->audio_vo_wb_moveblocksinto()->play();
         auto& second = static_cast<NodeGroup&>(_areaGroup->getNodeAt(1)).getNodeAt(1);
-        tween::to(&second, 0.5, {.alpha = 0.3}).yoyo().repeat(-1).repeatDelay(0.1);
+        kAreaFlash.play(second);
         _delays.after(2, [this] {
             FlyingBlock& a = guidedBlock({.group = 3, .story = _target, .pictures = {2}}, 1, 2);
             FlyingBlock& b = guidedBlock({.group = 3, .story = _target, .pictures = {3}}, 2, 2);
@@ -1434,7 +1445,7 @@ void WeatherSequence::helpStory()
             _delays.after(kFlightSeconds + 6, [this, pb] {
                 pb->flying = false;
                 auto& third = static_cast<NodeGroup&>(_areaGroup->getNodeAt(2)).getNodeAt(1);
-                tween::to(&third, 0.5, {.alpha = 0.3}).yoyo().repeat(-1).repeatDelay(0.1);
+                kAreaFlash.play(third);
                 tween::to(&pb->top->getNodeAt(pb->top->nodeCount() - 1), 0.01, {.alpha = 1});
                 carry(*pb, 3, 1, [this] {
                     _course.setHelpStep(3);
@@ -1481,7 +1492,7 @@ void WeatherSequence::lanternLesson()
     _delays.after(2, [this] {
         _data->audio_vo_wb_collectlanterns()->play();
         for (const Ref<NodeGroup>& node : {_lantern, _counter}) {
-            tween::to(node, 0.1, {.alpha = 0}).yoyo().repeat(11);
+            kCollectBlink.play(*node);
         }
         _delays.after(3, [this] {
             auto line = _data->audio_vo_wb_tut_when_no_room_v2();
@@ -1489,7 +1500,7 @@ void WeatherSequence::lanternLesson()
             line->play();
             tween::to(_timer, 1, {.y = 0}).onComplete(this, [this] {
                 tween::to(_timer, 0.2, {.y = kHedgeOverflow}).delay(1).onComplete(this, [this] {
-                    tween::to(_timer, 0.1, {.alpha = 0}).yoyo().repeat(3);
+                    kTimerBlink.play(*_timer);
                     setPose(Pose::EndGame);
                 });
             });
@@ -1568,7 +1579,7 @@ void WeatherSequence::warn()
     if (_poses.fright()) {
         setPose(Pose::Fright);
     }
-    tween::to(_timer, 0.1, {.alpha = 0.3}).yoyo().repeat(3);
+    kTimerDim.play(*_timer);
     const int kind = static_cast<int>(currentRound().hedge);
     const auto hedge = std::string(kHedgeNames[static_cast<std::size_t>(kind)]);
     std::string tooHigh = "vo_wb_toohigh_" + hedge;

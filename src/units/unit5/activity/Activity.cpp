@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "kidora/Kidora.h"
 #include "tween/Juggler.h"
+#include "units/shared/common/Blink.h"
 #include "units/shared/game/RunRecord.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/VideoSection.h"
@@ -28,8 +29,9 @@ using velbric::core::Node;
 namespace {
 
 constexpr double kKnockAfter = 1;  // the entrance over, the friend knocks a second later
-constexpr double kPulse = 0.5;     // each rise and fall of the door's glow
-constexpr int kPulseSteps = 4;     // two pulses
+/// The door's glow rises and falls twice, 0.5 s each way.
+constexpr units::shared::common::FadeBlink kGlowPulse{
+    .leg = 0.5, .legs = 4, .from = 0, .to = 1, .ease = tween::ease::linear};
 constexpr double kAnswerFadeBeforeEnd = 1;
 constexpr double kAnswerFade = 0.5;
 constexpr const char* kEntrance = "entrada";
@@ -340,9 +342,7 @@ void Activity::showVideoRight(const std::string& section)
 void Activity::playGlow()
 {
     tween::killTweensOf(_glow.get());
-    _glow->setAlpha(0);
-    // Rises, falls, rises and falls.
-    tween::to(_glow, kPulse, {.alpha = 1}).ease(tween::ease::linear).yoyo().repeat(kPulseSteps - 1);
+    kGlowPulse.play(*_glow);
 }
 
 void Activity::stopGlow()

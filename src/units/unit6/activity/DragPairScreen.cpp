@@ -6,6 +6,7 @@
 #include "tween/Juggler.h"
 #include "units/shared/RequiredChild.h"
 #include "units/shared/UnitScene.h"
+#include "units/shared/common/Blink.h"
 #include "units/unit6/activity/Activity.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
@@ -34,7 +35,8 @@ using velbric::core::NodeGroup;
 namespace {
 
 constexpr double kFadeIn = 0.5;
-constexpr double kBlinkLeg = 0.2;
+/// The placed picture fades in, out and in again, 0.2 s a leg.
+constexpr units::shared::common::FadeBlink kPlacedBlink{.leg = 0.2, .legs = 3, .from = 0, .to = 1};
 constexpr double kFilmFade = 0.3;
 constexpr double kFilmFadeAfter = 1;
 constexpr double kOnDropAfter = 1;
@@ -718,8 +720,7 @@ void DragPairScreen::rightDrop(int side)
     }
     _host->setState(_pair.host.yes);
     auto shown = base::Ref<Node>(&placedPicture());
-    shown->setAlpha(0);
-    tween::to(shown, kBlinkLeg, {.alpha = 1}).yoyo().repeat(2);
+    kPlacedBlink.play(*shown);
     loose().setVisible(false);
     loose().setTouchListener(nullptr);
     const auto at = static_cast<std::size_t>(side);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "tween/Juggler.h"
+#include "units/shared/common/Blink.h"
 #include "units/unit6/activity/Activity.h"
 #include "units/unit6/activity/DragPairScreen.h"
 #include "units/unit6/activity/TapPairScreen.h"
@@ -21,19 +22,15 @@ base::Ref<PairScreen> PairScreen::make(std::string_view tag, Activity& activity)
 }
 
 namespace {
-constexpr double kBlink = 0.3;
-constexpr int kBlinkRepeats = 5;
+/// The back button fades out and in three times, 0.3 s a leg and 0.3 s still between: 3.3 s.
+constexpr units::shared::common::FadeBlink kBackBlink{.leg = 0.3, .legs = 6, .pause = 0.3};
 }  // namespace
 
 void PairScreen::finish(Activity& activity)
 {
     activity.data().audio_vo_sg17_hmmletstrydifferent()->play();
     _blinking = activity.commonLayout()->back();
-    tween::to(_blinking, kBlink, {.alpha = 0})
-        .yoyo()
-        .repeat(kBlinkRepeats)
-        .repeatDelay(kBlink)
-        .onComplete(this, [&activity] { activity.showSenseScreen(); });
+    kBackBlink.play(*_blinking).onComplete(this, [&activity] { activity.showSenseScreen(); });
 }
 
 void PairScreen::onDispose()

@@ -6,6 +6,7 @@
 #include "tween/Ease.h"
 #include "tween/Juggler.h"
 #include "units/shared/UnitScene.h"
+#include "units/shared/common/Blink.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/math/MathUtil.h"
@@ -46,8 +47,8 @@ constexpr double kHomeGlide = 0.5;
 constexpr double kHomePause = 0.5;
 constexpr double kHomeHint = 2;
 /// How an index button blinks while its word plays: down and up 0.2 s, four times.
-constexpr double kBlinkBack = 0.2;
-constexpr int kBlinkBackRepeats = 3;
+/// A shape not yet made fades out and in twice, 0.2 s a leg.
+constexpr units::shared::common::FadeBlink kBlinkBack{.leg = 0.2, .legs = 4, .from = 1};
 constexpr int kBlinks = 3;
 /// Where the 3-2-1 shows over the photo and over the recorder.
 constexpr float kPhotoNumbersX = 290;
@@ -239,15 +240,11 @@ void Journal::finishIndexIdle()
 void Journal::blinkBack(Button& button)
 {
     tween::killTweensOf(&button);
-    button.setAlpha(1);
-    tween::to(&button, kBlinkBack, {.alpha = 0})
-        .yoyo()
-        .repeat(kBlinkBackRepeats)
-        .onComplete(this, [button = base::Weak<Button>(&button)] {
-            if (Button* b = button.peek()) {
-                b->setAlpha(1);
-            }
-        });
+    kBlinkBack.play(button).onComplete(this, [button = base::Weak<Button>(&button)] {
+        if (Button* b = button.peek()) {
+            b->setAlpha(1);
+        }
+    });
 }
 
 void Journal::restoreIndex()
