@@ -1,5 +1,7 @@
 #include "velbric/animator/AbstractAnimator.h"
 
+#include <algorithm>
+
 #include "base/Error.h"
 #include "velbric/animator/AnimatorManager.h"
 
@@ -12,8 +14,7 @@ void AbstractAnimator::setSpeed(double speed)
 
 double AbstractAnimator::stepTarget(double elapsed) const noexcept
 {
-    const double t = _time + elapsed * _speed + _heldBack;
-    return t >= _duration - kDueTolerance ? _duration : t;
+    return std::min(_time + elapsed * _speed + _heldBack, _duration);
 }
 
 void AbstractAnimator::restart(bool resetOnFinish)

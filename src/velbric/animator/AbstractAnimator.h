@@ -87,15 +87,11 @@ protected:
     void addFinishTask(base::Task task);
     void dropFinishScripts() noexcept { _finishScripts.reset(); }
     /// Where a step of `elapsed` frame seconds takes the clock: on by the step at the speed, plus
-    /// what snapping to a script held back before, and the duration once within the tolerance.
+    /// what snapping to a script held back before, at most to the duration.
     [[nodiscard]] double stepTarget(double elapsed) const noexcept;
     /// Notes how far the step that aimed at `target` fell short of it by snapping to a script's
     /// time; the next step makes it up, so that a chain of scripts keeps its written total.
     void noteHeldBack(double target) noexcept { _heldBack = target - _time; }
-
-    /// A script or the end falls due this close before its time: frame steps summed come out a
-    /// hair short of the total they make (180 steps of 1/60 s give 2.9999999999999942).
-    static constexpr double kDueTolerance = 1e-9;
 
     double _speed = 1;
     bool _playing = false;
