@@ -207,9 +207,12 @@ TEST_F(JournalSave, AnErasedJournalDoesNotComeBackWithWorkThatWaitedForStorage)
     // The grown-up erases the journal from the unit's menu while the voice still waits.
     tapNode(book()->index());
     ASSERT_TRUE(waitFor([] { return dynamic_cast<Journal*>(current()) != nullptr && current()->touchable(); }, 10));
+    // Back while the index shows: once the menu is up, a further Back would leave the application.
     ASSERT_TRUE(waitFor(
         [this] {
-            run("key back");
+            if (dynamic_cast<Journal*>(current()) != nullptr) {
+                run("key back");
+            }
             return dynamic_cast<units::unit4::menu::Menu*>(current()) != nullptr && current()->touchable();
         },
         30));
