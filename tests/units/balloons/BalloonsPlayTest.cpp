@@ -149,6 +149,22 @@ TEST_P(BalloonsPlay, FirstGameShowsTheFilmAndTutorialThenFiveRightAnswersWinAndE
     tapNode(*game().commonLayout()->back());  // The second Back finds the game already leaving.
     ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 3)) << "back to the level selection";
     EXPECT_EQ(game().levels(), nullptr);
+
+    // The second game of the run has its tutorial too; Back in play returns once.
+    pickLevel(2);
+    skipToPlay();
+    heard();
+    tapNode(*game().commonLayout()->back());
+    run("key back");
+    ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 3));
+    run("wait 2");
+    EXPECT_EQ(std::ranges::count(heard(), "vo_sg1_wanttoplayagame"), 1) << "the selection comes back once";
+    // The third goes straight to the 3-2-1, its present out of sight until the first round.
+    pickLevel(3);
+    run("wait 1");
+    tapNode(*game().commonLayout()->skip_top_left());
+    ASSERT_TRUE(waitFor([] { return game().levels() != nullptr && levels().phase() == Phase::Countdown; }, 4));
+    EXPECT_GT(levels().layout().present()->y(), 768);
 }
 
 TEST_P(BalloonsPlay, AWrongNumeralSwishesAndWaitsForThePresentAndAChildWhoNeverTapsSeesTheFailFilm)
@@ -189,7 +205,10 @@ TEST_P(BalloonsPlay, AWrongNumeralSwishesAndWaitsForThePresentAndAChildWhoNeverT
     heard();
     shot("balloons-fail");
     ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 8)) << "the level selection comes back";
-    EXPECT_TRUE(has(heard(), "vo_bb9_tryagain"));
+    run("wait 3");
+    const auto said = heard();
+    EXPECT_TRUE(has(said, "vo_bb9_tryagain"));
+    EXPECT_EQ(std::ranges::count(said, "vo_sg1_wanttoplayagame"), 1) << "the fail ending returns once";
 }
 
 TEST_P(BalloonsPlay, HelpSaysTheNextIdleLineAndIdleLinesComeSevenSecondsAfterTheLast)
