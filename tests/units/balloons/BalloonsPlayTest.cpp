@@ -87,6 +87,7 @@ protected:
         auto& finish = *levels().finish();
         ASSERT_EQ(finish.typeScreen(), FinishGame::kWin);
         ASSERT_TRUE(waitFor([&] { return finish.waiting() == finish.stars(); }, 10)) << "a present for each star";
+        shot("balloons-presents");
         std::vector<std::string> toys;
         for (int k = 1; k <= finish.stars(); ++k) {
             tapNode(finish.friendAt(k));

@@ -18,8 +18,8 @@ public:
     static constexpr std::string_view kBlueSmall = "blue_balloon_small";
     static constexpr std::string_view kPurpleBig = "purple_balloon_big";
     static constexpr std::string_view kStarYellow = "star_yellow";
-    /// Where the strings meet: the top of the present's box, from the present's middle.
-    static constexpr float kKnotY = -62;
+    /// Where the strings meet, behind the present's box, from the present's middle.
+    static constexpr float kKnotY = -20;
 
     explicit Balloons(base::Ref<activitydata_layouts::reference_S_balloons> holder);
 

@@ -6,6 +6,7 @@
 
 #include "base/Object.h"
 #include "base/Ref.h"
+#include "units/unit14/activity/ActivityData.h"
 #include "units/unit14/activity/ActivityDataLayouts.h"
 #include "velbric/assets/SequenceListener.h"
 
@@ -24,21 +25,24 @@ class Levels;
 /// finish screen, over the toys' group of the game layout; it hears the toys' taps from the scene.
 class ObjectBig : public base::Object, public velbric::assets::SequenceListener {
 public:
-    /// A toy: its tag, and the positions of its idle and tap states in its sequence.
+    /// A toy: its tag, and the positions of its idle and tap states in its sequence (the
+    /// bindings' constants, so that a reordered sequence cannot swap them unseen).
     struct Toy {
         std::string_view tag;
         std::int32_t idle;
         std::int32_t tap;
     };
+    using D = ActivityData;
     static constexpr std::array<Toy, 8> kToys{{
-        {"toy_1", 1, 0},
-        {"toy_2", 1, 0},
-        {"toy_3", 1, 0},
-        {"toy_4", 1, 0},
-        {"toy_5", 0, 1},  // The bubble blower's states stand the other way round.
-        {"toy_6", 1, 0},
-        {"toy_7", 1, 0},
-        {"toy_8", 1, 0},
+        {"toy_1", D::SEQUENCE_YOYO_STATE_IDLE, D::SEQUENCE_YOYO_STATE_ANIMATION},
+        {"toy_2", D::SEQUENCE_TOY_TRAIN_STATE_IDLE, D::SEQUENCE_TOY_TRAIN_STATE_ANIMATION},
+        {"toy_3", D::SEQUENCE_TOY_ROCKET_STATE_IDLE, D::SEQUENCE_TOY_ROCKET_STATE_ANIMATION},
+        {"toy_4", D::SEQUENCE_TOY_PLANE_STATE_IDLE, D::SEQUENCE_TOY_PLANE_STATE_ANIMATION},
+        // The bubble blower's states stand the other way round: idle first.
+        {"toy_5", D::SEQUENCE_BUBBLE_BLOWER_STATE_IDLE, D::SEQUENCE_BUBBLE_BLOWER_STATE_ANIMATION},
+        {"toy_6", D::SEQUENCE_BOUNCING_BALL_STATE_IDLE, D::SEQUENCE_BOUNCING_BALL_STATE_ANIMATION},
+        {"toy_7", D::SEQUENCE_HORN_TOY_STATE_IDLE, D::SEQUENCE_HORN_TOY_STATE_ANIMATION},
+        {"toy_8", D::SEQUENCE_BICYCLE_STATE_IDLE, D::SEQUENCE_BICYCLE_STATE_ANIMATION},
     }};
 
     ObjectBig(base::Ref<activitydata_layouts::reference_S_big_objects> toys, Levels& levels);
