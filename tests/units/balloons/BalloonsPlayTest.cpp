@@ -146,9 +146,14 @@ TEST_P(BalloonsPlay, FirstGameShowsTheFilmAndTutorialThenFiveRightAnswersWinAndE
     openEveryPresentAndPlayEveryToy();
     shot("balloons-win");
 
-    tapNode(*game().commonLayout()->back());
-    tapNode(*game().commonLayout()->back());  // The second Back finds the game already leaving.
-    ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 3)) << "back to the level selection";
+    heard();
+    tapNode(*game().commonLayout()->help());
+    run("wait 0.1");
+    EXPECT_TRUE(has(heard(), "vo_bb8_taptoopen")) << "help on the win screen";
+    // A minute without a touch leads back to the level selection.
+    const double lastTouch = now();
+    ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 65));
+    EXPECT_NEAR(now() - lastTouch, FinishGame::kUntouched + Activity::kBackFade, 0.6);
     EXPECT_EQ(game().levels(), nullptr);
 
     // The second game of the run has its tutorial too; Back in play returns once.
@@ -156,6 +161,7 @@ TEST_P(BalloonsPlay, FirstGameShowsTheFilmAndTutorialThenFiveRightAnswersWinAndE
     skipToPlay();
     heard();
     tapNode(*game().commonLayout()->back());
+    tapNode(*game().commonLayout()->back());  // The second Back finds the game already leaving.
     run("key back");
     ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 3));
     run("wait 2");
@@ -204,6 +210,7 @@ TEST_P(BalloonsPlay, AWrongNumeralSwishesAndWaitsForThePresentAndAChildWhoNeverT
     ASSERT_TRUE(waitFor([] { return game().failPlaying(); }, 5));
     EXPECT_EQ(levels().finish()->typeScreen(), FinishGame::kFail);
     heard();
+    run("wait 1.5");
     shot("balloons-fail");
     ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 8)) << "the level selection comes back";
     run("wait 3");

@@ -46,6 +46,8 @@ public:
     void startAnimation();
     /// A touch on a friend or a toy; whether it was theirs.
     bool touch(velbric::core::Node& node, bool began);
+    /// A touch anywhere on the screen (help too): the minute without one starts again.
+    void touched();
     /// "win" or "fail" once `init` has run; empty before.
     [[nodiscard]] std::string_view typeScreen() const { return _type; }
     /// Presents caught and waiting to be opened, and presents opened.
@@ -66,7 +68,6 @@ private:
     void dropPresent(int k);
     void caught(int k);
     void open(int k);
-    void touched();
 
     Levels& _levels;
     Activity& _activity;

@@ -581,6 +581,9 @@ void Levels::pushHelp()
     }
     shared::stopMedia(shared::media::kVoices);
     _idle.cancel();
+    if (_phase == Phase::Finish) {
+        _finish->touched();
+    }
     if (_phase == Phase::Playing) {
         _blockHelp = true;
         idleLine();
