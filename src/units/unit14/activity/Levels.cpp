@@ -119,6 +119,7 @@ Levels::Levels(Activity& activity, base::Ref<activitydata_layouts::layout_S_game
       _table(table(level)),
       _common(std::move(commonLayout)),
       _script(base::make<common::Script>(_layout.get(), _common)),
+      _glow(base::make<common::Script>(_layout.get())),
       _ends(base::make<shared::game::LineEnds>()),
       _clouds(_layout->clouds()),
       _deck(static_cast<int>(_table.counts.size())),
@@ -166,6 +167,7 @@ Levels::~Levels()
     _ends->forgetAll();
     _ends->dispose();
     _script->dispose();
+    _glow->dispose();
 }
 
 ActivityData& Levels::data() const
@@ -234,8 +236,8 @@ void Levels::showTutorial()
 void Levels::glow(int numeral)
 {
     auto button = _layout->buttons()->getNodeByTag("button_" + std::to_string(numeral));
-    auto glowing = base::make<common::Script>(_layout.get());
-    glowing->glow(button, kGlowColour, 1).play();
+    _glow->stop(true);
+    _glow->glow(button, kGlowColour, 1).play();
     // After the six, the seventh glow lights the three: the answer of the tutorial's balloons.
     _glowNext = _glowNext >= 6 ? 3 : _glowNext + 1;
 }

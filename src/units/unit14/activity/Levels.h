@@ -174,6 +174,7 @@ private:
     const BalloonLevel& _table;
     base::Ref<common::CommonLayout> _common;
     base::Ref<common::Script> _script;
+    base::Ref<common::Script> _glow;  // the tutorial's glow round a numeral
     base::Ref<shared::game::LineEnds> _ends;
     std::vector<Balloons> _holders;
     Clouds _clouds;
