@@ -401,6 +401,15 @@ void Levels::showBalloons()
         _holders[i].init(kind, row[i].x, row[i].y);
         _holders[i].node().setVisible(true);
     }
+    // The highest balloons are drawn first, so that each string runs behind the balloons below it.
+    std::vector<Balloons*> order;
+    for (auto& holder : _holders) {
+        order.push_back(&holder);
+    }
+    std::ranges::stable_sort(order, {}, [](const Balloons* b) { return b->node().visible() ? b->node().y() : 0.0F; });
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        _layout->present()->setNodeIndex(order[i]->node(), static_cast<int>(i));
+    }
     for (int n = 1; n <= 6; ++n) {
         numeral(n).setTouchListener(&_activity);
         numeral(n).setTouchable(true);
