@@ -201,7 +201,7 @@ TEST_P(BalloonsPlay, AWrongNumeralSwishesAndWaitsForThePresentAndAChildWhoNeverT
     EXPECT_GT(now() - roundAt, 3.5) << "not before";
     const double nextAt = now();
     ASSERT_TRUE(waitFor([&] { return levels().round() == round + 2; }, 6));
-    EXPECT_NEAR(now() - nextAt, Levels::kFlight, 0.15) << "a round without a tap lasts its flight";
+    EXPECT_NEAR(now() - nextAt, levels().flight(), 0.15) << "a round without a tap lasts its flight";
 
     // Nobody taps again: a round every 5 s, then the clock runs out and the fail film plays.
     ASSERT_TRUE(waitFor([] { return levels().phase() == Phase::Ending; }, 45));

@@ -3,6 +3,7 @@
 #include "kidora/Kidora.h"
 #include "tween/Juggler.h"
 #include "units/unit14/activity/Levels.h"
+#include "units/unit14/activity/PropertiesGame.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/TextureAtlas.h"
 #include "velbric/assets/VideoTexture.h"
@@ -122,6 +123,7 @@ std::unique_ptr<shared::game::Level> Activity::play(int level)
 {
     _level = level;
     auto stage = std::make_unique<Stage>();
+    stage->tunables = base::make<PropertiesGame>();
     stage->common = commonData().layout_all();
     stage->common->setButtonsListener(this);
     stage->common->setMode(CommonLayout::MODE_NONE);
@@ -190,7 +192,7 @@ void Activity::startGame()
     stage.layout = _data->layout_game();
     stage.layout->setAlpha(0);
     addNodeAt(stage.layout, 0);
-    stage.levels = std::make_unique<Levels>(*this, stage.layout, _level, stage.common);
+    stage.levels = std::make_unique<Levels>(*this, stage.layout, _level, stage.common, *stage.tunables);
     tween::to(stage.layout, kFade, {.alpha = 1}).ease(tween::ease::quadOut).onComplete(stage.layout.get(), [this] {
         auto* s = staged();
         if (s == nullptr || !s->levels) {

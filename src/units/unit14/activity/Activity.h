@@ -14,6 +14,7 @@
 namespace units::unit14::activity {
 
 class Levels;
+class PropertiesGame;
 
 /// Unit 14's balloon game: a present rises under one to six balloons, and the child taps the
 /// numeral that says how many, at a glance. The scene holds what surrounds the rounds: the level
@@ -68,6 +69,7 @@ private:
         base::Ref<common::CommonLayout> common;
         base::Ref<shared::Film> film;  ///< the intro, then the fail film
         base::Ref<activitydata_layouts::layout_S_game> layout;
+        base::Ref<PropertiesGame> tunables;  ///< made afresh for each game
         std::unique_ptr<Levels> levels;
         bool intro = false;
         bool fail = false;

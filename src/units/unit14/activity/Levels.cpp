@@ -11,6 +11,7 @@
 #include "units/unit14/activity/Activity.h"
 #include "units/unit14/activity/FinishGame.h"
 #include "units/unit14/activity/ObjectBig.h"
+#include "units/unit14/activity/PropertiesGame.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/math/MathUtil.h"
@@ -112,7 +113,7 @@ const BalloonLevel& Levels::table(int level)
 }
 
 Levels::Levels(Activity& activity, base::Ref<activitydata_layouts::layout_S_game> layout, int level,
-               base::Ref<CommonLayout> commonLayout)
+               base::Ref<CommonLayout> commonLayout, const PropertiesGame& tunables)
     : _activity(activity),
       _layout(std::move(layout)),
       _level(level),
@@ -123,6 +124,9 @@ Levels::Levels(Activity& activity, base::Ref<activitydata_layouts::layout_S_game
       _ends(base::make<shared::game::LineEnds>()),
       _clouds(_layout->clouds()),
       _deck(static_cast<int>(_table.counts.size())),
+      _starsToWin(std::clamp(tunables.score(), 1, kStars)),
+      _flight(tunables.speed()),
+      _clock(tunables.levelTime(), 0, shared::game::GameClock::Count::Continuous),
       _idle(activity.delays(), {.first = kIdle,
                                 .later = kIdle,
                                 .quiet = [this] { return !_idleCounts; },
@@ -338,7 +342,7 @@ void Levels::countdownDone()
     _stars = std::make_unique<shared::game::StarRow>(
         _layout->containerstarts(), star,
         shared::game::StarRow::Place{.centreX = 2 * kStarGap, .y = 0, .gap = kStarGap});
-    _stars->fresh(kStars);
+    _stars->fresh(_starsToWin);
     _face = base::make<shared::boardgame::ChallengeClock>(d.sequence_timer(), nullptr, d.audio_alarm_clock());
     _face->setPosition(kClockX, kClockY);
     _face->setScale(kClockScale);
@@ -420,7 +424,7 @@ void Levels::showBalloons()
     _startY = _count <= 4 ? kLowStart : kHighStart;
     const int swing = MathUtil::random(0, kPathSwing);
     present.setPosition(kPresentX, _startY);
-    tween::to(&present, kFlight)
+    tween::to(&present, _flight)
         .path({.points = {{kPresentX - static_cast<double>(swing), kPathTopY}, {kPresentX, kPathEndY}},
                .kind = tween::PathKind::Soft})
         .onComplete(_layout.get(), [this] { endTime(); });
@@ -489,7 +493,7 @@ void Levels::right()
     const std::array lines{d.audio_vo_bb4_goodjob1(), d.audio_vo_bb4_goodjob2(), d.audio_vo_bb4_goodjob3(),
                            d.audio_vo_bb4_goodjob4(), d.audio_vo_bb4_goodjob5(), d.audio_vo_bb4_goodjob6()};
     lines.at(static_cast<std::size_t>(_count - 1))->play();
-    if (_stars->lit() >= kStars) {
+    if (_stars->lit() >= _starsToWin) {
         _clock.stop();
         _ended = true;
         transitionEnd();

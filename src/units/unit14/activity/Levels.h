@@ -28,6 +28,7 @@ namespace units::unit14::activity {
 
 class Activity;
 class FinishGame;
+class PropertiesGame;
 
 /// A balloon's place: its offset from the present's middle.
 struct Offset {
@@ -54,9 +55,8 @@ struct BalloonLevel {
 /// hears the numerals' touches, the help button and the back button from the scene.
 class Levels {
 public:
+    /// The stars of the row, the most a game can light.
     static constexpr int kStars = 5;
-    static constexpr double kLevelTime = 40;
-    static constexpr double kFlight = 5;
     static constexpr double kIdle = 7;
 
     static constexpr std::array<int, 5> kLevel1{1, 2, 3, 4, 5};
@@ -93,8 +93,9 @@ public:
     /// How the current round stands.
     enum class Answer : std::uint8_t { None, Right, Wrong };
 
+    /// A game of `level` on `layout`, timed and counted by `tunables`.
     Levels(Activity& activity, base::Ref<activitydata_layouts::layout_S_game> layout, int level,
-           base::Ref<common::CommonLayout> commonLayout);
+           base::Ref<common::CommonLayout> commonLayout, const PropertiesGame& tunables);
     ~Levels();
     Levels(const Levels&) = delete;
     Levels& operator=(const Levels&) = delete;
@@ -140,6 +141,8 @@ public:
     [[nodiscard]] bool helpBlocked() const { return _blockHelp; }
     [[nodiscard]] int nextIdleLine() const { return _idleLine; }
     [[nodiscard]] const shared::game::GameClock& clock() const { return _clock; }
+    /// Seconds of a present's flight.
+    [[nodiscard]] double flight() const { return _flight; }
     [[nodiscard]] shared::boardgame::ChallengeClock* clockFace() const { return _face.get(); }
     [[nodiscard]] activitydata_layouts::layout_S_game& layout() const { return *_layout; }
     [[nodiscard]] velbric::ui::Button& numeral(int n) const;
@@ -179,7 +182,9 @@ private:
     std::vector<Balloons> _holders;
     Clouds _clouds;
     shared::game::ShuffleBag _deck;
-    shared::game::GameClock _clock{kLevelTime, 0, shared::game::GameClock::Count::Continuous};
+    int _starsToWin;
+    double _flight;  // seconds of a flight
+    shared::game::GameClock _clock;
     base::Ref<shared::boardgame::ChallengeClock> _face;
     std::unique_ptr<shared::game::StarRow> _stars;
     shared::game::IdleLadder _idle;
