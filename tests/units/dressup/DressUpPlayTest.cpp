@@ -114,8 +114,12 @@ TEST_F(DressUpPlay, EveryThemeIsDressedOnItsFriendsByTouchesAndPackedIntoTheBoxe
             dress(Friend::Bird);
             EXPECT_TRUE(inState(Friend::Bird, states.pose)) << "the second piece dresses the bird, who poses";
             ASSERT_TRUE(waitFor([&] { return inState(Friend::Bird, states.full); }, 3)) << "then stays dressed";
-            dress(Friend::Mippo);
-            const double third = now();
+            ASSERT_TRUE(waitFor([] { return mainTouchable(); }, 3));
+            drag(piece(Friend::Mippo, true), wardrobe().friendNode(Friend::Mippo));
+            EXPECT_TRUE(inState(Friend::Mippo, states.shirt)) << "a mannequin shows its first piece alone";
+            shot(std::string("dressup_dressing_") + language + "_" + std::to_string(theme));
+            ASSERT_TRUE(waitFor([] { return mainTouchable(); }, 3));
+            drag(piece(Friend::Mippo, false), wardrobe().friendNode(Friend::Mippo));
             dress(Friend::Bommi);
             EXPECT_EQ(play().stage(), Stage::Posing) << "all three dressed pose together";
             EXPECT_EQ(play().theme(), -1) << "the theme is cleared and the panel leaves";
@@ -123,21 +127,25 @@ TEST_F(DressUpPlay, EveryThemeIsDressedOnItsFriendsByTouchesAndPackedIntoTheBoxe
             const float smallX = wardrobe().box(Friend::Bird).x();
             const float largeX = wardrobe().box(Friend::Bommi).x();
             run("wait 0.3");
+            shot(std::string("dressup_posing_") + language + "_" + std::to_string(theme));
             EXPECT_LT(wardrobe().box(Friend::Bommi).x(), largeX) << "the large box moves first";
             EXPECT_FLOAT_EQ(wardrobe().box(Friend::Bird).x(), smallX) << "the small box waits its turn";
             ASSERT_TRUE(waitFor([] { return play().stage() == Stage::Packing && mainTouchable(); }, 4))
                 << "the poses end and the outfits can be packed";
             ASSERT_TRUE(waitFor([&] { return wardrobe().box(Friend::Bird).x() == smallX - 300; }, 1))
                 << "the small box arrives 0.9 s after the last piece";
+            shot(std::string("dressup_packing_") + language + "_" + std::to_string(theme));
             const auto lines = heard();
             EXPECT_TRUE(has(lines, "vo_ex3_box")) << "the boxes are asked for after the last friend";
-            (void)third;
             // Each outfit into the box of its owner's size.
             for (Friend who : {Friend::Bird, Friend::Mippo, Friend::Bommi}) {
                 SCOPED_TRACE(static_cast<int>(who));
                 ASSERT_TRUE(waitFor([] { return mainTouchable(); }, 3));
                 drag(wardrobe().friendNode(who), wardrobe().box(who));
                 EXPECT_TRUE(inState(who, Wardrobe::kMannequin)) << "packed, the friend is a mannequin again";
+                if (who == Friend::Bird) {
+                    shot(std::string("dressup_packed_bird_") + language + "_" + std::to_string(theme));
+                }
                 EXPECT_TRUE(has(heard(), "sfx_ex5_packing"));
             }
             EXPECT_EQ(play().stage(), Stage::Packed);
@@ -193,10 +201,17 @@ TEST_F(DressUpPlay, AWrongFriendBringsTheDuckAndTheWrongSoundWhileEmptyGroundOnl
     ASSERT_TRUE(waitFor([] { return mainTouchable(); }, 3));
     EXPECT_NEAR(now() - drop, duck, 0.15) << "touch returns when the duck has gone";
     EXPECT_FALSE(wardrobe().duck().visible());
-    // A right drop of each theme's two sounds in turn, and the counter lasts the visit.
+    // Right drops bring the theme's two sounds in turn; its count lasts the visit, theme or not.
+    heard();
     dress(Friend::Bommi);
-    EXPECT_EQ(play().rightDrops(2), 2);
     EXPECT_TRUE(inState(Friend::Bommi, Wardrobe::kThemes[2].pose));
+    auto sounds = heard();
+    std::erase_if(sounds, [](const std::string& id) { return id.rfind("sfx_ex5_fire", 0) != 0; });
+    EXPECT_EQ(sounds, (std::vector<std::string>{"sfx_ex5_fireright1", "sfx_ex5_fireright2"}));
+    choose(0);
+    choose(2);
+    dress(Friend::Mippo);
+    EXPECT_EQ(play().rightDrops(2), 4) << "chosen again, the theme goes on counting";
 }
 
 TEST_F(DressUpPlay, AnOutfitDroppedOutsideItsBoxGlidesBackAndTheFriendIsDressedAgain)
