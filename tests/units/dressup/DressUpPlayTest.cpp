@@ -111,6 +111,16 @@ TEST_F(DressUpPlay, EveryThemeIsDressedOnItsFriendsByTouchesAndPackedIntoTheBoxe
             heard();
             choose(theme);
             EXPECT_EQ(pieces().size(), 6U) << "a top and a hat for each friend";
+            // Laid out one to each sixth of the panel's region, left to right.
+            const auto region = wardrobe().main().menu()->panel()->container()->region()->getBounds(current());
+            std::vector<int> perSixth(6);
+            for (auto* p : pieces()) {
+                const int sixth = static_cast<int>((centre(*p).first - region.x) / (region.width / 6));
+                ASSERT_GE(sixth, 0);
+                ASSERT_LT(sixth, 6);
+                ++perSixth.at(static_cast<std::size_t>(sixth));
+            }
+            EXPECT_EQ(perSixth, std::vector<int>(6, 1));
             dress(Friend::Bird);
             EXPECT_TRUE(inState(Friend::Bird, states.pose)) << "the second piece dresses the bird, who poses";
             ASSERT_TRUE(waitFor([&] { return inState(Friend::Bird, states.full); }, 3)) << "then stays dressed";
@@ -280,6 +290,45 @@ TEST_F(DressUpPlay, TheFirstTwoVisitsPlayTheTutorialAndTheIdlePromptFollowsTheSt
     enter();
     EXPECT_EQ(play().stage(), Stage::Choosing) << "the third visit goes straight to the hats";
     EXPECT_EQ(Activity::tutorialsStarted(), 2U);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DressUpPlay, BackFromEveryStageLeadsToTheMenuAndLeavesObjectsTexturesAndFilesLevel)
+{
+    start();
+    skipTutorial();
+    // Leaves by Back (which presses home) once the visit has reached `stage`.
+    const auto leaveFrom = [&](Stage stage) {
+        if (stage != Stage::Choosing) {
+            choose(1);
+        }
+        if (stage == Stage::Posing || stage == Stage::Packing) {
+            for (Friend who : Wardrobe::kFriends) {
+                dress(who);
+            }
+            ASSERT_TRUE(waitFor([stage] { return play().stage() == stage; }, 3));
+        }
+        run("key back");
+        ASSERT_TRUE(waitFor([] { return dynamic_cast<Activity*>(current()) == nullptr && menuButton() != nullptr; }, 5))
+            << "Back leads home from stage " << static_cast<int>(stage);
+        run("wait 2");
+    };
+    leaveFrom(Stage::Choosing);
+    const auto first = units_testing::settledStats(*driver);
+    for (Stage stage : {Stage::Dressing, Stage::Posing, Stage::Packing}) {
+        enter();
+        if (play().stage() == Stage::Tutorial) {
+            skipTutorial();
+        }
+        leaveFrom(stage);
+        const auto last = units_testing::settledStats(*driver);
+        for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
+            EXPECT_EQ(last[figure], first[figure]) << figure << " after leaving from stage " << static_cast<int>(stage);
+        }
+    }
 }
 
 }  // namespace
