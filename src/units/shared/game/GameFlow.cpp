@@ -33,6 +33,7 @@ void GameFlow::showSelection()
     _state = State::Selecting;
     if (_setup.freshPrompts) {
         _prompts.reset();
+        _place = {};
     }
     auto selector = _game.selector();
     _selector = std::move(selector.layout);
@@ -41,6 +42,7 @@ void GameFlow::showSelection()
     _scene.addNode(_selector);
     tween::to(_selector, _setup.fadeIn, {.alpha = 1});
     _selection = base::make<LevelSelection>(*_selector, _levels, _delays, _prompts, _setup.selection);
+    _selection->keepPlace(_place);
     _selection->start();
 }
 
@@ -50,7 +52,7 @@ bool GameFlow::press(const velbric::core::Node& button)
     if (found == _levels.end()) {
         return false;
     }
-    pick(static_cast<int>(found - _levels.begin()) + 1);
+    pick(static_cast<int>(found - _levels.begin()) + _setup.selection.first);
     return true;
 }
 
@@ -61,11 +63,12 @@ void GameFlow::pick(int level)
     }
     _state = State::Leaving;
     _choice = level;
+    _selection->stop();  // First, so that it keeps where its prompts stand.
     _delays.cancelAll();
     stopMedia(media::kVoices);
-    _selection->stop();
-    if (level >= 1 && static_cast<std::size_t>(level) <= _setup.pickLines.size()) {
-        _setup.pickLines[static_cast<std::size_t>(level - 1)]->play();
+    const int line = level - _setup.selection.first;
+    if (line >= 0 && static_cast<std::size_t>(line) < _setup.pickLines.size()) {
+        _setup.pickLines[static_cast<std::size_t>(line)]->play();
     }
     if (_game.picked) {
         _game.picked(level);
@@ -84,9 +87,16 @@ void GameFlow::leaveSelection()
     _selector = nullptr;
     _levels.clear();
     _selection = nullptr;
+    if (_game.sceneOf) {
+        if (auto scene = _game.sceneOf(_choice)) {
+            _state = State::Home;  // The scene goes: nothing more of the flow answers.
+            _scene.leaveFor(std::move(scene));
+            return;
+        }
+    }
     if (_setup.loadingScreen && !(_setup.loadOnce && _loaded)) {
         if (auto* host = kidora::Kidora::instance()) {
-            host->loadResourcesAsynchronously(*_data, _setup.loadingPicture, false);
+            host->loadResourcesAsynchronously(*_data, _setup.loadingPicture, _setup.loadingFade);
             return;  // The scene's onLoadComplete calls loaded.
         }
     }
@@ -125,6 +135,22 @@ void GameFlow::back()
     if (_state != State::Playing) {
         return;  // From the selection there is only home; on the way out, nothing.
     }
+    if (_setup.backFade > 0 && _game.cover) {
+        _state = State::Returning;
+        if (_level) {
+            _level->leaving();
+        }
+        auto cover = _game.cover();
+        cover->setAlpha(0);
+        _scene.addNode(cover);
+        tween::to(cover, _setup.backFade, {.alpha = 1}).onComplete(&_scene, [this] { reshow(); });
+        return;
+    }
+    reshow();
+}
+
+void GameFlow::reshow()
+{
     dropLevel();
     showSelection();
 }
@@ -136,6 +162,15 @@ void GameFlow::home()
     }
     _state = State::Home;  // A second home or a level button on the way out does nothing.
     _delays.cancelAll();
+    if (_setup.homeFade <= 0) {
+        _selection->stop();
+        if (_game.leave) {
+            _game.leave();
+        } else {
+            _scene.leaveToMenu();
+        }
+        return;  // The scene's going closes the flow.
+    }
     tween::to(&_scene, _setup.homeFade, {.alpha = 0}).onComplete(&_scene, [this] {
         close();
         if (_game.leave) {
