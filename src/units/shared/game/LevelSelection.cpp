@@ -29,6 +29,19 @@ void LevelSelection::start()
         playIntroduction();
         return;
     }
+    if (_setup.clock == PromptClock::FromPromptEnd || _setup.clock == PromptClock::Once) {
+        // Timed prompts with no introduction: the buttons answer at once, the prompts wait.
+        _ready = true;
+        open({});
+        for (auto& node : _buttons->getNodesByClass<velbric::ui::Button>()) {
+            node->setTouchable(true);
+        }
+        if (onReady) {
+            onReady();
+        }
+        startPrompts();
+        return;
+    }
     for (auto& button : _buttons->getNodesByClass<velbric::ui::Button>()) {
         button->setTouchable(false);
     }
@@ -58,8 +71,10 @@ void LevelSelection::stop()
         _place->wait = 0;  // A prompt under way: its wait is over.
     }
     _delays.cancel(_wait);
-    if (_script) {
-        _script->stop();
+    for (const auto& script : {_script, _timeline}) {
+        if (script) {
+            script->stop();
+        }
     }
 }
 
@@ -111,9 +126,48 @@ void LevelSelection::playIntroduction()
         if (onReady) {
             onReady();
         }
-        armPrompt(_place->wait >= 0 ? _place->wait : _setup.firstPrompt);
+        startPrompts();
     });
-    s.play();
+    s.play(true, !_setup.introLeavesLine);
+}
+
+void LevelSelection::startPrompts()
+{
+    if (_setup.clock == PromptClock::Once) {
+        playTimeline();
+    } else {
+        armPrompt(_place->wait >= 0 ? _place->wait : _setup.firstPrompt);
+    }
+}
+
+void LevelSelection::playTimeline()
+{
+    _timeline = base::make<common::Script>(this);
+    auto& s = *_timeline;
+    s.wait(_setup.firstPrompt);
+    for (std::size_t i = 0; i < _setup.prompts.size(); ++i) {
+        const Prompt& p = _setup.prompts[i];
+        s.async().audio(p.line);
+        for (int level : p.blinks) {
+            if (auto node = button(level)) {
+                s.blink(node, _setup.stepBlink);
+            }
+        }
+        s.wait(p.seconds > 0 ? p.seconds : -1);
+        if (i + 1 < _setup.prompts.size()) {
+            s.wait(p.then);
+        }
+    }
+    s.play(false);
+}
+
+void LevelSelection::touched()
+{
+    if (_stopped || !_timeline || !_timeline->playing()) {
+        return;
+    }
+    _timeline->stop();
+    _timeline->play(false);
 }
 
 void LevelSelection::playTimedPrompt(const Prompt& p)
