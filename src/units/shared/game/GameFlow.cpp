@@ -38,11 +38,15 @@ void GameFlow::showSelection()
     auto selector = _game.selector();
     _selector = std::move(selector.layout);
     _levels = std::move(selector.levels);
+    auto home = std::move(selector.home);
     _selector->setAlpha(0);
     _scene.addNode(_selector);
-    tween::to(_selector, _setup.fadeIn, {.alpha = 1});
+    const double fadeIn = !_shown && _setup.entryFadeIn ? *_setup.entryFadeIn : _setup.fadeIn;
+    _shown = true;
+    tween::to(_selector, fadeIn, {.alpha = 1}).ease(_setup.fadeEase);
     _selection = base::make<LevelSelection>(*_selector, _levels, _delays, _prompts, _setup.selection);
     _selection->keepPlace(_place);
+    _selection->setHome(std::move(home));
     _selection->start();
 }
 
@@ -65,7 +69,7 @@ void GameFlow::pick(int level)
     _choice = level;
     _selection->stop();  // First, so that it keeps where its prompts stand.
     _delays.cancelAll();
-    stopMedia(media::kVoices);
+    stopMedia(_setup.pickStops);
     const int line = level - _setup.selection.first;
     if (line >= 0 && static_cast<std::size_t>(line) < _setup.pickLines.size()) {
         _setup.pickLines[static_cast<std::size_t>(line)]->play();
@@ -76,17 +80,28 @@ void GameFlow::pick(int level)
     for (auto& node : _selector->getNodesByClass<velbric::ui::Button>()) {
         node->setTouchable(false);
     }
+    if (_setup.sceneAtPick && _game.sceneOf) {
+        if (auto scene = _game.sceneOf(level)) {
+            _state = State::Home;  // The scene goes: nothing more of the flow answers.
+            _scene.leaveFor(std::move(scene));
+            return;
+        }
+    }
+    if (_setup.loadAtPick && loadsLevel() && kidora::Kidora::instance() != nullptr) {
+        _loadingAtPick = true;  // The selection goes when the level has loaded.
+        load();
+        return;
+    }
     _delays.after(_setup.pickWait, [this] {
-        tween::to(_selector, _setup.fadeOut, {.alpha = 0}).onComplete(&_scene, [this] { leaveSelection(); });
+        tween::to(_selector, _setup.fadeOut, {.alpha = 0}).ease(_setup.fadeEase).onComplete(&_scene, [this] {
+            leaveSelection();
+        });
     });
 }
 
 void GameFlow::leaveSelection()
 {
-    _selector->removeFromParent(true);
-    _selector = nullptr;
-    _levels.clear();
-    _selection = nullptr;
+    removeSelection();
     if (_game.sceneOf) {
         if (auto scene = _game.sceneOf(_choice)) {
             _state = State::Home;  // The scene goes: nothing more of the flow answers.
@@ -94,27 +109,54 @@ void GameFlow::leaveSelection()
             return;
         }
     }
-    if (_setup.loadingScreen && !(_setup.loadOnce && _loaded)) {
-        if (auto* host = kidora::Kidora::instance()) {
-            host->loadResourcesAsynchronously(*_data, _setup.loadingPicture, _setup.loadingFade);
-            return;  // The scene's onLoadComplete calls loaded.
-        }
+    if (loadsLevel() && kidora::Kidora::instance() != nullptr) {
+        load();
+        return;
     }
     start();
 }
 
+void GameFlow::removeSelection()
+{
+    _selector->removeFromParent(true);
+    _selector = nullptr;
+    _levels.clear();
+    _selection = nullptr;
+}
+
+bool GameFlow::loadsLevel() const
+{
+    return _setup.loadingScreen && !(_setup.loadOnce && _loaded);
+}
+
+void GameFlow::load()
+{
+    // The scene's onLoadComplete calls loaded.
+    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, _setup.loadingPicture, _setup.loadingFade);
+}
+
 void GameFlow::loaded()
 {
-    if (_state == State::Leaving && !_selector) {
-        _loaded = true;
-        start();
+    if (_state != State::Leaving) {
+        return;
     }
+    if (_loadingAtPick) {
+        _loadingAtPick = false;
+        removeSelection();
+    } else if (_selector) {
+        return;  // Still fading out: no load was asked for.
+    }
+    _loaded = true;
+    start();
 }
 
 void GameFlow::start()
 {
     _state = State::Playing;
     _level = _game.play(_choice);
+    if (_game.begin) {
+        _game.begin(_choice);
+    }
 }
 
 void GameFlow::end(EndScreen& screen, double delay)
@@ -219,6 +261,7 @@ void GameFlow::close()
         return;
     }
     dropLevel();
+    _loadingAtPick = false;
     _state = State::Idle;
 }
 

@@ -29,7 +29,7 @@ void LevelSelection::start()
         playIntroduction();
         return;
     }
-    if (_setup.clock == PromptClock::FromPromptEnd || _setup.clock == PromptClock::Once) {
+    if (!_setup.invitation && (_setup.clock == PromptClock::FromPromptEnd || _setup.clock == PromptClock::Once)) {
         // Timed prompts with no introduction: the buttons answer at once, the prompts wait.
         _ready = true;
         open({});
@@ -71,15 +71,19 @@ void LevelSelection::stop()
         _place->wait = 0;  // A prompt under way: its wait is over.
     }
     _delays.cancel(_wait);
-    for (const auto& script : {_script, _timeline}) {
-        if (script) {
-            script->stop();
-        }
+    if (_script) {
+        _script->stop(false, !_setup.linesPlayOut);
+    }
+    if (_timeline) {
+        _timeline->stop();
     }
 }
 
 base::Ref<velbric::core::Node> LevelSelection::button(int level) const
 {
+    if (level == kHome) {
+        return _home;
+    }
     const int index = level - _setup.first;
     if (index < 0 || static_cast<std::size_t>(index) >= _levels.size()) {
         return nullptr;
@@ -104,9 +108,11 @@ void LevelSelection::playIntroduction()
     }
     _script = base::make<common::Script>(this);
     auto& s = *_script;
+    double linesEnd = 0;  // where the last of the steps' lines ends on the timeline
     for (const Step& step : _setup.introduction) {
         s.async();
         if (step.line) {
+            linesEnd = std::max(linesEnd, s.end() + step.line->duration());
             s.audio(step.line);
         }
         s.call([this, closed = step.closed] {
@@ -114,12 +120,11 @@ void LevelSelection::playIntroduction()
                 open(closed);
             }
         });
-        for (int level : step.blinks) {
-            if (auto node = button(level)) {
-                s.blink(node, _setup.stepBlink);
-            }
-        }
+        placeBlinks(s, step.blinks);
         s.wait(step.seconds > 0 ? step.seconds : -1);
+    }
+    if (_setup.linesPlayOut && s.end() < linesEnd) {
+        s.wait(linesEnd - s.end());
     }
     s.onFinish([this] {
         open({});
@@ -128,7 +133,22 @@ void LevelSelection::playIntroduction()
         }
         startPrompts();
     });
-    s.play(true, !_setup.introLeavesLine);
+    s.play(true, !(_setup.linesPlayOut || _setup.introLeavesLine));
+}
+
+void LevelSelection::placeBlinks(common::Script& script, const std::vector<int>& levels)
+{
+    for (int level : levels) {
+        auto node = button(level);
+        if (!node) {
+            continue;
+        }
+        if (_setup.stepFade) {
+            script.call([fade = *_setup.stepFade, node] { fade.play(*node); });
+        } else {
+            script.blink(node, _setup.stepBlink);
+        }
+    }
 }
 
 void LevelSelection::startPrompts()
@@ -148,11 +168,7 @@ void LevelSelection::playTimeline()
     for (std::size_t i = 0; i < _setup.prompts.size(); ++i) {
         const Prompt& p = _setup.prompts[i];
         s.async().audio(p.line);
-        for (int level : p.blinks) {
-            if (auto node = button(level)) {
-                s.blink(node, _setup.stepBlink);
-            }
-        }
+        placeBlinks(s, p.blinks);
         s.wait(p.seconds > 0 ? p.seconds : -1);
         if (i + 1 < _setup.prompts.size()) {
             s.wait(p.then);
@@ -175,17 +191,13 @@ void LevelSelection::playTimedPrompt(const Prompt& p)
     _script->reset();
     auto& s = *_script;
     s.async().audio(p.line);
-    for (int level : p.blinks) {
-        if (auto node = button(level)) {
-            s.blink(node, _setup.stepBlink);
-        }
-    }
+    placeBlinks(s, p.blinks);
     s.wait(p.seconds > 0 ? p.seconds : -1);
     s.onFinish([this, then = p.then] {
         _place->wait = then;
         armPrompt(then);
     });
-    s.play();
+    s.play(true, !_setup.linesPlayOut);
 }
 
 void LevelSelection::onAudioEvent(const velbric::assets::AudioEvent& event)
@@ -233,8 +245,11 @@ void LevelSelection::prompt()
     }
     const auto count = static_cast<int>(_setup.prompts.size());
     if (_setup.clock == PromptClock::FromPromptEnd) {
+        if (_setup.promptsOnce && _place->next >= count) {
+            return;  // Each has come once.
+        }
         const int next = _place->next % count;
-        _place->next = (next + 1) % count;
+        _place->next = _setup.promptsOnce ? next + 1 : (next + 1) % count;
         if (!_script) {
             _script = base::make<common::Script>(this);
         }
