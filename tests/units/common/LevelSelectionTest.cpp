@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "units/shared/common/Script.h"
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/IdleLadder.h"
 #include "units/shared/game/LevelSelection.h"
@@ -174,6 +175,200 @@ TEST_F(LevelSelectionTest, AHoldingLadderWaitsForThePromptsEndAndStartsOverAfter
     EXPECT_DOUBLE_EQ(ladder.left(), 5) << "after the last rung, the first wait again";
     delays.advance(5);
     EXPECT_EQ(rungs, (std::vector<int>{0, 1, 0}));
+}
+
+// An introduction of timed steps opens the buttons by turns (and they answer throughout); then
+// the prompts come in their written order, each a block of its own length with its own wait
+// after it, and a later selection on the same place goes on with the next prompt and the rest
+// of the wait.
+TEST_F(LevelSelectionTest, AnIntroductionOpensTheButtonsByTurnsAndTimedPromptsGoOnWhereTheyStood)
+{
+    auto b1 = selector->getNodeByTag("button1");
+    auto b2 = selector->getNodeByTag("button2");
+    auto& one = line("vo_ft_chooselevel1");
+    auto& other = line("vo_ft_choosealevel");
+    LevelSelection::Setup setup{
+        .prompts = {{.line = base::Ref<velbric::assets::Audio>(&one), .blinks = {0}, .seconds = 1, .then = 3},
+                    {.line = base::Ref<velbric::assets::Audio>(&other), .blinks = {0, 1}, .seconds = 2, .then = 5}},
+        .firstPrompt = 2,
+        .clock = LevelSelection::PromptClock::FromPromptEnd,
+        .introduction = {{.line = data->audio_vo_ft_wanttoplayagame(), .closed = {0}, .seconds = 1},
+                         {.closed = {1}, .blinks = {0}, .seconds = 1}},
+        .first = 0};
+    LevelSelection::Place place;
+    selection = base::make<LevelSelection>(*selector, levels(), delays, rotation, setup);
+    selection->keepPlace(place);
+    selection->start();
+    EXPECT_TRUE(selection->ready()) << "the buttons answer during the introduction";
+    play(0.5);
+    EXPECT_FALSE(b1->touchable());
+    EXPECT_TRUE(b2->touchable());
+    play(0.6);  // The second step.
+    EXPECT_TRUE(b1->touchable());
+    EXPECT_FALSE(b2->touchable());
+    play(1);
+    EXPECT_TRUE(b1->touchable() && b2->touchable()) << "all open after the introduction";
+
+    auto until = [&](velbric::assets::Audio& line) {
+        for (int frame = 0; frame < 30 && !line.playing(); ++frame) {
+            play(1.0 / 60);
+        }
+        return line.playing();
+    };
+    play(1.7);
+    EXPECT_FALSE(one.playing()) << "the first wait: 2 s";
+    ASSERT_TRUE(until(one)) << "prompt 1 first";
+    play(0.05);
+    EXPECT_FALSE(b1->lit());
+    EXPECT_TRUE(b2->lit()) << "it blinks only its own button";
+    play(1 + 2.7);  // Its second of block, then all but the end of its 3 s wait.
+    EXPECT_FALSE(other.playing());
+    ASSERT_TRUE(until(other)) << "prompt 2, 3 s after prompt 1 ended";
+    play(0.05);
+    EXPECT_FALSE(b1->lit() || b2->lit()) << "both blink";
+    play(2 + 1 - 0.05);  // Its block, then 1 s of its 5 s wait.
+    selection->stop();
+    EXPECT_NEAR(place.wait, 4, 0.05);
+    EXPECT_EQ(place.next, 0);
+
+    selection = base::make<LevelSelection>(*selector, levels(), delays, rotation, setup);
+    selection->keepPlace(place);
+    selection->start();
+    play(2 + 3.8);  // The introduction, then all but the end of the 4 s left.
+    EXPECT_FALSE(one.playing());
+    EXPECT_TRUE(until(one)) << "the wait went on where it stood, and prompt 1 comes round again";
+    selection->stop();
+}
+
+// An introduction may last until its lines have ended, leaving them playing, so that the first
+// prompt's wait counts from the end of its last line; its blinks may fade the buttons, a prompt
+// may blink the home button, and the prompts may come once each.
+TEST_F(LevelSelectionTest, AnIntroductionWaitsForItsLinesAndPromptsComeOnceFadingTheirButtonsAndHome)
+{
+    auto b1 = selector->getNodeByTag("button1");
+    auto home = selector->getNodeByTag("button2");  // stands in for the home button
+    auto& invitation = line("vo_ft_wanttoplayagame");
+    auto& one = line("vo_ft_chooselevel1");
+    auto& other = line("vo_ft_choosealevel");
+    ASSERT_GT(invitation.duration(), 1.3);
+    LevelSelection::Setup setup{
+        .prompts = {{.line = base::Ref<velbric::assets::Audio>(&one), .blinks = {1}, .then = 1},
+                    {.line = base::Ref<velbric::assets::Audio>(&other), .blinks = {LevelSelection::kHome}, .then = 1}},
+        .firstPrompt = 2,
+        .clock = LevelSelection::PromptClock::FromPromptEnd,
+        .introduction = {{.line = base::Ref<velbric::assets::Audio>(&invitation), .seconds = 0.5},
+                         {.blinks = {1}, .seconds = 0.5}},
+        .stepFade = units::shared::common::FadeBlink{.leg = 0.1, .legs = 4},
+        .linesPlayOut = true,
+        .promptsOnce = true};
+    selection = base::make<LevelSelection>(*selector, levels(), delays, rotation, setup);
+    selection->setHome(home);
+    selection->start();
+    play(0.6);
+    EXPECT_LT(b1->alpha(), 1) << "the step's blink fades the button";
+    EXPECT_TRUE(b1->lit());
+    play(0.6);
+    EXPECT_FLOAT_EQ(b1->alpha(), 1) << "and ends where it began";
+    EXPECT_TRUE(invitation.playing()) << "the steps are over, the line plays on";
+
+    auto until = [&](velbric::assets::Audio& line, double seconds) {
+        for (int frame = 0; frame < seconds * 60 && !line.playing(); ++frame) {
+            play(1.0 / 60);
+        }
+        return line.playing();
+    };
+    while (invitation.playing()) {
+        play(1.0 / 60);
+    }
+    play(1.9);
+    EXPECT_FALSE(one.playing()) << "the first wait counts from the line's end";
+    ASSERT_TRUE(until(one, 0.3));
+    ASSERT_TRUE(until(other, one.duration() + 1.3)) << "the second, 1 s after the first";
+    play(0.1);
+    EXPECT_LT(home->alpha(), 1) << "the home button fades";
+    while (other.playing()) {
+        play(1.0 / 60);
+    }
+    play(10);
+    EXPECT_FALSE(one.playing() || other.playing()) << "each prompt came once";
+    selection->stop();
+}
+
+// A held ladder stands still and runs on from where it stood; a wait set while held starts when
+// the hold ends.
+TEST_F(LevelSelectionTest, AHeldLadderStandsStillAndRunsOnFromWhereItStood)
+{
+    int prompts = 0;
+    IdleLadder ladder(delays, {.first = 5, .later = 5, .prompt = [&](int) {
+                                   ++prompts;
+                                   return true;
+                               }});
+    ladder.reset();
+    delays.advance(3);
+    ladder.hold(true);
+    delays.advance(30);
+    EXPECT_EQ(prompts, 0);
+    EXPECT_TRUE(ladder.running());
+    EXPECT_DOUBLE_EQ(ladder.left(), 2);
+    ladder.hold(false);
+    delays.advance(1.9);
+    EXPECT_EQ(prompts, 0);
+    delays.advance(0.1);
+    EXPECT_EQ(prompts, 1);
+    ladder.hold(true);
+    ladder.reset();
+    delays.advance(10);
+    EXPECT_EQ(prompts, 1) << "a reset while held waits for the hold's end";
+    ladder.hold(false);
+    delays.advance(5);
+    EXPECT_EQ(prompts, 2);
+    ladder.hold(true);
+    ladder.cancel();
+    ladder.hold(false);
+    delays.advance(30);
+    EXPECT_EQ(prompts, 2) << "a cancelled ladder stays cancelled";
+}
+
+// A timeline of prompts runs through once from its first wait; a touch while it runs starts it
+// over, cutting the line, and once it has run through a touch brings nothing back.
+TEST_F(LevelSelectionTest, PromptsThatRunOnceStartOverAtATouchUntilTheyHaveRunThrough)
+{
+    auto& one = line("vo_ft_chooselevel1");
+    auto& other = line("vo_ft_choosealevel");
+    selection = base::make<LevelSelection>(
+        *selector, levels(), delays, rotation,
+        LevelSelection::Setup{.prompts = {{.line = base::Ref<velbric::assets::Audio>(&one), .blinks = {1}, .then = 2},
+                                          {.line = base::Ref<velbric::assets::Audio>(&other), .blinks = {1, 2}}},
+                              .firstPrompt = 3,
+                              .clock = LevelSelection::PromptClock::Once});
+    selection->start();
+    EXPECT_TRUE(selection->ready());
+    EXPECT_TRUE(selector->getNodeByTag("button1")->touchable()) << "no invitation: the buttons answer at once";
+    ASSERT_TRUE(selection->prompts() && selection->prompts()->playing()) << "its first wait is under way";
+    play(2);
+    selection->touched();  // The wait starts over.
+    play(2.9);
+    EXPECT_FALSE(one.playing());
+    play(0.2);
+    ASSERT_TRUE(one.playing());
+    selection->touched();  // Cuts the line and starts over.
+    play(0.1);
+    EXPECT_FALSE(one.playing());
+    play(3);
+    ASSERT_TRUE(one.playing());
+    while (one.playing() || selector->getNodeByTag("button1")->alpha() < 1) {
+        play(1.0 / 60);
+    }
+    play(1.9);
+    EXPECT_FALSE(other.playing()) << "2 s after the first prompt's end";
+    play(0.2);
+    ASSERT_TRUE(other.playing());
+    while (selection->prompts()->playing()) {
+        play(1.0 / 60);
+    }
+    selection->touched();
+    play(20);
+    EXPECT_FALSE(one.playing() || other.playing()) << "run through: no prompt comes again";
 }
 
 }  // namespace

@@ -33,14 +33,20 @@ void GameFlow::showSelection()
     _state = State::Selecting;
     if (_setup.freshPrompts) {
         _prompts.reset();
+        _place = {};
     }
     auto selector = _game.selector();
     _selector = std::move(selector.layout);
     _levels = std::move(selector.levels);
+    auto home = std::move(selector.home);
     _selector->setAlpha(0);
     _scene.addNode(_selector);
-    tween::to(_selector, _setup.fadeIn, {.alpha = 1});
+    const double fadeIn = !_shown && _setup.entryFadeIn ? *_setup.entryFadeIn : _setup.fadeIn;
+    _shown = true;
+    tween::to(_selector, fadeIn, {.alpha = 1}).ease(_setup.fadeEase);
     _selection = base::make<LevelSelection>(*_selector, _levels, _delays, _prompts, _setup.selection);
+    _selection->keepPlace(_place);
+    _selection->setHome(std::move(home));
     _selection->start();
 }
 
@@ -50,7 +56,7 @@ bool GameFlow::press(const velbric::core::Node& button)
     if (found == _levels.end()) {
         return false;
     }
-    pick(static_cast<int>(found - _levels.begin()) + 1);
+    pick(static_cast<int>(found - _levels.begin()) + _setup.selection.first);
     return true;
 }
 
@@ -61,11 +67,12 @@ void GameFlow::pick(int level)
     }
     _state = State::Leaving;
     _choice = level;
+    _selection->stop();  // First, so that it keeps where its prompts stand.
     _delays.cancelAll();
-    stopMedia(media::kVoices);
-    _selection->stop();
-    if (level >= 1 && static_cast<std::size_t>(level) <= _setup.pickLines.size()) {
-        _setup.pickLines[static_cast<std::size_t>(level - 1)]->play();
+    stopMedia(_setup.pickStops);
+    const int line = level - _setup.selection.first;
+    if (line >= 0 && static_cast<std::size_t>(line) < _setup.pickLines.size()) {
+        _setup.pickLines[static_cast<std::size_t>(line)]->play();
     }
     if (_game.picked) {
         _game.picked(level);
@@ -73,38 +80,83 @@ void GameFlow::pick(int level)
     for (auto& node : _selector->getNodesByClass<velbric::ui::Button>()) {
         node->setTouchable(false);
     }
+    if (_setup.sceneAtPick && _game.sceneOf) {
+        if (auto scene = _game.sceneOf(level)) {
+            _state = State::Home;  // The scene goes: nothing more of the flow answers.
+            _scene.leaveFor(std::move(scene));
+            return;
+        }
+    }
+    if (_setup.loadAtPick && loadsLevel() && kidora::Kidora::instance() != nullptr) {
+        _loadingAtPick = true;  // The selection goes when the level has loaded.
+        load();
+        return;
+    }
     _delays.after(_setup.pickWait, [this] {
-        tween::to(_selector, _setup.fadeOut, {.alpha = 0}).onComplete(&_scene, [this] { leaveSelection(); });
+        tween::to(_selector, _setup.fadeOut, {.alpha = 0}).ease(_setup.fadeEase).onComplete(&_scene, [this] {
+            leaveSelection();
+        });
     });
 }
 
 void GameFlow::leaveSelection()
 {
-    _selector->removeFromParent(true);
-    _selector = nullptr;
-    _levels.clear();
-    _selection = nullptr;
-    if (_setup.loadingScreen && !(_setup.loadOnce && _loaded)) {
-        if (auto* host = kidora::Kidora::instance()) {
-            host->loadResourcesAsynchronously(*_data, _setup.loadingPicture, false);
-            return;  // The scene's onLoadComplete calls loaded.
+    removeSelection();
+    if (_game.sceneOf) {
+        if (auto scene = _game.sceneOf(_choice)) {
+            _state = State::Home;  // The scene goes: nothing more of the flow answers.
+            _scene.leaveFor(std::move(scene));
+            return;
         }
+    }
+    if (loadsLevel() && kidora::Kidora::instance() != nullptr) {
+        load();
+        return;
     }
     start();
 }
 
+void GameFlow::removeSelection()
+{
+    _selector->removeFromParent(true);
+    _selector = nullptr;
+    _levels.clear();
+    _selection = nullptr;
+}
+
+bool GameFlow::loadsLevel() const
+{
+    return _setup.loadingScreen && !(_setup.loadOnce && _loaded);
+}
+
+void GameFlow::load()
+{
+    // The scene's onLoadComplete calls loaded.
+    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, _setup.loadingPicture, _setup.loadingFade);
+}
+
 void GameFlow::loaded()
 {
-    if (_state == State::Leaving && !_selector) {
-        _loaded = true;
-        start();
+    if (_state != State::Leaving) {
+        return;
     }
+    if (_loadingAtPick) {
+        _loadingAtPick = false;
+        removeSelection();
+    } else if (_selector) {
+        return;  // Still fading out: no load was asked for.
+    }
+    _loaded = true;
+    start();
 }
 
 void GameFlow::start()
 {
     _state = State::Playing;
     _level = _game.play(_choice);
+    if (_game.begin) {
+        _game.begin(_choice);
+    }
 }
 
 void GameFlow::end(EndScreen& screen, double delay)
@@ -125,6 +177,33 @@ void GameFlow::back()
     if (_state != State::Playing) {
         return;  // From the selection there is only home; on the way out, nothing.
     }
+    if (_setup.backFade > 0) {
+        _state = State::Returning;
+        if (_level) {
+            _level->leaving();
+        }
+        if (_game.cover) {
+            auto cover = _game.cover();
+            cover->setAlpha(0);
+            _scene.addNode(cover);
+            tween::to(cover, _setup.backFade, {.alpha = 1}).onComplete(&_scene, [this] { reshow(); });
+        } else {
+            tween::to(&_scene, _setup.backFade, {.alpha = 0}).onComplete(&_scene, [this] { reshow(); });
+        }
+        return;
+    }
+    reshow();
+}
+
+void GameFlow::reshow()
+{
+    if (_game.returnTo) {
+        _state = State::Home;  // The scene goes: nothing more of the flow answers.
+        dropLevel();
+        _scene.setAlpha(0);  // Still faded out as the next scene comes.
+        _game.returnTo();
+        return;
+    }
     dropLevel();
     showSelection();
 }
@@ -136,6 +215,15 @@ void GameFlow::home()
     }
     _state = State::Home;  // A second home or a level button on the way out does nothing.
     _delays.cancelAll();
+    if (_setup.homeFade <= 0) {
+        _selection->stop();
+        if (_game.leave) {
+            _game.leave();
+        } else {
+            _scene.leaveToMenu();
+        }
+        return;  // The scene's going closes the flow.
+    }
     tween::to(&_scene, _setup.homeFade, {.alpha = 0}).onComplete(&_scene, [this] {
         close();
         if (_game.leave) {
@@ -173,6 +261,7 @@ void GameFlow::close()
         return;
     }
     dropLevel();
+    _loadingAtPick = false;
     _state = State::Idle;
 }
 

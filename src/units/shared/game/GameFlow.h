@@ -2,16 +2,21 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/Object.h"
 #include "base/Ref.h"
+#include "tween/Ease.h"
 #include "units/shared/UnitScene.h"
 #include "units/shared/game/LevelSelection.h"
 #include "units/shared/game/VoiceRotation.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
 
+namespace kidora {
+class KidoraScene;
+}
 namespace velbric::core {
 class Node;
 class NodeGroup;
@@ -43,6 +48,9 @@ public:
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
     virtual ~Level() = default;
+    /// The level is on its way back to the selection behind the game's cover (a back, the end
+    /// screen's time): its last moment to stop what it plays before the cover fades in.
+    virtual void leaving() {}
 };
 
 /// The shape every unit game shares: the level selection, play, an end screen, back to the
@@ -62,22 +70,44 @@ public:
         LevelSelection::Setup selection;
         /// Said at a pick, by level (level 1 first); none when empty.
         std::vector<base::Ref<velbric::assets::Audio>> pickLines;
-        double fadeIn = 0.5;    ///< seconds of the selection's fade in
+        double fadeIn = 0.5;  ///< seconds of the selection's fade in
+        /// Seconds of the fade in of the first selection, as the scene enters; none: `fadeIn`.
+        std::optional<double> entryFadeIn;
         double pickWait = 0.5;  ///< seconds from a pick to the start of the fade out
         double fadeOut = 0.5;   ///< seconds of the selection's fade out
-        double homeFade = 0.3;  ///< seconds of the scene's fade out before the unit menu
+        /// Seconds of the scene's fade out before the unit menu; 0: the game leaves at once, its
+        /// selection still on screen under the leave's own fade.
+        double homeFade = 0.3;
+        /// The ease of the selection's fades in and out.
+        tween::Ease fadeEase = tween::kDefaultEase;
         /// Whether the level loads behind the loading screen between the fade out and the play
         /// (the scene's `onLoadComplete` then calls `loaded`); else the play starts at once.
         bool loadingScreen = false;
         /// With the loading screen: whether only the first level of the scene loads, the later
         /// ones starting at once.
         bool loadOnce = false;
+        /// With the loading screen: whether a level that loads does so from the pick itself, the
+        /// selection standing behind the loading screen with no wait and no fade out until the
+        /// level has loaded; a level that needs no load leaves the selection as usual.
+        bool loadAtPick = false;
         /// The picture of the loading screen; none: the launcher's own.
         base::Ref<velbric::assets::Animation> loadingPicture;
+        /// Whether the loading screen's dots fade in before the load starts.
+        bool loadingFade = false;
         /// Whether the prompts start afresh at every selection, or go on where they stopped.
         bool freshPrompts = false;
         /// What stops when a level is dropped (`media::` bits).
         unsigned stops = media::kAll;
+        /// What stops at a pick (`media::` bits): by default the voice, so that no line of the
+        /// selection runs on into the level.
+        unsigned pickStops = media::kVoices;
+        /// With `Game::sceneOf`: whether the flow leaves for a level's scene at the pick itself,
+        /// the selection standing untouchable under the leave's own fade, rather than after the
+        /// selection's wait and fade out.
+        bool sceneAtPick = false;
+        /// Seconds of the game's cover (`Game::cover`; none: the scene's alpha fading out) over a
+        /// level on its way back to the selection; 0: the level drops at once.
+        double backFade = 0;
     };
 
     /// A fresh level selection: its layout, with its corner buttons inside and listening to the
@@ -85,6 +115,8 @@ public:
     struct Selector {
         base::Ref<velbric::core::NodeGroup> layout;
         std::vector<base::Ref<velbric::core::Node>> levels;
+        /// Its home button, for blinks that name it (`LevelSelection::kHome`); none: no such blink.
+        base::Ref<velbric::core::Node> home;
     };
 
     /// What the game gives the flow.
@@ -95,8 +127,19 @@ public:
         /// The selection has gone (and the level has loaded): the level starts, and its state
         /// is the object returned.
         std::function<std::unique_ptr<Level>(int level)> play;
+        /// Right after `play`, once the flow holds the level it made: what starts the level and
+        /// needs to find it there (`level<T>()`); none: `play` starts it.
+        std::function<void(int level)> begin;
         /// Leaves the game after `home`; none: the scene's `leaveToMenu`.
         std::function<void()> leave;
+        /// The scene of a level that plays in a scene of its own (none for a level played
+        /// here): after the fade out the flow leaves for it, with no loading screen and no `play`.
+        std::function<base::Ref<kidora::KidoraScene>(int level)> sceneOf;
+        /// With `Setup::backFade`: a fresh cover that fades in over the level before it drops.
+        std::function<base::Ref<velbric::core::Node>()> cover;
+        /// Leaves for a fresh scene in place of the selection coming back after a level (a game
+        /// whose every selection is a scene of its own); none: the selection comes back here.
+        std::function<void()> returnTo;
     };
 
     GameFlow(UnitScene& scene, velbric::core::SceneData& data, Delays& delays, Setup setup, Game game);
@@ -114,8 +157,9 @@ public:
     /// The level is over: `delay` seconds later (at once for 0) the end screen shows, and after
     /// its time the level is dropped and the selection comes back.
     void end(EndScreen& screen, double delay = 0);
-    /// Back from play: the level is dropped and the selection comes back. Ignored while the
-    /// selection shows, fades out or loads, and after home.
+    /// Back from play: the level is dropped and the selection comes back (behind the game's
+    /// cover, with `Setup::backFade`). Ignored while the selection shows, fades out or loads,
+    /// while a cover fades in, and after home.
     void back();
     /// The home button of the selection: the selection ends, and the scene fades out, drops what
     /// it holds and leaves for the unit menu. Once only: the selection's buttons answer no more.
@@ -130,6 +174,12 @@ public:
     [[nodiscard]] bool selecting() const { return _state == State::Selecting; }
     /// A level plays (from the end of the fade out or of the load to its drop).
     [[nodiscard]] bool playing() const { return _state == State::Playing; }
+    /// A level's cover fades in on its way back to the selection.
+    [[nodiscard]] bool returning() const { return _state == State::Returning; }
+    /// The selection's layout, from `showSelection` until it has faded out; none otherwise.
+    [[nodiscard]] const base::Ref<velbric::core::NodeGroup>& selector() const { return _selector; }
+    /// The selection's spoken part while it shows; none otherwise.
+    [[nodiscard]] const base::Ref<LevelSelection>& selection() const { return _selection; }
     /// The invitation has been said: the level buttons answer.
     [[nodiscard]] bool ready() const;
     /// The level picked last, 0 before any.
@@ -148,12 +198,17 @@ private:
         Selecting,  ///< the selection shows and takes a pick
         Leaving,    ///< a pick was taken: the selection fades out, then the level loads
         Playing,    ///< a level plays
+        Returning,  ///< the level's cover fades in on the way back to the selection
         Home,       ///< on the way to the unit menu
     };
 
     void leaveSelection();
+    void removeSelection();
+    [[nodiscard]] bool loadsLevel() const;
+    void load();
     void start();
     void dropLevel();
+    void reshow();
 
     UnitScene& _scene;
     base::Weak<velbric::core::SceneData> _data;
@@ -165,8 +220,11 @@ private:
     base::Ref<LevelSelection> _selection;
     std::unique_ptr<Level> _level;
     VoiceRotation _prompts;
+    LevelSelection::Place _place;  // Where the prompts stand between selections.
     int _choice = 0;
-    bool _loaded = false;  // A level has loaded behind the loading screen.
+    bool _loaded = false;         // A level has loaded behind the loading screen.
+    bool _loadingAtPick = false;  // The selection waits behind the loading screen.
+    bool _shown = false;          // A selection has been shown.
     State _state = State::Idle;
 };
 
