@@ -32,7 +32,7 @@ protected:
     }
     void start(const std::string& language = "en")
     {
-        startProgram({.seed = 7, .language = language});
+        startProgram({.seed = 7, .language = language, .drawFrames = false});
         enter();
     }
     /// Opens the dress-up from the menu's button and waits for its screen to take touches.
