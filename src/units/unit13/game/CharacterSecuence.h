@@ -6,6 +6,7 @@
 
 #include "base/Object.h"
 #include "base/Ref.h"
+#include "units/unit13/game/Hat.h"
 #include "velbric/assets/SequenceEvent.h"
 
 namespace velbric::ui {
@@ -13,8 +14,6 @@ class SequenceNode;
 }
 
 namespace units::unit13::game {
-
-class Hat;
 
 /// One friend of the characters row: the sequence node of the round screen that shows the friend,
 /// which of its four states is waiting, smiling, sad and dancing (two orders exist in the scene

@@ -140,7 +140,7 @@ void ContainersHat::reset()
         }
         ++_leaving;
         auto& node = hat->node();
-        tween::to(hat->nodeRef(), kLeave, {.y = node.y() + kBelowStage})
+        tween::to(hat->nodeRef(), kLeave, {.y = node.y() + kBelowStage, .alpha = 0})
             .ease(tween::ease::cubicOut)
             .delay(kLeaveAfter + hat->wearer() / 7.0)
             .onComplete(&_game.owner(), [this] {

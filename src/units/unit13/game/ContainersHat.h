@@ -39,8 +39,8 @@ public:
     void moveHatsCount();
     /// A wrong first answer: every placed hat settles back onto its stack.
     void recolocatedHats();
-    /// The round's end: the hats leave with their friends, 2 s on; when the last has gone, the
-    /// round controller hears of it.
+    /// The round's end: the hats leave with their friends, 2 s on, fading as they sink (a tall
+    /// stack would still stand in view); when the last has gone, the round controller hears of it.
     void reset();
 
     /// Where the shelf's planks are (their tops), in design units.
