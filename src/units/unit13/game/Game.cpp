@@ -4,6 +4,7 @@
 #include "units/shared/game/RunRecord.h"
 #include "units/unit13/game/TheGame.h"
 #include "velbric/assets/Audio.h"
+#include "velbric/assets/TextureAtlas.h"
 #include "velbric/core/TouchEvent.h"
 #include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/Button.h"
@@ -51,7 +52,14 @@ Game::Game() : FlowGame(readData())
 void Game::loadSelection()
 {
     setTouchListener(static_cast<Node*>(this));  // The scene hears the touches on hats and friends.
-    _data->loadResources(true, true, false, true);
+    // Only what the level selection shows and says: the rest loads behind the loading screen.
+    auto& d = *_data;
+    d.atlas_level()->loadResources();
+    for (const auto& line :
+         {d.audio_music_sortinghats_game(), d.audio_vo_sg1_wanttoplayagame(), d.audio_vo_sg1_choosealevel(),
+          d.audio_vo_sg2_chooselevel1(), d.audio_vo_hs1_level1(), d.audio_vo_hs1_level2(), d.audio_vo_hs1_level3()}) {
+        line->loadResources();
+    }
 }
 
 void Game::onLoadComplete()

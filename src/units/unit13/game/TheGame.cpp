@@ -332,7 +332,6 @@ void TheGame::resetGame(bool right, bool errorSounds)
     stopTimer();
     cancelResolution();
     delays().cancel(_retry);
-    _typeAnswer = right;
     if (right) {
         ++_goodAnswer;
         soundGoodAnswer();

@@ -140,7 +140,6 @@ private:
 
     int _round = 0;
     unsigned _goodAnswer = 0;
-    bool _typeAnswer = false;
     bool _colocatedHats = false;
     bool _startTimer = false;
     bool _transition = false;
