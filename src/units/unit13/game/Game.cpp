@@ -52,14 +52,10 @@ Game::Game() : FlowGame(readData())
 void Game::loadSelection()
 {
     setTouchListener(static_cast<Node*>(this));  // The scene hears the touches on hats and friends.
-    // Only what the level selection shows and says: the rest loads behind the loading screen.
-    auto& d = *_data;
-    d.atlas_level()->loadResources();
-    for (const auto& line :
-         {d.audio_music_sortinghats_game(), d.audio_vo_sg1_wanttoplayagame(), d.audio_vo_sg1_choosealevel(),
-          d.audio_vo_sg2_chooselevel1(), d.audio_vo_hs1_level1(), d.audio_vo_hs1_level2(), d.audio_vo_hs1_level3()}) {
-        line->loadResources();
-    }
+    // The selection's own pictures and every sound (so that a sound file lost or cut short is named
+    // at once); the game's other pictures load behind the loading screen, as a level starts.
+    _data->atlas_level()->loadResources();
+    _data->loadResources(false, true, false, true);
 }
 
 void Game::onLoadComplete()
