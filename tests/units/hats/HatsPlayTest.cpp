@@ -262,6 +262,9 @@ TEST_F(HatsPlay, TheFirstTwoStartsPlayTheTutorialSkippedOrNotAndLevelsTwoAndThre
         if (round == 1) {
             shot("hats-ten-on-rufa");
         }
+        if (round == 6) {
+            shot("hats-four-friends");
+        }
         answer(std::string(level().table().answer));
     }
     ASSERT_TRUE(waitFor([] { return level().finished(); }, 10));
