@@ -1,5 +1,6 @@
 #include "units/unit13/Unit.h"
 #include "units/unit13/activity/Activity.h"
+#include "units/unit13/game/Game.h"
 #include "units/unit13/mathmachine/MathMachine.h"
 #include "units/unit13/storymaker/StoryMaker.h"
 
@@ -9,9 +10,9 @@ using shared::menu::make;
 
 // The buttons and their lines come from the menu's scene file; a button without a maker here is
 // not built yet: it is dimmed and takes no touches.
-// game (game::Game): not built yet
 constinit const Unit::Activities Unit::kActivities{
     .activity = &make<activity::Activity>,
+    .game = &make<game::Game>,
     .mathmachine = &make<mathmachine::MathMachine>,
     .storymaker = &make<storymaker::StoryMaker>,
 };
