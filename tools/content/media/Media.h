@@ -145,6 +145,7 @@ struct CastPose {
     double heldSize = 1;          ///< the held thing's width as a factor of its usual width (0.75 of the face)
     std::string hat;              ///< an SVG file (relative to dataDir) worn on the head, or empty
     bool mirrored = false;        ///< faces left instead of right
+    double gaze = -1;  ///< the pupils look this way, degrees clockwise from up on screen; < 0: the face's own
 };
 
 std::vector<std::string> castNames();
