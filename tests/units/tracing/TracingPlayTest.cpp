@@ -219,7 +219,7 @@ TEST_F(TracingPlay, ASquareTracedSideBySideIsCountedBrokenApartRebuiltAndItsCorn
     EXPECT_EQ(corners.getNodeAt(3).alpha(), 0);
     ASSERT_TRUE(waitFor([&] { return has(heard(&times), "vo_ex3_cornerssq"); }, 3));
     EXPECT_NEAR(times.back() - cheer, 3 + 4 * 0.5 + 0.2, 0.15);
-    run("wait 0.5");
+    run("wait 0.25");
     shot("tracing-square-corners");
     ASSERT_TRUE(waitFor([] { return activity().phase() == Phase::Menu; }, 8));
     EXPECT_EQ(friendId(), "drakko") << "the next friend takes the corner";
@@ -248,7 +248,9 @@ TEST_F(TracingPlay, InSpanishAllSixShapesReachTheirEndAndTheFriendsGoRound)
             putBack(*piece);
         }
         ASSERT_TRUE(waitFor([] { return activity().main()->shape()->corners()->visible(); }, 8));
-        run("wait 6");
+        // Every corner has come in before they blink.
+        run("wait " + std::to_string(0.5 * static_cast<double>(activity().shape()->vertices().size()) + 0.1));
+        EXPECT_EQ(activity().main()->shape()->corners()->getNodeAt(0).alpha(), 1);
         shot("tracing-corners-" + sides[s]);
         ASSERT_TRUE(waitFor([] { return activity().phase() == Phase::Menu; }, 10));
     }
