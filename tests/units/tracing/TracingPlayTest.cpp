@@ -447,4 +447,46 @@ TEST_F(TracingPlay, TheFriendsEyesFollowTheFingerRoundTheShape)
     EXPECT_TRUE(friendNode().visible());
 }
 
+// Home from every phase: the unit's menu, and the objects, texture bytes and open files the first
+// visit left.
+TEST_F(TracingPlay, HomeFromEveryPhaseLeavesTheProgramAsTheFirstVisitLeftIt)
+{
+    start();
+    nlohmann::ordered_json first;
+    const std::vector<Phase> phases{Phase::Menu, Phase::Tracing, Phase::Breaking, Phase::Dragging, Phase::Completing};
+    for (std::size_t visit = 0; visit <= phases.size(); ++visit) {
+        const Phase leaveIn = visit == 0 ? Phase::Menu : phases[visit - 1];
+        SCOPED_TRACE("left in phase " + std::to_string(static_cast<int>(leaveIn)));
+        if (leaveIn != Phase::Menu) {
+            choose(ShapeKind::Triangle);
+        }
+        if (leaveIn == Phase::Breaking || leaveIn == Phase::Dragging || leaveIn == Phase::Completing) {
+            traceAll();
+            ASSERT_TRUE(waitFor([] { return activity().phase() == Phase::Breaking; }, 2));
+        }
+        if (leaveIn == Phase::Dragging || leaveIn == Phase::Completing) {
+            ASSERT_TRUE(waitForPhase(Phase::Dragging));
+        }
+        if (leaveIn == Phase::Completing) {
+            for (SideNode* piece : activity().pieces()) {
+                putBack(*piece);
+            }
+            ASSERT_TRUE(waitFor([] { return activity().main()->shape()->corners()->visible(); }, 5));
+        }
+        ASSERT_EQ(activity().phase(), leaveIn);
+        run("tap @common_home");
+        ASSERT_TRUE(waitFor([] { return dynamic_cast<Activity*>(current()) == nullptr; }, 5));
+        run("wait 3");
+        const auto figures = units_testing::settledStats(*driver);
+        if (visit == 0) {
+            first = figures;  // The first visit fills what is kept for the run.
+        } else {
+            for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
+                EXPECT_EQ(figures[figure], first[figure]) << figure;
+            }
+        }
+        enter();
+    }
+}
+
 }  // namespace
