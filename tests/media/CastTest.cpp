@@ -74,6 +74,38 @@ TEST_F(CastTest, FacesLooksAndTintsChangeThePictureAndTheSamePoseGivesTheSameByt
     EXPECT_NE(renderCast(doctor, 120, options).pixels, renderCast(chef, 120, options).pixels);
 }
 
+// The middle of the picture's dark ink (outlines, pupils), in pixels.
+std::pair<double, double> inkCentre(const Image& image)
+{
+    double sx = 0, sy = 0, n = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint8_t* p =
+                &image.pixels[static_cast<std::size_t>(y) * image.stride + static_cast<std::size_t>(x) * 4];
+            if (p[3] > 200 && p[0] < 80 && p[1] < 80 && p[2] < 80) {
+                sx += x, sy += y, ++n;
+            }
+        }
+    }
+    return {sx / n, sy / n};
+}
+
+TEST_F(CastTest, AGazeTurnsThePupilsThatWayOnTheScreenMirroredOrNot)
+{
+    for (bool mirrored : {false, true}) {
+        auto looking = [&](double gaze) {
+            CastPose pose{.cast = "drakko", .motion = "idle", .face = "happy", .mirrored = mirrored, .gaze = gaze};
+            return inkCentre(renderCast(pose, 200, options));
+        };
+        EXPECT_GT(looking(90).first, looking(270).first) << "mirrored " << mirrored;
+        EXPECT_GT(looking(180).second, looking(0).second) << "mirrored " << mirrored;
+    }
+    CastPose plain{.cast = "drakko", .motion = "idle", .face = "happy"};
+    CastPose up = plain;
+    up.gaze = 0;
+    EXPECT_NE(renderCast(plain, 120, options).pixels, renderCast(up, 120, options).pixels);
+}
+
 TEST_F(CastTest, UnknownNamesAreErrors)
 {
     for (const CastPose& bad : {CastPose{.cast = "unicorn"}, CastPose{.cast = "mippo", .motion = "fly"},

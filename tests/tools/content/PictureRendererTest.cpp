@@ -84,6 +84,29 @@ TEST_F(Pictures, SvgLayersTakeTheirFillAndStandWhereTheyArePlaced)
     EXPECT_NE(_pictures.key(a, 60, 40, "en"), _pictures.key(b, 60, 40, "en"));
 }
 
+// A shape layer turns clockwise about the middle of its box: a long bar turned a quarter stands
+// upright where it lay, and the turn is in the picture's key.
+TEST_F(Pictures, AShapeLayerTurnsAboutTheMiddleOfItsBox)
+{
+    content::Layer bar;
+    bar.kind = content::Layer::Kind::Shape;
+    bar.source = "rect";
+    bar.fill = "#204060";
+    bar.x = 10, bar.y = 45, bar.width = 80, bar.height = 10, bar.placed = true;
+    content::Frame flat, turned;
+    flat.layers.push_back(bar);
+    bar.rotation = 90;
+    turned.layers.push_back(bar);
+    const auto lying = _pictures.render(flat, 100, 100, "en");
+    const auto standing = _pictures.render(turned, 100, 100, "en");
+    EXPECT_EQ(lying.alpha(15, 50), 255);
+    EXPECT_EQ(lying.alpha(50, 15), 0);
+    EXPECT_EQ(standing.alpha(15, 50), 0);
+    EXPECT_EQ(standing.alpha(50, 15), 255);
+    EXPECT_EQ(standing.alpha(50, 85), 255);
+    EXPECT_NE(_pictures.key(flat, 100, 100, "en"), _pictures.key(turned, 100, 100, "en"));
+}
+
 // The noto package keeps drawings of itself outside its view box: placed in a corner of a larger
 // picture, it draws in its box and nowhere else.
 TEST_F(Pictures, AnIconLayerDrawsOnlyInsideItsBox)

@@ -592,6 +592,28 @@ void drawEye(cairo_t* cr, const Face& face, double x, double y, double s, double
     }
 }
 
+/// An open eye whose pupil looks `gaze` degrees clockwise from up: a white with its rim, the
+/// pupil near the white's edge that way, and its highlight.
+void drawGazingEye(cairo_t* cr, double x, double y, double s, double gaze)
+{
+    const double r = 0.095 * s * 1.3;
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+    cairo_fill_preserve(cr);
+    ink(cr);
+    cairo_set_line_width(cr, 0.02 * s);
+    cairo_stroke(cr);
+    const double a = gaze * kPi / 180;
+    const double pr = r * 0.52;
+    const double px = x + std::sin(a) * (r - pr) * 0.95, py = y - std::cos(a) * (r - pr) * 0.95;
+    ink(cr);
+    cairo_arc(cr, px, py, pr, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_arc(cr, px - 0.3 * pr, py - 0.35 * pr, pr * 0.32, 0, 2 * kPi);
+    cairo_fill(cr);
+}
+
 void drawBrow(cairo_t* cr, const Face& face, double x, double y, double s, bool left)
 {
     if (face.brows == Brows::None) {
@@ -727,8 +749,13 @@ void drawFace(cairo_t* cr, const Figure& f, const Face& face, const Pose& pose)
         }
     }
     double closed = pose.eyesClosed;
-    drawEye(cr, face, x - eyeDx, y, s, closed, true);
-    drawEye(cr, face, x + eyeDx, y, s, closed, false);
+    if (pose.gaze >= 0 && closed < 0.5) {
+        drawGazingEye(cr, x - eyeDx, y, s, pose.gaze);
+        drawGazingEye(cr, x + eyeDx, y, s, pose.gaze);
+    } else {
+        drawEye(cr, face, x - eyeDx, y, s, closed, true);
+        drawEye(cr, face, x + eyeDx, y, s, closed, false);
+    }
     drawBrow(cr, face, x - eyeDx, y, s, true);
     drawBrow(cr, face, x + eyeDx, y, s, false);
     drawMouth(cr, face, f.mouthX, f.mouthY, s, pose.mouth);
@@ -794,6 +821,8 @@ void drawCast(cairo_t* cr, const CastPose& cast, double height, double x, double
 {
     const Face& face = findFace(cast.face);
     Pose p = motionPose(cast.motion, cast.time);
+    // The drawing is flipped for a mirrored figure, so its gaze is flipped back.
+    p.gaze = cast.gaze < 0 ? -1 : cast.mirrored ? 360 - cast.gaze : cast.gaze;
     if (cast.mouth >= 0) {
         p.mouth = std::clamp(cast.mouth, 0.0, 1.0);
     }

@@ -29,6 +29,7 @@ struct Pose {
     double tail = 0;
     double mouth = 0;       ///< 0 closed .. 1 wide open
     double eyesClosed = 0;  ///< 0 open .. 1 closed (blinks, sleep)
+    double gaze = -1;       ///< where the pupils look, degrees clockwise from up on screen; < 0: the face's own
     bool sleeping = false;  ///< draws the sleeper's z's
 };
 

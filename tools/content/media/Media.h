@@ -146,6 +146,7 @@ struct CastPose {
     std::string hat;              ///< an SVG file (relative to dataDir) worn on the head, or empty
     std::string top;              ///< an SVG file (relative to dataDir) worn on the body and arms, or empty
     bool mirrored = false;        ///< faces left instead of right
+    double gaze = -1;  ///< the pupils look this way, degrees clockwise from up on screen; < 0: the face's own
 };
 
 std::vector<std::string> castNames();

@@ -334,9 +334,19 @@ public:
                     r.entry.contains("motion") ? std::max(1, static_cast<int>(m::motionLength(pose.motion) * fps)) : 1;
             }
             double start = num(r.entry, "time", 0);  // seconds into the motion of the first frame
+            // `gaze: around` holds the figure still and turns its eyes once round, clockwise from
+            // straight up, in equal steps over the frames; a number fixes where it looks.
+            const auto gaze = str(r.entry, "gaze");
+            const bool around = gaze == "around";
+            if (r.entry.contains("gaze") && !around) {
+                pose.gaze = num(r.entry, "gaze", -1);
+            }
             MediaResult out;
             for (int i = 0; i < frames; ++i) {
-                pose.time = start + i / fps;
+                pose.time = around ? start : start + i / fps;
+                if (around) {
+                    pose.gaze = 360.0 * i / frames;
+                }
                 auto img = m::renderCast(pose, height, options(r));
                 out.frames.push_back(fromCairo(img.pixels.data(), img.width, img.height, img.stride));
             }

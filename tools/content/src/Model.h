@@ -34,6 +34,7 @@ struct Layer {
     std::string stroke;   // shape outline colour
     double strokeWidth = 0;
     double radius = 0;             // rounded rectangles
+    double rotation = 0;           // shapes: degrees clockwise about the middle of the box
     double x = 0, y = 0;           // top-left on the canvas
     bool placed = false;           // `at` given: a sized layer without it is centred
     double width = 0, height = 0;  // 0: the canvas size

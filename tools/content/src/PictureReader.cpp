@@ -116,6 +116,12 @@ Layer PictureReader::layer(const YAML::Node& n, const SourceContext& c) const
     if (auto v = n["radius"]) {
         l.radius = c.number(v);
     }
+    if (auto v = n["rotation"]) {
+        if (l.kind != Layer::Kind::Shape) {
+            c.fail(v, "only a shape layer turns: rotation goes with shape");
+        }
+        l.rotation = c.number(v);
+    }
     if (auto v = n["at"]) {
         std::tie(l.x, l.y) = c.pair(v);
         l.width = -1;  // marks "placed": size given below or the rest of the canvas
@@ -140,12 +146,12 @@ void PictureReader::read(const std::string& id, const YAML::Node& n, const Sourc
         _links.addAlias(_scene.animations, id, n, c, w, "picture");
         return;
     }
-    c.checkKeys(
-        n, {"icon",      "svg",      "shape",  "text", "cast",   "fill",     "stroke",     "line",   "radius", "font",
-            "font_size", "bold",     "at",     "box",  "size",   "on",       "layers",     "frames", "pivot",  "speed",
-            "atlas",     "tag",      "motion", "face", "height", "holds",    "holds_size", "wears",  "tint",   "fps",
-            "look",      "mirrored", "rise",   "time", "movie",  "sections", "iso",        "with",   "steps",  "top"},
-        "a picture");
+    c.checkKeys(n, {"icon",  "svg",       "shape", "text", "cast",     "fill",    "stroke", "line",   "radius",
+                    "font",  "font_size", "bold",  "at",   "box",      "size",    "on",     "layers", "frames",
+                    "pivot", "speed",     "atlas", "tag",  "motion",   "face",    "height", "holds",  "holds_size",
+                    "wears", "tint",      "fps",   "look", "mirrored", "rise",    "time",   "movie",  "sections",
+                    "iso",   "with",      "steps", "top",  "gaze",     "rotation"},
+                "a picture");
     a.tag = _links.tagOf(n, c);
     a.atlas = n["atlas"] ? c.text(n["atlas"]) : _tables.defaultAtlas();
     if (auto s = n["size"]) {

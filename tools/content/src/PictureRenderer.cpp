@@ -152,6 +152,9 @@ std::string PictureRenderer::key(const Frame& frame, int width, int height, cons
             h.add(static_cast<std::uint64_t>(std::llround(d * 1000)));
         }
         h.add(static_cast<std::uint64_t>(l.bold));
+        if (l.rotation != 0) {  // only turned layers have it in their keys
+            h.add("rotation").add(static_cast<std::uint64_t>(std::llround(l.rotation * 1000)));
+        }
         if (l.kind == Layer::Kind::Text) {
             h.add(l.text.at(locale));
             if (auto face = _faces.version(l.family); !face.empty()) {
@@ -220,6 +223,11 @@ Image PictureRenderer::render(const Frame& frame, int width, int height, const s
                 break;
             }
             case Layer::Kind::Shape: {
+                if (l.rotation != 0) {
+                    cairo_translate(cr, lx + lw / 2, ly + lh / 2);
+                    cairo_rotate(cr, l.rotation * M_PI / 180);
+                    cairo_translate(cr, -(lx + lw / 2), -(ly + lh / 2));
+                }
                 double inset = l.strokeWidth / 2;
                 double x = lx + inset, y = ly + inset, w = lw - 2 * inset, h = lh - 2 * inset;
                 if (l.source == "circle" || l.source == "ellipse") {
