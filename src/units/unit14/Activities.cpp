@@ -1,4 +1,5 @@
 #include "units/unit14/Unit.h"
+#include "units/unit14/game/Game.h"
 #include "units/unit14/mathmachine/MathMachine.h"
 #include "units/unit14/storymaker/StoryMaker.h"
 
@@ -8,9 +9,9 @@ using shared::menu::make;
 
 // The buttons and their lines come from the menu's scene file; a button without a maker here is
 // not built yet: it is dimmed and takes no touches.
-// activity (game::Game): not built yet
 // game (activity::Activity): not built yet
 constinit const Unit::Activities Unit::kActivities{
+    .activity = &make<game::Game>,
     .mathmachine = &make<mathmachine::MathMachine>,
     .storymaker = &make<storymaker::StoryMaker>,
 };
