@@ -174,10 +174,8 @@ void Road::createRoads()
         _roadsWidth += copy->getBounds(&_game).width;
     }
     buildFork();
-    _screen.setAlpha(0);
     tween::to(&_screen, kFade, {.alpha = 1});
     slide().setTouchable(true);
-    slide().setAlpha(0);
     tween::to(&slide(), kFade, {.alpha = 1});
 }
 
