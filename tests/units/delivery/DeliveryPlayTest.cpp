@@ -211,6 +211,7 @@ TEST_P(DeliveryLanguages, LevelOneDrivesEightForksOnTheRightSignsToTheDelivery)
         }
         tapNode(*game().road().sign(right));
         EXPECT_EQ(game().numErrors(), 0U);
+        EXPECT_FALSE(game().idle().running()) << "a choice stops the idle prompts";
         EXPECT_FALSE(game().road().sign(right)->parent()->touchable()) << "one sign a fork";
     }
     EXPECT_EQ(rightSigns, (std::vector<unsigned>{1, 1, 2, 1, 3, 2, 3, 1}));
@@ -298,6 +299,12 @@ TEST_F(DeliveryPlay, LevelTwoKeepsTheTutorialsFirstLineAndBackReturnsOnceWithNot
     skipTutorial();
     ASSERT_TRUE(waitFor([] { return game().playing(); }, 8));
     EXPECT_TRUE(game().screen().background()->getNodeById("level2")->visible());
+    // Help while the van can drive says how to drive it.
+    ASSERT_TRUE(waitFor([] { return game().commonLayout().help()->visible(); }, 2));
+    run("wait 3");
+    heard();
+    tapNode(*game().commonLayout().help());
+    EXPECT_TRUE(has(heard(), "vo_dqs2_tutorial2"));
     run("key back");
     ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 3));
     EXPECT_FALSE(velbric::assets::AudioManager::playing(velbric::assets::AudioType::FX)) << "the engine stops";
