@@ -91,7 +91,7 @@ const std::vector<Route>& routes()
     // tutorial, on the bench's fresh run). Unit 14's balloons: level 3, from its film on. Unit 4's
     // journal: fast photos, and
     // the photo booth by a feeling and go, each once the index's welcome has been said; then,
-    // with a page stored, the book by the notebook button.
+    // with a page stored, the book by the notebook button. Unit 14's delivery: level 1's road.
     static const std::vector<Route> table = {
         {.unit = 4, .from = "activity", .taps = {{.screen = "fast photos", .x = 914, .y = 660, .after = 4}}},
         {.unit = 4,
@@ -111,6 +111,7 @@ const std::vector<Route>& routes()
          .from = "activity",
          .taps = {{"", 741, 362, "btn_waterslide"}, {"slide practice", 191, 471, "btn_0"}}},
         {.unit = 13, .from = "game", .taps = {{"hats level 1", 262, 620, "button_1"}}},
+        {.unit = 14, .from = "activity", .taps = {{"delivery level 1", 262, 640, "button1"}}},
         {.unit = 14, .from = "game", .taps = {{"balloons level 3", 762, 610, "btn_3"}}},
     };
     return table;

@@ -924,6 +924,61 @@ layouts:
     EXPECT_NE(compileError().find("rows.yaml:5: a step places the nodes of an id pattern"), std::string::npos);
 }
 
+TEST_F(Compile, CountPitchLaysAPatternOutAsDiceThenCentredRowsOfFive)
+{
+    write("count/count.yaml", R"(scene: tests.count::CountData
+animations:
+  dot: {shape: circle, size: 4}
+layouts:
+  main:
+    group: main
+    children:
+      - group: "group{1,2,5,6,7,12}"
+        children: [{image: "dot{1..$1}", show: dot, at: [500, 300], count_pitch: 40}]
+)");
+    compile();
+    auto s = readScene(_out / "data/count/count.dat");
+    const auto& groups = s.layouts.at(0).children;
+    ASSERT_EQ(groups.size(), 6u);
+    // Places around (500, 300): the dice faces, then full rows of five with the rest centred below.
+    const std::vector<std::vector<std::pair<int, int>>> places = {
+        {{500, 300}},
+        {{460, 260}, {540, 340}},
+        {{460, 260}, {540, 260}, {500, 300}, {460, 340}, {540, 340}},
+        {{460, 260}, {540, 260}, {460, 300}, {540, 300}, {460, 340}, {540, 340}},
+        {{420, 280}, {460, 280}, {500, 280}, {540, 280}, {580, 280}, {480, 320}, {520, 320}},
+        {{420, 260},
+         {460, 260},
+         {500, 260},
+         {540, 260},
+         {580, 260},
+         {420, 300},
+         {460, 300},
+         {500, 300},
+         {540, 300},
+         {580, 300},
+         {480, 340},
+         {520, 340}},
+    };
+    for (std::size_t g = 0; g < places.size(); ++g) {
+        const auto& dots = groups[g].children;
+        ASSERT_EQ(dots.size(), places[g].size()) << groups[g].id;
+        for (std::size_t k = 0; k < dots.size(); ++k) {
+            EXPECT_EQ(std::make_pair(dots[k].x, dots[k].y), places[g][k]) << groups[g].id << " " << dots[k].id;
+        }
+    }
+
+    write("count/count.yaml", R"(scene: tests.count::CountData
+animations:
+  dot: {shape: circle, size: 4}
+layouts:
+  main:
+    group: main
+    children: [{image: "dot{1..3}", show: dot, step: [5, 0], count_pitch: 40}]
+)");
+    EXPECT_NE(compileError().find("count_pitch and step both place"), std::string::npos);
+}
+
 TEST_F(Compile, AnIncludeWithFoldersIsNamedFromTheRootOfTheData)
 {
     // One shared source, which includes a file beside it, read by scenes at two depths.

@@ -40,12 +40,16 @@ std::vector<NodeSpec> NodeReader::nodes(const YAML::Node& n, const SourceContext
         }
     }
     if (pattern.find('{') == std::string::npos) {
-        if (n.IsMap() && n["step"]) {
-            c.fail(n["step"], "a step places the nodes of an id pattern: this node's id is no pattern");
+        for (const char* key : {"step", "count_pitch"}) {
+            if (n.IsMap() && n[key]) {
+                c.fail(n[key],
+                       std::string("a ") + key + " places the nodes of an id pattern: this node's id is no pattern");
+            }
         }
         return {node(n, c)};
     }
-    // One node per id of the pattern, the k-th `step` further on than the first; $1, $2 in the
+    // One node per id of the pattern, the k-th `step` further on than the first, or, with
+    // `count_pitch`, all of them laid out as a child counts them (countingPlace); $1, $2 in the
     // node and below it stand for the parts chosen.
     int dx = 0;
     int dy = 0;
@@ -53,17 +57,60 @@ std::vector<NodeSpec> NodeReader::nodes(const YAML::Node& n, const SourceContext
         auto [x, y] = c.pair(step);
         dx = static_cast<int>(x), dy = static_cast<int>(y);
     }
+    int pitch = 0;
+    if (auto p = n["count_pitch"]) {
+        if (n["step"]) {
+            c.fail(p, "count_pitch and step both place the nodes of a pattern: keep one");
+        }
+        pitch = c.integer(p);
+        if (pitch <= 0) {
+            c.fail(p, "expected a count_pitch above 0");
+        }
+    }
+    auto expanded = IdPattern::expand(pattern, c.at(n));
     std::vector<NodeSpec> out;
     int k = 0;
-    for (auto& e : IdPattern::expand(pattern, c.at(n))) {
+    for (auto& e : expanded) {
         SourceContext inner = c;
         inner.captures = e.captures;
         NodeSpec s = node(n, inner, e.id);
-        s.x += k * dx, s.y += k * dy;
+        if (pitch > 0) {
+            auto [px, py] = countingPlace(k, static_cast<int>(expanded.size()), pitch);
+            s.x += px, s.y += py;
+        } else {
+            s.x += k * dx, s.y += k * dy;
+        }
         out.push_back(std::move(s));
         ++k;
     }
     return out;
+}
+
+std::pair<int, int> NodeReader::countingPlace(int k, int n, int pitch)
+{
+    // Up to six as the faces of a die, on a grid of three by three around the centre.
+    static constexpr int kDice[6][6][2] = {
+        {{0, 0}},
+        {{-1, -1}, {1, 1}},
+        {{-1, -1}, {0, 0}, {1, 1}},
+        {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
+        {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}},
+        {{-1, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}},
+    };
+    if (n <= 6) {
+        return {kDice[n - 1][k][0] * pitch, kDice[n - 1][k][1] * pitch};
+    }
+    // More fill rows of five from the top, the last row centred under the full ones, and the
+    // whole block centred: a child sees full fives and what is left over.
+    constexpr int kRow = 5;
+    const int rows = (n + kRow - 1) / kRow;
+    const int row = k / kRow;
+    const int inRow = row == rows - 1 ? n - row * kRow : kRow;
+    const int col = k % kRow;
+    // Doubled so that half pitches stay whole.
+    const int x2 = (2 * col - (inRow - 1)) * pitch;
+    const int y2 = (2 * row - (rows - 1)) * pitch;
+    return {x2 / 2, y2 / 2};
 }
 
 NodeSpec NodeReader::node(const YAML::Node& n, const SourceContext& c, const std::string& expandedId)
@@ -95,7 +142,7 @@ NodeSpec NodeReader::node(const YAML::Node& n, const SourceContext& c, const std
         auto& v = kv.second;
         auto W = c.at(kv.first);
         if (key == "group" || key == "ref" || key == "frame" || key == "image" || key == "sequence" ||
-            key == "button" || key == "label" || (key == "step" && !expandedId.empty())) {
+            key == "button" || key == "label" || ((key == "step" || key == "count_pitch") && !expandedId.empty())) {
             continue;
         } else if (key == "x") {
             s.x = c.integer(v);

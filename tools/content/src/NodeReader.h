@@ -6,6 +6,7 @@
 // links, to be checked once every table is known. Owned by the scene reader, for one scene.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SceneLinks.h"
@@ -25,6 +26,12 @@ private:
     std::vector<NodeSpec> nodes(const YAML::Node& n, const SourceContext& c);
     NodeSpec node(const YAML::Node& n, const SourceContext& c, const std::string& expandedId = {});
 
+public:
+    /// Where the k-th of n things stands, around (0, 0) and `pitch` apart, laid out so that a
+    /// child compares counts at a glance: up to six as a die shows them, more in rows of five.
+    static std::pair<int, int> countingPlace(int k, int n, int pitch);
+
+private:
     SceneLinks& _links;
 };
 
