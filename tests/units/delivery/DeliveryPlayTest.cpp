@@ -32,7 +32,7 @@ protected:
         units::shared::RunMemory::resetAll();
         std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit14",
                                                   storage / "unit14");
-        startProgram({.seed = 11, .language = language()});
+        startProgram({.seed = 11, .language = language(), .drawFrames = false});
         run("open 14");
         run("wait 3");
         const auto button = current()->getNodeByTag("activity");

@@ -37,7 +37,7 @@ protected:
     }
     void start(const std::string& language = "en")
     {
-        startProgram({.seed = 3, .language = language});
+        startProgram({.seed = 3, .language = language, .drawFrames = false});
         enter();
     }
     /// From the unit's menu, by its activity button.
