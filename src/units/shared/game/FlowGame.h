@@ -38,6 +38,13 @@ protected:
 
     void onAddedToStage() override
     {
+        if (_selectionUnderCover) {
+            this->commonKit().loadResources();
+            loadSelection();
+            _flow->showSelection();
+            Root::onAddedToStage();
+            return;
+        }
         Root::onAddedToStage();
         this->commonKit().loadResources();
         loadSelection();
@@ -57,6 +64,9 @@ protected:
     virtual void step(double /*seconds*/) {}
 
     base::Ref<Data> _data;
+    /// Whether the first selection comes in under the white cover of the scene's entry, as the
+    /// nodes of a scene do, rather than above it.
+    bool _selectionUnderCover = false;
     Delays _delays{*this};
     std::unique_ptr<GameFlow> _flow;
 };

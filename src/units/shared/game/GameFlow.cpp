@@ -39,7 +39,9 @@ void GameFlow::showSelection()
     _levels = std::move(selector.levels);
     _selector->setAlpha(0);
     _scene.addNode(_selector);
-    tween::to(_selector, _setup.fadeIn, {.alpha = 1});
+    const double fadeIn = !_shown && _setup.entryFadeIn ? *_setup.entryFadeIn : _setup.fadeIn;
+    _shown = true;
+    tween::to(_selector, fadeIn, {.alpha = 1}).ease(_setup.fadeEase);
     _selection = base::make<LevelSelection>(*_selector, _levels, _delays, _prompts, _setup.selection);
     _selection->start();
 }
@@ -73,38 +75,69 @@ void GameFlow::pick(int level)
     for (auto& node : _selector->getNodesByClass<velbric::ui::Button>()) {
         node->setTouchable(false);
     }
+    if (_setup.loadAtPick && loadsLevel() && kidora::Kidora::instance() != nullptr) {
+        _loadingAtPick = true;  // The selection goes when the level has loaded.
+        load();
+        return;
+    }
     _delays.after(_setup.pickWait, [this] {
-        tween::to(_selector, _setup.fadeOut, {.alpha = 0}).onComplete(&_scene, [this] { leaveSelection(); });
+        tween::to(_selector, _setup.fadeOut, {.alpha = 0}).ease(_setup.fadeEase).onComplete(&_scene, [this] {
+            leaveSelection();
+        });
     });
 }
 
 void GameFlow::leaveSelection()
 {
-    _selector->removeFromParent(true);
-    _selector = nullptr;
-    _levels.clear();
-    _selection = nullptr;
-    if (_setup.loadingScreen && !(_setup.loadOnce && _loaded)) {
-        if (auto* host = kidora::Kidora::instance()) {
-            host->loadResourcesAsynchronously(*_data, _setup.loadingPicture, false);
-            return;  // The scene's onLoadComplete calls loaded.
-        }
+    removeSelection();
+    if (loadsLevel() && kidora::Kidora::instance() != nullptr) {
+        load();
+        return;
     }
     start();
 }
 
+void GameFlow::removeSelection()
+{
+    _selector->removeFromParent(true);
+    _selector = nullptr;
+    _levels.clear();
+    _selection = nullptr;
+}
+
+bool GameFlow::loadsLevel() const
+{
+    return _setup.loadingScreen && !(_setup.loadOnce && _loaded);
+}
+
+void GameFlow::load()
+{
+    // The scene's onLoadComplete calls loaded.
+    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, _setup.loadingPicture, false);
+}
+
 void GameFlow::loaded()
 {
-    if (_state == State::Leaving && !_selector) {
-        _loaded = true;
-        start();
+    if (_state != State::Leaving) {
+        return;
     }
+    if (_loadingAtPick) {
+        _loadingAtPick = false;
+        removeSelection();
+    } else if (_selector) {
+        return;  // Still fading out: no load was asked for.
+    }
+    _loaded = true;
+    start();
 }
 
 void GameFlow::start()
 {
     _state = State::Playing;
     _level = _game.play(_choice);
+    if (_game.begin) {
+        _game.begin(_choice);
+    }
 }
 
 void GameFlow::end(EndScreen& screen, double delay)
@@ -136,13 +169,20 @@ void GameFlow::home()
     }
     _state = State::Home;  // A second home or a level button on the way out does nothing.
     _delays.cancelAll();
-    tween::to(&_scene, _setup.homeFade, {.alpha = 0}).onComplete(&_scene, [this] {
-        close();
+    auto leave = [this] {
         if (_game.leave) {
             _game.leave();
         } else {
             _scene.leaveToMenu();
         }
+    };
+    if (_setup.homeFade <= 0) {
+        leave();  // The selection stays in sight under the launcher's fade; it goes with the scene.
+        return;
+    }
+    tween::to(&_scene, _setup.homeFade, {.alpha = 0}).onComplete(&_scene, [this, leave] {
+        close();
+        leave();
     });
 }
 
@@ -173,6 +213,7 @@ void GameFlow::close()
         return;
     }
     dropLevel();
+    _loadingAtPick = false;
     _state = State::Idle;
 }
 

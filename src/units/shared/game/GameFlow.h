@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/Object.h"
 #include "base/Ref.h"
+#include "tween/Ease.h"
 #include "units/shared/UnitScene.h"
 #include "units/shared/game/LevelSelection.h"
 #include "units/shared/game/VoiceRotation.h"
@@ -62,16 +64,26 @@ public:
         LevelSelection::Setup selection;
         /// Said at a pick, by level (level 1 first); none when empty.
         std::vector<base::Ref<velbric::assets::Audio>> pickLines;
-        double fadeIn = 0.5;    ///< seconds of the selection's fade in
+        double fadeIn = 0.5;  ///< seconds of the selection's fade in
+        /// Seconds of the fade in of the first selection, as the scene enters; none: `fadeIn`.
+        std::optional<double> entryFadeIn;
         double pickWait = 0.5;  ///< seconds from a pick to the start of the fade out
         double fadeOut = 0.5;   ///< seconds of the selection's fade out
-        double homeFade = 0.3;  ///< seconds of the scene's fade out before the unit menu
+        /// Seconds of the scene's fade out before the unit menu; 0: the scene leaves at once, in
+        /// sight, for the launcher's own fade.
+        double homeFade = 0.3;
+        /// The ease of the selection's fades in and out.
+        tween::Ease fadeEase = tween::kDefaultEase;
         /// Whether the level loads behind the loading screen between the fade out and the play
         /// (the scene's `onLoadComplete` then calls `loaded`); else the play starts at once.
         bool loadingScreen = false;
         /// With the loading screen: whether only the first level of the scene loads, the later
         /// ones starting at once.
         bool loadOnce = false;
+        /// With the loading screen: whether a level that loads does so from the pick itself, the
+        /// selection standing behind the loading screen with no wait and no fade out until the
+        /// level has loaded; a level that needs no load leaves the selection as usual.
+        bool loadAtPick = false;
         /// The picture of the loading screen; none: the launcher's own.
         base::Ref<velbric::assets::Animation> loadingPicture;
         /// Whether the prompts start afresh at every selection, or go on where they stopped.
@@ -95,6 +107,9 @@ public:
         /// The selection has gone (and the level has loaded): the level starts, and its state
         /// is the object returned.
         std::function<std::unique_ptr<Level>(int level)> play;
+        /// Right after `play`, once the flow holds the level it made: what starts the level and
+        /// needs to find it there (`level<T>()`); none: `play` starts it.
+        std::function<void(int level)> begin;
         /// Leaves the game after `home`; none: the scene's `leaveToMenu`.
         std::function<void()> leave;
     };
@@ -152,6 +167,9 @@ private:
     };
 
     void leaveSelection();
+    void removeSelection();
+    [[nodiscard]] bool loadsLevel() const;
+    void load();
     void start();
     void dropLevel();
 
@@ -166,7 +184,9 @@ private:
     std::unique_ptr<Level> _level;
     VoiceRotation _prompts;
     int _choice = 0;
-    bool _loaded = false;  // A level has loaded behind the loading screen.
+    bool _loaded = false;         // A level has loaded behind the loading screen.
+    bool _loadingAtPick = false;  // The selection waits behind the loading screen.
+    bool _shown = false;          // A selection has been shown.
     State _state = State::Idle;
 };
 
