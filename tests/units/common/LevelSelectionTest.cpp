@@ -176,6 +176,104 @@ TEST_F(LevelSelectionTest, AHoldingLadderWaitsForThePromptsEndAndStartsOverAfter
     EXPECT_EQ(rungs, (std::vector<int>{0, 1, 0}));
 }
 
+// An introduction of timed steps opens the buttons by turns (and they answer throughout); then
+// the prompts come in their written order, each a block of its own length with its own wait
+// after it, and a later selection on the same place goes on with the next prompt and the rest
+// of the wait.
+TEST_F(LevelSelectionTest, AnIntroductionOpensTheButtonsByTurnsAndTimedPromptsGoOnWhereTheyStood)
+{
+    auto b1 = selector->getNodeByTag("button1");
+    auto b2 = selector->getNodeByTag("button2");
+    auto& one = line("vo_ft_chooselevel1");
+    auto& other = line("vo_ft_choosealevel");
+    LevelSelection::Setup setup{
+        .prompts = {{.line = base::Ref<velbric::assets::Audio>(&one), .blinks = {0}, .seconds = 1, .then = 3},
+                    {.line = base::Ref<velbric::assets::Audio>(&other), .blinks = {0, 1}, .seconds = 2, .then = 5}},
+        .firstPrompt = 2,
+        .clock = LevelSelection::PromptClock::FromPromptEnd,
+        .introduction = {{.line = data->audio_vo_ft_wanttoplayagame(), .closed = {0}, .seconds = 1},
+                         {.closed = {1}, .blinks = {0}, .seconds = 1}},
+        .first = 0};
+    LevelSelection::Place place;
+    selection = base::make<LevelSelection>(*selector, levels(), delays, rotation, setup);
+    selection->keepPlace(place);
+    selection->start();
+    EXPECT_TRUE(selection->ready()) << "the buttons answer during the introduction";
+    play(0.5);
+    EXPECT_FALSE(b1->touchable());
+    EXPECT_TRUE(b2->touchable());
+    play(0.6);  // The second step.
+    EXPECT_TRUE(b1->touchable());
+    EXPECT_FALSE(b2->touchable());
+    play(1);
+    EXPECT_TRUE(b1->touchable() && b2->touchable()) << "all open after the introduction";
+
+    auto until = [&](velbric::assets::Audio& line) {
+        for (int frame = 0; frame < 30 && !line.playing(); ++frame) {
+            play(1.0 / 60);
+        }
+        return line.playing();
+    };
+    play(1.7);
+    EXPECT_FALSE(one.playing()) << "the first wait: 2 s";
+    ASSERT_TRUE(until(one)) << "prompt 1 first";
+    play(0.05);
+    EXPECT_FALSE(b1->lit());
+    EXPECT_TRUE(b2->lit()) << "it blinks only its own button";
+    play(1 + 2.7);  // Its second of block, then all but the end of its 3 s wait.
+    EXPECT_FALSE(other.playing());
+    ASSERT_TRUE(until(other)) << "prompt 2, 3 s after prompt 1 ended";
+    play(0.05);
+    EXPECT_FALSE(b1->lit() || b2->lit()) << "both blink";
+    play(2 + 1 - 0.05);  // Its block, then 1 s of its 5 s wait.
+    selection->stop();
+    EXPECT_NEAR(place.wait, 4, 0.05);
+    EXPECT_EQ(place.next, 0);
+
+    selection = base::make<LevelSelection>(*selector, levels(), delays, rotation, setup);
+    selection->keepPlace(place);
+    selection->start();
+    play(2 + 3.8);  // The introduction, then all but the end of the 4 s left.
+    EXPECT_FALSE(one.playing());
+    EXPECT_TRUE(until(one)) << "the wait went on where it stood, and prompt 1 comes round again";
+    selection->stop();
+}
+
+// A held ladder stands still and runs on from where it stood; a wait set while held starts when
+// the hold ends.
+TEST_F(LevelSelectionTest, AHeldLadderStandsStillAndRunsOnFromWhereItStood)
+{
+    int prompts = 0;
+    IdleLadder ladder(delays, {.first = 5, .later = 5, .prompt = [&](int) {
+                                   ++prompts;
+                                   return true;
+                               }});
+    ladder.reset();
+    delays.advance(3);
+    ladder.hold(true);
+    delays.advance(30);
+    EXPECT_EQ(prompts, 0);
+    EXPECT_TRUE(ladder.running());
+    EXPECT_DOUBLE_EQ(ladder.left(), 2);
+    ladder.hold(false);
+    delays.advance(1.9);
+    EXPECT_EQ(prompts, 0);
+    delays.advance(0.1);
+    EXPECT_EQ(prompts, 1);
+    ladder.hold(true);
+    ladder.reset();
+    delays.advance(10);
+    EXPECT_EQ(prompts, 1) << "a reset while held waits for the hold's end";
+    ladder.hold(false);
+    delays.advance(5);
+    EXPECT_EQ(prompts, 2);
+    ladder.hold(true);
+    ladder.cancel();
+    ladder.hold(false);
+    delays.advance(30);
+    EXPECT_EQ(prompts, 2) << "a cancelled ladder stays cancelled";
+}
+
 }  // namespace
 
 TEST_F(LevelSelectionTest, AQuietSelectionAnswersAtOnceAndNeverSpeaks)

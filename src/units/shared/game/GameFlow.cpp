@@ -33,6 +33,7 @@ void GameFlow::showSelection()
     _state = State::Selecting;
     if (_setup.freshPrompts) {
         _prompts.reset();
+        _place = {};
     }
     auto selector = _game.selector();
     _selector = std::move(selector.layout);
@@ -43,6 +44,7 @@ void GameFlow::showSelection()
     _shown = true;
     tween::to(_selector, fadeIn, {.alpha = 1}).ease(_setup.fadeEase);
     _selection = base::make<LevelSelection>(*_selector, _levels, _delays, _prompts, _setup.selection);
+    _selection->keepPlace(_place);
     _selection->start();
 }
 
@@ -52,7 +54,7 @@ bool GameFlow::press(const velbric::core::Node& button)
     if (found == _levels.end()) {
         return false;
     }
-    pick(static_cast<int>(found - _levels.begin()) + 1);
+    pick(static_cast<int>(found - _levels.begin()) + _setup.selection.first);
     return true;
 }
 
@@ -63,11 +65,12 @@ void GameFlow::pick(int level)
     }
     _state = State::Leaving;
     _choice = level;
+    _selection->stop();  // First, so that it keeps where its prompts stand.
     _delays.cancelAll();
     stopMedia(media::kVoices);
-    _selection->stop();
-    if (level >= 1 && static_cast<std::size_t>(level) <= _setup.pickLines.size()) {
-        _setup.pickLines[static_cast<std::size_t>(level - 1)]->play();
+    const int line = level - _setup.selection.first;
+    if (line >= 0 && static_cast<std::size_t>(line) < _setup.pickLines.size()) {
+        _setup.pickLines[static_cast<std::size_t>(line)]->play();
     }
     if (_game.picked) {
         _game.picked(level);
@@ -90,6 +93,13 @@ void GameFlow::pick(int level)
 void GameFlow::leaveSelection()
 {
     removeSelection();
+    if (_game.sceneOf) {
+        if (auto scene = _game.sceneOf(_choice)) {
+            _state = State::Home;  // The scene goes: nothing more of the flow answers.
+            _scene.leaveFor(std::move(scene));
+            return;
+        }
+    }
     if (loadsLevel() && kidora::Kidora::instance() != nullptr) {
         load();
         return;
@@ -113,7 +123,7 @@ bool GameFlow::loadsLevel() const
 void GameFlow::load()
 {
     // The scene's onLoadComplete calls loaded.
-    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, _setup.loadingPicture, false);
+    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, _setup.loadingPicture, _setup.loadingFade);
 }
 
 void GameFlow::loaded()
@@ -158,6 +168,22 @@ void GameFlow::back()
     if (_state != State::Playing) {
         return;  // From the selection there is only home; on the way out, nothing.
     }
+    if (_setup.backFade > 0 && _game.cover) {
+        _state = State::Returning;
+        if (_level) {
+            _level->leaving();
+        }
+        auto cover = _game.cover();
+        cover->setAlpha(0);
+        _scene.addNode(cover);
+        tween::to(cover, _setup.backFade, {.alpha = 1}).onComplete(&_scene, [this] { reshow(); });
+        return;
+    }
+    reshow();
+}
+
+void GameFlow::reshow()
+{
     dropLevel();
     showSelection();
 }
@@ -169,20 +195,22 @@ void GameFlow::home()
     }
     _state = State::Home;  // A second home or a level button on the way out does nothing.
     _delays.cancelAll();
-    auto leave = [this] {
+    if (_setup.homeFade <= 0) {
+        _selection->stop();
         if (_game.leave) {
             _game.leave();
         } else {
             _scene.leaveToMenu();
         }
-    };
-    if (_setup.homeFade <= 0) {
-        leave();  // The selection stays in sight under the launcher's fade; it goes with the scene.
-        return;
+        return;  // The scene's going closes the flow.
     }
-    tween::to(&_scene, _setup.homeFade, {.alpha = 0}).onComplete(&_scene, [this, leave] {
+    tween::to(&_scene, _setup.homeFade, {.alpha = 0}).onComplete(&_scene, [this] {
         close();
-        leave();
+        if (_game.leave) {
+            _game.leave();
+        } else {
+            _scene.leaveToMenu();
+        }
     });
 }
 

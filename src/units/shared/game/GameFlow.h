@@ -14,6 +14,9 @@
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
 
+namespace kidora {
+class KidoraScene;
+}
 namespace velbric::core {
 class Node;
 class NodeGroup;
@@ -45,6 +48,9 @@ public:
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
     virtual ~Level() = default;
+    /// The level is on its way back to the selection behind the game's cover (a back, the end
+    /// screen's time): its last moment to stop what it plays before the cover fades in.
+    virtual void leaving() {}
 };
 
 /// The shape every unit game shares: the level selection, play, an end screen, back to the
@@ -69,8 +75,8 @@ public:
         std::optional<double> entryFadeIn;
         double pickWait = 0.5;  ///< seconds from a pick to the start of the fade out
         double fadeOut = 0.5;   ///< seconds of the selection's fade out
-        /// Seconds of the scene's fade out before the unit menu; 0: the scene leaves at once, in
-        /// sight, for the launcher's own fade.
+        /// Seconds of the scene's fade out before the unit menu; 0: the game leaves at once, its
+        /// selection still on screen under the leave's own fade.
         double homeFade = 0.3;
         /// The ease of the selection's fades in and out.
         tween::Ease fadeEase = tween::kDefaultEase;
@@ -86,10 +92,15 @@ public:
         bool loadAtPick = false;
         /// The picture of the loading screen; none: the launcher's own.
         base::Ref<velbric::assets::Animation> loadingPicture;
+        /// Whether the loading screen's dots fade in before the load starts.
+        bool loadingFade = false;
         /// Whether the prompts start afresh at every selection, or go on where they stopped.
         bool freshPrompts = false;
         /// What stops when a level is dropped (`media::` bits).
         unsigned stops = media::kAll;
+        /// Seconds of the game's cover (`Game::cover`) fading in over a level on its way back to
+        /// the selection; 0: the level drops at once.
+        double backFade = 0;
     };
 
     /// A fresh level selection: its layout, with its corner buttons inside and listening to the
@@ -112,6 +123,11 @@ public:
         std::function<void(int level)> begin;
         /// Leaves the game after `home`; none: the scene's `leaveToMenu`.
         std::function<void()> leave;
+        /// The scene of a level that plays in a scene of its own (none for a level played
+        /// here): after the fade out the flow leaves for it, with no loading screen and no `play`.
+        std::function<base::Ref<kidora::KidoraScene>(int level)> sceneOf;
+        /// With `Setup::backFade`: a fresh cover that fades in over the level before it drops.
+        std::function<base::Ref<velbric::core::Node>()> cover;
     };
 
     GameFlow(UnitScene& scene, velbric::core::SceneData& data, Delays& delays, Setup setup, Game game);
@@ -129,8 +145,9 @@ public:
     /// The level is over: `delay` seconds later (at once for 0) the end screen shows, and after
     /// its time the level is dropped and the selection comes back.
     void end(EndScreen& screen, double delay = 0);
-    /// Back from play: the level is dropped and the selection comes back. Ignored while the
-    /// selection shows, fades out or loads, and after home.
+    /// Back from play: the level is dropped and the selection comes back (behind the game's
+    /// cover, with `Setup::backFade`). Ignored while the selection shows, fades out or loads,
+    /// while a cover fades in, and after home.
     void back();
     /// The home button of the selection: the selection ends, and the scene fades out, drops what
     /// it holds and leaves for the unit menu. Once only: the selection's buttons answer no more.
@@ -145,6 +162,10 @@ public:
     [[nodiscard]] bool selecting() const { return _state == State::Selecting; }
     /// A level plays (from the end of the fade out or of the load to its drop).
     [[nodiscard]] bool playing() const { return _state == State::Playing; }
+    /// A level's cover fades in on its way back to the selection.
+    [[nodiscard]] bool returning() const { return _state == State::Returning; }
+    /// The selection's layout, from `showSelection` until it has faded out; none otherwise.
+    [[nodiscard]] const base::Ref<velbric::core::NodeGroup>& selector() const { return _selector; }
     /// The invitation has been said: the level buttons answer.
     [[nodiscard]] bool ready() const;
     /// The level picked last, 0 before any.
@@ -163,6 +184,7 @@ private:
         Selecting,  ///< the selection shows and takes a pick
         Leaving,    ///< a pick was taken: the selection fades out, then the level loads
         Playing,    ///< a level plays
+        Returning,  ///< the level's cover fades in on the way back to the selection
         Home,       ///< on the way to the unit menu
     };
 
@@ -172,6 +194,7 @@ private:
     void load();
     void start();
     void dropLevel();
+    void reshow();
 
     UnitScene& _scene;
     base::Weak<velbric::core::SceneData> _data;
@@ -183,6 +206,7 @@ private:
     base::Ref<LevelSelection> _selection;
     std::unique_ptr<Level> _level;
     VoiceRotation _prompts;
+    LevelSelection::Place _place;  // Where the prompts stand between selections.
     int _choice = 0;
     bool _loaded = false;         // A level has loaded behind the loading screen.
     bool _loadingAtPick = false;  // The selection waits behind the loading screen.

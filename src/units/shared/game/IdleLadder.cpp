@@ -24,12 +24,37 @@ void IdleLadder::reset(bool fromBottom)
 void IdleLadder::wait(double seconds)
 {
     _delays.cancel(_timer);
+    if (_held) {
+        _heldLeft = seconds;
+        return;
+    }
     _timer = _delays.after(seconds, [this] { prompt(); });
 }
 
 void IdleLadder::cancel()
 {
     _delays.cancel(_timer);
+    _heldLeft = -1;
+}
+
+void IdleLadder::hold(bool held)
+{
+    if (held == _held) {
+        return;
+    }
+    _held = held;
+    if (held) {
+        if (_delays.pending(_timer)) {
+            _heldLeft = _delays.left(_timer);
+            _delays.cancel(_timer);
+        }
+        return;
+    }
+    if (_heldLeft >= 0) {
+        const double left = _heldLeft;
+        _heldLeft = -1;
+        wait(left);
+    }
 }
 
 void IdleLadder::prompt()

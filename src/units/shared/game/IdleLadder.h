@@ -35,14 +35,19 @@ public:
     /// Waits `seconds` from now for the rung that stands, whatever its own wait.
     void wait(double seconds);
     void cancel();
+    /// Holds the wait where it stands while `held` (a line or a demonstration plays, which is
+    /// no idle time) and lets it run on from there when no longer; a wait set while held starts
+    /// when the hold ends.
+    void hold(bool held);
     /// The rung that prompts next (0 first), for a game whose play starts the ladder over.
     void setRung(int rung) { _rung = rung; }
     /// The waits of a game that tunes them while it runs.
     void setWaits(double first, double later);
     [[nodiscard]] int rung() const { return _rung; }
     /// Whether a wait runs, and the seconds left of it.
-    [[nodiscard]] bool running() const { return _delays.pending(_timer); }
-    [[nodiscard]] double left() const { return _delays.left(_timer); }
+    [[nodiscard]] bool running() const { return _delays.pending(_timer) || _heldLeft >= 0; }
+    [[nodiscard]] double left() const { return _heldLeft >= 0 ? _heldLeft : _delays.left(_timer); }
+    [[nodiscard]] bool held() const { return _held; }
 
 private:
     void prompt();
@@ -51,6 +56,8 @@ private:
     Setup _setup;
     int _rung = 0;
     Delays::Id _timer = 0;
+    bool _held = false;
+    double _heldLeft = -1;  // The wait that a hold keeps; negative: none.
 };
 
 }  // namespace units::shared::game

@@ -1,7 +1,10 @@
 #include "units/shared/game/LevelSelection.h"
 
+#include <algorithm>
+
 #include "base/Error.h"
 #include "units/shared/common/Blink.h"
+#include "units/shared/common/Script.h"
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/VoiceRotation.h"
 #include "velbric/assets/Audio.h"
@@ -22,6 +25,10 @@ LevelSelection::LevelSelection(velbric::core::NodeGroup& buttons, std::vector<ba
 
 void LevelSelection::start()
 {
+    if (!_setup.introduction.empty()) {
+        playIntroduction();
+        return;
+    }
     for (auto& button : _buttons->getNodesByClass<velbric::ui::Button>()) {
         button->setTouchable(false);
     }
@@ -41,7 +48,90 @@ void LevelSelection::start()
 
 void LevelSelection::stop()
 {
+    if (_stopped) {
+        return;
+    }
     _stopped = true;
+    if (_delays.pending(_wait)) {
+        _place->wait = _delays.left(_wait);
+    } else if (_ready && _script && _script->playing()) {
+        _place->wait = 0;  // A prompt under way: its wait is over.
+    }
+    _delays.cancel(_wait);
+    if (_script) {
+        _script->stop();
+    }
+}
+
+base::Ref<velbric::core::Node> LevelSelection::button(int level) const
+{
+    const int index = level - _setup.first;
+    if (index < 0 || static_cast<std::size_t>(index) >= _levels.size()) {
+        return nullptr;
+    }
+    return _levels[static_cast<std::size_t>(index)];
+}
+
+void LevelSelection::open(const std::vector<int>& closed)
+{
+    for (std::size_t i = 0; i < _levels.size(); ++i) {
+        const int level = static_cast<int>(i) + _setup.first;
+        _levels[i]->setTouchable(std::ranges::find(closed, level) == closed.end());
+    }
+}
+
+void LevelSelection::playIntroduction()
+{
+    // The buttons answer from the start, each step closing the ones it names.
+    _ready = true;
+    for (auto& node : _buttons->getNodesByClass<velbric::ui::Button>()) {
+        node->setTouchable(true);
+    }
+    _script = base::make<common::Script>(this);
+    auto& s = *_script;
+    for (const Step& step : _setup.introduction) {
+        s.async();
+        if (step.line) {
+            s.audio(step.line);
+        }
+        s.call([this, closed = step.closed] {
+            if (!_stopped) {
+                open(closed);
+            }
+        });
+        for (int level : step.blinks) {
+            if (auto node = button(level)) {
+                s.blink(node, _setup.stepBlink);
+            }
+        }
+        s.wait(step.seconds > 0 ? step.seconds : -1);
+    }
+    s.onFinish([this] {
+        open({});
+        if (onReady) {
+            onReady();
+        }
+        armPrompt(_place->wait >= 0 ? _place->wait : _setup.firstPrompt);
+    });
+    s.play();
+}
+
+void LevelSelection::playTimedPrompt(const Prompt& p)
+{
+    _script->reset();
+    auto& s = *_script;
+    s.async().audio(p.line);
+    for (int level : p.blinks) {
+        if (auto node = button(level)) {
+            s.blink(node, _setup.stepBlink);
+        }
+    }
+    s.wait(p.seconds > 0 ? p.seconds : -1);
+    s.onFinish([this, then = p.then] {
+        _place->wait = then;
+        armPrompt(then);
+    });
+    s.play();
 }
 
 void LevelSelection::onAudioEvent(const velbric::assets::AudioEvent& event)
@@ -79,7 +169,7 @@ void LevelSelection::wake()
 
 void LevelSelection::armPrompt(double seconds)
 {
-    _delays.after(seconds, this, [this] { prompt(); });
+    _wait = _delays.after(seconds, this, [this] { prompt(); });
 }
 
 void LevelSelection::prompt()
@@ -88,6 +178,15 @@ void LevelSelection::prompt()
         return;
     }
     const auto count = static_cast<int>(_setup.prompts.size());
+    if (_setup.clock == PromptClock::FromPromptEnd) {
+        const int next = _place->next % count;
+        _place->next = (next + 1) % count;
+        if (!_script) {
+            _script = base::make<common::Script>(this);
+        }
+        playTimedPrompt(_setup.prompts.at(static_cast<std::size_t>(next)));
+        return;
+    }
     const Prompt& p = _setup.prompts.at(static_cast<std::size_t>(count > 1 ? _rotation.next(count) - 1 : 0));
     const auto& line = p.line;
     if (_setup.clock == PromptClock::FromLineEnd) {
@@ -101,10 +200,10 @@ void LevelSelection::prompt()
 
 void LevelSelection::blink(int level)
 {
-    if (level < 1 || static_cast<std::size_t>(level) > _levels.size()) {
+    if (level < 1) {
         return;  // A prompt that names no button.
     }
-    if (velbric::core::Node* node = _levels[static_cast<std::size_t>(level - 1)].get()) {
+    if (auto node = button(level)) {
         common::Blink{.count = _setup.blinks, .shown = _setup.blinkStep, .hidden = _setup.blinkStep}.play(*node);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "base/Object.h"
 #include "base/Ref.h"
+#include "units/shared/common/Blink.h"
 #include "units/shared/game/VoiceRotation.h"
 #include "velbric/assets/AudioListener.h"
 
@@ -16,6 +17,10 @@ namespace velbric::core {
 class Node;
 class NodeGroup;
 }  // namespace velbric::core
+
+namespace units::shared::common {
+class Script;
+}
 
 namespace units::shared::game {
 
@@ -28,11 +33,37 @@ class Delays;
 /// the start of the last prompt or from the end of the last line, and in whether a line cut short
 /// (stopped) counts as ended. Owned by the game while its level selection shows; the rotation is
 /// the game's, so that a game may keep it across selections or start it afresh.
+///
+/// A selection may instead open with an introduction of timed steps, during which its buttons
+/// answer as each step allows, and prompt with timed blocks that blink several buttons and name
+/// their own wait before the next prompt: both play on a timeline of the selection's own.
 class LevelSelection : public base::Object, public velbric::assets::AudioListener {
 public:
     struct Prompt {
         base::Ref<velbric::assets::Audio> line;
         int level = 0;  ///< the level whose button it blinks; 0: none
+        /// The levels whose buttons blink together (for a selection whose first level is 0).
+        std::vector<int> blinks;
+        /// The prompt's own length: a block of `seconds` s, after whose end the next wait starts
+        /// (with `PromptClock::FromPromptEnd`); 0: as long as its line.
+        double seconds = 0;
+        /// Seconds from this prompt's end to the next (with `PromptClock::FromPromptEnd`).
+        double then = 10;
+    };
+    /// A step of an introduction: its line plays while the named buttons blink and the buttons
+    /// of `closed` do not answer (the others do).
+    struct Step {
+        base::Ref<velbric::assets::Audio> line;
+        std::vector<int> closed;
+        std::vector<int> blinks;
+        /// The step's length; 0: as long as its line and its blinks.
+        double seconds = 0;
+    };
+    /// Where the prompts stand when a selection goes, so that the next one goes on from there:
+    /// the prompt that comes next and the wait before it (negative: the first wait).
+    struct Place {
+        int next = 0;
+        double wait = -1;
     };
     /// Where the wait before the next prompt starts.
     enum class PromptClock : std::uint8_t {
@@ -40,6 +71,9 @@ public:
         FromPrompt,
         /// At the end of "choose a level", then at each prompt line's end.
         FromLineEnd,
+        /// At the introduction's end, then at each prompt's end (its `seconds`), waiting the
+        /// prompt's `then`; the prompts come in their written order, the first after the last.
+        FromPromptEnd,
     };
     struct Setup {
         /// None: a quiet selection, whose buttons answer at once, with no line and no prompt.
@@ -55,6 +89,13 @@ public:
         /// The blink of a prompt's button: hidden `blinkStep` s, shown `blinkStep` s, `blinks` times.
         int blinks = 4;
         double blinkStep = 0.1;
+        /// Timed steps that play in place of the invitation and "choose a level" (empty: none);
+        /// the buttons answer from the first step on, as each step allows, and all of them at
+        /// the end. The introduction's and the timed prompts' blinks are `stepBlink`.
+        std::vector<Step> introduction;
+        common::Blink stepBlink{.count = 4};
+        /// The number of the first of the level buttons (0 where a practice comes first).
+        int first = 1;
     };
 
     /// `buttons` holds the level buttons (and the home button), all woken at the invitation's end;
@@ -65,6 +106,10 @@ public:
     void start();
     /// Ends the prompts (a level was picked): no later prompt, no blink.
     void stop();
+    /// Keeps where the prompts stand in `place`, which outlives the selection: a selection made
+    /// with the same place goes on with its next prompt and the rest of its wait (a wait cut
+    /// short by a prompt under way is over: the next prompt comes as the introduction ends).
+    void keepPlace(Place& place) { _place = &place; }
     [[nodiscard]] bool ready() const { return _ready; }
     [[nodiscard]] const Setup& setup() const { return _setup; }
 
@@ -78,6 +123,10 @@ private:
     void armPrompt(double seconds);
     void prompt();
     void blink(int level);
+    void playIntroduction();
+    void playTimedPrompt(const Prompt& prompt);
+    [[nodiscard]] base::Ref<velbric::core::Node> button(int level) const;
+    void open(const std::vector<int>& closed);
 
     base::Weak<velbric::core::NodeGroup> _buttons;
     std::vector<base::Ref<velbric::core::Node>> _levels;
@@ -86,6 +135,10 @@ private:
     Setup _setup;
     bool _ready = false;
     bool _stopped = false;
+    base::Ref<common::Script> _script;  // The introduction and the timed prompts.
+    Place _ownPlace;
+    Place* _place = &_ownPlace;
+    std::uint32_t _wait = 0;  // The delay before the next timed prompt.
 };
 
 }  // namespace units::shared::game
