@@ -239,6 +239,60 @@ TEST_F(LevelSelectionTest, AnIntroductionOpensTheButtonsByTurnsAndTimedPromptsGo
     selection->stop();
 }
 
+// An introduction may last until its lines have ended, leaving them playing, so that the first
+// prompt's wait counts from the end of its last line; its blinks may fade the buttons, a prompt
+// may blink the home button, and the prompts may come once each.
+TEST_F(LevelSelectionTest, AnIntroductionWaitsForItsLinesAndPromptsComeOnceFadingTheirButtonsAndHome)
+{
+    auto b1 = selector->getNodeByTag("button1");
+    auto home = selector->getNodeByTag("button2");  // stands in for the home button
+    auto& invitation = line("vo_ft_wanttoplayagame");
+    auto& one = line("vo_ft_chooselevel1");
+    auto& other = line("vo_ft_choosealevel");
+    ASSERT_GT(invitation.duration(), 1.3);
+    LevelSelection::Setup setup{
+        .prompts = {{.line = base::Ref<velbric::assets::Audio>(&one), .blinks = {1}, .then = 1},
+                    {.line = base::Ref<velbric::assets::Audio>(&other), .blinks = {LevelSelection::kHome}, .then = 1}},
+        .firstPrompt = 2,
+        .clock = LevelSelection::PromptClock::FromPromptEnd,
+        .introduction = {{.line = base::Ref<velbric::assets::Audio>(&invitation), .seconds = 0.5},
+                         {.blinks = {1}, .seconds = 0.5}},
+        .stepFade = units::shared::common::FadeBlink{.leg = 0.1, .legs = 4},
+        .linesPlayOut = true,
+        .promptsOnce = true};
+    selection = base::make<LevelSelection>(*selector, levels(), delays, rotation, setup);
+    selection->setHome(home);
+    selection->start();
+    play(0.6);
+    EXPECT_LT(b1->alpha(), 1) << "the step's blink fades the button";
+    EXPECT_TRUE(b1->lit());
+    play(0.6);
+    EXPECT_FLOAT_EQ(b1->alpha(), 1) << "and ends where it began";
+    EXPECT_TRUE(invitation.playing()) << "the steps are over, the line plays on";
+
+    auto until = [&](velbric::assets::Audio& line, double seconds) {
+        for (int frame = 0; frame < seconds * 60 && !line.playing(); ++frame) {
+            play(1.0 / 60);
+        }
+        return line.playing();
+    };
+    while (invitation.playing()) {
+        play(1.0 / 60);
+    }
+    play(1.9);
+    EXPECT_FALSE(one.playing()) << "the first wait counts from the line's end";
+    ASSERT_TRUE(until(one, 0.3));
+    ASSERT_TRUE(until(other, one.duration() + 1.3)) << "the second, 1 s after the first";
+    play(0.1);
+    EXPECT_LT(home->alpha(), 1) << "the home button fades";
+    while (other.playing()) {
+        play(1.0 / 60);
+    }
+    play(10);
+    EXPECT_FALSE(one.playing() || other.playing()) << "each prompt came once";
+    selection->stop();
+}
+
 // A held ladder stands still and runs on from where it stood; a wait set while held starts when
 // the hold ends.
 TEST_F(LevelSelectionTest, AHeldLadderStandsStillAndRunsOnFromWhereItStood)

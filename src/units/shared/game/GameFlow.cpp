@@ -38,6 +38,7 @@ void GameFlow::showSelection()
     auto selector = _game.selector();
     _selector = std::move(selector.layout);
     _levels = std::move(selector.levels);
+    auto home = std::move(selector.home);
     _selector->setAlpha(0);
     _scene.addNode(_selector);
     const double fadeIn = !_shown && _setup.entryFadeIn ? *_setup.entryFadeIn : _setup.fadeIn;
@@ -45,6 +46,7 @@ void GameFlow::showSelection()
     tween::to(_selector, fadeIn, {.alpha = 1}).ease(_setup.fadeEase);
     _selection = base::make<LevelSelection>(*_selector, _levels, _delays, _prompts, _setup.selection);
     _selection->keepPlace(_place);
+    _selection->setHome(std::move(home));
     _selection->start();
 }
 
@@ -67,7 +69,7 @@ void GameFlow::pick(int level)
     _choice = level;
     _selection->stop();  // First, so that it keeps where its prompts stand.
     _delays.cancelAll();
-    stopMedia(media::kVoices);
+    stopMedia(_setup.pickStops);
     const int line = level - _setup.selection.first;
     if (line >= 0 && static_cast<std::size_t>(line) < _setup.pickLines.size()) {
         _setup.pickLines[static_cast<std::size_t>(line)]->play();
@@ -77,6 +79,13 @@ void GameFlow::pick(int level)
     }
     for (auto& node : _selector->getNodesByClass<velbric::ui::Button>()) {
         node->setTouchable(false);
+    }
+    if (_setup.sceneAtPick && _game.sceneOf) {
+        if (auto scene = _game.sceneOf(level)) {
+            _state = State::Home;  // The scene goes: nothing more of the flow answers.
+            _scene.leaveFor(std::move(scene));
+            return;
+        }
     }
     if (_setup.loadAtPick && loadsLevel() && kidora::Kidora::instance() != nullptr) {
         _loadingAtPick = true;  // The selection goes when the level has loaded.

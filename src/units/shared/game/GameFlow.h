@@ -98,6 +98,13 @@ public:
         bool freshPrompts = false;
         /// What stops when a level is dropped (`media::` bits).
         unsigned stops = media::kAll;
+        /// What stops at a pick (`media::` bits): by default the voice, so that no line of the
+        /// selection runs on into the level.
+        unsigned pickStops = media::kVoices;
+        /// With `Game::sceneOf`: whether the flow leaves for a level's scene at the pick itself,
+        /// the selection standing untouchable under the leave's own fade, rather than after the
+        /// selection's wait and fade out.
+        bool sceneAtPick = false;
         /// Seconds of the game's cover (`Game::cover`) fading in over a level on its way back to
         /// the selection; 0: the level drops at once.
         double backFade = 0;
@@ -108,6 +115,8 @@ public:
     struct Selector {
         base::Ref<velbric::core::NodeGroup> layout;
         std::vector<base::Ref<velbric::core::Node>> levels;
+        /// Its home button, for blinks that name it (`LevelSelection::kHome`); none: no such blink.
+        base::Ref<velbric::core::Node> home;
     };
 
     /// What the game gives the flow.

@@ -59,12 +59,15 @@ void LevelSelection::stop()
     }
     _delays.cancel(_wait);
     if (_script) {
-        _script->stop();
+        _script->stop(false, !_setup.linesPlayOut);
     }
 }
 
 base::Ref<velbric::core::Node> LevelSelection::button(int level) const
 {
+    if (level == kHome) {
+        return _home;
+    }
     const int index = level - _setup.first;
     if (index < 0 || static_cast<std::size_t>(index) >= _levels.size()) {
         return nullptr;
@@ -89,9 +92,11 @@ void LevelSelection::playIntroduction()
     }
     _script = base::make<common::Script>(this);
     auto& s = *_script;
+    double linesEnd = 0;  // where the last of the steps' lines ends on the timeline
     for (const Step& step : _setup.introduction) {
         s.async();
         if (step.line) {
+            linesEnd = std::max(linesEnd, s.end() + step.line->duration());
             s.audio(step.line);
         }
         s.call([this, closed = step.closed] {
@@ -99,12 +104,11 @@ void LevelSelection::playIntroduction()
                 open(closed);
             }
         });
-        for (int level : step.blinks) {
-            if (auto node = button(level)) {
-                s.blink(node, _setup.stepBlink);
-            }
-        }
+        placeBlinks(s, step.blinks);
         s.wait(step.seconds > 0 ? step.seconds : -1);
+    }
+    if (_setup.linesPlayOut && s.end() < linesEnd) {
+        s.wait(linesEnd - s.end());
     }
     s.onFinish([this] {
         open({});
@@ -113,7 +117,22 @@ void LevelSelection::playIntroduction()
         }
         armPrompt(_place->wait >= 0 ? _place->wait : _setup.firstPrompt);
     });
-    s.play();
+    s.play(true, !_setup.linesPlayOut);
+}
+
+void LevelSelection::placeBlinks(common::Script& script, const std::vector<int>& levels)
+{
+    for (int level : levels) {
+        auto node = button(level);
+        if (!node) {
+            continue;
+        }
+        if (_setup.stepFade) {
+            script.call([fade = *_setup.stepFade, node] { fade.play(*node); });
+        } else {
+            script.blink(node, _setup.stepBlink);
+        }
+    }
 }
 
 void LevelSelection::playTimedPrompt(const Prompt& p)
@@ -121,17 +140,13 @@ void LevelSelection::playTimedPrompt(const Prompt& p)
     _script->reset();
     auto& s = *_script;
     s.async().audio(p.line);
-    for (int level : p.blinks) {
-        if (auto node = button(level)) {
-            s.blink(node, _setup.stepBlink);
-        }
-    }
+    placeBlinks(s, p.blinks);
     s.wait(p.seconds > 0 ? p.seconds : -1);
     s.onFinish([this, then = p.then] {
         _place->wait = then;
         armPrompt(then);
     });
-    s.play();
+    s.play(true, !_setup.linesPlayOut);
 }
 
 void LevelSelection::onAudioEvent(const velbric::assets::AudioEvent& event)
@@ -179,8 +194,11 @@ void LevelSelection::prompt()
     }
     const auto count = static_cast<int>(_setup.prompts.size());
     if (_setup.clock == PromptClock::FromPromptEnd) {
+        if (_setup.promptsOnce && _place->next >= count) {
+            return;  // Each has come once.
+        }
         const int next = _place->next % count;
-        _place->next = (next + 1) % count;
+        _place->next = _setup.promptsOnce ? next + 1 : (next + 1) % count;
         if (!_script) {
             _script = base::make<common::Script>(this);
         }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/Object.h"
@@ -39,6 +40,8 @@ class Delays;
 /// their own wait before the next prompt: both play on a timeline of the selection's own.
 class LevelSelection : public base::Object, public velbric::assets::AudioListener {
 public:
+    /// The "level" of a step's or a prompt's blink that names the selection's home button.
+    static constexpr int kHome = -1;
     struct Prompt {
         base::Ref<velbric::assets::Audio> line;
         int level = 0;  ///< the level whose button it blinks; 0: none
@@ -94,6 +97,15 @@ public:
         /// the end. The introduction's and the timed prompts' blinks are `stepBlink`.
         std::vector<Step> introduction;
         common::Blink stepBlink{.count = 4};
+        /// The blinks of the introduction and the timed prompts as fades of the buttons' alpha
+        /// instead (none: `stepBlink`); a fade takes no time of its step.
+        std::optional<common::FadeBlink> stepFade;
+        /// Whether the lines of the introduction and the timed prompts play out: the introduction
+        /// lasts until its lines have ended, so that the first prompt's wait counts from the end
+        /// of the last one, and neither its end nor a stop of the selection (a pick) cuts a line.
+        bool linesPlayOut = false;
+        /// Whether the timed prompts come once each, in their written order, and then no more.
+        bool promptsOnce = false;
         /// The number of the first of the level buttons (0 where a practice comes first).
         int first = 1;
     };
@@ -110,6 +122,8 @@ public:
     /// with the same place goes on with its next prompt and the rest of its wait (a wait cut
     /// short by a prompt under way is over: the next prompt comes as the introduction ends).
     void keepPlace(Place& place) { _place = &place; }
+    /// The selection's home button, which a blink may name as `kHome`.
+    void setHome(base::Ref<velbric::core::Node> home) { _home = std::move(home); }
     [[nodiscard]] bool ready() const { return _ready; }
     [[nodiscard]] const Setup& setup() const { return _setup; }
 
@@ -127,9 +141,11 @@ private:
     void playTimedPrompt(const Prompt& prompt);
     [[nodiscard]] base::Ref<velbric::core::Node> button(int level) const;
     void open(const std::vector<int>& closed);
+    void placeBlinks(common::Script& script, const std::vector<int>& levels);
 
     base::Weak<velbric::core::NodeGroup> _buttons;
     std::vector<base::Ref<velbric::core::Node>> _levels;
+    base::Ref<velbric::core::Node> _home;
     Delays& _delays;
     VoiceRotation& _rotation;
     Setup _setup;
