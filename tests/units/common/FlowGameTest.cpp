@@ -5,11 +5,15 @@
 #include "kidora/Kidora.h"
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"
+#include "units/unit1/activity/Activity.h"
+#include "units/unit1/activity/mipposays/MippoSays.h"
 #include "units/unit3/whacamole/Whacamole.h"
 #include "units/unit5/game/Game.h"
 
 namespace {
 
+using units::unit1::activity::Activity;
+using units::unit1::activity::mipposays::MippoSays;
 using units::unit3::whacamole::Whacamole;
 using units::unit5::game::Game;
 
@@ -94,6 +98,27 @@ TEST_F(FlowGameShell, LoadsFromThePickFadesEvenlyAndLeavesHomeInSight)
     EXPECT_EQ(game->alpha(), 1);
     EXPECT_NE(selection(), nullptr) << "the selection stays in sight under the launcher's fade";
     ASSERT_TRUE(waitFor([] { return dynamic_cast<Whacamole*>(current()) == nullptr; }, 5));
+}
+
+/// The movement activity's levels are scenes of their own: a pick leaves for the level's scene
+/// at once, the selection standing under the leave's fade and the line under way going on.
+TEST_F(FlowGameShell, ALevelThatIsASceneOpensAtThePickWithTheSelectionInSight)
+{
+    install(1);
+    startProgram({.seed = 4, .drawFrames = false});
+    run("open 1 activity");
+    auto* selector = dynamic_cast<Activity*>(current());
+    ASSERT_NE(selector, nullptr);
+    ASSERT_TRUE(waitFor([&] { return selector->touchable(); }, 5));
+    auto& invitation = *selector->data().audio_vo_ex9_chooseyourlevelformipposays();
+    ASSERT_TRUE(invitation.playing());
+    tapNode(*selector->levelSelector()->button2());
+    EXPECT_TRUE(selector->leaving()) << "no wait and no fade of the selection's own";
+    EXPECT_NE(selector->levelSelector()->parent(), nullptr) << "the selection stays";
+    EXPECT_FLOAT_EQ(selector->levelSelector()->alpha(), 1);
+    EXPECT_TRUE(invitation.playing()) << "the pick stops no line";
+    ASSERT_TRUE(waitFor([] { return dynamic_cast<MippoSays*>(current()) != nullptr; }, 3));
+    EXPECT_EQ(dynamic_cast<MippoSays*>(current())->level(), 2U);
 }
 
 }  // namespace
