@@ -87,7 +87,8 @@ struct Route {
 const std::vector<Route>& routes()
 {
     // Unit 12's hub: the coaster and the slide with their levels' first questions, and the slide's
-    // practice, by the button of the slide's level selection. Unit 4's journal: fast photos, and
+    // practice, by the button of the slide's level selection. Unit 14's balloons: level 3, from its
+    // film on. Unit 4's journal: fast photos, and
     // the photo booth by a feeling and go, each once the index's welcome has been said; then,
     // with a page stored, the book by the notebook button.
     static const std::vector<Route> table = {
@@ -108,6 +109,7 @@ const std::vector<Route>& routes()
         {.unit = 12,
          .from = "activity",
          .taps = {{"", 741, 362, "btn_waterslide"}, {"slide practice", 191, 471, "btn_0"}}},
+        {.unit = 14, .from = "game", .taps = {{"balloons level 3", 762, 610, "btn_3"}}},
     };
     return table;
 }

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "MediaTesting.h"
 #include "media/Cast.h"
 
@@ -100,6 +102,91 @@ TEST_F(CastTest, HeldThingsAndHatsGoWhereTheFigureSaysAndMissingOnesAreErrors)
     CastPose lost = plain;
     lost.held = "kit/none.svg";
     EXPECT_THROW(renderCast(lost, 120, options), MediaError);
+}
+
+// Whether a pixel (Cairo's BGRA) is opaque and of one pure colour, to within rounding.
+bool isColour(const std::uint8_t* p, std::uint32_t rgb)
+{
+    return p[3] == 255 && std::abs(p[2] - int((rgb >> 16) & 0xff)) < 8 && std::abs(p[1] - int((rgb >> 8) & 0xff)) < 8 &&
+           std::abs(p[0] - int(rgb & 0xff)) < 8;
+}
+
+// How many pixels of one pure colour there are, and their mean row.
+std::pair<long, double> colourPixels(const Image& image, std::uint32_t rgb)
+{
+    long count = 0;
+    double rows = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (isColour(&image.pixels[static_cast<std::size_t>(y) * image.stride + static_cast<std::size_t>(x) * 4],
+                         rgb)) {
+                ++count;
+                rows += y;
+            }
+        }
+    }
+    return {count, count > 0 ? rows / count : 0};
+}
+
+// How many pixels show that colour in both pictures.
+long sharedPixels(const Image& a, const Image& b, std::uint32_t rgb)
+{
+    long both = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * a.stride + static_cast<std::size_t>(x) * 4;
+            both += isColour(&a.pixels[at], rgb) && isColour(&b.pixels[at], rgb) ? 1 : 0;
+        }
+    }
+    return both;
+}
+
+TEST_F(CastTest, ATopCoversTheBodyOfEveryFigureAndItsSleevesRiseWithTheArms)
+{
+    // A green torso and blue sleeves, so that each shows by its colour alone.
+    const auto top = _root / "top.svg";
+    std::ofstream(top) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100">
+        <g id="sleeve_l"><rect x="0" y="0" width="50" height="100" fill="#0000ff"/></g>
+        <g id="torso"><rect x="50" y="0" width="100" height="100" fill="#00ff00"/></g>
+        <g id="sleeve_r"><rect x="150" y="0" width="50" height="100" fill="#0000ff"/></g></svg>)";
+    constexpr double kHeight = 200;
+    for (const char* cast : {"mippo", "bommi", "chick"}) {
+        Image still = renderCast({.cast = cast, .motion = "idle", .top = top.string()}, kHeight, options);
+        Image raised =
+            renderCast({.cast = cast, .motion = "cheer", .time = 0.3, .top = top.string()}, kHeight, options);
+        auto [torso, torsoRow] = colourPixels(still, 0x00ff00);
+        auto [sleeves, stillRow] = colourPixels(still, 0x0000ff);
+        auto [sleevesUp, raisedRow] = colourPixels(raised, 0x0000ff);
+        EXPECT_GT(torso, still.width * still.height / 60) << cast << ": the torso hardly shows";
+        EXPECT_GT(sleeves, 0) << cast << ": no sleeves";
+        EXPECT_GT(sleevesUp, 0) << cast << ": no sleeves on raised arms";
+        EXPECT_LT(raisedRow, torsoRow) << cast << ": the sleeves stayed down with the arms up";
+        // Most of a raised sleeve lies where no resting sleeve did: it turned with its arm (the
+        // chick's short wings turn about their middle, so theirs keep much of their place).
+        if (std::string(cast) != "chick") {
+            EXPECT_LT(sharedPixels(still, raised, 0x0000ff), sleevesUp / 2) << cast;
+        }
+    }
+}
+
+TEST_F(CastTest, AMaskSitsOverTheEyesWhereAHatSitsOnTheHeadAndATopWithoutTorsoIsAnError)
+{
+    const auto mask = _root / "mask.svg", hat = _root / "hat.svg", bad = _root / "bad.svg";
+    const char* rest = R"(viewBox="0 0 120 40"><rect width="120" height="40" fill="#00ff00"/></svg>)";
+    std::ofstream(mask) << R"(<svg xmlns="http://www.w3.org/2000/svg" data-fit="eyes" )" << rest;
+    std::ofstream(hat) << R"(<svg xmlns="http://www.w3.org/2000/svg" )" << rest;
+    std::ofstream(bad) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100"><g id="shirt"/></svg>)";
+    // Over the eyes, the band sits well below where a hat does.
+    auto band = [&](const std::filesystem::path& worn) {
+        return colourPixels(renderCast({.cast = "mippo", .hat = worn.string()}, 200, options), 0x00ff00);
+    };
+    auto [maskPixels, maskRow] = band(mask);
+    auto [hatPixels, hatRow] = band(hat);
+    EXPECT_GT(maskPixels, 0);
+    EXPECT_GT(hatPixels, 0);
+    EXPECT_GT(maskRow, hatRow + 20) << "the mask sits no lower than the hat";
+    EXPECT_THROW(renderCast({.cast = "bommi", .top = bad.string()}, 120, options), MediaError);
+    EXPECT_THROW(renderCast({.cast = "bommi", .top = (_root / "none.svg").string()}, 120, options), MediaError);
 }
 
 }  // namespace

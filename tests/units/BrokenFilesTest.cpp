@@ -232,8 +232,8 @@ protected:
 TEST_P(BrokenFilesTest, SaysWhatIsBrokenAndBackLeadsToTheCatalogue)
 {
     const Broken& broken = GetParam();
-    driver =
-        std::make_unique<Driver>(app::drive::DriveOptions{.storage = storage.string(), .width = 512, .height = 384});
+    driver = std::make_unique<Driver>(
+        app::drive::DriveOptions{.storage = storage.string(), .width = 512, .height = 384, .drawFrames = false});
     const std::string catalogueScene = "kidora.menu::Menu";
     ASSERT_EQ(command("open " + std::to_string(broken.unit))["ok"], true);
     const std::string menu = scene();

@@ -1,4 +1,5 @@
 #include "units/unit13/Unit.h"
+#include "units/unit13/activity/Activity.h"
 #include "units/unit13/mathmachine/MathMachine.h"
 #include "units/unit13/storymaker/StoryMaker.h"
 
@@ -8,9 +9,9 @@ using shared::menu::make;
 
 // The buttons and their lines come from the menu's scene file; a button without a maker here is
 // not built yet: it is dimmed and takes no touches.
-// activity (activity::Activity): not built yet
 // game (game::Game): not built yet
 constinit const Unit::Activities Unit::kActivities{
+    .activity = &make<activity::Activity>,
     .mathmachine = &make<mathmachine::MathMachine>,
     .storymaker = &make<storymaker::StoryMaker>,
 };

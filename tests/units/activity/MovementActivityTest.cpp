@@ -39,7 +39,8 @@ protected:
     }
     void start(bool camera = true, std::uint64_t seed = 1, const std::string& language = "en")
     {
-        startProgram({.seed = seed, .width = 512, .height = 384, .language = language, .camera = camera});
+        startProgram(
+            {.seed = seed, .width = 512, .height = 384, .language = language, .camera = camera, .drawFrames = false});
     }
     template <class Scene>
     static Scene* scene()

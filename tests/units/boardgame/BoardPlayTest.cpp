@@ -36,7 +36,7 @@ protected:
         units::shared::RunMemory::resetAll();
         std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit1",
                                                   storage / "unit1");
-        startProgram({.seed = 11});
+        startProgram({.seed = 11, .drawFrames = false});
         run("open 1 game");
         ASSERT_TRUE(waitFor(
             [] { return onBoardScene() && game().state() == Game::State::Config && current()->touchable(); }, 10));

@@ -97,7 +97,7 @@ protected:
         rides.clear();
         std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit12",
                                                   storage / "unit12");
-        startProgram({.seed = 5});
+        startProgram({.seed = 5, .drawFrames = false});
         run("open 12");
         ASSERT_TRUE(waitFor([] { return current() != nullptr && current()->touchable(); }, 10));
         dynamic_cast<kidora::KidoraScene&>(*current()).gotoScene(base::make<Game>(fairRow()));
@@ -206,7 +206,7 @@ protected:
         units::shared::RunMemory::resetAll();
         std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit12",
                                                   storage / "unit12");
-        startProgram({.seed = 5});
+        startProgram({.seed = 5, .drawFrames = false});
     }
     static bool onBoardScene() { return dynamic_cast<Game*>(current()) != nullptr; }
     static Game& game() { return dynamic_cast<Game&>(*current()); }
@@ -253,7 +253,7 @@ TEST_F(RealFairBoardPlay, EveryChallengeLeftToItsClockComesBackToTheBoardAndTheG
 TEST_F(RealFairBoardPlay, TheCoastersTickStartsOnceThroughTheLinesOfItsLastQuarter)
 {
     using units::unit12::game::numbercoaster::CoasterChallenge;
-    startProgram({});  // This seed's first tile is the coaster: four cars wanted, two on the train.
+    startProgram({.drawFrames = false});  // This seed's first tile is the coaster: four cars wanted, two on the train.
     for (const char* line : {"open 12 game", "wait 12", "tap 950 700", "wait 4", "tap 950 700", "wait 10",
                              "drag 372 650 512 230 1", "wait 4", "tap 950 700", "wait 26"}) {
         run(line);

@@ -55,7 +55,7 @@ protected:
         std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit3",
                                                   storage / "unit3");
         // A small screen: the play is the same at every size, and drawing is most of a frame's cost.
-        startProgram({.seed = 5, .width = 512, .height = 384});
+        startProgram({.seed = 5, .width = 512, .height = 384, .drawFrames = false});
         run("open 3 activity");
         ASSERT_TRUE(waitFor([] { return remote() != nullptr && remote()->built(); }, 10));
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "units/shared/common/Script.h"
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/IdleLadder.h"
 #include "units/shared/game/LevelSelection.h"
@@ -326,6 +327,48 @@ TEST_F(LevelSelectionTest, AHeldLadderStandsStillAndRunsOnFromWhereItStood)
     ladder.hold(false);
     delays.advance(30);
     EXPECT_EQ(prompts, 2) << "a cancelled ladder stays cancelled";
+}
+
+// A timeline of prompts runs through once from its first wait; a touch while it runs starts it
+// over, cutting the line, and once it has run through a touch brings nothing back.
+TEST_F(LevelSelectionTest, PromptsThatRunOnceStartOverAtATouchUntilTheyHaveRunThrough)
+{
+    auto& one = line("vo_ft_chooselevel1");
+    auto& other = line("vo_ft_choosealevel");
+    selection = base::make<LevelSelection>(
+        *selector, levels(), delays, rotation,
+        LevelSelection::Setup{.prompts = {{.line = base::Ref<velbric::assets::Audio>(&one), .blinks = {1}, .then = 2},
+                                          {.line = base::Ref<velbric::assets::Audio>(&other), .blinks = {1, 2}}},
+                              .firstPrompt = 3,
+                              .clock = LevelSelection::PromptClock::Once});
+    selection->start();
+    EXPECT_TRUE(selection->ready());
+    EXPECT_TRUE(selector->getNodeByTag("button1")->touchable()) << "no invitation: the buttons answer at once";
+    ASSERT_TRUE(selection->prompts() && selection->prompts()->playing()) << "its first wait is under way";
+    play(2);
+    selection->touched();  // The wait starts over.
+    play(2.9);
+    EXPECT_FALSE(one.playing());
+    play(0.2);
+    ASSERT_TRUE(one.playing());
+    selection->touched();  // Cuts the line and starts over.
+    play(0.1);
+    EXPECT_FALSE(one.playing());
+    play(3);
+    ASSERT_TRUE(one.playing());
+    while (one.playing() || selector->getNodeByTag("button1")->alpha() < 1) {
+        play(1.0 / 60);
+    }
+    play(1.9);
+    EXPECT_FALSE(other.playing()) << "2 s after the first prompt's end";
+    play(0.2);
+    ASSERT_TRUE(other.playing());
+    while (selection->prompts()->playing()) {
+        play(1.0 / 60);
+    }
+    selection->touched();
+    play(20);
+    EXPECT_FALSE(one.playing() || other.playing()) << "run through: no prompt comes again";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ protected:
         units::shared::RunMemory::resetAll();
         std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit4",
                                                   storage / "unit4");
-        startProgram({.seed = 7});
+        startProgram({.seed = 7, .drawFrames = false});
         run("open 4 game");
     }
     static Game& game() { return dynamic_cast<Game&>(*current()); }
@@ -235,7 +235,7 @@ TEST_F(FeelingsPlay, AMissingMovieIsReportedAndTheLevelsComeBack)
     std::filesystem::remove(storage / "unit4");
     install(4);
     std::filesystem::remove_all(storage / "unit4" / "data" / "feelingsgame" / "videos" / "okki");
-    startProgram({.seed = 7});
+    startProgram({.seed = 7, .drawFrames = false});
     run("open 4 game");
     pickLevel(1, false);
     ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 8)) << "the levels again";

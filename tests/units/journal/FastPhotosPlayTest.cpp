@@ -140,7 +140,7 @@ TEST_F(FastPhotosPlay, FourDifferentFeelingsGoIntoTheFilmStripAndNothingIsStored
 
 TEST_F(FastPhotosPlay, WithoutACameraTheSeriesGoesOnAndLaterVisitsGiveShortLinesAndIdleHints)
 {
-    startProgram({.seed = 9, .camera = false});
+    startProgram({.seed = 9, .camera = false, .drawFrames = false});
     // Not the first visit of the run: no introduction, the short line.
     units::shared::game::RunRecord::of(4, "fastphotos").counter = 1;
     units::shared::game::RunRecord::of(4, "fastphotos-okki").counter = 2;

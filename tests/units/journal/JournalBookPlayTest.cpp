@@ -77,7 +77,7 @@ protected:
 
 TEST_F(JournalBookPlay, WithoutCameraOrMicrophoneMipposPageComesFirstThenTheBookTeachesAndHints)
 {
-    startProgram({.seed = 11, .camera = false, .microphone = false});
+    startProgram({.seed = 11, .camera = false, .microphone = false, .drawFrames = false});
     units::shared::game::RunRecord::of(4, "journal").counter = 1;
     units::shared::game::RunRecord::of(4, "photobooth").counter = 1;  // a later visit of the booth
     enter();

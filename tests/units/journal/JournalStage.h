@@ -27,7 +27,7 @@ protected:
         units::shared::RunMemory::resetAll();
         std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit4",
                                                   storage / "unit4");
-        startProgram({.seed = 5});
+        startProgram({.seed = 5, .drawFrames = false});
     }
     void enter()
     {

@@ -207,7 +207,7 @@ TEST_F(PhotoboothPlay, HappyIsShotKeptDecoratedAndSavedAndTheStarStaysAfterARest
 
     // After a restart of the program the page is read back whole.
     stopProgram();
-    startProgram({.seed = 6});
+    startProgram({.seed = 6, .drawFrames = false});
     units::shared::RunMemory::resetAll();
     units::shared::game::RunRecord::of(4, "journal").counter = 1;
     enter();
@@ -235,7 +235,7 @@ TEST_F(PhotoboothPlay, HappyIsShotKeptDecoratedAndSavedAndTheStarStaysAfterARest
 
 TEST_F(PhotoboothPlay, ALaterVisitInSpanishWithoutACameraTakesTheFriendlyPictureAndGivesHintsWhenLeftAlone)
 {
-    startProgram({.seed = 7, .camera = false});
+    startProgram({.seed = 7, .camera = false, .drawFrames = false});
     units::shared::game::RunRecord::of(4, "journal").counter = 1;
     units::shared::game::RunRecord::of(4, "photobooth").counter = 1;  // not the first visit
     enter();

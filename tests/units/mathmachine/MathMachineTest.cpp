@@ -28,7 +28,7 @@ public:
     {
         DriveStage::SetUp();
         MathMachineMemory::resetAll();
-        startProgram({.width = screenWidth(), .height = screenHeight()});
+        startProgram({.width = screenWidth(), .height = screenHeight(), .drawFrames = false});
         run("open 8");
     }
 
@@ -326,7 +326,7 @@ TEST_F(MathMachineTest, TheLanguageButtonKeepsTheRoomOnScreenWhetherItsFilmPlays
         SCOPED_TRACE("unit " + std::to_string(row.unit));
         MathMachineMemory::resetAll();
         MathMachineMemory::of(row.unit).showTutorial = false;
-        startProgram({.device = row.device});
+        startProgram({.device = row.device, .drawFrames = false});
         run("open " + std::to_string(row.unit));
         auto& m = enter();
         // The wall left of the board and the floor in front of the machine, in design pixels.

@@ -43,7 +43,7 @@ protected:
         EngineTest::SetUp();
         units::shared::menu::MenuMemory::reset();
         // A small screen: the flow is the same at every size, and drawing is most of a frame's cost.
-        driver = std::make_unique<Driver>(app::drive::DriveOptions{.width = 512, .height = 384});
+        driver = std::make_unique<Driver>(app::drive::DriveOptions{.width = 512, .height = 384, .drawFrames = false});
         ASSERT_TRUE(driver->program().started());
         wait(3);
     }

@@ -34,7 +34,7 @@ protected:
         std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / unitFolder(),
                                                   storage / unitFolder());
     }
-    void startOn(app::drive::DriveOptions options = {.seed = 3}) { startProgram(options); }
+    void startOn(app::drive::DriveOptions options = {.seed = 3, .drawFrames = false}) { startProgram(options); }
     /// As the unit menu's button opens it.
     void enter()
     {

@@ -47,7 +47,7 @@ void QuizPlay::SetUp()
 void QuizPlay::open(int unit, const std::string& language, std::uint64_t seed)
 {
     unitToOpen = unit;
-    startProgram({.seed = seed, .language = language}, velbric::core::gameClass<QuizGame>());
+    startProgram({.seed = seed, .language = language, .drawFrames = false}, velbric::core::gameClass<QuizGame>());
     wait(0.1);
 }
 

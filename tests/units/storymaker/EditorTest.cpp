@@ -63,7 +63,8 @@ public:
     void install(int unit, bool microphone = true)
     {
         DriveStage::install(unit);
-        startProgram({.camera = microphone, .microphone = microphone}, velbric::core::gameClass<Game>());
+        startProgram({.camera = microphone, .microphone = microphone, .drawFrames = false},
+                     velbric::core::gameClass<Game>());
         ASSERT_TRUE(driver->program().started());
     }
 

@@ -72,7 +72,7 @@ public:
     void start(bool small = false)
     {
         const bool full = !small || std::getenv("KIDORA_SHOTS") != nullptr;
-        startProgram({.width = full ? 1024 : 256, .height = full ? 768 : 192});
+        startProgram({.width = full ? 1024 : 256, .height = full ? 768 : 192, .drawFrames = false});
     }
 
     [[nodiscard]] static velbric::core::Scene& scene() { return *velbric::core::Game::instance()->scene(); }

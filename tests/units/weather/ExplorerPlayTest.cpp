@@ -30,7 +30,7 @@ protected:
         units::shared::RunMemory::resetAll();
         std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit2",
                                                   storage / "unit2");
-        startProgram({.seed = 7});
+        startProgram({.seed = 7, .drawFrames = false});
         run("open 2 activity");
         ASSERT_TRUE(waitFor([] { return explorer() != nullptr && explorer()->loaded() && current()->touchable(); }, 10))
             << "the menu's button opens the explorer, which loads and fades in";

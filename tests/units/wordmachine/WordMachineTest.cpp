@@ -43,7 +43,8 @@ public:
     Machine& open(int unit)
     {
         install(unit);
-        startProgram({.width = screen.first, .height = screen.second}, velbric::core::gameClass<velbric::core::Game>());
+        startProgram({.width = screen.first, .height = screen.second, .drawFrames = false},
+                     velbric::core::gameClass<velbric::core::Game>());
         EXPECT_TRUE(driver->program().started());
         EXPECT_NE(velbric::core::Game::instance()->gpuStage(), nullptr);
         auto scene = base::make<Machine>();

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDeg = kPi / 180;
+constexpr double kEyesWidth = 1.2;     // a mask's width over the face's
+constexpr double kSleeveShare = 0.55;  // how much of an arm, from the shoulder, a sleeve covers
 
 // ------------------------------------------------------------------------------------------------ the figures
 
@@ -71,6 +74,11 @@ struct Part {
     double px = 0, py = 0;  // joint
 };
 
+/// A rectangle of the figure's drawing that a top's cell is stretched over.
+struct Box {
+    double x = 0, y = 0, w = 0, h = 0;
+};
+
 struct Figure {
     RsvgHandle* handle = nullptr;
     double top = 0, ground = 240, width = 200;
@@ -78,6 +86,8 @@ struct Figure {
     double faceX = 100, faceY = 80, faceW = 70, mouthY = 100, mouthX = 100;
     double hatX = 100, hatY = 30, hatW = 70;
     double handX = 0, handY = 0;
+    std::optional<Box> chest;            // where a top's torso goes, in the body's frame
+    std::map<std::string, Box> sleeves;  // where its sleeves go, by arm, in the arm's frame
     std::string hair = "short";
     std::string job = "casual";
     bool has(const std::string& id) const { return parts.count(id) > 0; }
@@ -230,11 +240,40 @@ std::unique_ptr<Figure> loadFigure(const CastPose& pose, const RenderOptions& op
             figure->handX = h[0];
             figure->handY = h[1];
         }
+        if (auto b = numbers(attr(tag, "data-shirt")); b.size() == 4) {
+            figure->chest = Box{b[0], b[1], b[2], b[3]};
+        }
+        if (auto b = numbers(attr(tag, "data-sleeve")); b.size() == 4) {
+            figure->sleeves[id] = Box{b[0], b[1], b[2], b[3]};
+        }
         figure->parts[id] = part;
     }
     for (const char* needed : {"body", "head"}) {
         if (!figure->has(needed)) {
             throw MediaError(std::string("Cast source lacks its ") + needed + " - " + pose.cast);
+        }
+    }
+    // Without boxes of its own, a top covers the body's drawing and the upper part of each arm.
+    auto inked = [&](const std::string& id) -> std::optional<Box> {
+        RsvgRectangle viewport{0, 0, figure->width, figure->ground + 8}, ink{}, logical{};
+        std::string ref = "#" + id;
+        GError* error = nullptr;
+        if (!figure->has(id) ||
+            !rsvg_handle_get_geometry_for_layer(figure->handle, ref.c_str(), &viewport, &ink, &logical, &error)) {
+            g_clear_error(&error);
+            return std::nullopt;
+        }
+        return Box{logical.x, logical.y, logical.width, logical.height};  // the shapes, without their strokes
+    };
+    if (!figure->chest) {
+        figure->chest = inked("body");
+    }
+    for (const char* arm : {"arm_l", "arm_r"}) {
+        if (!figure->sleeves.contains(arm)) {
+            if (auto box = inked(arm)) {
+                box->h *= kSleeveShare;
+                figure->sleeves[arm] = *box;
+            }
         }
     }
     return figure;
@@ -335,6 +374,93 @@ void drawProp(cairo_t* cr, const std::string& svg, double x, double y, double wi
     cairo_set_source_surface(cr, picture, 0, 0);
     cairo_paint(cr);
     cairo_restore(cr);
+}
+
+// A top (a shirt, a jacket, a cape) is one SVG of 200 x 100 in three cells side by side, so that the
+// whole drawing shows it laid flat: the left sleeve (group `sleeve_l`, x 0 to 50), the torso
+// (`torso`, x 50 to 150) and the right sleeve (`sleeve_r`, x 150 to 200). Each cell is stretched over
+// the figure's box for it, the torso in the body's frame and each sleeve in its arm's, so the top
+// leans, breathes and swings with the pose on every figure.
+struct Top {
+    RsvgHandle* handle = nullptr;
+    bool sleeveL = false, sleeveR = false;
+    Top() = default;
+    Top(const Top&) = delete;
+    Top& operator=(const Top&) = delete;
+    ~Top()
+    {
+        if (handle != nullptr) {
+            g_object_unref(handle);
+        }
+    }
+};
+
+struct Cell {
+    const char* group;
+    double x, width;
+};
+constexpr Cell kSleeveL{"sleeve_l", 0, 50}, kTorso{"torso", 50, 100}, kSleeveR{"sleeve_r", 150, 50};
+constexpr double kTopWidth = 200, kTopHeight = 100;
+
+const Top& topFor(const std::string& svg, const RenderOptions& options)
+{
+    thread_local std::map<std::string, Top> tops;
+    std::filesystem::path file =
+        std::filesystem::path(svg).is_absolute() ? std::filesystem::path(svg) : options.dataDir / svg;
+    auto it = tops.find(file.string());
+    if (it != tops.end()) {
+        return it->second;
+    }
+    std::string text = readText(file);
+    auto has = [&](const char* id) { return text.find(std::string("id=\"") + id + "\"") != std::string::npos; };
+    if (!has("torso")) {
+        throw MediaError("A top needs its group torso - " + file.string());
+    }
+    GError* error = nullptr;
+    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
+    if (h == nullptr) {
+        std::string why = error != nullptr ? error->message : "unreadable";
+        g_clear_error(&error);
+        throw MediaError("Top unreadable - " + file.string() + ": " + why);
+    }
+    Top& top = tops[file.string()];
+    top.handle = h;
+    top.sleeveL = has("sleeve_l");
+    top.sleeveR = has("sleeve_r");
+    return top;
+}
+
+void drawTopCell(cairo_t* cr, const Top& top, const Cell& cell, const Box& box)
+{
+    cairo_save(cr);
+    cairo_translate(cr, box.x, box.y);
+    cairo_scale(cr, box.w / cell.width, box.h / kTopHeight);
+    cairo_translate(cr, -cell.x, 0);
+    RsvgRectangle viewport{0, 0, kTopWidth, kTopHeight};
+    std::string ref = std::string("#") + cell.group;
+    GError* error = nullptr;
+    if (!rsvg_handle_render_layer(top.handle, cr, ref.c_str(), &viewport, &error)) {
+        g_clear_error(&error);
+    }
+    cairo_restore(cr);
+}
+
+/// Whether a worn thing asks to sit over the eyes (a mask, glasses: `data-fit="eyes"` on its root)
+/// rather than on top of the head.
+bool wornOnEyes(const std::string& svg, const RenderOptions& options)
+{
+    thread_local std::map<std::string, bool> seen;
+    std::filesystem::path file =
+        std::filesystem::path(svg).is_absolute() ? std::filesystem::path(svg) : options.dataDir / svg;
+    auto it = seen.find(file.string());
+    if (it == seen.end()) {
+        std::string text = readText(file);
+        std::smatch root;
+        bool eyes = std::regex_search(text, root, std::regex("<svg[^>]*>")) &&
+                    root[0].str().find("data-fit=\"eyes\"") != std::string::npos;
+        it = seen.emplace(file.string(), eyes).first;
+    }
+    return it->second;
 }
 
 // -------------------------------------------------------------------------------------------------- the faces
@@ -672,6 +798,13 @@ void drawCast(cairo_t* cr, const CastPose& cast, double height, double x, double
         p.mouth = std::clamp(cast.mouth, 0.0, 1.0);
     }
     Figure& f = figureFor(cast, options);
+    const Top* top = nullptr;
+    if (!cast.top.empty()) {
+        top = &topFor(cast.top, options);
+        if (!f.chest) {
+            throw MediaError("No place for a top on " + cast.cast);
+        }
+    }
     double scale = height / (f.ground - f.top), cx = f.width / 2;
 
     cairo_save(cr);
@@ -699,6 +832,13 @@ void drawCast(cairo_t* cr, const CastPose& cast, double height, double x, double
         cairo_translate(cr, (cx - part.px) * p.side, -lift);
         rotateAbout(cr, part.px, part.py, angle);
         drawPart(cr, f, id);
+        if (auto sleeve = f.sleeves.find(id); top != nullptr && sleeve != f.sleeves.end()) {
+            if (id == "arm_l" && top->sleeveL) {
+                drawTopCell(cr, *top, kSleeveL, sleeve->second);
+            } else if (id == "arm_r" && top->sleeveR) {
+                drawTopCell(cr, *top, kSleeveR, sleeve->second);
+            }
+        }
         if (id == "arm_r" && !cast.held.empty()) {
             drawProp(cr, cast.held, f.handX, f.handY, f.faceW * 0.75 * cast.heldSize, true, options);
         }
@@ -713,6 +853,9 @@ void drawCast(cairo_t* cr, const CastPose& cast, double height, double x, double
     bodyFrame();
     drawPart(cr, f, "body");
     drawPart(cr, f, "outfit_" + f.job);
+    if (top != nullptr) {
+        drawTopCell(cr, *top, kTorso, *f.chest);
+    }
     cairo_save(cr);
     cairo_translate(cr, 0, p.headY);
     const Part& head = f.parts.at("head");
@@ -723,7 +866,11 @@ void drawCast(cairo_t* cr, const CastPose& cast, double height, double x, double
     drawPart(cr, f, "hair_" + f.hair);
     drawPart(cr, f, "hat_" + f.job);
     if (!cast.hat.empty()) {
-        drawProp(cr, cast.hat, f.hatX, f.hatY, f.hatW, false, options);
+        if (wornOnEyes(cast.hat, options)) {
+            drawProp(cr, cast.hat, f.faceX, f.faceY, f.faceW * kEyesWidth, true, options);
+        } else {
+            drawProp(cr, cast.hat, f.hatX, f.hatY, f.hatW, false, options);
+        }
     }
     cairo_restore(cr);
     cairo_restore(cr);

@@ -4,6 +4,8 @@
 // for every figure. A figure's SVG names its parts (body, head, arm_l, arm_r, leg_l, leg_r, tail) as groups
 // with their joints in `data-pivot`, the face's place on the head in `data-face` (eyes x y, width, mouth y[, mouth x]),
 // the hat's in `data-hat` and the hand's in `data-hand`; the root gives `data-top` and `data-ground`.
+// A top (`CastPose::top`) covers the body's drawing and the upper part of each arm; a figure may
+// give other boxes in `data-shirt` on its body and `data-sleeve` on an arm (x y width height).
 
 #include <cairo.h>
 

@@ -144,6 +144,7 @@ struct CastPose {
     std::string held;             ///< an SVG file (relative to dataDir) held in the hand, or empty
     double heldSize = 1;          ///< the held thing's width as a factor of its usual width (0.75 of the face)
     std::string hat;              ///< an SVG file (relative to dataDir) worn on the head, or empty
+    std::string top;              ///< an SVG file (relative to dataDir) worn on the body and arms, or empty
     bool mirrored = false;        ///< faces left instead of right
 };
 

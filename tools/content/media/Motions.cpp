@@ -398,6 +398,62 @@ Pose inch(double t, double u)
     return p;
 }
 
+// Standing to attention, the right hand raised smartly to the brow and held there.
+Pose salute(double t, double u)
+{
+    Pose p;
+    double in = ease(u / 0.25);
+    p.armR = 12 + 140 * in;
+    p.armL = 6;
+    p.squash = 1 + 0.03 * in;
+    p.headTilt = -3 * in;
+    p.rootY = -3 * in;
+    breathe(p, t, 99);
+    return p;
+}
+
+// A hero's stance: feet apart, one fist thrust up high, the other arm out low, a proud lean.
+Pose strikePose(double t, double u)
+{
+    Pose p;
+    double in = ease(u / 0.3);
+    p.armR = 12 + 158 * in;
+    p.armL = 12 + 38 * in;
+    p.legL = p.legR = 9 * in;
+    p.tilt = -5 * in;
+    p.headTilt = -6 * in;
+    p.rootY = -4 * bump(u, 1) * in;
+    p.mouth = 0.3 * in;
+    breathe(p, t, 99);
+    return p;
+}
+
+// Riding a pretend horse: bouncing along, one hand twirling a lasso overhead, the other on the reins.
+Pose gallop(double, double u)
+{
+    Pose p;
+    double s = wave(u, 2);
+    p.rootY = -14 * bump(u, 2);
+    p.liftL = 10 * std::max(0.0, s);
+    p.liftR = 10 * std::max(0.0, -s);
+    p.armR = 150 + 25 * wave(u, 3);
+    p.armL = 55 + 8 * s;
+    p.tilt = 5 * s;
+    p.mouth = 0.45;
+    return p;
+}
+
+// Flying: wings beating wide and fast while the figure rises and comes down again.
+Pose flap(double, double u)
+{
+    Pose p;
+    p.armL = p.armR = 95 + 45 * wave(u, 3);
+    p.rootY = -30 * std::sin(kTau / 2 * u);
+    p.liftL = p.liftR = 6 * std::sin(kTau / 2 * u);
+    p.mouth = 0.4;
+    return p;
+}
+
 struct Motion {
     const char* name;
     double length;  // seconds of one pass
@@ -406,15 +462,17 @@ struct Motion {
 };
 
 constexpr Motion kMotions[] = {
-    {"idle", 4.8, idle},   {"talk", 1.2, talk},       {"wave", 1.2, waveHand},
-    {"point", 1.5, point}, {"nod", 1.0, nod},         {"shake", 1.0, shake},
-    {"cheer", 1.2, cheer}, {"clap", 0.8, clap},       {"jump", 1.0, jump},
-    {"walk", 0.8, walk},   {"run", 0.5, run},         {"dance", 1.6, dance},
-    {"sit", 4.8, sit},     {"sleep", 4.8, sleep},     {"march", 1.0, march},
-    {"hop", 0.6, hop},     {"kick", 1.0, kick},       {"toss", 1.0, toss},
-    {"crawl", 1.2, crawl}, {"climb", 1.2, climb},     {"swim", 1.2, swim},
-    {"hug", 1.6, hug},     {"pat", 1.0, pat},         {"pick_up", 1.6, pickUp},
-    {"inch", 1.0, inch},   {"catch", 1.2, catchBall}, {"crawl_on_all_fours", 1.2, crawlOnAllFours, 1},
+    {"idle", 4.8, idle},     {"talk", 1.2, talk},       {"wave", 1.2, waveHand},
+    {"point", 1.5, point},   {"nod", 1.0, nod},         {"shake", 1.0, shake},
+    {"cheer", 1.2, cheer},   {"clap", 0.8, clap},       {"jump", 1.0, jump},
+    {"walk", 0.8, walk},     {"run", 0.5, run},         {"dance", 1.6, dance},
+    {"sit", 4.8, sit},       {"sleep", 4.8, sleep},     {"march", 1.0, march},
+    {"hop", 0.6, hop},       {"kick", 1.0, kick},       {"toss", 1.0, toss},
+    {"crawl", 1.2, crawl},   {"climb", 1.2, climb},     {"swim", 1.2, swim},
+    {"hug", 1.6, hug},       {"pat", 1.0, pat},         {"pick_up", 1.6, pickUp},
+    {"inch", 1.0, inch},     {"catch", 1.2, catchBall}, {"crawl_on_all_fours", 1.2, crawlOnAllFours, 1},
+    {"salute", 1.0, salute}, {"pose", 1.0, strikePose}, {"gallop", 1.0, gallop},
+    {"flap", 1.0, flap},
 };
 
 const Motion& findMotion(const std::string& name)

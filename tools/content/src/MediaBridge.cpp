@@ -163,6 +163,7 @@ m::CastPose poseOf(const json& e)
     p.held = str(e, "holds");
     p.heldSize = num(e, "holds_size", 1);
     p.hat = str(e, "wears");
+    p.top = str(e, "top");
     p.mirrored = str(e, "mirrored", "false") == "true";
     return p;
 }
@@ -195,7 +196,7 @@ void addFigure(Paths& out, const MediaRequest& r, const json& figure)
     if (auto cast = str(figure, "cast"); !cast.empty()) {
         out.push_back(std::filesystem::path(r.dataDir) / "cast" / (cast + ".svg"));
     }
-    for (const char* key : {"holds", "wears"}) {
+    for (const char* key : {"holds", "wears", "top"}) {
         if (auto thing = str(figure, key); !thing.empty()) {
             out.push_back(dataFile(r, thing));
         }

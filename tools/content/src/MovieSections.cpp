@@ -122,8 +122,8 @@ void MovieSections::expand(AnimationEntry& movie, const Layer& figure, const YAM
             }
             values["time"] = seconds(resting ? 0 : pose * length / poses);
             l.cast = nlohmann::ordered_json::object();
-            for (const char* key :
-                 {"motion", "face", "tint", "look", "holds", "wears", "holds_size", "mirrored", "time", "height"}) {
+            for (const char* key : {"motion", "face", "tint", "look", "holds", "wears", "top", "holds_size", "mirrored",
+                                    "time", "height"}) {
                 if (values.contains(key)) {
                     l.cast[key] = values[key];
                 }

@@ -78,7 +78,7 @@ Layer PictureReader::layer(const YAML::Node& n, const SourceContext& c) const
         }
         l.cast = nlohmann::ordered_json::object();
         for (const char* key :
-             {"motion", "face", "tint", "look", "holds", "wears", "holds_size", "mirrored", "time", "height"}) {
+             {"motion", "face", "tint", "look", "holds", "wears", "top", "holds_size", "mirrored", "time", "height"}) {
             if (auto p = n[key]) {
                 l.cast[key] = c.text(p);
             }
@@ -144,7 +144,7 @@ void PictureReader::read(const std::string& id, const YAML::Node& n, const Sourc
         n, {"icon",      "svg",      "shape",  "text", "cast",   "fill",     "stroke",     "line",   "radius", "font",
             "font_size", "bold",     "at",     "box",  "size",   "on",       "layers",     "frames", "pivot",  "speed",
             "atlas",     "tag",      "motion", "face", "height", "holds",    "holds_size", "wears",  "tint",   "fps",
-            "look",      "mirrored", "rise",   "time", "movie",  "sections", "iso",        "with",   "steps"},
+            "look",      "mirrored", "rise",   "time", "movie",  "sections", "iso",        "with",   "steps",  "top"},
         "a picture");
     a.tag = _links.tagOf(n, c);
     a.atlas = n["atlas"] ? c.text(n["atlas"]) : _tables.defaultAtlas();
@@ -199,7 +199,7 @@ void PictureReader::read(const std::string& id, const YAML::Node& n, const Sourc
         if (!movie.IsMap() || !movie["cast"]) {
             c.fail(movie, "expected the movie's figure: {cast: mippo, height: 270, at: [x, y], box: [w, h]}");
         }
-        c.checkKeys(movie, {"cast", "height", "at", "box", "tint", "look", "wears", "holds_size", "mirrored"},
+        c.checkKeys(movie, {"cast", "height", "at", "box", "tint", "look", "wears", "top", "holds_size", "mirrored"},
                     "a movie's figure");
         if (!n["sections"]) {
             c.fail(n, "a movie needs its sections: {idle: 5, ...}");

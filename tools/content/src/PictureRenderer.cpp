@@ -121,7 +121,7 @@ double castNumber(const Layer& l, const char* key, double fallback)
 std::vector<std::string> PictureRenderer::castFiles(const Layer& l, const std::filesystem::path& data)
 {
     std::vector<std::string> files{(data / "cast" / (l.source + ".svg")).string()};
-    for (const char* key : {"holds", "wears"}) {
+    for (const char* key : {"holds", "wears", "top"}) {
         if (auto thing = castText(l, key); !thing.empty()) {
             files.push_back((data / thing).string());
         }
@@ -301,6 +301,9 @@ Image PictureRenderer::render(const Frame& frame, int width, int height, const s
                     }
                     if (auto hat = castText(l, "wears"); !hat.empty()) {
                         pose.hat = (_data / hat).string();
+                    }
+                    if (auto top = castText(l, "top"); !top.empty()) {
+                        pose.top = (_data / top).string();
                     }
                     media::RenderOptions options;
                     options.dataDir = _data;

@@ -6,6 +6,7 @@
 #include "base/Error.h"
 #include "tween/Attribute.h"
 #include "units/shared/UnitScene.h"
+#include "units/shared/common/GlowStrength.h"
 #include "velbric/Debug.h"
 #include "velbric/animator/Keyframe.h"
 #include "velbric/animator/Property.h"
@@ -22,26 +23,6 @@ using velbric::animator::Animator;
 using velbric::animator::Keyframe;
 using velbric::core::Node;
 using velbric::core::NodeAnimator;
-
-/// The strength of a glow filter as an attribute that an animator can drive.
-class GlowStrength : public base::Object, public tween::Animatable {
-public:
-    explicit GlowStrength(base::Ref<velbric::filters::GlowFilter> filter) : _filter(std::move(filter)) {}
-
-    [[nodiscard]] double alpha() const { return _filter->alpha(); }
-    void setAlpha(double alpha) { _filter->setAlpha(alpha); }
-
-    [[nodiscard]] const tween::Attributes& attributes() const override
-    {
-        static const tween::Attributes table(
-            "units.shared.common::GlowStrength",
-            {tween::attribute<&GlowStrength::alpha, &GlowStrength::setAlpha>("alpha")});
-        return table;
-    }
-
-private:
-    base::Ref<velbric::filters::GlowFilter> _filter;
-};
 
 }  // namespace
 

@@ -177,15 +177,19 @@ void GameFlow::back()
     if (_state != State::Playing) {
         return;  // From the selection there is only home; on the way out, nothing.
     }
-    if (_setup.backFade > 0 && _game.cover) {
+    if (_setup.backFade > 0) {
         _state = State::Returning;
         if (_level) {
             _level->leaving();
         }
-        auto cover = _game.cover();
-        cover->setAlpha(0);
-        _scene.addNode(cover);
-        tween::to(cover, _setup.backFade, {.alpha = 1}).onComplete(&_scene, [this] { reshow(); });
+        if (_game.cover) {
+            auto cover = _game.cover();
+            cover->setAlpha(0);
+            _scene.addNode(cover);
+            tween::to(cover, _setup.backFade, {.alpha = 1}).onComplete(&_scene, [this] { reshow(); });
+        } else {
+            tween::to(&_scene, _setup.backFade, {.alpha = 0}).onComplete(&_scene, [this] { reshow(); });
+        }
         return;
     }
     reshow();
@@ -193,6 +197,13 @@ void GameFlow::back()
 
 void GameFlow::reshow()
 {
+    if (_game.returnTo) {
+        _state = State::Home;  // The scene goes: nothing more of the flow answers.
+        dropLevel();
+        _scene.setAlpha(0);  // Still faded out as the next scene comes.
+        _game.returnTo();
+        return;
+    }
     dropLevel();
     showSelection();
 }

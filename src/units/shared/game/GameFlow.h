@@ -105,8 +105,8 @@ public:
         /// the selection standing untouchable under the leave's own fade, rather than after the
         /// selection's wait and fade out.
         bool sceneAtPick = false;
-        /// Seconds of the game's cover (`Game::cover`) fading in over a level on its way back to
-        /// the selection; 0: the level drops at once.
+        /// Seconds of the game's cover (`Game::cover`; none: the scene's alpha fading out) over a
+        /// level on its way back to the selection; 0: the level drops at once.
         double backFade = 0;
     };
 
@@ -137,6 +137,9 @@ public:
         std::function<base::Ref<kidora::KidoraScene>(int level)> sceneOf;
         /// With `Setup::backFade`: a fresh cover that fades in over the level before it drops.
         std::function<base::Ref<velbric::core::Node>()> cover;
+        /// Leaves for a fresh scene in place of the selection coming back after a level (a game
+        /// whose every selection is a scene of its own); none: the selection comes back here.
+        std::function<void()> returnTo;
     };
 
     GameFlow(UnitScene& scene, velbric::core::SceneData& data, Delays& delays, Setup setup, Game game);
@@ -175,6 +178,8 @@ public:
     [[nodiscard]] bool returning() const { return _state == State::Returning; }
     /// The selection's layout, from `showSelection` until it has faded out; none otherwise.
     [[nodiscard]] const base::Ref<velbric::core::NodeGroup>& selector() const { return _selector; }
+    /// The selection's spoken part while it shows; none otherwise.
+    [[nodiscard]] const base::Ref<LevelSelection>& selection() const { return _selection; }
     /// The invitation has been said: the level buttons answer.
     [[nodiscard]] bool ready() const;
     /// The level picked last, 0 before any.

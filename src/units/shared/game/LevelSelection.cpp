@@ -29,6 +29,19 @@ void LevelSelection::start()
         playIntroduction();
         return;
     }
+    if (!_setup.invitation && (_setup.clock == PromptClock::FromPromptEnd || _setup.clock == PromptClock::Once)) {
+        // Timed prompts with no introduction: the buttons answer at once, the prompts wait.
+        _ready = true;
+        open({});
+        for (auto& node : _buttons->getNodesByClass<velbric::ui::Button>()) {
+            node->setTouchable(true);
+        }
+        if (onReady) {
+            onReady();
+        }
+        startPrompts();
+        return;
+    }
     for (auto& button : _buttons->getNodesByClass<velbric::ui::Button>()) {
         button->setTouchable(false);
     }
@@ -60,6 +73,9 @@ void LevelSelection::stop()
     _delays.cancel(_wait);
     if (_script) {
         _script->stop(false, !_setup.linesPlayOut);
+    }
+    if (_timeline) {
+        _timeline->stop();
     }
 }
 
@@ -115,9 +131,9 @@ void LevelSelection::playIntroduction()
         if (onReady) {
             onReady();
         }
-        armPrompt(_place->wait >= 0 ? _place->wait : _setup.firstPrompt);
+        startPrompts();
     });
-    s.play(true, !_setup.linesPlayOut);
+    s.play(true, !(_setup.linesPlayOut || _setup.introLeavesLine));
 }
 
 void LevelSelection::placeBlinks(common::Script& script, const std::vector<int>& levels)
@@ -133,6 +149,41 @@ void LevelSelection::placeBlinks(common::Script& script, const std::vector<int>&
             script.blink(node, _setup.stepBlink);
         }
     }
+}
+
+void LevelSelection::startPrompts()
+{
+    if (_setup.clock == PromptClock::Once) {
+        playTimeline();
+    } else {
+        armPrompt(_place->wait >= 0 ? _place->wait : _setup.firstPrompt);
+    }
+}
+
+void LevelSelection::playTimeline()
+{
+    _timeline = base::make<common::Script>(this);
+    auto& s = *_timeline;
+    s.wait(_setup.firstPrompt);
+    for (std::size_t i = 0; i < _setup.prompts.size(); ++i) {
+        const Prompt& p = _setup.prompts[i];
+        s.async().audio(p.line);
+        placeBlinks(s, p.blinks);
+        s.wait(p.seconds > 0 ? p.seconds : -1);
+        if (i + 1 < _setup.prompts.size()) {
+            s.wait(p.then);
+        }
+    }
+    s.play(false);
+}
+
+void LevelSelection::touched()
+{
+    if (_stopped || !_timeline || !_timeline->playing()) {
+        return;
+    }
+    _timeline->stop();
+    _timeline->play(false);
 }
 
 void LevelSelection::playTimedPrompt(const Prompt& p)

@@ -77,6 +77,10 @@ public:
         /// At the introduction's end, then at each prompt's end (its `seconds`), waiting the
         /// prompt's `then`; the prompts come in their written order, the first after the last.
         FromPromptEnd,
+        /// One timeline of the prompts, run through once: the first after `firstPrompt`, each
+        /// later one the `then` of the one before after that one's end; a touch (`touched`)
+        /// starts it over from its first wait.
+        Once,
     };
     struct Setup {
         /// None: a quiet selection, whose buttons answer at once, with no line and no prompt.
@@ -106,6 +110,9 @@ public:
         bool linesPlayOut = false;
         /// Whether the timed prompts come once each, in their written order, and then no more.
         bool promptsOnce = false;
+        /// Whether the introduction's end leaves its last line to play on (else it cuts it), the
+        /// introduction lasting its steps' own time.
+        bool introLeavesLine = false;
         /// The number of the first of the level buttons (0 where a practice comes first).
         int first = 1;
     };
@@ -124,6 +131,11 @@ public:
     void keepPlace(Place& place) { _place = &place; }
     /// The selection's home button, which a blink may name as `kHome`.
     void setHome(base::Ref<velbric::core::Node> home) { _home = std::move(home); }
+    /// A touch on the screen: a timeline of prompts under way (`PromptClock::Once`) starts over
+    /// from its first wait, cutting the line being said; one that has run through stays done.
+    void touched();
+    /// The timeline of the introduction and the timed prompts, none before it is needed.
+    [[nodiscard]] const base::Ref<common::Script>& prompts() const { return _timeline ? _timeline : _script; }
     [[nodiscard]] bool ready() const { return _ready; }
     [[nodiscard]] const Setup& setup() const { return _setup; }
 
@@ -139,6 +151,8 @@ private:
     void blink(int level);
     void playIntroduction();
     void playTimedPrompt(const Prompt& prompt);
+    void playTimeline();
+    void startPrompts();
     [[nodiscard]] base::Ref<velbric::core::Node> button(int level) const;
     void open(const std::vector<int>& closed);
     void placeBlinks(common::Script& script, const std::vector<int>& levels);
@@ -151,7 +165,8 @@ private:
     Setup _setup;
     bool _ready = false;
     bool _stopped = false;
-    base::Ref<common::Script> _script;  // The introduction and the timed prompts.
+    base::Ref<common::Script> _script;    // The introduction and the timed prompts.
+    base::Ref<common::Script> _timeline;  // The prompts that run through once.
     Place _ownPlace;
     Place* _place = &_ownPlace;
     std::uint32_t _wait = 0;  // The delay before the next timed prompt.

@@ -8,7 +8,6 @@
 #include "units/unit12/rides/waterslide/GameWaterSlide.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/TouchEvent.h"
 #include "velbric/ui/ActionEvent.h"
@@ -19,7 +18,6 @@ namespace units::unit12::rides {
 namespace {
 
 using common::CommonLayout;
-using velbric::assets::AudioManager;
 using velbric::assets::AudioType;
 
 /// What the hub remembers for the run.
@@ -177,7 +175,7 @@ void Activity::tourEnd()
 
 void Activity::playHelp()
 {
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     _idle.cancel();
     common::Script& s = script();
     s.reset();
@@ -266,7 +264,7 @@ void Activity::onTouchEvent(velbric::core::TouchEvent& event)
     }
     const velbric::core::Touch& touch = event.touch();
     if (touch.isBegan()) {
-        AudioManager::stop(AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
         _idle.cancel();
         hideLines();
         showLine(ride);

@@ -483,7 +483,7 @@ void PlusOne::tourEnd()
 
 void PlusOne::playHelp()
 {
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     _counter->putNumber();
     desactivtedHelp();
     _idle.cancel();

@@ -39,7 +39,7 @@ CoasterChallenge::CoasterChallenge(base::Ref<kidora::KidoraScene> root, base::Re
     const Allowance& a = kAllowances.at(static_cast<std::size_t>(_level - 1));
     _seconds = firstVisit ? a.firstSeconds : a.secondSeconds;
     _total = firstVisit ? 1 : kSecondVisitQuestions;
-    _left = _seconds;
+    _clock = shared::boardgame::ChallengeClock::clockFor(_seconds);
     setLeavingStops(shared::media::kAll);
 }
 
@@ -71,9 +71,9 @@ void CoasterChallenge::build()
     _play->level = _level;
     _play->questionLevel = _level;
     setButtonsListener(this);
-    _clock = board().createTimer();
-    _clock->setPercentage(1);
-    addNode(_clock);
+    _face = board().createTimer();
+    _face->show(_clock);
+    addNode(_face);
     _gameStarted = true;
     startRound(2);
 }
@@ -113,21 +113,22 @@ void CoasterChallenge::update(double seconds)
 {
     Base::update(seconds);
     // The end clears the scene from inside a piece's callback; from then on there is no clock.
-    if (ended() || !_play || !_clock) {
+    _delays.advance(seconds);
+    if (ended() || !_play || !_face) {
         return;
     }
     const float lever = _play->layout->lever()->lever_on()->alpha();
     if (_gameStarted && !_play->gamePaused && lever == 0) {
-        _left = std::max(0.0, _left - seconds);
-        _clock->setPercentage(_left / _seconds);
-        if (_left <= 0) {
+        _clock.advance(seconds);  // Time runs only while the child can answer.
+        _face->show(_clock);
+        if (_clock.ended()) {
             _play->layout->setTouchable(false);
             _gameStarted = false;
-            tween::delayedCall(kAfterTimeUp, this, [this] { endGame(); });
+            _delays.after(kAfterTimeUp, [this] { endGame(); });
         }
     }
     if (_gameStarted) {
-        _clock->hold(AudioManager::playing(AudioType::VOICE) || lever == 1);
+        _face->hold(AudioManager::playing(AudioType::VOICE) || lever == 1);
     }
 }
 
@@ -141,7 +142,7 @@ void CoasterChallenge::endGame()
     if (_play) {
         _play->stopAll();
     }
-    _clock = nullptr;
+    _face = nullptr;
     end(_right == 0 ? 0 : _right == 1 ? 1 : 2);
 }
 
@@ -181,7 +182,7 @@ void CoasterChallenge::onDispose()
         _play->dispose();
         _play = nullptr;
     }
-    _clock = nullptr;
+    _face = nullptr;
     Base::onDispose();
 }
 

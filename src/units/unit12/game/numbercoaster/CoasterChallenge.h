@@ -7,6 +7,8 @@
 #include "units/shared/boardgame/BoardChallenge.h"
 #include "units/shared/boardgame/BoardRow.h"
 #include "units/shared/boardgame/ChallengeClock.h"
+#include "units/shared/game/Delays.h"
+#include "units/shared/game/GameClock.h"
 #include "units/unit12/KidoraScene.h"
 #include "units/unit12/game/numbercoaster/CoasterPlay.h"
 #include "units/unit12/game/numbercoaster/NumberCoasterData.h"
@@ -50,7 +52,7 @@ public:
     static base::Ref<kidora::KidoraScene> make(const shared::boardgame::ChallengeStart& start);
 
     [[nodiscard]] CoasterPlay* play() const { return _play.get(); }
-    [[nodiscard]] double secondsLeft() const { return _left; }
+    [[nodiscard]] double secondsLeft() const { return _clock.secondsLeft(); }
     [[nodiscard]] int seconds() const { return _seconds; }
     [[nodiscard]] int totalQuestions() const { return _total; }
     [[nodiscard]] int asked() const { return _asked; }
@@ -77,13 +79,15 @@ private:
     bool _gameStarted = false;
     int _level = 1;
     int _seconds = 0;
-    double _left = 0;
+    /// One budget for the whole challenge, which `_face` shows.
+    shared::game::GameClock _clock{0};
     int _total = 1;
     int _asked = 0;
     int _right = 0;
     int _numErrors = 0;
     base::Ref<CoasterPlay> _play;
-    base::Ref<shared::boardgame::ChallengeClock> _clock;
+    base::Ref<shared::boardgame::ChallengeClock> _face;
+    shared::game::Delays _delays{*this};
 };
 
 }  // namespace units::unit12::game::numbercoaster

@@ -2,8 +2,6 @@
 
 #include "units/shared/UnitScene.h"
 #include "units/unit12/game/numbercoaster/Wagons.h"
-#include "velbric/assets/AudioManager.h"
-#include "velbric/assets/AudioType.h"
 #include "velbric/ui/Button.h"
 
 namespace units::unit12::game::numbercoaster {
@@ -12,8 +10,6 @@ namespace {
 
 using shared::common::CommonLayout;
 using shared::common::Script;
-using velbric::assets::AudioManager;
-using velbric::assets::AudioType;
 
 // The help's pauses, and where the hand starts and ends showing cars going onto the train.
 constexpr double kHelpPause = 0.5;
@@ -72,7 +68,7 @@ void CoasterPlay::releaseTutorial()
 
 void CoasterPlay::showHelp()
 {
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     if (wagons->script) {
         wagons->script->stop(true);
         wagons->script = nullptr;
@@ -140,7 +136,7 @@ void CoasterPlay::showHelp()
 void CoasterPlay::skipTutorial()
 {
     // The sounds stop first: a skipped tutorial on the board tells its question at once.
-    AudioManager::stop(AudioType::FX | AudioType::VOICE);
+    shared::stopMedia(shared::media::kEffects | shared::media::kVoices);
     commonLayout->setMode(restMode());
     layout->setTouchable(true);
     gamePaused = false;

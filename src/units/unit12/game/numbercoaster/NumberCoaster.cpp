@@ -3,10 +3,9 @@
 #include "kidora/Kidora.h"
 #include "tween/Juggler.h"
 #include "units/shared/RunMemory.h"
+#include "units/shared/game/LevelSelection.h"
 #include "units/unit12/game/numbercoaster/Wagons.h"
 #include "units/unit12/rides/Activity.h"
-#include "velbric/assets/AudioManager.h"
-#include "velbric/assets/AudioType.h"
 #include "velbric/core/Touch.h"
 #include "velbric/ui/Button.h"
 
@@ -16,8 +15,7 @@ namespace {
 
 using shared::common::CommonLayout;
 using shared::common::Script;
-using velbric::assets::AudioManager;
-using velbric::assets::AudioType;
+namespace media = shared::media;
 
 /// The activity's own tutorials, one per question type, due once a run.
 struct ActivityTutorials {
@@ -45,18 +43,62 @@ base::Ref<NumberCoasterData> unread()
 
 }  // namespace
 
+/// One level's ride: the game screen and the counts of its questions, from the pick to the end
+/// screen or a back. The flow holds it.
+struct NumberCoaster::Ride : shared::game::Level, shared::game::EndScreen {
+    Ride(NumberCoaster& scene, base::Ref<CoasterPlay> screen) : coaster(scene), play(std::move(screen)) {}
+    ~Ride() override
+    {
+        play->stopAll();
+        play->dispose();
+    }
+    Ride(const Ride&) = delete;
+    Ride& operator=(const Ride&) = delete;
+
+    void leaving() override { shared::stopMedia(media::kAnimators | media::kVoices); }
+    void show() override { coaster.showEndScreen(); }
+    /// From the end screen's start to the start of its fade out, which is the flow's.
+    [[nodiscard]] double seconds() const override
+    {
+        return kShortFade + coaster._data->audio_sfx_martian_group()->duration() +
+               coaster._data->audio_vo_ex37_themartiansthankyou()->duration() + kEndHold;
+    }
+
+    NumberCoaster& coaster;
+    base::Ref<CoasterPlay> play;
+    int numQuestions = 0;
+    int numErrors = 0;
+    int tempLevel = 1;
+    int cycles = 0;
+};
+
 NumberCoaster::NumberCoaster(bool isFirstTime) : unit12::KidoraScene(unread()), _isFirstTime(isFirstTime)
 {
     _data = base::cast<NumberCoasterData>(base::Ref<velbric::core::SceneData>(sceneData()));
     _data->load();
-    setLeavingStops(shared::media::kAll);
+    setLeavingStops(media::kAll);
     // The level selection's picture and lines are read and checked on workers from here on (the
     // hub makes the ride as it says its name), so that it shows without reading them.
     _data->atlas_levelselector()->prefetch();
     for (const auto& line : levelSelectionLines()) {
         line->prefetch();
     }
+    _flow =
+        std::make_unique<shared::game::GameFlow>(*this, *_data, _delays, flowSetup(),
+                                                 shared::game::GameFlow::Game{
+                                                     .selector = [this] { return makeSelector(); },
+                                                     .picked =
+                                                         [this](int level) {
+                                                             _level = level;
+                                                             picked();
+                                                         },
+                                                     .play = [this](int level) { return startGame(level); },
+                                                     .leave = [this] { leaveFor(base::make<rides::Activity>()); },
+                                                     .returnTo = [this] { leaveFor(base::make<NumberCoaster>(false)); },
+                                                 });
 }
+
+NumberCoaster::~NumberCoaster() = default;
 
 std::array<base::Ref<velbric::assets::Audio>, 7> NumberCoaster::levelSelectionLines() const
 {
@@ -69,9 +111,79 @@ std::array<base::Ref<velbric::assets::Audio>, 7> NumberCoaster::levelSelectionLi
             _data->audio_vo_ex10_level3()};
 }
 
+shared::game::GameFlow::Setup NumberCoaster::flowSetup() const
+{
+    using Selection = shared::game::LevelSelection;
+    shared::common::Blink blink = Script::kBlink.times(kBlinks);
+    blink.through = shared::common::Blink::Through::Alpha;
+    Selection::Setup selection{
+        // Level 1 blinks with its line after 7 s, all three 10 s after that line; once.
+        .prompts = {{.line = _data->audio_vo_ex7_chooselevel1(), .blinks = {1}, .then = kSecondPrompt},
+                    {.line = _data->audio_vo_ex7_themartianscantwait(), .blinks = {1, 2, 3}}},
+        .firstPrompt = kFirstPrompt,
+        .clock = Selection::PromptClock::Once,
+        .stepBlink = blink,
+        .introLeavesLine = true,
+    };
+    if (_isFirstTime) {
+        // The invitation, "choose a level" half a second after it, and the prompts from half a
+        // second before that line's end; the buttons answer throughout.
+        auto invite = _data->audio_vo_ex6_letsaddandsubtract();
+        auto choose = _data->audio_vo_ex6_choosealevel();
+        selection.introduction = {{.line = invite, .seconds = invite->duration() + kInvitationGap},
+                                  {.line = choose, .seconds = std::max(choose->duration() - kInvitationGap, 1.0 / 60)}};
+    }
+    return {
+        .selection = std::move(selection),
+        .pickLines = {_data->audio_vo_ex10_level1(), _data->audio_vo_ex10_level2(), _data->audio_vo_ex10_level3()},
+        .fadeIn = 0,
+        .pickWait = 0,
+        .fadeOut = 0,
+        .homeFade = kShortFade,
+        .loadingScreen = true,
+        .loadingPicture = _data->animation_loading_activity_numbercoaster(),
+        .stops = media::kAll & ~media::kMusic,
+        .backFade = kShortFade,
+    };
+}
+
 bool NumberCoaster::tutorialDue(int type)
 {
     return type >= 1 && type <= kTypes && tutorials().due.at(static_cast<std::size_t>(type - 1));
+}
+
+NumberCoaster::Ride* NumberCoaster::ride() const
+{
+    return _flow ? _flow->level<Ride>() : nullptr;
+}
+
+CoasterPlay* NumberCoaster::play() const
+{
+    Ride* r = ride();
+    return r != nullptr ? r->play.get() : nullptr;
+}
+
+int NumberCoaster::questionType() const
+{
+    CoasterPlay* p = play();
+    return p != nullptr ? p->questionType : 0;
+}
+
+int NumberCoaster::numQuestions() const
+{
+    Ride* r = ride();
+    return r != nullptr ? r->numQuestions : 0;
+}
+
+int NumberCoaster::tempLevel() const
+{
+    Ride* r = ride();
+    return r != nullptr ? r->tempLevel : _level;
+}
+
+base::Ref<Script> NumberCoaster::selectionPrompts() const
+{
+    return _flow && _flow->selection() ? _flow->selection()->prompts() : nullptr;
 }
 
 void NumberCoaster::onAddedToStage()
@@ -81,13 +193,13 @@ void NumberCoaster::onAddedToStage()
         return;  // The stage took the scene away and gave it back.
     }
     _built = true;
-    buildLevelSelection();
+    _flow->showSelection();
     setTouchListener(static_cast<velbric::core::Node*>(this));
     auto music = _data->audio_music_montanarusa();
     music->play(-1, true, kMusicFade);
 }
 
-void NumberCoaster::buildLevelSelection()
+shared::game::GameFlow::Selector NumberCoaster::makeSelector()
 {
     _screen = Screen::LevelSelection;
     // Its pages go to the GPU on the upload worker; the first frame waits for what it draws.
@@ -101,127 +213,88 @@ void NumberCoaster::buildLevelSelection()
     _data->animation_loading_activity_numbercoaster()->prefetch();
     _levelSelector = _data->layout_levelselector();
     commonData().loadResources();
-    _selectorCommon = commonData().layout_all();
-    _selectorCommon->setMode(CommonLayout::MODE_BACK);
-    _levelSelector->addNode(_selectorCommon);
-    addNode(_levelSelector);
-    setButtonsListener(this);
-
-    // The prompts: level 1 blinks with its line after 7 s, all three 10 s after that line.
-    _prompts = base::make<Script>(this, _selectorCommon);
-    _prompts->wait(kFirstPrompt)
-        .async()
-        .blinkAlpha(_levelSelector->button1(), kBlinks)
-        .audio(_data->audio_vo_ex7_chooselevel1())
-        .wait()
-        .wait(kSecondPrompt)
-        .async()
-        .blinkAlpha(_levelSelector->button1(), kBlinks)
-        .blinkAlpha(_levelSelector->button2(), kBlinks)
-        .blinkAlpha(_levelSelector->button3(), kBlinks)
-        .audio(_data->audio_vo_ex7_themartianscantwait())
-        .wait();
-    if (_isFirstTime) {
-        auto invite = _data->audio_vo_ex6_letsaddandsubtract();
-        auto choose = _data->audio_vo_ex6_choosealevel();
-        invite->play();
-        tween::delayedCall(invite->duration() + kInvitationGap, this,
-                           [this] { _data->audio_vo_ex6_choosealevel()->play(); });
-        tween::delayedCall(invite->duration() + choose->duration(), this, [this] {
-            if (_prompts) {
-                _prompts->play(false);
-            }
-        });
-    } else {
-        _prompts->play(false);
+    auto common = commonData().layout_all();
+    common->setMode(CommonLayout::MODE_BACK);
+    common->setButtonsListener(this);
+    _levelSelector->addNode(common);
+    shared::game::GameFlow::Selector selector{.layout = _levelSelector};
+    for (const auto& button : {_levelSelector->button1(), _levelSelector->button2(), _levelSelector->button3()}) {
+        base::cast<velbric::ui::Button>(base::Ref<velbric::core::Node>(button))->setActionListener(this);
+        selector.levels.emplace_back(button);
     }
+    return selector;
 }
 
-void NumberCoaster::pickLevel(int level)
+void NumberCoaster::picked()
 {
-    if (_screen != Screen::LevelSelection) {
-        return;
-    }
-    shared::stopMedia(shared::media::kAnimators | shared::media::kTweens | shared::media::kVoices);
-    if (_prompts) {
-        _prompts->stop(true);
-        _prompts = nullptr;
-    }
-    _level = level;
+    shared::stopMedia(media::kAnimators | media::kTweens);
     for (const auto& button : {_levelSelector->button1(), _levelSelector->button2(), _levelSelector->button3()}) {
-        button->setAlpha(1);
-        button->setTouchable(false);
+        button->setAlpha(1);  // A blink cut short.
     }
-    _selectorCommon->back()->setTouchable(false);
     commonData().audio_sfx_button()->play();
-    (level == 1   ? _data->audio_vo_ex10_level1()
-     : level == 2 ? _data->audio_vo_ex10_level2()
-                  : _data->audio_vo_ex10_level3())
-        ->play();
     _screen = Screen::Loading;
-    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, _data->animation_loading_activity_numbercoaster(),
-                                                            false);
 }
 
 void NumberCoaster::onLoadComplete()
 {
-    setAlpha(0);
-    tween::to(this, kFade, {.alpha = 1});
-    startGame();
+    _flow->loaded();
 }
 
-void NumberCoaster::startGame()
+std::unique_ptr<shared::game::Level> NumberCoaster::startGame(int level)
 {
-    _tempLevel = _level;
-    _cycles = 0;
-    _prompts = nullptr;
-    _levelSelector = nullptr;
-    _selectorCommon = nullptr;
-    removeNodes(true);
-    _play = base::make<CoasterPlay>(*this, *_data, commonData(), false, [this](int status) { startRound(status); });
-    _play->level = _level;
-    _play->questionLevel = _level;
-    _play->questionType = 1;
+    setAlpha(0);
+    tween::to(this, kFade, {.alpha = 1});
+    removeNodes(true);  // What the loading screen covered.
+    auto screen =
+        base::make<CoasterPlay>(*this, *_data, commonData(), false, [this](int status) { startRound(status); });
+    screen->level = level;
+    screen->questionLevel = level;
+    screen->questionType = 1;
+    auto ride = std::make_unique<Ride>(*this, screen);
+    ride->tempLevel = level;
     setButtonsListener(this);
     _screen = Screen::Game;
     if (tutorialDue(1)) {
         tutorials().due[0] = false;
-        _play->holdForTutorial(CommonLayout::MODE_SKIP_TOP_LEFT);
+        screen->holdForTutorial(CommonLayout::MODE_SKIP_TOP_LEFT);
     } else {
         _data->audio_vo_ex19_helpthemartiansride()->play();
     }
-    startRound(2);
+    screen->roundsData.fillData(screen->questionLevel, screen->questionType);
+    screen->wagons->init(&screen->roundsData.questions);
+    return ride;
 }
 
 void NumberCoaster::startRound(int status)
 {
-    if (!_play || _screen != Screen::Game) {
+    Ride* r = ride();
+    if (r == nullptr || _screen != Screen::Game) {
         return;
     }
-    CoasterPlay& p = *_play;
+    CoasterPlay& p = *r->play;
     if (status == 2) {
         p.roundsData.fillData(p.questionLevel, p.questionType);
         p.wagons->init(&p.roundsData.questions);
         return;
     }
     if (status == 1) {
-        _numErrors = 0;
+        r->numErrors = 0;
         p.platform->changeTracks();
         countQuestion();
         return;
     }
-    ++_numErrors;
-    if (_numErrors == 1) {
+    ++r->numErrors;
+    if (r->numErrors == 1) {
         p.wagons->init(&p.roundsData.questions, true);
         return;
     }
-    if (_numQuestions < 2) {
-        if (_tempLevel > 1) {
-            --_tempLevel;
+    if (r->numQuestions < 2) {
+        if (r->tempLevel > 1) {
+            --r->tempLevel;
         }
-        _numErrors = 0;
-        ++_numQuestions;
-        p.roundsData.fillData(_tempLevel, p.questionType);
+        r->numErrors = 0;
+        ++r->numQuestions;
+        p.roundsData.fillData(r->tempLevel, p.questionType);
         p.wagons->init(&p.roundsData.questions);
         return;
     }
@@ -230,22 +303,24 @@ void NumberCoaster::startRound(int status)
 
 void NumberCoaster::countQuestion()
 {
-    CoasterPlay& p = *_play;
-    ++_numQuestions;
-    if (_numQuestions < kQuestionsPerType) {
+    Ride& r = *ride();
+    CoasterPlay& p = *r.play;
+    ++r.numQuestions;
+    if (r.numQuestions < kQuestionsPerType) {
         p.wagons->init();
         return;
     }
-    _numErrors = 0;
-    _tempLevel = _level;
-    _numQuestions = 0;
+    r.numErrors = 0;
+    r.tempLevel = _level;
+    r.numQuestions = 0;
     p.rounds = 0;
     ++p.questionType;
     if (p.questionType > kTypes) {
-        ++_cycles;
+        ++r.cycles;
         _screen = Screen::EndScreen;
         p.layout->setTouchable(false);
-        tween::to(this, kShortFade, {.alpha = 0}).onComplete(this, [this] { removeAll(false, false, true); });
+        tween::to(this, kShortFade, {.alpha = 0});
+        _flow->end(r, kShortFade);
         return;
     }
     holdForTutorialIfDue();
@@ -255,44 +330,35 @@ void NumberCoaster::countQuestion()
 
 void NumberCoaster::holdForTutorialIfDue()
 {
-    const int type = _play->questionType;
+    CoasterPlay& p = *play();
+    const int type = p.questionType;
     if (tutorialDue(type)) {
         tutorials().due.at(static_cast<std::size_t>(type - 1)) = false;
-        _play->holdForTutorial(CommonLayout::MODE_SKIP_TOP_LEFT);
-    }
-}
-
-void NumberCoaster::removeAll(bool gotoLevelIntro, bool gotoMenu, bool gotoEndGame)
-{
-    if (_play) {
-        _play->stopAll();
-    }
-    removeNodes(true);
-    tween::killAll();
-    if (gotoEndGame) {
-        showEndScreen();
-    } else if (gotoLevelIntro) {
-        leaveFor(base::make<NumberCoaster>(false));
-    } else if (gotoMenu) {
-        leaveFor(base::make<rides::Activity>());
+        p.holdForTutorial(CommonLayout::MODE_SKIP_TOP_LEFT);
     }
 }
 
 void NumberCoaster::showEndScreen()
 {
+    // The game's screen goes; the martians say thank you on a screen of their own.
+    play()->stopAll();
+    removeNodes(true);
+    tween::killAll();
     _screen = Screen::EndScreen;
-    shared::stopMedia(shared::media::kAnimators | shared::media::kVoices);
+    shared::stopMedia(media::kAnimators | media::kVoices);
     _data->atlas_game()->loadResources();
     addNode(_data->layout_endgame());
     auto group = _data->audio_sfx_martian_group();
-    auto thanks = _data->audio_vo_ex37_themartiansthankyou();
     group->play();
-    tween::delayedCall(group->duration(), this, [this] { _data->audio_vo_ex37_themartiansthankyou()->play(); });
+    _delays.after(group->duration(), [this] { _data->audio_vo_ex37_themartiansthankyou()->play(); });
     setAlpha(0);
     tween::to(this, kShortFade, {.alpha = 1});
-    tween::to(this, kShortFade, {.alpha = 0})
-        .delay(kShortFade + group->duration() + thanks->duration() + kEndHold)
-        .onComplete(this, [this] { removeAll(true); });
+}
+
+void NumberCoaster::update(double seconds)
+{
+    unit12::KidoraScene::update(seconds);
+    _delays.advance(seconds);
 }
 
 void NumberCoaster::onTouchEvent(velbric::core::TouchEvent& event)
@@ -301,19 +367,19 @@ void NumberCoaster::onTouchEvent(velbric::core::TouchEvent& event)
         return;
     }
     if (_screen == Screen::LevelSelection) {
-        if (event.touch().isBegan() && _prompts && _prompts->playing()) {
-            _prompts->stop();
-            _prompts->play(false);
+        if (event.touch().isBegan() && _flow->selection()) {
+            _flow->selection()->touched();
         }
         return;
     }
-    if (_screen != Screen::Game || !_play) {
+    CoasterPlay* p = play();
+    if (_screen != Screen::Game || p == nullptr) {
         return;
     }
     if (event.touch().isBegan()) {
-        _play->touchBegan();
+        p->touchBegan();
     }
-    _play->wagons->touched(event);
+    p->wagons->touched(event);
 }
 
 void NumberCoaster::onActionEvent(const velbric::ui::ActionEvent& event)
@@ -323,37 +389,34 @@ void NumberCoaster::onActionEvent(const velbric::ui::ActionEvent& event)
         return;
     }
     const std::string& tag = node->tag();
-    if (tag == "button1" || tag == "button2" || tag == "button3") {
-        pickLevel(tag.back() - '0');
-    } else if (tag == commonData().tag_common_back()) {
+    if (_screen == Screen::LevelSelection && _flow->press(*node)) {
+        return;
+    }
+    CoasterPlay* p = play();
+    if (tag == commonData().tag_common_back()) {
         if (_screen == Screen::Loading || _screen == Screen::EndScreen || !node->touchable()) {
             return;  // The Back key too waits until the game is built.
         }
         node->setTouchable(false);
-        const bool fromSelection = _screen == Screen::LevelSelection;
-        shared::stopMedia(shared::media::kAnimators | shared::media::kVoices);
-        tween::to(this, kShortFade, {.alpha = 0}).onComplete(this, [this, fromSelection] {
-            removeAll(!fromSelection, fromSelection);
-        });
-    } else if (tag == commonData().tag_common_help() && _play) {
-        _play->showHelp();
-    } else if (tag == commonData().tag_common_skip() && _play) {
-        _play->skipTutorial();
-        _play->platform->init(*_data, _play->layout);
+        if (_screen == Screen::LevelSelection) {
+            shared::stopMedia(media::kAnimators | media::kVoices);
+            _flow->home();  // The scene fades out, then the hub.
+        } else {
+            _flow->back();  // The scene fades out, then a new level selection.
+        }
+    } else if (tag == commonData().tag_common_help() && p != nullptr) {
+        p->showHelp();
+    } else if (tag == commonData().tag_common_skip() && p != nullptr) {
+        p->skipTutorial();
+        p->platform->init(*_data, p->layout);
         startRound(2);
     }
 }
 
 void NumberCoaster::onDispose()
 {
-    if (_play) {
-        _play->stopAll();
-        _play->dispose();
-        _play = nullptr;
-    }
-    _prompts = nullptr;
+    _flow->close();
     _levelSelector = nullptr;
-    _selectorCommon = nullptr;
     unit12::KidoraScene::onDispose();
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "base/Ref.h"
 #include "units/shared/common/CommonLayout.h"
 #include "units/shared/common/Script.h"
+#include "units/shared/game/Delays.h"
+#include "units/shared/game/GameFlow.h"
 #include "units/unit12/KidoraScene.h"
 #include "units/unit12/game/numbercoaster/CoasterPlay.h"
 #include "units/unit12/game/numbercoaster/NumberCoasterData.h"
@@ -36,30 +39,30 @@ public:
 
     /// `isFirstTime`: the level selection speaks its invitation (as the hub opens it).
     explicit NumberCoaster(bool isFirstTime = true);
+    ~NumberCoaster() override;
 
     /// Whether the activity's tutorial of `type` (1 to 3) is still due in this run.
     [[nodiscard]] static bool tutorialDue(int type);
 
     [[nodiscard]] Screen screen() const { return _screen; }
     [[nodiscard]] int level() const { return _level; }
-    [[nodiscard]] int questionType() const { return _play ? _play->questionType : 0; }
+    [[nodiscard]] int questionType() const;
     /// Questions done in the current type, 0 to 2.
-    [[nodiscard]] int numQuestions() const { return _numQuestions; }
+    [[nodiscard]] int numQuestions() const;
     /// The level of the current type's questions (lower after a second miss).
-    [[nodiscard]] int tempLevel() const { return _tempLevel; }
-    [[nodiscard]] CoasterPlay* play() const { return _play.get(); }
+    [[nodiscard]] int tempLevel() const;
+    [[nodiscard]] CoasterPlay* play() const;
     [[nodiscard]] const base::Ref<numbercoasterdata_layouts::layout_S_levelselector>& levelSelector() const
     {
         return _levelSelector;
     }
-    [[nodiscard]] const base::Ref<shared::common::Script>& selectionPrompts() const { return _prompts; }
+    /// The level selection's prompts, while it shows.
+    [[nodiscard]] base::Ref<shared::common::Script> selectionPrompts() const;
 
     /// One answer checked (1 right, 0 wrong), or 2: the current type starts with a fresh set.
     void startRound(int status = 2);
-    /// Clears the scene for the end screen (`gotoEndGame`), a new level selection
-    /// (`gotoLevelIntro`) or the hub (`gotoMenu`), in that order of precedence.
-    void removeAll(bool gotoLevelIntro = true, bool gotoMenu = false, bool gotoEndGame = false);
 
+    void update(double seconds) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
 
@@ -69,27 +72,28 @@ protected:
     void onDispose() override;
 
 private:
+    struct Ride;
+
     [[nodiscard]] std::array<base::Ref<velbric::assets::Audio>, 7> levelSelectionLines() const;
-    void buildLevelSelection();
-    void pickLevel(int level);
-    void startGame();
+    [[nodiscard]] shared::game::GameFlow::Setup flowSetup() const;
+    [[nodiscard]] shared::game::GameFlow::Selector makeSelector();
+    void picked();
+    std::unique_ptr<shared::game::Level> startGame(int level);
     void countQuestion();
     void holdForTutorialIfDue();
     void showEndScreen();
+    [[nodiscard]] Ride* ride() const;
 
     base::Ref<NumberCoasterData> _data;
     bool _isFirstTime;
     bool _built = false;
     Screen _screen = Screen::LevelSelection;
     int _level = 1;
-    int _numQuestions = 0;
-    int _numErrors = 0;
-    int _tempLevel = 1;
-    int _cycles = 0;
+    shared::game::Delays _delays{*this};
+    /// The level selection, the ride of the level picked, and the end; every return to the
+    /// selection is a new coaster scene.
+    std::unique_ptr<shared::game::GameFlow> _flow;
     base::Ref<numbercoasterdata_layouts::layout_S_levelselector> _levelSelector;
-    base::Ref<shared::common::CommonLayout> _selectorCommon;
-    base::Ref<shared::common::Script> _prompts;
-    base::Ref<CoasterPlay> _play;
 };
 
 }  // namespace units::unit12::game::numbercoaster

@@ -7,9 +7,8 @@
 #include "base/Error.h"
 #include "tween/Juggler.h"
 #include "units/shared/RequiredChild.h"
+#include "units/shared/UnitScene.h"
 #include "units/unit12/game/numbercoaster/CoasterPlay.h"
-#include "velbric/assets/AudioManager.h"
-#include "velbric/assets/AudioType.h"
 #include "velbric/core/Touch.h"
 #include "velbric/math/MathUtil.h"
 #include "velbric/ui/AnimationNode.h"
@@ -23,8 +22,6 @@ using Data = NumberCoasterData;
 using Audio = base::Ref<velbric::assets::Audio>;
 using Line = Audio (Data::*)() const;
 using shared::common::Script;
-using velbric::assets::AudioManager;
-using velbric::assets::AudioType;
 
 // The numbered lines, from their smallest number on.
 constexpr std::array<Line, 11> kCars{
@@ -602,7 +599,7 @@ void Wagons::pullLever()
     if (script) {
         script->stop(true);
     }
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     auto& layout = *_play.layout;
     layout.setTouchable(false);
     layout.lever()->lever_on()->setAlpha(1);

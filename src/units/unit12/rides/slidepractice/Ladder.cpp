@@ -3,16 +3,8 @@
 #include <algorithm>
 
 #include "tween/Juggler.h"
-#include "velbric/core/NodeAnimator.h"
 
 namespace units::unit12::rides::slidepractice {
-
-namespace {
-
-constexpr double kBlinkShown = 0.3;
-constexpr double kBlinkHidden = 0.15;
-
-}  // namespace
 
 void Ladder::init(base::Ref<velbric::core::NodeGroup> container, WaterSlide& /*scene*/)
 {
@@ -28,16 +20,6 @@ void Ladder::init(base::Ref<velbric::core::NodeGroup> container, WaterSlide& /*s
         _all.push_back(std::make_unique<Alien>(node));
         _aliens.push_back(_all.back().get());
         _steps.push_back(_all.back()->step());
-    }
-}
-
-void Ladder::blink()
-{
-    for (Alien* alien : _aliens) {
-        auto& blinking = alien->node()->animator();
-        blinking.clear();
-        blinking.blink(0, kBlinkShown, kBlinkHidden, kBlinks);
-        blinking.play();
     }
 }
 

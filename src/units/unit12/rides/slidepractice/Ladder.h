@@ -17,15 +17,14 @@ class WaterSlide;
 class Ladder {
 public:
     static constexpr double kClimbSeconds = 0.4;
-    static constexpr int kBlinks = 3;
 
     /// Takes the martians of `container` (its children "alien_<n>").
     void init(base::Ref<velbric::core::NodeGroup> container, WaterSlide& scene);
-    /// The waiting martians blink, to say "take me".
-    void blink();
     /// The martian `number` has gone to the slide: the others move up.
     void recolocatedAliens(std::int32_t number);
 
+    /// The martians still waiting, the first at the top.
+    [[nodiscard]] const std::vector<Alien*>& waiting() const { return _aliens; }
     /// Martians still waiting.
     [[nodiscard]] std::int32_t getTotalAliens() const { return static_cast<std::int32_t>(_aliens.size()); }
     /// The martian a demonstration moves: the one at the top.

@@ -6,6 +6,7 @@
 #include "kidora/Kidora.h"
 #include "tween/Juggler.h"
 #include "units/shared/RunMemory.h"
+#include "units/shared/common/Blink.h"
 #include "units/unit12/rides/waterslide/GameWaterSlide.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
@@ -34,10 +35,12 @@ PracticeRecord& record()
 
 constexpr int kHandInX = 102;
 constexpr int kHandInY = 790;
-constexpr double kLaterTourEnd = 5;
+/// A later visit: the greeting, then the martians are called.
+constexpr double kGreetingSeconds = 5;
 constexpr int kBackBlinks = 4;
 constexpr double kBackBlinkSeconds = 1.5;
 constexpr double kFade = 1;
+constexpr shared::common::Blink kWaitingBlink{.count = 3, .shown = 0.3, .hidden = 0.15};
 
 /// The middle of the chute, from its top to the pool.
 tween::Path chute()
@@ -99,8 +102,7 @@ void WaterSlide::onLoadComplete()
         playTour();
     } else {
         _data->audio_vo_ex39_helpthemartiansslidedown()->play();
-        auto& s = fresh();
-        s.wait(kLaterTourEnd).onFinish([this] { tourEnd(); }).play(true, false);
+        _greeting = _delays.after(kGreetingSeconds, [this] { tourEnd(); });
     }
     auto music = _data->audio_music_toboganacuatico();
     if (!music->playing()) {
@@ -111,6 +113,7 @@ void WaterSlide::onLoadComplete()
 
 common::Script& WaterSlide::fresh()
 {
+    _delays.cancel(_greeting);  // A demonstration takes the greeting's place.
     if (_tutorial->playing()) {
         _tutorial->stop();
     }
@@ -157,7 +160,7 @@ void WaterSlide::tourEnd()
     }
     _nodeGame->setTouchable(true);
     _counter->stepOne();
-    blinkladders();
+    callMartians();
     resetTimer(true);
 }
 
@@ -171,10 +174,13 @@ void WaterSlide::activateGame()
     _nodeGame->block()->setVisible(false);
 }
 
-void WaterSlide::blinkladders()
+void WaterSlide::callMartians()
 {
-    _ladder1.blink();
-    _ladder2.blink();
+    for (const Ladder* ladder : {&_ladder1, &_ladder2}) {
+        for (Alien* alien : ladder->waiting()) {
+            kWaitingBlink.playOwn(*alien->node());
+        }
+    }
 }
 
 void WaterSlide::resetTimer(bool run)
@@ -277,7 +283,7 @@ void WaterSlide::slideEnded()
     _commonLayout->help()->setTouchable(true);
     if (_numAliens < kTotalAliens) {
         _nodeGame->alienanimation()->setVisible(false);
-        blinkladders();
+        callMartians();
         resetTimer(true);
     } else {
         tween::to(_nodeGame->endscreen(), kFade, {.alpha = 1}).delay(kEndScreenAfter).ease(tween::ease::expoOut);

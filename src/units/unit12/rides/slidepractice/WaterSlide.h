@@ -52,7 +52,6 @@ public:
 
     void testObjects(Alien& martian);
     void stopTutorials();
-    void blinkladders();
     void resetTimer(bool run);
     void enabled();
     void activateGame();
@@ -86,6 +85,8 @@ private:
     void playGoBack();
     bool idlePrompt(int rung);
     void slideEnded();
+    /// The martians still on the ladders blink, to say "take me".
+    void callMartians();
     void backToLevels();
     [[nodiscard]] common::Script& fresh();
     [[nodiscard]] Ladder* ladderOf(const Alien& martian);
@@ -103,6 +104,7 @@ private:
     Alien* _alienHelp = nullptr;
     Alien* _carried = nullptr;
     shared::game::Delays _delays{*this};
+    shared::game::Delays::Id _greeting = 0;
     /// The help, then the way back, each counted from the end of the one before.
     shared::game::IdleLadder _idle{_delays,
                                    {.first = kFirstIdle,

@@ -10,10 +10,7 @@
 #include "units/shared/RunMemory.h"
 #include "units/unit12/rides/Activity.h"
 #include "units/unit12/rides/slidepractice/WaterSlide.h"
-#include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/AnimationEvent.h"
-#include "velbric/assets/AudioManager.h"
-#include "velbric/assets/AudioType.h"
 #include "velbric/core/Touch.h"
 #include "velbric/core/TouchEvent.h"
 #include "velbric/math/MathUtil.h"
@@ -28,8 +25,7 @@ namespace units::unit12::rides::waterslide {
 namespace {
 
 using common::CommonLayout;
-using velbric::assets::AudioManager;
-using velbric::assets::AudioType;
+namespace media = shared::media;
 using Audio = base::Ref<velbric::assets::Audio>;
 using Line = Audio (WaterSlideData::*)() const;
 
@@ -87,11 +83,12 @@ Line drawn(const std::array<Line, N>& lines)
     return lines.at(static_cast<std::size_t>(velbric::math::MathUtil::random(1, static_cast<int>(N)) - 1));
 }
 
-// The level selection.
+// The level selection: its buttons are the practice (level 0) and levels 1 to 3.
 constexpr double kLevelFade = 0.3;
 constexpr double kSlideFade = 0.5;
 constexpr int kLevelBlinks = 4;
 constexpr double kPracticeBlock = 2.5;
+/// Each prompt's block, and the wait after it before the next.
 constexpr std::array<double, 3> kPromptSeconds{2, 2, 4};
 constexpr std::array<double, 3> kPromptIdle{7, 10, 7};
 
@@ -130,6 +127,65 @@ constexpr double kShowWait = 3;
 
 }  // namespace
 
+/// One level pick of the activity, or the board's visit: the slide screen and its pieces, the
+/// question in play and the counts of the pick, its clock on the board and its waits. The flow
+/// holds it in the activity and drops it at the end and at back; the board's scene holds it for
+/// its visit.
+struct GameWaterSlide::Round : shared::game::Level, shared::game::EndScreen {
+    explicit Round(GameWaterSlide& scene) : game(scene), waits(scene) { game._round = this; }
+    ~Round() override
+    {
+        game._idle.cancel();
+        if (game._round == this) {
+            game._round = nullptr;
+        }
+    }
+    Round(const Round&) = delete;
+    Round& operator=(const Round&) = delete;
+
+    void leaving() override { game.leaveRound(); }
+    void show() override { game.showEndScreen(); }
+    [[nodiscard]] double seconds() const override { return kEndScreenSeconds; }
+
+    GameWaterSlide& game;
+    base::Ref<SlideLayout> nodeGame;
+    base::Ref<CommonLayout> commonLayout;
+    base::Ref<velbric::core::NodeGroup> nodeTap;
+    base::Ref<common::Script> script;
+    base::Ref<shared::boardgame::ChallengeClock> oclock;
+    /// The board's one budget of time for the visit, which `oclock` shows.
+    std::optional<shared::game::GameClock> clock;
+    std::unique_ptr<shared::Drag> drag;
+    /// The question's one-shot waits (a question still to be spoken, an outcome, the line after
+    /// an encouragement), dropped whenever the slide's animators stop.
+    shared::game::Delays waits;
+
+    std::uint32_t aliensSelect = 0;
+    velbric::display::Rectangle boundsSensor{};
+    std::uint32_t totalAliens = 0;
+    std::uint32_t cycle = 1;
+    std::vector<std::size_t> arrayRounds;
+    bool correctAnswer = true;
+    std::uint32_t numErrorAnswer = 0;
+    bool statusResolved = false;
+    std::uint32_t numTrophies = 0;
+    int posIndex = 0;
+    std::array<int, 3> arraySelected{};
+    std::uint32_t numQuestion = 0;
+    std::uint32_t numFails = 0;
+    std::vector<int> arrayLetter;
+    const SlideLevel* table = nullptr;
+    bool tutorialRunning = false;
+    bool ending = false;
+    bool timedOut = false;
+    /// The board's idle prompt has played: one a visit.
+    bool idlePlayed = false;
+    /// What the child carries: a card's split, the rafts, or a martian.
+    enum class Carry : std::uint8_t { None, Card, Rafts, Martian };
+    Carry carry = Carry::None;
+    Letter* carriedCard = nullptr;
+};
+
 const std::array<SlideLevel, 3> GameWaterSlide::kLevels{{
     {.rows = {{{5, {4, 5, 6}, {4, 2}}, {4, {3, 4, 5}, {1, 3}}, {3, {5, 3, 4}, {1, 2}}}},
      .firstVisit = 20,
@@ -142,10 +198,11 @@ const std::array<SlideLevel, 3> GameWaterSlide::kLevels{{
      .secondVisit = 30},
 }};
 
-GameWaterSlide::GameWaterSlide(std::nullptr_t /*board*/) : unit12::KidoraScene(base::make<WaterSlideData>())
+GameWaterSlide::GameWaterSlide(std::nullptr_t /*board*/)
+    : unit12::KidoraScene(base::make<WaterSlideData>()), _idle(_delays, idleSetup())
 {
     _data = &static_cast<WaterSlideData&>(*sceneData());
-    setLeavingStops(shared::media::kAll);
+    setLeavingStops(media::kAll);
     // The level selection's picture and lines are read and checked on workers from here on (the
     // hub makes the ride as it says its name), so that it shows without reading them.
     _data->atlas_levels()->prefetch();
@@ -154,16 +211,92 @@ GameWaterSlide::GameWaterSlide(std::nullptr_t /*board*/) : unit12::KidoraScene(b
             (_data->*line)()->prefetch();
         }
     }
+    _flow = std::make_unique<shared::game::GameFlow>(
+        *this, *_data, _delays, flowSetup(),
+        shared::game::GameFlow::Game{
+            .selector = [this] { return makeSelector(); },
+            .picked =
+                [this](int /*level*/) {
+                    shared::stopMedia(media::kAnimators);
+                    commonData().audio_sfx_button()->loadResources();
+                    commonData().audio_sfx_button()->play();
+                },
+            .play = [this](int level) { return play(level); },
+            .leave = [this] { leaveFor(base::make<Activity>()); },
+            .sceneOf = [](int level) -> base::Ref<kidora::KidoraScene> {
+                if (level == 0) {
+                    return base::make<slidepractice::WaterSlide>();  // It comes back as a new slide.
+                }
+                return nullptr;
+            },
+            .cover = [this] { return base::Ref<velbric::core::Node>(_data->layout_blank()); },
+        });
 }
 
-GameWaterSlide::GameWaterSlide()
+GameWaterSlide::GameWaterSlide() : _idle(_delays, idleSetup())
 {
-    setLeavingStops(shared::media::kAll);
+    setLeavingStops(media::kAll);
 }
 
-base::Ref<velbric::core::Node> GameWaterSlide::makeEmpty() const
+GameWaterSlide::~GameWaterSlide() = default;
+
+shared::game::IdleLadder::Setup GameWaterSlide::idleSetup()
 {
-    throw base::Error(std::string(kClassName) + ".makeEmpty()", "The slide is made by the hub or the board");
+    return {.first = kActivityIdle,
+            .later = kActivityIdle,
+            .quiet = [this] { return _round == nullptr || (onBoard() && _round->idlePlayed); },
+            .prompt =
+                [this](int /*rung*/) {
+                    showIddleGame();
+                    return true;
+                },
+            .holdsAtPrompt = true};
+}
+
+shared::game::GameFlow::Setup GameWaterSlide::flowSetup() const
+{
+    auto line = [this](Line l) { return (_data->*l)(); };
+    using Selection = shared::game::LevelSelection;
+    return {
+        .selection =
+            {
+                .prompts = {{.line = line(&WaterSlideData::audio_vo_ex8_tapheretopractice),
+                             .blinks = {0},
+                             .seconds = kPromptSeconds[0],
+                             .then = kPromptIdle[0]},
+                            {.line = line(&WaterSlideData::audio_vo_ex9_ormaybetrythiseasylevel),
+                             .blinks = {1},
+                             .seconds = kPromptSeconds[1],
+                             .then = kPromptIdle[1]},
+                            {.line = line(&WaterSlideData::audio_vo_ex9_themartianscantwaittogodown),
+                             .blinks = {0, 1, 2, 3},
+                             .seconds = kPromptSeconds[2],
+                             .then = kPromptIdle[2]}},
+                .firstPrompt = kLevelsIdle,
+                .clock = Selection::PromptClock::FromPromptEnd,
+                .introduction = {{.line = line(&WaterSlideData::audio_vo_ex8_letsbreaknumbersapart)},
+                                 {.line = line(&WaterSlideData::audio_vo_ex8_tapheretopractice),
+                                  .closed = {0},
+                                  .blinks = {0},
+                                  .seconds = kPracticeBlock},
+                                 {.line = line(&WaterSlideData::audio_vo_ex8_ortryoneoftheselevels),
+                                  .closed = {1, 2, 3},
+                                  .blinks = {1, 2, 3}}},
+                .stepBlink = common::Script::kBlink.times(kLevelBlinks),
+                .first = 0,
+            },
+        .pickLines = {line(&WaterSlideData::audio_vo_ex10_pratice), line(&WaterSlideData::audio_vo_ex10_level1),
+                      line(&WaterSlideData::audio_vo_ex10_level2), line(&WaterSlideData::audio_vo_ex10_level3)},
+        .fadeIn = 0,
+        .pickWait = 0,
+        .fadeOut = kLevelFade,
+        .homeFade = 0,  // The hub's own fade.
+        .loadingScreen = true,
+        .loadingPicture = _data->animation_loading(),
+        .loadingFade = true,
+        .stops = media::kVoices | media::kEffects | media::kAnimations | media::kAnimators,  // The music goes on.
+        .backFade = kCoverFade,
+    };
 }
 
 bool GameWaterSlide::toured(std::uint32_t level)
@@ -176,9 +309,101 @@ std::uint32_t GameWaterSlide::boardTutorials()
     return record().boardTutorials;
 }
 
+base::Ref<velbric::core::Node> GameWaterSlide::makeEmpty() const
+{
+    throw base::Error(std::string(kClassName) + ".makeEmpty()", "The slide is made by the hub or the board");
+}
+
+GameWaterSlide::Round& GameWaterSlide::round() const
+{
+    if (_round == nullptr) {
+        throw base::NullReference("GameWaterSlide.round()", "No slide screen");
+    }
+    return *_round;
+}
+
+base::Ref<SlideLayout> GameWaterSlide::nodeGame() const
+{
+    return _round != nullptr ? _round->nodeGame : nullptr;
+}
+
+base::Ref<velbric::core::NodeGroup> GameWaterSlide::levelSelection() const
+{
+    return _flow ? _flow->selector() : nullptr;
+}
+
+base::Ref<CommonLayout> GameWaterSlide::commonLayout() const
+{
+    if (_round != nullptr) {
+        return _round->commonLayout;
+    }
+    return inLevels() ? _selectionButtons : nullptr;
+}
+
+base::Ref<common::Script> GameWaterSlide::script() const
+{
+    return _round != nullptr ? _round->script : nullptr;
+}
+
+base::Ref<shared::boardgame::ChallengeClock> GameWaterSlide::clock() const
+{
+    return _round != nullptr ? _round->oclock : nullptr;
+}
+
+const std::vector<int>& GameWaterSlide::getProperties() const
+{
+    return round().arrayLetter;
+}
+
+int GameWaterSlide::answer() const
+{
+    return _round != nullptr ? static_cast<int>(_round->aliensSelect) : 0;
+}
+
+std::uint32_t GameWaterSlide::questionsPassed() const
+{
+    return _round != nullptr ? _round->numQuestion : 0;
+}
+
+std::uint32_t GameWaterSlide::cycle() const
+{
+    return _round != nullptr ? _round->cycle : 1;
+}
+
+std::uint32_t GameWaterSlide::trophies() const
+{
+    return _round != nullptr ? _round->numTrophies : 0;
+}
+
+double GameWaterSlide::secondsLeft() const
+{
+    return _round != nullptr && _round->clock ? _round->clock->secondsLeft() : 0;
+}
+
+double GameWaterSlide::seconds() const
+{
+    return _round != nullptr && _round->clock ? _round->clock->seconds() : 0;
+}
+
+bool GameWaterSlide::clockRuns() const
+{
+    return _round != nullptr && _round->clock && _round->clock->running();
+}
+
+bool GameWaterSlide::showingAnswer() const
+{
+    return _round != nullptr && _round->statusResolved;
+}
+
+bool GameWaterSlide::endScreen() const
+{
+    return _round != nullptr && _round->ending;
+}
+
 Letter& GameWaterSlide::letter(int k) const
 {
-    const auto& node = k == 1 ? _nodeGame->letter_1() : k == 2 ? _nodeGame->letter_2() : _nodeGame->letter_3();
+    const auto& game = *round().nodeGame;
+    const auto& node = k == 1 ? game.letter_1() : k == 2 ? game.letter_2() : game.letter_3();
     auto* card = dynamic_cast<Letter*>(node.get());
     if (card == nullptr) {
         throw base::NullReference("GameWaterSlide.letter()", "No answer card", std::to_string(k));
@@ -188,7 +413,7 @@ Letter& GameWaterSlide::letter(int k) const
 
 Ladder& GameWaterSlide::ladder() const
 {
-    auto* node = dynamic_cast<Ladder*>(_nodeGame->ladder_1().get());
+    auto* node = dynamic_cast<Ladder*>(round().nodeGame->ladder_1().get());
     if (node == nullptr) {
         throw base::NullReference("GameWaterSlide.ladder()", "No ladder");
     }
@@ -197,7 +422,7 @@ Ladder& GameWaterSlide::ladder() const
 
 Boat& GameWaterSlide::boat() const
 {
-    auto* node = dynamic_cast<Boat*>(_nodeGame->boat().get());
+    auto* node = dynamic_cast<Boat*>(round().nodeGame->boat().get());
     if (node == nullptr) {
         throw base::NullReference("GameWaterSlide.boat()", "No rafts");
     }
@@ -206,32 +431,26 @@ Boat& GameWaterSlide::boat() const
 
 int GameWaterSlide::martians() const
 {
-    if (_table == nullptr || _arrayRounds.empty()) {
+    if (_round == nullptr || _round->table == nullptr || _round->arrayRounds.empty()) {
         return 0;
     }
-    return _table->rows.at(_arrayRounds.front()).martians;
+    return _round->table->rows.at(_round->arrayRounds.front()).martians;
 }
 
 common::Script& GameWaterSlide::fresh()
 {
-    if (_script->playing()) {
-        _script->stop();
+    auto& script = *round().script;
+    if (script.playing()) {
+        script.stop();
     }
-    _script->reset();
-    return *_script;
+    script.reset();
+    return script;
 }
 
-void GameWaterSlide::later(double seconds, std::function<void()> fn)
+void GameWaterSlide::stopWaits()
 {
-    if (seconds <= 0) {
-        fn();
-        return;
-    }
-    auto wait = base::make<velbric::animator::Animator>();
-    wait->addScript(seconds, this, std::move(fn));
-    wait->play();
-    std::erase_if(_waits, [](const auto& w) { return !w->playing(); });
-    _waits.push_back(std::move(wait));
+    round().waits.cancelAll();
+    shared::stopMedia(media::kAnimators);
 }
 
 void GameWaterSlide::playLine(const Audio& line)
@@ -240,20 +459,16 @@ void GameWaterSlide::playLine(const Audio& line)
     line->play();
 }
 
-velbric::display::Point GameWaterSlide::position(const base::Ref<velbric::core::Node>& node) const
-{
-    return {node->x(), node->y()};
-}
-
 void GameWaterSlide::setLights(bool green)
 {
-    _nodeGame->semaphore()->red_light()->setVisible(!green);
-    _nodeGame->semaphore()->green_light()->setVisible(green);
+    round().nodeGame->semaphore()->red_light()->setVisible(!green);
+    round().nodeGame->semaphore()->green_light()->setVisible(green);
 }
 
 bool GameWaterSlide::blocked() const
 {
-    return !_nodeGame || _nodeGame->block()->visible() || !_nodeGame->touchable() || _ending || _timedOut;
+    const Round& r = round();
+    return !r.nodeGame || r.nodeGame->block()->visible() || !r.nodeGame->touchable() || r.ending || r.timedOut;
 }
 
 // --- Entry and the level selection ---
@@ -272,10 +487,10 @@ void GameWaterSlide::onAddedToStage()
         } else {
             // A board without the launcher's loading screen (a stage of its own) loads at once.
             _data->loadResources();
-            later(0, [this] { buildSlide(); });
+            onLoadComplete();
         }
     } else {
-        buildLevels();
+        _flow->showSelection();
     }
     auto music = _data->audio_music_toboganacuatico();
     if (!music->playing()) {
@@ -285,11 +500,8 @@ void GameWaterSlide::onAddedToStage()
     unit12::KidoraScene::onAddedToStage();
 }
 
-void GameWaterSlide::buildLevels()
+shared::game::GameFlow::Selector GameWaterSlide::makeSelector()
 {
-    _inLevels = true;
-    _levelPressed = false;
-    _changingScreen = false;
     // Its pages go to the GPU on the upload worker; the first frame waits for what it draws.
     _data->atlas_levels()->loadResourcesAside();
     // Each starts within a frame, a level's name as its button is pressed: none decodes on its
@@ -303,201 +515,111 @@ void GameWaterSlide::buildLevels()
     // The loading screen's picture lies in the game's pages: they are read on workers while the
     // child chooses, so that a pick shows the loading screen without reading them on the spot.
     _data->animation_loading()->prefetch();
-    _levelSelectorNode = _data->layout_selectorlevels();
-    addNode(_levelSelectorNode);
+    base::Ref<velbric::core::NodeGroup> layout = _data->layout_selectorlevels();
     commonData().loadResources();
-    _commonLayout = commonData().layout_all();
-    _commonLayout->setMode(CommonLayout::MODE_BACK);
-    addNode(_commonLayout);
-    disabledButton(2);
-    _script = base::make<common::Script>(this, _commonLayout);
-    tutorialInit();
-    setButtonsListener(this);
-}
-
-void GameWaterSlide::disabledButton(int value)
-{
-    for (int i = 0; i <= 3; ++i) {
-        auto button = _levelSelectorNode->getNodeByTag("btn_" + std::to_string(i));
-        if (!button) {
-            continue;
-        }
-        const bool practice = i == 0;
-        const bool on = value == 2 || (value == 1 && practice) || (value == 0 && !practice);
-        button->setTouchable(on && !_levelPressed);
+    _selectionButtons = commonData().layout_all();
+    _selectionButtons->setMode(CommonLayout::MODE_BACK);
+    _selectionButtons->setButtonsListener(this);
+    layout->addNode(_selectionButtons);
+    shared::game::GameFlow::Selector selector{.layout = layout};
+    for (const char* tag : {"btn_0", "btn_1", "btn_2", "btn_3"}) {
+        auto button = layout->getNodeByTag(tag);
+        base::cast<velbric::ui::Button>(button)->setActionListener(this);
+        selector.levels.push_back(std::move(button));
     }
+    return selector;
 }
 
-void GameWaterSlide::tutorialInit()
+std::unique_ptr<shared::game::Level> GameWaterSlide::play(int level)
 {
-    auto levelButton = [this](int i) { return _levelSelectorNode->getNodeByTag("btn_" + std::to_string(i)); };
-    auto& s = fresh();
-    s.audio(_data->audio_vo_ex8_letsbreaknumbersapart());
-    s.async()
-        .audio(_data->audio_vo_ex8_tapheretopractice())
-        .call([this] { disabledButton(0); })
-        .blink(levelButton(0), kLevelBlinks)
-        .wait(kPracticeBlock);
-    s.async()
-        .audio(_data->audio_vo_ex8_ortryoneoftheselevels())
-        .call([this] { disabledButton(1); })
-        .blink(levelButton(1), kLevelBlinks)
-        .blink(levelButton(2), kLevelBlinks)
-        .blink(levelButton(3), kLevelBlinks)
-        .wait();
-    s.onFinish([this] { endTutorial(); });
-    s.play();
-}
-
-void GameWaterSlide::endTutorial()
-{
-    disabledButton(2);
-    _startTimerIdle = true;
-}
-
-void GameWaterSlide::showIddle()
-{
-    auto levelButton = [this](int i) { return _levelSelectorNode->getNodeByTag("btn_" + std::to_string(i)); };
-    const std::uint32_t prompt = _statusIddle;
-    _statusIddle = prompt % 3 + 1;
-    auto& s = fresh();
-    s.async();
-    switch (prompt) {
-        case 1:
-            s.audio(_data->audio_vo_ex8_tapheretopractice()).blink(levelButton(0), kLevelBlinks);
-            break;
-        case 2:
-            s.audio(_data->audio_vo_ex9_ormaybetrythiseasylevel()).blink(levelButton(1), kLevelBlinks);
-            break;
-        default:
-            s.audio(_data->audio_vo_ex9_themartianscantwaittogodown());
-            for (int i = 0; i <= 3; ++i) {
-                s.blink(levelButton(i), kLevelBlinks);
-            }
-            break;
-    }
-    s.wait(kPromptSeconds.at(prompt - 1));
-    s.onFinish([this, prompt] { endIddle(kPromptIdle.at(prompt - 1)); });
-    s.play();
-}
-
-void GameWaterSlide::endIddle(double seconds)
-{
-    _timerIdleLevel = seconds;
-    _startTimerIdle = true;
-}
-
-void GameWaterSlide::pressLevel(std::uint32_t level)
-{
-    // The first press takes the level: every button locks at once, so a second press during the
-    // fade cannot load the level again.
-    if (_levelPressed) {
-        return;
-    }
-    _levelPressed = true;
-    _changingScreen = true;
-    disabledButton(2);
-    _script->stop();
-    shared::stopMedia(shared::media::kAnimators | shared::media::kVoices);
-    playLine((_data->*kLevelLines.at(level))());
-    _startTimerIdle = false;
-    _level = level;
-    _initLevel = level;
-    commonData().audio_sfx_button()->loadResources();
-    commonData().audio_sfx_button()->play();
-    tween::to(this, kLevelFade, {.alpha = 0}).onComplete(this, [this] { leaveLevels(); });
-}
-
-void GameWaterSlide::leaveLevels()
-{
-    removeNode(*_levelSelectorNode, true);
-    _levelSelectorNode = nullptr;
-    tween::killAll(true);
-    _inLevels = false;
-    if (_level == 0) {
-        leaveFor(base::make<slidepractice::WaterSlide>());
-        return;
-    }
-    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, _data->animation_loading());
+    _level = static_cast<std::uint32_t>(level);
+    _initLevel = _level;
+    auto round = std::make_unique<Round>(*this);
+    setAlpha(0);  // The slide screen fades in as the loading screen goes.
+    buildSlide();
+    return round;
 }
 
 // --- The slide screen ---
 
 void GameWaterSlide::onLoadComplete()
 {
+    if (!onBoard()) {
+        _flow->loaded();
+        return;
+    }
+    _visit = std::make_unique<Round>(*this);
     buildSlide();
 }
 
 void GameWaterSlide::buildSlide()
 {
-    _changingScreen = false;
     tween::to(this, kSlideFade, {.alpha = 1});
-    _timerIdleGame = onBoard() ? kBoardIdle : kActivityIdle;
-    _nodeGame = _data->layout_waterslide();
-    addNodeAt(_nodeGame, 0);
-    _nodeTap = _data->layout_blank();
-    _posIndex = _nodeGame->getNodeIndex(*_nodeGame->boat());
-    _boundsSensor = _nodeGame->sensor()->getBounds(this);
-    _nodeGame->block()->setVisible(true);
-    _nodeGame->semaphore()->btn_semaphore()->setTouchable(false);
+    const double idle = onBoard() ? kBoardIdle : kActivityIdle;
+    _idle.setWaits(idle, idle);
+    round().nodeGame = _data->layout_waterslide();
+    addNodeAt(round().nodeGame, 0);
+    round().nodeTap = _data->layout_blank();
+    round().posIndex = round().nodeGame->getNodeIndex(*round().nodeGame->boat());
+    round().boundsSensor = round().nodeGame->sensor()->getBounds(this);
+    round().nodeGame->block()->setVisible(true);
+    round().nodeGame->semaphore()->btn_semaphore()->setTouchable(false);
     setLights(false);
     for (int k = 1; k <= 3; ++k) {
         letter(k).attach(*this);
     }
-    _nodeGame->animationfail()->splash_water_fx()->setAnimationListener(this);
-    _nodeGame->animationfail()->green_alien_falling()->setAnimationListener(this);
-    if (onBoard()) {
-        commonData().loadResources();
-        _commonLayout = commonData().layout_all();
-        _commonLayout->setMode(CommonLayout::MODE_HELP);
-        addNode(_commonLayout);
-    } else {
-        _commonLayout->setMode(CommonLayout::MODE_BACK);
-        setNodeIndex(*_commonLayout, nodeCount() - 1);
-    }
+    round().nodeGame->animationfail()->splash_water_fx()->setAnimationListener(this);
+    round().nodeGame->animationfail()->green_alien_falling()->setAnimationListener(this);
+    commonData().loadResources();
+    round().commonLayout = commonData().layout_all();
+    round().commonLayout->setMode(onBoard() ? CommonLayout::MODE_HELP : CommonLayout::MODE_BACK);
+    addNode(round().commonLayout);
+    round().script = base::make<common::Script>(this, round().commonLayout);
     ladder().setData(*_data, *this, boat());
     boat().setData(*_data, *this);
-    _drag = std::make_unique<shared::Drag>(*this, *this);
+    round().drag = std::make_unique<shared::Drag>(*this, *this);
     if (!onBoard()) {
         if (!toured(_level)) {
             tutorialActivity();
         } else {
-            _nodeGame->pulpo()->setState(WaterSlideData::SEQUENCE_PULPO_STATE_WAITING, -1);
+            round().nodeGame->pulpo()->setState(WaterSlideData::SEQUENCE_PULPO_STATE_WAITING, -1);
             auto start = _data->audio_vo_ex38_helpthemartianscorrectanswer();
             start->play();
             _timeDelay = start->duration();
             properties();
-            _nodeGame->semaphore()->btn_semaphore()->setTouchable(false);
-            _commonLayout->setMode(CommonLayout::MODE_BACK_HELP);
+            round().nodeGame->semaphore()->btn_semaphore()->setTouchable(false);
+            round().commonLayout->setMode(CommonLayout::MODE_BACK_HELP);
         }
     }
     setButtonsListener(this);
     if (onBoard()) {
-        _script = base::make<common::Script>(this, _commonLayout);
-        _oclock = createTimer();
+        round().oclock = createTimer();
         if (boardTutorials() <= kBoardTutorials) {
             tutorialGame();
         } else {
             properties();
-            _nodeGame->block()->setVisible(false);
+            round().nodeGame->block()->setVisible(false);
             audioTxt(martians(), false);
         }
-        if (_oclock) {
-            _oclock->setX(kClockX);
-            addNode(_oclock);
+        if (round().oclock) {
+            round().oclock->setX(kClockX);
+            addNode(round().oclock);
         }
     } else {
-        _nodeGame->block()->setVisible(false);
+        round().nodeGame->block()->setVisible(false);
     }
     ladder().setTouchable(false);
 }
 
 void GameWaterSlide::properties(bool start)
 {
-    _table = &kLevels.at(std::clamp<std::uint32_t>(_level, 1, 3) - 1);
-    _timerGame = firstVisit() ? _table->firstVisit : _table->secondVisit;
-    _arrayRounds = velbric::math::MathUtil::randomizeArray(std::vector<std::size_t>{0, 1, 2});
-    _totalTimer = _timerGame;
+    round().table = &kLevels.at(std::clamp<std::uint32_t>(_level, 1, 3) - 1);
+    round().arrayRounds = velbric::math::MathUtil::randomizeArray(std::vector<std::size_t>{0, 1, 2});
+    if (onBoard()) {
+        round().clock = shared::boardgame::ChallengeClock::clockFor(firstVisit() ? round().table->firstVisit
+                                                                                 : round().table->secondVisit);
+        round().clock->stop();  // It runs once the question has been spoken.
+    }
     if (start) {
         configureGame();
     }
@@ -505,36 +627,40 @@ void GameWaterSlide::properties(bool start)
 
 void GameWaterSlide::configureGame()
 {
-    if (_arrayRounds.empty()) {
+    if (round().arrayRounds.empty()) {
         properties(true);
         return;
     }
-    _nodeGame->pulpo()->setState(WaterSlideData::SEQUENCE_PULPO_STATE_WAITING, -1);
+    round().nodeGame->pulpo()->setState(WaterSlideData::SEQUENCE_PULPO_STATE_WAITING, -1);
     if (_data->audio_sfx_ex15_happyokki()->playing()) {
         _data->audio_sfx_ex15_happyokki()->stop();
     }
-    _nodeGame->endscreen()->setAlpha(0);
-    const SlideQuestion& row = _table->rows.at(_arrayRounds.front());
-    _nodeGame->txt()->setText(std::to_string(row.martians));
-    _arrayLetter = row.splits;
+    round().nodeGame->endscreen()->setAlpha(0);
+    const SlideQuestion& row = round().table->rows.at(round().arrayRounds.front());
+    round().nodeGame->txt()->setText(std::to_string(row.martians));
+    round().arrayLetter = row.splits;
     ladder().showAliens(row.martians);
-    if (_correctAnswer) {
-        _numFails = 0;
+    if (round().correctAnswer) {
+        round().numFails = 0;
         const auto shuffled = velbric::math::MathUtil::randomizeArray(row.cards);
-        std::copy(shuffled.begin(), shuffled.end(), _arraySelected.begin());
+        std::copy(shuffled.begin(), shuffled.end(), round().arraySelected.begin());
         for (int k = 1; k <= 3; ++k) {
-            letter(k).showBoats(_arraySelected.at(static_cast<std::size_t>(k - 1)), row.martians);
+            letter(k).showBoats(round().arraySelected.at(static_cast<std::size_t>(k - 1)), row.martians);
         }
-        later(_timeDelay, [this] { audioTxt(martians(), true); });
+        if (_timeDelay > 0) {
+            round().waits.after(_timeDelay, [this] { audioTxt(martians(), true); });
+        } else {
+            audioTxt(martians(), true);
+        }
     } else {
         for (int k = 1; k <= 3; ++k) {
-            letter(k).showBoats(_arraySelected.at(static_cast<std::size_t>(k - 1)), 0, false, false);
+            letter(k).showBoats(round().arraySelected.at(static_cast<std::size_t>(k - 1)), 0, false, false);
         }
         if (!onBoard()) {
             resetTime(true);
         }
     }
-    _commonLayout->help()->setTouchable(true);
+    round().commonLayout->help()->setTouchable(true);
 }
 
 void GameWaterSlide::audioTxt(int martians, bool leadIn)
@@ -551,11 +677,11 @@ void GameWaterSlide::audioTxt(int martians, bool leadIn)
 
 void GameWaterSlide::resetTime(bool idle, bool keepClock)
 {
-    _timerIdleGame = onBoard() ? kBoardIdle : kActivityIdle;
-    if (onBoard() && !keepClock) {
-        _startTimer = idle;
+    Round& r = round();
+    if (onBoard() && !keepClock && r.clock) {
+        idle ? r.clock->start() : r.clock->stop();
     }
-    _startIdleGame = idle;
+    idle ? _idle.reset() : _idle.cancel();
 }
 
 // --- Touches: cards, rafts and martians ---
@@ -563,11 +689,11 @@ void GameWaterSlide::resetTime(bool idle, bool keepClock)
 void GameWaterSlide::onTouchEvent(velbric::core::TouchEvent& event)
 {
     unit12::KidoraScene::onTouchEvent(event);
-    if (!_nodeGame || !_drag || _inLevels) {
+    if (_round == nullptr || !_round->nodeGame || !_round->drag) {
         return;
     }
     const velbric::core::Touch& touch = event.touch();
-    if (touch.isBegan() && _carry == Carry::None) {
+    if (touch.isBegan() && round().carry == Round::Carry::None) {
         if (blocked()) {
             return;
         }
@@ -576,87 +702,87 @@ void GameWaterSlide::onTouchEvent(velbric::core::TouchEvent& event)
                 Letter& card = letter(k);
                 if (node == card.boats().get() && card.touchable() && card.place() == Letter::Place::Dock &&
                     card.boats()->visible()) {
-                    _carry = Carry::Card;
-                    _carriedCard = &card;
-                    _drag->pickUp(card.boats(), touch, shared::Follow::AtFinger);
+                    round().carry = Round::Carry::Card;
+                    round().carriedCard = &card;
+                    round().drag->pickUp(card.boats(), touch, shared::Follow::AtFinger);
                     return;
                 }
             }
-            if (node == _nodeGame->boat().get() && boat().draggable() && !boat().sliding()) {
-                _carry = Carry::Rafts;
+            if (node == round().nodeGame->boat().get() && boat().draggable() && !boat().sliding()) {
+                round().carry = Round::Carry::Rafts;
                 changeBoatPosition(true);
-                _drag->pickUp(_nodeGame->boat(), touch, shared::Follow::AtFinger);
+                round().drag->pickUp(round().nodeGame->boat(), touch, shared::Follow::AtFinger);
                 return;
             }
             if (auto martian = ladder().pickable(node)) {
-                _carry = Carry::Martian;
-                _drag->pickUp(martian, touch, shared::Follow::AtFinger);
+                round().carry = Round::Carry::Martian;
+                round().drag->pickUp(martian, touch, shared::Follow::AtFinger);
                 return;
             }
         }
-    } else if (touch.isMoved() && _carry != Carry::None && _drag->node() != nullptr) {
-        _drag->follow(touch);
-    } else if (touch.isEnded() && _carry != Carry::None) {
-        const Carry carried = _carry;
-        _carry = Carry::None;
-        auto node = _drag->release();
+    } else if (touch.isMoved() && round().carry != Round::Carry::None && round().drag->node() != nullptr) {
+        round().drag->follow(touch);
+    } else if (touch.isEnded() && round().carry != Round::Carry::None) {
+        const Round::Carry carried = round().carry;
+        round().carry = Round::Carry::None;
+        auto node = round().drag->release();
         if (!node) {
             return;
         }
         switch (carried) {
-            case Carry::Card:
-                testObjects(*node, *_carriedCard);
+            case Round::Carry::Card:
+                testObjects(*node, *round().carriedCard);
                 break;
-            case Carry::Rafts:
+            case Round::Carry::Rafts:
                 testObjectsLetters(*node, boat());
                 break;
-            case Carry::Martian:
+            case Round::Carry::Martian:
                 testObjectsBoat(*node, ladder());
                 break;
-            case Carry::None:
+            case Round::Carry::None:
                 break;
         }
-        _carriedCard = nullptr;
+        round().carriedCard = nullptr;
     }
 }
 
 void GameWaterSlide::dropCarried()
 {
-    if (_carry == Carry::None || !_drag) {
+    if (round().carry == Round::Carry::None || !round().drag) {
         return;
     }
-    const Carry carried = _carry;
-    _carry = Carry::None;
-    _drag->release();
-    if (carried == Carry::Martian) {
+    const Round::Carry carried = round().carry;
+    round().carry = Round::Carry::None;
+    round().drag->release();
+    if (carried == Round::Carry::Martian) {
         ladder().backPosition();
-    } else if (carried == Carry::Rafts) {
+    } else if (carried == Round::Carry::Rafts) {
         boat().backPosition();
         changeBoatPosition(false);
     }
-    _carriedCard = nullptr;
+    round().carriedCard = nullptr;
 }
 
 void GameWaterSlide::testObjects(velbric::core::Node& node, Letter& card)
 {
-    const bool hit = node.getBounds(this).intersects(_boundsSensor);
+    const bool hit = node.getBounds(this).intersects(round().boundsSensor);
     if (hit) {
         setLights(false);
-        _aliensSelect = static_cast<std::uint32_t>(card.getID());
-        AudioManager::stop(AudioType::VOICE);
-        _script->stop();
-        shared::stopMedia(shared::media::kAnimators);
+        round().aliensSelect = static_cast<std::uint32_t>(card.getID());
+        shared::stopMedia(media::kVoices);
+        round().script->stop();
+        stopWaits();
         const auto [left, right] = card.getLetters();
         boat().showBoat(
             card.getID(), left, right,
             base::cast<velbric::assets::Audio>(_data->getAudioByTag(std::string(left) + "_" + std::string(right))));
         for (int k = 1; k <= 3; ++k) {
-            letter(k).resetLetter(static_cast<int>(_aliensSelect));
+            letter(k).resetLetter(static_cast<int>(round().aliensSelect));
         }
         const bool byHand = _level == 1;
         ladder().resetAliens(byHand);
         ladder().setTouchable(byHand);
-        _nodeGame->semaphore()->btn_semaphore()->setTouchable(true);
+        round().nodeGame->semaphore()->btn_semaphore()->setTouchable(true);
     }
     card.result(hit);
 }
@@ -673,8 +799,8 @@ void GameWaterSlide::testObjectsLetters(velbric::core::Node& area, Boat& rafts)
         changeBoatPosition(false);
         return;
     }
-    _script->stop();
-    shared::stopMedia(shared::media::kAnimators);
+    round().script->stop();
+    stopWaits();
     rafts.resetBoats();
     for (int k = 1; k <= 3; ++k) {
         letter(k).resetLetter(-1);
@@ -682,8 +808,8 @@ void GameWaterSlide::testObjectsLetters(velbric::core::Node& area, Boat& rafts)
     ladder().setTouchable(false);
     ladder().resetAliens(_level == 1);
     changeBoatPosition(false);
-    _nodeGame->semaphore()->btn_semaphore()->setTouchable(false);
-    _aliensSelect = 0;
+    round().nodeGame->semaphore()->btn_semaphore()->setTouchable(false);
+    round().aliensSelect = 0;
 }
 
 void GameWaterSlide::testObjectsBoat(velbric::core::Node& alien, Ladder& steps)
@@ -707,32 +833,32 @@ void GameWaterSlide::testObjectsBoat(velbric::core::Node& alien, Ladder& steps)
 
 void GameWaterSlide::changeBoatPosition(bool front)
 {
-    auto& raft = *_nodeGame->boat();
-    _nodeGame->setNodeIndex(raft, front ? _nodeGame->nodeCount() - 1 : _posIndex);
+    auto& raft = *round().nodeGame->boat();
+    round().nodeGame->setNodeIndex(raft, front ? round().nodeGame->nodeCount() - 1 : round().posIndex);
 }
 
 // --- The test, the ride and the outcome ---
 
 void GameWaterSlide::test()
 {
-    _script->stop();
-    shared::stopMedia(shared::media::kAnimators);
+    round().script->stop();
+    stopWaits();
     stopTutorials();
     resetTime(false);
-    _nodeGame->semaphore()->setTouchable(false);
+    round().nodeGame->semaphore()->setTouchable(false);
     ladder().setTouchable(false);
-    if (_statusResolved) {
+    if (round().statusResolved) {
         return;
     }
-    _nodeGame->semaphore()->btn_semaphore()->setTouchable(false);
-    if (_oclock) {
-        _oclock->stop();
+    round().nodeGame->semaphore()->btn_semaphore()->setTouchable(false);
+    if (round().oclock) {
+        round().oclock->stop();
     }
-    const bool right = static_cast<int>(_aliensSelect) == martians();
+    const bool right = static_cast<int>(round().aliensSelect) == martians();
     if (!onBoard() && _level == 1 && !right) {
         // The easy level lets a wrong card go without a ride: the child hears why and tries again.
-        _correctAnswer = false;
-        _totalAliens = static_cast<std::uint32_t>(martians());
+        round().correctAnswer = false;
+        round().totalAliens = static_cast<std::uint32_t>(martians());
         boat().hideBoats();
         resetGame();
         return;
@@ -743,10 +869,10 @@ void GameWaterSlide::test()
 void GameWaterSlide::moveAliens(bool right)
 {
     boat().notTouchable();
-    _commonLayout->help()->setTouchable(false);
-    _nodeGame->semaphore()->btn_semaphore()->setTouchable(false);
-    _nodeGame->block()->setVisible(true);
-    _totalAliens = static_cast<std::uint32_t>(martians());
+    round().commonLayout->help()->setTouchable(false);
+    round().nodeGame->semaphore()->btn_semaphore()->setTouchable(false);
+    round().nodeGame->block()->setVisible(true);
+    round().totalAliens = static_cast<std::uint32_t>(martians());
     _data->audio_sfx_ex51_greenlight()->setVolume(kQuietVolume);
     auto& s = fresh();
     if (right) {
@@ -755,48 +881,48 @@ void GameWaterSlide::moveAliens(bool right)
         s.async().audio(_data->audio_sfx_ex51_electricbuzz()).wait(kBuzz);
     }
     s.call([this] { setLights(true); });
-    s.call([this, right] { ladder().animationAlien(static_cast<int>(_aliensSelect), true, right); });
+    s.call([this, right] { ladder().animationAlien(static_cast<int>(round().aliensSelect), true, right); });
     s.wait(kRideHold);
     s.play();
 }
 
 void GameWaterSlide::endAliens()
 {
-    boat().putAliensInBoat(martians(), static_cast<int>(_aliensSelect) == martians());
+    boat().putAliensInBoat(martians(), static_cast<int>(round().aliensSelect) == martians());
 }
 
 void GameWaterSlide::nextRound()
 {
-    _nodeGame->semaphore()->setTouchable(true);
-    _nodeGame->semaphore()->btn_semaphore_tutorial()->setTouchable(false);
-    auto splash = _nodeGame->animationfail()->splash_water_fx();
+    round().nodeGame->semaphore()->setTouchable(true);
+    round().nodeGame->semaphore()->btn_semaphore_tutorial()->setTouchable(false);
+    auto splash = round().nodeGame->animationfail()->splash_water_fx();
     splash->setVisible(true);
     splash->seekAndPlay(1);
-    if (static_cast<int>(_aliensSelect) == martians()) {
-        if (_statusResolved) {
+    if (static_cast<int>(round().aliensSelect) == martians()) {
+        if (round().statusResolved) {
             changeLevel();
-            _statusResolved = false;
+            round().statusResolved = false;
         }
         celebrate();
-        _correctAnswer = true;
+        round().correctAnswer = true;
     } else {
-        auto falling = _nodeGame->animationfail()->green_alien_falling();
+        auto falling = round().nodeGame->animationfail()->green_alien_falling();
         falling->setVisible(true);
         falling->seekAndPlay(1);
-        _correctAnswer = false;
+        round().correctAnswer = false;
     }
 }
 
 void GameWaterSlide::onAnimationEvent(const velbric::assets::AnimationEvent& event)
 {
-    if (event.type() != velbric::assets::AnimationEvent::FINISH || !_nodeGame || event.animation() == nullptr) {
+    if (event.type() != velbric::assets::AnimationEvent::FINISH || !round().nodeGame || event.animation() == nullptr) {
         return;
     }
     const std::string& id = event.animation()->id();
     if (id == "splash_water_fx") {
-        _nodeGame->animationfail()->splash_water_fx()->setVisible(false);
+        round().nodeGame->animationfail()->splash_water_fx()->setVisible(false);
     } else if (id == "green_alien_falling") {
-        _nodeGame->animationfail()->green_alien_falling()->setVisible(false);
+        round().nodeGame->animationfail()->green_alien_falling()->setVisible(false);
         fail();
     }
 }
@@ -807,28 +933,29 @@ void GameWaterSlide::celebrate()
     constexpr std::array<std::int32_t, 3> kCheers{WaterSlideData::SEQUENCE_PULPO_STATE_CELEBRATION_1,
                                                   WaterSlideData::SEQUENCE_PULPO_STATE_CELEBRATION_2,
                                                   WaterSlideData::SEQUENCE_PULPO_STATE_CELEBRATION_3};
-    _nodeGame->pulpo()->setState(kCheers.at(static_cast<std::size_t>(velbric::math::MathUtil::random(0, 2))), -1);
-    later(kOutcomeAfter, [this] { resetGame(); });
+    round().nodeGame->pulpo()->setState(kCheers.at(static_cast<std::size_t>(velbric::math::MathUtil::random(0, 2))),
+                                        -1);
+    round().waits.after(kOutcomeAfter, [this] { resetGame(); });
 }
 
 void GameWaterSlide::fail()
 {
-    _nodeGame->pulpo()->setState(WaterSlideData::SEQUENCE_PULPO_STATE_FAIL, -1);
+    round().nodeGame->pulpo()->setState(WaterSlideData::SEQUENCE_PULPO_STATE_FAIL, -1);
     if (velbric::math::MathUtil::random(0, 100) >= kPhotoPercent) {
-        later(kOutcomeAfter, [this] { resetGame(); });
+        round().waits.after(kOutcomeAfter, [this] { resetGame(); });
         return;
     }
-    auto photos = _nodeGame->photos();
+    auto photos = round().nodeGame->photos();
     photos->setVisible(true);
     for (int n = 1; n <= photos->nodeCount(); ++n) {
         if (auto photo = photos->getNodeById("photo_" + std::to_string(n))) {
             photo->setVisible(false);
         }
     }
-    const int number = std::min(static_cast<int>(_aliensSelect), martians());
+    const int number = std::min(static_cast<int>(round().aliensSelect), martians());
     auto photo = photos->getNodeById("photo_" + std::to_string(number));
     if (!photo) {
-        later(kOutcomeAfter, [this] { resetGame(); });
+        round().waits.after(kOutcomeAfter, [this] { resetGame(); });
         return;
     }
     photo->setVisible(true);
@@ -847,39 +974,39 @@ void GameWaterSlide::fail()
 
 void GameWaterSlide::resetGame()
 {
-    _nodeGame->semaphore()->setTouchable(true);
-    _nodeGame->semaphore()->btn_semaphore_tutorial()->setTouchable(true);
-    _nodeTap = _data->layout_blank();
+    round().nodeGame->semaphore()->setTouchable(true);
+    round().nodeGame->semaphore()->btn_semaphore_tutorial()->setTouchable(true);
+    round().nodeTap = _data->layout_blank();
     if (onBoard()) {
-        const bool last = firstVisit() || _cycle >= 3;
-        if (_correctAnswer) {
-            ++_numTrophies;
+        const bool last = firstVisit() || round().cycle >= 3;
+        if (round().correctAnswer) {
+            ++round().numTrophies;
             if (last) {
                 endBoard();
                 return;
             }
-            ++_cycle;
-            _arrayRounds.erase(_arrayRounds.begin());
+            ++round().cycle;
+            round().arrayRounds.erase(round().arrayRounds.begin());
             newQuestion(true);
-        } else if (_numFails == 0) {
-            _numFails = 1;
+        } else if (round().numFails == 0) {
+            round().numFails = 1;
             soundsResets();
             newQuestion(false);
         } else if (last) {
             endBoard();
         } else {
-            _correctAnswer = true;
-            _numFails = 0;
-            _arrayRounds.erase(_arrayRounds.begin());
+            round().correctAnswer = true;
+            round().numFails = 0;
+            round().arrayRounds.erase(round().arrayRounds.begin());
             newQuestion(true);
-            ++_cycle;
+            ++round().cycle;
         }
         return;
     }
-    if (_correctAnswer) {
+    if (round().correctAnswer) {
         passQuestion();
-    } else if (_numErrorAnswer == 0) {
-        _numErrorAnswer = 1;
+    } else if (round().numErrorAnswer == 0) {
+        round().numErrorAnswer = 1;
         soundsResets();
         newQuestion(false);
     } else {
@@ -893,9 +1020,9 @@ void GameWaterSlide::newQuestion(bool next)
     for (int k = 1; k <= 3; ++k) {
         letter(k).hideLetters(next);
     }
-    ladder().hideAliens(static_cast<int>(_totalAliens));
-    _nodeGame->block()->setVisible(false);
-    _aliensSelect = 0;
+    ladder().hideAliens(static_cast<int>(round().totalAliens));
+    round().nodeGame->block()->setVisible(false);
+    round().aliensSelect = 0;
     boat().resetBoats();
     changeBoatPosition(false);
     configureGame();
@@ -903,55 +1030,55 @@ void GameWaterSlide::newQuestion(bool next)
 
 void GameWaterSlide::passQuestion()
 {
-    ++_numQuestion;
-    if (!_arrayRounds.empty()) {
-        _arrayRounds.erase(_arrayRounds.begin());
+    ++round().numQuestion;
+    if (!round().arrayRounds.empty()) {
+        round().arrayRounds.erase(round().arrayRounds.begin());
     }
-    _numErrorAnswer = 0;
-    if (_numQuestion == kFirstCycle && _level != _initLevel) {
+    round().numErrorAnswer = 0;
+    if (round().numQuestion == kFirstCycle && _level != _initLevel) {
         _level = _initLevel;
         properties(false);
     }
-    if (_cycle == 1) {
+    if (round().cycle == 1) {
         newQuestion(true);
-        if (_numQuestion == kFirstCycle) {
-            _numQuestion = 0;
-            _cycle = 2;
+        if (round().numQuestion == kFirstCycle) {
+            round().numQuestion = 0;
+            round().cycle = 2;
         }
-    } else if (_cycle == 2) {
+    } else if (round().cycle == 2) {
         newQuestion(true);
-        _cycle = 3;
+        round().cycle = 3;
     } else {
-        showEndScreen();
+        _flow->end(round());
     }
 }
 
 void GameWaterSlide::soundsResets()
 {
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(media::kVoices);
     auto line = (_data->*drawn(kEncouragements))();
     line->play();
-    later(line->duration(), [this] { audioTxt(martians(), false); });
+    round().waits.after(line->duration(), [this] { audioTxt(martians(), false); });
 }
 
 void GameWaterSlide::showAnswer()
 {
-    AudioManager::stop(AudioType::VOICE);
-    _startIdleGame = false;
-    _statusResolved = true;
-    _numErrorAnswer = 0;
+    shared::stopMedia(media::kVoices);
+    _idle.cancel();
+    round().statusResolved = true;
+    round().numErrorAnswer = 0;
     const int n = martians();
     int right = 1;
     for (int k = 3; k >= 1; --k) {
         right = letter(k).getID() == n ? k : right;
     }
     newQuestion(false);
-    _commonLayout->help()->setTouchable(false);
-    _correctAnswer = true;
-    _nodeGame->block()->setVisible(true);
-    _aliensSelect = static_cast<std::uint32_t>(n);
+    round().commonLayout->help()->setTouchable(false);
+    round().correctAnswer = true;
+    round().nodeGame->block()->setVisible(true);
+    round().aliensSelect = static_cast<std::uint32_t>(n);
     boat().hideBoats();
-    _nodeGame->semaphore()->btn_semaphore_tutorial()->setTouchable(false);
+    round().nodeGame->semaphore()->btn_semaphore_tutorial()->setTouchable(false);
     auto& s = fresh();
     s.audio(_data->audio_vo_ex50_sorrytheanswerwas()).wait(kSorryWait);
     s.call([this, n] {
@@ -984,57 +1111,35 @@ void GameWaterSlide::changeLevel()
 void GameWaterSlide::showEndScreen()
 {
     _data->audio_sfx_ex15_happyokki()->stop();
-    _script->stop();
-    _startIdleGame = false;
-    _ending = true;
-    auto picture = _nodeGame->endscreen();
+    round().script->stop();
+    _idle.cancel();
+    round().ending = true;
+    auto picture = round().nodeGame->endscreen();
     picture->setVisible(true);
     picture->setAlpha(0);
-    _commonLayout->help()->setVisible(false);
+    round().commonLayout->help()->setVisible(false);
     tween::to(picture, 1, {.alpha = 1}).delay(kEndPicture).ease(tween::ease::expoOut);
     _data->audio_sfx_martianslaughing()->playDelayed(kEndPicture);
     _data->audio_vo_ex37_themartiansthankyou()->playDelayed(kThankYou);
-    tween::to(_nodeTap, 1, {.alpha = 1}).delay(kEndScreenSeconds - 1).onComplete(this, [this] { goBack(); });
 }
 
-void GameWaterSlide::goBack()
+void GameWaterSlide::leaveRound()
 {
-    _script->stop();
-    AudioManager::stop(AudioType::FX);
+    // On the way back to the level selection, under the blank that fades in: nothing of the
+    // question goes on.
+    Round& r = round();
+    r.commonLayout->back()->setTouchable(false);
+    r.script->stop();
+    shared::stopMedia(media::kEffects);
     tween::killAll();
-    shared::stopMedia(shared::media::kAnimators);
+    stopWaits();
     dropCarried();
-    _numQuestion = 0;
-    _cycle = 1;
-    _statusResolved = false;
-    _numErrorAnswer = 0;
-    _startIdleGame = false;
-    _correctAnswer = true;
-    _ending = false;
-    _changingScreen = true;
-    auto cover = _data->layout_blank();
-    cover->setAlpha(0);
-    addNode(cover);
-    _commonLayout->back()->setTouchable(false);
-    tween::to(cover, kCoverFade, {.alpha = 1}).onComplete(this, [this] { backSelectLevels(); });
-}
-
-void GameWaterSlide::backSelectLevels()
-{
-    _script->stop();
-    tween::killAll(true);
-    shared::stopMedia(shared::media::kVoices | shared::media::kEffects | shared::media::kAnimations |
-                      shared::media::kAnimators);
-    removeNodes(true);
-    _nodeGame = nullptr;
-    _drag = nullptr;
-    _commonLayout = nullptr;
-    buildLevels();
+    _idle.cancel();
 }
 
 void GameWaterSlide::endBoard()
 {
-    auto cover = _nodeTap;
+    auto cover = round().nodeTap;
     cover->setAlpha(0);
     addNode(cover);
     tween::to(cover, kCoverFade, {.alpha = 1}).onComplete(this, [this] { gotrophies(); });
@@ -1042,21 +1147,19 @@ void GameWaterSlide::endBoard()
 
 void GameWaterSlide::timeOut()
 {
-    if (_oclock) {
-        _oclock->stop();
+    if (round().oclock) {
+        round().oclock->stop();
     }
-    _script->stop();
-    _startTimer = false;
-    _startIdleGame = false;
-    _startTimerIdle = false;
-    _timedOut = true;
+    round().script->stop();
+    _idle.cancel();
+    round().timedOut = true;
     dropCarried();
     for (int k = 1; k <= 3; ++k) {
         letter(k).resetOnFinish();
     }
-    _nodeTap = _data->layout_blank();
-    _nodeGame->block()->setVisible(true);
-    auto cover = _nodeTap;
+    round().nodeTap = _data->layout_blank();
+    round().nodeGame->block()->setVisible(true);
+    auto cover = round().nodeTap;
     cover->setAlpha(0);
     addNode(cover);
     tween::to(cover, kCoverFade, {.alpha = 1}).delay(kTimeOutCover).onComplete(this, [this] { gotrophies(); });
@@ -1066,19 +1169,17 @@ void GameWaterSlide::gotrophies()
 {
     tween::killAll();
     stopTutorials();
-    if (_oclock) {
-        _oclock->stop();
+    if (round().oclock) {
+        round().oclock->stop();
     }
     _data->audio_sfx_ex15_happyokki()->stop();
-    _startTimer = false;
-    _startIdleGame = false;
-    _startTimerIdle = false;
-    _nodeGame->block()->setVisible(true);
-    for (auto& wait : _waits) {
-        wait->dispose();
+    if (round().clock) {
+        round().clock->stop();
     }
-    _waits.clear();
-    finishChallenge(static_cast<int>(std::min<std::uint32_t>(_numTrophies, 2)));
+    _idle.cancel();
+    round().nodeGame->block()->setVisible(true);
+    round().waits.cancelAll();
+    finishChallenge(static_cast<int>(std::min<std::uint32_t>(round().numTrophies, 2)));
 }
 
 // --- The frame: the board clock and the idle countdowns ---
@@ -1086,28 +1187,21 @@ void GameWaterSlide::gotrophies()
 void GameWaterSlide::update(double elapsed)
 {
     unit12::KidoraScene::update(elapsed);
-    if (_startTimer && _totalTimer > 0) {
-        _timerGame -= elapsed;
-        if (_oclock) {
-            _oclock->setPercentage(std::max(0.0, _timerGame) / _totalTimer);
+    if (_round != nullptr) {
+        _idle.hold(_round->script && _round->script->playing());  // Speaking is no idle time.
+    }
+    _delays.advance(elapsed);
+    if (_round != nullptr) {
+        _round->waits.advance(elapsed);
+    }
+    if (_round != nullptr && _round->clock && _round->clock->running()) {
+        auto& clock = *_round->clock;
+        clock.advance(elapsed);
+        if (_round->oclock) {
+            _round->oclock->show(clock);
         }
-        if (_timerGame <= 0) {
+        if (clock.ended()) {
             timeOut();
-            return;
-        }
-    }
-    if (_startIdleGame && _script && !_script->playing() && !_iddleReproduce) {
-        _timerIdleGame -= elapsed;
-        if (_timerIdleGame <= 0) {
-            _startIdleGame = false;
-            showIddleGame();
-        }
-    }
-    if (_startTimerIdle) {
-        _timerIdleLevel -= elapsed;
-        if (_timerIdleLevel < 0) {
-            _startTimerIdle = false;
-            showIddle();
         }
     }
 }
@@ -1117,91 +1211,92 @@ void GameWaterSlide::update(double elapsed)
 void GameWaterSlide::onActionEvent(const velbric::ui::ActionEvent& event)
 {
     velbric::core::Node* node = event.node();
-    if (node == nullptr || leaving() || _changingScreen) {
-        return;  // A fade or a load on the way to the other screen ends where it was going.
+    if (node == nullptr || leaving()) {
+        return;
     }
-    if (_inLevels && _levelSelectorNode) {
-        for (std::uint32_t i = 0; i <= 3; ++i) {
-            if (node->tag() == "btn_" + std::to_string(i)) {
-                pressLevel(i);
-                return;
-            }
+    if (_round == nullptr) {
+        // The level selection: a level, or back to the hub. From a pick on, the flow takes no
+        // second way out while the fade and the load run.
+        if (!_flow || !_flow->selecting() || _flow->press(*node)) {
+            return;
         }
+        if (_selectionButtons && node == _selectionButtons->back().get()) {
+            _selectionButtons->back()->setTouchable(false);
+            tween::killAll();
+            _flow->home();
+        }
+        return;
     }
-    if (_commonLayout && node == _commonLayout->skip_top_left().get()) {
-        if (_tutorialRunning) {
+    Round& r = round();
+    if (node == r.commonLayout->skip_top_left().get()) {
+        if (r.tutorialRunning) {
             endTutorialGame(true);
         }
-    } else if (_commonLayout && node == _commonLayout->back().get()) {
-        _commonLayout->back()->setTouchable(false);
-        tween::killAll();
-        if (_inLevels) {
-            _startTimerIdle = false;
-            leaveFor(base::make<Activity>());
-        } else {
-            goBack();
+    } else if (node == r.commonLayout->back().get()) {
+        if (_flow) {
+            _flow->back();  // Under a blank that fades in, then the level selection again.
         }
-    } else if (_commonLayout && node == _commonLayout->help().get()) {
-        _commonLayout->help()->setTouchable(false);
-        AudioManager::stop(AudioType::VOICE);
+    } else if (node == r.commonLayout->help().get()) {
+        r.commonLayout->help()->setTouchable(false);
+        shared::stopMedia(media::kVoices);
         if (onBoard()) {
-            if (_oclock) {
-                _oclock->stop();
+            if (r.oclock) {
+                r.oclock->stop();
             }
             helpTutorialGame();
         } else {
             helpTutorial();
         }
-    } else if (_nodeGame && node == _nodeGame->semaphore()->btn_semaphore_tutorial().get()) {
+    } else if (node == r.nodeGame->semaphore()->btn_semaphore_tutorial().get()) {
         tutorialSemaphore();
-    } else if (_nodeGame && node == _nodeGame->semaphore()->btn_semaphore().get()) {
+    } else if (node == r.nodeGame->semaphore()->btn_semaphore().get()) {
         test();
     }
 }
 
 void GameWaterSlide::stopTutorials()
 {
-    if (!_nodeGame) {
+    if (_round == nullptr || !_round->nodeGame) {
         return;
     }
-    _commonLayout->help()->setTouchable(true);
-    if (_script->playing()) {
-        _script->stop();
+    round().commonLayout->help()->setTouchable(true);
+    if (round().script->playing()) {
+        round().script->stop();
         for (int k = 1; k <= 3; ++k) {
-            letter(k).resetLetter(static_cast<int>(_aliensSelect));
+            letter(k).resetLetter(static_cast<int>(round().aliensSelect));
         }
     } else {
         for (int k = 1; k <= 3; ++k) {
             letter(k).boats()->setPosition(0, 0);
         }
     }
-    _nodeGame->semaphore()->setTouchable(true);
+    round().nodeGame->semaphore()->setTouchable(true);
 }
 
 // --- Tutorials, prompts and demonstrations ---
 
 void GameWaterSlide::tutorialActivity()
 {
-    _tutorialRunning = true;
-    _commonLayout->setMode(CommonLayout::MODE_SKIP_TOP_LEFT);
-    setNodeIndex(*_commonLayout, nodeCount() - 1);
+    round().tutorialRunning = true;
+    round().commonLayout->setMode(CommonLayout::MODE_SKIP_TOP_LEFT);
+    setNodeIndex(*round().commonLayout, nodeCount() - 1);
     _data->audio_sfx_ex51_greenlight()->setVolume(kQuietVolume);
-    _nodeGame->semaphore()->btn_semaphore_tutorial()->setTouchable(false);
+    round().nodeGame->semaphore()->btn_semaphore_tutorial()->setTouchable(false);
     for (int k = 1; k <= 3; ++k) {
         letter(k).setTouchable(false);
     }
-    _nodeGame->pulpo()->setState(WaterSlideData::SEQUENCE_PULPO_STATE_WAITING, -1);
-    _arrayLetter = {};
+    round().nodeGame->pulpo()->setState(WaterSlideData::SEQUENCE_PULPO_STATE_WAITING, -1);
+    round().arrayLetter = {};
     ladder().showAliens(3);
     letter(1).showBoats(4, 0);
     letter(2).showBoats(3, 0, true);
     letter(3).showBoats(2, 0);
-    _nodeGame->txt()->setText("3");
-    _script = base::make<common::Script>(this, _commonLayout);
+    round().nodeGame->txt()->setText("3");
+    round().script = base::make<common::Script>(this, round().commonLayout);
     auto& s = fresh();
-    const auto card = _nodeGame->letter_2();
+    const auto card = round().nodeGame->letter_2();
     const auto split = letter(2).boats();
-    const auto steps = _nodeGame->ladder_1();
+    const auto steps = round().nodeGame->ladder_1();
     s.wait(1);
     s.async().audio(_data->audio_vo_ex42_thereare3martians()).wait(0.5);
     s.blink(steps, 4).wait(2);
@@ -1213,7 +1308,7 @@ void GameWaterSlide::tutorialActivity()
     s.async().handMove(kTopX, kTopY, 1).move(split, -630, -60, 1).wait(1.2);
     s.handInvisible().call([this] { letter(2).result(true); }).wait(0.8);
     s.async().audio(_data->audio_mvo_ex46_2and1()).call([this] { boat().showBoat(3, "dos", "uno", nullptr); }).wait(1);
-    s.blink(_nodeGame->boat(), 5).wait(0.8);
+    s.blink(round().nodeGame->boat(), 5).wait(0.8);
     if (_level == 1) {
         // The hand carries the three martians from the ladder into the rafts.
         struct Carry {
@@ -1278,25 +1373,25 @@ void GameWaterSlide::tutorialActivity()
 
 void GameWaterSlide::endMoveTutorial()
 {
-    if (!_tutorialRunning || !_script->playing()) {
+    if (!round().tutorialRunning || !round().script->playing()) {
         return;
     }
-    auto splash = _nodeGame->animationfail()->splash_water_fx();
+    auto splash = round().nodeGame->animationfail()->splash_water_fx();
     splash->setVisible(true);
     splash->seekAndPlay(1);
 }
 
 void GameWaterSlide::tutorialGame()
 {
-    _tutorialRunning = true;
-    _commonLayout->setMode(CommonLayout::MODE_SKIP_TOP_LEFT);
-    setNodeIndex(*_commonLayout, nodeCount() - 1);
-    _nodeGame->setTouchable(false);
+    round().tutorialRunning = true;
+    round().commonLayout->setMode(CommonLayout::MODE_SKIP_TOP_LEFT);
+    setNodeIndex(*round().commonLayout, nodeCount() - 1);
+    round().nodeGame->setTouchable(false);
     properties();
     auto& s = fresh();
-    const auto card = _nodeGame->letter_2();
+    const auto card = round().nodeGame->letter_2();
     s.wait(1);
-    s.async().audio(_data->audio_vo_gm27_seethemartians()).blink(_nodeGame->ladder_1(), 3).wait(2);
+    s.async().audio(_data->audio_vo_gm27_seethemartians()).blink(round().nodeGame->ladder_1(), 3).wait(2);
     s.handPosition(kHandInX, kHandInY).handVisible();
     s.async()
         .audio(_data->audio_vo_gm27_howshouldtheyseparatedrag())
@@ -1310,40 +1405,40 @@ void GameWaterSlide::tutorialGame()
 
 void GameWaterSlide::endTutorialGame(bool start)
 {
-    _tutorialRunning = false;
-    _nodeGame->semaphore()->btn_semaphore_tutorial()->setTouchable(true);
+    round().tutorialRunning = false;
+    round().nodeGame->semaphore()->btn_semaphore_tutorial()->setTouchable(true);
     for (int k = 1; k <= 3; ++k) {
         letter(k).setTouchable(true);
     }
-    _script->stop();
+    round().script->stop();
     for (int k = 1; k <= 3; ++k) {
         letter(k).resetLetter(0);
     }
     boat().resetBoats();
     changeBoatPosition(false);
     setLights(false);
-    _nodeGame->ladder_1()->setVisible(true);
+    round().nodeGame->ladder_1()->setVisible(true);
     if (!start) {
         // The help put every card home and emptied the rafts: nothing is left to test.
-        _aliensSelect = 0;
-        _nodeGame->semaphore()->btn_semaphore()->setTouchable(false);
+        round().aliensSelect = 0;
+        round().nodeGame->semaphore()->btn_semaphore()->setTouchable(false);
         ladder().resetAliens(false);
         ladder().setTouchable(false);
     }
     if (onBoard()) {
         ++record().boardTutorials;
-        _nodeGame->setTouchable(true);
-        _commonLayout->setMode(CommonLayout::MODE_HELP);
+        round().nodeGame->setTouchable(true);
+        round().commonLayout->setMode(CommonLayout::MODE_HELP);
         if (start) {
-            _nodeGame->block()->setVisible(false);
+            round().nodeGame->block()->setVisible(false);
             audioTxt(martians(), false);
         }
         return;
     }
     record().toured.at(std::clamp<std::uint32_t>(_level, 1, 3) - 1) = true;
-    _nodeGame->setTouchable(true);
+    round().nodeGame->setTouchable(true);
     properties();
-    _commonLayout->setMode(CommonLayout::MODE_BACK_HELP);
+    round().commonLayout->setMode(CommonLayout::MODE_BACK_HELP);
 }
 
 void GameWaterSlide::showIddleGame()
@@ -1358,9 +1453,9 @@ void GameWaterSlide::showIddleGame()
 
 void GameWaterSlide::idleGame()
 {
-    _iddleReproduce = true;
-    if (_oclock) {
-        _oclock->stop();
+    round().idlePlayed = true;
+    if (round().oclock) {
+        round().oclock->stop();
     }
     auto& s = fresh();
     s.handPosition(107, 220).handVisible().wait(0.5);
@@ -1376,10 +1471,10 @@ void GameWaterSlide::idleActivity()
     const std::uint32_t prompt = _numIddleActivity;
     _numIddleActivity = prompt % 3 + 1;
     auto& s = fresh();
-    const bool answered = _nodeGame->semaphore()->btn_semaphore()->touchable();
+    const bool answered = round().nodeGame->semaphore()->btn_semaphore()->touchable();
     if (prompt == 1 && !answered) {
         const auto split = letter(2).boats();
-        const auto card = _nodeGame->letter_2();
+        const auto card = round().nodeGame->letter_2();
         s.handPosition(kHandInX, kHandInY).handVisible();
         s.async()
             .audio(_data->audio_vo_ex44_moveananswercard())
@@ -1395,7 +1490,7 @@ void GameWaterSlide::idleActivity()
             .wait(0.6);
         s.handInvisible().wait(prompt == 1 ? 2.2 : 3);
     } else {
-        s.async().audio(_data->audio_vo_ex26_tapthisbuttontogoback()).blink(_commonLayout->back(), 4).wait(3);
+        s.async().audio(_data->audio_vo_ex26_tapthisbuttontogoback()).blink(round().commonLayout->back(), 4).wait(3);
     }
     s.onFinish([this] { resetTime(); });
     s.play();
@@ -1404,7 +1499,7 @@ void GameWaterSlide::idleActivity()
 void GameWaterSlide::helpTutorial()
 {
     stopTutorials();
-    _commonLayout->help()->setTouchable(false);
+    round().commonLayout->help()->setTouchable(false);
     resetTime(false);
     // The first card still at the dock, from the top; its split is shown going up halfway to the
     // slide, level with the rafts.
@@ -1416,12 +1511,12 @@ void GameWaterSlide::helpTutorial()
         }
     }
     if (chosen == 0) {
-        _commonLayout->help()->setTouchable(true);
+        round().commonLayout->help()->setTouchable(true);
         return;
     }
-    const auto& node = chosen == 1   ? _nodeGame->letter_1()
-                       : chosen == 2 ? _nodeGame->letter_2()
-                                     : _nodeGame->letter_3();
+    const auto& node = chosen == 1   ? round().nodeGame->letter_1()
+                       : chosen == 2 ? round().nodeGame->letter_2()
+                                     : round().nodeGame->letter_3();
     const auto split = letter(chosen).boats();
     const int toY = kHalfwayY - static_cast<int>(node->y());
     auto& s = fresh();
@@ -1435,7 +1530,7 @@ void GameWaterSlide::helpTutorial()
     s.async().audio(_data->audio_vo_ex43_thetapthetrafficlight()).handMove(kLightX, kLightY, 1, true).wait(0.6);
     s.handInvisible().wait(2.2);
     s.onFinish([this] {
-        _commonLayout->help()->setTouchable(true);
+        round().commonLayout->help()->setTouchable(true);
         resetTime();
     });
     s.play();
@@ -1444,9 +1539,9 @@ void GameWaterSlide::helpTutorial()
 void GameWaterSlide::helpTutorialGame()
 {
     stopTutorials();
-    _commonLayout->help()->setTouchable(false);
+    round().commonLayout->help()->setTouchable(false);
     resetTime(false);
-    const auto card = _nodeGame->letter_2();
+    const auto card = round().nodeGame->letter_2();
     auto& s = fresh();
     s.handPosition(kHandInX, kHandInY).handVisible();
     s.async()
@@ -1459,7 +1554,7 @@ void GameWaterSlide::helpTutorialGame()
         .handMove(kLightX, kLightY, 1, true)
         .wait(2.2);
     s.onFinish([this] {
-        _commonLayout->help()->setTouchable(true);
+        round().commonLayout->help()->setTouchable(true);
         resetTime();
         endTutorialGame(false);
     });
@@ -1468,17 +1563,17 @@ void GameWaterSlide::helpTutorialGame()
 
 void GameWaterSlide::tutorialSemaphore()
 {
-    AudioManager::stop(AudioType::VOICE);
-    _script->stop();
-    shared::stopMedia(shared::media::kAnimators);
+    shared::stopMedia(media::kVoices);
+    round().script->stop();
+    stopWaits();
     stopTutorials();
-    _nodeGame->semaphore()->setTouchable(false);
+    round().nodeGame->semaphore()->setTouchable(false);
     resetTime(false);
-    if (_oclock) {
-        _oclock->stop();
+    if (round().oclock) {
+        round().oclock->stop();
     }
     const auto split = letter(2).boats();
-    const auto card = _nodeGame->letter_2();
+    const auto card = round().nodeGame->letter_2();
     auto& s = fresh();
     s.handPosition(kHandInX, kHandInY).handVisible();
     s.async()
@@ -1489,7 +1584,7 @@ void GameWaterSlide::tutorialSemaphore()
     s.async().handInvisible().move(split, 0, 0, 0.6).wait(1.8);
     s.onFinish([this] {
         resetTime();
-        _nodeGame->semaphore()->setTouchable(true);
+        round().nodeGame->semaphore()->setTouchable(true);
     });
     s.play();
 }
@@ -1498,30 +1593,23 @@ void GameWaterSlide::tutorialSemaphore()
 
 void GameWaterSlide::beforeLeaving()
 {
-    _startTimerIdle = false;
-    _startIdleGame = false;
-    _startTimer = false;
-    if (_script) {
-        _script->stop(true, false);
+    _idle.cancel();
+    _delays.cancelAll();
+    if (_round != nullptr && _round->script) {
+        _round->script->stop(true, false);
     }
 }
 
 void GameWaterSlide::onDispose()
 {
-    for (auto& wait : _waits) {
-        wait->dispose();
+    if (_round != nullptr && _round->script) {
+        _round->script->stop(true, false);
     }
-    _waits.clear();
-    if (_script) {
-        _script->stop(true, false);
-        _script = nullptr;
+    if (_flow) {
+        _flow->close();
     }
-    _drag = nullptr;
-    _oclock = nullptr;
-    _nodeTap = nullptr;
-    _nodeGame = nullptr;
-    _levelSelectorNode = nullptr;
-    _commonLayout = nullptr;
+    _visit = nullptr;
+    _selectionButtons = nullptr;
     unit12::KidoraScene::onDispose();
 }
 

@@ -3,14 +3,18 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "base/Ref.h"
 #include "units/shared/Drag.h"
 #include "units/shared/boardgame/ChallengeClock.h"
+#include "units/shared/game/Delays.h"
+#include "units/shared/game/GameClock.h"
+#include "units/shared/game/GameFlow.h"
+#include "units/shared/game/IdleLadder.h"
 #include "units/unit12/KidoraScene.h"
 #include "units/unit12/common/Kit.h"
 #include "units/unit12/rides/waterslide/Boat.h"
@@ -54,7 +58,6 @@ struct SlideLevel {
 /// three on the second under one clock, and ends in 0 to 2 trophies. The first pick of each level
 /// in a run, and the first three board challenges, play a tutorial; idle prompts, help and the
 /// traffic light's demonstration nudge the child. The game owns it while it is current; it owns
-/// its bindings in the activity (the challenge's are the challenge's).
 class GameWaterSlide : public unit12::KidoraScene,
                        public velbric::ui::ActionListener,
                        public velbric::assets::AnimationListener {
@@ -79,6 +82,7 @@ public:
 
     /// The activity, on its own bindings, opening on the level selection.
     explicit GameWaterSlide(std::nullptr_t board);
+    ~GameWaterSlide() override;
 
     /// Whether the tutorial of `level` (1 to 3) has been played or skipped in this run.
     [[nodiscard]] static bool toured(std::uint32_t level);
@@ -96,35 +100,39 @@ public:
     void endMoveTutorial();
     void resetTime(bool idle = true, bool keepClock = false);
     void stopTutorials();
-    [[nodiscard]] const std::vector<int>& getProperties() const { return _arrayLetter; }
+    [[nodiscard]] const std::vector<int>& getProperties() const;
 
     // What a test reads.
 
     [[nodiscard]] std::uint32_t level() const { return _level; }
     [[nodiscard]] std::uint32_t pickedLevel() const { return _initLevel; }
-    [[nodiscard]] bool inLevels() const { return _inLevels; }
+    /// From the level selection's showing until it has faded out.
+    [[nodiscard]] bool inLevels() const { return _flow && _flow->selector() != nullptr; }
     [[nodiscard]] WaterSlideData& data() const { return *_data; }
-    [[nodiscard]] const base::Ref<SlideLayout>& nodeGame() const { return _nodeGame; }
-    [[nodiscard]] const base::Ref<velbric::core::NodeGroup>& levelSelection() const { return _levelSelectorNode; }
-    [[nodiscard]] const base::Ref<common::CommonLayout>& commonLayout() const { return _commonLayout; }
-    [[nodiscard]] const base::Ref<common::Script>& script() const { return _script; }
-    [[nodiscard]] const base::Ref<shared::boardgame::ChallengeClock>& clock() const { return _oclock; }
+    [[nodiscard]] base::Ref<SlideLayout> nodeGame() const;
+    /// The level selection's layout while it shows.
+    [[nodiscard]] base::Ref<velbric::core::NodeGroup> levelSelection() const;
+    /// The common buttons of the slide screen, or of the level selection while it shows.
+    [[nodiscard]] base::Ref<common::CommonLayout> commonLayout() const;
+    [[nodiscard]] base::Ref<common::Script> script() const;
+    [[nodiscard]] base::Ref<shared::boardgame::ChallengeClock> clock() const;
     [[nodiscard]] Letter& letter(int k) const;
     [[nodiscard]] Ladder& ladder() const;
     [[nodiscard]] Boat& boat() const;
     /// N of the question in play.
     [[nodiscard]] int martians() const;
     /// The total of the card put at the top (0: none).
-    [[nodiscard]] int answer() const { return static_cast<int>(_aliensSelect); }
-    [[nodiscard]] std::uint32_t questionsPassed() const { return _numQuestion; }
-    [[nodiscard]] std::uint32_t cycle() const { return _cycle; }
-    [[nodiscard]] std::uint32_t trophies() const { return _numTrophies; }
-    [[nodiscard]] double secondsLeft() const { return _timerGame; }
-    [[nodiscard]] double seconds() const { return _totalTimer; }
-    [[nodiscard]] bool clockRuns() const { return _startTimer; }
-    [[nodiscard]] bool idleRuns() const { return _startIdleGame; }
-    [[nodiscard]] bool showingAnswer() const { return _statusResolved; }
-    [[nodiscard]] bool endScreen() const { return _ending; }
+    [[nodiscard]] int answer() const;
+    [[nodiscard]] std::uint32_t questionsPassed() const;
+    [[nodiscard]] std::uint32_t cycle() const;
+    [[nodiscard]] std::uint32_t trophies() const;
+    /// The board clock: seconds left, seconds in all, and whether it runs.
+    [[nodiscard]] double secondsLeft() const;
+    [[nodiscard]] double seconds() const;
+    [[nodiscard]] bool clockRuns() const;
+    [[nodiscard]] bool idleRuns() const { return _idle.running(); }
+    [[nodiscard]] bool showingAnswer() const;
+    [[nodiscard]] bool endScreen() const;
 
     void update(double elapsed) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
@@ -152,15 +160,13 @@ protected:
     void onDispose() override;
 
 private:
-    // The level selection.
-    void buildLevels();
-    void tutorialInit();
-    void disabledButton(int value);
-    void endTutorial();
-    void showIddle();
-    void endIddle(double seconds);
-    void pressLevel(std::uint32_t level);
-    void leaveLevels();
+    struct Round;
+
+    // The level selection and the flow.
+    [[nodiscard]] shared::game::GameFlow::Setup flowSetup() const;
+    [[nodiscard]] shared::game::GameFlow::Selector makeSelector();
+    std::unique_ptr<shared::game::Level> play(int level);
+    [[nodiscard]] shared::game::IdleLadder::Setup idleSetup();
 
     // The questions.
     void buildSlide();
@@ -178,8 +184,7 @@ private:
     void showAnswer();
     void changeLevel();
     void showEndScreen();
-    void goBack();
-    void backSelectLevels();
+    void leaveRound();
     void endBoard();
     void timeOut();
     void gotrophies();
@@ -195,66 +200,33 @@ private:
     void helpTutorialGame();
     void tutorialSemaphore();
 
+    /// The slide screen in play; throws when none is.
+    [[nodiscard]] Round& round() const;
     [[nodiscard]] common::Script& fresh();
     [[nodiscard]] bool blocked() const;
-    [[nodiscard]] velbric::display::Point position(const base::Ref<velbric::core::Node>& node) const;
-    void later(double seconds, std::function<void()> fn);
     void setLights(bool green);
     void playLine(const base::Ref<velbric::assets::Audio>& line);
     void dropCarried();
+    /// Stops the slide's animators and drops the question's waits with them.
+    void stopWaits();
 
     WaterSlideData* _data = nullptr;
-    base::Ref<SlideLayout> _nodeGame;
-    base::Ref<velbric::core::NodeGroup> _levelSelectorNode;
-    base::Ref<common::CommonLayout> _commonLayout;
-    base::Ref<velbric::core::NodeGroup> _nodeTap;
-    base::Ref<common::Script> _script;
-    base::Ref<shared::boardgame::ChallengeClock> _oclock;
-    std::unique_ptr<shared::Drag> _drag;
-    std::vector<base::Ref<velbric::animator::Animator>> _waits;
+    shared::game::Delays _delays{*this};
+    /// The activity's level selection, play and end; none on the board.
+    std::unique_ptr<shared::game::GameFlow> _flow;
+    /// The board's one visit; in the activity the flow holds the level in play.
+    std::unique_ptr<Round> _visit;
+    Round* _round = nullptr;  // The level in play, set and cleared by the level itself.
+    base::Ref<common::CommonLayout> _selectionButtons;
+    /// The question idle prompts: a wait from each end of a spoken question, prompt or
+    /// demonstration, standing still while the script plays; one prompt a visit on the board.
+    shared::game::IdleLadder _idle;
 
     std::uint32_t _level = 1;
     std::uint32_t _initLevel = 1;
-    std::uint32_t _aliensSelect = 0;
-    velbric::display::Rectangle _boundsSensor{};
-    std::uint32_t _totalAliens = 0;
-    std::uint32_t _cycle = 1;
-    std::vector<std::size_t> _arrayRounds;
-    bool _correctAnswer = true;
-    std::uint32_t _numErrorAnswer = 0;
-    bool _statusResolved = false;
-    double _totalTimer = 0;
-    double _timerGame = 0;
-    bool _startTimer = false;
-    std::uint32_t _numTrophies = 0;
-    int _posIndex = 0;
-    std::array<int, 3> _arraySelected{};
-    std::uint32_t _numQuestion = 0;
-    std::uint32_t _numFails = 0;
-    double _timerIdleLevel = kLevelsIdle;
-    bool _startTimerIdle = false;
-    std::uint32_t _statusIddle = 1;
-    bool _startIdleGame = false;
-    double _timerIdleGame = kBoardIdle;
     std::uint32_t _numIddleActivity = 1;
-    bool _inLevels = false;
-    std::vector<int> _arrayLetter;
-    bool _iddleReproduce = false;
     double _timeDelay = 0;
-    const SlideLevel* _table = nullptr;
-
     bool _started = false;
-    bool _levelPressed = false;
-    /// From a level's press to its slide screen, and from back to the levels again: the screen
-    /// takes no second way out while its fade or its load runs.
-    bool _changingScreen = false;
-    bool _tutorialRunning = false;
-    bool _ending = false;
-    bool _timedOut = false;
-    /// What the child carries: a card's split, the rafts, or a martian.
-    enum class Carry : std::uint8_t { None, Card, Rafts, Martian };
-    Carry _carry = Carry::None;
-    Letter* _carriedCard = nullptr;
 };
 
 }  // namespace units::unit12::rides::waterslide

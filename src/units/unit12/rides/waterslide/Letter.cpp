@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tween/Juggler.h"
+#include "units/shared/common/Blink.h"
 #include "units/unit12/rides/waterslide/GameWaterSlide.h"
 #include "velbric/core/NodeAnimator.h"
 #include "velbric/math/MathUtil.h"
@@ -17,9 +18,8 @@ constexpr int kMaxRaft = 5;
 constexpr double kHomeSeconds = 0.3;
 constexpr double kShrinkSeconds = 0.6;
 constexpr float kShrunk = 0.2F;
-constexpr double kBlinkShown = 0.3;
-constexpr double kBlinkHidden = 0.15;
-constexpr int kBlinks = 5;
+/// The right card's blink while the answer is shown.
+constexpr shared::common::Blink kAnswerBlink{.count = 5, .shown = 0.3, .hidden = 0.15};
 
 }  // namespace
 
@@ -131,10 +131,7 @@ void Letter::blink(int martians)
         return;
     }
     home();
-    auto& blinking = boats()->animator();
-    blinking.clear();
-    blinking.blink(0, kBlinkShown, kBlinkHidden, kBlinks);
-    blinking.play();
+    kAnswerBlink.playOwn(*boats());
 }
 
 void Letter::result(bool hit)
