@@ -1,36 +1,73 @@
 #include "units/unit1/activity/Activity.h"
 
 #include "tween/Juggler.h"
-#include "tween/Tween.h"
 #include "units/shared/UnitScene.h"
+#include "units/shared/common/Blink.h"
+#include "units/shared/game/LevelSelection.h"
 #include "units/unit1/activity/mipposays/MippoSays.h"
 #include "units/unit1/activity/practice/Practice.h"
-#include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioEvent.h"
+#include "velbric/core/NodeGroup.h"
 #include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/Button.h"
 #include "velbric/ui/WebcamNode.h"
 
 namespace units::unit1::activity {
 
+using shared::game::GameFlow;
+using shared::game::LevelSelection;
+
 namespace {
 
 constexpr double kMusicVolume = 0.2;
 constexpr double kFadeIn = 0.5;
 constexpr double kHomeFade = 0.3;
-constexpr double kBlinkStep = 0.1;
+/// Out and in twice in 0.4 s, ending at the alpha the button had.
+constexpr shared::common::FadeBlink kBlink{.leg = 0.1, .legs = 4};
 
 }  // namespace
 
-Activity::Activity() : units::unit1::KidoraScene(base::make<ActivityData>())
+Activity::Activity() : FlowGame(base::make<ActivityData>())
 {
-    _data = base::cast<ActivityData>(base::Ref<velbric::core::SceneData>(sceneData()));
+    auto& d = *_data;
+    using Step = LevelSelection::Step;
+    using Prompt = LevelSelection::Prompt;
+    // The invitation and the blinks run on a timeline from the arrival, the buttons answering
+    // throughout; the chain of prompts starts 7 s after the practice line has ended and runs once.
+    LevelSelection::Setup selection{
+        .prompts = {Prompt{.line = d.audio_vo_gm3_afteryouchoose(), .blinks = {kPractice}, .then = kIdleFirstLevel},
+                    Prompt{.line = d.audio_vo_gm3_taptherightarrow(), .blinks = {1}, .then = kIdleHome},
+                    Prompt{.line = d.audio_vo_gm3_tapthehomebutton(), .blinks = {LevelSelection::kHome}}},
+        .firstPrompt = kIdlePractice,
+        .clock = LevelSelection::PromptClock::FromPromptEnd,
+        .introduction = {Step{.line = d.audio_vo_ex9_chooseyourlevelformipposays(), .seconds = kBlinkLevel1},
+                         Step{.blinks = {1}, .seconds = kBlinkLevel2 - kBlinkLevel1},
+                         Step{.blinks = {2}, .seconds = kBlinkLevel3 - kBlinkLevel2},
+                         Step{.blinks = {3}, .seconds = kPracticeLine - kBlinkLevel3},
+                         Step{.line = d.audio_vo_ex9_ortapthisforpractice(), .seconds = kBlinkPractice - kPracticeLine},
+                         Step{.blinks = {kPractice}}},
+        .stepFade = kBlink,
+        .linesPlayOut = true,
+        .promptsOnce = true};
+    // A pick leaves at once for the level's scene; a line already under way goes on until the
+    // switch. Home fades the scene out, then everything stops.
+    makeFlow(GameFlow::Setup{.selection = std::move(selection),
+                             .fadeIn = 0,  // the level selection fades in by itself, the home button does not
+                             .homeFade = kHomeFade,
+                             .stops = shared::media::kAll,
+                             .pickStops = 0,
+                             .sceneAtPick = true},
+             GameFlow::Game{.selector = [this] { return makeSelector(); },
+                            .play = [](int /*level*/) { return nullptr; },
+                            .sceneOf = [this](int level) { return sceneOf(level); }});
+    _selectionUnderCover = true;
     // Only looked up: each game starts a camera of its own.
     _webcam = base::make<velbric::ui::WebcamNode>();
     _webcam->setPosition(0, 0);
     _webcam->prepareCamera("front");
-    setLeavingStops(shared::media::kAll);
+    // A pick leaves with everything still playing, until the switch stops it; home has stopped
+    // everything by the time it leaves.
+    setLeavingStops(0);
 }
 
 void Activity::onAddedToStage()
@@ -40,127 +77,62 @@ void Activity::onAddedToStage()
     music->stop();
     music->play(-1);
     music->setVolume(kMusicVolume);
-    addSelectLevelIntro();
+    FlowGame::onAddedToStage();
 }
 
-void Activity::addSelectLevelIntro()
+void Activity::loadSelection()
 {
     _data->atlas_level_selector()->loadResources();
+}
+
+GameFlow::Selector Activity::makeSelector()
+{
+    auto selector = base::make<velbric::core::NodeGroup>();
     _levelSelectorNode = _data->layout_level_selector();
     for (const auto& node : _levelSelectorNode->getNodesByClass<velbric::ui::Button>()) {
         static_cast<velbric::ui::Button&>(*node).setActionListener(this);
     }
     _levelSelectorNode->setAlpha(0);
-    addNode(_levelSelectorNode);
     tween::to(_levelSelectorNode, kFadeIn, {.alpha = 1});
-
-    commonData().loadResources();
+    selector->addNode(_levelSelectorNode);
     _commonLayout = commonData().layout_all();
     _commonLayout->setMode(common::CommonLayout::MODE_HOME);
-    addNode(_commonLayout);
-    setButtonsListener(this);
-    KidoraScene::onAddedToStage();
-
-    _data->audio_vo_ex9_chooseyourlevelformipposays()->play();
-    _later.after(kBlinkLevel1, [this] { blink(_levelSelectorNode->button1().get()); });
-    _later.after(kBlinkLevel2, [this] { blink(_levelSelectorNode->button2().get()); });
-    _later.after(kBlinkLevel3, [this] { blink(_levelSelectorNode->button3().get()); });
-    auto practiceLine = _data->audio_vo_ex9_ortapthisforpractice();
-    practiceLine->setListener(this);
-    practiceLine->playDelayed(kPracticeLine);
-    _later.after(kBlinkPractice, [this] { blink(_levelSelectorNode->practice().get()); });
+    _commonLayout->setButtonsListener(this);
+    selector->addNode(_commonLayout);
+    const auto& s = *_levelSelectorNode;
+    return {.layout = selector,
+            .levels = {s.button1(), s.button2(), s.button3(), s.practice()},
+            .home = _commonLayout->home()};
 }
 
-void Activity::blink(velbric::core::Node* node)
+base::Ref<kidora::KidoraScene> Activity::sceneOf(int level) const
 {
-    if (node == nullptr) {
-        return;
+    if (level == kPractice) {
+        return base::make<practice::Practice>();
     }
-    tween::to(node, kBlinkStep, {.alpha = 0}).repeat(3).yoyo(true);
-}
-
-void Activity::onAudioEvent(const velbric::assets::AudioEvent& event)
-{
-    if (event.type() != velbric::assets::AudioEvent::FINISH || leaving()) {
-        return;  // A stopped line says STOP: the chain waits for lines that end by themselves.
-    }
-    const auto* line = event.audio();
-    if (line == _data->audio_vo_ex9_ortapthisforpractice().get()) {
-        _later.after(kIdlePractice, [this] { idlePracticeButton(); });
-    } else if (line == _data->audio_vo_gm3_afteryouchoose().get()) {
-        _later.after(kIdleFirstLevel, [this] { idleFirstLevel(); });
-    } else if (line == _data->audio_vo_gm3_taptherightarrow().get()) {
-        _later.after(kIdleHome, [this] { idleHome(); });
-    }
-}
-
-void Activity::idlePracticeButton()
-{
-    auto line = _data->audio_vo_gm3_afteryouchoose();
-    line->setListener(this);
-    line->play();
-    blink(_levelSelectorNode->practice().get());
-}
-
-void Activity::idleFirstLevel()
-{
-    auto line = _data->audio_vo_gm3_taptherightarrow();
-    line->setListener(this);
-    line->play();
-    blink(_levelSelectorNode->button1().get());
-}
-
-void Activity::idleHome()
-{
-    _data->audio_vo_gm3_tapthehomebutton()->play();
-    blink(_commonLayout->home().get());
+    return base::make<mipposays::MippoSays>(static_cast<unsigned>(level));
 }
 
 void Activity::onActionEvent(const velbric::ui::ActionEvent& event)
 {
     auto* button = dynamic_cast<velbric::ui::Button*>(event.target());
-    if (button == nullptr || leaving()) {
+    if (button == nullptr || leaving() || _flow->press(*button)) {
         return;
     }
-    // A pending idle wait, and the practice line if it has not started, go with the animators.
-    velbric::animator::AnimatorManager::stop();
-    _later.cancel();
-    const auto& s = *_levelSelectorNode;
     if (button == _commonLayout->home().get()) {
-        setTouchable(false);
-        tween::to(this, kHomeFade, {.alpha = 0}).onComplete(this, [this] { leaveToMenu(); });
-        return;
-    }
-    int level = 0;
-    if (button == s.button1().get()) {
-        level = 1;
-    } else if (button == s.button2().get()) {
-        level = 2;
-    } else if (button == s.button3().get()) {
-        level = 3;
-    }
-    if (level > 0) {
-        for (const auto& node : _levelSelectorNode->getNodesByClass<velbric::ui::Button>()) {
-            node->setTouchable(false);
-            static_cast<velbric::ui::Button&>(*node).setActionListener(nullptr);
-        }
-        leaveFor(base::make<mipposays::MippoSays>(level));
-    } else if (button == s.practice().get()) {
-        leaveFor(base::make<practice::Practice>());
+        _flow->home();
     }
 }
 
 void Activity::onDispose()
 {
-    _later.cancel();
     if (_webcam) {
         _webcam->dispose();
         _webcam = nullptr;
     }
+    FlowGame::onDispose();
     _levelSelectorNode = nullptr;
     _commonLayout = nullptr;
-    _data = nullptr;
-    KidoraScene::onDispose();
 }
 
 }  // namespace units::unit1::activity

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "tween/Juggler.h"
+#include "units/shared/UnitScene.h"
+#include "units/shared/common/Blink.h"
 #include "units/unit3/whacamole/Whacamole.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
-#include "velbric/assets/AudioManager.h"
-#include "velbric/assets/AudioType.h"
 #include "velbric/assets/Sequence.h"
 #include "velbric/assets/SequenceEvent.h"
 #include "velbric/core/NodeAnimator.h"
@@ -47,22 +47,45 @@ constexpr double kRowStep = 100, kRowStartNine = 110;
 constexpr double kWalkFrom = 870, kWalkSpeed = 300, kSink = 70;
 constexpr double kWalkAbovePot = 30;  // the feet of a walking alien over its pot's rim
 constexpr double kPassageWait = 0.5, kShelfUp = -650, kShelfRise = 1;
-constexpr double kBlinkStep = 0.1;
-constexpr int kBlinks = 4;
+constexpr shared::common::Blink kBlink{.count = 4, .shown = 0.1, .hidden = 0.1};
 constexpr double kHandX = 513, kHandY = 80, kHandRotation = 45;
 constexpr double kFingerLine = 1;
 constexpr std::array<tween::Point, 4> kHandLoop{{{620, 160}, {533, 260}, {380, 160}, {513, 80}}};
 
 void stopVoices()
 {
-    velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
 }
 
 }  // namespace
 
-ColorMixingGame::ColorMixingGame(Whacamole& container) : _c(container) {}
+ColorMixingGame::ColorMixingGame(Whacamole& container)
+    : _c(container),
+      _idleLadder(container.delays(), {.prompt =
+                                           [this](int /*rung*/) {
+                                               if (_idle == 0) {
+                                                   playAudioIdle1();
+                                               } else {
+                                                   playAudioIdle2();
+                                               }
+                                               return true;
+                                           },
+                                       .holdsAtPrompt = true})  // each prompt waits again itself
+{
+}
 
 ColorMixingGame::~ColorMixingGame() = default;
+
+void ColorMixingGame::onDispose()
+{
+    stopIdle();
+    delays().cancel(_hintWait);
+}
+
+shared::game::Delays& ColorMixingGame::delays() const
+{
+    return _c.delays();
+}
 
 const common::Color& ColorMixingGame::target() const
 {
@@ -208,9 +231,7 @@ void ColorMixingGame::tintMachine()
     light->seekAndStop(0);
     _c.required<AnimationNode>("mixmachmask")->setColor(target().regular());
     _c.required<AnimationNode>("mixmach_light_mask")->setColor(target().regular());
-    auto& blink = _c.required("mixmachmask")->animator();
-    blink.stop(true);
-    blink.blink(0, kBlinkStep, kBlinkStep, kBlinks).play();
+    kBlink.playOwn(*_c.required("mixmachmask"));
     _mippo->setState(D::SEQUENCE_MIPPO_STATE_IDLE1);
     _touchBlocked = false;
     light->play(-1);
@@ -313,13 +334,13 @@ void ColorMixingGame::finishMove(int s, int k)
     alien.group->setY(0);
     _pipe->setState(D::SEQUENCE_PIPE_STATE_IN);
     cutHint();
-    _c.animator().stop(true);
+    delays().cancel(_hintWait);
     stopVoices();
     _c.bothLine(alien.mask->color())->play();
     setAlienState(alien, D::SEQUENCE_ALIEN_MASK_STATE_TO_MIXMACH);
     Whacamole::playEffect(s == 1 ? _c.data().audio_sfx_whacamole_mixcolor_suction1()
                                  : _c.data().audio_sfx_whacamole_mixcolor_suction2());
-    tween::juggler().delayedCall(kSuck, this, [this, k] { putAlienInside(k); });
+    delays().after(kSuck, this, [this, k] { putAlienInside(k); });
 }
 
 void ColorMixingGame::putAlienInside(int k)
@@ -345,17 +366,17 @@ void ColorMixingGame::resetMachine()
     _c.required<AnimationNode>("mixmach_light")->seekAndStop(0);
     _idle = 1;
     if (_c.round() == 1 && _tick == 0 && !_tutorialHand) {
-        tween::juggler().delayedCall(1, this, [this] { playAudioIdle2(); });
+        delays().after(1, this, [this] { playAudioIdle2(); });
     } else {
-        _timeout = TIMEOUT_IDLE;
+        _idleLadder.wait(TIMEOUT_IDLE);
     }
 }
 
 void ColorMixingGame::mixingColors()
 {
     _c.helpButton().setVisible(false);
-    _c.animator().stop(true);
-    _timeout = 0;
+    delays().cancel(_hintWait);
+    _idleLadder.cancel();
     setAlienState(_aliens.at(_colorsMixed[0] - 1), D::SEQUENCE_ALIEN_MASK_STATE_IN_MIXMACH_RIGHT);
     setAlienState(_aliens.at(_colorsMixed[1] - 1), D::SEQUENCE_ALIEN_MASK_STATE_IN_MIXMACH_LEFT);
     createMixedColor();
@@ -377,10 +398,10 @@ void ColorMixingGame::createMixedColor()
                    .ghost = base::cast<SequenceNode>(base::Ref<Node>(&made->getNodeAt(1)))};
     setAlienState(_alienMixed, D::SEQUENCE_ALIEN_MASK_STATE_IN_MIXMACH_FINAL, -1);
     _alienMixed.mask->setColor(target().regular());
-    tween::juggler().delayedCall(kMixing, this, [this] {
+    delays().after(kMixing, this, [this] {
         _pipe->animator().stop(true);
         _pipe->setState(D::SEQUENCE_PIPE_STATE_OUT);
-        tween::juggler().delayedCall(kEject, this, [this] {
+        delays().after(kEject, this, [this] {
             Whacamole::playEffect(_c.data().audio_sfx_whacamole_mixcolor_eject());
             setAlienState(_alienMixed, D::SEQUENCE_ALIEN_MASK_STATE_TO_PAINTPOT);
             _alienMixed.ghost->setSequenceListener(this);
@@ -388,7 +409,7 @@ void ColorMixingGame::createMixedColor()
             auto correct = _c.data().audio_vo_mix_correct();
             correct->setListener(this);
             correct->play();
-            tween::juggler().delayedCall(kToPaint, this, [this] {
+            delays().after(kToPaint, this, [this] {
                 stopVoices();
                 Whacamole::playEffect(_c.data().audio_sfx_whacamole_mixcolor_alientopaint());
             });
@@ -400,7 +421,7 @@ void ColorMixingGame::paintPotPutAlien()
 {
     // Out of sight now, and gone after this frame: its picture is still being shown.
     _alienMixed.group->setVisible(false);
-    tween::juggler().delayedCall(0, this, [made = _alienMixed.group] { made->removeFromParent(true); });
+    delays().after(0, this, [made = _alienMixed.group] { made->removeFromParent(true); });
     _alienMixed = {};
     auto& pot = dynamic_cast<NodeGroup&>(shelf().getNodeAt(0));
     pot.getNodeAt(0).setAlpha(1);
@@ -460,7 +481,7 @@ void ColorMixingGame::playAudioIdle1()
     auto line = _c.data().audio_vo_mix_inst();
     line->setListener(this);
     line->play();
-    _timeout = TIMEOUT_IDLE;
+    _idleLadder.wait(TIMEOUT_IDLE);
 }
 
 void ColorMixingGame::playAudioIdle2()
@@ -482,7 +503,7 @@ void ColorMixingGame::playAudioIdle2()
         .ease(tween::ease::quadInOut)
         .path(tween::Path{.points = {kHandLoop.begin(), kHandLoop.end()}, .kind = tween::PathKind::Soft});
     tween::juggler().to(hand, 0.3, {.alpha = 0.0}).delay(3).onComplete(this, [this] { removeHand(); });
-    _timeout = TIMEOUT_IDLE;
+    _idleLadder.wait(TIMEOUT_IDLE);
 }
 
 void ColorMixingGame::removeHand()
@@ -522,13 +543,11 @@ void ColorMixingGame::onAudioEvent(const velbric::assets::AudioEvent& event)
     if (id == "vo_mix_inst") {
         _c.bothLine(target().regular())->play();
         if (_c.level() <= 2) {
-            auto& wait = _c.animator();
-            wait.stop(true);
-            wait.addScript(kHintWait, this, [this] {
+            delays().cancel(_hintWait);
+            _hintWait = delays().after(kHintWait, this, [this] {
                 stopVoices();
                 playHint(Hint::FirstSource, _c.colorLine(target().mix1()->regular()));
             });
-            wait.play();
         }
         return;
     }
@@ -663,25 +682,9 @@ void ColorMixingGame::onSequenceEvent(const velbric::assets::SequenceEvent& even
     }
 }
 
-void ColorMixingGame::update(double seconds)
-{
-    if (_timeout <= 0) {
-        return;
-    }
-    _timeout -= seconds;
-    if (_timeout <= 0) {
-        if (_idle == 0) {
-            playAudioIdle1();
-        } else {
-            playAudioIdle2();
-        }
-        _timeout = TIMEOUT_IDLE;
-    }
-}
-
 void ColorMixingGame::stopIdle()
 {
-    _timeout = 0;
+    _idleLadder.cancel();
     _idle = 0;
 }
 
@@ -727,7 +730,7 @@ void ColorMixingGame::createOthersPaintPots()
         shelf().addNode(pot);
         _paintPotArray.at(n - 1 - i) = pot;  // counted from the right
         auto& animator = pot->animator();
-        animator.blink(0, kBlinkStep, kBlinkStep, kBlinks);
+        kBlink.key(animator);
         if (i == 0) {
             animator.addSyncScript(this, [this] { placeColorAlienWalking(); });
         }
@@ -777,7 +780,7 @@ void ColorMixingGame::alienInPot(int k)
     const std::array lines{data.audio_vo_part3a(), data.audio_vo_part3b(), data.audio_vo_part3c()};
     stopVoices();
     lines.at(static_cast<std::size_t>(MathUtil::random(0, 2)))->play();
-    tween::juggler().delayedCall(kPassageWait, this, [this] { goToNextGame(); });
+    delays().after(kPassageWait, this, [this] { goToNextGame(); });
 }
 
 void ColorMixingGame::goToNextGame()

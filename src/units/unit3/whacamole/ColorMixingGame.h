@@ -6,6 +6,8 @@
 
 #include "base/Object.h"
 #include "base/Ref.h"
+#include "units/shared/game/Delays.h"
+#include "units/shared/game/IdleLadder.h"
 #include "units/unit3/common/Color.h"
 #include "velbric/assets/AudioListener.h"
 #include "velbric/assets/SequenceListener.h"
@@ -40,7 +42,6 @@ public:
     ~ColorMixingGame() override;
 
     void init();
-    void update(double seconds);
     void stopIdle();
     void useHelp();
 
@@ -58,6 +59,9 @@ public:
     [[nodiscard]] bool frozen(int k) const;
     [[nodiscard]] velbric::core::Node& machine() const { return *_machine; }
     [[nodiscard]] bool handShown() const { return _tutorialHand != nullptr; }
+
+protected:
+    void onDispose() override;
 
 private:
     struct Alien {
@@ -100,6 +104,7 @@ private:
     void placeColorAlienWalking();
     void alienInPot(int k);
     void goToNextGame();
+    [[nodiscard]] shared::game::Delays& delays() const;
     [[nodiscard]] Alien* alienOf(const velbric::assets::Sequence* sequence, bool& colourLayer);
 
     Whacamole& _c;
@@ -118,8 +123,11 @@ private:
     base::Ref<velbric::core::Node> _tutorialHand;
     base::Ref<velbric::assets::Audio> _actualAudio;
     Hint _hint = Hint::None;
+    shared::game::Delays::Id _hintWait = 0;  // the pause before the spoken hint
     int _idle = 0;
-    double _timeout = 0;
+    /// The idle prompt, `TIMEOUT_IDLE` s after the last prompt (or after the second source has
+    /// gone into the machine) while the part waits; taps do not put it off.
+    shared::game::IdleLadder _idleLadder;
     int _landed = 0;
 };
 

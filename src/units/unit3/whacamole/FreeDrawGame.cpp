@@ -7,11 +7,10 @@
 #include "render/Bitmap.h"
 #include "render/Painter.h"
 #include "tween/Juggler.h"
+#include "units/shared/UnitScene.h"
 #include "units/unit3/whacamole/Whacamole.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
-#include "velbric/assets/AudioManager.h"
-#include "velbric/assets/AudioType.h"
 #include "velbric/core/NodeAnimator.h"
 #include "velbric/core/Touch.h"
 #include "velbric/core/TouchEvent.h"
@@ -39,7 +38,7 @@ constexpr int kFirstPot = 2;
 
 void stopVoices()
 {
-    velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
 }
 
 AnimationNode& paintOf(NodeGroup& pot)
@@ -81,7 +80,7 @@ void FreeDrawGame::init()
 
 void FreeDrawGame::createPaintButtons()
 {
-    tween::juggler().killAll();
+    shared::stopMedia(shared::media::kTweens);
     for (int i = 0; i < potCount(); ++i) {
         NodeGroup& p = pot(i);
         p.setTouchListener(this);

@@ -4,15 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "kidora/Kidora.h"
-#include "tween/Juggler.h"
+#include "tween/Ease.h"
 #include "units/unit3/whacamole/ColorMixingGame.h"
 #include "units/unit3/whacamole/FreeDrawGame.h"
 #include "units/unit3/whacamole/WhacamoleGame.h"
-#include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioManager.h"
-#include "velbric/assets/AudioType.h"
 #include "velbric/assets/TextureAtlas.h"
 #include "velbric/core/NodeAnimator.h"
 #include "velbric/math/MathUtil.h"
@@ -21,10 +17,10 @@
 
 namespace units::unit3::whacamole {
 
+using shared::game::GameFlow;
 using velbric::core::Node;
 using velbric::core::NodeGroup;
 using velbric::ui::Button;
-using D = WhacamoleData;
 
 namespace {
 
@@ -76,12 +72,52 @@ void disposeLayer(base::Ref<NodeGroup>& layer)
 
 }  // namespace
 
-Whacamole::Whacamole() : units::unit3::KidoraScene(base::make<WhacamoleData>())
+Whacamole::Whacamole() : FlowGame(base::make<WhacamoleData>())
 {
-    _data = base::cast<WhacamoleData>(base::Ref<velbric::core::SceneData>(sceneData()));
+    auto& d = *_data;
+    // The selection says nothing and blinks nothing: its buttons answer once the entry's white is
+    // gone. The first pick loads the rest of the file behind the loading screen at once; after
+    // back, the selection holds a moment and fades out before the round goes on.
+    makeFlow(GameFlow::Setup{.pickLines = {d.audio_vo_level_1(), d.audio_vo_level_2(), d.audio_vo_level_3()},
+                             .fadeIn = kSelectorFade,
+                             .entryFadeIn = 0,
+                             .pickWait = kSelectorHold,
+                             .fadeOut = kSelectorFade,
+                             .homeFade = 0,
+                             .fadeEase = tween::ease::linear,
+                             .loadingScreen = true,
+                             .loadOnce = true,
+                             .loadAtPick = true,
+                             .stops = shared::media::kVoices | shared::media::kAnimators | shared::media::kTweens},
+             GameFlow::Game{.selector = [this] { return makeSelector(); },
+                            .play = [](int level) { return std::make_unique<Round>(level); },
+                            .begin = [this](int /*level*/) { showGameWhacamole(); }});
+    _selectionUnderCover = true;
+    setLeavingStops(shared::media::kScreen | shared::media::kTweens);
 }
 
 Whacamole::~Whacamole() = default;
+
+Whacamole::Round::Round(int level) : level(level) {}
+
+Whacamole::Round::~Round()
+{
+    for (base::Object* part : {static_cast<base::Object*>(whack.get()), static_cast<base::Object*>(mixing.get()),
+                               static_cast<base::Object*>(drawing.get())}) {
+        if (part != nullptr) {
+            part->dispose();
+        }
+    }
+}
+
+Whacamole::Round& Whacamole::playing() const
+{
+    Round* round = staged();
+    if (round == nullptr) {
+        throw base::Error("Whacamole.playing(): no round in play");
+    }
+    return *round;
+}
 
 void Whacamole::onAddedToStage()
 {
@@ -119,148 +155,118 @@ void Whacamole::onAddedToStage()
     music->setVolume(kMusicVolume);
     _data->atlas__interface()->loadResources();
     _data->audio_click_audio()->loadResources();
-    addIntro();
-    setButtonsListener(this);
-    KidoraScene::onAddedToStage();
+    for (const auto& line : flow().setup().pickLines) {
+        line->loadResources();
+    }
+    FlowGame::onAddedToStage();
 }
 
-void Whacamole::onDispose()
+GameFlow::Selector Whacamole::makeSelector()
 {
-    dropParts();
-    KidoraScene::onDispose();
-}
-
-void Whacamole::addIntro()
-{
-    _levelSelectorNode = _data->layout_levelselector();
+    auto selector = _data->layout_levelselector();
     std::vector<Button*> buttons;
-    levelButtons(*_levelSelectorNode, buttons);
+    levelButtons(*selector, buttons);
+    std::vector<base::Ref<Node>> levels;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         buttons[i]->setTag("button" + std::to_string(i + 1));
+        levels.emplace_back(buttons[i]);
     }
-    commonData().loadResources();
-    _levelSelectorNode->addNode(commonData().layout_home());
-    addNode(_levelSelectorNode);
-    _choosing = true;
-}
-
-void Whacamole::chooseLevel(int level)
-{
-    _level = level;
-    auto line = level == 1   ? _data->audio_vo_level_1()
-                : level == 2 ? _data->audio_vo_level_2()
-                             : _data->audio_vo_level_3();
-    line->loadResources();
-    line->play();
-    _choosing = false;
-    for (int i = 1; i <= 3; ++i) {
-        if (auto button = _levelSelectorNode->getNodeByTag("button" + std::to_string(i))) {
-            button->setTouchable(false);
+    selector->addNode(commonData().layout_home());
+    for (auto& node : selector->getNodesByClass<Button>()) {
+        auto& button = static_cast<Button&>(*node);
+        if (button.actionListener() == nullptr) {
+            button.setActionListener(this);
         }
     }
-    if (!_gameLoaded) {
-        _gameLoaded = true;
-        kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, nullptr, false);
-        return;
-    }
-    auto& animator = _levelSelectorNode->animator();
-    animator.stop(true);
-    animator.fadeOut(kSelectorHold, kSelectorFade);
-    animator.addSyncScript(this, [this] { showGameWhacamole(); });
-    animator.play();
+    return {.layout = selector, .levels = std::move(levels)};
 }
 
 void Whacamole::onLoadComplete()
 {
-    startFromScratch(false);
-    showGameWhacamole();
+    _flow->loaded();
 }
 
-void Whacamole::startFromScratch(bool showIntro)
+void Whacamole::addLayers(Round& round)
 {
-    dropParts();
-    _levelSelectorNode = nullptr;
-    _whacamoleNode = _colorMixingNode = _freeDrawNode = _overNode = nullptr;
-    removeNodes(true);
-    velbric::animator::AnimatorManager::stop();
-    if (showIntro) {
-        addIntro();
-    }
-    addLayers();
-    setButtonsListener(this);
-}
+    round.whacamoleNode = base::make<NodeGroup>();
+    round.whacamoleNode->addNode(Button::createPlainButton(kStage, kStageHeight, kWhackBackdrop));
+    round.whacamoleNode->addNode(_data->layout_whacamole());
+    round.whacamoleNode->setVisible(false);
+    addNode(round.whacamoleNode);
 
-void Whacamole::addLayers()
-{
-    _whacamoleNode = base::make<NodeGroup>();
-    _whacamoleNode->addNode(Button::createPlainButton(kStage, kStageHeight, kWhackBackdrop));
-    _whacamoleNode->addNode(_data->layout_whacamole());
-    _whacamoleNode->setVisible(false);
-    addNode(_whacamoleNode);
+    round.colorMixingNode = _data->layout_colormixing();
+    round.colorMixingNode->setX(kStage);
+    round.colorMixingNode->setVisible(false);
+    addNode(round.colorMixingNode);
 
-    _colorMixingNode = _data->layout_colormixing();
-    _colorMixingNode->setX(kStage);
-    _colorMixingNode->setVisible(false);
-    addNode(_colorMixingNode);
+    round.freeDrawNode = base::make<NodeGroup>();
+    round.freeDrawNode->addNode(Button::createPlainButton(kStage, kStageHeight, kDrawBackdrop));
+    round.freeDrawNode->addNode(_data->layout_freedraw());
+    round.freeDrawNode->setY(kStageHeight);
+    round.freeDrawNode->setVisible(false);
+    addNode(round.freeDrawNode);
 
-    _freeDrawNode = base::make<NodeGroup>();
-    _freeDrawNode->addNode(Button::createPlainButton(kStage, kStageHeight, kDrawBackdrop));
-    _freeDrawNode->addNode(_data->layout_freedraw());
-    _freeDrawNode->setY(kStageHeight);
-    _freeDrawNode->setVisible(false);
-    addNode(_freeDrawNode);
-
-    _overNode = _data->layout_layerover();
-    _mippoHomeX = _overNode->getNodeAt(0).x();
-    _mippoHomeY = _overNode->getNodeAt(0).y();
-    auto& corner = dynamic_cast<NodeGroup&>(_overNode->getNodeAt(3));
+    round.overNode = _data->layout_layerover();
+    round.mippoHomeX = round.overNode->getNodeAt(0).x();
+    round.mippoHomeY = round.overNode->getNodeAt(0).y();
+    auto& corner = dynamic_cast<NodeGroup&>(round.overNode->getNodeAt(3));
     corner.addNode(commonData().layout_back());
     corner.addNode(commonData().layout_help());
     corner.getNodeAt(1).setVisible(false);
-    _overNode->setVisible(false);
-    addNode(_overNode);
+    round.overNode->setVisible(false);
+    addNode(round.overNode);
+    // The backdrops and the corner buttons answer to the scene; back and help would do nothing else.
+    setButtonsListener(this);
 }
 
 void Whacamole::showGameWhacamole()
 {
-    _whacamoleNode->setX(0);
-    _whacamoleNode->setVisible(true);
+    Round& round = playing();
+    addLayers(round);
+    round.whacamoleNode->setX(0);
+    round.whacamoleNode->setVisible(true);
     if (_round == 4) {
-        fillColors4Array(_colors4, _mixedColors4);
+        fillColors4Array(round.colors4, round.mixedColors4);
     }
-    _gameWhacamole = base::make<WhacamoleGame>(*this);
-    _gameWhacamole->init();
+    round.whack = base::make<WhacamoleGame>(*this);
+    round.whack->init();
 }
 
 void Whacamole::showGameColorMixing()
 {
-    _colorMixingNode->setX(kStage);
-    _colorMixingNode->setVisible(true);
-    slide(*_whacamoleNode, -kStage, 0).play();
-    slide(*_colorMixingNode, 0, 0)
+    Round& round = playing();
+    round.colorMixingNode->setX(kStage);
+    round.colorMixingNode->setVisible(true);
+    slide(*round.whacamoleNode, -kStage, 0).play();
+    slide(*round.colorMixingNode, 0, 0)
         .addSyncScript(this,
                        [this] {
-                           disposeLayer(_whacamoleNode);
-                           _gameWhacamole = nullptr;
+                           Round& r = playing();
+                           disposeLayer(r.whacamoleNode);
+                           r.whack->dispose();
+                           r.whack = nullptr;
                        })
         .play();
-    _gameColorMixing = base::make<ColorMixingGame>(*this);
-    _gameColorMixing->init();
+    round.mixing = base::make<ColorMixingGame>(*this);
+    round.mixing->init();
 }
 
 void Whacamole::showGameFreeDraw()
 {
-    _freeDrawNode->setVisible(true);
-    slide(*_colorMixingNode, 0, -kStageHeight).play();
-    slide(*_freeDrawNode, 0, 0)
+    Round& round = playing();
+    round.freeDrawNode->setVisible(true);
+    slide(*round.colorMixingNode, 0, -kStageHeight).play();
+    slide(*round.freeDrawNode, 0, 0)
         .addSyncScript(this,
                        [this] {
-                           disposeLayer(_colorMixingNode);
-                           _gameColorMixing = nullptr;
+                           Round& r = playing();
+                           disposeLayer(r.colorMixingNode);
+                           r.mixing->dispose();
+                           r.mixing = nullptr;
                        })
         .play();
-    _gameFreeDraw = base::make<FreeDrawGame>(*this);
-    _gameFreeDraw->init();
+    round.drawing = base::make<FreeDrawGame>(*this);
+    round.drawing->init();
 }
 
 velbric::core::NodeAnimator& Whacamole::slide(Node& layer, double x, double y)
@@ -274,9 +280,10 @@ velbric::core::NodeAnimator& Whacamole::slide(Node& layer, double x, double y)
 
 void Whacamole::hideFreeDrawGame()
 {
-    _overNode->animator().stop(true);
-    _overNode->animator().fadeOut(0, kRoundFade).play();
-    auto& animator = _freeDrawNode->animator();
+    Round& round = playing();
+    round.overNode->animator().stop(true);
+    round.overNode->animator().fadeOut(0, kRoundFade).play();
+    auto& animator = round.freeDrawNode->animator();
     animator.stop(true);
     animator.fadeOut(0, kRoundFade);
     animator.addSyncScript(this, [this] { upRound(); });
@@ -285,79 +292,39 @@ void Whacamole::hideFreeDrawGame()
 
 void Whacamole::upRound()
 {
-    disposeLayer(_freeDrawNode);
-    disposeLayer(_overNode);
-    dropParts();
+    // The next round, of the same level, on fresh layers: there is no last round.
     _round = std::min(_round + 1, 4);
-    _levelSelectorNode = nullptr;
-    _whacamoleNode = _colorMixingNode = nullptr;
-    removeNodes(true);
-    velbric::animator::AnimatorManager::stop();
-    addLayers();
-    // The fresh corner buttons need the scene as their listener, or back and help would do nothing.
-    setButtonsListener(this);
+    _flow->restart(std::make_unique<Round>(level()));
     showGameWhacamole();
-}
-
-void Whacamole::dropParts()
-{
-    if (_gameWhacamole) {
-        _gameWhacamole->removeTimer();
-        _gameWhacamole->dispose();
-    }
-    if (_gameColorMixing) {
-        _gameColorMixing->stopIdle();
-        _gameColorMixing->dispose();
-    }
-    if (_gameFreeDraw) {
-        _gameFreeDraw->dispose();
-    }
-    _gameWhacamole = nullptr;
-    _gameColorMixing = nullptr;
-    _gameFreeDraw = nullptr;
-}
-
-void Whacamole::update(double seconds)
-{
-    KidoraScene::update(seconds);
-    if (_gameColorMixing) {
-        _gameColorMixing->update(seconds);
-    }
 }
 
 void Whacamole::onActionEvent(const velbric::ui::ActionEvent& event)
 {
-    const std::string& tag = event.button()->tag();
+    const Button& button = *event.button();
+    if (_flow->press(button)) {
+        return;
+    }
+    const std::string& tag = button.tag();
     if (tag == "common_home") {
-        tween::juggler().killAll(false);
-        dropParts();
-        if (_levelSelectorNode) {
-            _levelSelectorNode->animator().stop();
-        }
-        leaveToMenu();
+        _flow->home();
     } else if (tag == "common_back") {
-        tween::juggler().killAll(true);
-        dropParts();
-        startFromScratch(true);
-        _levelSelectorNode->setAlpha(0);
-        _levelSelectorNode->animator().fadeIn(0, kSelectorFade).play();
-        velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+        _flow->back();
     } else if (tag == "common_help") {
-        if (_gameWhacamole) {
-            _gameWhacamole->useHelp();
-        } else if (_gameColorMixing) {
-            _gameColorMixing->useHelp();
-        } else if (_gameFreeDraw) {
-            _gameFreeDraw->useHelp();
+        if (Round* round = staged()) {
+            if (round->whack) {
+                round->whack->useHelp();
+            } else if (round->mixing) {
+                round->mixing->useHelp();
+            } else if (round->drawing) {
+                round->drawing->useHelp();
+            }
         }
-    } else if (tag.size() == 7 && tag.starts_with("button") && tag[6] >= '1' && tag[6] <= '3') {
-        chooseLevel(tag[6] - '0');
     }
 }
 
 Node& Whacamole::helpButton() const
 {
-    return dynamic_cast<NodeGroup&>(_overNode->getNodeAt(3)).getNodeAt(1);
+    return dynamic_cast<NodeGroup&>(overNode().getNodeAt(3)).getNodeAt(1);
 }
 
 const Whacamole::Colors& Whacamole::colors() const
@@ -370,7 +337,7 @@ const Whacamole::Colors& Whacamole::colors() const
         case 3:
             return COLORS3;
         default:
-            return _colors4;
+            return playing().colors4;
     }
 }
 
@@ -384,7 +351,7 @@ const Whacamole::Colors& Whacamole::mixedColors() const
         case 3:
             return MIXEDCOLORS3;
         default:
-            return _mixedColors4;
+            return playing().mixedColors4;
     }
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "units/shared/game/FlowGame.h"
+#include "units/shared/game/GameFlow.h"
 #include "units/unit3/KidoraScene.h"
 #include "units/unit3/common/Color.h"
 #include "units/unit3/whacamole/WhacamoleData.h"
@@ -27,11 +29,12 @@ class FreeDrawGame;
 
 /// Unit 3's colour trilogy: after a level choice every round chains three parts on this one
 /// scene: find the round's colours on the Martians (`WhacamoleGame`), mix new colours from two of
-/// them (`ColorMixingGame`) and colour a picture with every pot (`FreeDrawGame`). The scene shows
-/// the level selection, builds each round's layers, slides from part to part, counts the rounds,
-/// draws round 4's colours and routes home, back and help. The parts work on its nodes, its scene
-/// data and the state below; it owns them, one of each at most.
-class Whacamole : public KidoraScene, public velbric::ui::ActionListener {
+/// them (`ColorMixingGame`) and colour a picture with every pot (`FreeDrawGame`). The scene runs the
+/// level selection on the kit's flow, builds each round's layers, slides from part to part, counts
+/// the rounds, draws round 4's colours and routes home, back and help. A round's layers and parts
+/// are its `Round`, which the flow drops at back, at home and when the next round starts; the round
+/// count lasts for the visit, across back.
+class Whacamole : public shared::game::FlowGame<KidoraScene, WhacamoleData>, public velbric::ui::ActionListener {
     VELBRIC_NODE(Whacamole, "units.unit3.whacamole::Whacamole")
 public:
     using Color = common::Color;
@@ -51,22 +54,21 @@ public:
 
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onLoadComplete() override;
-    void update(double seconds) override;
 
     /// The hand-overs the parts call at their ends.
     void showGameColorMixing();
     void showGameFreeDraw();
     void hideFreeDrawGame();
 
-    [[nodiscard]] WhacamoleData& data() const { return *_data; }
-    [[nodiscard]] int level() const { return _level; }
+    /// The level of the round in play (1 to 3).
+    [[nodiscard]] int level() const { return playing().level; }
     [[nodiscard]] int round() const { return _round; }
     /// The overlay of the round: Mippo, the found colours, the pot shelf, the corner buttons.
-    [[nodiscard]] velbric::core::NodeGroup& overNode() const { return *_overNode; }
+    [[nodiscard]] velbric::core::NodeGroup& overNode() const { return *playing().overNode; }
     [[nodiscard]] velbric::core::Node& helpButton() const;
     /// Where Mippo stands in the overlay of a round; the parts move him from there.
-    [[nodiscard]] float mippoHomeX() const { return _mippoHomeX; }
-    [[nodiscard]] float mippoHomeY() const { return _mippoHomeY; }
+    [[nodiscard]] float mippoHomeX() const { return playing().mippoHomeX; }
+    [[nodiscard]] float mippoHomeY() const { return playing().mippoHomeY; }
     /// The round's aliens (alien 1 first) and the colours to mix from them, in mixing order.
     [[nodiscard]] const Colors& colors() const;
     [[nodiscard]] const Colors& mixedColors() const;
@@ -93,42 +95,43 @@ public:
     static void fillColors4Array(Colors& aliens, Colors& targets);
 
     // What the scene stands at, for its tests.
-    [[nodiscard]] WhacamoleGame* gameWhacamole() const { return _gameWhacamole.get(); }
-    [[nodiscard]] ColorMixingGame* gameColorMixing() const { return _gameColorMixing.get(); }
-    [[nodiscard]] FreeDrawGame* gameFreeDraw() const { return _gameFreeDraw.get(); }
-    [[nodiscard]] bool choosing() const { return _levelSelectorNode != nullptr && _choosing; }
+    [[nodiscard]] WhacamoleGame* gameWhacamole() const { return staged() ? staged()->whack.get() : nullptr; }
+    [[nodiscard]] ColorMixingGame* gameColorMixing() const { return staged() ? staged()->mixing.get() : nullptr; }
+    [[nodiscard]] FreeDrawGame* gameFreeDraw() const { return staged() ? staged()->drawing.get() : nullptr; }
+    /// The level selection shows and takes a pick.
+    [[nodiscard]] bool choosing() const { return _flow && _flow->ready(); }
 
 protected:
     void onAddedToStage() override;
-    void onDispose() override;
 
 private:
-    void addIntro();
-    void chooseLevel(int level);
-    void startFromScratch(bool showIntro);
-    void addLayers();
+    /// One round of the chosen level: its four layers, its parts (the first two go when the slide
+    /// away from them ends) and, in round 4, its drawn colours.
+    struct Round : shared::game::Level {
+        explicit Round(int level);
+        ~Round() override;
+        int level;
+        base::Ref<velbric::core::NodeGroup> whacamoleNode, colorMixingNode, freeDrawNode, overNode;
+        base::Ref<WhacamoleGame> whack;
+        base::Ref<ColorMixingGame> mixing;
+        base::Ref<FreeDrawGame> drawing;
+        float mippoHomeX = 0, mippoHomeY = 0;
+        Colors colors4, mixedColors4;
+    };
+    [[nodiscard]] Round* staged() const { return _flow ? _flow->level<Round>() : nullptr; }
+    /// The round in play; throws between rounds.
+    [[nodiscard]] Round& playing() const;
+
+    shared::game::GameFlow::Selector makeSelector();
+    void addLayers(Round& round);
     void showGameWhacamole();
     void upRound();
-    void dropParts();
     /// A layer's animator, cleared, holding a straight move to (x, y) over `kSlide`; the caller plays it.
     velbric::core::NodeAnimator& slide(velbric::core::Node& layer, double x, double y);
 
-    base::Ref<WhacamoleData> _data;
-    int _level = 1;
     int _round = 1;
-    bool _gameLoaded = false;
-    bool _choosing = false;
-    float _mippoHomeX = 0, _mippoHomeY = 0;
     std::map<std::uint32_t, base::Ref<velbric::assets::Audio>> _audiosColor;
     std::map<std::uint32_t, base::Ref<velbric::assets::Audio>> _audiosBothColors;
-    Colors _colors4;
-    Colors _mixedColors4;
-
-    base::Ref<velbric::core::NodeGroup> _levelSelectorNode;
-    base::Ref<velbric::core::NodeGroup> _whacamoleNode, _colorMixingNode, _freeDrawNode, _overNode;
-    base::Ref<WhacamoleGame> _gameWhacamole;
-    base::Ref<ColorMixingGame> _gameColorMixing;
-    base::Ref<FreeDrawGame> _gameFreeDraw;
 };
 
 }  // namespace units::unit3::whacamole

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "tween/Juggler.h"
+#include "units/shared/UnitScene.h"
+#include "units/shared/common/Blink.h"
 #include "units/unit3/whacamole/Whacamole.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
-#include "velbric/assets/AudioManager.h"
-#include "velbric/assets/AudioType.h"
 #include "velbric/assets/Sequence.h"
 #include "velbric/assets/SequenceEvent.h"
 #include "velbric/core/NodeAnimator.h"
@@ -30,8 +30,7 @@ using D = WhacamoleData;
 
 namespace {
 
-constexpr double kBlinkStep = 0.1;
-constexpr int kBlinks = 4;
+constexpr shared::common::Blink kBlink{.count = 4, .shown = 0.1, .hidden = 0.1};
 constexpr double kMissDelay = 2;     // before the next set after a time-out or a miss
 constexpr double kJumpingDelay = 1;  // the same at level 3
 constexpr double kDownToNextTurn = 0.5;
@@ -43,19 +42,17 @@ constexpr int kTokenFlashes = 8;
 
 void stopVoices()
 {
-    velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
-}
-
-void blink(Node& node)
-{
-    auto& animator = node.animator();
-    animator.stop(true);
-    animator.blink(0, kBlinkStep, kBlinkStep, kBlinks).play();
+    shared::stopMedia(shared::media::kVoices);
 }
 
 }  // namespace
 
-WhacamoleGame::WhacamoleGame(Whacamole& container) : _c(container)
+WhacamoleGame::WhacamoleGame(Whacamole& container)
+    : _c(container), _idle(container.delays(), {.first = MAX_TIMEOUT, .later = MAX_TIMEOUT, .prompt = [this](int rung) {
+                                                    _timerCount = rung + 1;
+                                                    nonAlienSelected();
+                                                    return true;
+                                                }})
 {
     for (const char* tag : {"holesfront", "holesmiddle", "holesback"}) {
         _c.required(tag)->setTouchable(false);
@@ -283,7 +280,7 @@ void WhacamoleGame::showAliens()
     if (!first && !_jumpingMode) {
         last.addScript(TIMEOUT.at(level), this, [this] { hideAliens(0, false); });
     }
-    if (_timer == 0) {
+    if (!_idleOn) {
         startTimer();
     }
     if (_jumpingMode && !first) {
@@ -455,7 +452,7 @@ void WhacamoleGame::onTouchEvent(velbric::core::TouchEvent& event)
             return;
         }
     }
-    if (_timer != 0) {
+    if (_idleOn) {
         startTimer();
     }
     _touchBlocked = true;
@@ -508,7 +505,7 @@ void WhacamoleGame::blinkCorrectAlien(int hole, bool withBlink)
     node->setColor(targetColor());
     auto& markerBlink = node->animator();
     markerBlink.stop(true);
-    markerBlink.blink(0, kBlinkStep, kBlinkStep, kBlinks);
+    kBlink.key(markerBlink);
     if (!withBlink) {
         markerBlink.addSyncScript(this, [this] { nextTick(); });
     }
@@ -518,7 +515,7 @@ void WhacamoleGame::blinkCorrectAlien(int hole, bool withBlink)
         Alien& alien = _aliens.at(hole - 1);
         auto& animator = alien.group->animator();
         animator.stop(true);
-        animator.blink(0, kBlinkStep, kBlinkStep, kBlinks);
+        kBlink.key(animator);
         animator.addSyncScript(this, [this, hole] {
             setAlienState(_aliens.at(hole - 1), D::SEQUENCE_ALIEN_MASK_STATE_DOWN, 0, SPEED.at(_c.level()));
         });
@@ -613,37 +610,32 @@ void WhacamoleGame::blinkTargetAlien()
     if (static_cast<std::size_t>(_part) >= colorCount()) {
         return;
     }
-    blink(*_c.required("markershowcolor"));
-    blink(*_c.required("markerborder"));
+    kBlink.playOwn(*_c.required("markershowcolor"));
+    kBlink.playOwn(*_c.required("markerborder"));
     for (int hole : _aliensHole) {
         // The Martian blinking after a hit carries the start of the next turn: it is left alone.
         if (hole != _hitBlinking && _aliens.at(hole - 1).mask->color() == targetColor()) {
-            blink(*_aliens.at(hole - 1).group);
+            kBlink.playOwn(*_aliens.at(hole - 1).group);
         }
     }
 }
 
 void WhacamoleGame::startTimer()
 {
-    removeTimer();
     _timerCount = 0;
-    _timer = platform::device().timers().every(MAX_TIMEOUT, base::Task(this, [this] {
-                                                   ++_timerCount;
-                                                   nonAlienSelected();
-                                               }));
+    _idleOn = true;
+    _idle.reset();
 }
 
 void WhacamoleGame::removeTimer()
 {
-    if (_timer != 0) {
-        platform::device().timers().cancel(_timer);
-        _timer = 0;
-    }
+    _idle.cancel();
+    _idleOn = false;
 }
 
 void WhacamoleGame::useHelp()
 {
-    if (static_cast<std::size_t>(_part) >= colorCount() || _timer == 0) {
+    if (static_cast<std::size_t>(_part) >= colorCount() || !_idleOn) {
         return;
     }
     stopVoices();

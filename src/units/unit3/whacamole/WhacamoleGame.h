@@ -6,7 +6,7 @@
 
 #include "base/Object.h"
 #include "base/Ref.h"
-#include "platform/Device.h"
+#include "units/shared/game/IdleLadder.h"
 #include "velbric/assets/AnimationListener.h"
 #include "velbric/assets/AudioListener.h"
 #include "velbric/assets/SequenceListener.h"
@@ -118,8 +118,11 @@ private:
     int _part = 0;
     int _tick = 0;
     int _wrongTime = 0;
-    platform::Timers::Id _timer = 0;
-    int _timerCount = 0;
+    /// The no-tap prompt, every `MAX_TIMEOUT` s from the first appearance of a colour until the
+    /// colour is complete; a tap waits again from the bottom.
+    shared::game::IdleLadder _idle;
+    bool _idleOn = false;
+    int _timerCount = 0;  // prompts since the last wait from the bottom
     bool _touchBlocked = true;
     bool _jumpingMode = false;
     bool _tweeningPressCorrect = false;

@@ -10,11 +10,8 @@
 #include "units/shared/UnitScene.h"
 #include "units/unit1/activity/Activity.h"
 #include "units/unit1/activity/mipposays/TrophySceneMippoSays.h"
-#include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioManager.h"
-#include "velbric/assets/AudioType.h"
 #include "velbric/assets/Sequence.h"
 #include "velbric/assets/SequenceEvent.h"
 #include "velbric/assets/SequenceState.h"
@@ -29,10 +26,6 @@
 namespace units::unit1::activity::mipposays {
 
 namespace {
-
-using velbric::animator::AnimatorManager;
-using velbric::assets::AudioManager;
-using velbric::assets::AudioType;
 
 constexpr double kStep = 4;
 constexpr double kFade = 0.5;
@@ -178,7 +171,7 @@ void MippoSays::showGameScreen()
         node->setAlpha(0);
         node->setVisible(true);
     }
-    _later.after(kIntroduction, [this] {
+    _delays.after(kIntroduction, [this] {
         auto& screen = *_gameScreen;
         tween::to(screen.preview(), kShowFade, {.alpha = 1});
         tween::to(screen.ciclo_mippo_escuchar(), kShowFade, {.alpha = 0});
@@ -234,8 +227,8 @@ int MippoSays::heldPasses(double seconds) const
 
 void MippoSays::showNextAction()
 {
-    AnimatorManager::stop();  // What still waits of the round before goes.
-    _later.cancel();
+    shared::stopMedia(shared::media::kAnimators);  // What still waits of the round before goes.
+    _delays.cancelAll();
     double leadIn = kLeadIn;
     double hold = 0;
     _numTimes = -1;
@@ -243,7 +236,7 @@ void MippoSays::showNextAction()
     const ActionsData::Draw draw = _actionsData.getData(_actualLevel, _actualRound, *_data);
     if (_actualRound > MAX_ROUNDS) {
         _stage = Stage::Over;
-        _later.after(kAfterLastRound, [this] { gotoTrophies(1); });
+        _delays.after(kAfterLastRound, [this] { gotoTrophies(1); });
         return;
     }
     base::Ref<velbric::assets::Audio> line;
@@ -280,7 +273,7 @@ void MippoSays::showNextAction()
     if (hold > 0) {
         _numTimes = heldPasses(hold);
     }
-    _later.after(leadIn, [this] { _mippoNode->setState(kStart); });
+    _delays.after(leadIn, [this] { _mippoNode->setState(kStart); });
     ++_actualRound;
     _isMippoSaysPrev = _isMippoSays;
 }
@@ -304,7 +297,7 @@ void MippoSays::onSequenceEvent(const velbric::assets::SequenceEvent& event)
             _numTimes = _time2 > 0 ? heldPasses(_time2) : _numTimes2;
             _mippoNode->setState(kStart);
         } else if (_isMippoSays) {
-            _later.after(kPauseAfterPhraseRound, [this] { showNextAction(); });
+            _delays.after(kPauseAfterPhraseRound, [this] { showNextAction(); });
         } else {
             openPopup();
         }
@@ -313,8 +306,8 @@ void MippoSays::onSequenceEvent(const velbric::assets::SequenceEvent& event)
 
 void MippoSays::openPopup()
 {
-    AnimatorManager::stop();
-    _later.cancel();
+    shared::stopMedia(shared::media::kAnimators);
+    _delays.cancelAll();
     _stage = Stage::Popup;
     _data->audio_vo_ex8_didyoucopymippo()->play();
     _data->audio_vo_ex8_ididntsaymipposays()->playDelayed(kSecondPopupLine);
@@ -336,13 +329,13 @@ void MippoSays::openPopup()
     popup.ciclo_pajarito_volando()->play(-1);
     popup.setY(kPopupBelow);
     tween::to(g.popup(), kPopupRise, {.y = 0}).ease(tween::ease::backOut(1));
-    _later.after(kPopupTimeout, [this] { closePopup(); });
+    _delays.after(kPopupTimeout, [this] { closePopup(); });
 }
 
 void MippoSays::closePopup()
 {
-    AnimatorManager::stop();  // Also the popup's timer and a line still waiting to start.
-    _later.cancel();
+    shared::stopMedia(shared::media::kAnimators);  // Also the popup's timer and a line still waiting to start.
+    _delays.cancelAll();
     tween::to(_gameScreen->popup(), kPopupLeave, {.y = kPopupAbove})
         .ease(tween::ease::backIn(1))
         .onComplete(this, [this] {
@@ -381,10 +374,9 @@ void MippoSays::gotoTrophies(int trophies)
     }
     _stage = Stage::Over;
     _trophies = trophies;
-    _later.cancel();  // What waits is not brought to its end with the running tweens.
-    tween::killAll(true);
-    AnimatorManager::stop();
-    AudioManager::stop();
+    tween::killAll(true);  // Brought to their ends; what they start goes with the rest.
+    _delays.cancelAll();
+    shared::stopMedia(shared::media::kAnimators | shared::media::kSounds);
     leaveFor(base::make<TrophySceneMippoSays>(trophies));
 }
 
@@ -405,7 +397,7 @@ void MippoSays::onActionEvent(const velbric::ui::ActionEvent& event)
     } else if (button == _commonLayout->help().get()) {
         stopWelcome();
         _data->reloadLocale(gameLocale());
-        AudioManager::stop(AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
         _data->audio_vo_ex1_watchhowmippomoves()->play();
         _data->audio_vo_ex1_thenyoudoit()->playDelayed(kHelpSecondLine);
     } else if (button->tag() == commonData().tag_common_skip()) {
@@ -425,7 +417,7 @@ void MippoSays::onActionEvent(const velbric::ui::ActionEvent& event)
 
 void MippoSays::beforeLeaving()
 {
-    _later.cancel();
+    _delays.cancelAll();
     stopWelcome();
     if (auto* webcam = _camera.preview()) {
         webcam->dispose();
@@ -434,7 +426,7 @@ void MippoSays::beforeLeaving()
 
 void MippoSays::onDispose()
 {
-    _later.cancel();
+    _delays.cancelAll();
     _mippoNode = nullptr;
     _welcomeScreen = nullptr;
     _gameScreen = nullptr;

@@ -5,8 +5,8 @@
 
 #include "base/Ref.h"
 #include "units/shared/CameraCountdown.h"
+#include "units/shared/game/Delays.h"
 #include "units/unit1/KidoraScene.h"
-#include "units/unit1/activity/Later.h"
 #include "units/unit1/activity/mipposays/ActionsData.h"
 #include "units/unit1/activity/mipposays/MippoSaysData.h"
 #include "units/unit1/common/Kit.h"
@@ -73,6 +73,7 @@ public:
 
 protected:
     void onAddedToStage() override;
+    void update(double seconds) override { _delays.advance(seconds); }
     void onDispose() override;
     void beforeLeaving() override;
 
@@ -115,7 +116,7 @@ private:
     base::Ref<mipposaysdata_layouts::layout_S_game_screen> _gameScreen;
     base::Ref<common::Script> _tutorialScript;
     base::Ref<velbric::ui::SequenceNode> _mippoNode;
-    Later _later{this};
+    shared::game::Delays _delays{*this};
 };
 
 }  // namespace units::unit1::activity::mipposays

@@ -8,9 +8,8 @@
 #include "units/shared/Language.h"
 #include "units/shared/RunMemory.h"
 #include "units/shared/UnitScene.h"
+#include "units/shared/common/Blink.h"
 #include "units/unit1/activity/Activity.h"
-#include "velbric/animator/Animator.h"
-#include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
 #include "velbric/assets/AudioManager.h"
@@ -45,7 +44,8 @@ constexpr double kLongStep3 = 4;
 constexpr double kBetweenSteps = 1;
 constexpr double kGoFadeIn = 0.5;
 constexpr double kGoBlinkFirst = 1;
-constexpr double kGoBlinkHalf = 0.2;
+/// Out in 0.2 s and back in 0.2 s, then `kGoBlinkRest` s still, until the practice starts.
+constexpr shared::common::FadeBlink kGoBlink{.leg = 0.2, .legs = 2};
 constexpr double kGoBlinkRest = 1;
 constexpr double kHandGlide = 1;
 constexpr double kStartWait = 1;
@@ -199,10 +199,8 @@ void Practice::showGoButton()
     go.setVisible(true);
     tween::to(&go, kGoFadeIn, {.alpha = 1});
     _goBlinking = true;
-    tween::delayedCall(kGoBlinkFirst, this, [this] { blinkGo(); });
-    _timeOutWelcomeScreenAnimator = base::make<velbric::animator::Animator>();
-    _timeOutWelcomeScreenAnimator->addScript(kGoTimeout, this, [this] { showTheWay(); });
-    _timeOutWelcomeScreenAnimator->play();
+    _delays.after(kGoBlinkFirst, [this] { blinkGo(); });
+    _goTimeout = _delays.after(kGoTimeout, [this] { showTheWay(); });
 }
 
 void Practice::blinkGo()
@@ -210,16 +208,10 @@ void Practice::blinkGo()
     if (!_goBlinking || !_welcome) {
         return;
     }
-    auto go = _welcome->screen_step_4()->button_go();
-    tween::to(go, kGoBlinkHalf, {.alpha = 0}).onComplete(this, [this, go] {
-        if (!_goBlinking) {
-            return;
+    kGoBlink.play(*_welcome->screen_step_4()->button_go()).onComplete(this, [this] {
+        if (_goBlinking) {
+            _delays.after(kGoBlinkRest, [this] { blinkGo(); });
         }
-        tween::to(go, kGoBlinkHalf, {.alpha = 1}).onComplete(this, [this] {
-            if (_goBlinking) {
-                tween::delayedCall(kGoBlinkRest, this, [this] { blinkGo(); });
-            }
-        });
     });
 }
 
@@ -254,14 +246,13 @@ void Practice::startPractice()
     setTouchable(true);
     _goBlinking = false;
     if (auto& go = _welcome->screen_step_4()->button_go()) {
+        tween::killTweensOf(go.get());
         go->setAlpha(1);
     }
-    if (_timeOutWelcomeScreenAnimator) {
-        _timeOutWelcomeScreenAnimator->stop();
-    }
+    _delays.cancel(_goTimeout);
     shared::stopMedia(shared::media::kVoices | shared::media::kAnimations | shared::media::kAnimators);
-    _later.cancel();
-    _later.after(kStartWait, [this] {
+    _delays.cancelAll();
+    _delays.after(kStartWait, [this] {
         tween::to(_activity, kActivityFadeOut, {.alpha = 0}).onComplete(this, [this] { showExplorationScreen(); });
     });
 
@@ -283,7 +274,6 @@ void Practice::showExplorationScreen()
     _data->atlas_welcome_screen()->unloadResources();
     _commonLayout->setMode(common::CommonLayout::MODE_BACK_LOCALE_HELP);
 
-    _explorationTimer = base::make<velbric::animator::Animator>();
     _activity->removeNodes(true);
     _activity->setAlpha(0);
     tween::to(_activity, kActivityFadeIn, {.alpha = 1});
@@ -322,8 +312,7 @@ void Practice::showNextMotion()
     node->setVisible(true);
     node->setSequenceListener(this);
     node->setState(kStart);
-    _explorationTimer->addScript(kMotionSeconds, this, [node] { node->setState(kEnd); });
-    _explorationTimer->play();
+    _delays.after(kMotionSeconds, [node] { node->setState(kEnd); });
 }
 
 void Practice::onSequenceEvent(const velbric::assets::SequenceEvent& event)
@@ -337,7 +326,7 @@ void Practice::onSequenceEvent(const velbric::assets::SequenceEvent& event)
         _motion->setState(kLoop, -1);
     } else if (state == kEnd) {
         auto done = _motion;
-        _later.after(kNextMotionWait, [this, done] {
+        _delays.after(kNextMotionWait, [this, done] {
             done->setSequenceListener(nullptr);
             done->removeFromParent(false);
             showNextMotion();
@@ -437,7 +426,7 @@ void Practice::leave()
 
 void Practice::beforeLeaving()
 {
-    _later.cancel();
+    _delays.cancelAll();
     _goBlinking = false;
     if (auto* webcam = _camera.preview()) {
         webcam->dispose();
@@ -468,13 +457,11 @@ void Practice::onActionEvent(const velbric::ui::ActionEvent& event)
             _tutorialScript->stop();
         }
         _data->reloadLocale(gameLocale());
-        AudioManager::stop(AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
         _data->audio_vo_ex1_watchhowmippomoves()->play();
         _data->audio_vo_ex1_thenyoudoit()->playDelayed(kHelpSecondLine);
     } else if (button->tag() == ActivityData::TAG_BUTTON_GO || button->tag() == commonData().tag_common_skip()) {
-        if (_timeOutWelcomeScreenAnimator) {
-            _timeOutWelcomeScreenAnimator->stop();
-        }
+        _delays.cancel(_goTimeout);
         button->setTouchable(false);
         startPractice();
     }
@@ -482,15 +469,13 @@ void Practice::onActionEvent(const velbric::ui::ActionEvent& event)
 
 void Practice::onDispose()
 {
-    _later.cancel();
+    _delays.cancelAll();
     _motion = nullptr;
     _onAudioFinish = nullptr;
     _narratorLine = nullptr;
     _welcome = nullptr;
     _exploration = nullptr;
     _exitAnimations = nullptr;
-    _explorationTimer = nullptr;
-    _timeOutWelcomeScreenAnimator = nullptr;
     _tutorialScript = nullptr;
     _commonLayout = nullptr;
     _activity = nullptr;

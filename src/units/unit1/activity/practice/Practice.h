@@ -5,17 +5,14 @@
 
 #include "base/Ref.h"
 #include "units/shared/CameraCountdown.h"
+#include "units/shared/game/Delays.h"
 #include "units/unit1/KidoraScene.h"
 #include "units/unit1/activity/ActivityData.h"
-#include "units/unit1/activity/Later.h"
 #include "units/unit1/common/Kit.h"
 #include "velbric/assets/AudioListener.h"
 #include "velbric/assets/SequenceListener.h"
 #include "velbric/ui/ActionListener.h"
 
-namespace velbric::animator {
-class Animator;
-}
 namespace velbric::ui {
 class SequenceNode;
 }
@@ -69,6 +66,7 @@ public:
 
 protected:
     void onAddedToStage() override;
+    void update(double seconds) override { _delays.advance(seconds); }
     void onDispose() override;
     void beforeLeaving() override;
 
@@ -94,13 +92,12 @@ private:
     base::Ref<activitydata_layouts::layout_S_welcome_screen> _welcome;
     base::Ref<activitydata_layouts::layout_S_exploration_screen> _exploration;
     base::Ref<activitydata_layouts::layout_S_exit_animations> _exitAnimations;
-    base::Ref<velbric::animator::Animator> _explorationTimer;
-    base::Ref<velbric::animator::Animator> _timeOutWelcomeScreenAnimator;
+    shared::game::Delays::Id _goTimeout = 0;  // the go button's 6 s before Mippo shows the way
     base::Ref<velbric::ui::SequenceNode> _motion;
     base::Ref<velbric::assets::Audio> _onAudioFinish;
     base::Ref<velbric::assets::Audio> _narratorLine;
     std::string _lastAction;
-    Later _later{this};
+    shared::game::Delays _delays{*this};
     Stage _stage = Stage::Welcome;
     bool _isFirstAnimation = true;
     bool _goBlinking = false;
