@@ -141,7 +141,7 @@ protected:
         game = make<TestGame>();
         viewport.emplace(1024, 768, width, height);
         initialised = game->_init(*viewport, runtime->proxy(), *gpu, nullptr, {"en"});
-        device->step(*runtime);  // The first frame: its step is 0.
+        device->step(*runtime);  // The first frame.
         journal.clear();
         animations.steps.clear();
     }
@@ -203,33 +203,33 @@ TEST_F(GameTest, TheFrameRunsInItsFixedOrder)
     device->post(platform::TouchEvent{.id = 1, .phase = platform::TouchPhase::Began, .x = 150, .y = 10});
     step();
     EXPECT_EQ(take(), (std::vector<std::string>{"animations", "animators", "videos", "touch", "scene one", "game"}));
-    // The switch skipped the frame, so its step was 0 (touches still came); the next is 1/60 s.
+    // The switch skipped the frame, which counts one step all the same (touches came too).
     step();
     ASSERT_EQ(animations.steps.size(), 2u);
-    EXPECT_EQ(animations.steps[0], 0.0);
+    EXPECT_NEAR(animations.steps[0], 1.0 / 60, 1e-9);
     EXPECT_NEAR(animations.steps[1], 1.0 / 60, 1e-9);
-    EXPECT_NEAR(game->time(), 1.0 / 60, 1e-9);
 
     game->setSpeed(0);
     step();
     EXPECT_EQ(animations.steps.back(), 0.0);
     game->setSpeed(2);
-    game->skipNextFrame();
-    step();
-    EXPECT_EQ(animations.steps.back(), 0.0);
-    step();
-    EXPECT_NEAR(animations.steps.back(), 2.0 / 60, 1e-9);
 
-    // A skip asked in every frame (a scene that restarts something at each step) cannot hold
-    // the clock, and with it every fade and scene change, still for ever.
-    for (int i = 0; i < velbric::core::Game::kMostSkippedInARow; ++i) {
+    // A long frame: skipped, it counts one step at the speed, so that clocks do not jump; not
+    // skipped, it counts its time.
+    const double before = game->time();
+    game->skipNextFrame();
+    game->_update(0.5);
+    EXPECT_NEAR(animations.steps.back(), 2.0 / 60, 1e-9);
+    EXPECT_NEAR(game->time() - before, 2.0 / 60, 1e-9);
+    game->_update(0.5);
+    EXPECT_NEAR(animations.steps.back(), 2 * 0.5, 1e-9);
+
+    // A skip asked in every frame (a scene that restarts something at each step) loses no time.
+    for (int i = 0; i < 20; ++i) {
         game->skipNextFrame();
         step();
-        EXPECT_EQ(animations.steps.back(), 0.0);
+        EXPECT_NEAR(animations.steps.back(), 2.0 / 60, 1e-9);
     }
-    game->skipNextFrame();
-    step();
-    EXPECT_NEAR(animations.steps.back(), 2.0 / 60, 1e-9);
 }
 
 TEST_F(GameTest, UnitScenesAreLetterboxedAndTheLauncherScenesUseTheWholeWidth)
@@ -451,7 +451,8 @@ TEST_F(GameTest, ActivationPausesAndResumesAndSkipsAFrame)
     ASSERT_GE(j.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(j.begin(), j.begin() + 4),
               (std::vector<std::string>{"videos resume", "audio resume", "game activated", "scene activated"}));
-    EXPECT_EQ(animations.steps.back(), 0.0);  // The first step after activation.
+    // The first step after activation counts one step, not the time spent in the background.
+    EXPECT_NEAR(animations.steps.back(), 1.0 / 60, 1e-9);
     step(2);
     EXPECT_FALSE(tween::juggler().paused());  // Tweens resume 1 ms later.
 }

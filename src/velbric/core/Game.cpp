@@ -7,6 +7,7 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "base/Memory.h"
+#include "platform/Device.h"
 #include "render/FrameTrace.h"
 #include "render/Painter.h"
 #include "render/Stage.h"
@@ -320,13 +321,9 @@ int Game::enableDebug(unsigned debugMode, std::string_view version)
 
 void Game::_update(double elapsed)
 {
-    bool skip = std::exchange(_skipNextFrame, false);
-    _skippedInARow = skip ? _skippedInARow + 1 : 0;
-    if (_skippedInARow > kMostSkippedInARow) {
-        skip = false;
-        _skippedInARow = 0;
-    }
-    const double step = skip ? 0.0 : elapsed * _speed;
+    const bool skip = std::exchange(_skipNextFrame, false);
+    const double seconds = skip ? std::min(elapsed, 1.0 / platform::Device::kStepRate) : elapsed;
+    const double step = seconds * _speed;
     _time += step;
     if (_debugMode < 0) {
         return;  // The overlay halted the updates after an error.

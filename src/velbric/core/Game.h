@@ -70,11 +70,11 @@ public:
     void setSpeed(double speed) { _speed = speed; }
     /// Seconds of game time since start-up: the sum of the frame steps.
     [[nodiscard]] double time() const { return _time; }
-    /// The next frame step is 0; call it after long operations so that clocks do not jump. A
-    /// skip asked in every frame would hold frame time still, and with it every fade, delay and
-    /// scene change: after `kMostSkippedInARow` skipped steps one step runs with its time.
+    /// The next frame step counts at most one step of the loop (1/60 s at the speed), whatever
+    /// time the frame took; call it after long operations so that clocks do not jump. A frame
+    /// is never lost: a timeline started as a scene builds keeps pace with the sounds started
+    /// beside it, and a skip asked in every frame cannot hold frame time still.
     void skipNextFrame() { _skipNextFrame = true; }
-    static constexpr int kMostSkippedInARow = 8;
     [[nodiscard]] bool nativeRender() const { return _nativeRender; }
     void setNativeRender(bool native);
     /// When false (the default) one touch owns input.
@@ -173,7 +173,6 @@ private:
     double _speed = 1;
     double _time = 0;
     bool _skipNextFrame = false;
-    int _skippedInARow = 0;
     bool _drawPending = true;  // A repaint drew outside the frame, or was asked: the next frame draws.
     bool _drawsFrames = true;
     bool _nativeRender = false;

@@ -27,11 +27,15 @@ namespace {
 
 using units::shared::notebook::IntroHost;
 
-/// A notebook as its introduction sees it: it fades a book in when asked, as the notebooks do.
+/// A notebook as its introduction sees it: it steps its waits and fades a book in when asked, as
+/// the notebooks do.
 template <class Data>
 class Notebook : public velbric::core::Scene, public IntroHost {
 public:
     explicit Notebook(base::Ref<Data> data) : Scene(std::move(data)) {}
+
+    units::shared::game::Delays& delays() override { return waits; }
+    void update(double seconds) override { waits.advance(seconds); }
 
     void endIntro(int delay) override
     {
@@ -49,6 +53,7 @@ public:
     };
     std::vector<Ask> asked;
     base::Ref<velbric::core::Node> book;
+    units::shared::game::Delays waits{*this};
 };
 
 struct SensesNotebook {

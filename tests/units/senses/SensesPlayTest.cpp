@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "SensesPlay.h"
 #include "kidora/Kidora.h"
@@ -174,11 +177,27 @@ TEST_F(SensesPlay, HelpWhileTheDockPromptsHoldTheDockGivesItBackAtOnce)
     EXPECT_EQ(activity().actualScreen(), "big_small");
 }
 
+/// The names that the senses say as they open.
+const char* const kSenseNames[] = {"cvo_ex1_see", "cvo_ex2_taste", "cvo_ex2_hear", "cvo_ex2_touch", "cvo_ex2_smell"};
+
+/// Seconds from `from` to each start of `id` at or after it.
+template <class Events>
+std::vector<double> startsOf(const Events& events, std::string_view id, double from)
+{
+    std::vector<double> starts;
+    for (const auto& e : events) {
+        if (e.id == id && e.time >= from) {
+            starts.push_back(e.time - from);
+        }
+    }
+    return starts;
+}
+
 TEST_F(SensesPlay, AnUntouchedIndexOpensASenseNotYetExplained)
 {
     open();
     auto named = [&] {
-        for (const char* line : {"cvo_ex1_see", "cvo_ex2_taste", "cvo_ex2_hear", "cvo_ex2_touch", "cvo_ex2_smell"}) {
+        for (const char* line : kSenseNames) {
             if (const auto* said = find(line)) {
                 return said;
             }
@@ -187,10 +206,50 @@ TEST_F(SensesPlay, AnUntouchedIndexOpensASenseNotYetExplained)
     };
     ASSERT_TRUE(waitFor([&] { return named() != nullptr; }, 30));
     const double opened = named()->time;
-    // Within a step of the written time on the index's clock, which starts two frames behind the
-    // music (one of them the frame that the index skips as it builds).
-    EXPECT_NEAR(opened - find("music_activity")->time, 24.2 + 2.0 / 60, kOneStep) << "from the index's first showing";
+    // The ladder's lines at their written times, each within a step, on the clock of the index's
+    // first showing (which starts its music).
+    const double shown = find("music_activity")->time;
+    const auto& events = log();
+    const auto pictures = startsOf(events, "vo_ex4_taponapicture", shown);
+    ASSERT_EQ(pictures.size(), 2U);
+    EXPECT_NEAR(pictures[0], 1, kOneStep);
+    EXPECT_NEAR(pictures[1], 12, kOneStep);
+    ASSERT_EQ(startsOf(events, "vo_ex5_letmehelp", shown).size(), 1U);
+    EXPECT_NEAR(startsOf(events, "vo_ex5_letmehelp", shown)[0], 23, kOneStep);
+    ASSERT_FALSE(startsOf(events, "sfx_button", shown).empty());
+    EXPECT_NEAR(startsOf(events, "sfx_button", shown)[0], 24, kOneStep);
+    EXPECT_NEAR(opened - shown, 24.2, kOneStep) << "from the index's first showing";
     EXPECT_FALSE(activity().actualSense().empty());
+}
+
+TEST_F(SensesPlay, HelpOnTheIndexOpensASenseAtItsWrittenTime)
+{
+    open();
+    run("wait 2");
+    forget();
+    tapCommon(activity().commonLayout()->help());
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return std::any_of(std::begin(kSenseNames), std::end(kSenseNames),
+                               [&](const char* line) { return find(line) != nullptr; });
+        },
+        20));
+    const auto* first = find("vo_ex4_taponapicture");
+    ASSERT_TRUE(first) << "help starts with its line at once";
+    const double started = first->time;
+    double opened = 0;
+    for (const char* line : kSenseNames) {
+        if (const auto* said = find(line)) {
+            opened = said->time;
+        }
+    }
+    const auto& events = log();
+    ASSERT_EQ(startsOf(events, "vo_ex5_letmehelp", started).size(), 1U);
+    EXPECT_NEAR(startsOf(events, "vo_ex5_letmehelp", started)[0], 14, kOneStep);
+    // The last click is the hand's: the first may be the help button's own.
+    ASSERT_FALSE(startsOf(events, "sfx_button", started).empty());
+    EXPECT_NEAR(startsOf(events, "sfx_button", started).back(), 15, kOneStep);
+    EXPECT_NEAR(opened - started, 15.2, kOneStep);
 }
 
 TEST(SensesPrompts, TheWelcomeBackLinesRunInACycleFromARandomStart)

@@ -117,6 +117,9 @@ TEST_F(ExplorerPlay, SpringRainRainsAfterThreeSecondsTheSledIsSillyAndTheBootsSt
     ASSERT_TRUE(waitForOptions()) << "after the opening the options drop in";
     EXPECT_EQ(optionTags(), (std::vector<std::string>{"option_umbrella", "option_rainboots", "option_snowy_sled"}));
     EXPECT_EQ(section(), "loop_50s");
+    // The question is said as the options come, within two frames: both come 0.5 s after they are
+    // asked for, the options on the game's delays and the question on its sound's own wait.
+    run("wait 0.0333333333");
     EXPECT_TRUE(has(heard(), "vo_optionquestion_spring_2opt"));
 
     tapNode(*we().optionButtons()[2]);

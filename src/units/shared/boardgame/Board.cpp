@@ -90,15 +90,6 @@ velbric::core::NodeGroup& Board::scorePanel(int player) const
     return *child<velbric::core::NodeGroup>(*_score, "player" + std::to_string(player));
 }
 
-void Board::later(double seconds, std::function<void()> fn)
-{
-    auto wait = base::make<velbric::animator::Animator>();
-    wait->addScript(seconds, this, std::move(fn));
-    wait->play();
-    std::erase_if(_waits, [](const auto& w) { return !w->playing(); });
-    _waits.push_back(std::move(wait));
-}
-
 void Board::animate()
 {
     std::vector<base::Ref<velbric::ui::AnimationNode>> dancers;
@@ -159,8 +150,8 @@ void Board::nextPlayer()
     }
     if (step.kind == TurnStep::Kind::FinalWalk) {
         for (int p = 1; p <= config.players; ++p) {
-            later((p - 1) * kFinalGap + kFinalJitter * velbric::math::MathUtil::randomNumber(0, 1),
-                  [this, p] { walk(p); });
+            _delays.after((p - 1) * kFinalGap + kFinalJitter * velbric::math::MathUtil::randomNumber(0, 1),
+                          [this, p] { walk(p); });
         }
         return;
     }
@@ -304,10 +295,7 @@ void Board::challengeFinished(int trophies)
 
 void Board::onDispose()
 {
-    for (auto& wait : _waits) {
-        wait->dispose();
-    }
-    _waits.clear();
+    _delays.cancelAll();
     if (_script) {
         _script->reset();
         _script = nullptr;

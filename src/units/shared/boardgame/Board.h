@@ -6,6 +6,7 @@
 #include "base/Ref.h"
 #include "units/shared/boardgame/TilePlan.h"
 #include "units/shared/common/Script.h"
+#include "units/shared/game/Delays.h"
 #include "velbric/animator/Animator.h"
 #include "velbric/assets/TextureAtlas.h"
 #include "velbric/core/NodeGroup.h"
@@ -47,6 +48,8 @@ public:
     [[nodiscard]] int dancing() const { return _animated; }
     /// Whether a turn banner shows.
     [[nodiscard]] bool bannerShows() const { return static_cast<bool>(_banner); }
+    /// Moves the board's waits on by a frame step; the board scene calls it every frame.
+    void advance(double seconds) { _delays.advance(seconds); }
 
 protected:
     void onDispose() override;
@@ -60,7 +63,6 @@ private:
     void setPiece(int player, Piece state);
     void showTurn(int tile);
     void launch(int tile);
-    void later(double seconds, std::function<void()> fn);
 
     BoardGame* _game = nullptr;
     base::Ref<velbric::assets::TextureAtlas> _atlas;
@@ -73,7 +75,7 @@ private:
     Plan _plan{};
     base::Ref<velbric::core::NodeGroup> _banner;
     base::Ref<shared::common::Script> _script;
-    std::vector<base::Ref<velbric::animator::Animator>> _waits;
+    game::Delays _delays{*this};
     int _animated = -1;
 };
 

@@ -96,6 +96,13 @@ void BoardGame::onAddedToStage()
     }
 }
 
+void BoardGame::update(double seconds)
+{
+    if (_board) {
+        _board->advance(seconds);
+    }
+}
+
 void BoardGame::onLoadComplete()
 {
     _layout->setVisible(true);

@@ -75,6 +75,8 @@ public:
 
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onLoadComplete() override;
+    /// Every frame: the board's waits.
+    void update(double seconds) override;
 
 protected:
     void onAddedToStage() override;

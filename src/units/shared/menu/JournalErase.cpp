@@ -59,7 +59,7 @@ void JournalErase::press(std::string_view tag)
         content.eraseConfirmation->play();
         seconds = content.eraseConfirmation->duration();
     }
-    _menu.later(seconds, [this] {
+    _menu.delays().after(seconds, [this] {
         _popup->setVisible(false);
         _menu.setTouchable(true);
     });

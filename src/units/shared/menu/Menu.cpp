@@ -36,15 +36,6 @@ constexpr float kReturnY = 15;
 constexpr double kIntroLineFade = 1;
 constexpr float kDimmedAlpha = 0.35F;
 
-/// A one-shot delay on the frame clock, dropped with `owner`.
-template <class F>
-base::Ref<velbric::animator::Animator> after(double seconds, const base::Object* owner, F&& fn)
-{
-    auto delay = base::make<velbric::animator::Animator>();
-    delay->addScript(seconds, owner, std::forward<F>(fn)).play();
-    return delay;
-}
-
 }  // namespace
 
 Menu::Menu(const MenuRow& row, bool intro, base::Ref<velbric::core::SceneData> data, CommonFactory makeCommon)
@@ -178,7 +169,7 @@ void Menu::assemble()
     _menu->addNode(_returnButton);
 
     // A film that never says it is running must not leave a white, dead menu.
-    _revealTimer = after(REVEAL_TIMEOUT, this, [this] { startReveal(); });
+    _revealTimer = _delays.after(REVEAL_TIMEOUT, [this] { startReveal(); });
 }
 
 void Menu::startFirstVideo()
@@ -212,11 +203,8 @@ void Menu::startReveal()
         return;
     }
     _faded = true;
-    if (_revealTimer) {
-        _revealTimer->stop();
-        _revealTimer = nullptr;
-    }
-    later(REVEAL_DELAY, [this] { kidora::KidoraScene::onAddedToStage(); });
+    _delays.cancel(_revealTimer);
+    _delays.after(REVEAL_DELAY, [this] { kidora::KidoraScene::onAddedToStage(); });
 }
 
 void Menu::onFadedIn()
@@ -230,11 +218,6 @@ void Menu::onFadedIn()
     if (MenuSettings::config().audio()) {
         startMusic(0);
     }
-}
-
-void Menu::later(double seconds, std::function<void()> fn)
-{
-    _pending = after(seconds, this, std::move(fn));
 }
 
 void Menu::startMusic(double fade)
@@ -288,6 +271,7 @@ void Menu::onActivated()
 
 void Menu::update(double elapsed)
 {
+    _delays.advance(elapsed);
     if (auto* credits = _overlays.credits()) {
         credits->update(elapsed);
     }
@@ -454,9 +438,7 @@ void Menu::leaveForCatalogue()
 
 void Menu::beforeLeaving()
 {
-    if (_pending) {
-        _pending->stop();
-    }
+    _delays.cancelAll();
     if (auto* film = _film.current()) {
         film->setListener(nullptr);
         film->pause(true);
@@ -539,8 +521,7 @@ base::Ref<velbric::ui::Button> Menu::makeReturnButton()
 
 void Menu::onDispose()
 {
-    _pending = nullptr;
-    _revealTimer = nullptr;
+    _delays.cancelAll();
     _overlays.release();
     _next = nullptr;
     _content = MenuContent();

@@ -7,6 +7,7 @@
 
 #include "base/Ref.h"
 #include "units/shared/UnitScene.h"
+#include "units/shared/game/Delays.h"
 #include "units/shared/menu/FourthPlace.h"
 #include "units/shared/menu/JournalErase.h"
 #include "units/shared/menu/MachineFlash.h"
@@ -86,10 +87,9 @@ public:
     void playWordMachineFlash();
     void stopWordMachineFlash();
 
-    /// Runs `fn` after `seconds` on the frame clock, unless the menu leaves or is disposed first.
-    /// One such delay waits at a time (a guide's or the credits' opening, the erase's
-    /// confirmation, the reveal): a new one takes its place.
-    void later(double seconds, std::function<void()> fn);
+    /// The menu's waits (a guide's or the credits' opening, the erase's confirmation, the
+    /// reveal), stepped with its frames and cancelled as it leaves.
+    [[nodiscard]] game::Delays& delays() { return _delays; }
     /// The unit's music at its volume, faded in over `fade` seconds.
     void startMusic(double fade);
 
@@ -164,8 +164,8 @@ private:
     base::Ref<velbric::assets::Font> _termsFont;
     base::Ref<velbric::ui::Button> _termsOfUseButton;
     base::Ref<kidora::KidoraScene> _next;
-    base::Ref<velbric::animator::Animator> _pending;  ///< see `later`
-    base::Ref<velbric::animator::Animator> _revealTimer;
+    game::Delays _delays{*this};
+    game::Delays::Id _revealTimer = 0;
 };
 
 }  // namespace units::shared::menu

@@ -51,7 +51,7 @@ void MenuOverlays::openGuide(velbric::assets::Audio* line, velbric::assets::Asse
     if (line != nullptr && base::log::guarded("Menu.openGuide()", [&] { line->play(); })) {
         seconds = line->duration();
     }
-    _menu.later(seconds, [this, file] { openDocument(file); });
+    _menu.delays().after(seconds, [this, file] { openDocument(file); });
 }
 
 void MenuOverlays::openDocument(velbric::assets::Asset* file)
@@ -94,7 +94,7 @@ void MenuOverlays::openCredits()
     if (auto back = _credits->back()) {
         back->setActionListener(&_menu);
     }
-    _menu.later(seconds, [this] {
+    _menu.delays().after(seconds, [this] {
         _menu.setTouchable(true);
         _film.pauseForOverlay();
         _layout->setVisible(false);

@@ -67,7 +67,19 @@ void NotebookIntro::listen(Audio* line)
 
 void NotebookIntro::later(double seconds, const base::Ref<Audio>& line)
 {
-    _pending.push_back(tween::delayedCall(seconds, this, [line] { line->play(); }));
+    if (_hostOwner.alive()) {
+        _pending.push_back(_host->delays().after(seconds, this, [line] { line->play(); }));
+    }
+}
+
+void NotebookIntro::dropPending()
+{
+    if (_hostOwner.alive()) {
+        for (const game::Delays::Id id : _pending) {
+            _host->delays().cancel(id);
+        }
+    }
+    _pending.clear();
 }
 
 void NotebookIntro::crossFade(velbric::core::Node& out, velbric::core::Node& in)
@@ -103,10 +115,7 @@ void NotebookIntro::skip()
     }
     _awaited = nullptr;
     stopMedia(static_cast<unsigned>(_timing.skipStops) & media::kSounds);
-    for (tween::Tween& t : _pending) {
-        t.kill();
-    }
-    _pending.clear();
+    dropPending();
     // The introduction's own fades freeze where they stand; the notebook's tweens go on.
     for (velbric::core::Node* node :
          {_parts.whole.peek(), _parts.first.get(), _parts.second.get(), _parts.third.get()}) {
@@ -151,10 +160,7 @@ void NotebookIntro::onDispose()
         _awaited->setListener(nullptr);
         _awaited = nullptr;
     }
-    for (tween::Tween& t : _pending) {
-        t.kill();
-    }
-    _pending.clear();
+    dropPending();
     _parts = {};
     base::Object::onDispose();
 }

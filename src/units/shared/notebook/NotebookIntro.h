@@ -8,7 +8,7 @@
 
 #include "base/Error.h"
 #include "base/Ref.h"
-#include "tween/Tween.h"
+#include "units/shared/game/Delays.h"
 #include "velbric/assets/AudioListener.h"
 #include "velbric/core/Scene.h"
 
@@ -22,6 +22,8 @@ class IntroHost {
 public:
     /// Builds the book and fades it in after `delay` whole seconds. Asked for once.
     virtual void endIntro(int delay) = 0;
+    /// The notebook's waits, on which the introduction's lines wait for their start.
+    virtual game::Delays& delays() = 0;
 
 protected:
     IntroHost() = default;
@@ -101,6 +103,8 @@ private:
     void runStep();
     void listen(velbric::assets::Audio* line);
     void later(double seconds, const base::Ref<velbric::assets::Audio>& line);
+    /// Cancels the lines still waiting for their start.
+    void dropPending();
     void crossFade(velbric::core::Node& out, velbric::core::Node& in);
     void endTweens();
     void askForBook(int delay);
@@ -115,7 +119,7 @@ private:
     /// The line whose end starts the next step.
     velbric::assets::Audio* _awaited = nullptr;
     /// Lines waiting for their start.
-    std::vector<tween::Tween> _pending;
+    std::vector<game::Delays::Id> _pending;
 };
 
 template <class D, class Layout>

@@ -13,6 +13,7 @@
 #include "units/shared/UnitScene.h"
 #include "units/shared/common/CommonLayout.h"
 #include "units/shared/common/Script.h"
+#include "units/shared/game/Delays.h"
 #include "units/shared/game/LineEnds.h"
 #include "units/shared/notebook/LoadingPicture.h"
 #include "units/shared/notebook/NotebookIntro.h"
@@ -105,9 +106,11 @@ public:
         }
     }
 
-    /// Every frame, once the book is there: the recording, then the notebook's own countdowns.
+    /// Every frame: the waits; once the book is there, the recording, then the notebook's own
+    /// countdowns.
     void update(double elapsed) final
     {
+        _delays.advance(elapsed);
         if (!_book) {
             return;
         }
@@ -131,6 +134,8 @@ public:
             mark->setScale(1);
         }
     }
+
+    game::Delays& delays() final { return _delays; }
 
     // What the notebook stands at, for its tests.
     [[nodiscard]] Data& data() const { return *_data; }
@@ -187,6 +192,7 @@ protected:
             _audio->recordAudio();
         }
         _ends->forgetAll();
+        _delays.cancelAll();
         for (const auto& script : _scripts) {
             script->stop(true);
         }
@@ -309,7 +315,7 @@ protected:
                   std::function<void()> ended)
     {
         _data->audio_sfx_pagemove()->play();
-        _turn = base::make<PageTurn>(pages, forward, std::move(started), std::move(ended));
+        _turn = base::make<PageTurn>(pages, forward, _delays, std::move(started), std::move(ended));
     }
 
     /// The turn's pictures and its flip go now; the object itself after this frame.
@@ -328,6 +334,7 @@ protected:
     base::Ref<Intro> _intro;
     base::Ref<game::LineEnds> _ends;
     base::Ref<PageTurn> _turn;
+    game::Delays _delays{*this};
     Sense* _senseSelection = nullptr;
     /// The book is asked for once a visit.
     bool _bookBuilt = false;

@@ -6,7 +6,6 @@
 
 #include "base/Log.h"
 #include "render/Bitmap.h"
-#include "tween/Juggler.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/display/Bitmap.h"
 #include "velbric/display/BitmapData.h"
@@ -65,7 +64,8 @@ base::Ref<render::Bitmap> PageTurn::compose(const std::string& file, const Recta
     return picture;
 }
 
-PageTurn::PageTurn(Pages pages, bool forward, std::function<void()> started, std::function<void()> ended)
+PageTurn::PageTurn(Pages pages, bool forward, game::Delays& delays, std::function<void()> started,
+                   std::function<void()> ended)
     : _pages(std::move(pages)), _forward(forward), _started(std::move(started)), _ended(std::move(ended))
 {
     const auto area1 = renderOf(_pages.indexRight, kBorder);
@@ -91,7 +91,7 @@ PageTurn::PageTurn(Pages pages, bool forward, std::function<void()> started, std
     _flip->addEventListener(velbric::pageflip::PageFlip::PAGE_END_MOVED, this, [this](std::string_view) { end(); });
     const Rectangle corner = _pages.indexLeft->getBounds(_pages.scene);
     _flip->node()->setPosition(corner.x, corner.y);
-    tween::delayedCall(kStartAfter, this, [this] {
+    delays.after(kStartAfter, this, [this] {
         if (_forward) {
             _flip->gotoNextPage();
         } else {

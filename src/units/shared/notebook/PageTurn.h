@@ -5,6 +5,7 @@
 
 #include "base/Object.h"
 #include "base/Ref.h"
+#include "units/shared/game/Delays.h"
 #include "velbric/display/Geometry.h"
 
 namespace render {
@@ -54,8 +55,10 @@ public:
     };
 
     /// Makes the pictures now (the pages must show what the turn is to show); the turn starts
-    /// `kStartAfter` seconds later, when `started` runs (after the flip is added on top).
-    PageTurn(Pages pages, bool forward, std::function<void()> started, std::function<void()> ended);
+    /// `kStartAfter` seconds later on the notebook's `delays`, when `started` runs (after the flip
+    /// is added on top).
+    PageTurn(Pages pages, bool forward, game::Delays& delays, std::function<void()> started,
+             std::function<void()> ended);
 
     [[nodiscard]] bool forward() const noexcept { return _forward; }
     [[nodiscard]] velbric::pageflip::PageFlip* flip() const noexcept { return _flip.get(); }

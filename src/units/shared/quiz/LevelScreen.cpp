@@ -116,9 +116,9 @@ game::GameFlow::Selector LevelScreen::makeSelector()
     return {.layout = selector, .levels = std::move(levels)};
 }
 
-void LevelScreen::pick(int choice)
+bool LevelScreen::press(const velbric::core::Node& button)
 {
-    flow().pick(choice);
+    return _flow && _flow->press(button);
 }
 
 void LevelScreen::picked(int choice)

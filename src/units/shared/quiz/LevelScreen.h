@@ -20,8 +20,9 @@ public:
     ~LevelScreen();
 
     void show();
-    /// `choice` is the button's number: levels 1 to 3, 4 for two players.
-    void pick(int choice);
+    /// A touched button: whether it is one of the screen's level buttons, whose level (1 to 3,
+    /// 4 for two players) it picks once the invitation has been spoken.
+    bool press(const velbric::core::Node& button);
     /// Back from a level: the quiz clears the stage and the screen comes back.
     void back();
     /// The home button of the screen: the quiz fades out, clears and leaves.

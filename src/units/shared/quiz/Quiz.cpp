@@ -296,11 +296,7 @@ void Quiz::onActionEvent(const velbric::ui::ActionEvent& event)
         }
         return;
     }
-    if (tag.size() == 7 && tag.starts_with("button")) {
-        const int choice = tag[6] - '0';
-        if (choice >= 1 && choice <= 4 && _levels.ready()) {
-            _levels.pick(choice);
-        }
+    if (_levels.press(*event.button())) {
         return;
     }
     if (tag == tags.skip) {

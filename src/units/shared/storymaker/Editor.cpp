@@ -181,6 +181,7 @@ void Editor::onFadedIn()
 
 void Editor::update(double elapsed)
 {
+    _tutorials.advance(elapsed);
     if (_dock) {
         _dock->update(elapsed);
     }

@@ -84,16 +84,6 @@ private:
     std::vector<Cue> _cues;
 };
 
-/// A one-shot timer of the game clock that runs `fn` after `seconds`.
-template <class F>
-base::Ref<velbric::animator::Animator> after(const base::Object* owner, double seconds, F&& fn)
-{
-    auto timer = base::make<velbric::animator::Animator>();
-    timer->addScript(seconds, owner, std::forward<F>(fn));
-    timer->play();
-    return timer;
-}
-
 void cancel(base::Ref<velbric::animator::Animator>& timer)
 {
     if (timer) {
@@ -104,7 +94,7 @@ void cancel(base::Ref<velbric::animator::Animator>& timer)
 
 }  // namespace
 
-EditorTutorials::EditorTutorials(Editor& editor) : _editor(editor) {}
+EditorTutorials::EditorTutorials(Editor& editor) : _editor(editor), _delays(editor) {}
 
 EditorTutorials::~EditorTutorials() = default;
 
@@ -356,7 +346,7 @@ void EditorTutorials::startTab(std::int32_t tutorial, bool EditorMemory::*flag)
     if (!(EditorMemory::of(_editor.row().unit).*flag)) {
         return;
     }
-    _tabPrompts = after(&_editor, audio.duration(), [this, tutorial, flag] {
+    _tabPrompts = _delays.after(audio.duration(), [this, tutorial, flag] {
         EditorMemory::of(_editor.row().unit).*flag = false;
         set(tutorial);
     });
@@ -366,14 +356,14 @@ void EditorTutorials::startRecordingPrompts()
 {
     _editor.recording().callMippo();
     _editor.sound("vo_sm_recordingprompt").playDelayed(2);
-    _tabPrompts = after(&_editor, 32, [this] {
+    _tabPrompts = _delays.after(32, [this] {
         if (_timeout) {
             _timeout->restart();
         }
         _editor.sound("vo_sm_mic_button_promt").play();
         velbric::ui::Button& rec = _editor.dock()->micTab().rec();
         common::Blink{.count = 4, .shown = 0.3, .hidden = 0.1}.playOwn(rec);
-        _tabPrompts = after(&_editor, 15, [this] { set(Editor::TUTORIAL_RECORDING); });
+        _tabPrompts = _delays.after(15, [this] { set(Editor::TUTORIAL_RECORDING); });
     });
 }
 
@@ -386,13 +376,13 @@ void EditorTutorials::restartIdle()
 
 void EditorTutorials::cancelTabPrompts()
 {
-    cancel(_tabPrompts);
+    _delays.cancel(_tabPrompts);
 }
 
 void EditorTutorials::release()
 {
     cancel(_timeout);
-    cancel(_tabPrompts);
+    _delays.cancelAll();
     if (_script) {
         _script->dispose();
         _script = nullptr;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/Ref.h"
+#include "units/shared/game/Delays.h"
 #include "units/shared/storymaker/EditorMemory.h"
 
 namespace velbric::animator {
@@ -52,6 +53,8 @@ public:
     void startRecordingPrompts();
     /// Drops the prompts and tutorials waiting after a tab's line.
     void cancelTabPrompts();
+    /// Moves the waits of the prompts on by a frame step; the editor calls it every frame.
+    void advance(double seconds) { _delays.advance(seconds); }
     /// Stops everything: the editor is being disposed.
     void release();
 
@@ -64,7 +67,8 @@ private:
     base::Ref<velbric::core::NodeGroup> _layer;
     base::Ref<velbric::ui::AnimationNode> _hand;
     base::Ref<common::Script> _script;
-    base::Ref<velbric::animator::Animator> _tabPrompts;
+    game::Delays _delays;  // Bound to the editor.
+    game::Delays::Id _tabPrompts = 0;
     base::Ref<velbric::animator::Animator> _timeout;
     bool _timeoutTry = true;
     bool _timeoutPlaces = true;

@@ -1,6 +1,7 @@
 #include "units/unit0/exploration/Animatic.h"
 
 #include <array>
+#include <utility>
 
 #include "base/Error.h"
 #include "units/shared/VideoScreen.h"
@@ -128,6 +129,23 @@ void Animatic::config()
 void Animatic::script()
 {
     throw base::Error(_name + ".script(): not implemented");
+}
+
+void Animatic::walk(ai::AIObject& agent, int state, std::initializer_list<iso::PathCell> path,
+                    ai::AIObject::Callback then)
+{
+    agent.setState(state);
+    agent.move(path);
+    agent.onFinishMoving(std::move(then));
+}
+
+void Animatic::walk(ai::AIObject& agent, int state, std::initializer_list<iso::PathCell> path,
+                    const base::Ref<velbric::assets::Audio>& steps, ai::AIObject::Callback then)
+{
+    agent.setState(state);
+    agent.move(path);
+    steps->play(-1);
+    agent.onFinishMoving(std::move(then));
 }
 
 bool Animatic::running() const

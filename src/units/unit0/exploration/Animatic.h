@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "units/shared/game/Delays.h"
 #include "units/unit0/common/CommonData.h"
 #include "units/unit0/exploration/ExplorationData.h"
+#include "units/unit0/exploration/ai/AIObject.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/VideoTexture.h"
 #include "velbric/ui/ActionEvent.h"
@@ -110,6 +112,12 @@ protected:
     void start(iso::IsoObject* follow = nullptr, double followOffsetX = 0, double followOffsetY = 0);
     /// What the cut-scene does once started.
     virtual void script();
+    /// A walk or drive of the script: `agent` shows `state` from its start and goes along `path`,
+    /// with its `steps` looping when given (the script stops them); `then` runs on arrival.
+    static void walk(ai::AIObject& agent, int state, std::initializer_list<iso::PathCell> path,
+                     ai::AIObject::Callback then);
+    static void walk(ai::AIObject& agent, int state, std::initializer_list<iso::PathCell> path,
+                     const base::Ref<velbric::assets::Audio>& steps, ai::AIObject::Callback then);
     /// Dips to white into `video` (with its ambient sound), or out of the one showing with none.
     void setVideo(velbric::assets::VideoTexture* video, velbric::assets::Audio* audio = nullptr);
     void playSection(const std::string& section, velbric::assets::VideoTexture& video, int loops = 0);

@@ -49,12 +49,11 @@ void AnimaticAmbulancia::script()
     sayBefore();
     _saltador->onFinishPlaying([this] {
         _saltador->setState(AvatarSaltador::STATE_IDLE_LESIONADO);
-        _ambulancia->setState(Ambulancia::STATE_MARCHA_LUCES);
-        _ambulancia->move({{kBayX, kBayY}, {kBayX, kTurnY}, {kLane, kTurnY}, {kLane, kBoyStopY}});
+        walk(*_ambulancia, Ambulancia::STATE_MARCHA_LUCES,
+             {{kBayX, kBayY}, {kBayX, kTurnY}, {kLane, kTurnY}, {kLane, kBoyStopY}},
+             data().audio_ambulancia_marcha_luces_s(), [this] { arrived(); });
         _ambulancia->setA(0);
-        data().audio_ambulancia_marcha_luces_s()->play(-1);
         map().follow(_ambulancia, 0, kFollowAhead);
-        _ambulancia->onFinishMoving([this] { arrived(); });
     });
 }
 
@@ -65,10 +64,9 @@ void AnimaticAmbulancia::arrived()
     _ambulancia->setState(Ambulancia::STATE_ABRIR_PUERTA);
     _ambulancia->onFinishPlaying([this] {
         // Out with the stretcher, round to the boy.
-        _paramedico->setState(AvatarParamedico::STATE_ANDAR_CAMILLA);
-        _paramedico->move({{kSideX, kBoyStopY}, {AvatarSaltador::kX + 1, AvatarSaltador::kY}});
-        data().audio_av_paramedico01_andar_camilla_s()->play(-1);
-        _paramedico->onFinishMoving([this] { lift(); });
+        walk(*_paramedico, AvatarParamedico::STATE_ANDAR_CAMILLA,
+             {{kSideX, kBoyStopY}, {AvatarSaltador::kX + 1, AvatarSaltador::kY}},
+             data().audio_av_paramedico01_andar_camilla_s(), [this] { lift(); });
     });
 }
 
@@ -78,10 +76,9 @@ void AnimaticAmbulancia::lift()
     _saltador->setState(AIObject::STATE_NONE);  // The lift's pictures show him.
     _paramedico->setState(AvatarParamedico::STATE_SUBIR);
     _paramedico->onFinishPlaying([this] {
-        _paramedico->setState(AvatarParamedico::STATE_ANDAR_CAMILLA_CARGADO);
-        _paramedico->move({{AvatarSaltador::kX + 1, AvatarSaltador::kY}, {kSideX, kBoyStopY}});
-        data().audio_av_paramedico01_andar_camilla_s()->play(-1);
-        _paramedico->onFinishMoving([this] { driveBack(); });
+        walk(*_paramedico, AvatarParamedico::STATE_ANDAR_CAMILLA_CARGADO,
+             {{AvatarSaltador::kX + 1, AvatarSaltador::kY}, {kSideX, kBoyStopY}},
+             data().audio_av_paramedico01_andar_camilla_s(), [this] { driveBack(); });
     });
 }
 
@@ -91,11 +88,9 @@ void AnimaticAmbulancia::driveBack()
     _paramedico->setState(AIObject::STATE_NONE);  // In at the side door.
     _ambulancia->setState(Ambulancia::STATE_CERRAR_PUERTA);
     _ambulancia->onFinishPlaying([this] {
-        _ambulancia->setState(Ambulancia::STATE_MARCHA_LUCES);
-        _ambulancia->move({{kLane, kBoyStopY}, {kLane, kDoorStopY}});
-        data().audio_ambulancia_marcha_luces_s()->play(-1);
+        walk(*_ambulancia, Ambulancia::STATE_MARCHA_LUCES, {{kLane, kBoyStopY}, {kLane, kDoorStopY}},
+             data().audio_ambulancia_marcha_luces_s(), [this] { atTheHospital(); });
         map().follow(_ambulancia);
-        _ambulancia->onFinishMoving([this] { atTheHospital(); });
     });
 }
 
@@ -108,10 +103,9 @@ void AnimaticAmbulancia::atTheHospital()
         _paramedico->setState(AvatarParamedico::STATE_BAJAR);
         _paramedico->onFinishPlaying([this] {
             // Under the canopy and in at the door.
-            _paramedico->setState(AvatarParamedico::STATE_ANDAR_CAMILLA_CARGADO);
-            _paramedico->move({{kFrontX, kDoorStopY}, {kFrontX, kDoorY}, {kDoorX, kDoorY}});
-            data().audio_av_paramedico01_andar_camilla_s()->play(-1);
-            _paramedico->onFinishMoving([this] { inside(); });
+            walk(*_paramedico, AvatarParamedico::STATE_ANDAR_CAMILLA_CARGADO,
+                 {{kFrontX, kDoorStopY}, {kFrontX, kDoorY}, {kDoorX, kDoorY}},
+                 data().audio_av_paramedico01_andar_camilla_s(), [this] { inside(); });
         });
     });
 }

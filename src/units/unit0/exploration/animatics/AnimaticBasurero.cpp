@@ -44,12 +44,10 @@ void AnimaticBasurero::script()
     // The road is the truck's: the cars wait out of sight.
     _traffic.hold();
     sayBefore();
-    _camion->setState(CamionBasura::STATE_MARCHA);
-    _camion->move({{kLane, kFromY}, {kLane, kStopY}});
+    walk(*_camion, CamionBasura::STATE_MARCHA, {{kLane, kFromY}, {kLane, kStopY}},
+         data().audio_camion_basura_marcha_s(), [this] { truckArrived(); });
     _camion->setA(0);
-    data().audio_camion_basura_marcha_s()->play(-1);
     map().follow(_camion);
-    _camion->onFinishMoving([this] { truckArrived(); });
 }
 
 void AnimaticBasurero::truckArrived()
@@ -64,14 +62,10 @@ void AnimaticBasurero::fetch()
 {
     // Along the gardens' path to the bin, in front of it.
     const double x = _cubo->x(), y = _cubo->y() + 1;
-    _basurero->setState(AvatarBasurero::STATE_ANDAR);
-    _basurero->move({{kSideX, kStopY}, {x, kStopY}, {x, y}});
-    _basurero->onFinishMoving([this, x, y] {
+    walk(*_basurero, AvatarBasurero::STATE_ANDAR, {{kSideX, kStopY}, {x, kStopY}, {x, y}}, [this, x, y] {
         _cubo->node().setVisible(false);
-        _basurero->setState(AvatarBasurero::STATE_CON_CUBO_ANDAR);
-        _basurero->move({{x, y}, {x, kStopY}, {kSideX, kStopY}});
-        data().audio_av_basurero_con_cubo_andar_s()->play(-1);
-        _basurero->onFinishMoving([this] { tip(); });
+        walk(*_basurero, AvatarBasurero::STATE_CON_CUBO_ANDAR, {{x, y}, {x, kStopY}, {kSideX, kStopY}},
+             data().audio_av_basurero_con_cubo_andar_s(), [this] { tip(); });
     });
 }
 
@@ -81,17 +75,14 @@ void AnimaticBasurero::tip()
     _basurero->setState(AvatarBasurero::STATE_TIRANDO_BASURA);
     _basurero->onFinishPlaying([this] {
         const double x = _cubo->x(), y = _cubo->y() + 1;
-        _basurero->setState(AvatarBasurero::STATE_CON_CUBO_ANDAR);
-        _basurero->move({{kSideX, kStopY}, {x, kStopY}, {x, y}});
-        data().audio_av_basurero_con_cubo_andar_s()->play(-1);
-        _basurero->onFinishMoving([this, x] {
-            // The empty bin back in its place, and back to the truck.
-            data().audio_av_basurero_con_cubo_andar_s()->stop();
-            _cubo->node().setVisible(true);
-            _basurero->setState(AvatarBasurero::STATE_ANDAR);
-            _basurero->move({{x, _cubo->y() + 1}, {x, kStopY}, {kSideX, kStopY}});
-            _basurero->onFinishMoving([this] { driveOff(); });
-        });
+        walk(*_basurero, AvatarBasurero::STATE_CON_CUBO_ANDAR, {{kSideX, kStopY}, {x, kStopY}, {x, y}},
+             data().audio_av_basurero_con_cubo_andar_s(), [this, x] {
+                 // The empty bin back in its place, and back to the truck.
+                 data().audio_av_basurero_con_cubo_andar_s()->stop();
+                 _cubo->node().setVisible(true);
+                 walk(*_basurero, AvatarBasurero::STATE_ANDAR, {{x, _cubo->y() + 1}, {x, kStopY}, {kSideX, kStopY}},
+                      [this] { driveOff(); });
+             });
     });
 }
 

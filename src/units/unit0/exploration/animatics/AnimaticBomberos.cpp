@@ -110,19 +110,17 @@ void AnimaticBomberos::truckArrived()
     map().follow(nullptr);
     _camion->setState(ai::CamionBomberos::STATE_IDLE);
     _bombero01->setSpeed(3);
-    _bombero01->setState(ai::AvatarBombero01::STATE_CORRER);
-    _bombero01->move({{20, 72}, {17, 72}});
-    data().audio_av_trabajador_construccion_correr_e()->play(-1);
-    _bombero01->onFinishMoving([this] {
-        _bombero01->move({{17, 72}, {17, 71}, {14, 71}, {14, 72}});
-        _bombero01->onFinishMoving([this] {
-            data().audio_av_trabajador_construccion_correr_e()->stop();
-            _bombero01->setState(ai::AvatarBombero01::STATE_IDLE);
-        });
-        _bombero02->setPosition(21, 73);
-        _bombero02->setState(ai::AvatarBombero02::STATE_IR);
-        _bombero02->onFinishPlaying([this] { spray(); });
-    });
+    walk(*_bombero01, ai::AvatarBombero01::STATE_CORRER, {{20, 72}, {17, 72}},
+         data().audio_av_trabajador_construccion_correr_e(), [this] {
+             _bombero01->move({{17, 72}, {17, 71}, {14, 71}, {14, 72}});
+             _bombero01->onFinishMoving([this] {
+                 data().audio_av_trabajador_construccion_correr_e()->stop();
+                 _bombero01->setState(ai::AvatarBombero01::STATE_IDLE);
+             });
+             _bombero02->setPosition(21, 73);
+             _bombero02->setState(ai::AvatarBombero02::STATE_IR);
+             _bombero02->onFinishPlaying([this] { spray(); });
+         });
 }
 
 void AnimaticBomberos::spray()
@@ -163,10 +161,8 @@ void AnimaticBomberos::fireOut()
     }
     _bombero02->setState(ai::AvatarBombero02::STATE_VOLVER);
     _bombero01->setSpeed(1.5);
-    _bombero01->setState(ai::AvatarBombero01::STATE_ANDAR);
-    _bombero01->move({{14, 72}, {14, 71}, {15, 71}, {17, 71}, {17, 72}, {20, 72}});
-    data().audio_av_casa01_andar_s()->play(-1);
-    _bombero01->onFinishMoving([this] { packUp(); });
+    walk(*_bombero01, ai::AvatarBombero01::STATE_ANDAR, {{14, 72}, {14, 71}, {15, 71}, {17, 71}, {17, 72}, {20, 72}},
+         data().audio_av_casa01_andar_s(), [this] { packUp(); });
     for (auto* walker : _caminantes) {
         if (walker->zone() == kWatchingZone) {
             walker->setState(ai::AvatarCaminante::STATE_ANDAR);

@@ -38,11 +38,9 @@ void AnimaticCartero::script()
     // The road is the van's: the cars wait out of sight.
     _traffic.hold();
     sayBefore();
-    _furgoneta->setState(ai::FurgonetaCorreos::STATE_MARCHA);
-    _furgoneta->move({{kLane, kFromY}, {kLane, kStopY}});
+    walk(*_furgoneta, ai::FurgonetaCorreos::STATE_MARCHA, {{kLane, kFromY}, {kLane, kStopY}},
+         data().audio_furgoneta_correos_marcha_s(), [this] { vanArrived(); });
     _furgoneta->setA(0);
-    data().audio_furgoneta_correos_marcha_s()->play(-1);
-    _furgoneta->onFinishMoving([this] { vanArrived(); });
 }
 
 void AnimaticCartero::vanArrived()
@@ -51,9 +49,7 @@ void AnimaticCartero::vanArrived()
     _furgoneta->setState(ai::FurgonetaCorreos::STATE_BAJA_CARTERO);
     _furgoneta->onFinishPlaying([this] {
         _furgoneta->setState(ai::FurgonetaCorreos::STATE_PUERTA_ABIERTA);
-        _cartero->setState(ai::AvatarCartero::STATE_ANDAR);
-        _cartero->move({{kLane, kStopY}, {kBoxX, kStopY}});
-        _cartero->onFinishMoving([this] { collect(); });
+        walk(*_cartero, ai::AvatarCartero::STATE_ANDAR, {{kLane, kStopY}, {kBoxX, kStopY}}, [this] { collect(); });
     });
 }
 
@@ -62,9 +58,7 @@ void AnimaticCartero::collect()
     _cartero->setState(ai::AvatarCartero::STATE_COGE_CARTAS);
     data().audio_cartero_coge_cartas_w()->play();
     _cartero->onFinishPlaying([this] {
-        _cartero->setState(ai::AvatarCartero::STATE_ANDAR);
-        _cartero->move({{kBoxX, kStopY}, {kLane, kStopY}});
-        _cartero->onFinishMoving([this] {
+        walk(*_cartero, ai::AvatarCartero::STATE_ANDAR, {{kBoxX, kStopY}, {kLane, kStopY}}, [this] {
             _cartero->setState(AIObject::STATE_NONE);
             _furgoneta->setState(ai::FurgonetaCorreos::STATE_SUBE_CARTERO);
             _furgoneta->onFinishPlaying([this] { driveOff(); });

@@ -80,13 +80,11 @@ void AnimaticColegio::busPart()
     map().follow(_bus, 1, 5);
     // Down its column to the school, then across to the stop by the gate, from where it stands.
     const double x = _bus->x(), y = _bus->y();
-    _bus->setState(ai::Bus::STATE_MARCHA);
-    _bus->move({{x, y}, {x, 43}, {18, 43}});
+    walk(*_bus, ai::Bus::STATE_MARCHA, {{x, y}, {x, 43}, {18, 43}}, data().audio_bus_marcha_s(),
+         [this] { busArrived(); });
     _bus->setX(x);
     _bus->setY(y);
     _bus->setA(0);
-    data().audio_bus_marcha_s()->play(-1);
-    _bus->onFinishMoving([this] { busArrived(); });
 }
 
 void AnimaticColegio::busArrived()
@@ -100,9 +98,8 @@ void AnimaticColegio::busArrived()
     _bus->onFinishPlaying([this] {
         data().audio_puerta_colegio_abrir_s()->play();
         _bus->setY(_bus->y() + kNudge);
-        _busero->setState(ai::AvatarBus::STATE_ANDAR);
-        _busero->move({{18, 43}, {18, 42}, {20, 42}, {20, 45}});
-        _busero->onFinishMoving([this] { _busero->setState(ai::AvatarBus::STATE_IDLE_MIRANDO); });
+        walk(*_busero, ai::AvatarBus::STATE_ANDAR, {{18, 43}, {18, 42}, {20, 42}, {20, 45}},
+             [this] { _busero->setState(ai::AvatarBus::STATE_IDLE_MIRANDO); });
         for (auto* alumno : _alumnos) {
             alumno->setState(AIObject::STATE_RESET);
         }

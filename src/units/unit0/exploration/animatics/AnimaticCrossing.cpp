@@ -58,9 +58,9 @@ void AnimaticCrossing::script()
     _traffic.hold();
     sayBefore();
     // Onto the crossing, sign up.
-    _guard->setState(AvatarCrossing::STATE_ANDAR);
-    _guard->move({{AvatarCrossing::kX, AvatarCrossing::kY}, {kStandX, AvatarCrossing::kY}});
-    _guard->onFinishMoving([this] { _guard->setState(AvatarCrossing::STATE_CRUCE); });
+    walk(*_guard, AvatarCrossing::STATE_ANDAR,
+         {{AvatarCrossing::kX, AvatarCrossing::kY}, {kStandX, AvatarCrossing::kY}},
+         [this] { _guard->setState(AvatarCrossing::STATE_CRUCE); });
     for (std::size_t i = 0; i < _cars.size() && i < std::size(kApproaches); ++i) {
         const Approach& a = kApproaches[i];
         _cars[i]->setState(CocheCrossing::STATE_MARCHA);
@@ -103,20 +103,19 @@ void AnimaticCrossing::cross(ai::AvatarAlumno& child, bool last)
 void AnimaticCrossing::stepBack()
 {
     // All across: back to her place, and the cars may go.
-    _guard->setState(AvatarCrossing::STATE_ANDAR);
-    _guard->move({{kStandX, AvatarCrossing::kY}, {AvatarCrossing::kX, AvatarCrossing::kY}});
-    _guard->onFinishMoving([this] {
-        _guard->setState(AIObject::STATE_RESET);
-        sayAfter();
-        for (std::size_t i = 0; i < _cars.size() && i < std::size(kApproaches); ++i) {
-            CocheCrossing* car = _cars[i];
-            car->setState(CocheCrossing::STATE_MARCHA);
-            car->move({{kApproaches[i].lane, kApproaches[i].stopY}, {kApproaches[i].lane, kAwayY}});
-            car->onFinishMoving([car] { car->setState(AIObject::STATE_NONE); });
-        }
-        _traffic.release();
-        stop();
-    });
+    walk(*_guard, AvatarCrossing::STATE_ANDAR,
+         {{kStandX, AvatarCrossing::kY}, {AvatarCrossing::kX, AvatarCrossing::kY}}, [this] {
+             _guard->setState(AIObject::STATE_RESET);
+             sayAfter();
+             for (std::size_t i = 0; i < _cars.size() && i < std::size(kApproaches); ++i) {
+                 CocheCrossing* car = _cars[i];
+                 walk(*car, CocheCrossing::STATE_MARCHA,
+                      {{kApproaches[i].lane, kApproaches[i].stopY}, {kApproaches[i].lane, kAwayY}},
+                      [car] { car->setState(AIObject::STATE_NONE); });
+             }
+             _traffic.release();
+             stop();
+         });
 }
 
 }  // namespace units::unit0::exploration::animatics

@@ -41,9 +41,8 @@ void AnimaticAndamio::script()
             data().audio_andamio_reparar_s()->stop();
             _andamio->setState(AIObject::STATE_RESET);
             sayAfter();
-            _obrero->setState(AvatarObrero::STATE_ANDAR);
-            _obrero->move({{kFootX, kFootY}, {kDoorX, kFootY}, {kDoorX, kDoorY}});
-            _obrero->onFinishMoving([this] { stop(); });
+            walk(*_obrero, AvatarObrero::STATE_ANDAR, {{kFootX, kFootY}, {kDoorX, kFootY}, {kDoorX, kDoorY}},
+                 [this] { stop(); });
         });
     });
 }
@@ -146,14 +145,11 @@ void AnimaticBache::script()
             data().audio_av_trabajador_construccion_bache_reparar_w()->stop();
             _bache->setState(AIObject::STATE_RESET);
             sayAfter();
-            _obrero->setState(AvatarObrero::STATE_ANDAR);
-            _obrero->move({{sideX, ai::Bache::kY}, {kPavementX, ai::Bache::kY}});
-            _obrero->onFinishMoving([this] {
+            walk(*_obrero, AvatarObrero::STATE_ANDAR, {{sideX, ai::Bache::kY}, {kPavementX, ai::Bache::kY}}, [this] {
                 stop();
                 // On down the pavement to his next job.
-                _obrero->setState(AvatarObrero::STATE_ANDAR);
-                _obrero->move({{kPavementX, ai::Bache::kY}, {kPavementX, kAwayY}});
-                _obrero->onFinishMoving([this] { _obrero->setState(AIObject::STATE_NONE); });
+                walk(*_obrero, AvatarObrero::STATE_ANDAR, {{kPavementX, ai::Bache::kY}, {kPavementX, kAwayY}},
+                     [this] { _obrero->setState(AIObject::STATE_NONE); });
             });
         });
     });

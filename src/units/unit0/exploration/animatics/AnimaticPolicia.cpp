@@ -54,16 +54,13 @@ void AnimaticPolicia::script()
     // brake in time.
     _busy = true;
     _traffic.hold();
-    _blue->setState(Coche::STATE_MARCHA);
-    _blue->move({{kLane, kBlueFromY}, {kLane, kBlueY}});
+    walk(*_blue, Coche::STATE_MARCHA, {{kLane, kBlueFromY}, {kLane, kBlueY}},
+         [this] { _blue->setState(Coche::STATE_IDLE); });
     _blue->setA(0);
-    _blue->onFinishMoving([this] { _blue->setState(Coche::STATE_IDLE); });
     data().audio_coche_extra01_marcha_s()->play();
     delays().after(kRedAfter, [this] {
         _red->setVehicle(false);
-        _red->setState(Coche::STATE_MARCHA);
-        _red->move({{kLane, kRedFromY}, {kLane, kRedY}});
-        _red->onFinishMoving([this] { bump(); });
+        walk(*_red, Coche::STATE_MARCHA, {{kLane, kRedFromY}, {kLane, kRedY}}, [this] { bump(); });
     });
 }
 
@@ -87,9 +84,7 @@ void AnimaticPolicia::bump()
         });
         _blue->onFinishPlaying([this] {
             _blue->setState(Coche::STATE_PUERTA_ABIERTA);
-            _conductor02->setState(AvatarConductor02::STATE_ANDAR);
-            _conductor02->move({{kDoorX, kBlueY}, {kDoorX, kTalkY}});
-            _conductor02->onFinishMoving([this] {
+            walk(*_conductor02, AvatarConductor02::STATE_ANDAR, {{kDoorX, kBlueY}, {kDoorX, kTalkY}}, [this] {
                 _conductor02->setState(AvatarConductor02::STATE_DISCUSION);
                 _conductor02->onStateTime([this] { help(); }, kArgue);
             });
@@ -139,9 +134,7 @@ void AnimaticPolicia::driveOn()
     _conductor01->setState(AIObject::STATE_NONE);
     _red->setState(Coche::STATE_ENTRA);
     _conductor02->setPosition(kDoorX, kTalkY);
-    _conductor02->setState(AvatarConductor02::STATE_ANDAR);
-    _conductor02->move({{kDoorX, kTalkY}, {kDoorX, kBlueY}});
-    _conductor02->onFinishMoving([this] {
+    walk(*_conductor02, AvatarConductor02::STATE_ANDAR, {{kDoorX, kTalkY}, {kDoorX, kBlueY}}, [this] {
         _conductor02->setState(AIObject::STATE_NONE);
         _blue->setState(Coche::STATE_ENTRA);
         _blue->onFinishPlaying([this] {
