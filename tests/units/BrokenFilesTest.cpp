@@ -69,10 +69,20 @@ void PrintTo(const Broken& b, std::ostream* os)  // NOLINT(readability-identifie
     *os << nameOf(b);
 }
 
-/// The built folder of one activity of a unit: named after its tag, as the menu's is "menu".
+/// The folder of what a unit's button opens: named after its tag, as the menu's is "menu", but
+/// for unit 14, whose `activity` button opens its game (the delivery) and `game` its activity.
+std::string folderOf(int unit, std::string_view activity)
+{
+    if (unit == 14 && (activity == "activity" || activity == "game")) {
+        return activity == "activity" ? "game" : "activity";
+    }
+    return std::string(activity);
+}
+
+/// The built folder of one activity of a unit.
 fs::path builtFolder(int unit, std::string_view activity)
 {
-    return fs::path(KIDORA_CONTENT_DIR) / ("unit" + std::to_string(unit)) / "data" / activity;
+    return fs::path(KIDORA_CONTENT_DIR) / ("unit" + std::to_string(unit)) / "data" / folderOf(unit, activity);
 }
 
 /// The files of `folder` that `target` names, for the English side: the scene file, the first
@@ -232,8 +242,8 @@ protected:
 TEST_P(BrokenFilesTest, SaysWhatIsBrokenAndBackLeadsToTheCatalogue)
 {
     const Broken& broken = GetParam();
-    driver = std::make_unique<Driver>(
-        app::drive::DriveOptions{.storage = storage.string(), .width = 512, .height = 384, .drawFrames = false});
+    driver =
+        std::make_unique<Driver>(app::drive::DriveOptions{.storage = storage.string(), .width = 512, .height = 384});
     const std::string catalogueScene = "kidora.menu::Menu";
     ASSERT_EQ(command("open " + std::to_string(broken.unit))["ok"], true);
     const std::string menu = scene();
@@ -247,7 +257,8 @@ TEST_P(BrokenFilesTest, SaysWhatIsBrokenAndBackLeadsToTheCatalogue)
         }
         ASSERT_EQ(scene(), catalogueScene);
     }
-    const fs::path folder = storage / ("unit" + std::to_string(broken.unit)) / "data" / broken.activity;
+    const fs::path folder =
+        storage / ("unit" + std::to_string(broken.unit)) / "data" / folderOf(broken.unit, broken.activity);
     const std::vector<std::string> files = targetsIn(folder, broken.target);
     ASSERT_FALSE(files.empty()) << folder;
     for (const std::string& file : files) {
