@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "kidora/Kidora.h"
+#include "units/shared/UnitScene.h"
 #include "units/shared/game/RunRecord.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioManager.h"
-#include "velbric/assets/AudioType.h"
 #include "velbric/assets/Sequence.h"
 #include "velbric/assets/SequenceEvent.h"
 #include "velbric/core/Align.h"
@@ -238,7 +237,7 @@ void Activity::onTouchEvent(velbric::core::TouchEvent& event)
 
 void Activity::selectHat(AnimationNode* hat)
 {
-    velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     _main->setTouchable(false);
     if (hat == nullptr) {
         _wardrobe->putBackHat();
@@ -495,7 +494,7 @@ void Activity::onActionEvent(const velbric::ui::ActionEvent& event)
         return;
     }
     _idle.reset();
-    velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     const std::string& tag = event.button()->tag();
     if (tag == commonData().tag_common_home()) {
         home();

@@ -338,7 +338,7 @@ void Game::buildRound()
         _delays.after(kSplatAfter, &screen, [this] { _data->audio_sfx_dqs8_icecreamsplat()->play(); });
         tween::to(chasis.icre_cream(), kMeltBlink, {.alpha = 0}).yoyo().repeat(kMeltBlinkRepeats);
         tween::to(&drops, kMeltBlink, {.alpha = 0}).yoyo().repeat(kMeltBlinkRepeats);
-        tween::delayedCall(kMeltBlink * (kMeltBlinkRepeats + 1), &screen, [this] {
+        _delays.after(kMeltBlink * (kMeltBlinkRepeats + 1), &screen, [this] {
             this->screen().car()->car_chasis()->icre_cream()->setAlpha(1);
             road().activateSlider();
         });
