@@ -108,7 +108,7 @@ Board::Board(Puzzle& puzzle, int level) : _puzzle(puzzle), _level(std::clamp(lev
     // the back button.
     auto film = base::make<shared::Film>();
     puzzle.addNode(film);
-    _show = std::make_unique<RoomShow>(
+    _show = base::make<RoomShow>(
         puzzle, std::string(Puzzle::kRooms.at(static_cast<std::size_t>(std::clamp(puzzle.picture(), 1, 6) - 1))), film);
     _picture = roomPicture(puzzle.picture());
     _board = base::make<NodeGroup>();
@@ -123,7 +123,10 @@ Board::Board(Puzzle& puzzle, int level) : _puzzle(puzzle), _level(std::clamp(lev
     puzzle.setButtonsListener(&puzzle);
 }
 
-Board::~Board() = default;
+Board::~Board()
+{
+    _show->dispose();  // Its waits and tweens end with the board.
+}
 
 Point Board::cell(int p) const
 {

@@ -68,7 +68,7 @@ private:
     std::vector<base::Ref<velbric::core::NodeGroup>> _pieces;
     int _placed = 0;
     shared::Drag _drag;
-    std::unique_ptr<RoomShow> _show;
+    base::Ref<RoomShow> _show;
 };
 
 }  // namespace units::unit7::puzzle

@@ -262,7 +262,7 @@ void boxBlur(std::vector<float>& plane, int width, int height, int size)
                 const int out = i - reach - 1;
                 sum += in < length ? line[static_cast<std::size_t>(in)] : 0;
                 sum -= out >= 0 ? line[static_cast<std::size_t>(out)] : 0;
-                plane[index(n, i)] = sum * share;
+                plane[index(n, i)] = std::max(0.0F, sum * share);  // No trace of rounding below 0.
             }
         }
     };

@@ -45,10 +45,11 @@ RoomShow::RoomShow(Puzzle& puzzle, std::string room, base::Ref<shared::Film> fil
     _film->onSectionEnd(kLoop, again);
 }
 
-RoomShow::~RoomShow()
+void RoomShow::onDispose()
 {
     _ends->forgetAll();
     _ends->dispose();
+    base::Object::onDispose();
 }
 
 void RoomShow::start(const render::Bitmap& picture, const std::vector<base::Ref<Node>>& leaving)

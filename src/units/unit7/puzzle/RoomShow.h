@@ -30,7 +30,8 @@ class Puzzle;
 /// gives way to the room's film, whose first part plays once and whose little loop plays again
 /// after pauses of 2 to 6 s; 4 s into the film the room says its line, and once it has said it
 /// the room's things glow one after another, a new round 10 s after the last, and each says its
-/// name when tapped. Owned by the board, with the film layer at the bottom of the scene.
+/// name when tapped. Owned by the board (by reference, as the owner of its own waits and tweens),
+/// with the film layer at the bottom of the scene.
 class RoomShow : public base::Object {
 public:
     static constexpr double kFadeIn = 0.5;
@@ -46,7 +47,6 @@ public:
     static constexpr int kLoopPauseMax = 6;
 
     RoomShow(Puzzle& puzzle, std::string room, base::Ref<shared::Film> film);
-    ~RoomShow() override;
 
     /// Starts the show with the picture of 600 x 450 that the pieces were cut from.
     void start(const render::Bitmap& picture, const std::vector<base::Ref<velbric::core::Node>>& leaving);
@@ -61,6 +61,9 @@ public:
     [[nodiscard]] bool lineSaid() const { return _lineSaid; }
     /// The voice line that a spot's thing says: "audio_mvo_" and its name ("cup2" says "cup").
     [[nodiscard]] static std::string lineOf(const velbric::core::Node& spot);
+
+protected:
+    void onDispose() override;
 
 private:
     void grow();
