@@ -202,4 +202,84 @@ TEST_F(PuzzlePlay, TheKitchenInTwelveAndTwentyFourPiecesComesAliveTwiceInSpanish
     comeAlive("morning_kitchen");
 }
 
+TEST_F(PuzzlePlay, EveryRoomHasItsFilmItsLineAndAVoiceForEachOfItsSpots)
+{
+    start("en");
+    ASSERT_TRUE(waitFor([] { return puzzle().choosingPicture(); }, 5));
+    auto& data = puzzle().data();
+    const auto layer = data.layout_glows();
+    for (const std::string_view name : Puzzle::kRooms) {
+        const std::string room(name);
+        SCOPED_TRACE(room);
+        EXPECT_TRUE(data.getVideoById(room, false, true));
+        EXPECT_TRUE(data.getAudioById("vo_" + room, false, true));
+        const auto spots = base::cast<NodeGroup>(layer->getNodeByTag(room, false));
+        ASSERT_TRUE(spots);
+        EXPECT_GE(spots->nodeCount(), 5);
+        for (int i = 0; i < spots->nodeCount(); ++i) {
+            const Node& spot = spots->getNodeAt(i);
+            EXPECT_TRUE(data.getAudioById(RoomShow::lineOf(spot), false, true)) << spot.id();
+        }
+    }
+}
+
+TEST_F(PuzzlePlay, BackAndHomeFromEveryScreenLeaveObjectsTexturesAndOpenFilesLevel)
+{
+    start("en");
+    const std::string menu = "units.unit7.menu::Menu";
+    auto home = [&] {
+        ASSERT_TRUE(waitFor([] { return puzzle().choosingPicture() && !puzzle().fading(); }, 4));
+        tapNode(*current()->getNodeByTag("common_home"));
+        ASSERT_TRUE(waitFor([&] { return current()->className() == menu; }, 4));
+        run("wait 2");
+    };
+    auto back = [&] {
+        run("wait 0.6");
+        tapNode(*current()->getNodeByTag("common_back"));
+        run("wait 0.6");
+    };
+    auto reopen = [&] {
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (current()->className() != menu) {
+                    return true;
+                }
+                run("tap @activity");
+                return false;
+            },
+            10));
+    };
+    home();  // The first visit fills what the run keeps (fonts, shaders).
+    const auto first = units_testing::settledStats(*driver);
+
+    // Back from the pieces choice, from a board with a piece carried, and from the room alive
+    // with its spots; each time home from the pictures.
+    reopen();
+    pickPicture(3);
+    back();
+    home();
+    reopen();
+    pickPicture(4);
+    pickLevel(1);
+    const NodeGroup& piece = *board().pieces()[0];
+    carry(piece, 512, 384);
+    back();
+    ASSERT_TRUE(waitFor([] { return puzzle().flow().selecting(); }, 2));
+    back();
+    home();
+    reopen();
+    pickPicture(5);
+    pickLevel(1);
+    solve();
+    comeAlive("night_bathroom");
+    back();
+    back();
+    home();
+    const auto last = units_testing::settledStats(*driver);
+    for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
+        EXPECT_EQ(last[figure], first[figure]) << figure << "\nafter the first: " << first["open_file_names"].dump()
+                                               << "\nafter the last: " << last["open_file_names"].dump();
+    }
+}
+
 }  // namespace
