@@ -88,7 +88,8 @@ const std::vector<Route>& routes()
 {
     // Unit 12's hub: the coaster and the slide with their levels' first questions, and the slide's
     // practice, by the button of the slide's level selection; unit 13's sorting hats, level 1 (its
-    // tutorial, on the bench's fresh run). Unit 14's balloons: level 3, from its film on. Unit 4's
+    // tutorial, on the bench's fresh run). Unit 7's room puzzle: the first room in 24 pieces, by its
+    // picture and its level target. Unit 14's balloons: level 3, from its film on. Unit 4's
     // journal: fast photos, and
     // the photo booth by a feeling and go, each once the index's welcome has been said; then,
     // with a page stored, the book by the notebook button. Unit 14's delivery: level 1's road.
@@ -110,6 +111,9 @@ const std::vector<Route>& routes()
         {.unit = 12,
          .from = "activity",
          .taps = {{"", 741, 362, "btn_waterslide"}, {"slide practice", 191, 471, "btn_0"}}},
+        {.unit = 7,
+         .from = "activity",
+         .taps = {{.x = 212, .y = 290, .after = 1}, {.screen = "puzzle hard", .x = 812, .y = 430, .after = 1}}},
         {.unit = 13, .from = "game", .taps = {{"hats level 1", 262, 620, "button_1"}}},
         {.unit = 14, .from = "activity", .taps = {{"delivery level 1", 262, 640, "button1"}}},
         {.unit = 14, .from = "game", .taps = {{"balloons level 3", 762, 610, "btn_3"}}},
