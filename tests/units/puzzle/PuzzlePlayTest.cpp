@@ -27,13 +27,16 @@ using velbric::core::NodeGroup;
 /// on the unit's built content.
 class PuzzlePlay : public units_testing::DriveStage {
 protected:
-    void start(const std::string& language)
+    void start(const std::string& locale)
     {
+        language = locale;
         std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit7",
                                                   storage / "unit7");
-        startProgram({.seed = 11, .language = language, .drawFrames = false});
+        startProgram({.seed = 11, .language = locale, .drawFrames = false});
         run("open 7 activity");
     }
+    std::string language;
+
     static Puzzle& puzzle() { return dynamic_cast<Puzzle&>(*current()); }
     static Board& board() { return *puzzle().board(); }
     [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
@@ -43,6 +46,7 @@ protected:
         ASSERT_TRUE(waitFor([] { return puzzle().choosingPicture() && current()->touchable(); }, 5));
         ASSERT_TRUE(waitFor([this] { return has(heard(), "vo_pz_choosepz"); }, 2));
         run("wait 0.6");  // The white cover has gone.
+        shot("puzzle_pictures_" + language);
         tapNode(*current()->getNodeById("puzzle" + std::to_string(n), true));
         ASSERT_TRUE(waitFor([] { return puzzle().flow().selecting(); }, 2));
         EXPECT_EQ(puzzle().picture(), n);
@@ -91,6 +95,9 @@ protected:
         ASSERT_TRUE(waitFor([] { return board().show()->film()->current() != nullptr; }, 3))
             << "the film starts once the picture has grown over the stage";
         const double filmAt = now();
+        shot("puzzle_" + room + "_grown");  // The whole picture over the film's first picture,
+        run("wait 0.5");
+        shot("puzzle_" + room + "_film");  // and the film alone: the two meet without a jump.
         std::vector<double> times;
         std::vector<std::string> lines;
         ASSERT_TRUE(waitFor(
@@ -185,6 +192,7 @@ TEST_F(PuzzlePlay, TheKitchenInTwelveAndTwentyFourPiecesComesAliveTwiceInSpanish
 {
     start("es");
     pickPicture(2);
+    shot("puzzle_levels_es");
     pickLevel(2);
     ASSERT_EQ(board().pieces().size(), 12U);
     shot("puzzle_board_medium_es");
