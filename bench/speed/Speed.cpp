@@ -71,6 +71,9 @@ struct Tap {
     std::string_view button;  ///< The tag of the button tapped: the tap waits until it takes touches there.
     double after = 0;         ///< Seconds the screen is given before the tap (a line it says first).
     bool stays = false;       ///< The tap chooses something on the same screen and opens nothing.
+    /// With `stays` and a `screen`: seconds after the tap at which the screen it brought on in the
+    /// same scene (a level that builds itself after its pick) is measured.
+    double settle = 0;
 };
 
 /// Screens reached from a menu's activity by taps: the first tap is on the activity, which is
@@ -88,11 +91,12 @@ const std::vector<Route>& routes()
 {
     // Unit 12's hub: the coaster and the slide with their levels' first questions, and the slide's
     // practice, by the button of the slide's level selection; unit 13's sorting hats, level 1 (its
-    // tutorial, on the bench's fresh run). Unit 7's room puzzle: the first room in 24 pieces, by its
-    // picture and its level target. Unit 14's balloons: level 3, from its film on. Unit 4's
+    // tutorial, on the bench's fresh run). Unit 14's balloons: level 3, from its film on. Unit 4's
     // journal: fast photos, and
     // the photo booth by a feeling and go, each once the index's welcome has been said; then,
     // with a page stored, the book by the notebook button. Unit 14's delivery: level 1's road.
+    // Unit 7's room puzzle: the first room's board of 24 pieces, by its picture and its level
+    // target, both in the puzzle's own scene.
     static const std::vector<Route> table = {
         {.unit = 4, .from = "activity", .taps = {{.screen = "fast photos", .x = 914, .y = 660, .after = 4}}},
         {.unit = 4,
@@ -113,7 +117,8 @@ const std::vector<Route>& routes()
          .taps = {{"", 741, 362, "btn_waterslide"}, {"slide practice", 191, 471, "btn_0"}}},
         {.unit = 7,
          .from = "activity",
-         .taps = {{.x = 212, .y = 290, .after = 1}, {.screen = "puzzle hard", .x = 812, .y = 430, .after = 1}}},
+         .taps = {{.x = 212, .y = 290, .after = 1, .stays = true},
+                  {.screen = "puzzle hard", .x = 812, .y = 430, .after = 1, .stays = true, .settle = 2}}},
         {.unit = 13, .from = "game", .taps = {{"hats level 1", 262, 620, "button_1"}}},
         {.unit = 14, .from = "activity", .taps = {{"delivery level 1", 262, 640, "button1"}}},
         {.unit = 14, .from = "game", .taps = {{"balloons level 3", 762, 610, "btn_3"}}},
@@ -645,6 +650,10 @@ int main(int argc, char** argv)
                     bench.closeAlerts();
                     if (tap.stays) {
                         bench.tap(tap.x, tap.y);
+                        if (!tap.screen.empty()) {
+                            bench.frames(tap.settle);
+                            bench.measure(name + std::string(tap.screen), seconds);
+                        }
                         continue;
                     }
                     const bool ready = bench.waitForButton(tap.button, tap.x, tap.y);
