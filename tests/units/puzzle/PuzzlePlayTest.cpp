@@ -168,11 +168,31 @@ TEST_F(PuzzlePlay, TheMorningBedroomInSixPiecesSnapsItsPiecesComesAliveAndItsThi
     shot("puzzle_glow_en");
     const auto spots = board().show()->spots();
     EXPECT_EQ(spots->nodeCount(), 7);
+    // A round: each thing glows once, one at a time, 2 s each; a new round 10 s after the last.
+    std::vector<std::string> glowed;
+    for (int step = 0; step < 7 * 8 + 4; ++step) {
+        for (int i = 0; i < spots->nodeCount(); ++i) {
+            const Node& spot = spots->getNodeAt(i);
+            if (spot.alpha() > 0.99F && (glowed.empty() || glowed.back() != spot.id())) {
+                glowed.push_back(spot.id());
+            }
+        }
+        run("wait 0.25");
+    }
+    EXPECT_EQ(glowed.size(), 7U);
+    EXPECT_EQ(std::set<std::string>(glowed.begin(), glowed.end()).size(), 7U);
+    EXPECT_TRUE(board().show()->waiting().empty());
+    run("wait 8");  // 15.5 s after the first glow: the round ended at 14 s.
+    EXPECT_EQ(board().show()->spots().get(), spots.get()) << "the pause after a round";
+    run("wait 1.5");
+    ASSERT_NE(board().show()->spots().get(), spots.get()) << "the next round, on a fresh copy of the spots";
+    EXPECT_EQ(board().show()->waiting().size(), 6U);
     // A tap speaks the thing's name and ends the round; a second tap cuts the first line.
-    tapNode(*spots->getNodeById("bed"));
+    const auto fresh = board().show()->spots();
+    tapNode(*fresh->getNodeById("bed"));
     ASSERT_TRUE(waitFor([this] { return has(heard(), "mvo_bed"); }, 1));
     EXPECT_TRUE(board().show()->waiting().empty());
-    tapNode(*spots->getNodeById("lamp"));
+    tapNode(*fresh->getNodeById("lamp"));
     ASSERT_TRUE(waitFor([this] { return has(heard(), "mvo_lamp"); }, 1));
 
     // Back from the room: the pieces choice of the same room; back again: the pictures; home.

@@ -7,6 +7,7 @@
 #include "render/Texture.h"
 #include "tween/Juggler.h"
 #include "units/shared/UnitScene.h"
+#include "units/unit7/puzzle/Board.h"
 #include "units/unit7/puzzle/Puzzle.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/VideoEvent.h"
@@ -57,7 +58,7 @@ void RoomShow::start(const render::Bitmap& picture, const std::vector<base::Ref<
     // The whole picture fades in over the pieces, under the back button.
     auto node = base::make<velbric::ui::TextureNode>(render::Texture::fromBitmap(picture));
     node->setTouchable(false);
-    node->setPosition(212, 159);
+    node->setPosition(Board::kOrigin.x, Board::kOrigin.y);
     node->setAlpha(0);
     _puzzle.addNode(node);
     _picture = node;

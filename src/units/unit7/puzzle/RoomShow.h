@@ -48,7 +48,8 @@ public:
 
     RoomShow(Puzzle& puzzle, std::string room, base::Ref<shared::Film> film);
 
-    /// Starts the show with the picture of 600 x 450 that the pieces were cut from.
+    /// Starts the show with the picture of 600 x 450 that the pieces were cut from; `leaving`
+    /// (the board and its pieces) goes once the picture covers it.
     void start(const render::Bitmap& picture, const std::vector<base::Ref<velbric::core::Node>>& leaving);
     /// A tap on a talking spot of the room (`spot` is the touched part).
     void tapped(velbric::core::Node& spot);
