@@ -70,9 +70,13 @@ void PrintTo(const Broken& b, std::ostream* os)  // NOLINT(readability-identifie
 }
 
 /// The folder of what a unit's button opens: named after its tag, as the menu's is "menu", but
-/// for unit 14, whose `activity` button opens its game (the delivery) and `game` its activity.
+/// for unit 14, whose `activity` button opens its game (the delivery) and `game` its activity,
+/// and unit 7, whose `activity` button opens its room puzzle.
 std::string folderOf(int unit, std::string_view activity)
 {
+    if (unit == 7 && activity == "activity") {
+        return "puzzle";
+    }
     if (unit == 14 && (activity == "activity" || activity == "game")) {
         return activity == "activity" ? "game" : "activity";
     }
@@ -145,6 +149,10 @@ std::vector<Broken> everyRow()
             for (const Target target : kTargets) {
                 if (targetsIn(builtFolder(unit.number, activity), target).empty()) {
                     continue;  // This activity has no such file (a story maker shows no films).
+                }
+                if (unit.number == 7 && activity == "activity" && target == Target::Films) {
+                    continue;  // The room puzzle's films come once a puzzle is put together, beyond a
+                               // toddler's minutes: its play-through cuts one short itself.
                 }
                 for (const Damage damage : kDamages) {
                     rows.push_back({unit.number, activity, target, damage});

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Log.h"
 #include "units/support/DriveStage.h"
 #include "units/unit7/puzzle/Board.h"
 #include "units/unit7/puzzle/Puzzle.h"
@@ -27,11 +28,15 @@ using velbric::core::NodeGroup;
 /// on the unit's built content.
 class PuzzlePlay : public units_testing::DriveStage {
 protected:
-    void start(const std::string& locale)
+    void start(const std::string& locale, bool ownCopy = false)
     {
         language = locale;
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit7",
-                                                  storage / "unit7");
+        if (ownCopy) {
+            install(7);  // A copy of its own, to break.
+        } else {
+            std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit7",
+                                                      storage / "unit7");
+        }
         startProgram({.seed = 11, .language = locale, .drawFrames = false});
         run("open 7 activity");
     }
@@ -308,6 +313,34 @@ TEST_F(PuzzlePlay, BackAndHomeFromEveryScreenLeaveObjectsTexturesAndOpenFilesLev
         EXPECT_EQ(last[figure], first[figure]) << figure << "\nafter the first: " << first["open_file_names"].dump()
                                                << "\nafter the last: " << last["open_file_names"].dump();
     }
+}
+
+TEST_F(PuzzlePlay, AFilmCutShortIsSaidByNameAndBackStillLeadsToTheMenu)
+{
+    const auto film = storage / "unit7" / "data" / "puzzle" / "morning_bedroom_en.mp4";
+    start("en", true);
+    std::filesystem::resize_file(film, 200);
+    std::vector<std::string> errors;
+    base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
+    testing::internal::CaptureStderr();
+    pickPicture(1);
+    pickLevel(1);
+    solve();
+    ASSERT_TRUE(waitFor([] { return board().placed() == 6; }, 2));
+    run("wait 8");
+    const std::string said = testing::internal::GetCapturedStderr();
+    base::log::setErrorHook(nullptr);
+    EXPECT_NE(said.find("morning_bedroom_en.mp4"), std::string::npos) << said;
+    for (const std::string& e : errors) {
+        EXPECT_NE(e.find("morning_bedroom_en.mp4"), std::string::npos) << "only the broken film is an error: " << e;
+    }
+    tapNode(*current()->getNodeByTag("common_back"));
+    ASSERT_TRUE(waitFor([] { return puzzle().flow().selecting(); }, 2));
+    run("wait 0.6");
+    tapNode(*current()->getNodeByTag("common_back"));
+    ASSERT_TRUE(waitFor([] { return puzzle().choosingPicture() && !puzzle().fading(); }, 3));
+    tapNode(*current()->getNodeByTag("common_home"));
+    ASSERT_TRUE(waitFor([] { return current()->className() == std::string("units.unit7.menu::Menu"); }, 4));
 }
 
 }  // namespace
