@@ -218,7 +218,15 @@ TEST_F(PuzzlePlay, TheKitchenInTwelveAndTwentyFourPiecesComesAliveTwiceInSpanish
     start("es");
     pickPicture(2);
     shot("puzzle_levels_es");
-    pickLevel(2);
+    // The targets take a touch at once; one taken while the choice fades in stops the fade there.
+    run("wait 0.2");
+    const auto selector = puzzle().flow().selector();
+    const float faded = selector->alpha();
+    ASSERT_LT(faded, 0.9F);
+    tapNode(*current()->getNodeByTag("medium"));
+    run("wait 0.5");
+    EXPECT_FLOAT_EQ(selector->alpha(), faded);
+    ASSERT_TRUE(waitFor([] { return puzzle().board() != nullptr; }, 2));
     ASSERT_EQ(board().pieces().size(), 12U);
     shot("puzzle_board_medium_es");
     solve();
