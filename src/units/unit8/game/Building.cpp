@@ -32,7 +32,7 @@ constexpr std::array kShots{Shot{"fireworks_circle", 1},         Shot{"fireworks
 constexpr double kPayoffSeconds = 7;
 constexpr double kPayoffFade = 0.3;
 /// Where the three friends stand on the street before they go in, and after they come out.
-constexpr std::array<float, 3> kHomeX{170, 290, 420};
+constexpr std::array<float, 3> kHomeX{120, 250, 395};
 
 struct TimeOfDay {
     base::Ref<NodeGroup> group;
