@@ -88,10 +88,9 @@ const std::vector<Route>& routes()
 {
     // Unit 12's hub: the coaster and the slide with their levels' first questions, and the slide's
     // practice, by the button of the slide's level selection; unit 13's sorting hats, level 1 (its
-    // tutorial, on the bench's fresh run). Unit 14's balloons: level 3, from its film on. Unit 4's
-    // journal: fast photos, and
-    // the photo booth by a feeling and go, each once the index's welcome has been said; then,
-    // with a page stored, the book by the notebook button. Unit 14's delivery: level 1's road.
+    // tutorial, on the bench's fresh run), and unit 8's building, level 1. Unit 14's balloons: level 3, from its film
+    // on. Unit 4's journal: fast photos, and the photo booth by a feeling and go, each once the index's welcome has
+    // been said; then, with a page stored, the book by the notebook button. Unit 14's delivery: level 1's road.
     static const std::vector<Route> table = {
         {.unit = 4, .from = "activity", .taps = {{.screen = "fast photos", .x = 914, .y = 660, .after = 4}}},
         {.unit = 4,
@@ -110,6 +109,7 @@ const std::vector<Route>& routes()
         {.unit = 12,
          .from = "activity",
          .taps = {{"", 741, 362, "btn_waterslide"}, {"slide practice", 191, 471, "btn_0"}}},
+        {.unit = 8, .from = "game", .taps = {{"building level 1", 262, 620, "button1"}}},
         {.unit = 13, .from = "game", .taps = {{"hats level 1", 262, 620, "button_1"}}},
         {.unit = 14, .from = "activity", .taps = {{"delivery level 1", 262, 640, "button1"}}},
         {.unit = 14, .from = "game", .taps = {{"balloons level 3", 762, 610, "btn_3"}}},

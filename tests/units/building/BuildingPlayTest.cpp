@@ -200,11 +200,16 @@ TEST_F(BuildingPlay, SpanishSkippedTutorialThenEveryRowLineAndPopAndLevelTwoToTh
 
     // The rows' lines: the first sorted row says so, the second nothing, the third ends the round.
     sortFloor();
+    const double sorted = now() - 0.4;  // the check runs 0.2 s after the last drop's 0.6 s wait
     const auto lines = heard();
     EXPECT_EQ(std::ranges::count(lines, "vo_ss4_rowlin"), 1);
     EXPECT_EQ(std::ranges::count(lines, "sfx_completerow"), 3);
     EXPECT_TRUE(has(lines, "vo_ss4_roundfin1") || has(lines, "vo_ss4_roundfin2"));
+    ASSERT_TRUE(waitFor([] { return stage()->nodeGame->characters_in_window()->drakko_in_window()->visible(); }, 3));
+    EXPECT_NEAR(now() - sorted, 2, 0.15) << "the friends cheer 2 s after the third row";
+    shot("building-celebration");
     ASSERT_TRUE(waitFor([] { return stage()->splashMode; }, 12));
+    EXPECT_NEAR(now() - sorted, 7, 0.15) << "the bonus 7 s after the third row";
     EXPECT_TRUE(has(heard(), "vo_ss4_roundnowpop1"));
     shot("building-bonus");
     // An emptied row closes its windows 0, 1 and 2 s after its last pop.
@@ -292,6 +297,9 @@ TEST_F(BuildingPlay, ThirdSelectionHasNoTutorialAndAnIdleFloorGetsAlternatingHin
     EXPECT_FALSE(has(heard(), "vo_ss5_idle1")) << "no hint without a floor in play";
     EXPECT_TRUE(stage()->commonLayout->touchable());
     EXPECT_TRUE(stage()->splashMode);
+    // The help lines alternate through the visit, as the idle lines do.
+    EXPECT_EQ(game().tutorial().nextHelp(), 1u);
+    EXPECT_EQ(game().tutorial().nextIdle(), 0u) << "two idle lines so far";
 
     // Back during the bonus, then a new game: its first bonus ends only with nine closings.
     tapNode(*game().floor().cell(0));

@@ -93,7 +93,19 @@ Game::Stage& Game::stage() const
 void Game::loadSelection()
 {
     setTouchListener(static_cast<Node*>(this));  // The scene hears the touches on its shapes.
-    _data->loadResources();
+    loadSelectionAssets();
+}
+
+void Game::loadSelectionAssets()
+{
+    // Only the selection's own: the building loads behind the loading screen at a pick.
+    auto& d = *_data;
+    d.atlas_levelselector()->loadResources();
+    for (const auto& line : {d.audio_sfx_button(), d.audio_vo_sg1_wanttoplayagame(), d.audio_vo_sg1_choosealevel(),
+                             d.audio_vo_sg2_chooselevel1(), d.audio_vo_ss1_level1(), d.audio_vo_ss1_level2(),
+                             d.audio_vo_ss1_level3(), d.audio_music_sortingshapesfiesta()}) {
+        line->loadResources();
+    }
 }
 
 void Game::onLoadComplete()
@@ -115,6 +127,11 @@ GameFlow::Selector Game::makeSelector()
         music->play(-1);
         music->setVolume(kMusicVolume);
     }
+    if (_played) {
+        // Back from a level: what it loaded goes, and the selection loads its own again.
+        _data->unloadResources();
+        loadSelectionAssets();
+    }
     ++shared::game::RunRecord::of(8, "building").counter;
     auto selector = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_levelselector()));
     auto layout = commonData().layout_all();
@@ -132,6 +149,8 @@ GameFlow::Selector Game::makeSelector()
 
 std::unique_ptr<shared::game::Level> Game::startGame(int level)
 {
+    _played = true;
+    _data->atlas_levelselector()->unloadResources();
     auto stage = std::make_unique<Stage>(*this);
     stage->level = static_cast<unsigned>(std::clamp(level, 1, 3));
     stage->round = kFirstRound;

@@ -123,6 +123,7 @@ protected:
 
 private:
     static base::Ref<GameData> readData();
+    void loadSelectionAssets();
     shared::game::GameFlow::Selector makeSelector();
     std::unique_ptr<shared::game::Level> startGame(int level);
     void createRoundsData(Stage& stage);
@@ -132,6 +133,8 @@ private:
     Tutorial _tutorial{*this};
     shared::game::IdleLadder _idle;
     shared::Drag _drag{*this, *this};
+    /// A level has been played in this visit: its pictures and sounds were loaded.
+    bool _played = false;
 };
 
 }  // namespace units::unit8::game
