@@ -7,6 +7,7 @@
 
 #include "kidora/Kidora.h"
 #include "units/shared/RunMemory.h"
+#include "units/shared/game/RunRecord.h"
 #include "units/support/DriveStage.h"
 #include "units/unit8/game/Game.h"
 #include "velbric/filters/GlowFilter.h"
@@ -241,10 +242,17 @@ TEST_F(BuildingPlay, SpanishSkippedTutorialThenEveryRowLineAndPopAndLevelTwoToTh
 TEST_F(BuildingPlay, ThirdSelectionHasNoTutorialAndAnIdleFloorGetsAlternatingHintsThatExchangeNothing)
 {
     start();
-    // Two selections with their tutorials, left by back.
+    // Two selections with their tutorials, left by back; the second ends by the child's swap.
     for (int i = 0; i < 2; ++i) {
         pick(1);
         ASSERT_NE(stage()->tutorial, Game::TUTORIAL_NONE);
+        if (i == 1) {
+            ASSERT_TRUE(waitFor([] { return stage()->tutorial == Game::TUTORIAL_3; }, 60));
+            heard();
+            drag(5, 8);  // the glowing rectangle onto the glowing circle's window
+            EXPECT_EQ(stage()->tutorial, Game::TUTORIAL_NONE) << "the child's swap ends the tutorial";
+            EXPECT_TRUE(has(heard(), "vo_ss2_tutorial5"));
+        }
         ASSERT_TRUE(waitFor([] { return stage()->tutorial == Game::TUTORIAL_NONE; }, 90));
         ASSERT_TRUE(waitForFloor());
         tapNode(*stage()->commonLayout->back());
@@ -322,6 +330,20 @@ TEST_F(BuildingPlay, ThirdSelectionHasNoTutorialAndAnIdleFloorGetsAlternatingHin
     ASSERT_TRUE(waitFor([] { return game().flow().ready(); }, 20));
     tapNode(*game().flow().selector()->getNodeByTag("common_home"));
     ASSERT_TRUE(waitFor([] { return dynamic_cast<Game*>(current()) == nullptr; }, 10));
+}
+
+TEST_F(BuildingPlay, SpanishLevelThreeAtNightWithoutTheTutorialIsPlayedToTheStreet)
+{
+    units::shared::game::RunRecord::of(8, "building").counter = 2;  // two selections already this run
+    start("es");
+    pick(3);
+    EXPECT_EQ(stage()->tutorial, Game::TUTORIAL_NONE);
+    EXPECT_TRUE(stage()->nodeGame->building()->night()->visible());
+    EXPECT_TRUE(stage()->nodeGame->sky()->sky_night_background()->visible());
+    ASSERT_TRUE(waitForFloor());
+    shot("building-night-floor1");
+    playToTheStreet();
+    payoffToSelection();
 }
 
 }  // namespace
