@@ -139,6 +139,8 @@ protected:
         EXPECT_DOUBLE_EQ(stage()->nodeGame->building()->y(), 0) << "the payoff is at the street";
         shot("building-payoff");
         const double out = now();
+        run("wait 2.2");
+        shot("building-fireworks");
         std::vector<std::string> ids;
         ASSERT_TRUE(waitFor(
             [&] {
@@ -282,6 +284,7 @@ TEST_F(BuildingPlay, ThirdSelectionHasNoTutorialAndAnIdleFloorGetsAlternatingHin
     // The second line is shorter than the hand's move: the grid waits for both.
     ASSERT_TRUE(waitFor([] { return !game().data().audio_vo_ss5_idle2()->playing(); }, 10));
     EXPECT_TRUE(game().tutorial().hinting()) << "the hand still moves after the line";
+    shot("building-idle-hint");
     EXPECT_FALSE(stage()->nodeGame->touchable()) << "the grid waits while a hint shows";
     EXPECT_FALSE(stage()->commonLayout->touchable());
     ASSERT_TRUE(waitFor([] { return !game().tutorial().hinting(); }, 10));
