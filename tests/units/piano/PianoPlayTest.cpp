@@ -171,6 +171,44 @@ TEST_F(PianoPlay, TheFirstVisitIntroducesThePianoUntilAKeyAndQuickPressesSoundTo
     home();
 }
 
+TEST_F(PianoPlay, LeftAloneTheIntroductionSaysItsFourLinesThenTheIdlePromptFollows)
+{
+    start("es");
+    enterPiano();
+    std::vector<std::string> ids;
+    std::vector<double> times;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            std::vector<double> t;
+            const auto more = heard(&t);
+            for (std::size_t i = 0; i < more.size(); ++i) {
+                if (more[i].starts_with("vo_ex")) {  // the piano's own lines, not the menu's
+                    ids.push_back(more[i]);
+                    times.push_back(t[i]);
+                }
+            }
+            return has(ids, "vo_ex4_idle");
+        },
+        60))
+        << "the idle prompt follows the introduction";
+    const auto& d = piano()->data();
+    const std::array lines{d.audio_vo_ex1_keyboard1(), d.audio_vo_ex1_keyboard2(), d.audio_vo_ex1_keyboard3(),
+                           d.audio_vo_ex1_keyboard4()};
+    const std::vector<std::string> expected{"vo_ex1_keyboard1", "vo_ex1_keyboard2", "vo_ex1_keyboard3",
+                                            "vo_ex1_keyboard4", "vo_ex4_idle"};
+    ASSERT_EQ(ids, expected);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        EXPECT_NEAR(times[i + 1] - times[i], lines[i]->duration() + Activity::kIntroductionGap, 0.05)
+            << "line " << i + 2 << " follows half a second after the one before";
+    }
+    EXPECT_NEAR(times[4] - times[3], lines[3]->duration() + Activity::kIdle, 0.1);
+    EXPECT_FALSE(piano()->introducing());
+    EXPECT_TRUE(shown("common_home"));
+    EXPECT_TRUE(shown("common_help"));
+    EXPECT_FALSE(shown("common_skip"));
+    home();
+}
+
 TEST_F(PianoPlay, MelodyTwoCountsTheEvenKeysWithOnlyHomeAndAMelodyStartedDuringAnotherLightsItsButton)
 {
     start("es");

@@ -32,7 +32,7 @@ void Hologram::show(int key)
         .addKeyframe(kRise, 1.0)
         .addKeyframe(kHold, 1.0)
         .addKeyframe(kGone, 0.0);
-    fade.addSyncScript(&_group, [this] { _group.setVisible(false); });
+    fade.addSyncScript(&_group, [group = &_group] { group->setVisible(false); });
     fade.play();
 
     const int state = key - 1;
@@ -50,6 +50,9 @@ void Hologram::tint(std::uint32_t color)
 
 void Hologram::flicker()
 {
+    if (!_group.visible()) {
+        return;  // nothing to see, and a still screen is not drawn again
+    }
     _group.number()->setAlpha(static_cast<float>(MathUtil::randomNumber(kFlickerLow, kFlickerHigh)));
     _group.number_name()->setAlpha(static_cast<float>(MathUtil::randomNumber(kFlickerLow, kFlickerHigh)));
     _group.hologram_effect()->setAlpha(static_cast<float>(MathUtil::randomNumber(kFlickerLow, kFlickerHigh)));

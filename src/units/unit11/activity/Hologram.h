@@ -8,7 +8,7 @@ namespace units::unit11::activity {
 
 /// The number projected above the piano: its numeral and its name, each a tinted layer over a
 /// faint echo, in a beam of light. A key brings it up and holds it; 2.1 s after the last key it
-/// has faded and hides. It flickers every frame. Drives the layout's hologram group, which the
+/// has faded and hides. It flickers every frame while shown. Drives the layout's hologram group, which the
 /// piano scene owns.
 class Hologram {
 public:
@@ -28,7 +28,7 @@ public:
     /// Shows `key` (1 to 10) and holds it up for the next 2.1 s; a key before then replaces it.
     void show(int key);
     void tint(std::uint32_t color);
-    /// The frame's flicker of the numeral, the name and the beam.
+    /// The frame's flicker of the numeral, the name and the beam, while shown.
     void flicker();
 
 private:
