@@ -108,10 +108,14 @@ void Activity::build()
 {
     _data->loadResources();
     // What the first seconds and the first keys play starts within a frame: decoded on workers now.
-    for (const auto& line : {_data->audio_vo_ex1_keyboard1(), _data->audio_vo_ex1_keyboard2(),
-                             _data->audio_vo_ex3_tap(), _data->audio_vo_ex4_idle()}) {
-        line->decodeAside();
+    if (!introduced()) {
+        for (const auto& line : {_data->audio_vo_ex1_keyboard1(), _data->audio_vo_ex1_keyboard2(),
+                                 _data->audio_vo_ex1_keyboard3(), _data->audio_vo_ex1_keyboard4()}) {
+            line->decodeAside();
+        }
     }
+    _data->audio_vo_ex3_tap()->decodeAside();
+    _data->audio_vo_ex4_idle()->decodeAside();
     for (std::size_t key = 0; key < kNumbers.size(); ++key) {
         audio(*_data, kNumbers.at(key))->decodeAside();
         audio(*_data, kNotes.front().at(key))->decodeAside();
