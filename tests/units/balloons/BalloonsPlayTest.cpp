@@ -241,19 +241,7 @@ TEST_P(BalloonsPlay, HelpSaysTheNextIdleLineAndIdleLinesComeSevenSecondsAfterThe
 // empty intro.
 TEST_P(BalloonsPlay, AMissingIntroFilmIsNamedAndTheGameGoesOnAtOnce)
 {
-    // The unit's files linked one by one, but the intro film's.
-    namespace fs = std::filesystem;
-    const fs::path unit = storage / "unit14";
-    const fs::path built = fs::path(KIDORA_CONTENT_DIR) / "unit14";
-    fs::remove(unit);
-    for (const auto& entry : fs::recursive_directory_iterator(built)) {
-        const fs::path to = unit / fs::relative(entry.path(), built);
-        if (entry.is_directory()) {
-            fs::create_directories(to);
-        } else if (entry.path().filename().string().find("subitize_intro") == std::string::npos) {
-            fs::create_symlink(entry.path(), to);
-        }
-    }
+    linkWithout(14, "subitize_intro");
     run("log");
     ASSERT_TRUE(waitFor([] { return game().flow().ready() && current()->touchable(); }, 10));
     tapNode(*current()->getNodeByTag("btn_1"));

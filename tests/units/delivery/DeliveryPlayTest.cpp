@@ -257,6 +257,30 @@ TEST_F(DeliveryPlay, LevelsTwoAndThreeDriveTheirEightForksToTheDelivery)
     }
 }
 
+// A lost delivery film is named when the level ends, and the level selection comes back on time.
+TEST_F(DeliveryPlay, ALostDeliveryFilmIsNamedAndTheLevelsComeBackOnTime)
+{
+    linkWithout(14, "drakko_delivering_ice_cream_video");
+    pickLevel(1);
+    skipTutorial();
+    for (unsigned round = 1; round <= 8; ++round) {
+        ASSERT_TRUE(waitFor([round] { return game().playing() && game().round() == round; }, 15)) << round;
+        driveToFork();
+        tapNode(*game().road().sign(game().roundsData().correct()));
+    }
+    run("log");
+    ASSERT_TRUE(waitFor([] { return game().ending() == Game::Ending::Delivery; }, 10));
+    const double delivered = now();
+    ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 8)) << "the level selection comes back";
+    EXPECT_NEAR(now() - delivered, 5.6, 0.2);
+    int named = 0;
+    const auto log = run("log");
+    for (const auto& event : log["events"]) {
+        named += event["kind"] == "error" && event.dump().find("drakko_delivering") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(named, 1) << "the lost film is named once";
+}
+
 TEST_F(DeliveryPlay, ADriverWhoNeverTapsTakesAWrongRoadAtEachForkAndTheThirdEndsOnTheAngryFilm)
 {
     pickLevel(1);
