@@ -110,6 +110,7 @@ const std::vector<Route>& routes()
         {.unit = 12,
          .from = "activity",
          .taps = {{"", 741, 362, "btn_waterslide"}, {"slide practice", 191, 471, "btn_0"}}},
+        {.unit = 8, .from = "extra", .taps = {{"catching level 1", 262, 610, "button1"}}},
         {.unit = 13, .from = "game", .taps = {{"hats level 1", 262, 620, "button_1"}}},
         {.unit = 14, .from = "activity", .taps = {{"delivery level 1", 262, 640, "button1"}}},
         {.unit = 14, .from = "game", .taps = {{"balloons level 3", 762, 610, "btn_3"}}},

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "units/shared/RunMemory.h"
+#include "units/shared/game/RunRecord.h"
+#include "units/support/DriveStage.h"
+#include "units/unit8/game2/Catcher.h"
+#include "units/unit8/game2/Game_2.h"
+#include "units/unit8/game2/PieceLayer.h"
+#include "velbric/ui/Button.h"
+
+namespace {
+
+using units::unit8::game2::Game_2;
+using units::unit8::game2::Spawner;
+
+/// Unit 8's catching game played by touches on the simulated device, from the unit's menu, on the
+/// unit's built content: a player who holds an arrow until the friend stands under the lowest
+/// shape of the round, or one who never touches.
+class CatchingPlay : public units_testing::DriveStage {
+protected:
+    void SetUp() override
+    {
+        DriveStage::SetUp();
+        units::shared::RunMemory::resetAll();
+        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit8",
+                                                  storage / "unit8");
+    }
+    void TearDown() override
+    {
+        Game_2::tunables = {};
+        DriveStage::TearDown();
+    }
+    void start(const std::string& language = "en")
+    {
+        startProgram({.seed = 5, .language = language, .drawFrames = false});
+        run("open 8");
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (dynamic_cast<Game_2*>(current()) != nullptr) {
+                    return true;
+                }
+                if (auto button = current()->getNodeByTag("extra"); button && current()->touchable()) {
+                    EXPECT_EQ(button->alpha(), 1) << "the menu's extra button lights";
+                    tapNode(*button);
+                }
+                return false;
+            },
+            40))
+            << "the menu's extra button opens the catching game";
+    }
+    static Game_2& game() { return dynamic_cast<Game_2&>(*current()); }
+    static Game_2* maybeGame() { return dynamic_cast<Game_2*>(current()); }
+    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
+
+    void pick(int level)
+    {
+        ASSERT_TRUE(waitFor([&] { return game().flow().ready(); }, 20)) << "the level buttons wake";
+        tapNode(*current()->getNodeByTag("button" + std::to_string(level)));
+        ASSERT_TRUE(waitFor([&] { return game().inGame(); }, 30)) << "level " << level << " loads";
+    }
+
+    /// What a level's play brought, round by round.
+    struct Played {
+        std::vector<std::string> targets;  ///< the round's shape, at each round start
+        std::vector<double> waits;         ///< seconds from each round start to the first fall
+        std::vector<int> stars;            ///< stars lit when each round was won
+        int roundsStarted = 0;
+        std::vector<std::string> heard;
+        bool reachedPayoff = false;
+    };
+
+    /// Plays until the rocket (or `seconds` have passed), steering when `steer`.
+    Played playLevel(bool steer, double seconds, const std::string& shots = "")
+    {
+        Played p;
+        int started = 0;
+        double startedAt = 0;
+        bool waiting = false;
+        int lit = 0;
+        const double end = now() + seconds;
+        while (now() < end) {
+            auto* g = maybeGame();
+            if (g == nullptr || !g->inGame()) {
+                break;
+            }
+            if (g->inPayoff()) {
+                p.reachedPayoff = true;
+                break;
+            }
+            if (g->roundsStarted() != started) {
+                if (started > 0) {
+                    p.stars.push_back(lit);
+                }
+                started = g->roundsStarted();
+                startedAt = now();
+                waiting = true;
+                lit = 0;
+                p.targets.push_back(g->pieces().spawner().goodPiece());
+            }
+            if (!shots.empty() && started <= 2 && g->playing() && g->pieces().spawner().falling().size() >= 2 &&
+                std::ssize(p.waits) == started && !_shot[started]) {
+                _shot[started] = true;
+                shot(shots + "_round" + std::to_string(started));
+            }
+            if (started > 0) {
+                lit = std::max(lit, g->stars().lit());
+            }
+            if (waiting && g->playing() && !g->pieces().spawner().paused() &&
+                !g->pieces().spawner().falling().empty()) {
+                waiting = false;
+                p.waits.push_back(now() - startedAt);
+            }
+            if (steer) {
+                steerOnce(*g);
+            }
+            const auto more = heard();
+            p.heard.insert(p.heard.end(), more.begin(), more.end());
+            run(steer ? "wait 0.05" : "wait 0.25");
+        }
+        release();
+        p.stars.push_back(lit);
+        p.roundsStarted = started;
+        return p;
+    }
+
+    /// Holds the arrow towards the lowest falling shape of the round, and lets go under it.
+    void steerOnce(Game_2& g)
+    {
+        if (!g.playing() || g.tutorialRuns() || !g.gameLayout().btnleft()->touchable()) {
+            release();
+            return;
+        }
+        const auto& spawner = g.pieces().spawner();
+        const velbric::core::NodeGroup* lowest = nullptr;
+        for (const auto& group : spawner.falling()) {
+            if (spawner.isTarget(Spawner::shownTag(*group)) && (lowest == nullptr || group->y() > lowest->y())) {
+                lowest = group.get();
+            }
+        }
+        const float at = g.gameLayout().character()->x();
+        if (lowest == nullptr || std::abs(lowest->x() - at) < 30) {
+            release();
+            return;
+        }
+        hold(lowest->x() < at ? -1 : 1);
+    }
+    void hold(int side)
+    {
+        if (_held == side) {
+            return;
+        }
+        release();
+        auto& g = game();
+        const auto& area = side < 0 ? *g.gameLayout().btnleft() : *g.gameLayout().btnright();
+        const auto [x, y] = centre(area);
+        run("down 1 " + std::to_string(x) + " " + std::to_string(y));
+        _held = side;
+    }
+    void release()
+    {
+        if (_held != 0) {
+            run("up 1");
+            _held = 0;
+        }
+    }
+
+    void takeOff()
+    {
+        ASSERT_TRUE(waitFor(
+            [&] {
+                auto* layout = game().endLayout();
+                return layout != nullptr && layout->parent() != nullptr &&
+                       layout->getNodeByTag("btndespegar")->scaleX() > 0.99;
+            },
+            30))
+            << "the take-off button comes up";
+        shot(_shots + "_rocket");
+        tapNode(*game().endLayout()->getNodeByTag("btndespegar"));
+        ASSERT_TRUE(waitFor([] { return maybeGame() == nullptr; }, 30)) << "the rocket leaves for the menu";
+        EXPECT_EQ(run("wait 0")["scene"], "units.unit8.menu::Menu");
+    }
+
+    static int count(const std::vector<std::string>& ids, const std::string& id)
+    {
+        return static_cast<int>(std::ranges::count(ids, id));
+    }
+
+    int _held = 0;
+    std::map<int, bool> _shot;
+    std::string _shots = "catching";
+};
+
+class CatchingLanguages : public CatchingPlay, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CatchingLanguages, LevelOneWithItsTutorialPlaysFortyCatchesToTheRocketAndTheMenu)
+{
+    start(GetParam());
+    _shots = std::string("catching_") + GetParam();
+    shot(_shots + "_selection");
+    pick(1);
+    ASSERT_TRUE(game().tutorialRuns()) << "the first game start of a run opens with the tutorial";
+    run("wait 14");
+    shot(_shots + "_tutorial");
+    // Nobody touches the tutorial: Drakko is walked under the squares and catches two.
+    ASSERT_TRUE(waitFor([&] { return game().roundsStarted() == 1; }, 60)) << "the tutorial ends in the first round";
+    EXPECT_FALSE(game().tutorialRuns());
+    EXPECT_EQ(game().stars().lit(), 0) << "no star for the practice";
+
+    const Played p = playLevel(true, 900, _shots);
+    ASSERT_TRUE(p.reachedPayoff) << "the level reaches the rocket";
+    EXPECT_EQ(p.targets,
+              (std::vector<std::string>{"square", "circle", "triangle", "triangle_scaled", "square_scaled"}));
+    EXPECT_EQ(p.roundsStarted, 5) << "one round start for each round, from the tutorial and the friends";
+    ASSERT_EQ(p.waits.size(), 5U);
+    EXPECT_NEAR(p.waits[0], 5.2, 0.1) << "the countdown before the first round";
+    for (std::size_t i = 1; i < p.waits.size(); ++i) {
+        EXPECT_NEAR(p.waits[i], 2.2, 0.1) << "round " << i + 1;
+    }
+    EXPECT_EQ(p.stars, (std::vector<int>{8, 8, 8, 8, 8}));
+    EXPECT_EQ(count(p.heard, "vo_sd4_onemore"), 5) << "one more at each seventh catch";
+    // Each round asks for its shape (a round's call may come again for a child who catches wrong ones).
+    EXPECT_GE(count(p.heard, "vo_sd3_catchsq"), 2);
+    EXPECT_GE(count(p.heard, "vo_sd3_catchcirc"), 1);
+    EXPECT_GE(count(p.heard, "vo_sd3_catchtri"), 2);
+    takeOff();
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndSpanish, CatchingLanguages, ::testing::Values("en", "es"));
+
+TEST_F(CatchingPlay, LevelTwoByTouchesAndLevelThreeUntouchedReachTheirEndsWithoutTheTutorial)
+{
+    units::shared::game::RunRecord::of(8, "shapedrop").counter = 2;  // the tutorial's two starts are past
+    start();
+    pick(2);
+    EXPECT_FALSE(game().tutorialRuns()) << "the third start has no tutorial";
+    Played p = playLevel(true, 900);
+    ASSERT_TRUE(p.reachedPayoff);
+    EXPECT_EQ(p.targets,
+              (std::vector<std::string>{"rectangle", "triangle_irregular", "rectangle_rotation", "square", "circle"}));
+    EXPECT_EQ(p.stars, (std::vector<int>{8, 8, 8, 8, 8}));
+    takeOff();
+
+    // A new visit, a child who never touches: idle prompts walk the friend under the shapes.
+    run("open 8 extra");
+    ASSERT_TRUE(waitFor([] { return maybeGame() != nullptr; }, 20));
+    pick(3);
+    p = playLevel(false, 1500);
+    ASSERT_TRUE(p.reachedPayoff) << "an untouched level 3 is helped to its end";
+    EXPECT_EQ(p.targets, (std::vector<std::string>{"pentagon", "hexagon", "octagon", "octagon", "triangle_2"}));
+    EXPECT_GT(count(p.heard, "vo_sd5_idle1"), 0);
+    EXPECT_GT(count(p.heard, "vo_sd6_help2"), 0) << "the idle prompts alternate";
+    takeOff();
+}
+
+TEST_F(CatchingPlay, BackDuringTheLastCelebrationCancelsTheRocket)
+{
+    units::shared::game::RunRecord::of(8, "shapedrop").counter = 2;
+    Game_2::tunables.round = 5;
+    Game_2::tunables.pieceTotalRound = 1;  // the last round, won by one catch
+    start();
+    pick(1);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            steerOnce(game());
+            return game().pieces().spawner().paused() && game().playing();
+        },
+        120))
+        << "the one catch of the last round";
+    release();
+    run("wait 1.5");
+    tapNode(*game().overlay().back());
+    ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 10)) << "back leads to the selection";
+    run("wait 6");
+    const auto later = heard();
+    EXPECT_FALSE(has(later, "vo_sd4_payoff1")) << "no rocket after a back";
+    EXPECT_FALSE(game().inPayoff());
+    EXPECT_TRUE(game().flow().selecting());
+}
+
+}  // namespace
