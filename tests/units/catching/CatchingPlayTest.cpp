@@ -79,6 +79,8 @@ protected:
     Played playLevel(bool steer, double seconds, const std::string& shots = "")
     {
         Played p;
+        _shot.clear();
+        _splashShot = false;
         int started = 0;
         double startedAt = 0;
         bool waiting = false;
@@ -107,6 +109,10 @@ protected:
                 std::ssize(p.waits) == started && !_shot[started]) {
                 _shot[started] = true;
                 shot(shots + "_round" + std::to_string(started));
+            }
+            if (!shots.empty() && !_splashShot && started == 1 && splashing(*g)) {
+                _splashShot = true;
+                shot(shots + "_splash");
             }
             if (started > 0) {
                 lit = std::max(lit, g->stars().lit());
@@ -170,6 +176,21 @@ protected:
         }
     }
 
+    /// Whether a shape is bursting on the grass.
+    static bool splashing(Game_2& g)
+    {
+        auto* layer = dynamic_cast<velbric::core::NodeGroup*>(&g.pieces());
+        if (layer == nullptr) {
+            return false;
+        }
+        for (const auto& splash : layer->getNodesByTag("splash")) {
+            if (splash->visible() && splash->parent() != nullptr && splash->parent()->id() != "piece") {
+                return true;
+            }
+        }
+        return false;
+    }
+
     void takeOff()
     {
         ASSERT_TRUE(waitFor(
@@ -193,6 +214,7 @@ protected:
 
     int _held = 0;
     std::map<int, bool> _shot;
+    bool _splashShot = false;
     std::string _shots = "catching";
 };
 
@@ -239,7 +261,8 @@ TEST_F(CatchingPlay, LevelTwoByTouchesAndLevelThreeUntouchedReachTheirEndsWithou
     start();
     pick(2);
     EXPECT_FALSE(game().tutorialRuns()) << "the third start has no tutorial";
-    Played p = playLevel(true, 900);
+    _shots = "catching_level2";
+    Played p = playLevel(true, 900, _shots);
     ASSERT_TRUE(p.reachedPayoff);
     EXPECT_EQ(p.targets,
               (std::vector<std::string>{"rectangle", "triangle_irregular", "rectangle_rotation", "square", "circle"}));
@@ -250,7 +273,8 @@ TEST_F(CatchingPlay, LevelTwoByTouchesAndLevelThreeUntouchedReachTheirEndsWithou
     run("open 8 extra");
     ASSERT_TRUE(waitFor([] { return maybeGame() != nullptr; }, 20));
     pick(3);
-    p = playLevel(false, 1500);
+    _shots = "catching_level3";
+    p = playLevel(false, 1500, _shots);
     ASSERT_TRUE(p.reachedPayoff) << "an untouched level 3 is helped to its end";
     EXPECT_EQ(p.targets, (std::vector<std::string>{"pentagon", "hexagon", "octagon", "octagon", "triangle_2"}));
     EXPECT_GT(count(p.heard, "vo_sd5_idle1"), 0);
@@ -281,6 +305,42 @@ TEST_F(CatchingPlay, BackDuringTheLastCelebrationCancelsTheRocket)
     EXPECT_FALSE(has(later, "vo_sd4_payoff1")) << "no rocket after a back";
     EXPECT_FALSE(game().inPayoff());
     EXPECT_TRUE(game().flow().selecting());
+}
+
+TEST_F(CatchingPlay, UntouchedPlayHearsTheIdlePromptsInTurnAndHelpAlternatesItsLines)
+{
+    units::shared::game::RunRecord::of(8, "shapedrop").counter = 2;
+    start();
+    pick(1);
+    ASSERT_TRUE(waitFor([&] { return game().playing(); }, 30));
+    heard();
+    const double playAt = now();
+    std::vector<std::string> ids;
+    std::vector<double> times;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            std::vector<double> t;
+            const auto more = heard(&t);
+            ids.insert(ids.end(), more.begin(), more.end());
+            times.insert(times.end(), t.begin(), t.end());
+            return has(ids, "vo_sd6_help2");
+        },
+        40));
+    const auto at = [&](const std::string& id) {
+        return times.at(static_cast<std::size_t>(std::ranges::find(ids, id) - ids.begin()));
+    };
+    EXPECT_NEAR(at("vo_sd5_idle1") - playAt, 7, 0.2) << "the first prompt 7 s after play starts";
+    const double idleLine = game().data().audio_vo_sd5_idle1()->duration();
+    EXPECT_NEAR(at("vo_sd6_help2") - at("vo_sd5_idle1") - idleLine, 10, 0.3) << "the next 10 s after it ends";
+
+    // The help button says its two lines in turn.
+    run("wait 8");
+    heard();
+    for (const char* line : {"vo_sd6_help1", "vo_sd6_help2"}) {
+        ASSERT_TRUE(waitFor([&] { return game().overlay().help()->touchable(); }, 15));
+        tapNode(*game().overlay().help());
+        ASSERT_TRUE(waitFor([&] { return has(heard(), line); }, 3)) << line;
+    }
 }
 
 }  // namespace
