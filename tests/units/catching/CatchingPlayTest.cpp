@@ -135,8 +135,9 @@ protected:
         return p;
     }
 
-    /// Holds the arrow towards the lowest falling shape of the round, and lets go under it.
-    void steerOnce(Game_2& g)
+    /// Holds the arrow towards the lowest falling shape of the round (or, `wrong`, of the other
+    /// shapes), and lets go under it.
+    void steerOnce(Game_2& g, bool wrong = false)
     {
         if (!g.playing() || g.tutorialRuns() || !g.gameLayout().btnleft()->touchable()) {
             release();
@@ -145,7 +146,8 @@ protected:
         const auto& spawner = g.pieces().spawner();
         const velbric::core::NodeGroup* lowest = nullptr;
         for (const auto& group : spawner.falling()) {
-            if (spawner.isTarget(Spawner::shownTag(*group)) && (lowest == nullptr || group->y() > lowest->y())) {
+            if (spawner.isTarget(Spawner::shownTag(*group)) != wrong &&
+                (lowest == nullptr || group->y() > lowest->y())) {
                 lowest = group.get();
             }
         }
@@ -184,7 +186,7 @@ protected:
             return false;
         }
         for (const auto& splash : layer->getNodesByTag("splash")) {
-            if (splash->visible() && splash->parent() != nullptr && splash->parent()->id() != "piece") {
+            if (splash->visible() && splash->parent() != nullptr && splash->parent()->visible()) {
                 return true;
             }
         }
@@ -341,6 +343,31 @@ TEST_F(CatchingPlay, UntouchedPlayHearsTheIdlePromptsInTurnAndHelpAlternatesItsL
         tapNode(*game().overlay().help());
         ASSERT_TRUE(waitFor([&] { return has(heard(), line); }, 3)) << line;
     }
+}
+
+TEST_F(CatchingPlay, AChildWhoCatchesOnlyWrongShapesHearsTheRoundsShapeAgain)
+{
+    units::shared::game::RunRecord::of(8, "shapedrop").counter = 2;
+    start();
+    pick(1);
+    ASSERT_TRUE(waitFor([&] { return game().playing(); }, 30));
+    heard();
+    std::vector<std::string> ids;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            steerOnce(game(), true);
+            const auto more = heard();
+            ids.insert(ids.end(), more.begin(), more.end());
+            return count(ids, "sfx_wrongshape") >= 3;
+        },
+        120))
+        << "three wrong shapes caught";
+    release();
+    run("wait 0.1");
+    const auto more = heard();
+    ids.insert(ids.end(), more.begin(), more.end());
+    EXPECT_EQ(count(ids, "vo_sd3_catchsq"), 1) << "the third wrong catch in a row asks for the square again";
+    EXPECT_EQ(game().stars().lit(), 0);
 }
 
 }  // namespace
