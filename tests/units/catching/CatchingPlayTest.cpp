@@ -290,6 +290,8 @@ TEST_F(CatchingPlay, BackDuringTheLastCelebrationCancelsTheRocket)
     Game_2::tunables.round = 5;
     Game_2::tunables.pieceTotalRound = 1;  // the last round, won by one catch
     start();
+    ASSERT_TRUE(waitFor([&] { return game().flow().ready(); }, 20));
+    const auto selection = units_testing::settledStats(*driver);
     pick(1);
     ASSERT_TRUE(waitFor(
         [&] {
@@ -307,6 +309,18 @@ TEST_F(CatchingPlay, BackDuringTheLastCelebrationCancelsTheRocket)
     EXPECT_FALSE(has(later, "vo_sd4_payoff1")) << "no rocket after a back";
     EXPECT_FALSE(game().inPayoff());
     EXPECT_TRUE(game().flow().selecting());
+    EXPECT_TRUE(game().data().audio_music_shapedroploop()->playing()) << "the selection's music again";
+    ASSERT_TRUE(waitFor([&] { return game().flow().ready(); }, 20));
+    const auto again = units_testing::settledStats(*driver);
+    EXPECT_EQ(again["texture_bytes"], selection["texture_bytes"]) << "the game's pictures went with it";
+
+    // The next game starts over with Drakko and the countdown.
+    heard();
+    pick(1);
+    ASSERT_TRUE(waitFor([&] { return game().playing(); }, 30));
+    EXPECT_TRUE(game().drakkoPlays());
+    EXPECT_EQ(game().roundsStarted(), 1);
+    EXPECT_TRUE(has(heard(), "vo_gm31_threetwoone"));
 }
 
 TEST_F(CatchingPlay, UntouchedPlayHearsTheIdlePromptsInTurnAndHelpAlternatesItsLines)

@@ -188,6 +188,10 @@ void Game_2::loadSelection()
 
 GameFlow::Selector Game_2::makeSelector()
 {
+    if (_played) {
+        // Back from a game: its pictures and sounds go, and the next pick loads them again.
+        _data->unloadResources();
+    }
     loadSelection();
     auto selector = _data->layout_levelselector();
     for (const auto& button : selector->getNodesByClass<velbric::ui::Button>()) {
@@ -235,6 +239,7 @@ void Game_2::onLoadComplete()
 
 void Game_2::configureGame()
 {
+    _played = true;
     auto& record = shared::game::RunRecord::of(8, kRecord);
     ++record.counter;
     const bool withTutorial = record.counter <= kStartsWithTutorial;
