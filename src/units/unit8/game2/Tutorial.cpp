@@ -46,6 +46,7 @@ void Tutorial::init(Game_2& game, Catcher& drakko, GameData& data, units::shared
         })
         .play(false, false);
     _arrow = arrow;
+    _right = &right;
 }
 
 void Tutorial::drakkoReady()
@@ -66,9 +67,13 @@ void Tutorial::walkLesson()
         .layout(CommonLayout::MODE_SKIP_TOP_LEFT | CommonLayout::MODE_HAND)
         .handTarget(_arrow, kHandGlide)
         .audio(_data->audio_vo_sd2_tutorial2())
-        .call([this] { _game->moveDrakkoDirection("Right"); })
+        .call([this] {
+            _right->setState(GameData::SEQUENCE_BTN_RIGHT_STATE_ICON_TAPPED, -1);
+            _game->moveDrakkoDirection("Right");
+        })
         .wait(kHold)
         .call([this] {
+            _right->setState(GameData::SEQUENCE_BTN_RIGHT_STATE_ICON, -1);
             _game->stopDrakko();
             practice();
         })

@@ -61,6 +61,7 @@ private:
     GameData* _data = nullptr;
     units::shared::common::Script* _script = nullptr;
     base::Ref<velbric::core::Node> _arrow;
+    velbric::ui::SequenceNode* _right = nullptr;  // a node of the same game layout
     int _caught = 0;
     mutable int _spawned = 0;
     bool _ready = false;
