@@ -73,6 +73,13 @@ protected:
         int roundsStarted = 0;
         std::vector<std::string> heard;
         bool reachedPayoff = false;
+        /// Every piece that fell: its round, column and shape, in the order they came.
+        struct Spawn {
+            int round;
+            float x;
+            std::string tag;
+        };
+        std::vector<Spawn> spawns;
     };
 
     /// Plays until the rocket (or `seconds` have passed), steering when `steer`.
@@ -85,6 +92,7 @@ protected:
         double startedAt = 0;
         bool waiting = false;
         int lit = 0;
+        std::map<const velbric::core::NodeGroup*, float> lastY;
         const double end = now() + seconds;
         while (now() < end) {
             auto* g = maybeGame();
@@ -116,6 +124,13 @@ protected:
             }
             if (started > 0) {
                 lit = std::max(lit, g->stars().lit());
+                for (const auto& group : g->pieces().spawner().falling()) {
+                    const auto seen = lastY.find(group.get());
+                    if (seen == lastY.end() || group->y() < seen->second) {
+                        p.spawns.push_back({started, group->x(), Spawner::shownTag(*group)});
+                    }
+                    lastY[group.get()] = group->y();
+                }
             }
             if (waiting && g->playing() && !g->pieces().spawner().paused() &&
                 !g->pieces().spawner().falling().empty()) {
@@ -248,6 +263,17 @@ TEST_P(CatchingLanguages, LevelOneWithItsTutorialPlaysFortyCatchesToTheRocketAnd
     }
     EXPECT_EQ(p.stars, (std::vector<int>{8, 8, 8, 8, 8}));
     EXPECT_EQ(count(p.heard, "vo_sd4_onemore"), 5) << "one more at each seventh catch";
+    ASSERT_GT(p.spawns.size(), 8U);
+    EXPECT_NE(p.spawns.front().x, Spawner::kColumns[0]) << "the level's first piece never falls in the first column";
+    for (std::size_t i = 0; i < p.spawns.size(); ++i) {
+        if (i > 0) {
+            EXPECT_NE(p.spawns[i].x, p.spawns[i - 1].x) << "no column twice running, piece " << i;
+        }
+        // Round 1 draws triangles and squares at random, and every fourth piece is its circle.
+        if (p.spawns[i].round == 1) {
+            EXPECT_EQ(p.spawns[i].tag == "circle", i % 4 == 3) << "piece " << i << ": " << p.spawns[i].tag;
+        }
+    }
     // Each round asks for its shape (a round's call may come again for a child who catches wrong ones).
     EXPECT_GE(count(p.heard, "vo_sd3_catchsq"), 2);
     EXPECT_GE(count(p.heard, "vo_sd3_catchcirc"), 1);
