@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kidora/Kidora.h"
 #include "units/shared/RunMemory.h"
 #include "units/shared/game/RunRecord.h"
 #include "units/support/DriveStage.h"
@@ -408,6 +409,36 @@ TEST_F(CatchingPlay, AChildWhoCatchesOnlyWrongShapesHearsTheRoundsShapeAgain)
     ids.insert(ids.end(), more.begin(), more.end());
     EXPECT_EQ(count(ids, "vo_sd3_catchsq"), 1) << "the third wrong catch in a row asks for the square again";
     EXPECT_EQ(game().stars().lit(), 0);
+}
+
+TEST_F(CatchingPlay, WithoutTheTutorialHomeLeadsHomeUntilPlayStartsThenBackAndHelpAreOffered)
+{
+    units::shared::game::RunRecord::of(8, "shapedrop").counter = 2;
+    start();
+    pick(1);
+    const auto shows = [](const base::Ref<velbric::ui::Button>& button) { return button->visible(); };
+    auto& overlay = game().overlay();
+    EXPECT_TRUE(shows(overlay.home()));
+    EXPECT_FALSE(shows(overlay.back()));
+    ASSERT_TRUE(waitFor([&] { return game().playing(); }, 30));
+    EXPECT_FALSE(shows(game().overlay().home()));
+    EXPECT_TRUE(shows(game().overlay().back()));
+    EXPECT_TRUE(shows(game().overlay().help()));
+
+    tapNode(*game().overlay().back());
+    ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 10));
+    pick(2);
+    ASSERT_TRUE(waitFor(
+        [] {
+            auto* host = kidora::Kidora::instance();
+            return current()->touchable() && (host == nullptr || !host->loading());
+        },
+        5));
+    run("wait 1");  // the loading screen's white goes
+    ASSERT_FALSE(game().playing());
+    tapNode(*game().overlay().home());
+    ASSERT_TRUE(waitFor([] { return maybeGame() == nullptr; }, 10)) << "home before play leaves the game";
+    EXPECT_EQ(run("wait 0")["scene"], "units.unit8.menu::Menu");
 }
 
 }  // namespace
