@@ -441,4 +441,31 @@ TEST_F(CatchingPlay, WithoutTheTutorialHomeLeadsHomeUntilPlayStartsThenBackAndHe
     EXPECT_EQ(run("wait 0")["scene"], "units.unit8.menu::Menu");
 }
 
+TEST_F(CatchingPlay, ASkippedTutorialStartsTheFirstRoundOnceWhereverItIsSkipped)
+{
+    // While Drakko walks in, while the hand shows the arrows, and while the squares fall.
+    for (const double skipAt : {1.0, 9.0, 16.0}) {
+        SCOPED_TRACE(skipAt);
+        units::shared::RunMemory::resetAll();
+        start();
+        pick(1);
+        ASSERT_TRUE(game().tutorialRuns());
+        run("wait " + std::to_string(skipAt));
+        ASSERT_TRUE(waitFor([] { return game().overlay().skip_top_left()->visible(); }, 5));
+        tapNode(*game().overlay().skip_top_left());
+        ASSERT_TRUE(waitFor([] { return game().roundsStarted() == 1; }, 20)) << "the skip starts the first round";
+        ASSERT_TRUE(waitFor(
+            [] {
+                return game().overlay().visible() && game().overlay().back()->visible() &&
+                       !game().pieces().spawner().falling().empty();
+            },
+            20))
+            << "play starts, with back and help";
+        run("wait 3");
+        EXPECT_EQ(game().roundsStarted(), 1) << "and only once";
+        EXPECT_EQ(game().pieces().spawner().goodPiece(), "square");
+        EXPECT_EQ(game().gameLayout().tutorial(), nullptr) << "the tutorial's node has gone";
+    }
+}
+
 }  // namespace
