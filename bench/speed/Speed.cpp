@@ -119,6 +119,7 @@ const std::vector<Route>& routes()
          .taps = {{.x = 212, .y = 290, .after = 1, .stays = true},
                   {.screen = "puzzle hard", .x = 812, .y = 430, .after = 1, .stays = true, .settle = 2}}},
         {.unit = 8, .from = "game", .taps = {{"building level 1", 262, 620, "button1"}}},
+        {.unit = 8, .from = "extra", .taps = {{"catching level 1", 262, 610, "button1"}}},
         {.unit = 13, .from = "game", .taps = {{"hats level 1", 262, 620, "button_1"}}},
         {.unit = 14, .from = "activity", .taps = {{"delivery level 1", 262, 640, "button1"}}},
         {.unit = 14, .from = "game", .taps = {{"balloons level 3", 762, 610, "btn_3"}}},
