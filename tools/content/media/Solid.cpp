@@ -484,7 +484,8 @@ std::string solidSvg(const SolidView& v, double width, double height)
     auto faces = draw(mesh, cam, v.unfold);
 
     // The place on the canvas: the bounds of this state, or of every state from closed to open,
-    // fitted inside a margin as wide as the line.
+    // fitted inside a margin that holds the widest line (the same for thin and thick lines, so
+    // that an outline lies over the faces it goes round).
     dvec2 lo{1e300, 1e300}, hi{-1e300, -1e300};
     auto grow = [&](const std::vector<Drawn>& all) {
         for (const auto& d : all) {
@@ -499,7 +500,7 @@ std::string solidSvg(const SolidView& v, double width, double height)
             grow(draw(mesh, cam, t));
         }
     }
-    const double margin = v.lineWidth + 2;
+    const double margin = std::max(10.0, v.lineWidth + 2);
     const double scale = std::min((width - 2 * margin) / std::max(hi.x - lo.x, 1e-9),
                                   (height - 2 * margin) / std::max(hi.y - lo.y, 1e-9)) *
                          v.zoom;
@@ -604,7 +605,7 @@ std::string solidSvg(const SolidView& v, double width, double height)
 
 const char* solidVersion()
 {
-    return "solid-1";
+    return "solid-2";
 }
 
 }  // namespace content::media
