@@ -24,7 +24,7 @@ public:
     static constexpr int kPullLast = 432;
     /// The hand's point below a button's top: the alien's is lower.
     static constexpr int kButtonDrop = 80;
-    static constexpr int kAlienDrop = 135;
+    static constexpr int kAlienDrop = 70;  // our alien is drawn smaller than its picture
 
     explicit Guide(Activity& hub);
 
