@@ -87,7 +87,8 @@ struct Route {
 const std::vector<Route>& routes()
 {
     // Unit 12's hub: the coaster and the slide with their levels' first questions, and the slide's
-    // practice, by the button of the slide's level selection; unit 13's sorting hats, level 1 (its
+    // practice, by the button of the slide's level selection; unit 9's workshop: the cube carried
+    // to the bench once the tour is over, and its unfolding by the alien; unit 13's sorting hats, level 1 (its
     // tutorial, on the bench's fresh run). Unit 14's balloons: level 3, from its film on. Unit 4's
     // journal: fast photos, and
     // the photo booth by a feeling and go, each once the index's welcome has been said; then,
@@ -110,6 +111,10 @@ const std::vector<Route>& routes()
         {.unit = 12,
          .from = "activity",
          .taps = {{"", 741, 362, "btn_waterslide"}, {"slide practice", 191, 471, "btn_0"}}},
+        {.unit = 9,
+         .from = "activity",
+         .taps = {{.x = 320, .y = 630, .after = 16, .stays = true},
+                  {.screen = "unfold cube", .x = 650, .y = 400, .after = 1.5}}},
         {.unit = 13, .from = "game", .taps = {{"hats level 1", 262, 620, "button_1"}}},
         {.unit = 14, .from = "activity", .taps = {{"delivery level 1", 262, 640, "button1"}}},
         {.unit = 14, .from = "game", .taps = {{"balloons level 3", 762, 610, "btn_3"}}},

@@ -27,6 +27,7 @@ const std::set<std::string> kSkipOnly{
     "units.unit3.colorremote::ColorRemote",  // the welcome line, then the lesson with its skip
     "units.unit5.activity::Activity",        // the stickers' first tour
     "units.unit6.journal::Journal",          // the senses journal's first tour
+    "units.unit9.activity::Activity",        // the workshop's first tour
     "units.unit9.journal::Journal",          // the shapes journal's first tour
     "units.unit12.rides::Activity",          // the park's first tour
     "units.unit13.activity::Activity",       // the dress-up's spoken tutorial

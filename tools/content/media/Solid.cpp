@@ -484,8 +484,8 @@ std::string solidSvg(const SolidView& v, double width, double height)
     auto faces = draw(mesh, cam, v.unfold);
 
     // The place on the canvas: the bounds of this state, or of every state from closed to open,
-    // fitted inside a margin that holds the widest line (the same for thin and thick lines, so
-    // that an outline lies over the faces it goes round).
+    // fitted inside a margin that holds the line; on a canvas of some size the margin is the
+    // same for thin and thick lines, so that an outline lies over the faces it goes round.
     dvec2 lo{1e300, 1e300}, hi{-1e300, -1e300};
     auto grow = [&](const std::vector<Drawn>& all) {
         for (const auto& d : all) {
@@ -500,7 +500,7 @@ std::string solidSvg(const SolidView& v, double width, double height)
             grow(draw(mesh, cam, t));
         }
     }
-    const double margin = std::max(10.0, v.lineWidth + 2);
+    const double margin = std::max(v.lineWidth / 2 + 1, 0.03 * std::min(width, height));
     const double scale = std::min((width - 2 * margin) / std::max(hi.x - lo.x, 1e-9),
                                   (height - 2 * margin) / std::max(hi.y - lo.y, 1e-9)) *
                          v.zoom;
@@ -536,6 +536,10 @@ std::string solidSvg(const SolidView& v, double width, double height)
             }
             const Face& ff = mesh.faces[static_cast<size_t>(f)];
             const Face& gf = mesh.faces[static_cast<size_t>(g)];
+            const bool turnedAway = !faces[static_cast<size_t>(f)].front && faces[static_cast<size_t>(g)].front;
+            if (turnedAway && (!opened || hinged(f, g, a, b))) {
+                return false;  // the face toward the eye draws the edge they still share
+            }
             if (ff.surface != gf.surface) {
                 return true;
             }
@@ -605,7 +609,7 @@ std::string solidSvg(const SolidView& v, double width, double height)
 
 const char* solidVersion()
 {
-    return "solid-2";
+    return "solid-3";
 }
 
 }  // namespace content::media

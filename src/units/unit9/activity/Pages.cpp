@@ -14,6 +14,9 @@ int Pages::settle(double from, double to)
 {
     // The index counts down from 0 as the strip moves left: floor for a drag to the left, ceil
     // for one to the right, one page back when the drag is short.
+    if (from == to) {
+        return std::clamp(static_cast<int>(std::lround(-to / kWidth)), 0, kCount - 1);  // no drag: where it stands
+    }
     const bool short_ = std::abs(from - to) < kTurn;
     double index = 0;
     if (from > to) {
