@@ -86,17 +86,26 @@ TEST(Solid, OpenNetsLieFlatWithEveryFaceAtItsTrueSize)
     ASSERT_EQ(pyramid.size(), 5U);
     EXPECT_NEAR((total(pyramid) - pyramid[0].area()) / pyramid[0].area(), 2 * std::sqrt(1.25), 0.01);
 
-    // A cylinder's side unrolls to a rectangle of 2 pi r by h; its two ends are whole circles.
-    const auto cylinder = flatNet("cylinder");
-    ASSERT_EQ(cylinder.size(), 50U);
-    const double disc = cylinder.front().area();
-    EXPECT_NEAR(cylinder.back().area(), disc, disc * 0.01);
-    EXPECT_NEAR((total(cylinder) - 2 * disc) / disc, 2 * 1 / 0.5, 0.05);
+    // A cylinder's side unrolls to a rectangle of 2 pi r by h; its two ends are whole circles. The
+    // round faces are the polygons of many corners (faces come back to front, not in order).
+    auto split = [](const std::vector<Polygon>& ps, std::vector<Polygon>& round, std::vector<Polygon>& side) {
+        for (const auto& p : ps) {
+            (p.points.size() > 4 ? round : side).push_back(p);
+        }
+    };
+    std::vector<Polygon> ends, strip;
+    split(flatNet("cylinder"), ends, strip);
+    ASSERT_EQ(ends.size(), 2U);
+    ASSERT_EQ(strip.size(), 48U);
+    EXPECT_NEAR(ends[1].area(), ends[0].area(), ends[0].area() * 0.01);
+    EXPECT_NEAR(total(strip) / ends[0].area(), 2 * 1 / 0.5, 0.05);
 
     // A cone's side unrolls to a sector of area pi r l, l its slant.
-    const auto cone = flatNet("cone");
-    ASSERT_EQ(cone.size(), 49U);
-    EXPECT_NEAR((total(cone) - cone.front().area()) / cone.front().area(), std::sqrt(1.25) / 0.5, 0.05);
+    std::vector<Polygon> base, sector;
+    split(flatNet("cone"), base, sector);
+    ASSERT_EQ(base.size(), 1U);
+    ASSERT_EQ(sector.size(), 48U);
+    EXPECT_NEAR(total(sector) / base[0].area(), std::sqrt(1.25) / 0.5, 0.05);
 }
 
 TEST(Solid, AClosedBlueprintDashesTheEdgesBehindAndEveryStepOfAnOpeningStandsInOnePlace)
