@@ -103,6 +103,9 @@ TEST_P(EveryActivity, BackReachesTheMenuWithinThreePresses)
     for (const auto& entry : opened["activities"]) {
         const std::string tag = entry.get<std::string>();
         SCOPED_TRACE("unit " + std::to_string(unit) + " " + tag);
+        if (const auto button = current()->getNodeByTag(tag); button && !button->visible()) {
+            continue;  // a button the menu hides (unit 9's grown-ups' picture) takes no touch
+        }
         ASSERT_TRUE(enter(menu, tag)) << "the button opened nothing";
         run("wait 3");
         const std::string screen = scene();

@@ -352,6 +352,29 @@ TEST_P(WorkshopPlay, TheGrownUpsPictureShowsBackAndHelpAndBackLeadsToTheMenu)
     EXPECT_FALSE(has(heard(), "vo_mm_intro_full")) << "the menu comes back without its intro";
 }
 
+TEST_P(WorkshopPlay, ReturnsToTheHubLeaveObjectsTexturesAndOpenFilesLevel)
+{
+    WorkshopMemory::get().hubToured = true;
+    run("open 9 activity");
+    ASSERT_TRUE(hubReady());
+    tapBlueprint("cube");
+    nlohmann::ordered_json first;
+    for (int visit = 0; visit < 3; ++visit) {
+        unfoldShape("cube");
+        back();
+        ASSERT_TRUE(onBench("cube"));
+        run("wait 2");
+        const auto stats = units_testing::settledStats(*driver);
+        if (visit == 0) {
+            first = stats;  // the first visit fills what is kept for the run
+            continue;
+        }
+        for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
+            EXPECT_EQ(stats[figure], first[figure]) << figure << " after visit " << visit + 1;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, WorkshopPlay, testing::Values("en", "es"));
 
 }  // namespace
