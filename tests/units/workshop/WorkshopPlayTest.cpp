@@ -375,6 +375,31 @@ TEST_P(WorkshopPlay, ReturnsToTheHubLeaveObjectsTexturesAndOpenFilesLevel)
     }
 }
 
+TEST_P(WorkshopPlay, ASkipDuringTheTourSlideBringsTheStripBackAndTheFirstHint9SecondsLater)
+{
+    run("open 9 activity");
+    ASSERT_TRUE(hubReady());
+    std::vector<double> times;
+    const auto ids = heard(&times);
+    ASSERT_FALSE(ids.empty());
+    const double L = times.back() + hub().data().audio_vo_sw1_letsexplore3dshapes()->duration();
+    waitUntil(L + 3.5);
+    ASSERT_LT(hub().strip()->x(), -100) << "the demonstration slide is under way";
+    tapNode(*hub().commonLayout()->skip_top_left());
+    const double skipped = now();
+    EXPECT_FALSE(hub().guide().playing());
+    EXPECT_FALSE(hub().commonLayout()->hand()->visible());
+    waitUntil(skipped + 0.35);
+    EXPECT_EQ(hub().strip()->x(), 0) << "back to 0 in 0.3 s";
+    EXPECT_TRUE(hub().commonLayout()->home()->visible());
+    heard();
+    waitUntil(skipped + 8.9);
+    EXPECT_FALSE(hub().guide().playing());
+    waitUntil(skipped + 9.1);
+    EXPECT_TRUE(hub().guide().playing()) << "hint 1 9 s after the skip";
+    EXPECT_TRUE(has(heard(), "vo_sw5_taponablueprinttoselect"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, WorkshopPlay, testing::Values("en", "es"));
 
 }  // namespace
