@@ -414,6 +414,9 @@ void Activity::openActivity(Node& node)
     if (!opens(button ? tag : std::string("toy"))) {
         return;  // Its activity is not built yet: the line alone.
     }
+    // Made first: its bindings read its scene file now, and a file that cannot be read leaves the
+    // bench as it was.
+    _next = base::make<unfoldit::Unfoldit>(screen.shape);
     WorkshopMemory& memory = WorkshopMemory::get();
     memory.shape = button ? screen.shape : std::string();
     setCurrent(index);
@@ -425,7 +428,6 @@ void Activity::openActivity(Node& node)
     screen.dust->setAlpha(0);
     base::Ref<velbric::ui::AnimationNode> dust(screen.dust);
     tween::to(dust, kDustRise, {.alpha = 1}).delay(kDustDelay).onStart(this, [dust] { dust->seekAndPlay(0); });
-    _next = base::make<unfoldit::Unfoldit>(screen.shape);
     _delays.after(kOpenWait, [this] {
         if (_next) {
             leaveFor(std::move(_next));

@@ -95,6 +95,16 @@ Unfoldit::Unfoldit(std::string shape)
     linesOf(_shape);  // only the five shapes that unfold
     _data = base::cast<UnfolditData>(base::Ref<velbric::core::SceneData>(sceneData()));
     setLeavingStops(shared::media::kAll);
+    // Made a second before it shows: its pages and lines are read and decoded on workers
+    // meanwhile, so that its synchronous start waits for none of them.
+    _data->atlas_slider()->prefetch();
+    _data->getAtlasById(_shape)->prefetch();
+    for (const auto& asset : _data->getAudios()) {
+        auto* audio = dynamic_cast<velbric::assets::Audio*>(asset.get());
+        if (audio != nullptr && velbric::assets::AudioType::isVoice(audio->type())) {
+            audio->decodeAside();  // the music streams
+        }
+    }
 }
 
 void Unfoldit::onAddedToStage()
