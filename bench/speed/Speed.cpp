@@ -90,7 +90,8 @@ struct Route {
 const std::vector<Route>& routes()
 {
     // Unit 12's hub: the coaster and the slide with their levels' first questions, and the slide's
-    // practice, by the button of the slide's level selection; unit 13's sorting hats, level 1 (its
+    // practice, by the button of the slide's level selection; unit 9's workshop: the cube carried
+    // to the bench once the tour is over, and its unfolding by the alien; unit 13's sorting hats, level 1 (its
     // tutorial, on the bench's fresh run), and unit 8's building, level 1. Unit 14's balloons: level 3, from its film
     // on. Unit 4's journal: fast photos, and the photo booth by a feeling and go, each once the index's welcome has
     // been said; then, with a page stored, the book by the notebook button. Unit 14's delivery: level 1's road.
@@ -120,6 +121,10 @@ const std::vector<Route>& routes()
                   {.screen = "puzzle hard", .x = 812, .y = 430, .after = 1, .stays = true, .settle = 2}}},
         {.unit = 8, .from = "game", .taps = {{"building level 1", 262, 620, "button1"}}},
         {.unit = 8, .from = "extra", .taps = {{"catching level 1", 262, 610, "button1"}}},
+        {.unit = 9,
+         .from = "activity",
+         .taps = {{.x = 320, .y = 630, .after = 16, .stays = true},
+                  {.screen = "unfold cube", .x = 650, .y = 400, .after = 1.5}}},
         {.unit = 13, .from = "game", .taps = {{"hats level 1", 262, 620, "button_1"}}},
         {.unit = 14, .from = "activity", .taps = {{"delivery level 1", 262, 640, "button1"}}},
         {.unit = 14, .from = "game", .taps = {{"balloons level 3", 762, 610, "btn_3"}}},
