@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "kidora/Kidora.h"
+#include "units/support/DriveStage.h"
+#include "units/support/UnitRows.h"
+#include "units/unit7/Unit.h"
+#include "units/unit7/mydaygame/MyDayGame.h"
+#include "units/unit7/mydaygame/MyDayScene.h"
+#include "units/unit7/mydaygame/ui/Dock.h"
+#include "velbric/ui/AnimationNode.h"
+#include "velbric/ui/Button.h"
+
+namespace {
+
+using units::unit7::mydaygame::MyDayGame;
+using units::unit7::mydaygame::MyDayScene;
+using State = MyDayScene::State;
+
+/// Unit 7 with the room game on its menu's game button, which the shipped menu keeps dimmed until
+/// every room of the day is built.
+struct RoomsUnit : units::unit7::Unit {
+    static constexpr std::string_view kMenuClass = "rooms_test::Menu";
+    static const Activities kActivities;
+};
+
+const RoomsUnit::Activities RoomsUnit::kActivities = [] {
+    RoomsUnit::Activities makers = units::unit7::Unit::kActivities;
+    makers.game = &units::shared::menu::make<MyDayGame>;
+    return makers;
+}();
+
+/// The room game played by touches on the simulated device, from unit 7's menu, on the unit's
+/// built content, in the language of the test.
+class RoomsPlay : public units_testing::DriveStage, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override
+    {
+        DriveStage::SetUp();
+        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit7",
+                                                  storage / "unit7");
+        app::Options options;
+        options.storage = storage.path().string();
+        velbric::core::GameClass program = app::Program::gameClass(options);
+        program.create = [make = std::move(program.create)] {
+            auto root = make();
+            dynamic_cast<kidora::Kidora&>(*root).setUnits(units_testing::unitsWith<RoomsUnit>());
+            return root;
+        };
+        startProgram({.seed = 7, .language = GetParam(), .drawFrames = false}, std::move(program));
+        run("open 7 game");
+        ASSERT_TRUE(
+            waitFor([] { return dynamic_cast<MyDayGame*>(current()) != nullptr && current()->touchable(); }, 10));
+        heard();
+    }
+    static MyDayGame& game() { return dynamic_cast<MyDayGame&>(*current()); }
+    static MyDayScene& room() { return *game().room(); }
+    static bool in(State state) { return game().room() != nullptr && room().state() == state && room().touchable(); }
+    void shoot(const std::string& name) { shot(GetParam() + "_" + name); }
+
+    /// Brings a window to the front and waits for its zoom to end.
+    void front(velbric::ui::AnimationNode& window)
+    {
+        tapNode(window);
+        run("wait 0.5");
+        EXPECT_FLOAT_EQ(window.y(), 230);
+        EXPECT_FLOAT_EQ(window.scaleX(), 1);
+    }
+    void openBedroom()
+    {
+        front(*game().menu().window_m());
+        tapNode(*game().menu().morning()->m01());
+        ASSERT_TRUE(waitFor([] { return game().room() != nullptr; }, 2)) << "the cover ends 0.7 s after the tap";
+    }
+};
+
+TEST_P(RoomsPlay, WindowsZoomRecolourAndRevealTheirRoomsAndInviteAfterThirtySeconds)
+{
+    auto& menu = game().menu();
+    shoot("windows");
+    front(*menu.window_n());
+    EXPECT_EQ(menu.background()->color(), 0x223659U) << "night comes to the front on its own colour";
+    EXPECT_FLOAT_EQ(menu.window_m()->y(), 150);
+    EXPECT_FLOAT_EQ(menu.window_m()->scaleX(), 0.7F);
+    EXPECT_TRUE(menu.night()->visible());
+    EXPECT_FALSE(menu.morning()->visible());
+    shoot("night");
+    heard();
+    tapNode(*menu.window_n());
+    EXPECT_FALSE(has(heard(), "sfx_button")) << "the front window is already there";
+
+    front(*menu.window_m());
+    EXPECT_TRUE(menu.morning()->visible());
+    EXPECT_FALSE(menu.night()->visible());
+    EXPECT_EQ(menu.background()->color(), 0xF9F3CDU);
+    shoot("morning");
+
+    heard();
+    run("wait 29");
+    EXPECT_FALSE(has(heard(), "vo_option_trytapping"));
+    ASSERT_TRUE(waitFor([this] { return has(heard(), "vo_option_trytapping"); }, 1.5));
+    float darkest = 1;
+    for (int i = 0; i < 30; ++i) {
+        run("wait 0.05");
+        darkest = std::min(darkest, menu.morning()->alpha());
+    }
+    EXPECT_FLOAT_EQ(darkest, 0) << "the shown group blinks";
+    EXPECT_FLOAT_EQ(menu.morning()->alpha(), 1) << "three blinks, 1.05 s, end lit";
+}
+
+TEST_P(RoomsPlay, HomeDuringTheZoomLetsTheZoomEndAndLeaves)
+{
+    tapNode(*game().menu().window_a());
+    run("wait 0.1");
+    tapNode(game().home());
+    EXPECT_TRUE(waitFor([] { return current() != nullptr && current()->className() == RoomsUnit::kMenuClass; }, 5))
+        << "home acts although the windows were still moving";
+}
+
+TEST_P(RoomsPlay, TheMorningBedroomPlaysToItsEndAndTheWindowsReturn)
+{
+    openBedroom();
+    EXPECT_FALSE(game().menu().visible());
+    EXPECT_TRUE(game().back().visible());
+    ASSERT_EQ(room().furnitures().size(), 5U) << "level 1: no intruders";
+    for (const auto& piece : room().furnitures()) {
+        EXPECT_FALSE(piece.distractor);
+    }
+    ASSERT_TRUE(
+        waitFor([] { return room().state() == State::FallFurnitures && room().fallingPiece() != nullptr; }, 15));
+    auto* piece = room().fallingPiece();
+    const float y0 = piece->y();
+    run("wait 1");
+    EXPECT_NEAR(piece->y() - y0, 250, 10) << "the pieces fall at 250 units a second";
+    shoot("falling");
+
+    ASSERT_TRUE(waitFor([] { return in(State::Selection) && room().dock() != nullptr && room().dock()->open(); }, 40));
+    EXPECT_TRUE(has(heard(), "mvo_bedroom")) << "the room is named once its furniture stands";
+    auto items = room().dock()->items();
+    ASSERT_EQ(items.size(), 4U) << "the alarm clock and three wrong things";
+    shoot("cupboard");
+    auto wrong = std::ranges::find_if(items, [](auto* item) { return !item->item().target; });
+    tapNode(**wrong);
+    ASSERT_TRUE(waitFor([] { return room().dock()->items().size() == 3; }, 5)) << "a wrong thing leaves";
+    ASSERT_TRUE(waitFor([] { return room().dock()->touchable(); }, 5)) << "and the cupboard opens again";
+    auto right = room().dock()->items();
+    auto clock = std::ranges::find_if(right, [](auto* item) { return item->item().target.has_value(); });
+    base::Ref<velbric::core::Node> flying(*clock);
+    tapNode(**clock);
+    ASSERT_TRUE(waitFor([&] { return flying->x() == 865 && flying->y() == 450; }, 4))
+        << "the alarm clock flies to the dresser";
+
+    ASSERT_TRUE(waitFor([] { return in(State::Drag); }, 10));
+    shoot("shirt");
+    stroke(520, 440, 712, 540, 8, 0.05);
+    ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 20)) << "the shirt goes onto Mippo";
+    shoot("explore");
+
+    tapNode(room().explorationNodes().at(0)->getNodeAt(1));  // the window's touch area: its bird
+    EXPECT_EQ(room().state(), State::ExplorationAnimation);
+    ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 5));
+    heard();
+    run("tap 932 370");  // the lamp
+    EXPECT_EQ(room().state(), State::Transition);
+    ASSERT_TRUE(waitFor([] { return game().room() == nullptr && game().menu().visible(); }, 8))
+        << "the closing section returns to the windows";
+    EXPECT_TRUE(has(heard(), "musica_activity")) << "with their music";
+    EXPECT_TRUE(game().menu().morning()->visible()) << "as they were left";
+    shoot("back");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, RoomsPlay, testing::Values("en", "es"));
+
+}  // namespace
