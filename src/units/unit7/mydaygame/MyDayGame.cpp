@@ -24,6 +24,7 @@ using velbric::ui::AnimationNode;
 
 namespace {
 
+constexpr std::uint32_t kDawn = 0xFDF3E1;  // the background before any window is chosen
 constexpr float kFrontY = 230;
 constexpr float kBackY = 150;
 constexpr float kBackScale = 0.7F;
@@ -91,6 +92,8 @@ void MyDayGame::onAddedToStage()
     d.atlas_dock()->loadResources();
 
     _menu = d.layout_menu();
+    _menu->background()->setColor(kDawn);
+    _colorFrom = kDawn;
     for (Node* node : {static_cast<Node*>(_menu->window_m().get()), static_cast<Node*>(_menu->window_a().get()),
                        static_cast<Node*>(_menu->window_n().get())}) {
         node->setTouchListener(static_cast<Node*>(this));

@@ -379,7 +379,6 @@ void MyDayScene::playVideoSection(const std::string& section, int loops, bool pa
     _section = section;
     _film->play(*_media.video, section, loops);
     _videoPause = pause;
-    _sectionClock = 0;
     _sectionTidied = false;
     skipFrame();
 }
@@ -996,8 +995,11 @@ void MyDayScene::update(double elapsed)
         !_lines->waiting(_media.audioRoom.get())) {
         setState(State::FallFurnituresRoom);
     }
-    _sectionClock += elapsed;
-    if (!_sectionTidied && _sectionClock >= kPoseFreeze && _film && _film->current() != nullptr) {
+    // 0.2 s into a section, by the film's own clock once it has found its place: an idle pose
+    // freezes, and what covered the film while it got there goes.
+    auto* film = _film ? _film->current() : nullptr;
+    const auto section = film != nullptr ? film->getSectionByName(_section) : nullptr;
+    if (!_sectionTidied && section && !film->seeking() && film->time() >= section->start() + kPoseFreeze) {
         _sectionTidied = true;
         if (_videoPause) {
             _videoPause = false;

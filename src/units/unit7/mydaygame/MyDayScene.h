@@ -186,7 +186,6 @@ private:
     base::Ref<velbric::core::NodeGroup> _videoNode;
     std::string _section;  ///< the section started last
     bool _videoPause = false;
-    double _sectionClock = 0;  ///< seconds since the current section started
     bool _sectionTidied = false;
 
     double _timeout = -1;
