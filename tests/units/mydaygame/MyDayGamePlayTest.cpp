@@ -71,11 +71,34 @@ protected:
         EXPECT_FLOAT_EQ(window.y(), 230);
         EXPECT_FLOAT_EQ(window.scaleX(), 1);
     }
-    void openBedroom()
+    void openRoom(velbric::ui::AnimationNode& window, velbric::core::Node& button)
     {
-        front(*game().menu().window_m());
-        tapNode(*game().menu().morning()->m01());
+        front(window);
+        tapNode(button);
         ASSERT_TRUE(waitFor([] { return game().room() != nullptr; }, 2)) << "the cover ends 0.7 s after the tap";
+    }
+    void openBedroom() { openRoom(*game().menu().window_m(), *game().menu().morning()->m01()); }
+    /// Waits for the cupboard of the next question and taps the right thing in it.
+    void answer()
+    {
+        ASSERT_TRUE(
+            waitFor([] { return in(State::Selection) && room().dock() != nullptr && room().dock()->open(); }, 60));
+        auto items = room().dock()->items();
+        auto right = std::ranges::find_if(items, [](auto* item) { return item->item().target.has_value(); });
+        ASSERT_NE(right, items.end());
+        tapNode(**right);
+        ASSERT_TRUE(waitFor([] { return room().dock() == nullptr; }, 2));
+    }
+    /// Waits for the end objects, then taps at (x, y): the closing section leads back to the windows.
+    void tapEnd(float x, float y)
+    {
+        ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 30));
+        heard();
+        run("tap " + std::to_string(x) + " " + std::to_string(y));
+        EXPECT_EQ(room().state(), State::Transition);
+        ASSERT_TRUE(waitFor([] { return game().room() == nullptr && game().menu().visible(); }, 8))
+            << "the closing section returns to the windows";
+        EXPECT_TRUE(has(heard(), "musica_activity")) << "with their music";
     }
 };
 
@@ -164,14 +187,26 @@ TEST_P(RoomsPlay, TheMorningBedroomPlaysToItsEndAndTheWindowsReturn)
     tapNode(room().explorationNodes().at(0)->getNodeAt(1));  // the window's touch area: its bird
     EXPECT_EQ(room().state(), State::ExplorationAnimation);
     ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 5));
-    heard();
-    run("tap 932 370");  // the lamp
-    EXPECT_EQ(room().state(), State::Transition);
-    ASSERT_TRUE(waitFor([] { return game().room() == nullptr && game().menu().visible(); }, 8))
-        << "the closing section returns to the windows";
-    EXPECT_TRUE(has(heard(), "musica_activity")) << "with their music";
+    tapEnd(932, 370);  // the lamp
     EXPECT_TRUE(game().menu().morning()->visible()) << "as they were left";
     shoot("back");
+}
+
+TEST_P(RoomsPlay, TheAfternoonClassroomAsksForTwoThingsThenABookAndEnds)
+{
+    openRoom(*game().menu().window_a(), *game().menu().afternoon()->a01());
+    EXPECT_EQ(room().furnitures().size(), 10U);
+    ASSERT_TRUE(waitFor([] { return room().state() == State::FallFurnituresRoom; }, 80)) << "Mippo comes in";
+    shoot("classroom_entrance");
+    answer();  // the lunchbox
+    answer();  // the mat
+    ASSERT_TRUE(waitFor([] { return in(State::Drag); }, 10));
+    shoot("classroom_book");
+    stroke(150, 470, 320, 540, 8, 0.05);  // a book from the shelf, to Mippo
+    ASSERT_TRUE(waitFor([] { return room().state() >= State::ExplorationIntro1; }, 10)) << "the book reaches Mippo";
+    shoot("classroom_explore");
+    tapEnd(845, 545);  // the toy box
+    EXPECT_TRUE(game().menu().afternoon()->visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RoomsPlay, testing::Values("en", "es"));

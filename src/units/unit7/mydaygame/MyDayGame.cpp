@@ -8,6 +8,7 @@
 #include "tween/Juggler.h"
 #include "units/shared/common/Blink.h"
 #include "units/unit7/mydaygame/MyDayScene.h"
+#include "units/unit7/mydaygame/scenes/AfternoonClassroom.h"
 #include "units/unit7/mydaygame/scenes/MorningBedroom.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/Game.h"
@@ -43,7 +44,8 @@ struct RoomButton {
     std::string_view id;
     MyDayGame::RoomMaker make;
 };
-constexpr std::array kRooms{RoomButton{"m01", &make<scenes::MorningBedroom>}};
+constexpr std::array kRooms{RoomButton{"m01", &make<scenes::MorningBedroom>},
+                            RoomButton{"a01", &make<scenes::AfternoonClassroom>}};
 
 /// A window, the group of room buttons it reveals and the background colour it sets.
 struct Window {
