@@ -209,6 +209,39 @@ TEST_P(RoomsPlay, TheAfternoonClassroomAsksForTwoThingsThenABookAndEnds)
     EXPECT_TRUE(game().menu().afternoon()->visible());
 }
 
+TEST_P(RoomsPlay, ThePlaygroundDropsATappedIntruderWithItsWordAndLetsAnotherFallThrough)
+{
+    openRoom(*game().menu().window_a(), *game().menu().afternoon()->a02());
+    const auto& pieces = room().furnitures();
+    ASSERT_EQ(pieces.size(), 5U) << "level 2: one intruder between two pieces";
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i].distractor, i % 2 == 1) << i;
+    }
+    ASSERT_TRUE(waitFor([] { return room().state() == State::FallFurnitures && room().fallingIndex() == 1; }, 30));
+    run("wait 0.3");
+    auto* intruder = room().fallingPiece();
+    const float y0 = intruder->y();
+    run("wait 0.5");
+    EXPECT_NEAR(intruder->y() - y0, 155, 10) << "310 units a second";
+    heard();
+    tapNode(*intruder);
+    const float y1 = intruder->y();
+    run("wait 0.1");
+    EXPECT_NEAR(intruder->y() - y1, 300, 20) << "a tapped intruder drops away at 3000 units a second";
+    EXPECT_TRUE(has(heard(), pieces[1].audio->id())) << "and its word is said";
+    ASSERT_TRUE(waitFor([] { return room().fallingIndex() == 3; }, 30));
+    auto* second = room().fallingPiece();
+    ASSERT_TRUE(waitFor([&] { return room().fallingIndex() == 4; }, 30));
+    EXPECT_FALSE(second->visible()) << "an intruder left alone falls out of sight";
+    EXPECT_FALSE(has(heard(), pieces[3].audio->id())) << "without a word";
+
+    answer();  // the jump rope, asked first
+    answer();  // the ball
+    ASSERT_TRUE(waitFor([] { return room().state() >= State::ExplorationIntro1; }, 10)) << "no drag: straight on";
+    shoot("playground_explore");
+    tapEnd(150, 630);  // the ball and rope
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RoomsPlay, testing::Values("en", "es"));
 
 }  // namespace

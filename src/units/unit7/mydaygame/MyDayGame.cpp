@@ -9,6 +9,7 @@
 #include "units/shared/common/Blink.h"
 #include "units/unit7/mydaygame/MyDayScene.h"
 #include "units/unit7/mydaygame/scenes/AfternoonClassroom.h"
+#include "units/unit7/mydaygame/scenes/AfternoonPlayground.h"
 #include "units/unit7/mydaygame/scenes/MorningBedroom.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/Game.h"
@@ -45,7 +46,8 @@ struct RoomButton {
     MyDayGame::RoomMaker make;
 };
 constexpr std::array kRooms{RoomButton{"m01", &make<scenes::MorningBedroom>},
-                            RoomButton{"a01", &make<scenes::AfternoonClassroom>}};
+                            RoomButton{"a01", &make<scenes::AfternoonClassroom>},
+                            RoomButton{"a02", &make<scenes::AfternoonPlayground>}};
 
 /// A window, the group of room buttons it reveals and the background colour it sets.
 struct Window {

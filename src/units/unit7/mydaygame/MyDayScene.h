@@ -76,6 +76,8 @@ public:
     [[nodiscard]] const std::vector<data::Furniture>& furnitures() const { return _furnitures; }
     [[nodiscard]] velbric::core::NodeGroup* furnituresLayer() const { return _furnituresLayer.get(); }
     [[nodiscard]] velbric::core::Node* fallingPiece() const { return _furnitureNode.get(); }
+    /// The falling piece's place in `furnitures`.
+    [[nodiscard]] int fallingIndex() const { return _furnitureIndex; }
     [[nodiscard]] ui::Dock* dock() const { return _dock.get(); }
     [[nodiscard]] velbric::core::Node* dragNode() const { return _dragNode.get(); }
     [[nodiscard]] const std::vector<base::Ref<velbric::ui::AnimationNode>>& dragTargets() const { return _dragTargets; }
