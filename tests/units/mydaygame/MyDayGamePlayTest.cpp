@@ -242,6 +242,51 @@ TEST_P(RoomsPlay, ThePlaygroundDropsATappedIntruderWithItsWordAndLetsAnotherFall
     tapEnd(150, 630);  // the ball and rope
 }
 
+TEST_P(RoomsPlay, TheCupboardQuestionPromptsAfterSevenSecondsThenTwelveAndHelpPromptsAtOnce)
+{
+    openBedroom();
+    ASSERT_TRUE(waitFor([] { return in(State::Selection) && room().dock() != nullptr && room().dock()->open(); }, 60));
+    // The wait starts over when the question has been said.
+    ASSERT_TRUE(waitFor([] { return game().data().audio_vo_m_bd_q1()->playing(); }, 3));
+    ASSERT_TRUE(waitFor([] { return !game().data().audio_vo_m_bd_q1()->playing(); }, 10));
+    heard();
+    EXPECT_TRUE(game().help().visible()) << "help shows once the wait has lasted 1.5 s, and stays";
+    run("wait 6.9");
+    EXPECT_FALSE(has(heard(), "vo_m_bd_q1_to"));
+    run("wait 0.8");
+    EXPECT_TRUE(has(heard(), "vo_m_bd_q1_to")) << "the first prompt 7 s into the wait, said 0.5 s later";
+    // A prompt that has been said starts the wait over; the next comes 12 s later, with the other line.
+    ASSERT_TRUE(waitFor([] { return !game().data().audio_vo_m_bd_q1_to()->playing(); }, 5));
+    run("wait 12.3");
+    EXPECT_FALSE(has(heard(), "vo_m_bd_q1_to2"));
+    run("wait 0.4");
+    EXPECT_TRUE(has(heard(), "vo_m_bd_q1_to2")) << "the other line, 12 s later";
+    ASSERT_TRUE(waitFor([] { return !game().data().audio_vo_m_bd_q1_to2()->playing(); }, 5));
+    run("wait 2");
+    heard();
+    tapNode(game().help());
+    run("wait 0.7");
+    EXPECT_TRUE(has(heard(), "vo_m_bd_q1_to")) << "help prompts at once, with the next line";
+}
+
+TEST_P(RoomsPlay, BackFromARoomStopsItAtOnceAndTheWindowsComeBackAsLeft)
+{
+    openBedroom();
+    ASSERT_TRUE(waitFor([] { return in(State::Selection) && room().dock() != nullptr; }, 60));
+    heard();
+    run("key back");
+    ASSERT_TRUE(waitFor([] { return game().room() == nullptr && game().menu().visible(); }, 2));
+    EXPECT_TRUE(game().menu().morning()->visible());
+    EXPECT_TRUE(game().home().visible());
+    EXPECT_FALSE(game().back().visible());
+    run("wait 10");
+    for (const auto& id : heard()) {
+        EXPECT_TRUE(id == "musica_activity") << id << " after the room was left";
+    }
+    openBedroom();  // the same room again, built anew
+    ASSERT_TRUE(waitFor([] { return room().state() == State::FallFurnitures; }, 15));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RoomsPlay, testing::Values("en", "es"));
 
 }  // namespace
