@@ -287,6 +287,42 @@ TEST_P(RoomsPlay, BackFromARoomStopsItAtOnceAndTheWindowsComeBackAsLeft)
     ASSERT_TRUE(waitFor([] { return room().state() == State::FallFurnitures; }, 15));
 }
 
+TEST_P(RoomsPlay, TheMorningBathroomSoapsMippoWithBubblesAndEndsWithTheTowel)
+{
+    openRoom(*game().menu().window_m(), *game().menu().morning()->m02());
+    EXPECT_EQ(room().furnitures().size(), 15U) << "eight pieces, seven intruders";
+    answer();  // the toothbrush
+    answer();  // the toothpaste
+    ASSERT_TRUE(waitFor([] { return in(State::Drag); }, 15));
+    auto bubbles = [] {
+        return std::ranges::count_if(
+            room().dragLayer().getNodesByClass<velbric::ui::AnimationNode>(), [](const auto& node) {
+                return node->touchable() == false && node->alpha() > 0.8F && node->alpha() < 0.9F;
+            });
+    };
+    run("down 1 366 404");  // the soap on the sink
+    run("move 1 420 480");
+    float x = 470;
+    for (int i = 0; i < 30; ++i) {  // rubbed over Mippo for 1.5 s
+        x = x == 470 ? 490 : 470;
+        run("move 1 " + std::to_string(x) + " 556");
+        run("wait 0.05");
+    }
+    EXPECT_EQ(room().currentSection(), "enjabonarse") << "rubbing soaps his hands";
+    const auto many = bubbles();
+    EXPECT_GE(many, 8);
+    EXPECT_LE(many, 16) << "at most one bubble a tenth of a second";
+    shoot("bathroom_bubbles");
+    run("up 1");
+    EXPECT_EQ(bubbles(), 0) << "the drop takes every bubble with it";
+    ASSERT_TRUE(waitFor([] { return room().currentSection() == "agua_manos"; }, 10))
+        << "the soaping plays its rounds, then the water";
+    ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 20));
+    stroke(125, 360, 470, 556, 8, 0.05);  // the towel to Mippo
+    ASSERT_TRUE(waitFor([] { return game().room() == nullptr && game().menu().visible(); }, 8))
+        << "the towel ends the wash";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RoomsPlay, testing::Values("en", "es"));
 
 }  // namespace

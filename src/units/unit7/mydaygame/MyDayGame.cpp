@@ -10,6 +10,7 @@
 #include "units/unit7/mydaygame/MyDayScene.h"
 #include "units/unit7/mydaygame/scenes/AfternoonClassroom.h"
 #include "units/unit7/mydaygame/scenes/AfternoonPlayground.h"
+#include "units/unit7/mydaygame/scenes/MorningBathroom.h"
 #include "units/unit7/mydaygame/scenes/MorningBedroom.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/Game.h"
@@ -45,9 +46,9 @@ struct RoomButton {
     std::string_view id;
     MyDayGame::RoomMaker make;
 };
-constexpr std::array kRooms{RoomButton{"m01", &make<scenes::MorningBedroom>},
-                            RoomButton{"a01", &make<scenes::AfternoonClassroom>},
-                            RoomButton{"a02", &make<scenes::AfternoonPlayground>}};
+constexpr std::array kRooms{
+    RoomButton{"m01", &make<scenes::MorningBedroom>}, RoomButton{"m02", &make<scenes::MorningBathroom>},
+    RoomButton{"a01", &make<scenes::AfternoonClassroom>}, RoomButton{"a02", &make<scenes::AfternoonPlayground>}};
 
 /// A window, the group of room buttons it reveals and the background colour it sets.
 struct Window {

@@ -85,7 +85,12 @@ constexpr std::array kFurnitureTable{
     FurnitureRow{D::ANIMATION_AFTERNOON_YARD_CAJA_ARENA_CON_PALA_Y_CUBO_RGBA, D::AUDIO_MVO_SANDBOX},
     FurnitureRow{D::ANIMATION_AFTERNOON_YARD_PACK_COLUMPIO_Y_TOBOGAN_RGBA, D::AUDIO_MVO_SLIDE},
     FurnitureRow{D::ANIMATION_MORNING_BATHROOM_LAVABO_RGBA, D::AUDIO_MVO_SINK},
+    FurnitureRow{D::ANIMATION_MORNING_BATHROOM_TOALLERO_RGBA, D::AUDIO_MVO_TOWEL},
+    FurnitureRow{D::ANIMATION_MORNING_BATHROOM_ESPEJO_RGBA, D::AUDIO_MVO_MIRROR},
+    FurnitureRow{D::ANIMATION_MORNING_BATHROOM_RELOJ_RGBA, D::AUDIO_MVO_CLOCK},
+    FurnitureRow{D::ANIMATION_MORNING_BATHROOM_TABURETE_RGBA, D::AUDIO_MVO_STOOL},
     FurnitureRow{D::ANIMATION_MORNING_BATHROOM_WC_RGBA, D::AUDIO_MVO_TOILET},
+    FurnitureRow{D::ANIMATION_MORNING_BATHROOM_ALFOMBRA_RGBA, D::AUDIO_MVO_BATHMAT},
     FurnitureRow{D::ANIMATION_MORNING_BATHROOM_BANERA_RGBA, D::AUDIO_MVO_BATHTUB, 0},
     FurnitureRow{D::ANIMATION_MORNING_BEDROOM_ALFOMBRA_RBA, D::AUDIO_MVO_RUG},
     FurnitureRow{D::ANIMATION_MORNING_BEDROOM_ARMARIO_RGBA, D::AUDIO_MVO_CLOSET},
@@ -391,6 +396,14 @@ std::string MyDayScene::currentSection() const
     return _section;
 }
 
+void MyDayScene::pauseFilm(bool paused)
+{
+    if (paused != _loopPaused && _film && _film->current() != nullptr) {
+        _loopPaused = paused;
+        _film->current()->pause(paused);
+    }
+}
+
 void MyDayScene::skipFrame() const
 {
     if (auto* g = velbric::core::Game::instance()) {
@@ -401,6 +414,7 @@ void MyDayScene::skipFrame() const
 void MyDayScene::playVideoSection(const std::string& section, int loops, bool pause)
 {
     _section = section;
+    _loopPaused = false;
     _film->play(*_media.video, section, loops);
     _videoPause = pause;
     _sectionTidied = false;
@@ -486,6 +500,9 @@ void MyDayScene::setState(State state)
                 throw std::out_of_range("drag index: " + std::to_string(_dragIndex));
             }
             _drag = &_drags[static_cast<std::size_t>(_dragIndex)];
+            _dragLoops = 0;
+            _dragLoopTimer = -1;
+            _loopPaused = false;
             playAudio(_drag->audioIntro, kQuestionAfter);
             if (currentSection() != _drag->videoIdle) {
                 playVideoSection(_drag->videoIdle, -1, true);
@@ -809,6 +826,11 @@ void MyDayScene::touchDrag(const velbric::core::Touch& touch)
         _dragNode->setPosition(_dragNode->x() + at.x - _dragPoint->x, _dragNode->y() + at.y - _dragPoint->y);
         _dragGhost->setAlpha(1);
         _dragPoint = at;
+        if (!_drag->videoLoop) {
+            _dragLoopTimer = -1;
+        } else if (hit >= 0) {
+            _dragLoopTimer = _clock;
+        }
         keepOnStage(*_dragNode, *_dragGhost);
         if (hit >= 0) {
             onDragOverTarget(static_cast<int>(at.x), static_cast<int>(at.y));
@@ -817,12 +839,21 @@ void MyDayScene::touchDrag(const velbric::core::Touch& touch)
         flashTargets(false);
         _dragPoint.reset();
         _dragGhost->setAlpha(0);
-        if (hit >= 0 && onDragTarget(*_dragNode, hit)) {
+        const bool looping = _drag->videoLoop && currentSection() == *_drag->videoLoop;
+        if ((hit >= 0 || looping) && onDragTarget(*_dragNode, hit)) {
             setTouchable(false);
             _dragLayer->removeNodes(true);
             _dragNode = nullptr;
             _dragTargets.clear();
-            playVideoSection(_drag->videoCorrect);
+            _dragLoopTimer = -1;
+            if (looping) {
+                pauseFilm(false);  // the soaping plays on to its rounds
+            } else if (_drag->videoLoop) {
+                _dragLoops = kLoopRounds;
+                playVideoSection(*_drag->videoLoop, kLoopRounds);
+            } else {
+                playVideoSection(_drag->videoCorrect);
+            }
         } else if (_dragNode) {
             _timeout = 0;
             _dragNode->setPosition(0, 0);
@@ -1019,6 +1050,17 @@ void MyDayScene::update(double elapsed)
         !_lines->waiting(_media.audioRoom.get())) {
         setState(State::FallFurnituresRoom);
     }
+    if (_state == State::Drag && _drag && _drag->videoLoop && _dragLoopTimer >= 0) {
+        if (currentSection() != *_drag->videoLoop) {
+            for (const auto& target : _dragTargets) {
+                tween::juggler().killTweensOf(target.get());
+                target->setAlpha(0);
+            }
+            playVideoSection(*_drag->videoLoop);
+        } else {
+            pauseFilm(_clock - _dragLoopTimer > kRubPause);
+        }
+    }
     // 0.2 s into a section, by the film's own clock once it has found its place: an idle pose
     // freezes, and what covered the film while it got there goes.
     auto* film = _film ? _film->current() : nullptr;
@@ -1096,7 +1138,19 @@ void MyDayScene::processSectionEnd(const std::string& section)
             }
             break;
         case State::Drag:
-            if (section == _drag->videoCorrect) {
+            if (_drag->videoLoop && section == *_drag->videoLoop) {
+                ++_dragLoops;
+                if (_dragLoopTimer >= 0) {
+                    playVideoSection(section);  // still rubbing
+                    return;
+                }
+                if (_dragLoops < kLoopRounds) {
+                    playVideoSection(section, kLoopRounds - _dragLoops);
+                    _dragLoops = kLoopRounds;
+                } else {
+                    playVideoSection(_drag->videoCorrect);
+                }
+            } else if (section == _drag->videoCorrect) {
                 nextDrag();
             }
             break;

@@ -53,6 +53,8 @@ public:
     static constexpr double kHelpShownAfter = 1.5;
     static constexpr double kPoseFreeze = 0.2;
     static constexpr double kHotspotGap = 0.5;
+    static constexpr double kRubPause = 0.1;  ///< the loop section stills this long after the last rub
+    static constexpr int kLoopRounds = 4;
 
     MyDayScene() = default;
     MyDayScene(MyDayGame& game, int level);
@@ -92,6 +94,8 @@ public:
     [[nodiscard]] const data::Exploration& exploration() const { return _exploration; }
     [[nodiscard]] std::string currentSection() const;
     [[nodiscard]] double timeout() const { return _timeout; }
+    /// The top layer: the thing being dragged, its targets, and what rooms add over them.
+    [[nodiscard]] velbric::core::NodeGroup& dragLayer() const { return *_dragLayer; }
 
 protected:
     void config(data::Media media, std::vector<data::Furniture> furnitures, std::vector<data::Selection> selections,
@@ -147,6 +151,7 @@ private:
     void explorationIdle();
     base::Ref<velbric::core::NodeGroup> makeTarget(const data::AnimationRef& picture);
     void skipFrame() const;
+    void pauseFilm(bool paused);
     void keepOnStage(velbric::core::Node& node, velbric::core::Node& ghost);
 
     base::Weak<MyDayGame> _game;
@@ -177,6 +182,9 @@ private:
     std::vector<base::Ref<velbric::ui::AnimationNode>> _dragTargets;
     std::optional<velbric::display::Point> _dragPoint;
     const data::Drag* _drag = nullptr;
+    int _dragLoops = 0;          ///< ends of the loop section seen in this drag
+    double _dragLoopTimer = -1;  ///< when the thing was last rubbed over its target; -1: off
+    bool _loopPaused = false;
 
     base::Ref<velbric::core::NodeGroup> _explorationLayer;
     base::Ref<velbric::core::NodeGroup> _explorationEndLayer;
