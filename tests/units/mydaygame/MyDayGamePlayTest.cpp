@@ -82,7 +82,7 @@ protected:
     void answer()
     {
         ASSERT_TRUE(
-            waitFor([] { return in(State::Selection) && room().dock() != nullptr && room().dock()->open(); }, 60));
+            waitFor([] { return in(State::Selection) && room().dock() != nullptr && room().dock()->open(); }, 150));
         auto items = room().dock()->items();
         auto right = std::ranges::find_if(items, [](auto* item) { return item->item().target.has_value(); });
         ASSERT_NE(right, items.end());
@@ -321,6 +321,36 @@ TEST_P(RoomsPlay, TheMorningBathroomSoapsMippoWithBubblesAndEndsWithTheTowel)
     stroke(125, 360, 470, 556, 8, 0.05);  // the towel to Mippo
     ASSERT_TRUE(waitFor([] { return game().room() == nullptr && game().menu().visible(); }, 8))
         << "the towel ends the wash";
+}
+
+TEST_P(RoomsPlay, TheMorningKitchensOvenTakesTurnsUnlessCutShortAndTheBackpackEndsIt)
+{
+    openRoom(*game().menu().window_m(), *game().menu().morning()->m03());
+    const auto intruders = std::ranges::count_if(room().furnitures(), [](const auto& f) { return f.distractor; });
+    EXPECT_GE(intruders, 10);
+    EXPECT_LE(intruders, 12) << "two or three after each of the first five pieces, three at most twice";
+    answer();  // the cereal bowl
+    ASSERT_TRUE(waitFor([] { return in(State::Drag); }, 15));
+    stroke(158, 390, 490, 520, 8, 0.05);  // the juice to the table
+    ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 30));
+    shoot("kitchen_explore");
+    auto ovenSays = [this](const char* section) {
+        run("tap 745 500");
+        EXPECT_EQ(room().currentSection(), section);
+    };
+    ovenSays("horno_bommi_deja");
+    ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 5));
+    ovenSays("horno_bommi");
+    ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 5));
+    ovenSays("horno_bommi_deja");
+    run("wait 0.6");
+    run("tap 560 100");  // the clock, before the oven's section ends
+    EXPECT_EQ(room().currentSection(), "reloj");
+    ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 5));
+    ovenSays("horno_bommi_deja");  // cut short, it did not switch
+    ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 5));
+    stroke(965, 650, 250, 576, 8, 0.05);  // the backpack to Mippo
+    ASSERT_TRUE(waitFor([] { return game().room() == nullptr && game().menu().visible(); }, 8));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RoomsPlay, testing::Values("en", "es"));

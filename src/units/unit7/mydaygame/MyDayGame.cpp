@@ -12,6 +12,7 @@
 #include "units/unit7/mydaygame/scenes/AfternoonPlayground.h"
 #include "units/unit7/mydaygame/scenes/MorningBathroom.h"
 #include "units/unit7/mydaygame/scenes/MorningBedroom.h"
+#include "units/unit7/mydaygame/scenes/MorningKitchen.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeAnimator.h"
@@ -47,8 +48,10 @@ struct RoomButton {
     MyDayGame::RoomMaker make;
 };
 constexpr std::array kRooms{
-    RoomButton{"m01", &make<scenes::MorningBedroom>}, RoomButton{"m02", &make<scenes::MorningBathroom>},
-    RoomButton{"a01", &make<scenes::AfternoonClassroom>}, RoomButton{"a02", &make<scenes::AfternoonPlayground>}};
+    RoomButton{"m01", &make<scenes::MorningBedroom>},      RoomButton{"m02", &make<scenes::MorningBathroom>},
+    RoomButton{"m03", &make<scenes::MorningKitchen>},      RoomButton{"a01", &make<scenes::AfternoonClassroom>},
+    RoomButton{"a02", &make<scenes::AfternoonPlayground>},
+};
 
 /// A window, the group of room buttons it reveals and the background colour it sets.
 struct Window {
