@@ -63,6 +63,8 @@ protected:
     static bool in(State state) { return game().room() != nullptr && room().state() == state && room().touchable(); }
     void shoot(const std::string& name) { shot(GetParam() + "_" + name); }
 
+    std::vector<std::string> closing;  ///< what was heard from the last end object to the windows
+
     /// Brings a window to the front and waits for its zoom to end.
     void front(velbric::ui::AnimationNode& window)
     {
@@ -98,7 +100,8 @@ protected:
         EXPECT_EQ(room().state(), State::Transition);
         ASSERT_TRUE(waitFor([] { return game().room() == nullptr && game().menu().visible(); }, 8))
             << "the closing section returns to the windows";
-        EXPECT_TRUE(has(heard(), "musica_activity")) << "with their music";
+        closing = heard();
+        EXPECT_TRUE(has(closing, "musica_activity")) << "with their music";
     }
 };
 
@@ -351,6 +354,40 @@ TEST_P(RoomsPlay, TheMorningKitchensOvenTakesTurnsUnlessCutShortAndTheBackpackEn
     ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 5));
     stroke(965, 650, 250, 576, 8, 0.05);  // the backpack to Mippo
     ASSERT_TRUE(waitFor([] { return game().room() == nullptr && game().menu().visible(); }, 8));
+}
+
+TEST_P(RoomsPlay, TheNightBedroomDressesBeforeTheBookShutsAndOpensItsWardrobeAndSaysGoodNight)
+{
+    openRoom(*game().menu().window_n(), *game().menu().night()->n03());
+    ASSERT_TRUE(waitFor([] { return room().state() == State::FallFurnituresRoom; }, 150));
+    ASSERT_TRUE(waitFor([] { return room().currentSection() == "idle_1"; }, 10)) << "the entrance ends on the still";
+    EXPECT_NE(room().state(), State::Drag);
+    ASSERT_TRUE(waitFor([] { return in(State::Drag); }, 1)) << "and the pyjamas' step follows 0.5 s later";
+    stroke(520, 440, 712, 540, 8, 0.05);  // the pyjamas to Mippo
+    answer();                             // then the book
+    ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 30));
+    shoot("night_bedroom_explore");
+    auto& open = *room().explorationNodes().at(1);
+    auto& shut = *room().explorationNodes().at(2);
+    EXPECT_TRUE(open.visible());
+    EXPECT_FALSE(shut.visible());
+    tapNode(open.getNodeAt(1));
+    EXPECT_EQ(room().currentSection(), "armario_bommi");
+    ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 5));
+    EXPECT_TRUE(shut.visible()) << "the shut wardrobe stands where the open one was";
+    EXPECT_FALSE(open.visible());
+    shoot("night_bedroom_shut");
+    tapNode(shut.getNodeAt(1));
+    EXPECT_EQ(room().currentSection(), "armario_pulpo");
+    EXPECT_FALSE(shut.touchable());
+    run("wait 1.1");
+    EXPECT_TRUE(open.visible()) << "1 s on, the open wardrobe is back";
+    EXPECT_FALSE(shut.visible());
+    ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 5));
+    run("wait 0.6");
+    heard();
+    tapEnd(520, 480);  // the blanket
+    EXPECT_TRUE(has(closing, "vo_n_bd_end_game")) << "the last line of the day";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RoomsPlay, testing::Values("en", "es"));

@@ -119,6 +119,8 @@ protected:
     void nextDrag();
     virtual void onDragOverTarget(int /*x*/, int /*y*/) {}
     virtual bool onDragTarget(velbric::core::Node& /*node*/, int /*targetIndex*/) { return true; }
+    /// A section of the room's film has just been started.
+    virtual void onSectionStarted(const std::string& /*section*/) {}
     /// A section of the room's film has ended.
     virtual void onSectionEnd(const std::string& section);
     void processSectionEnd(const std::string& section);
