@@ -390,6 +390,30 @@ TEST_P(RoomsPlay, TheNightBedroomDressesBeforeTheBookShutsAndOpensItsWardrobeAnd
     EXPECT_TRUE(has(closing, "vo_n_bd_end_game")) << "the last line of the day";
 }
 
+TEST_P(RoomsPlay, TheNightBathroomBubblesWhileTheTubIsHeldAndBommiDriesMippoAtATap)
+{
+    openRoom(*game().menu().window_n(), *game().menu().night()->n02());
+    answer();  // the toothbrush; the toothpaste's question follows its section at once
+    ASSERT_TRUE(waitFor([] { return room().state() == State::Selection && room().dock() != nullptr; }, 5));
+    answer();
+    ASSERT_TRUE(waitFor([] { return in(State::Drag); }, 15));
+    run("down 2 870 520");  // the bathtub, held
+    EXPECT_EQ(room().currentSection(), "burbujas");
+    run("wait 2.5");
+    EXPECT_EQ(room().currentSection(), "burbujas") << "it bubbles again while held";
+    EXPECT_FALSE(game().help().visible()) << "no prompt while the tub is held";
+    shoot("night_bathroom_bubbles");
+    run("up 2");
+    ASSERT_TRUE(waitFor([] { return room().currentSection() == "idle_3"; }, 3)) << "then the still comes back";
+    stroke(470, 560, 874, 520, 8, 0.05);  // Mippo into the bathtub
+    ASSERT_TRUE(waitFor([] { return in(State::Drag) && room().currentSection() == "idle_4"; }, 10));
+    run("tap 150 560");  // Bommi
+    EXPECT_EQ(room().currentSection(), "bommi_seca_mippo");
+    ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 30));
+    stroke(125, 360, 470, 556, 8, 0.05);  // the towel to Mippo
+    ASSERT_TRUE(waitFor([] { return game().room() == nullptr && game().menu().visible(); }, 8));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RoomsPlay, testing::Values("en", "es"));
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "units/unit7/mydaygame/scenes/MorningBathroom.h"
 #include "units/unit7/mydaygame/scenes/MorningBedroom.h"
 #include "units/unit7/mydaygame/scenes/MorningKitchen.h"
+#include "units/unit7/mydaygame/scenes/NightBathroom.h"
 #include "units/unit7/mydaygame/scenes/NightBedroom.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/Game.h"
@@ -51,7 +52,8 @@ struct RoomButton {
 constexpr std::array kRooms{
     RoomButton{"m01", &make<scenes::MorningBedroom>},      RoomButton{"m02", &make<scenes::MorningBathroom>},
     RoomButton{"m03", &make<scenes::MorningKitchen>},      RoomButton{"a01", &make<scenes::AfternoonClassroom>},
-    RoomButton{"a02", &make<scenes::AfternoonPlayground>}, RoomButton{"n03", &make<scenes::NightBedroom>},
+    RoomButton{"a02", &make<scenes::AfternoonPlayground>}, RoomButton{"n02", &make<scenes::NightBathroom>},
+    RoomButton{"n03", &make<scenes::NightBedroom>},
 };
 
 /// A window, the group of room buttons it reveals and the background colour it sets.

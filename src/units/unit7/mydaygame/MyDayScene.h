@@ -133,6 +133,7 @@ protected:
     std::vector<data::Drag> _drags;
     int _dragIndex = 0;
     shared::game::Delays _delays{*this};
+    double _timeout = -1;  ///< seconds of waiting for the child; -1: the count is off
 
 private:
     struct Hotspot;
@@ -200,7 +201,6 @@ private:
     bool _videoPause = false;
     bool _sectionTidied = false;
 
-    double _timeout = -1;
     double _timeoutLimit = kFirstPrompt;
     int _timeoutCount = 0;
     data::AudioRef _timeoutAudio1;
