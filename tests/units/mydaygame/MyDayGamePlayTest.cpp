@@ -12,6 +12,7 @@
 #include "units/unit7/Unit.h"
 #include "units/unit7/mydaygame/MyDayGame.h"
 #include "units/unit7/mydaygame/MyDayScene.h"
+#include "units/unit7/mydaygame/scenes/NightKitchen.h"
 #include "units/unit7/mydaygame/ui/Dock.h"
 #include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/Button.h"
@@ -411,6 +412,42 @@ TEST_P(RoomsPlay, TheNightBathroomBubblesWhileTheTubIsHeldAndBommiDriesMippoAtAT
     EXPECT_EQ(room().currentSection(), "bommi_seca_mippo");
     ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 30));
     stroke(125, 360, 470, 556, 8, 0.05);  // the towel to Mippo
+    ASSERT_TRUE(waitFor([] { return game().room() == nullptr && game().menu().visible(); }, 8));
+}
+
+TEST_P(RoomsPlay, TheNightKitchenServesSaladOnBothPlatesAboveTheFilmAndClearsEveryDishToTheSink)
+{
+    using units::unit7::mydaygame::scenes::NightKitchen;
+    openRoom(*game().menu().window_n(), *game().menu().night()->n01());
+    answer();  // the plates
+    ASSERT_TRUE(waitFor([] { return in(State::Drag); }, 15));
+    auto& kitchen = dynamic_cast<NightKitchen&>(room());
+    ASSERT_NE(kitchen.ensaladas(), nullptr);
+    stroke(490, 440, 420, 455, 8, 0.05);  // salad onto the left plate
+    EXPECT_TRUE(kitchen.ensaladas()->getNodeAt(0).visible()) << "the first plate is served";
+    EXPECT_EQ(room().getNodeIndex(*kitchen.ensaladas()), 1) << "just above the film, where it shows";
+    EXPECT_EQ(room().currentSection(), "idle_2c");
+    shoot("night_kitchen_first_plate");
+    stroke(490, 440, 420, 455, 8, 0.05);  // the left plate again: no second helping
+    EXPECT_EQ(room().state(), State::Drag);
+    EXPECT_FALSE(kitchen.ensaladas()->getNodeAt(1).visible());
+    stroke(490, 440, 560, 455, 8, 0.05);  // and the right one
+    EXPECT_EQ(room().currentSection(), "pulpo_y_drakko_comen");
+    ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 30));
+    run("tap 745 500");
+    EXPECT_EQ(room().currentSection(), "horno_bommi_deja") << "the oven takes turns here too";
+    ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 5));
+    run("wait 0.6");
+    stroke(420, 462, 170, 415, 8, 0.05);  // the left plate to the sink
+    ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 3));
+    EXPECT_EQ(room().exploration().video, "idle_5");
+    for (const auto& hotspot : room().explorationNodes()) {
+        EXPECT_FALSE(hotspot->visible()) << "no spot talks once the table is being cleared";
+    }
+    shoot("night_kitchen_clearing");
+    stroke(560, 462, 170, 415, 8, 0.05);  // the right plate
+    ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 3));
+    stroke(490, 440, 170, 415, 8, 0.05);  // and the bowl: all three have gone
     ASSERT_TRUE(waitFor([] { return game().room() == nullptr && game().menu().visible(); }, 8));
 }
 

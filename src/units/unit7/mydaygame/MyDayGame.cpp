@@ -15,6 +15,7 @@
 #include "units/unit7/mydaygame/scenes/MorningKitchen.h"
 #include "units/unit7/mydaygame/scenes/NightBathroom.h"
 #include "units/unit7/mydaygame/scenes/NightBedroom.h"
+#include "units/unit7/mydaygame/scenes/NightKitchen.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeAnimator.h"
@@ -52,8 +53,8 @@ struct RoomButton {
 constexpr std::array kRooms{
     RoomButton{"m01", &make<scenes::MorningBedroom>},      RoomButton{"m02", &make<scenes::MorningBathroom>},
     RoomButton{"m03", &make<scenes::MorningKitchen>},      RoomButton{"a01", &make<scenes::AfternoonClassroom>},
-    RoomButton{"a02", &make<scenes::AfternoonPlayground>}, RoomButton{"n02", &make<scenes::NightBathroom>},
-    RoomButton{"n03", &make<scenes::NightBedroom>},
+    RoomButton{"a02", &make<scenes::AfternoonPlayground>}, RoomButton{"n01", &make<scenes::NightKitchen>},
+    RoomButton{"n02", &make<scenes::NightBathroom>},       RoomButton{"n03", &make<scenes::NightBedroom>},
 };
 
 /// A window, the group of room buttons it reveals and the background colour it sets.

@@ -2,6 +2,7 @@
 
 #include "units/unit7/mydaygame/MyDayGame.h"
 #include "units/unit7/mydaygame/MyDayGameData.h"
+#include "units/unit7/mydaygame/scenes/OvenTurns.h"
 
 namespace units::unit7::mydaygame::scenes {
 
@@ -55,8 +56,10 @@ MorningKitchen::MorningKitchen(MyDayGame& game) : MyDayScene(game, 3)
         .video = "idle_1",
         .audio = d.audio_vo_m_k_ex(),
         .items =
-            {{nullptr, d.animation_morning_kitchen_horno_rgba(), d.animation_morning_kitchen_horno_glow(), kOvenOut},
-             {nullptr, d.animation_morning_kitchen_horno_rgba(), d.animation_morning_kitchen_horno_glow(), kOvenIn},
+            {{nullptr, d.animation_morning_kitchen_horno_rgba(), d.animation_morning_kitchen_horno_glow(),
+              OvenTurns::kOut},
+             {nullptr, d.animation_morning_kitchen_horno_rgba(), d.animation_morning_kitchen_horno_glow(),
+              OvenTurns::kIn},
              {nullptr, d.animation_morning_kitchen_encimera_rgba(), d.animation_morning_kitchen_encimera_ex_mo_glow(),
               "goteo"},
              {nullptr, d.animation_morning_kitchen_nevera_rgba(), d.animation_morning_kitchen_nevera_glow(), "nevera"},
@@ -82,31 +85,12 @@ MorningKitchen::MorningKitchen(MyDayGame& game) : MyDayScene(game, 3)
 void MorningKitchen::load()
 {
     MyDayScene::load();
-    bommiDeja(true);  // the oven first offers to take the cake in
-}
-
-void MorningKitchen::bommiDeja(bool visible)
-{
-    for (std::size_t i = 0; i < explorationNodes().size(); ++i) {
-        const std::string& video = exploration().items[i].video;
-        if (video == kOvenOut) {
-            explorationNodes()[i]->setVisible(!visible);
-        } else if (video == kOvenIn) {
-            explorationNodes()[i]->setVisible(visible);
-        }
-    }
+    OvenTurns::show(*this, true);
 }
 
 void MorningKitchen::onSectionEnd(const std::string& section)
 {
-    // Only a section that played to its end switches the oven; one cut short by another tap keeps it.
-    if (state() == State::ExplorationAnimation) {
-        if (section == kOvenOut) {
-            bommiDeja(true);
-        } else if (section == kOvenIn) {
-            bommiDeja(false);
-        }
-    }
+    OvenTurns::ended(*this, section);
     MyDayScene::onSectionEnd(section);
 }
 

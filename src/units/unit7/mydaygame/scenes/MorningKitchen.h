@@ -10,18 +10,12 @@ namespace units::unit7::mydaygame::scenes {
 class MorningKitchen : public MyDayScene {
     VELBRIC_NODE(MorningKitchen, "units.unit7.mydaygame.scenes::MorningKitchen")
 public:
-    static constexpr const char* kOvenIn = "horno_bommi_deja";  ///< Bommi puts the cake in
-    static constexpr const char* kOvenOut = "horno_bommi";      ///< and takes it out
-
     MorningKitchen() = default;
     explicit MorningKitchen(MyDayGame& game);
 
 protected:
     void load() override;
     void onSectionEnd(const std::string& section) override;
-
-private:
-    void bommiDeja(bool visible);
 };
 
 }  // namespace units::unit7::mydaygame::scenes
