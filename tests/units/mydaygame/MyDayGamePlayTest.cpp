@@ -5,11 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
-#include "kidora/Kidora.h"
 #include "units/support/DriveStage.h"
-#include "units/support/UnitRows.h"
-#include "units/unit7/Unit.h"
 #include "units/unit7/mydaygame/MyDayGame.h"
 #include "units/unit7/mydaygame/MyDayScene.h"
 #include "units/unit7/mydaygame/scenes/NightKitchen.h"
@@ -23,19 +19,6 @@ using units::unit7::mydaygame::MyDayGame;
 using units::unit7::mydaygame::MyDayScene;
 using State = MyDayScene::State;
 
-/// Unit 7 with the room game on its menu's game button, which the shipped menu keeps dimmed until
-/// every room of the day is built.
-struct RoomsUnit : units::unit7::Unit {
-    static constexpr std::string_view kMenuClass = "rooms_test::Menu";
-    static const Activities kActivities;
-};
-
-const RoomsUnit::Activities RoomsUnit::kActivities = [] {
-    RoomsUnit::Activities makers = units::unit7::Unit::kActivities;
-    makers.game = &units::shared::menu::make<MyDayGame>;
-    return makers;
-}();
-
 /// The room game played by touches on the simulated device, from unit 7's menu, on the unit's
 /// built content, in the language of the test.
 class RoomsPlay : public units_testing::DriveStage, public testing::WithParamInterface<std::string> {
@@ -45,15 +28,7 @@ protected:
         DriveStage::SetUp();
         std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit7",
                                                   storage / "unit7");
-        app::Options options;
-        options.storage = storage.path().string();
-        velbric::core::GameClass program = app::Program::gameClass(options);
-        program.create = [make = std::move(program.create)] {
-            auto root = make();
-            dynamic_cast<kidora::Kidora&>(*root).setUnits(units_testing::unitsWith<RoomsUnit>());
-            return root;
-        };
-        startProgram({.seed = 7, .language = GetParam(), .drawFrames = false}, std::move(program));
+        startProgram({.seed = 7, .language = GetParam(), .drawFrames = false});
         run("open 7 game");
         ASSERT_TRUE(
             waitFor([] { return dynamic_cast<MyDayGame*>(current()) != nullptr && current()->touchable(); }, 10));
@@ -145,7 +120,7 @@ TEST_P(RoomsPlay, HomeDuringTheZoomLetsTheZoomEndAndLeaves)
     tapNode(*game().menu().window_a());
     run("wait 0.1");
     tapNode(game().home());
-    EXPECT_TRUE(waitFor([] { return current() != nullptr && current()->className() == RoomsUnit::kMenuClass; }, 5))
+    EXPECT_TRUE(waitFor([] { return current() != nullptr && current()->className() == "units.unit7.menu::Menu"; }, 5))
         << "home acts although the windows were still moving";
 }
 
