@@ -71,6 +71,9 @@ struct Tap {
     std::string_view button;  ///< The tag of the button tapped: the tap waits until it takes touches there.
     double after = 0;         ///< Seconds the screen is given before the tap (a line it says first).
     bool stays = false;       ///< The tap chooses something on the same screen and opens nothing.
+    /// The tap opens a screen within the same scene (a room of the room game), shown this many
+    /// seconds later; it has no load of its own to time.
+    double within = 0;
 };
 
 /// Screens reached from a menu's activity by taps: the first tap is on the activity, which is
@@ -92,6 +95,7 @@ const std::vector<Route>& routes()
     // journal: fast photos, and
     // the photo booth by a feeling and go, each once the index's welcome has been said; then,
     // with a page stored, the book by the notebook button. Unit 14's delivery: level 1's road.
+    // Unit 7's rooms: the morning bedroom, by its window and its room button.
     static const std::vector<Route> table = {
         {.unit = 4, .from = "activity", .taps = {{.screen = "fast photos", .x = 914, .y = 660, .after = 4}}},
         {.unit = 4,
@@ -101,6 +105,10 @@ const std::vector<Route>& routes()
          .from = "activity",
          .taps = {{.screen = "book", .x = 110, .y = 660, .after = 5}},
          .pages = {"happy"}},
+        {.unit = 7,
+         .from = "game",
+         .taps = {{.x = 215, .y = 420, .after = 2, .stays = true},
+                  {.screen = "morning bedroom", .x = 302, .y = 600, .after = 1, .within = 2}}},
         {.unit = 12,
          .from = "activity",
          .taps = {{"coaster", 466, 227, "btn_numbercoast"}, {"coaster level 1", 283, 463, "button1"}}},
@@ -641,6 +649,12 @@ int main(int argc, char** argv)
                     bench.closeAlerts();
                     if (tap.stays) {
                         bench.tap(tap.x, tap.y);
+                        continue;
+                    }
+                    if (tap.within > 0) {
+                        bench.tap(tap.x, tap.y);
+                        bench.frames(tap.within);
+                        bench.measure(name + std::string(tap.screen), seconds);
                         continue;
                     }
                     const bool ready = bench.waitForButton(tap.button, tap.x, tap.y);
