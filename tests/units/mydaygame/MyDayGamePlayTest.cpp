@@ -248,6 +248,26 @@ TEST_P(RoomsPlay, TheCupboardQuestionPromptsAfterSevenSecondsThenTwelveAndHelpPr
     EXPECT_TRUE(has(heard(), "vo_m_bd_q1_to")) << "help prompts at once, with the next line";
 }
 
+TEST_P(RoomsPlay, AWaitingDragIsPromptedWithTheHandCarryingTheThingToItsTarget)
+{
+    openBedroom();
+    answer();  // the alarm clock
+    ASSERT_TRUE(waitFor([] { return in(State::Drag); }, 15));
+    ASSERT_TRUE(waitFor([] { return game().data().audio_vo_m_bd_q2()->playing(); }, 3));
+    ASSERT_TRUE(waitFor([] { return !game().data().audio_vo_m_bd_q2()->playing(); }, 10));
+    run("wait 8.5");  // the prompt 7 s into the wait, its line 0.5 s later, the hand on its way
+    auto shown = [](const velbric::core::Node& node) { return node.visible() && node.alpha() > 0; };
+    const auto groups = room().dragLayer().getNodesByClass<velbric::core::NodeGroup>(false);
+    const auto hand = std::ranges::find_if(groups, [&](const auto& group) {
+        const auto& g = dynamic_cast<velbric::core::NodeGroup&>(*group);
+        return g.nodeCount() == 2 && shown(g) && shown(g.getNodeAt(0)) && shown(g.getNodeAt(1));
+    });
+    ASSERT_NE(hand, groups.end()) << "the hand and a faint copy of the shirt show";
+    EXPECT_GT((*hand)->x(), 560) << "on their way from the shirt to Mippo";
+    EXPECT_GT(room().dragTargets().front()->alpha(), 0) << "Mippo's highlight flashes";
+    shoot("hint");
+}
+
 TEST_P(RoomsPlay, BackFromARoomStopsItAtOnceAndTheWindowsComeBackAsLeft)
 {
     openBedroom();
