@@ -97,6 +97,7 @@ const std::vector<Route>& routes()
     // been said; then, with a page stored, the book by the notebook button. Unit 14's delivery: level 1's road.
     // Unit 7's room puzzle: the first room's board of 24 pieces, by its picture and its level
     // target, both in the puzzle's own scene.
+    // Unit 7's rooms: the morning bedroom, by its window and its room button.
     static const std::vector<Route> table = {
         {.unit = 4, .from = "activity", .taps = {{.screen = "fast photos", .x = 914, .y = 660, .after = 4}}},
         {.unit = 4,
@@ -106,6 +107,10 @@ const std::vector<Route>& routes()
          .from = "activity",
          .taps = {{.screen = "book", .x = 110, .y = 660, .after = 5}},
          .pages = {"happy"}},
+        {.unit = 7,
+         .from = "game",
+         .taps = {{.x = 215, .y = 420, .after = 2, .stays = true},
+                  {.screen = "morning bedroom", .x = 302, .y = 600, .after = 1, .stays = true, .settle = 2}}},
         {.unit = 12,
          .from = "activity",
          .taps = {{"coaster", 466, 227, "btn_numbercoast"}, {"coaster level 1", 283, 463, "button1"}}},
