@@ -69,18 +69,36 @@ void PrintTo(const Broken& b, std::ostream* os)  // NOLINT(readability-identifie
     *os << nameOf(b);
 }
 
-/// The folder of what a unit's button opens: named after its tag, as the menu's is "menu", but
-/// for unit 14, whose `activity` button opens its game (the delivery) and `game` its activity,
-/// and unit 7, whose `activity` button opens its room puzzle.
+/// The folder of what a unit's button opens: named after its tag, as the menu's is "menu", but for
+/// the buttons below, whose games keep their content in a folder of their own name (unit 14's two
+/// buttons open each other's folder; unit 9's workshop keeps its hub in a folder of its own).
 std::string folderOf(int unit, std::string_view activity)
 {
-    if (unit == 7 && activity == "activity") {
-        return "puzzle";
-    }
-    if (unit == 14 && (activity == "activity" || activity == "game")) {
-        return activity == "activity" ? "game" : "activity";
+    struct Renamed {
+        int unit;
+        std::string_view activity;
+        std::string_view folder;
+    };
+    static constexpr Renamed kRenamed[] = {
+        {7, "activity", "puzzle"},        {7, "game", "mydaygame"}, {8, "extra", "game2"},
+        {9, "activity", "activity/menu"}, {14, "activity", "game"}, {14, "game", "activity"},
+    };
+    for (const Renamed& r : kRenamed) {
+        if (r.unit == unit && r.activity == activity) {
+            return std::string(r.folder);
+        }
     }
     return std::string(activity);
+}
+
+/// Whether a game shows its films beyond a toddler's minutes of touches: the room puzzle (a room
+/// put together), the room game (a room opened from its window), the catching game (forty
+/// catches, then the rocket) and the ice-cream delivery (its endings). The puzzle's, the room
+/// game's and the delivery's own tests break a film.
+bool filmsBeyondAToddler(int unit, std::string_view activity)
+{
+    return (unit == 7 && (activity == "activity" || activity == "game")) || (unit == 8 && activity == "extra") ||
+           (unit == 14 && activity == "activity");
 }
 
 /// The built folder of one activity of a unit.
@@ -90,7 +108,7 @@ fs::path builtFolder(int unit, std::string_view activity)
 }
 
 /// The files of `folder` that `target` names, for the English side: the scene file, the first
-/// atlas (its description or its first page), the music, or every film.
+/// atlas's description, every atlas's first page, every tune, or every film.
 std::vector<std::string> targetsIn(const fs::path& folder, Target target)
 {
     std::vector<std::string> names;
@@ -116,17 +134,15 @@ std::vector<std::string> targetsIn(const fs::path& folder, Target target)
             if (atlases.empty()) {
                 return {};
             }
-            const std::string& atlas = atlases.front();
             if (target == Target::Atlas) {
-                return {atlas};
+                return {atlases.front()};
             }
-            return all("_0.pag", atlas.substr(0, atlas.size() - 4));
+            // Pages are read when first drawn, which may be deep in play (a room of the room game):
+            // every atlas loses its first page, so that whatever is drawn first is broken.
+            return all("_0.pag");
         }
-        case Target::Music: {
-            auto music = all(".ogg", "music_");
-            music.resize(std::min<std::size_t>(music.size(), 1));
-            return music;
-        }
+        case Target::Music:
+            return all(".ogg", "music_");  // every tune: some play only at the end
         case Target::Films:
             return all(".mp4");
     }
@@ -150,9 +166,8 @@ std::vector<Broken> everyRow()
                 if (targetsIn(builtFolder(unit.number, activity), target).empty()) {
                     continue;  // This activity has no such file (a story maker shows no films).
                 }
-                if (unit.number == 7 && activity == "activity" && target == Target::Films) {
-                    continue;  // The room puzzle's films come once a puzzle is put together, beyond a
-                               // toddler's minutes: its play-through cuts one short itself.
+                if (target == Target::Films && filmsBeyondAToddler(unit.number, activity)) {
+                    continue;
                 }
                 for (const Damage damage : kDamages) {
                     rows.push_back({unit.number, activity, target, damage});
@@ -243,24 +258,25 @@ protected:
         command("tap " + std::to_string(x) + " " + std::to_string(y));
     }
 
-    /// The first button on screen that answers and is not a corner button (home, back, help,
-    /// skip): on a level selection, level 1. None while nothing answers.
-    [[nodiscard]] base::Ref<velbric::core::Node> firstPlayButton() const
+    /// The buttons on screen that answer and are not corner buttons (home, back, help, skip), in
+    /// the tree's order: on a level selection, level 1 first.
+    [[nodiscard]] std::vector<base::Ref<velbric::core::Node>> playButtons() const
     {
+        std::vector<base::Ref<velbric::core::Node>> shown;
         auto* scene = driver->program().game()->scene();
         if (scene == nullptr) {
-            return nullptr;
+            return shown;
         }
         for (const auto& node : scene->getNodesByClass<velbric::ui::Button>()) {
-            bool shown = node->touchable() && !node->tag().starts_with("common_");
-            for (const velbric::core::Node* n = node.get(); shown && n != nullptr; n = n->parent()) {
-                shown = n->visible() && n->alpha() > 0;
+            bool answers = node->touchable() && !node->tag().starts_with("common_");
+            for (const velbric::core::Node* n = node.get(); answers && n != nullptr; n = n->parent()) {
+                answers = n->visible() && n->alpha() > 0;
             }
-            if (shown) {
-                return node;
+            if (answers) {
+                shown.push_back(node);
             }
         }
-        return nullptr;
+        return shown;
     }
 
     fs::path storage;
@@ -316,8 +332,9 @@ TEST_P(BrokenFilesTest, SaysWhatIsBrokenAndBackLeadsToTheCatalogue)
             // A game reads what its levels need as a level starts: the child picks the first
             // level once the selection answers (its invitation said), and the level begins.
             for (int i = 0; i < 15; ++i) {
-                if (auto button = firstPlayButton()) {
-                    tapNode(*button);
+                const auto shown = playButtons();
+                if (!shown.empty()) {
+                    tapNode(*shown.front());
                     command("wait 8");
                     break;
                 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Log.h"
 #include "units/support/DriveStage.h"
 #include "units/unit7/mydaygame/MyDayGame.h"
 #include "units/unit7/mydaygame/MyDayScene.h"
@@ -286,6 +287,65 @@ TEST_P(RoomsPlay, BackFromARoomStopsItAtOnceAndTheWindowsComeBackAsLeft)
     ASSERT_TRUE(waitFor([] { return room().state() == State::FallFurnitures; }, 15));
 }
 
+TEST_P(RoomsPlay, BackAndHomeFromEveryStateOfARoomLeaveObjectsTexturesAndOpenFilesLevel)
+{
+    const std::string menu = "units.unit7.menu::Menu";
+    const auto home = [&] {
+        ASSERT_TRUE(waitFor([] { return game().room() == nullptr && game().home().visible(); }, 4));
+        run("wait 1");
+        run("tap @common_home");
+        ASSERT_TRUE(waitFor([&] { return current() != nullptr && current()->className() == menu; }, 5))
+            << current()->className();
+        run("wait 3");
+    };
+    const auto reopen = [&] {
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (current()->className() != menu) {
+                    return true;
+                }
+                run("tap @game");
+                return false;
+            },
+            10));
+        ASSERT_TRUE(
+            waitFor([] { return dynamic_cast<MyDayGame*>(current()) != nullptr && current()->touchable(); }, 10));
+    };
+    home();  // The first visit fills what the run keeps (fonts, shaders).
+    const auto first = units_testing::settledStats(*driver);
+
+    // Home from the windows with one in front, and from them after a back from the bedroom:
+    reopen();
+    front(*game().menu().window_n());
+    home();
+    // As its furniture falls, with its cupboard open, while the shirt waits for its drag, and
+    // while the room is explored.
+    for (int step = 0; step < 4; ++step) {
+        reopen();
+        openBedroom();
+        if (step == 0) {
+            ASSERT_TRUE(waitFor([] { return in(State::FallFurnitures); }, 15));
+        } else if (step == 1) {
+            ASSERT_TRUE(
+                waitFor([] { return in(State::Selection) && room().dock() != nullptr && room().dock()->open(); }, 60));
+        } else {
+            answer();
+            ASSERT_TRUE(waitFor([] { return in(State::Drag); }, 10));
+            if (step == 3) {
+                stroke(520, 440, 712, 540, 8, 0.05);
+                ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 20));
+            }
+        }
+        run("key back");
+        home();
+    }
+    const auto last = units_testing::settledStats(*driver);
+    for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
+        EXPECT_EQ(last[figure], first[figure]) << figure << "\nafter the first: " << first["open_file_names"].dump()
+                                               << "\nafter the last: " << last["open_file_names"].dump();
+    }
+}
+
 TEST_P(RoomsPlay, TheMorningBathroomSoapsMippoWithBubblesAndEndsWithTheTowel)
 {
     openRoom(*game().menu().window_m(), *game().menu().morning()->m02());
@@ -447,5 +507,38 @@ TEST_P(RoomsPlay, TheNightKitchenServesSaladOnBothPlatesAboveTheFilmAndClearsEve
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RoomsPlay, testing::Values("en", "es"));
+
+/// The room game over a copy of unit 7 of its own, to break.
+class BrokenRoom : public units_testing::DriveStage {};
+
+TEST_F(BrokenRoom, AMissingRoomFilmIsSaidByNameAndBackStillLeadsToTheMenu)
+{
+    install(7);
+    const auto film = storage / "unit7" / "data" / "mydaygame" / "morning_bedroom.mp4";
+    ASSERT_TRUE(std::filesystem::remove(film));
+    startProgram({.seed = 7, .language = "en", .drawFrames = false});
+    run("open 7 game");
+    ASSERT_TRUE(waitFor([] { return dynamic_cast<MyDayGame*>(current()) != nullptr && current()->touchable(); }, 10));
+    auto& game = dynamic_cast<MyDayGame&>(*current());
+    std::vector<std::string> errors;
+    base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
+    testing::internal::CaptureStderr();
+    tapNode(*game.menu().window_m());
+    run("wait 0.5");
+    tapNode(*game.menu().morning()->m01());
+    run("wait 8");
+    const std::string said = testing::internal::GetCapturedStderr();
+    base::log::setErrorHook(nullptr);
+    EXPECT_NE(said.find("morning_bedroom.mp4"), std::string::npos) << said;
+    ASSERT_FALSE(errors.empty());
+    for (const std::string& e : errors) {
+        EXPECT_NE(e.find("morning_bedroom.mp4"), std::string::npos) << "only the missing film is an error: " << e;
+    }
+    for (int i = 0; i < 4 && current()->className() != std::string("units.unit7.menu::Menu"); ++i) {
+        run("key back");
+        run("wait 2");
+    }
+    EXPECT_EQ(std::string(current()->className()), "units.unit7.menu::Menu") << "Back leads to the menu";
+}
 
 }  // namespace
