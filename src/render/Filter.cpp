@@ -173,11 +173,13 @@ void Filter::invalidate()
 void Filter::parametersChanged()
 {
     ++_version;
+    ++_looks;
     Painter::markChanged();
 }
 
 void Filter::strengthChanged()
 {
+    ++_looks;
     Painter::markChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/sdl/GlDisplay.h"
 
+#include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
@@ -47,6 +48,33 @@ void setAttributes(int major, int minor)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);   // The 3D view.
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // Masks.
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+/// Asks the current context's window surface to keep its picture over a swap, where SDL made it
+/// through EGL and its config allows that; whether it does.
+bool preserveSwaps()
+{
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    const EGLContext context = eglGetCurrentContext();
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE || context == EGL_NO_CONTEXT) {
+        return false;
+    }
+    EGLint id = 0;
+    eglQueryContext(display, context, EGL_CONFIG_ID, &id);
+    const EGLint wanted[] = {EGL_CONFIG_ID, id, EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint count = 0;
+    EGLint types = 0;
+    if (eglChooseConfig(display, wanted, &config, 1, &count) == EGL_FALSE || count == 0 ||
+        eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &types) == EGL_FALSE ||
+        (types & EGL_SWAP_BEHAVIOR_PRESERVED_BIT) == 0) {
+        return false;
+    }
+    EGLint behaviour = 0;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
 }
 
 }  // namespace
@@ -102,6 +130,7 @@ void GlDisplay::dropContext()
     }
     _context = {};
     _profile.clear();
+    _preserved = false;
 }
 
 ContextInfo GlDisplay::requestContext(std::string_view profile)
@@ -124,6 +153,7 @@ ContextInfo GlDisplay::requestContext(std::string_view profile)
     }
     SDL_GL_SetSwapInterval(0);  // The device paces the loop itself, whatever the monitor does.
     _gl = gl;
+    _preserved = preserveSwaps();
     _profile = std::string(profile);
     const std::string renderer = glText(GL_RENDERER);
     _context = {.created = true,

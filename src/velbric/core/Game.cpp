@@ -1,7 +1,9 @@
 #include "velbric/core/Game.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "base/Error.h"
@@ -406,6 +408,9 @@ void Game::_repaint(bool render, bool layers)
         return;  // Nothing changed since the last frame drawn: it is not drawn again.
     } else {
         _drawPending = false;
+        if (exposed) {
+            _painter->invalidateBackBuffer();
+        }
     }
     draw();
     if (render) {
@@ -427,13 +432,27 @@ void Game::draw()
     }
     // The proxy clears the shared context to its colour; the stage's video surface draws first,
     // then the 3D view with the blending of its own materials, and the 2D stage over both
-    // without clearing.
-    if (_gpu != nullptr) {
-        _gpu->proxy().beginDraw();
+    // without clearing. Only what changed since the last frame is drawn, rectangle by rectangle,
+    // where the back buffer keeps the rest; a 3D view with something in it is drawn whole.
+    _painter->setBackBufferKept(_gpu != nullptr && _gpu->proxy().display().keepsBackBuffer());
+    if (_view3d->showsGeometry()) {
+        _painter->invalidateBackBuffer();
     }
-    _stageVideo->draw(*_painter);
-    _view3d->render(*_painter);
-    _painter->renderStage(*_stage, false);
+    render::Stage* video = _stageVideo->drawnStage();
+    std::array<render::Stage*, 2> layers{video, _stage.get()};
+    const std::span<render::Stage* const> drawn =
+        video != nullptr ? std::span<render::Stage* const>(layers) : std::span<render::Stage* const>(layers).last(1);
+    const auto& rects = _painter->planFrame(drawn, _gpu != nullptr ? _gpu->proxy().color() : 0);
+    for (const render::PixelRect& rect : rects) {
+        _painter->clipFrame(&rect);
+        if (_gpu != nullptr) {
+            _gpu->proxy().beginDraw();  // Its clear keeps to the rectangle.
+        }
+        _stageVideo->draw(*_painter);
+        _view3d->render(*_painter);
+        _painter->renderStage(*_stage, false);
+    }
+    _painter->clipFrame(nullptr);
 }
 
 void Game::activate()
