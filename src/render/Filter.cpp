@@ -174,13 +174,13 @@ void Filter::parametersChanged()
 {
     ++_version;
     ++_looks;
-    Painter::markChanged();
+    detail::markContentChanged();
 }
 
 void Filter::strengthChanged()
 {
     ++_looks;
-    Painter::markChanged();
+    detail::markContentChanged();
 }
 
 void Filter::onDispose()

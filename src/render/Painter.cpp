@@ -856,7 +856,9 @@ const std::vector<PixelRect>& Painter::planFrame(std::span<Stage* const> layers,
     im.flush();
     const int width = layers.empty() ? im.backWidth : layers.front()->stageWidth();
     const int height = layers.empty() ? im.backHeight : layers.front()->stageHeight();
-    const bool comparable = im.backKept && im.backValid && width == im.backWidth && height == im.backHeight;
+    const bool comparable = im.backKept && im.backValid && width == im.backWidth && height == im.backHeight &&
+                            detail::wholeStamp() <= im.plannedStamp;
+    im.plannedStamp = changeStamp();
     im.backValid = false;  // Until the plan is made.
     im.backWidth = width;
     im.backHeight = height;

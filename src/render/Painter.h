@@ -169,7 +169,8 @@ public:
 
     /// Advances with every change anywhere in the tree or its textures.
     [[nodiscard]] static std::uint64_t changeStamp() noexcept;
-    /// Marks that something outside the tree changed what is shown (a texture upload).
+    /// Marks that something outside the tree changed what is shown, where the tree cannot tell
+    /// (a 3D view, pixels drawn by other means): the next frame is drawn whole.
     static void markChanged() noexcept;
 
 private:

@@ -13,6 +13,7 @@
 #include "render/FrameTrace.h"
 #include "render/Painter.h"
 #include "render/TextureUploader.h"
+#include "render/detail/PainterImpl.h"
 
 namespace render {
 namespace {
@@ -113,7 +114,7 @@ struct ConcreteTexture::Aside {
 void ConcreteTexture::contentChanged() noexcept
 {
     _contentStamp = ++gContentStamps;
-    Painter::markChanged();
+    detail::markContentChanged();
 }
 
 ConcreteTexture::ConcreteTexture(int nativeWidth, int nativeHeight, TextureOptions options)

@@ -139,6 +139,7 @@ TEST_F(DamageTest, ADamagedFrameIsTheWholeFrame)
         {"the filter changes", [&] { blur->setBlurX(4); }, true},
         {"is removed", [&] { box->removeFromParent(); }, true},
         {"is added on top", [&] { stage->addChild(box); }, true},
+        {"something outside the tree changes", [] { render::Painter::markChanged(); }, false},
         {"the ground changes", [&] { ground->setAlpha(1); }, false},
         {"the background changes", [&] { stage->setColor(0x000000); }, false},
     };

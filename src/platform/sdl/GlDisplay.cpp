@@ -97,8 +97,19 @@ GlDisplay::GlDisplay(const WindowOptions& options)
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+    // On X11 the context is made through EGL unless asked otherwise: a window surface there can
+    // keep its picture over a swap, so that a frame draws only what changed. GLX where EGL fails.
+    const bool x11Egl = driver == "x11" && SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL) == nullptr;
+    if (x11Egl) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    }
     _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
+    if (_window == nullptr && x11Egl) {
+        SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
+        _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                   options.height, flags);
+    }
     if (_window == nullptr) {
         std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -114,6 +114,7 @@ struct Painter::Impl {
     detail::DamagePlanner planner;
     bool backKept = false;
     bool backValid = false;
+    std::uint64_t plannedStamp = 0;  // The change stamp as the last frame was planned.
     bool clipping = false;
     PixelRect clip;
     std::uint64_t drawnLoose = 0;
@@ -129,5 +130,11 @@ namespace render::detail {
 
 /// The change stamp of the last change outside the tree (`Painter::markChanged`).
 [[nodiscard]] std::uint64_t looseStamp() noexcept;
+/// Marks a change outside the tree that the frame's plan finds on its own (the pictures of a
+/// texture, keyed by its content stamp; a filter's look): unlike `Painter::markChanged`, the next
+/// frame need not be drawn whole.
+void markContentChanged() noexcept;
+/// The change stamp of the last `Painter::markChanged`.
+[[nodiscard]] std::uint64_t wholeStamp() noexcept;
 
 }  // namespace render::detail

@@ -401,16 +401,20 @@ void Game::_repaint(bool render, bool layers)
         _sceneLayerNative->setVisible(_nativeRender);
     }
     if (layers) {
-        // Asked for: draw now, and show it with the next frame.
+        // Asked for: draw now, whole, and show it with the next frame.
         _drawPending = true;
+        if (_painter) {
+            _painter->invalidateBackBuffer();
+        }
     } else if (const bool exposed = _gpu != nullptr && _gpu->proxy().display().takeExposed();
                !_drawPending && !exposed && (!_painter || !_stage || !_painter->needsRedraw(*_stage))) {
         return;  // Nothing changed since the last frame drawn: it is not drawn again.
     } else {
-        _drawPending = false;
-        if (exposed) {
+        // A picture lost, or one drawn when asked for and not shown yet: this frame shows it whole.
+        if ((exposed || _drawPending) && _painter) {
             _painter->invalidateBackBuffer();
         }
+        _drawPending = false;
     }
     draw();
     if (render) {
@@ -422,6 +426,9 @@ void Game::_repaint(bool render, bool layers)
 void Game::drawNow()
 {
     _drawPending = false;
+    if (_painter) {
+        _painter->invalidateBackBuffer();  // Whatever the back buffer holds, it is drawn whole.
+    }
     draw();
 }
 
