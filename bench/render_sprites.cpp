@@ -83,10 +83,12 @@ void movingSpritesOfOneAtlas(benchmark::State& state)
 BENCHMARK(movingSpritesOfOneAtlas)->Unit(benchmark::kMillisecond);
 
 /// A screen as a menu shows it: a full-screen picture, 120 pictures of four textures over it and
-/// one small sprite; each frame moves the sprite (0) or fades the whole screen a little (1).
+/// one sprite; each frame moves the sprite, of 48 x 48 (0) or a tenth of the screen (2) in all it
+/// covers, or fades the whole screen a little (1).
 void fullScene(benchmark::State& state)
 {
     const bool everything = state.range(0) == 1;
+    const float side = state.range(0) == 2 ? 270 : 48;
     render::OffscreenContext context(kWidth, kHeight);
     if (!context.ok()) {
         state.SkipWithError(context.error().c_str());
@@ -115,7 +117,7 @@ void fullScene(benchmark::State& state)
         image->setAlpha(i % 3 == 0 ? 0.7f : 1.0f);
         stage->addChild(image);
     }
-    auto sprite = base::make<render::Quad>(48, 48, 0xFF4020);
+    auto sprite = base::make<render::Quad>(side, side, 0xFF4020);
     stage->addChild(sprite);
     int frame = 0;
     std::array<render::Stage*, 1> layers{stage.get()};
@@ -143,7 +145,7 @@ void fullScene(benchmark::State& state)
     }
     state.counters["pixels_per_frame"] = static_cast<double>(pixels) / static_cast<double>(state.iterations());
 }
-BENCHMARK(fullScene)->ArgName("everything")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(fullScene)->ArgName("case")->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
