@@ -786,6 +786,12 @@ void Painter::renderStage(Stage& stage, bool clearFirst)
         im.flush();
     } catch (...) {
         im.backValid = false;  // Half drawn: the next frame is drawn whole.
+        for (std::size_t i = 0; i < im.batchCount; ++i) {
+            im.batches[i].vertices.clear();
+            im.batches[i].indices.clear();
+        }
+        im.batchCount = 0;
+        im.covers.clear();
         throw;
     }
     im.targets.clear();

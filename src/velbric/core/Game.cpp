@@ -450,6 +450,13 @@ void Game::draw()
     const std::span<render::Stage* const> drawn =
         video != nullptr ? std::span<render::Stage* const>(layers) : std::span<render::Stage* const>(layers).last(1);
     const auto& rects = _painter->planFrame(drawn, _gpu != nullptr ? _gpu->proxy().color() : 0);
+    struct Unclip {
+        explicit Unclip(render::Painter& p) : painter(p) {}
+        Unclip(const Unclip&) = delete;
+        Unclip& operator=(const Unclip&) = delete;
+        ~Unclip() { painter.clipFrame(nullptr); }  // Also when a draw throws.
+        render::Painter& painter;
+    } unclip(*_painter);
     for (const render::PixelRect& rect : rects) {
         _painter->clipFrame(&rect);
         if (_gpu != nullptr) {
@@ -459,7 +466,6 @@ void Game::draw()
         _view3d->render(*_painter);
         _painter->renderStage(*_stage, false);
     }
-    _painter->clipFrame(nullptr);
 }
 
 void Game::activate()
