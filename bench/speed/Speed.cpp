@@ -71,6 +71,9 @@ struct Tap {
     std::string_view button;  ///< The tag of the button tapped: the tap waits until it takes touches there.
     double after = 0;         ///< Seconds the screen is given before the tap (a line it says first).
     bool stays = false;       ///< The tap chooses something on the same screen and opens nothing.
+    /// With `stays` and a `screen`: seconds after the tap at which the screen it brought on in the
+    /// same scene (a level that builds itself after its pick) is measured.
+    double settle = 0;
 };
 
 /// Screens reached from a menu's activity by taps: the first tap is on the activity, which is
@@ -87,11 +90,14 @@ struct Route {
 const std::vector<Route>& routes()
 {
     // Unit 12's hub: the coaster and the slide with their levels' first questions, and the slide's
-    // practice, by the button of the slide's level selection; unit 13's sorting hats, level 1 (its
-    // tutorial, on the bench's fresh run). Unit 14's balloons: level 3, from its film on. Unit 4's
-    // journal: fast photos, and
-    // the photo booth by a feeling and go, each once the index's welcome has been said; then,
-    // with a page stored, the book by the notebook button. Unit 14's delivery: level 1's road.
+    // practice, by the button of the slide's level selection; unit 9's workshop: the cube carried
+    // to the bench once the tour is over, and its unfolding by the alien; unit 13's sorting hats, level 1 (its
+    // tutorial, on the bench's fresh run), and unit 8's building, level 1. Unit 14's balloons: level 3, from its film
+    // on. Unit 4's journal: fast photos, and the photo booth by a feeling and go, each once the index's welcome has
+    // been said; then, with a page stored, the book by the notebook button. Unit 14's delivery: level 1's road.
+    // Unit 7's room puzzle: the first room's board of 24 pieces, by its picture and its level
+    // target, both in the puzzle's own scene.
+    // Unit 7's rooms: the morning bedroom, by its window and its room button.
     static const std::vector<Route> table = {
         {.unit = 4, .from = "activity", .taps = {{.screen = "fast photos", .x = 914, .y = 660, .after = 4}}},
         {.unit = 4,
@@ -101,6 +107,10 @@ const std::vector<Route>& routes()
          .from = "activity",
          .taps = {{.screen = "book", .x = 110, .y = 660, .after = 5}},
          .pages = {"happy"}},
+        {.unit = 7,
+         .from = "game",
+         .taps = {{.x = 215, .y = 420, .after = 2, .stays = true},
+                  {.screen = "morning bedroom", .x = 302, .y = 600, .after = 1, .stays = true, .settle = 2}}},
         {.unit = 12,
          .from = "activity",
          .taps = {{"coaster", 466, 227, "btn_numbercoast"}, {"coaster level 1", 283, 463, "button1"}}},
@@ -110,6 +120,16 @@ const std::vector<Route>& routes()
         {.unit = 12,
          .from = "activity",
          .taps = {{"", 741, 362, "btn_waterslide"}, {"slide practice", 191, 471, "btn_0"}}},
+        {.unit = 7,
+         .from = "activity",
+         .taps = {{.x = 212, .y = 290, .after = 1, .stays = true},
+                  {.screen = "puzzle hard", .x = 812, .y = 430, .after = 1, .stays = true, .settle = 2}}},
+        {.unit = 8, .from = "game", .taps = {{"building level 1", 262, 620, "button1"}}},
+        {.unit = 8, .from = "extra", .taps = {{"catching level 1", 262, 610, "button1"}}},
+        {.unit = 9,
+         .from = "activity",
+         .taps = {{.x = 320, .y = 630, .after = 16, .stays = true},
+                  {.screen = "unfold cube", .x = 650, .y = 400, .after = 1.5}}},
         {.unit = 13, .from = "game", .taps = {{"hats level 1", 262, 620, "button_1"}}},
         {.unit = 14, .from = "activity", .taps = {{"delivery level 1", 262, 640, "button1"}}},
         {.unit = 14, .from = "game", .taps = {{"balloons level 3", 762, 610, "btn_3"}}},
@@ -652,6 +672,10 @@ int main(int argc, char** argv)
                     bench.closeAlerts();
                     if (tap.stays) {
                         bench.tap(tap.x, tap.y);
+                        if (!tap.screen.empty()) {
+                            bench.frames(tap.settle);
+                            bench.measure(name + std::string(tap.screen), seconds);
+                        }
                         continue;
                     }
                     const bool ready = bench.waitForButton(tap.button, tap.x, tap.y);

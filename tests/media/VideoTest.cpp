@@ -257,4 +257,33 @@ TEST_F(VideoTest, ATurningPropLeavesTheActorsWhereTheyStand)
     }
 }
 
+TEST_F(VideoTest, AFigureInAShirtIsDrawnInItWhereAFigureWithoutOneStoodInTheSamePose)
+{
+    // Two of the same figure in the same pose, one in a shirt, take turns on one spot: the shirt
+    // is part of the picture, so the one in it is never drawn as the other.
+    Video swap{.id = "dress", .duration = 2, .backdrop = "sky_hills"};
+    const std::string top = "unit13/activity/costumes/clown_top.svg";
+    swap.actors = {VideoActor{.name = "plain",
+                              .pose = {.cast = "mippo"},
+                              .x = 340,
+                              .y = 690,
+                              .height = 330,
+                              .cues = {ActorCue{.at = 1, .x = -400.0}}},
+                   VideoActor{.name = "dressed",
+                              .pose = {.cast = "mippo", .top = top},
+                              .x = -400,
+                              .y = 690,
+                              .height = 330,
+                              .cues = {ActorCue{.at = 1, .x = 340.0}}}};
+    Video alone = swap;
+    alone.actors = {
+        VideoActor{.name = "dressed", .pose = {.cast = "mippo", .top = top}, .x = 340, .y = 690, .height = 330}};
+    Decoded a = decodePictures(renderVideo(swap, options).file), b = decodePictures(renderVideo(alone, options).file);
+    ASSERT_EQ(a.actorPlace.size(), b.actorPlace.size());
+    EXPECT_GT(std::abs(a.actorPlace.front() - b.actorPlace.front()), 0.5) << "the shirt shows";
+    for (std::size_t f = 30; f < a.actorPlace.size(); f += 5) {
+        EXPECT_NEAR(a.actorPlace[f], b.actorPlace[f], 0.5) << "frame " << f;
+    }
+}
+
 }  // namespace

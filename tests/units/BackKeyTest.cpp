@@ -27,7 +27,9 @@ const std::set<std::string> kSkipOnly{
     "units.unit3.colorremote::ColorRemote",  // the welcome line, then the lesson with its skip
     "units.unit5.activity::Activity",        // the stickers' first tour
     "units.unit6.journal::Journal",          // the senses journal's first tour
+    "units.unit9.activity::Activity",        // the workshop's first tour
     "units.unit9.journal::Journal",          // the shapes journal's first tour
+    "units.unit11.activity::Activity",       // the number piano's spoken introduction
     "units.unit12.rides::Activity",          // the park's first tour
     "units.unit13.activity::Activity",       // the dress-up's spoken tutorial
 };
@@ -102,6 +104,9 @@ TEST_P(EveryActivity, BackReachesTheMenuWithinThreePresses)
     for (const auto& entry : opened["activities"]) {
         const std::string tag = entry.get<std::string>();
         SCOPED_TRACE("unit " + std::to_string(unit) + " " + tag);
+        if (const auto button = current()->getNodeByTag(tag); button && !button->visible()) {
+            continue;  // a button the menu hides (unit 9's grown-ups' picture) takes no touch
+        }
         ASSERT_TRUE(enter(menu, tag)) << "the button opened nothing";
         run("wait 3");
         const std::string screen = scene();

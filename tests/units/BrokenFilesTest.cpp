@@ -70,9 +70,13 @@ void PrintTo(const Broken& b, std::ostream* os)  // NOLINT(readability-identifie
 }
 
 /// The folder of what a unit's button opens: named after its tag, as the menu's is "menu", but
-/// for unit 14, whose `activity` button opens its game (the delivery) and `game` its activity.
+/// for unit 14, whose `activity` button opens its game (the delivery) and `game` its activity,
+/// and unit 7, whose `activity` button opens its room puzzle.
 std::string folderOf(int unit, std::string_view activity)
 {
+    if (unit == 7 && activity == "activity") {
+        return "puzzle";
+    }
     if (unit == 14 && (activity == "activity" || activity == "game")) {
         return activity == "activity" ? "game" : "activity";
     }
@@ -145,6 +149,10 @@ std::vector<Broken> everyRow()
             for (const Target target : kTargets) {
                 if (targetsIn(builtFolder(unit.number, activity), target).empty()) {
                     continue;  // This activity has no such file (a story maker shows no films).
+                }
+                if (unit.number == 7 && activity == "activity" && target == Target::Films) {
+                    continue;  // The room puzzle's films come once a puzzle is put together, beyond a
+                               // toddler's minutes: its play-through cuts one short itself.
                 }
                 for (const Damage damage : kDamages) {
                     rows.push_back({unit.number, activity, target, damage});
@@ -235,6 +243,26 @@ protected:
         command("tap " + std::to_string(x) + " " + std::to_string(y));
     }
 
+    /// The first button on screen that answers and is not a corner button (home, back, help,
+    /// skip): on a level selection, level 1. None while nothing answers.
+    [[nodiscard]] base::Ref<velbric::core::Node> firstPlayButton() const
+    {
+        auto* scene = driver->program().game()->scene();
+        if (scene == nullptr) {
+            return nullptr;
+        }
+        for (const auto& node : scene->getNodesByClass<velbric::ui::Button>()) {
+            bool shown = node->touchable() && !node->tag().starts_with("common_");
+            for (const velbric::core::Node* n = node.get(); shown && n != nullptr; n = n->parent()) {
+                shown = n->visible() && n->alpha() > 0;
+            }
+            if (shown) {
+                return node;
+            }
+        }
+        return nullptr;
+    }
+
     fs::path storage;
     std::unique_ptr<Driver> driver;
 };
@@ -284,6 +312,18 @@ TEST_P(BrokenFilesTest, SaysWhatIsBrokenAndBackLeadsToTheCatalogue)
             command("wait 1");
         }
         command("wait 6");
+        if (errors.empty() && scene() != menu) {
+            // A game reads what its levels need as a level starts: the child picks the first
+            // level once the selection answers (its invitation said), and the level begins.
+            for (int i = 0; i < 15; ++i) {
+                if (auto button = firstPlayButton()) {
+                    tapNode(*button);
+                    command("wait 8");
+                    break;
+                }
+                command("wait 2");
+            }
+        }
         if (broken.target == Target::Films && scene() != menu) {
             // An activity shows its films as the child plays: a toddler's touches, seeded, a minute
             // at a time (each with a seed of its own) until a film has been met. Its touches may
@@ -294,8 +334,9 @@ TEST_P(BrokenFilesTest, SaysWhatIsBrokenAndBackLeadsToTheCatalogue)
         }
     }
     // Back leads to the unit's menu; a scene that cannot show anything sends the child straight
-    // on to the catalogue, which says that the unit has to be downloaded again.
-    for (int i = 0; i < 10 && scene() != menu && scene() != catalogueScene; ++i) {
+    // on to the catalogue, which says that the unit has to be downloaded again. A tutorial that
+    // offers only its skip button plays out first (half a minute or so) before Back answers.
+    for (int i = 0; i < 30 && scene() != menu && scene() != catalogueScene; ++i) {
         command("key back");
         command("wait 2");
     }

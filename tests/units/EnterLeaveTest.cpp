@@ -88,6 +88,10 @@ TEST_P(EnterLeaveTest, EachActivityLeavesObjectsTexturesAndOpenFilesLevel)
     for (const auto& entry : opened["activities"]) {
         const std::string tag = entry.get<std::string>();
         SCOPED_TRACE("unit " + std::to_string(unit) + " " + tag);
+        const auto buttons = command("tree")["nodes"];
+        if (std::ranges::any_of(buttons, [&](const json& n) { return n["tag"] == tag && n["visible"] == false; })) {
+            continue;  // a button the menu hides (unit 9's grown-ups' picture) takes no touch
+        }
         json first;
         json last;
         for (int visit = 0; visit < visits(); ++visit) {

@@ -47,6 +47,7 @@ struct Api {
     decltype(&::cairo_set_source) cairo_set_source;
     decltype(&::cairo_set_source_rgb) cairo_set_source_rgb;
     decltype(&::cairo_set_source_rgba) cairo_set_source_rgba;
+    decltype(&::cairo_set_source_surface) cairo_set_source_surface;
     decltype(&::cairo_status_to_string) cairo_status_to_string;
     decltype(&::cairo_stroke_preserve) cairo_stroke_preserve;
     decltype(&::cairo_surface_destroy) cairo_surface_destroy;

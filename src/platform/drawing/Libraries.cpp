@@ -50,6 +50,7 @@ Api openLibraries()
     KIDORA_BIND(cairo, cairo_set_source);
     KIDORA_BIND(cairo, cairo_set_source_rgb);
     KIDORA_BIND(cairo, cairo_set_source_rgba);
+    KIDORA_BIND(cairo, cairo_set_source_surface);
     KIDORA_BIND(cairo, cairo_status_to_string);
     KIDORA_BIND(cairo, cairo_stroke_preserve);
     KIDORA_BIND(cairo, cairo_surface_destroy);

@@ -147,6 +147,18 @@ Node* Drag::landsOn(Point point, std::span<const base::Ref<Node>> targets, By by
     return nullptr;
 }
 
+std::optional<std::size_t> Drag::landsOn(const Rectangle& carried, std::span<const Rectangle> areas)
+{
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const Rectangle& b = areas[i];
+        if (carried.x < b.right() && b.x < carried.right() && carried.y < b.bottom() && b.y < carried.bottom() &&
+            !carried.empty() && !b.empty()) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 void Drag::fly(Node& node, Point to, Pace pace, bool fade, std::function<void()> done) const
 {
     velbric::core::NodeAnimator& flight = node.animator();

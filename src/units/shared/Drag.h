@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "base/Ref.h"
@@ -92,6 +93,11 @@ public:
     /// The first of `targets` that `point` lands on, or none.
     [[nodiscard]] velbric::core::Node* landsOn(velbric::display::Point point,
                                                std::span<const base::Ref<velbric::core::Node>> targets, By by) const;
+    /// The first of `areas` that `carried` overlaps with some area (rectangles that only share
+    /// an edge do not), for a dropped node that may lie over several targets at once; none when
+    /// it overlaps none. Both in the same coordinates.
+    [[nodiscard]] static std::optional<std::size_t> landsOn(const velbric::display::Rectangle& carried,
+                                                            std::span<const velbric::display::Rectangle> areas);
     /// `point` in the coordinates of `node`.
     [[nodiscard]] velbric::display::Point localTo(const velbric::core::Node& node, velbric::display::Point point) const;
 

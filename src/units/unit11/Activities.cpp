@@ -1,4 +1,6 @@
 #include "units/unit11/Unit.h"
+#include "units/unit11/activity/Activity.h"
+#include "units/unit11/fakevideo/FakeVideo.h"
 #include "units/unit11/mathmachine/MathMachine.h"
 #include "units/unit11/storymaker/StoryMaker.h"
 
@@ -8,13 +10,13 @@ using shared::menu::make;
 
 // The buttons and their lines come from the menu's scene file; a button without a maker here is
 // not built yet: it is dimmed and takes no touches.
-// activity (activity::Activity): not built yet
 // game (game::Game): not built yet
 // extra (game2::Game): not built yet
-// fakevideo (fakevideo::FakeVideo): not built yet
 constinit const Unit::Activities Unit::kActivities{
+    .activity = &make<activity::Activity>,
     .mathmachine = &make<mathmachine::MathMachine>,
     .storymaker = &make<storymaker::StoryMaker>,
+    .fakevideo = &make<fakevideo::FakeVideo>,
 };
 
 }  // namespace units::unit11

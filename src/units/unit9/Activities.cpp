@@ -1,4 +1,6 @@
 #include "units/unit9/Unit.h"
+#include "units/unit9/activity/Activity.h"
+#include "units/unit9/augmentedreality/AugmentedReality.h"
 #include "units/unit9/journal/Journal.h"
 #include "units/unit9/mathmachine/MathMachine.h"
 #include "units/unit9/storymaker/StoryMaker.h"
@@ -9,12 +11,13 @@ using shared::menu::make;
 
 // The buttons and their lines come from the menu's scene file; a button without a maker here is
 // not built yet: it is dimmed and takes no touches.
-// activity (activity::Activity): not built yet
 // game (game::Game): not built yet
 constinit const Unit::Activities Unit::kActivities{
+    .activity = &make<activity::Activity>,
     .mathmachine = &make<mathmachine::MathMachine>,
     .storymaker = &make<storymaker::StoryMaker>,
     .extra = &make<journal::Journal>,
+    .ar = &make<augmentedreality::AugmentedReality>,
 };
 
 }  // namespace units::unit9

@@ -255,3 +255,26 @@ TEST_F(Pictures, WordsFollowTheVersionOfTheFaceFromTheMaterials)
               content::InputDigest(_scratch.path(), materials("5.4.0"), _scratch.path()).scene({}))
         << "a scene is built again with its fonts";
 }
+
+namespace {
+
+// A solid layer draws its solid inside its box through the SVG path, and how it is seen is in the
+// picture's key, so that a net drawn open is not the closed solid's cached picture.
+TEST_F(Pictures, ASolidLayerDrawsInItsBoxAndItsViewIsInTheKey)
+{
+    content::Layer cube;
+    cube.kind = content::Layer::Kind::Solid;
+    cube.source = "cube";
+    cube.solid = {{"shape", "cube"}, {"colours", {"#e85d5d"}}};
+    cube.x = 50, cube.y = 0, cube.width = 50, cube.height = 50, cube.placed = true;
+    content::Frame closed, open;
+    closed.layers.push_back(cube);
+    cube.solid["unfold"] = "1";
+    open.layers.push_back(cube);
+    const auto picture = _pictures.render(closed, 100, 50, "en");
+    EXPECT_EQ(picture.alpha(75, 25), 255) << "the cube fills the middle of its box";
+    EXPECT_EQ(picture.alpha(25, 25), 0) << "and nothing outside it";
+    EXPECT_NE(_pictures.key(closed, 100, 50, "en"), _pictures.key(open, 100, 50, "en"));
+}
+
+}  // namespace

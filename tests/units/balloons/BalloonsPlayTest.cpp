@@ -237,6 +237,24 @@ TEST_P(BalloonsPlay, HelpSaysTheNextIdleLineAndIdleLinesComeSevenSecondsAfterThe
     EXPECT_NEAR(now() - ended, Levels::kIdle, 0.2);
 }
 
+// A lost intro film is named once and the game goes on at once, rather than after 10 s of an
+// empty intro.
+TEST_P(BalloonsPlay, AMissingIntroFilmIsNamedAndTheGameGoesOnAtOnce)
+{
+    linkWithout(14, "subitize_intro");
+    run("log");
+    ASSERT_TRUE(waitFor([] { return game().flow().ready() && current()->touchable(); }, 10));
+    tapNode(*current()->getNodeByTag("btn_1"));
+    ASSERT_TRUE(waitFor([] { return game().levels() != nullptr && levels().phase() == Phase::Tutorial; }, 5))
+        << "the tutorial follows within a fade";
+    int named = 0;
+    const auto log = run("log");
+    for (const auto& event : log["events"]) {
+        named += event["kind"] == "error" && event.dump().find("subitize_intro") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(named, 1) << "the lost film is named once";
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, BalloonsPlay, testing::Values("en", "es"));
 
 }  // namespace

@@ -255,12 +255,11 @@ TEST_F(LevelSelectionTest, AnIntroductionWaitsForItsLinesAndPromptsComeOnceFadin
         .prompts = {{.line = base::Ref<velbric::assets::Audio>(&one), .blinks = {1}, .then = 1},
                     {.line = base::Ref<velbric::assets::Audio>(&other), .blinks = {LevelSelection::kHome}, .then = 1}},
         .firstPrompt = 2,
-        .clock = LevelSelection::PromptClock::FromPromptEnd,
+        .clock = LevelSelection::PromptClock::Once,
         .introduction = {{.line = base::Ref<velbric::assets::Audio>(&invitation), .seconds = 0.5},
                          {.blinks = {1}, .seconds = 0.5}},
         .stepFade = units::shared::common::FadeBlink{.leg = 0.1, .legs = 4},
-        .linesPlayOut = true,
-        .promptsOnce = true};
+        .linesPlayOut = true};
     selection = base::make<LevelSelection>(*selector, levels(), delays, rotation, setup);
     selection->setHome(home);
     selection->start();

@@ -122,4 +122,21 @@ TEST_F(StarRowTest, StarsLightOneByOneWithTheirSparkleAndCountOnce)
     EXPECT_FLOAT_EQ(copy->getNodeAt(1).alpha(), 1);
 }
 
+TEST_F(StarRowTest, AStaggeredRowFadesInStarByStar)
+{
+    stars->fresh(3, {.fade = 0.3, .stagger = 0.25});
+    ASSERT_EQ(row->nodeCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(row->getNodeAt(i).alpha(), 0) << i;
+    }
+    run(0.31);
+    EXPECT_FLOAT_EQ(row->getNodeAt(0).alpha(), 1) << "the first star is in after its fade";
+    EXPECT_LT(row->getNodeAt(1).alpha(), 1) << "the second fades 0.25 s later";
+    EXPECT_FLOAT_EQ(row->getNodeAt(2).alpha(), 0) << "the third has not begun";
+    run(0.6);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(row->getNodeAt(i).alpha(), 1) << i;
+    }
+}
+
 }  // namespace

@@ -227,6 +227,60 @@ TEST_P(DeliveryLanguages, LevelOneDrivesEightForksOnTheRightSignsToTheDelivery)
 
 INSTANTIATE_TEST_SUITE_P(Both, DeliveryLanguages, ::testing::Values("en", "es"));
 
+// Levels 2 and 3 in the forest and on the coast: eight forks each on the right signs, then the
+// delivery and the level selection again.
+TEST_F(DeliveryPlay, LevelsTwoAndThreeDriveTheirEightForksToTheDelivery)
+{
+    for (int level = 2; level <= 3; ++level) {
+        pickLevel(level);
+        if (game().tutorial() != Game::TUTORIAL_NONE) {
+            skipTutorial();
+        }
+        for (unsigned round = 1; round <= 8; ++round) {
+            ASSERT_TRUE(waitFor([round] { return game().playing() && game().round() == round; }, 15))
+                << level << "." << round;
+            EXPECT_TRUE(game().screen().background()->getNodeById("level" + std::to_string(level))->visible());
+            driveToFork();
+            const unsigned right = game().roundsData().correct();
+            ASSERT_EQ(game().road().selectRoad(), game().roundsData().items().size() - 1);
+            if (round == 8) {
+                shot("delivery_level" + std::to_string(level) + "_last_fork");
+            }
+            tapNode(*game().road().sign(right));
+            EXPECT_EQ(game().numErrors(), 0U) << level << "." << round;
+        }
+        ASSERT_TRUE(waitFor([] { return game().ending() == Game::Ending::Delivery; }, 10)) << level;
+        const double delivered = now();
+        EXPECT_TRUE(has(heard(), "vo_dqs10_hooray"));
+        ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 8)) << "level " << level << "'s selection";
+        EXPECT_NEAR(now() - delivered, 5.6, 0.2);
+    }
+}
+
+// A lost delivery film is named when the level ends, and the level selection comes back on time.
+TEST_F(DeliveryPlay, ALostDeliveryFilmIsNamedAndTheLevelsComeBackOnTime)
+{
+    linkWithout(14, "drakko_delivering_ice_cream_video");
+    pickLevel(1);
+    skipTutorial();
+    for (unsigned round = 1; round <= 8; ++round) {
+        ASSERT_TRUE(waitFor([round] { return game().playing() && game().round() == round; }, 15)) << round;
+        driveToFork();
+        tapNode(*game().road().sign(game().roundsData().correct()));
+    }
+    run("log");
+    ASSERT_TRUE(waitFor([] { return game().ending() == Game::Ending::Delivery; }, 10));
+    const double delivered = now();
+    ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 8)) << "the level selection comes back";
+    EXPECT_NEAR(now() - delivered, 5.6, 0.2);
+    int named = 0;
+    const auto log = run("log");
+    for (const auto& event : log["events"]) {
+        named += event["kind"] == "error" && event.dump().find("drakko_delivering") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(named, 1) << "the lost film is named once";
+}
+
 TEST_F(DeliveryPlay, ADriverWhoNeverTapsTakesAWrongRoadAtEachForkAndTheThirdEndsOnTheAngryFilm)
 {
     pickLevel(1);

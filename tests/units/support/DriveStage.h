@@ -91,6 +91,24 @@ public:
         std::filesystem::copy(std::filesystem::path(KIDORA_CONTENT_DIR) / name, storage / name,
                               std::filesystem::copy_options::recursive);
     }
+    /// Links unit `unit`'s built content into the storage file by file, in place of what stands
+    /// there, but for the files whose names hold `lost`: a unit that lost them.
+    void linkWithout(int unit, std::string_view lost) const
+    {
+        namespace fs = std::filesystem;
+        const std::string name = "unit" + std::to_string(unit);
+        const fs::path built = fs::path(KIDORA_CONTENT_DIR) / name;
+        const fs::path into = storage / name;
+        fs::remove_all(into);
+        for (const auto& entry : fs::recursive_directory_iterator(built)) {
+            const fs::path to = into / fs::relative(entry.path(), built);
+            if (entry.is_directory()) {
+                fs::create_directories(to);
+            } else if (entry.path().filename().string().find(lost) == std::string::npos) {
+                fs::create_symlink(entry.path(), to);
+            }
+        }
+    }
     /// Starts the program on the storage, with the device of `options` and, when given, a game of
     /// its own in place of the application's.
     void startProgram(app::drive::DriveOptions options = {},

@@ -153,7 +153,7 @@ std::string poseKey(const CastPose& p, double height)
 {
     std::ostringstream k;
     k << p.cast << '|' << p.motion << '|' << p.face << '|' << p.time << '|' << p.mouth << '|' << p.tint << '|' << p.look
-      << '|' << p.held << '|' << p.hat << '|' << p.mirrored << '|' << height;
+      << '|' << p.held << '|' << p.heldSize << '|' << p.hat << '|' << p.top << '|' << p.mirrored << '|' << height;
     return k.str();
 }
 

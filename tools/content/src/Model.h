@@ -22,7 +22,7 @@ using Localized = std::map<std::string, std::string>;
 
 /// One layer of a picture, drawn in order onto the picture's canvas.
 struct Layer {
-    enum class Kind { Icon, Svg, Shape, Text, Cast, Iso };
+    enum class Kind { Icon, Svg, Shape, Text, Cast, Iso, Solid };
     Kind kind = Kind::Shape;
     Where where;
     std::string source;   // icon name ("noto:stethoscope"), SVG path, shape name, cast member, iso drawing
@@ -40,6 +40,7 @@ struct Layer {
     double width = 0, height = 0;  // 0: the canvas size
     nlohmann::ordered_json cast;   // the parameters a cast member is drawn with (motion, face, ...)
     nlohmann::ordered_json iso;    // the parameters of an isometric drawing (box, ground, walker)
+    nlohmann::ordered_json solid;  // the values of a solid shape's view (media/Solid.h)
 };
 
 /// One frame of a picture: layers on a canvas of the picture's size.

@@ -8,6 +8,7 @@
 
 #include "IsoArt.h"
 #include "media/Media.h"
+#include "media/Solid.h"
 
 namespace content {
 
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// The keys of a picture that make it one layer of its own.
-constexpr const char* kKeys[] = {"icon", "svg", "shape", "text", "cast", "iso"};
+constexpr const char* kKeys[] = {"icon", "svg", "shape", "text", "cast", "iso", "solid"};
 
 }  // namespace
 
@@ -99,8 +100,21 @@ Layer PictureReader::layer(const YAML::Node& n, const SourceContext& c) const
             c.fail(n, e.what());
         }
     }
+    if (auto v = n["solid"]) {
+        l.kind = Layer::Kind::Solid, l.source = c.text(v), ++kinds;
+        l.solid = n["with"] ? c.toJson(n["with"]) : nlohmann::ordered_json::object();
+        if (!l.solid.is_object()) {
+            c.fail(n["with"], "expected the solid's values: {key: value, ...}");
+        }
+        l.solid["shape"] = l.source;
+        try {
+            media::solidView(l.solid);
+        } catch (const std::exception& e) {
+            c.fail(n, e.what());
+        }
+    }
     if (kinds != 1) {
-        c.fail(n, "expected exactly one of icon, svg, shape, text, cast or iso in a layer");
+        c.fail(n, "expected exactly one of icon, svg, shape, text, cast, iso or solid in a layer");
     }
     if (auto v = n["fill"]) {
         l.fill = c.text(v);
@@ -146,11 +160,11 @@ void PictureReader::read(const std::string& id, const YAML::Node& n, const Sourc
         _links.addAlias(_scene.animations, id, n, c, w, "picture");
         return;
     }
-    c.checkKeys(n, {"icon",  "svg",       "shape", "text", "cast",     "fill",    "stroke", "line",   "radius",
-                    "font",  "font_size", "bold",  "at",   "box",      "size",    "on",     "layers", "frames",
-                    "pivot", "speed",     "atlas", "tag",  "motion",   "face",    "height", "holds",  "holds_size",
-                    "wears", "tint",      "fps",   "look", "mirrored", "rise",    "time",   "movie",  "sections",
-                    "iso",   "with",      "steps", "top",  "gaze",     "rotation"},
+    c.checkKeys(n, {"icon",  "svg",       "shape", "text", "cast",     "fill",     "stroke", "line",   "radius",
+                    "font",  "font_size", "bold",  "at",   "box",      "size",     "on",     "layers", "frames",
+                    "pivot", "speed",     "atlas", "tag",  "motion",   "face",     "height", "holds",  "holds_size",
+                    "wears", "tint",      "fps",   "look", "mirrored", "rise",     "time",   "movie",  "sections",
+                    "iso",   "with",      "steps", "top",  "gaze",     "rotation", "solid"},
                 "a picture");
     a.tag = _links.tagOf(n, c);
     a.atlas = n["atlas"] ? c.text(n["atlas"]) : _tables.defaultAtlas();
@@ -241,6 +255,10 @@ void PictureReader::read(const std::string& id, const YAML::Node& n, const Sourc
             for (auto& l : f.layers) {
                 if (l.kind == Layer::Kind::Iso) {
                     l.iso["phase"] = static_cast<double>(i) / count;
+                }
+                if (l.kind == Layer::Kind::Solid) {  // a solid says itself what moves: unfold, spin
+                    l.solid["step"] = std::to_string(i);
+                    l.solid["steps"] = std::to_string(count);
                 }
             }
             a.frames.push_back(std::move(f));

@@ -15,6 +15,7 @@
 #include "IsoArt.h"
 #include "SourceContext.h"
 #include "media/Cast.h"
+#include "media/Solid.h"
 
 namespace content {
 
@@ -180,6 +181,9 @@ std::string PictureRenderer::key(const Frame& frame, int width, int height, cons
         if (l.kind == Layer::Kind::Iso) {
             h.add(isoArtVersion()).add(l.iso.dump());
         }
+        if (l.kind == Layer::Kind::Solid) {
+            h.add(media::solidVersion()).add(l.solid.dump());
+        }
         if (l.kind == Layer::Kind::Icon) {
             h.add(_icons.version());
             if (clipsIcon(l, width, height)) {
@@ -291,6 +295,18 @@ Image PictureRenderer::render(const Frame& frame, int width, int height, const s
             case Layer::Kind::Iso:
                 drawIso(cr, l.source, l.iso, width, height);
                 break;
+            case Layer::Kind::Solid: {
+                std::string svg;
+                try {
+                    svg = media::solidSvg(media::solidView(l.solid), lw, lh);
+                } catch (const std::exception& e) {
+                    throw ContentError(l.where, std::string("cannot draw the solid: ") + e.what());
+                }
+                const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(openSvgData(svg, l.where),
+                                                                                    &g_object_unref);
+                drawSvg(cr, handle.get(), lx, ly, lw, lh, l.where);
+                break;
+            }
             case Layer::Kind::Cast: {
                 // The member stands on the bottom of its box, centred, as tall as fits with room for its motion.
                 media::CastPose pose;

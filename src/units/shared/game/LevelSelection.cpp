@@ -75,7 +75,7 @@ void LevelSelection::stop()
         _script->stop(false, !_setup.linesPlayOut);
     }
     if (_timeline) {
-        _timeline->stop();
+        _timeline->stop(false, !_setup.linesPlayOut);
     }
 }
 
@@ -133,7 +133,7 @@ void LevelSelection::playIntroduction()
         }
         startPrompts();
     });
-    s.play(true, !(_setup.linesPlayOut || _setup.introLeavesLine));
+    s.play(true, !_setup.linesPlayOut);
 }
 
 void LevelSelection::placeBlinks(common::Script& script, const std::vector<int>& levels)
@@ -174,7 +174,7 @@ void LevelSelection::playTimeline()
             s.wait(p.then);
         }
     }
-    s.play(false);
+    s.play(false, !_setup.linesPlayOut);
 }
 
 void LevelSelection::touched()
@@ -245,11 +245,8 @@ void LevelSelection::prompt()
     }
     const auto count = static_cast<int>(_setup.prompts.size());
     if (_setup.clock == PromptClock::FromPromptEnd) {
-        if (_setup.promptsOnce && _place->next >= count) {
-            return;  // Each has come once.
-        }
         const int next = _place->next % count;
-        _place->next = _setup.promptsOnce ? next + 1 : (next + 1) % count;
+        _place->next = (next + 1) % count;
         if (!_script) {
             _script = base::make<common::Script>(this);
         }

@@ -108,11 +108,6 @@ public:
         /// lasts until its lines have ended, so that the first prompt's wait counts from the end
         /// of the last one, and neither its end nor a stop of the selection (a pick) cuts a line.
         bool linesPlayOut = false;
-        /// Whether the timed prompts come once each, in their written order, and then no more.
-        bool promptsOnce = false;
-        /// Whether the introduction's end leaves its last line to play on (else it cuts it), the
-        /// introduction lasting its steps' own time.
-        bool introLeavesLine = false;
         /// The number of the first of the level buttons (0 where a practice comes first).
         int first = 1;
     };

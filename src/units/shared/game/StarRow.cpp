@@ -26,6 +26,11 @@ StarRow::StarRow(base::Ref<NodeGroup> row, base::Ref<NodeGroup> star, Place plac
 
 void StarRow::fresh(int count)
 {
+    fresh(count, Entrance{});
+}
+
+void StarRow::fresh(int count, Entrance entrance)
+{
     _row->removeNodes(true);
     tween::killTweensOf(_row.get());
     _row->setAlpha(1);
@@ -37,6 +42,10 @@ void StarRow::fresh(int count)
         auto copy = _star->duplicate();
         copy->setPosition(first + _place.gap * static_cast<float>(i), _place.y);
         _row->addNode(copy);
+        if (entrance.fade > 0) {
+            copy->setAlpha(0);
+            tween::to(copy, entrance.fade, {.alpha = 1}).delay(entrance.stagger * static_cast<double>(i));
+        }
     }
 }
 

@@ -30,8 +30,17 @@ public:
     StarRow(base::Ref<velbric::core::NodeGroup> row, base::Ref<velbric::core::NodeGroup> star, Place place,
             base::Ref<velbric::assets::Audio> sparkle = nullptr);
 
+    /// How a fresh row comes in: each star fades in over `fade` seconds, `stagger` seconds after
+    /// the one before it; with no fade the row shows at once.
+    struct Entrance {
+        double fade = 0;
+        double stagger = 0;
+    };
+
     /// A fresh row of `count` unlit stars (none for 0) in place of the stars before, shown.
     void fresh(int count);
+    /// The same, coming in as `entrance` says.
+    void fresh(int count, Entrance entrance);
     /// Lights star `n` (from 1): its unlit picture fades out and its lit one in over 1 s, it turns
     /// once in 0.8 s and grows to 1.5 times and back in 0.4 s each way. A star already lit does so
     /// again but counts once; a number outside the row is left alone.

@@ -10,11 +10,11 @@
 
 namespace units::shared::notebook {
 
-LoadingPicture::LoadingPicture(int unit)
+LoadingPicture::LoadingPicture(int unit, std::string_view kind)
 {
     _pictures = base::make<kidora::StoryLoadingData>();
-    _picture =
-        base::cast<velbric::assets::Animation>(_pictures->getAnimationById("storymaker_" + std::to_string(unit), true));
+    _picture = base::cast<velbric::assets::Animation>(
+        _pictures->getAnimationById(std::string(kind) + "_" + std::to_string(unit), true));
     if (_picture) {
         _picture->prefetch();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "base/Ref.h"
 
 namespace velbric::assets {
@@ -18,8 +20,8 @@ namespace units::shared::notebook {
 /// notebook scene, which lets it go once the scene shows.
 class LoadingPicture {
 public:
-    /// Starts reading unit `unit`'s picture.
-    explicit LoadingPicture(int unit);
+    /// Starts reading unit `unit`'s picture of kind `kind` (its id is "<kind>_<unit>").
+    explicit LoadingPicture(int unit, std::string_view kind = "storymaker");
     LoadingPicture(const LoadingPicture&) = delete;
     LoadingPicture& operator=(const LoadingPicture&) = delete;
     ~LoadingPicture();

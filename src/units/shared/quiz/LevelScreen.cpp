@@ -11,30 +11,9 @@ namespace units::shared::quiz {
 
 using velbric::core::NodeGroup;
 
-LevelScreen::LevelScreen(Quiz& quiz, std::function<void()> start) : _quiz(quiz), _start(std::move(start)) {}
-
-namespace {
-
-/// A level of the quiz: the quiz clears its play screen when the flow drops it.
-struct QuizLevel : game::Level {
-    explicit QuizLevel(Quiz& quiz) : quiz(quiz) {}
-    ~QuizLevel() override
-    {
-        if (armed) {
-            quiz.clearStage();
-        }
-    }
-    Quiz& quiz;
-    bool armed = true;  // Off as the quiz itself goes.
-};
-
-}  // namespace
-
-LevelScreen::~LevelScreen()
+LevelScreen::LevelScreen(Quiz& quiz, std::function<std::unique_ptr<game::Level>()> start)
+    : _quiz(quiz), _start(std::move(start))
 {
-    if (auto* level = _flow ? _flow->level<QuizLevel>() : nullptr) {
-        level->armed = false;
-    }
 }
 
 game::GameFlow& LevelScreen::flow()
@@ -60,11 +39,7 @@ game::GameFlow& LevelScreen::flow()
                                                  game::GameFlow::Game{
                                                      .selector = [this] { return makeSelector(); },
                                                      .picked = [this](int choice) { picked(choice); },
-                                                     .play =
-                                                         [this](int /*choice*/) {
-                                                             _start();
-                                                             return std::make_unique<QuizLevel>(_quiz);
-                                                         },
+                                                     .play = [this](int /*choice*/) { return _start(); },
                                                      .leave =
                                                          [this] {
                                                              if (_quiz.onHome) {
@@ -141,6 +116,13 @@ void LevelScreen::picked(int choice)
 void LevelScreen::back()
 {
     flow().back();
+}
+
+bool LevelScreen::restart(std::unique_ptr<game::Level> level)
+{
+    const game::Level* fresh = level.get();
+    flow().restart(std::move(level));
+    return flow().level<game::Level>() == fresh;
 }
 
 void LevelScreen::home()

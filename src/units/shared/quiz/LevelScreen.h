@@ -15,9 +15,8 @@ class Quiz;
 /// Owned by the quiz for its whole life.
 class LevelScreen {
 public:
-    /// `start` begins the level once the screen has faded out.
-    LevelScreen(Quiz& quiz, std::function<void()> start);
-    ~LevelScreen();
+    /// `start` begins the level once the screen has faded out, and makes its play.
+    LevelScreen(Quiz& quiz, std::function<std::unique_ptr<game::Level>()> start);
 
     void show();
     /// A touched button: whether it is one of the screen's level buttons, whose level (1 to 3,
@@ -25,6 +24,9 @@ public:
     bool press(const velbric::core::Node& button);
     /// Back from a level: the quiz clears the stage and the screen comes back.
     void back();
+    /// Play starts again within the level: `level` takes the place of the play so far. Whether
+    /// it did (a level plays).
+    bool restart(std::unique_ptr<game::Level> level);
     /// The home button of the screen: the quiz fades out, clears and leaves.
     void home();
     /// The level is over: the tally, then the screen again.
@@ -41,7 +43,7 @@ private:
     void picked(int choice);
 
     Quiz& _quiz;
-    std::function<void()> _start;
+    std::function<std::unique_ptr<game::Level>()> _start;
     std::unique_ptr<game::GameFlow> _flow;  // Made at the first show: the quiz's row is read then.
 };
 

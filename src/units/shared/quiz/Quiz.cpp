@@ -52,7 +52,7 @@ Quiz::Quiz(UnitScene& scene, velbric::core::SceneData& data, velbric::core::Scen
       _answers(*this),
       _idle(*this),
       _tutorial(*this),
-      _levels(*this, [this] { startGame(); })
+      _levels(*this, [this] { return startGame(); })
 {
 }
 
@@ -61,7 +61,55 @@ base::Ref<Node> Quiz::common(std::string_view id) const
     return _common->getReferenceById(id);
 }
 
-Quiz::~Quiz() = default;
+struct Quiz::Play : game::Level {
+    explicit Play(Quiz& quiz) : quiz(quiz) {}
+    ~Play() override
+    {
+        if (armed) {
+            if (clock) {
+                clock->stop();
+            }
+            quiz.gridDelays.cancelAll();
+            quiz._presenter.close();
+        }
+        if (quiz._play == this) {
+            quiz._play = nullptr;
+        }
+    }
+    Quiz& quiz;
+    bool armed = true;  // Off as the quiz itself goes.
+    base::Ref<velbric::core::NodeGroup> nodeGame;
+    base::Ref<velbric::core::Node> backButton;
+    base::Ref<velbric::core::Node> helpButton;
+    base::Ref<velbric::core::Node> skipButton;
+    base::Ref<velbric::ui::Button> areaHelp;
+    std::unique_ptr<TileGrid> grid;
+    std::unique_ptr<RoundFlow> rounds;
+    std::unique_ptr<QuizClock> clock;
+    std::unique_ptr<TallyScreen> tally;
+};
+
+Quiz::~Quiz()
+{
+    if (_play != nullptr) {
+        _play->armed = false;
+    }
+}
+
+TileGrid* Quiz::grid() const
+{
+    return _play ? _play->grid.get() : nullptr;
+}
+
+RoundFlow* Quiz::rounds() const
+{
+    return _play ? _play->rounds.get() : nullptr;
+}
+
+QuizClock* Quiz::clock() const
+{
+    return _play ? _play->clock.get() : nullptr;
+}
 
 void Quiz::giveButtons(NodeGroup& group)
 {
@@ -90,10 +138,10 @@ UnitScene& Quiz::unitScene() const
 
 NodeGroup& Quiz::nodeGame() const
 {
-    if (!_nodeGame) {
+    if (!_play || !_play->nodeGame) {
         throw base::NullReference("Quiz.nodeGame()", "No level is being played");
     }
-    return *_nodeGame;
+    return *_play->nodeGame;
 }
 
 const Question& Quiz::question() const
@@ -171,7 +219,15 @@ void Quiz::onAddedToStage()
 
 // ---- Start of a level
 
-void Quiz::startGame(bool afterTutorial)
+std::unique_ptr<game::Level> Quiz::startGame()
+{
+    auto play = std::make_unique<Play>(*this);
+    _play = play.get();
+    buildGame(false);
+    return play;
+}
+
+void Quiz::buildGame(bool afterTutorial)
 {
     answersUsed.clear();
     found.clear();
@@ -182,96 +238,76 @@ void Quiz::startGame(bool afterTutorial)
     correctQuestion = 0;
     levelEnded = false;
     gridBlocked = true;
-    _nodeGame = base::cast<NodeGroup>(_data->getLayoutById("game"));
-    scene().addNode(_nodeGame);
+    _play->nodeGame = base::cast<NodeGroup>(_data->getLayoutById("game"));
+    scene().addNode(_play->nodeGame);
     auto starBar = base::make<NodeGroup>();
     starBar->setTag("star_bar");
-    _nodeGame->addNode(starBar);
-    _presenter.open(*_nodeGame);
-    _backButton = common("back");
-    scene().addNode(_backButton);
+    _play->nodeGame->addNode(starBar);
+    _presenter.open(*_play->nodeGame);
+    _play->backButton = common("back");
+    scene().addNode(_play->backButton);
     giveButtons(scene());
 
-    _grid = std::make_unique<TileGrid>(*this);
-    _rounds = std::make_unique<RoundFlow>(*this);
+    _play->grid = std::make_unique<TileGrid>(*this);
+    _play->rounds = std::make_unique<RoundFlow>(*this);
     const Limits tuned = limits ? limits() : Limits{.seconds = unit.behaviour.clockSeconds};
-    _clock = std::make_unique<QuizClock>(*this, tuned.seconds.at(static_cast<std::size_t>(mode())), tuned.level1Hits);
-    _tally = std::make_unique<TallyScreen>(*this);
+    _play->clock =
+        std::make_unique<QuizClock>(*this, tuned.seconds.at(static_cast<std::size_t>(mode())), tuned.level1Hits);
+    _play->tally = std::make_unique<TallyScreen>(*this);
 
     if (!afterTutorial || unit.behaviour.teamsAlwaysTeach) {
         _tutorial.choose();
     }
     if (miniTutorialStep > 0) {
-        _skipButton = common("skip");
-        _skipButton->setTouchable(false);
-        _skipButton->setAlpha(0);
-        _skipButton->setX(930);
-        scene().addNode(_skipButton);
+        _play->skipButton = common("skip");
+        _play->skipButton->setTouchable(false);
+        _play->skipButton->setAlpha(0);
+        _play->skipButton->setX(930);
+        scene().addNode(_play->skipButton);
         giveButtons(scene());
-        tween::to(_skipButton, kFade, {.alpha = 1}).onComplete(this, [this] {
-            if (_skipButton) {
-                _skipButton->setTouchable(true);
+        tween::to(_play->skipButton, kFade, {.alpha = 1}).onComplete(this, [this] {
+            if (_play && _play->skipButton) {
+                _play->skipButton->setTouchable(true);
             }
         });
     }
     // Over the presenter: a tap there asks the question again.
-    _areaHelp = velbric::ui::Button::createPlainButton(370, 550, 0xFFFFFF, 0);
-    _areaHelp->setPosition(50, 150);
-    _areaHelp->setTag(kAreaHelpTag);
-    _areaHelp->setTouchable(false);
-    scene().addNode(_areaHelp);
+    _play->areaHelp = velbric::ui::Button::createPlainButton(370, 550, 0xFFFFFF, 0);
+    _play->areaHelp->setPosition(50, 150);
+    _play->areaHelp->setTag(kAreaHelpTag);
+    _play->areaHelp->setTouchable(false);
+    scene().addNode(_play->areaHelp);
     giveButtons(scene());
 
     if (tutorialStep == 0 && miniTutorialStep == 0) {
         blinkHelpButton();
-        _grid->createGrid();
-        _rounds->startRound(false);
+        _play->grid->createGrid();
+        _play->rounds->startRound(false);
     } else if (tutorialStep > 0 && !_introPlayed) {
         say(level == 1 && !twoPlayers ? unit.lines.intro[0] : unit.lines.intro[1], true);
         delays.after(level == 1 && !twoPlayers ? 1 : 5, [this] { _tutorial.flashArrow(); });
         _introPlayed = true;
-        _grid->createGrid();
-        _rounds->startRound();
+        _play->grid->createGrid();
+        _play->rounds->startRound();
     } else if (tutorialStep > 0) {
-        delays.after(unit.behaviour.introToSpeech, [this] { _rounds->startTutorialSpeech(); });
-        _grid->createGrid();
-        _rounds->startRound();
+        delays.after(unit.behaviour.introToSpeech, [this] { _play->rounds->startTutorialSpeech(); });
+        _play->grid->createGrid();
+        _play->rounds->startRound();
     } else {
-        _grid->createGrid();
-        _rounds->startRound();
+        _play->grid->createGrid();
+        _play->rounds->startRound();
     }
 }
 
 void Quiz::setUnBlockGrid()
 {
-    gridBlocked = _grid ? _grid->isFinished() : false;
+    gridBlocked = _play && _play->grid ? _play->grid->isFinished() : false;
     if (levelEnded) {
         gridBlocked = true;
     }
 }
 
 // ---- Clearing
-
-void Quiz::clearStage()
-{
-    stopMedia(media::kTweens | media::kVoices | media::kAnimations | media::kAnimators | media::kVideos);
-    delays.cancelAll();
-    gridDelays.cancelAll();
-    if (_clock) {
-        _clock->stop();
-    }
-    _helpButton = nullptr;
-    _skipButton = nullptr;
-    _areaHelp = nullptr;
-    _backButton = nullptr;
-    _grid.reset();
-    _rounds.reset();
-    _tally.reset();
-    _clock.reset();
-    _nodeGame = nullptr;
-    _presenter.close();
-    scene().removeNodes(true);
-}
 
 // ---- Buttons
 
@@ -328,19 +364,19 @@ void Quiz::blinkHelpButton()
     // The line and clip delays stop; the grid's own fill and the clock's start still come.
     shared::stopMedia(shared::media::kVoices);
     delays.cancelAll();
-    if (_skipButton) {
-        _skipButton->setVisible(false);
-        _skipButton->setTouchable(false);
+    if (_play && _play->skipButton) {
+        _play->skipButton->setVisible(false);
+        _play->skipButton->setTouchable(false);
     }
-    if (!_helpButton) {
-        _helpButton = common("help");
-        scene().addNode(_helpButton);
+    if (!_play->helpButton) {
+        _play->helpButton = common("help");
+        scene().addNode(_play->helpButton);
         giveButtons(scene());
     }
-    kHelpBlink.play(*_helpButton);
+    kHelpBlink.play(*_play->helpButton);
     say(unit.lines.helpLater, true);
-    if (_areaHelp) {
-        _areaHelp->setTouchable(true);
+    if (_play && _play->areaHelp) {
+        _play->areaHelp->setTouchable(true);
     }
 }
 
@@ -362,7 +398,7 @@ void Quiz::onTouchEvent(velbric::core::TouchEvent& event)
     if (tile == nullptr || !event.touch().isEnded() || gridBlocked || tutorialStep == 5 || levelEnded) {
         return;
     }
-    if (!tile->touchable() || !_grid || tile->parent() != _grid->tiles()) {
+    if (!tile->touchable() || !_play || !_play->grid || tile->parent() != _play->grid->tiles()) {
         return;
     }
     _tutorial.tapped();
@@ -385,13 +421,13 @@ void Quiz::playHint()
 
 void Quiz::repeatCurrentQuestion(bool listen)
 {
-    if (!_rounds) {
+    if (!_play || !_play->rounds) {
         return;
     }
     const Question& q = question();
-    if (_rounds->part == 2 && !audio(q.audioHalf1)->playing()) {
+    if (_play->rounds->part == 2 && !audio(q.audioHalf1)->playing()) {
         say(q.audioHalf1, listen);
-    } else if (_rounds->part == 3 && !audio(q.audioHalf2)->playing()) {
+    } else if (_play->rounds->part == 3 && !audio(q.audioHalf2)->playing()) {
         say(q.audioHalf2, listen);
     }
 }
@@ -417,14 +453,14 @@ void Quiz::starLanded()
 
 void Quiz::gridCompleted()
 {
-    if (_clock) {
-        _clock->stop();
+    if (_play && _play->clock) {
+        _play->clock->stop();
     }
     _idle.cancel();
-    delays.after(1.5, [this] { _rounds->checkPlayCorrects(); });
+    delays.after(1.5, [this] { _play->rounds->checkPlayCorrects(); });
     delays.after(unit.behaviour.nextStepDelay, [this] {
         if (!levelEnded) {
-            _rounds->startRound();
+            _play->rounds->startRound();
         }
     });
 }
@@ -442,8 +478,14 @@ void Quiz::finishTutorial()
     game::RunRecord::of(unit.unit, Quiz::kGame).tutorialShown.at(static_cast<std::size_t>(mode())) = true;
     tutorialStep = 0;
     miniTutorialStep = 0;
-    clearStage();
-    startGame(true);
+    // Play starts afresh: the tutorial's play goes with its level.
+    auto play = std::make_unique<Play>(*this);
+    Play* fresh = play.get();
+    if (!_levels.restart(std::move(play))) {
+        return;  // no level plays
+    }
+    _play = fresh;
+    buildGame(true);
 }
 
 void Quiz::endLevel(double tallyAfter)
@@ -453,26 +495,26 @@ void Quiz::endLevel(double tallyAfter)
     }
     levelEnded = true;
     gridBlocked = true;
-    if (_clock) {
-        _clock->stop();
+    if (_play && _play->clock) {
+        _play->clock->stop();
     }
     delays.cancelAll();
     gridDelays.cancelAll();
-    if (_grid) {
-        _grid->stopHand();
+    if (_play && _play->grid) {
+        _play->grid->stopHand();
     }
-    if (_helpButton) {
-        _helpButton->setTouchable(false);
+    if (_play && _play->helpButton) {
+        _play->helpButton->setTouchable(false);
     }
-    if (_areaHelp) {
-        _areaHelp->setTouchable(false);
+    if (_play && _play->areaHelp) {
+        _play->areaHelp->setTouchable(false);
     }
     delays.after(tallyAfter, [this] {
-        if (_helpButton) {
-            _helpButton->removeFromParent(true);
-            _helpButton = nullptr;
+        if (_play && _play->helpButton) {
+            _play->helpButton->removeFromParent(true);
+            _play->helpButton = nullptr;
         }
-        _levels.end(*_tally);
+        _levels.end(*_play->tally);
     });
 }
 
@@ -517,8 +559,8 @@ void Quiz::onLineEnded(velbric::assets::Audio& line)
             return;
         }
     } else if (isLine(line, l.helpInstruction[0]) || isLine(line, l.helpInstruction[1])) {
-        if (_helpButton) {
-            _helpButton->setTouchable(true);
+        if (_play && _play->helpButton) {
+            _play->helpButton->setTouchable(true);
         }
     }
     resetIdleTimer(false);
@@ -552,25 +594,25 @@ void Quiz::update(double seconds)
 {
     delays.advance(seconds);
     gridDelays.advance(seconds);
-    if (_clock) {
-        _clock->advance(seconds);
+    if (_play && _play->clock) {
+        _play->clock->advance(seconds);
     }
-    if (_helpButton && unit.behaviour.helpWaitsForVoice) {
-        _helpButton->setTouchable(!voicePlaying() && !levelEnded);
+    if (_play && _play->helpButton && unit.behaviour.helpWaitsForVoice) {
+        _play->helpButton->setTouchable(!voicePlaying() && !levelEnded);
     }
 }
 
 void Quiz::onActivated()
 {
-    if (_clock) {
-        _clock->resumeForced();
+    if (_play && _play->clock) {
+        _play->clock->resumeForced();
     }
 }
 
 void Quiz::onDeactivated()
 {
-    if (_clock && _clock->running()) {
-        _clock->stop(true);
+    if (_play && _play->clock && _play->clock->running()) {
+        _play->clock->stop(true);
     }
 }
 

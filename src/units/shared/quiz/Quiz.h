@@ -141,9 +141,9 @@ public:
     game::Delays delays{*this};      ///< the quiz's own: prompts, lines, time-outs; cleared by many steps
     game::Delays gridDelays{*this};  ///< the grid's fills, drops and hand; cleared with the screen and the miss-out
 
-    TileGrid* grid() const { return _grid.get(); }
-    RoundFlow* rounds() const { return _rounds.get(); }
-    QuizClock* clock() const { return _clock.get(); }
+    [[nodiscard]] TileGrid* grid() const;
+    [[nodiscard]] RoundFlow* rounds() const;
+    [[nodiscard]] QuizClock* clock() const;
 
     // Operations for the companions.
     /// Every button of `group` that listens to nobody yet reports to the quiz.
@@ -166,16 +166,22 @@ public:
     void starLanded();
     /// The hand takes over the tutorial's grid.
     void tutorialHandTakesOver();
-    /// Clears the stage: every sound, film and move stops, every delay and companion of the
-    /// level goes, and the scene is emptied.
-    void clearStage();
     /// The level is over (the clock ran out, or the last hit of level 1): the tally, once,
     /// `tallyAfter` seconds later.
     void endLevel(double tallyAfter);
 
 private:
-    /// `afterTutorial`: the restart at the end of a full tutorial, which has set both steps to 0.
-    void startGame(bool afterTutorial = false);
+    /// One level's play, from a pick (or play again after the tutorial) to the level's end: its
+    /// nodes and companions. The level selection's flow holds it and drops it at the level's end,
+    /// at back and at home, after it has stopped the quiz's delays and media and before it empties
+    /// the scene.
+    struct Play;
+
+    /// A fresh play of the level, built on the stage.
+    std::unique_ptr<game::Level> startGame();
+    /// Builds the level's play into `_play`. `afterTutorial`: the restart at the end of a full
+    /// tutorial, which has set both steps to 0.
+    void buildGame(bool afterTutorial);
     void blinkHelpButton();
     void finishTutorial();
     void onLineEnded(velbric::assets::Audio& audio);
@@ -184,15 +190,7 @@ private:
     base::Weak<UnitScene> _scene;
     base::Weak<velbric::core::SceneData> _data;
     base::Weak<velbric::core::SceneData> _common;
-    base::Ref<velbric::core::NodeGroup> _nodeGame;
-    base::Ref<velbric::core::Node> _backButton;
-    base::Ref<velbric::core::Node> _helpButton;
-    base::Ref<velbric::core::Node> _skipButton;
-    base::Ref<velbric::ui::Button> _areaHelp;
-    std::unique_ptr<TileGrid> _grid;
-    std::unique_ptr<RoundFlow> _rounds;
-    std::unique_ptr<QuizClock> _clock;
-    std::unique_ptr<TallyScreen> _tally;
+    Play* _play = nullptr;  ///< the level in play, held by the level selection's flow; none between levels
     Presenter _presenter;
     TapFeedback _answers;
     IdlePrompts _idle;

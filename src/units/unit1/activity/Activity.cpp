@@ -39,7 +39,7 @@ Activity::Activity() : FlowGame(base::make<ActivityData>())
                     Prompt{.line = d.audio_vo_gm3_taptherightarrow(), .blinks = {1}, .then = kIdleHome},
                     Prompt{.line = d.audio_vo_gm3_tapthehomebutton(), .blinks = {LevelSelection::kHome}}},
         .firstPrompt = kIdlePractice,
-        .clock = LevelSelection::PromptClock::FromPromptEnd,
+        .clock = LevelSelection::PromptClock::Once,
         .introduction = {Step{.line = d.audio_vo_ex9_chooseyourlevelformipposays(), .seconds = kBlinkLevel1},
                          Step{.blinks = {1}, .seconds = kBlinkLevel2 - kBlinkLevel1},
                          Step{.blinks = {2}, .seconds = kBlinkLevel3 - kBlinkLevel2},
@@ -47,8 +47,7 @@ Activity::Activity() : FlowGame(base::make<ActivityData>())
                          Step{.line = d.audio_vo_ex9_ortapthisforpractice(), .seconds = kBlinkPractice - kPracticeLine},
                          Step{.blinks = {kPractice}}},
         .stepFade = kBlink,
-        .linesPlayOut = true,
-        .promptsOnce = true};
+        .linesPlayOut = true};
     // A pick leaves at once for the level's scene; a line already under way goes on until the
     // switch. Home fades the scene out, then everything stops.
     makeFlow(GameFlow::Setup{.selection = std::move(selection),

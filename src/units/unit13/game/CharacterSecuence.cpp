@@ -13,6 +13,8 @@ namespace {
 
 using D = GameData;
 
+constexpr float kMippoHatSeat = 168;
+
 // The state positions of each friend's sequence; the costumed friends and the duck keep their
 // looks in the other order.
 constexpr std::array<CharacterSecuence::Looks, 8> kLooks{{
@@ -20,10 +22,12 @@ constexpr std::array<CharacterSecuence::Looks, 8> kLooks{{
      D::SEQUENCE_DRAKKO_STATE_DANCING, 175},
     {"drakko_clown", D::SEQUENCE_DRAKKO_CLOWN_STATE_WATING, D::SEQUENCE_DRAKKO_CLOWN_STATE_SMILING,
      D::SEQUENCE_DRAKKO_CLOWN_STATE_SAD, D::SEQUENCE_DRAKKO_CLOWN_STATE_DANCING, 175},
+    // Mippo's head is short above his eyes: his hats rest on his ears, a little above the 159 of
+    // his figure, so that the first one leaves his eyes free.
     {"mippo", D::SEQUENCE_MIPPO_STATE_WAITING, D::SEQUENCE_MIPPO_STATE_SMILING, D::SEQUENCE_MIPPO_STATE_SAD,
-     D::SEQUENCE_MIPPO_STATE_DANCING, 159},
+     D::SEQUENCE_MIPPO_STATE_DANCING, kMippoHatSeat},
     {"mippo_policeman", D::SEQUENCE_MIPPO_POLICEMAN_STATE_WAITING, D::SEQUENCE_MIPPO_POLICEMAN_STATE_SMILING,
-     D::SEQUENCE_MIPPO_POLICEMAN_STATE_SAD, D::SEQUENCE_MIPPO_POLICEMAN_STATE_DANCING, 159},
+     D::SEQUENCE_MIPPO_POLICEMAN_STATE_SAD, D::SEQUENCE_MIPPO_POLICEMAN_STATE_DANCING, kMippoHatSeat},
     {"bommi", D::SEQUENCE_BOMMI_STATE_WATING, D::SEQUENCE_BOMMI_STATE_SMILING, D::SEQUENCE_BOMMI_STATE_SAD,
      D::SEQUENCE_BOMMI_STATE_DANCING, 165},
     {"bommi_firefighter", D::SEQUENCE_BOMMI_FIREFIGHTER_STATE_WAITING, D::SEQUENCE_BOMMI_FIREFIGHTER_STATE_SMILING,

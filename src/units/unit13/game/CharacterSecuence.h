@@ -28,7 +28,7 @@ public:
         int smiling;
         int sad;
         int dancing;
-        float head;  ///< design units from the feet to the top of the head
+        float head;  ///< design units from the feet to the top of the head, where its hats rest
     };
 
     /// The looks of the friend of `tag`; throws for a tag that is no friend of the game.

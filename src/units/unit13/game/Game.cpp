@@ -7,6 +7,7 @@
 #include "velbric/assets/TextureAtlas.h"
 #include "velbric/core/TouchEvent.h"
 #include "velbric/ui/ActionEvent.h"
+#include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/Button.h"
 
 namespace units::unit13::game {
@@ -76,6 +77,9 @@ GameFlow::Selector Game::makeSelector()
         music->play(-1);
     }
     auto selector = _data->layout_selectorlevel();
+    for (const auto& node : selector->getNodesByClass<velbric::ui::AnimationNode>()) {
+        base::cast<velbric::ui::AnimationNode>(node)->play(-1);  // The friends breathe while they wait.
+    }
     auto layout = commonData().layout_all();
     layout->setMode(CommonLayout::MODE_HOME);
     layout->setButtonsListener(this);

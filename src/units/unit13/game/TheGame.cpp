@@ -392,7 +392,11 @@ void TheGame::showFinish()
         music->setVolume(kMusicVolume);
         music->play(-1);
     } else {
-        group(*finish, "badfinish")->setVisible(true);  // The game's music plays on.
+        auto sad = group(*finish, "badfinish");
+        sad->setVisible(true);  // The game's music plays on.
+        for (const auto& node : sad->getNodesByClass<velbric::ui::AnimationNode>()) {
+            base::cast<velbric::ui::AnimationNode>(node)->play(-1);
+        }
     }
     tween::to(finish, kFinishFade, {.alpha = 1}).ease(tween::ease::cubicOut);
     tween::to(finish, kFinishFade, {.alpha = 0}).ease(tween::ease::cubicOut).delay(kFinishFadeOutAt);

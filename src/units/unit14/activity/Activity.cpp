@@ -150,6 +150,14 @@ void Activity::startIntro()
     stage->film = base::make<shared::Film>();
     stage->film->setTouchable(false);
     addNodeAt(stage->film, 0);
+    // A film whose file cannot be read has been named and ends at once: the game goes on as
+    // after a skip, rather than showing an empty intro for its 10 s.
+    stage->film->onSectionEnd(ActivityData::VIDEO_SUBITIZE_INTRO_SECTION_INTRO,
+                              [this](velbric::assets::VideoTexture& film) {
+                                  if (film.failed()) {
+                                      fadeIntro();
+                                  }
+                              });
     stage->film->play(*_data->video_subitize_intro(), ActivityData::VIDEO_SUBITIZE_INTRO_SECTION_INTRO);
     stage->film->setAlpha(0);
     tween::to(stage->film, kFade, {.alpha = 1}).ease(tween::ease::quadOut);
@@ -157,6 +165,9 @@ void Activity::startIntro()
     stage->common->setMode(CommonLayout::MODE_SKIP_TOP_LEFT);
     stage->common->skip_top_left()->setTouchable(true);
     stage->common->toFront();
+    if (_data->video_subitize_intro()->failed()) {
+        fadeIntro();
+    }
 }
 
 void Activity::fadeIntro()

@@ -181,8 +181,10 @@ WeatherSequence::WeatherSequence() : unit2::KidoraScene(make<WeatherSequenceData
                                                                   say(_data->audio_vo_wb_mippofriendsneedhelp(),
                                                                       kHelpOfferAfter);
                                                               }
-                                                              startGame();
-                                                              return std::make_unique<Stage>(*this);
+                                                              auto stage = std::make_unique<Stage>(*this);
+                                                              _stage = stage.get();
+                                                              buildGame();
+                                                              return stage;
                                                           }});
 }
 
@@ -195,7 +197,6 @@ void WeatherSequence::onAddedToStage()
 
 void WeatherSequence::onDispose()
 {
-    clearStage();
     _flow->close();
     _flow = nullptr;
     unit2::KidoraScene::onDispose();
@@ -301,13 +302,20 @@ void WeatherSequence::onActionEvent(const velbric::ui::ActionEvent& event)
 
 void WeatherSequence::startGame()
 {
-    clearStage();
-    _praise.reset();
-    _wrongOrder.reset();
-    _wrongOrderRound1.reset();
-    _wrongSlot.reset();
-    _round1Idle.reset();
-    _findThis.reset();
+    // Play starts afresh within the level: the game so far goes with its stage.
+    auto stage = std::make_unique<Stage>(*this);
+    Stage* fresh = stage.get();
+    _flow->restart(std::move(stage));
+    if (_flow->level<Stage>() != fresh) {
+        return;  // no level plays
+    }
+    _stage = fresh;
+    buildGame();
+}
+
+void WeatherSequence::buildGame()
+{
+    _tallied = false;
     _course.gameStart();
     _hedge->newGame();
     if (_course.guided()) {
@@ -315,67 +323,61 @@ void WeatherSequence::startGame()
     } else {
         _hedge->bringBack();
     }
-    _blocked = false;
-    _tallyShown = false;
-    _poses.set(Pose::Idle);
-    _slots = 0;
-    _prevSlots = 0;
-    _stories.reset();
-    _storySlots = 0;
+    _stage->poses.set(Pose::Idle);
 
-    _game = base::cast<NodeGroup>(Ref<Node>(_data->layout_game()));
-    addNode(_game);
+    _stage->layout = base::cast<NodeGroup>(Ref<Node>(_data->layout_game()));
+    addNode(_stage->layout);
     auto back = commonData().layout_back();
     addNode(back);
     for (auto& node : back->getNodesByClass<Button>()) {
         base::cast<Button>(node)->setActionListener(this);
     }
-    _work = groupByTag(*_game, WeatherSequenceData::TAG_WORKGROUP);
-    _characters = groupByTag(*_game, WeatherSequenceData::TAG_CHARACTERS);
-    _areaGroup = groupByTag(*_game, WeatherSequenceData::TAG_AREAGROUP);
-    _lantern = groupByTag(*_game, WeatherSequenceData::TAG_LANTERN);
-    _counter = groupByTag(*_game, WeatherSequenceData::TAG_COUNTER);
-    _label = base::cast<velbric::ui::Label>(nodeByTag(*_game, WeatherSequenceData::TAG_LABEL));
-    _timer = groupByTag(*_game, WeatherSequenceData::TAG_TIMER_ELEMENTS);
-    _tally = groupByTag(*_game, WeatherSequenceData::TAG_TALLY);
-    _catalogue = groupByTag(*_game, WeatherSequenceData::TAG_SEQUENCE);
-    _areaTemplate = groupByTag(*_game, WeatherSequenceData::TAG_AREA);
-    _balloonTemplate = nodeByTag(*_game, WeatherSequenceData::TAG_BALLOON);
-    _blockTemplate = nodeByTag(*_game, WeatherSequenceData::TAG_BLOCK);
-    _lampsTemplate = groupByTag(*_game, WeatherSequenceData::TAG_LAMPS);
-    _platformLeft = nodeByTag(*_game, WeatherSequenceData::TAG_PLATFORM_LEFT);
-    _platformRight = nodeByTag(*_game, WeatherSequenceData::TAG_PLATFORM_RIGHT);
-    if (!_label || _catalogue->nodeCount() < 5) {
+    _stage->work = groupByTag(*_stage->layout, WeatherSequenceData::TAG_WORKGROUP);
+    _stage->characters = groupByTag(*_stage->layout, WeatherSequenceData::TAG_CHARACTERS);
+    _stage->areaGroup = groupByTag(*_stage->layout, WeatherSequenceData::TAG_AREAGROUP);
+    _stage->lantern = groupByTag(*_stage->layout, WeatherSequenceData::TAG_LANTERN);
+    _stage->counter = groupByTag(*_stage->layout, WeatherSequenceData::TAG_COUNTER);
+    _stage->label = base::cast<velbric::ui::Label>(nodeByTag(*_stage->layout, WeatherSequenceData::TAG_LABEL));
+    _stage->timer = groupByTag(*_stage->layout, WeatherSequenceData::TAG_TIMER_ELEMENTS);
+    _stage->tally = groupByTag(*_stage->layout, WeatherSequenceData::TAG_TALLY);
+    _stage->catalogue = groupByTag(*_stage->layout, WeatherSequenceData::TAG_SEQUENCE);
+    _stage->areaTemplate = groupByTag(*_stage->layout, WeatherSequenceData::TAG_AREA);
+    _stage->balloonTemplate = nodeByTag(*_stage->layout, WeatherSequenceData::TAG_BALLOON);
+    _stage->blockTemplate = nodeByTag(*_stage->layout, WeatherSequenceData::TAG_BLOCK);
+    _stage->lampsTemplate = groupByTag(*_stage->layout, WeatherSequenceData::TAG_LAMPS);
+    _stage->platformLeft = nodeByTag(*_stage->layout, WeatherSequenceData::TAG_PLATFORM_LEFT);
+    _stage->platformRight = nodeByTag(*_stage->layout, WeatherSequenceData::TAG_PLATFORM_RIGHT);
+    if (!_stage->label || _stage->catalogue->nodeCount() < 5) {
         throw base::Error("WeatherSequence.startGame()", "layout lacks", "the counter's label or the stories");
     }
-    _plan = std::make_unique<BlockPlan>(std::array{storyCount(2), storyCount(3), storyCount(4), storyCount(5)});
-    for (const Ref<Node>& hidden : {Ref<Node>(_catalogue), Ref<Node>(_areaTemplate), _balloonTemplate}) {
+    _stage->plan = std::make_unique<BlockPlan>(std::array{storyCount(2), storyCount(3), storyCount(4), storyCount(5)});
+    for (const Ref<Node>& hidden :
+         {Ref<Node>(_stage->catalogue), Ref<Node>(_stage->areaTemplate), _stage->balloonTemplate}) {
         hidden->setVisible(false);
     }
-    _counter->setAlpha(0);
-    _lantern->setAlpha(0);
-    _platformLeft->setX(kLeftPlatformAway);
-    _platformRight->setX(kRightPlatformAway);
-    for (int kind = 0; kind < _timer->nodeCount(); ++kind) {
-        auto& strips = static_cast<NodeGroup&>(_timer->getNodeAt(kind));
+    _stage->counter->setAlpha(0);
+    _stage->lantern->setAlpha(0);
+    _stage->platformLeft->setX(kLeftPlatformAway);
+    _stage->platformRight->setX(kRightPlatformAway);
+    for (int kind = 0; kind < _stage->timer->nodeCount(); ++kind) {
+        auto& strips = static_cast<NodeGroup&>(_stage->timer->getNodeAt(kind));
         for (int j = 0; j < strips.nodeCount(); ++j) {
             strips.getNodeAt(j).setAlpha(0);
         }
     }
-    _timer->setY(_hedge->position());
-    _label->setText(std::to_string(_course.lanterns()));
-    _helpButton = nullptr;
+    _stage->timer->setY(_hedge->position());
+    _stage->label->setText(std::to_string(_course.lanterns()));
     double bridgeAfter = _course.tutorialStep() > 0 && _course.level() == 1 ? 0 : kBridgeAfter;
     if (!_course.guided()) {
         // In play the help button blinks in, and the bridge waits for the offer of help.
-        _helpButton = commonData().layout_help();
-        _helpButton->setAlpha(0);
-        _helpButton->setTouchable(false);
-        addNode(_helpButton);
-        for (auto& node : _helpButton->getNodesByClass<Button>()) {
+        _stage->helpButton = commonData().layout_help();
+        _stage->helpButton->setAlpha(0);
+        _stage->helpButton->setTouchable(false);
+        addNode(_stage->helpButton);
+        for (auto& node : _stage->helpButton->getNodesByClass<Button>()) {
             base::cast<Button>(node)->setActionListener(this);
         }
-        auto help = _helpButton;
+        auto help = _stage->helpButton;
         kHelpBlink.play(*help).onComplete(this, [help] {
             help->setAlpha(1);
             help->setTouchable(true);
@@ -399,42 +401,38 @@ void WeatherSequence::startGame()
     _delays.after(bridgeAfter, [this] { moveBridge(); });
 }
 
-void WeatherSequence::clearStage()
+WeatherSequence::Stage::Stage(WeatherSequence& owner) : owner(owner) {}
+
+WeatherSequence::Stage::~Stage()
 {
-    stopClock();
-    stopIdle();
-    _delays.cancelAll();
-    shared::stopMedia(shared::media::kScreen | shared::media::kTweens | shared::media::kVideos);
-    for (auto& film : _films) {
+    owner.stopClock();
+    owner.stopIdle();
+    for (auto& film : films) {
         film->stop();
     }
-    _films.clear();
-    _held = nullptr;
-    for (auto& block : _blocks) {
-        _gone.push_back(std::move(block));
+    // Blocks may be leaving from inside their own callbacks: they are freed at the next frame.
+    for (auto& block : blocks) {
+        owner._gone.push_back(std::move(block));
     }
-    _blocks.clear();
-    _bridge = nullptr;
-    _crossing = false;
-    _bridgeCrossed = false;
-    if (_game) {
-        // The footsteps loop of a crossing left by back or home stops with the bridge.
-        _data->audio_lit04_weatherballoons_mippostepsloop()->stop();
-        _data->audio_lit04_weatherballoons_drakkostepsloop()->stop();
-        _data->audio_lit04_weatherballoons_bommistepsloop()->stop();
-        _data->audio_lit04_weatherballoons_okkistepsloop()->stop();
+    // The footsteps loop of a crossing left by back or home stops with the bridge.
+    owner._data->audio_lit04_weatherballoons_mippostepsloop()->stop();
+    owner._data->audio_lit04_weatherballoons_drakkostepsloop()->stop();
+    owner._data->audio_lit04_weatherballoons_bommistepsloop()->stop();
+    owner._data->audio_lit04_weatherballoons_okkistepsloop()->stop();
+    if (owner._stage == this) {
+        owner._stage = nullptr;
     }
-    removeNodes(true);
-    _game = nullptr;
-    _work = nullptr;
-    _characters = nullptr;
-    _areaGroup = nullptr;
-    _tally = nullptr;
+}
+
+const std::vector<std::unique_ptr<FlyingBlock>>& WeatherSequence::blocks() const
+{
+    static const std::vector<std::unique_ptr<FlyingBlock>> none;
+    return _stage ? _stage->blocks : none;
 }
 
 int WeatherSequence::storyCount(int pictures) const
 {
-    const NodeGroup* catalogue = _catalogue.get();
+    const NodeGroup* catalogue = _stage ? _stage->catalogue.get() : nullptr;
     if (catalogue == nullptr || pictures - 1 >= catalogue->nodeCount()) {
         return 0;
     }
@@ -443,7 +441,7 @@ int WeatherSequence::storyCount(int pictures) const
 
 std::string WeatherSequence::storyId(int pictures, int story) const
 {
-    const auto& group = static_cast<const NodeGroup&>(_catalogue->getNodeAt(pictures - 1));
+    const auto& group = static_cast<const NodeGroup&>(_stage->catalogue->getNodeAt(pictures - 1));
     return std::string(StoryMedia::baseId(group.getNodeAt(story).id()));
 }
 
@@ -457,65 +455,65 @@ const SubRound& WeatherSequence::currentSubRound() const
 void WeatherSequence::moveBridge()
 {
     _data->audio_lit04_weatherballoons_gamestart()->play();
-    _areaGroup->removeNodes(true);
-    _prevSlots = _slots;
+    _stage->areaGroup->removeNodes(true);
+    _stage->prevSlots = _stage->slots;
     // The tutorial of levels 2 and 3 shows its lesson on a bridge of three slots.
-    _slots = _course.tutorialStep() > 0 && _course.round() > 1 ? 3 : currentSubRound().slots;
+    _stage->slots = _course.tutorialStep() > 0 && _course.round() > 1 ? 3 : currentSubRound().slots;
     if (_course.round() > 1 && _course.helpStep() == 1) {
-        _slots = 3;
+        _stage->slots = 3;
     } else if (_course.round() > 1 && _course.helpStep() == 3) {
-        _slots = 2;  // the help's wrong picture comes to a short bridge
+        _stage->slots = 2;  // the help's wrong picture comes to a short bridge
         _delays.after(3, [this] { _data->audio_vo_wb_watchoutblocksinorder()->play(); });
     }
-    tween::to(_lantern, 0.5, {.alpha = 0});
-    tween::to(_platformLeft, kPlatformSlide, {.x = -platformOffset(_slots)});
-    tween::to(_platformRight, kPlatformSlide, {.x = platformOffset(_slots)}).onComplete(this, [this] {
-        _lantern->setX(static_cast<float>(lanternX(_slots)));
-        _lantern->getNodeAt(1).setAlpha(1);
-        kLanternBlink.play(*_lantern).onComplete(this, [this] {
+    tween::to(_stage->lantern, 0.5, {.alpha = 0});
+    tween::to(_stage->platformLeft, kPlatformSlide, {.x = -platformOffset(_stage->slots)});
+    tween::to(_stage->platformRight, kPlatformSlide, {.x = platformOffset(_stage->slots)}).onComplete(this, [this] {
+        _stage->lantern->setX(static_cast<float>(lanternX(_stage->slots)));
+        _stage->lantern->getNodeAt(1).setAlpha(1);
+        kLanternBlink.play(*_stage->lantern).onComplete(this, [this] {
             showSlots();
             const int c = static_cast<int>(currentRound().character);
             auto steps =
                 audio("lit04_weatherballoons_" + std::string(kNames[static_cast<std::size_t>(c)]) + "stepsloop");
             steps->setVolume(c == kFootstepsQuietFor ? kOkkiStepsVolume : kStepsVolume);
             steps->play();
-            for (int i = 0; i < _characters->nodeCount(); ++i) {
-                _characters->getNodeAt(i).setAlpha(0);
+            for (int i = 0; i < _stage->characters->nodeCount(); ++i) {
+                _stage->characters->getNodeAt(i).setAlpha(0);
             }
-            _characters->setScaleX(1);
+            _stage->characters->setScaleX(1);
             character().setSequenceListener(this);
             _walk.x = kCharacterStart;
             _walk.alpha = 0;
-            _characters->setX(_walk.x);
+            _stage->characters->setX(_walk.x);
             setPose(Pose::Entering, -1);
         });
-        _label->setText(std::to_string(_course.lanterns()));
-        tween::to(_counter, kCounterFade, {.alpha = 1});
-        _timer->setAlpha(1);
-        auto& strips = static_cast<NodeGroup&>(_timer->getNodeAt(static_cast<int>(currentRound().hedge)));
-        strips.getNodeAt(_slots - 2).setAlpha(1);
-        tween::to(_timer, kHedgeMove, {.y = _hedge->position()});
+        _stage->label->setText(std::to_string(_course.lanterns()));
+        tween::to(_stage->counter, kCounterFade, {.alpha = 1});
+        _stage->timer->setAlpha(1);
+        auto& strips = static_cast<NodeGroup&>(_stage->timer->getNodeAt(static_cast<int>(currentRound().hedge)));
+        strips.getNodeAt(_stage->slots - 2).setAlpha(1);
+        tween::to(_stage->timer, kHedgeMove, {.y = _hedge->position()});
     });
 }
 
 void WeatherSequence::showSlots()
 {
-    _areaGroup->removeNodes(true);
-    for (int i = 1; i <= _slots; ++i) {
-        auto slot = base::cast<NodeGroup>(_areaTemplate->duplicate());
+    _stage->areaGroup->removeNodes(true);
+    for (int i = 1; i <= _stage->slots; ++i) {
+        auto slot = base::cast<NodeGroup>(_stage->areaTemplate->duplicate());
         slot->setVisible(true);
         slot->getNodeAt(1).setAlpha(0);
-        slot->setPosition(static_cast<float>(slotX(_slots, i)), kSlotY);
+        slot->setPosition(static_cast<float>(slotX(_stage->slots, i)), kSlotY);
         slot->setAlpha(0);
-        _areaGroup->addNode(slot);
+        _stage->areaGroup->addNode(slot);
         tween::to(slot, kSlotFade, {.alpha = 1});
     }
 }
 
 void WeatherSequence::pulseSlots()
 {
-    for (int i = 0; i < _areaGroup->nodeCount(); ++i) {
-        auto& flash = static_cast<NodeGroup&>(_areaGroup->getNodeAt(i)).getNodeAt(1);
+    for (int i = 0; i < _stage->areaGroup->nodeCount(); ++i) {
+        auto& flash = static_cast<NodeGroup&>(_stage->areaGroup->getNodeAt(i)).getNodeAt(1);
         tween::killTweensOf(&flash);
         kAreaFlash.play(flash);
     }
@@ -523,7 +521,7 @@ void WeatherSequence::pulseSlots()
 
 void WeatherSequence::startStory()
 {
-    _bridgeCrossed = false;
+    _stage->bridgeCrossed = false;
     _storyStarted = false;
     if (_course.tutorialStep() > 0) {
         tutorialStory();
@@ -534,8 +532,8 @@ void WeatherSequence::startStory()
         return;
     }
     dealStories();
-    _target = _stories.draw();
-    _bridge = std::make_unique<Bridge>(currentSubRound(), _target);
+    _target = _stage->stories.draw();
+    _stage->bridge = std::make_unique<Bridge>(currentSubRound(), _target);
     for (int slot : currentSubRound().lockedSlots()) {
         placeLocked(slot);
     }
@@ -548,13 +546,13 @@ void WeatherSequence::startStory()
 void WeatherSequence::placeLocked(int slot)
 {
     auto top = make<NodeGroup>();
-    auto picture = catalogueShowing({.group = _slots, .story = _target, .pictures = {slot}}, slot);
+    auto picture = catalogueShowing({.group = _stage->slots, .story = _target, .pictures = {slot}}, slot);
     top->addNode(picture);
-    top->setPosition(static_cast<float>(slotX(_slots, slot)), kSlotY);
+    top->setPosition(static_cast<float>(slotX(_stage->slots, slot)), kSlotY);
     top->setScale(SCALE_REDUCE);
     top->setAlpha(0);
     top->setTouchable(false);
-    _work->addNode(top);
+    _stage->work->addNode(top);
     tween::to(top, 0.4, {.alpha = 1});
 }
 
@@ -563,19 +561,19 @@ void WeatherSequence::endStory(bool right)
     stopClock();
     stopIdle();
     clearBlocks();
-    for (auto& film : _films) {
+    for (auto& film : _stage->films) {
         film->stop();
     }
-    _films.clear();
-    tween::to(_timer, kHedgeMove, {.y = HedgeClock::kBottom}).onComplete(this, [this] {
-        for (int kind = 0; kind < _timer->nodeCount(); ++kind) {
-            auto& strips = static_cast<NodeGroup&>(_timer->getNodeAt(kind));
+    _stage->films.clear();
+    tween::to(_stage->timer, kHedgeMove, {.y = HedgeClock::kBottom}).onComplete(this, [this] {
+        for (int kind = 0; kind < _stage->timer->nodeCount(); ++kind) {
+            auto& strips = static_cast<NodeGroup&>(_stage->timer->getNodeAt(kind));
             for (int j = 0; j < strips.nodeCount(); ++j) {
                 strips.getNodeAt(j).setAlpha(0);
             }
         }
     });
-    _bridge = nullptr;
+    _stage->bridge = nullptr;
     if (_course.endStory(right) == Course::Next::FinishTutorial) {
         _data->audio_vo_wb_nowyoutryit()->play();
         _delays.after(3, [this] { startGame(); });
@@ -589,7 +587,7 @@ void WeatherSequence::endStory(bool right)
 
 Ref<NodeGroup> WeatherSequence::catalogueShowing(const BlockId& id, int picture) const
 {
-    auto copy = base::cast<NodeGroup>(_catalogue->duplicate());
+    auto copy = base::cast<NodeGroup>(_stage->catalogue->duplicate());
     copy->setVisible(true);
     for (int g = 1; g < copy->nodeCount(); ++g) {
         auto& group = static_cast<NodeGroup&>(copy->getNodeAt(g));
@@ -616,7 +614,7 @@ FlyingBlock& WeatherSequence::makeBlock(const BlockId& id, int index, int total)
     const int balloonAt = n == 1 ? 0 : 1;
     for (int i = 0; i < n; ++i) {
         auto group = make<NodeGroup>();
-        auto balloon = _balloonTemplate->duplicate();
+        auto balloon = _stage->balloonTemplate->duplicate();
         balloon->setVisible(i == balloonAt);
         balloon->setTouchable(false);
         if (n == 2) {
@@ -626,7 +624,7 @@ FlyingBlock& WeatherSequence::makeBlock(const BlockId& id, int index, int total)
         const MixedPicture* mixed = nullptr;
         BlockId shown = id;
         if (id.mixed) {
-            mixed = &_plan->lastMixedRow().at(static_cast<std::size_t>(i));
+            mixed = &_stage->plan->lastMixedRow().at(static_cast<std::size_t>(i));
             shown = {.group = mixed->group, .story = mixed->position - 1};
         }
         group->addNode(catalogueShowing(shown, mixed ? mixed->step : id.pictures[static_cast<std::size_t>(i)]));
@@ -640,9 +638,9 @@ FlyingBlock& WeatherSequence::makeBlock(const BlockId& id, int index, int total)
     block->hover = hoverSeconds(_course.level(), _course.round());
     block->top->setPosition(block->path.start.x, block->path.start.y);
     block->top->setTouchListener(static_cast<Node*>(this));
-    _work->addNode(block->top);
+    _stage->work->addNode(block->top);
     auto& out = *block;
-    _blocks.push_back(std::move(block));
+    _stage->blocks.push_back(std::move(block));
     return out;
 }
 
@@ -650,24 +648,24 @@ void WeatherSequence::makeBatch()
 {
     const SubRound& sub = currentSubRound();
     if (currentRound().together) {
-        makeBlock(_plan->nextRow(_slots, _target), 1, 1);
+        makeBlock(_stage->plan->nextRow(_stage->slots, _target), 1, 1);
     } else {
         std::vector<int> missing;
-        for (int k = 1; k <= _slots; ++k) {
+        for (int k = 1; k <= _stage->slots; ++k) {
             if (!sub.isLocked(k)) {
                 missing.push_back(k);
             }
         }
-        auto order = _plan->handOut(missing);
-        auto kinds = _plan->batch(sub);
+        auto order = _stage->plan->handOut(missing);
+        auto kinds = _stage->plan->batch(sub);
         std::vector<int> drawn;
         const int total = static_cast<int>(kinds.size());
         std::size_t right = 0;
         for (int i = 0; i < total; ++i) {
             if (kinds[static_cast<std::size_t>(i)] == BlockKind::Right) {
-                makeBlock({.group = _slots, .story = _target, .pictures = {order[right++]}}, i + 1, total);
+                makeBlock({.group = _stage->slots, .story = _target, .pictures = {order[right++]}}, i + 1, total);
             } else {
-                makeBlock(_plan->wrongPicture(_slots, drawn), i + 1, total);
+                makeBlock(_stage->plan->wrongPicture(_stage->slots, drawn), i + 1, total);
             }
         }
     }
@@ -683,26 +681,29 @@ void WeatherSequence::makeBatch()
 
 int WeatherSequence::freeBlocks() const
 {
-    return static_cast<int>(std::count_if(
-        _blocks.begin(), _blocks.end(), [](const auto& b) { return b->placement == Placement::Free && !b->falling; }));
+    return static_cast<int>(std::count_if(_stage->blocks.begin(), _stage->blocks.end(), [](const auto& b) {
+        return b->placement == Placement::Free && !b->falling;
+    }));
 }
 
 void WeatherSequence::removeBlock(FlyingBlock& block)
 {
     tween::killTweensOf(block.top.get());
-    if (_held == &block) {
-        _held = nullptr;
-        _blocked = false;
+    if (_stage->held == &block) {
+        _stage->held = nullptr;
+        _stage->blocked = false;
     }
     block.top->removeFromParent(true);
-    auto it = std::find_if(_blocks.begin(), _blocks.end(), [&](const auto& b) { return b.get() == &block; });
-    if (it != _blocks.end()) {
+    auto it =
+        std::find_if(_stage->blocks.begin(), _stage->blocks.end(), [&](const auto& b) { return b.get() == &block; });
+    if (it != _stage->blocks.end()) {
         _gone.push_back(std::move(*it));
-        _blocks.erase(it);
+        _stage->blocks.erase(it);
     }
     // The last free block gone, new ones come at once. The idle prompt keeps its time: blocks come
     // back sooner than its 20 s, and a child who never touches must still be asked again.
-    if (freeBlocks() == 0 && !_crossing && _bridge && !_bridge->full() && _course.tutorialStep() == 0) {
+    if (freeBlocks() == 0 && !_stage->crossing && _stage->bridge && !_stage->bridge->full() &&
+        _course.tutorialStep() == 0) {
         makeBatch();
     }
 }
@@ -716,7 +717,7 @@ void WeatherSequence::stepBlocks(double seconds)
 {
     // Blocks that leave this frame are set aside and freed at the next, so none is lost mid-loop.
     std::vector<FlyingBlock*> over;
-    for (auto& block : _blocks) {
+    for (auto& block : _stage->blocks) {
         if (block->balloon) {
             block->balloon->update();
         }
@@ -742,7 +743,10 @@ void WeatherSequence::stepBlocks(double seconds)
 
 FlyingBlock* WeatherSequence::blockOf(const Node* top) const
 {
-    for (const auto& block : _blocks) {
+    if (_stage == nullptr) {
+        return nullptr;
+    }
+    for (const auto& block : _stage->blocks) {
         if (block->top.get() == top) {
             return block.get();
         }
@@ -762,36 +766,36 @@ void WeatherSequence::onTouchEvent(velbric::core::TouchEvent& event)
     }
     if (touch->isBegan()) {
         press(*block, *touch);
-    } else if (touch->isMoved() && _held == block) {
+    } else if (touch->isMoved() && _stage->held == block) {
         drag(*block, *touch);
-    } else if (touch->isEnded() && _held == block) {
+    } else if (touch->isEnded() && _stage->held == block) {
         release(*block);
     }
 }
 
 void WeatherSequence::press(FlyingBlock& block, const velbric::core::Touch& touch)
 {
-    const auto at = touch.getLocation(*_work);
+    const auto at = touch.getLocation(*_stage->work);
     _grab = {block.top->x() - static_cast<float>(at.x), block.top->y() - static_cast<float>(at.y)};
     _pressAt = {block.top->x(), block.top->y()};
     _pressTime = _time;
-    if (_blocked || block.placement != Placement::Free || block.falling) {
+    if (_stage->blocked || block.placement != Placement::Free || block.falling) {
         return;
     }
-    _bridge->press(block.number);
+    _stage->bridge->press(block.number);
     _data->audio_lit04_weatherballoons_touchcard()->play();
-    _blocked = true;
-    _held = &block;
+    _stage->blocked = true;
+    _stage->held = &block;
     block.held = true;
     _moved = false;
 }
 
 void WeatherSequence::drag(FlyingBlock& block, const velbric::core::Touch& touch)
 {
-    const auto at = touch.getLocation(*_work);
+    const auto at = touch.getLocation(*_stage->work);
     const Spot to{static_cast<float>(at.x) + _grab.x, static_cast<float>(at.y) + _grab.y};
     block.top->setPosition(to.x, to.y);
-    _work->setNodeIndex(*block.top, _work->nodeCount() - 1);
+    _stage->work->setNodeIndex(*block.top, _stage->work->nodeCount() - 1);
     if (_moved && block.balloon && block.balloon->joined()) {
         // The balloon lags behind the block: a drag to the right pushes it left, up pushes it down.
         block.balloon->applyImpulse((_lastMove.x - to.x) / 4, (_lastMove.y - to.y) * 2);
@@ -803,7 +807,7 @@ void WeatherSequence::drag(FlyingBlock& block, const velbric::core::Touch& touch
 void WeatherSequence::release(FlyingBlock& block)
 {
     block.held = false;
-    _held = nullptr;
+    _stage->held = nullptr;
     _moved = false;
     startClock();
     // The drop is where the block's picture lies; a slot takes it when its small target is inside.
@@ -811,18 +815,18 @@ void WeatherSequence::release(FlyingBlock& block)
     const float top = block.top->y() - kDropTop;
     const float width = 2 * kDropLeft;
     const float height = 2 * kDropTop;
-    const int last = block.id.row() ? 1 : _slots;
+    const int last = block.id.row() ? 1 : _stage->slots;
     for (int slot = 1; slot <= last; ++slot) {
-        const auto& node = _areaGroup->getNodeAt(slot - 1);
+        const auto& node = _stage->areaGroup->getNodeAt(slot - 1);
         const float w = 216;
         const float h = 170;
         const float tx = node.x() - w / 8;
         const float ty = node.y() - h / 8;
         const bool over = tx < left + width && tx + w / 4 > left && ty < top + height && ty + h / 4 > top;
-        if (!over || !_bridge->free(slot)) {
+        if (!over || !_stage->bridge->free(slot)) {
             continue;
         }
-        const auto drop = _bridge->drop(block.number, block.id, slot);
+        const auto drop = _stage->bridge->drop(block.number, block.id, slot);
         if (drop == Bridge::Drop::Taken) {
             continue;
         }
@@ -836,7 +840,7 @@ void WeatherSequence::release(FlyingBlock& block)
     if (flick || off || !block.flying) {
         letGo(block);
     }
-    _blocked = false;
+    _stage->blocked = false;
 }
 
 void WeatherSequence::letGo(FlyingBlock& block)
@@ -855,42 +859,42 @@ void WeatherSequence::place(FlyingBlock& block, int slot, bool right)
     if (right) {
         _data->audio_game_good_tile()->play();
     } else if (!block.id.row()) {
-        sayRotating(_wrongSlot,
+        sayRotating(_stage->wrongSlot,
                     {"vo_areyousure", "vo_ithinkthatfitsbettersomewhereelse", "vo_hmmmaybesomewhereelse",
                      "vo_maybethatshouldgo", "vo_thatlooksabitfunnythere"},
                     true);
     }
     _data->audio_lit04_weatherballoons_placevignette()->play();
-    const auto& slotNode = _areaGroup->getNodeAt(slot - 1);
+    const auto& slotNode = _stage->areaGroup->getNodeAt(slot - 1);
     tween::to(block.top, kPlaceSlide, {.x = slotNode.x(), .y = slotNode.y()});
     for (int k = 0; k < block.top->nodeCount(); ++k) {
         auto& group = static_cast<NodeGroup&>(block.top->getNodeAt(k));
         tween::to(&group, kPlaceSlide, {.x = (kRowSpacing - kRowCloseUp) * static_cast<float>(k)});
         tween::to(&group.getNodeAt(group.nodeCount() - 1), kPlaceSlide, {.scale = SCALE_REDUCE});
     }
-    _work->setNodeIndex(*block.top, 0);
+    _stage->work->setNodeIndex(*block.top, 0);
     if (block.balloon) {
         block.balloon->cut();
     }
-    if (_bridge->full()) {
+    if (_stage->bridge->full()) {
         judge();
     } else {
-        _blocked = false;
+        _stage->blocked = false;
     }
 }
 
 void WeatherSequence::judge()
 {
-    _blocked = true;
-    const auto verdict = _bridge->judge();
+    _stage->blocked = true;
+    const auto verdict = _stage->bridge->judge();
     if (verdict == Bridge::Verdict::Right) {
         stopClock();
         stopIdle();
         tween::killAll(true);
-        _clipStory = storyId(_slots, _target);
+        _clipStory = storyId(_stage->slots, _target);
         for (auto& block : std::vector<FlyingBlock*>([this] {
                  std::vector<FlyingBlock*> free;
-                 for (auto& b : _blocks) {
+                 for (auto& b : _stage->blocks) {
                      if (b->placement == Placement::Free) {
                          free.push_back(b.get());
                      }
@@ -898,39 +902,40 @@ void WeatherSequence::judge()
                  return free;
              }())) {
             block->top->removeFromParent(true);
-            auto it = std::find_if(_blocks.begin(), _blocks.end(), [&](const auto& b) { return b.get() == block; });
+            auto it = std::find_if(_stage->blocks.begin(), _stage->blocks.end(),
+                                   [&](const auto& b) { return b.get() == block; });
             _gone.push_back(std::move(*it));
-            _blocks.erase(it);
+            _stage->blocks.erase(it);
         }
         const int c = static_cast<int>(currentRound().character);
         auto complete = audio("lit04_weatherballoons_storycomplete" + std::string(kNames[static_cast<std::size_t>(c)]));
         complete->setVolume(c == 1 ? kDrakkoCompleteVolume : 1);
         complete->play();
-        _crossing = true;
-        if (_helpButton) {
-            _helpButton->setVisible(false);
+        _stage->crossing = true;
+        if (_stage->helpButton) {
+            _stage->helpButton->setVisible(false);
         }
         setPose(Pose::Cheering);
     } else {
         shared::stopMedia(shared::media::kVoices);
         setPose(Pose::Wrong);
         if (_course.round() == 1) {
-            sayRotating(_wrongOrderRound1,
+            sayRotating(_stage->wrongOrderRound1,
                         {"vo_wb_tryother", "vo_wb_findblocksinorder", "vo_wb_sorrythosearenotinorder"}, false);
         } else {
-            sayRotating(_wrongOrder,
+            sayRotating(_stage->wrongOrder,
                         {"vo_wb_trytoplace", "vo_wb_thatorderdoesntmakesense", "vo_wb_sorrythatsnotinorder",
                          "vo_wb_thatssilly"},
                         false);
         }
     }
-    _delays.after(kTakeAgainAfterJudging, [this] { _blocked = false; });
+    _delays.after(kTakeAgainAfterJudging, [this] { _stage->blocked = false; });
 }
 
 void WeatherSequence::dropWrongBlocks(bool all)
 {
-    const auto& fallen = _bridge->fallen();
-    for (auto& block : _blocks) {
+    const auto& fallen = _stage->bridge->fallen();
+    for (auto& block : _stage->blocks) {
         const bool wrong = std::find(fallen.begin(), fallen.end(), block->number) != fallen.end();
         if (!(all || wrong) || block->placement == Placement::Free) {
             continue;
@@ -960,18 +965,18 @@ void WeatherSequence::wrongEnded()
         }
     }
     if (_course.guided()) {
-        setPose(_poses.ended(Pose::Wrong).value_or(Pose::Idle));  // the lesson goes on by itself
+        setPose(_stage->poses.ended(Pose::Wrong).value_or(Pose::Idle));  // the lesson goes on by itself
         return;
     }
     if (_course.wrongStory()) {
-        for (int i = 0; i < _characters->nodeCount(); ++i) {
-            _characters->getNodeAt(i).setAlpha(0);
+        for (int i = 0; i < _stage->characters->nodeCount(); ++i) {
+            _stage->characters->getNodeAt(i).setAlpha(0);
         }
         endStory(false);
         return;
     }
     dropWrongBlocks(false);
-    setPose(_poses.ended(Pose::Wrong).value_or(Pose::Idle));
+    setPose(_stage->poses.ended(Pose::Wrong).value_or(Pose::Idle));
 }
 
 // --- The friend on the bridge -------------------------------------------------------------------
@@ -993,12 +998,12 @@ velbric::assets::TextureAtlas& WeatherSequence::characterAtlas() const
 
 SequenceNode& WeatherSequence::character() const
 {
-    return static_cast<SequenceNode&>(_characters->getNodeAt(static_cast<int>(currentRound().character)));
+    return static_cast<SequenceNode&>(_stage->characters->getNodeAt(static_cast<int>(currentRound().character)));
 }
 
 void WeatherSequence::setPose(Pose pose, std::int32_t loops)
 {
-    _poses.set(pose);
+    _stage->poses.set(pose);
     auto& node = character();
     if (pose == Pose::Fright || pose == Pose::Idle) {
         // Each idle or fright ends by itself and comes back to idle, so that a waiting fright shows.
@@ -1010,25 +1015,25 @@ void WeatherSequence::setPose(Pose pose, std::int32_t loops)
 
 void WeatherSequence::onSequenceEvent(const SequenceEvent& event)
 {
-    if (event.type() != SequenceEvent::FINISH || !_characters) {
+    if (event.type() != SequenceEvent::FINISH || _stage == nullptr || !_stage->characters) {
         return;
     }
     const auto ended = static_cast<Pose>(character().stateIndex());
     switch (ended) {
         case Pose::Stopping:
-            if (_characters->getNodeIndex(*_work) < 0 ||
-                _game->getNodeIndex(*_work) < _game->getNodeIndex(*_characters)) {
-                _game->swapNodes(*_work, *_characters);
+            if (_stage->characters->getNodeIndex(*_stage->work) < 0 ||
+                _stage->layout->getNodeIndex(*_stage->work) < _stage->layout->getNodeIndex(*_stage->characters)) {
+                _stage->layout->swapNodes(*_stage->work, *_stage->characters);
             }
             setPose(Pose::Idle);
-            if (_helpButton) {
-                _helpButton->setVisible(true);
+            if (_stage->helpButton) {
+                _stage->helpButton->setVisible(true);
             }
             startStory();
             return;
         case Pose::Cheering:
-            if (_game->getNodeIndex(*_characters) < _game->getNodeIndex(*_work)) {
-                _game->swapNodes(*_work, *_characters);
+            if (_stage->layout->getNodeIndex(*_stage->characters) < _stage->layout->getNodeIndex(*_stage->work)) {
+                _stage->layout->swapNodes(*_stage->work, *_stage->characters);
             }
             tween::killAll(true);
             setPose(Pose::Idle);
@@ -1038,24 +1043,24 @@ void WeatherSequence::onSequenceEvent(const SequenceEvent& event)
             wrongEnded();
             return;
         case Pose::WithLantern:
-            if (_characters->x() >= kWalkOffEnd) {
+            if (_stage->characters->x() >= kWalkOffEnd) {
                 const int c = static_cast<int>(currentRound().character);
                 audio("lit04_weatherballoons_" + std::string(kNames[static_cast<std::size_t>(c)]) + "stepsloop")
                     ->stop();
                 character().setSequenceListener(nullptr);
-                _crossing = false;
+                _stage->crossing = false;
                 endStory(true);
             } else {
                 setPose(Pose::WithLantern);
             }
             return;
         case Pose::EndGame:
-            if (auto next = _poses.ended(Pose::EndGame); next && character().stateCount() > 11) {
+            if (auto next = _stage->poses.ended(Pose::EndGame); next && character().stateCount() > 11) {
                 setPose(*next, -1);
             }
             return;
         default:
-            if (auto next = _poses.ended(ended)) {
+            if (auto next = _stage->poses.ended(ended)) {
                 setPose(*next);
             }
             return;
@@ -1064,13 +1069,13 @@ void WeatherSequence::onSequenceEvent(const SequenceEvent& event)
 
 void WeatherSequence::stepCharacter()
 {
-    if (!_characters || !_game || _slots == 0) {
+    if (_stage == nullptr || !_stage->characters || _stage->slots == 0) {
         return;
     }
     auto& node = character();
-    const Pose pose = _poses.pose();
+    const Pose pose = _stage->poses.pose();
     if (pose == Pose::Crossing) {
-        if (_bridgeCrossed) {
+        if (_stage->bridgeCrossed) {
             takeLantern();
         }
         return;
@@ -1078,12 +1083,12 @@ void WeatherSequence::stepCharacter()
     if (pose != Pose::Entering && pose != Pose::Stopping && pose != Pose::WithLantern) {
         return;
     }
-    _walk.x = _characters->x();
+    _walk.x = _stage->characters->x();
     _walk.alpha = node.alpha();
     const auto* animation = node.sequence() ? node.sequence()->animation() : nullptr;
     const int frame = animation != nullptr ? animation->frameIndex() : 0;
-    const Pose next = _walk.step(pose, frame, _slots, currentRound().character);
-    _characters->setX(_walk.x);
+    const Pose next = _walk.step(pose, frame, _stage->slots, currentRound().character);
+    _stage->characters->setX(_walk.x);
     node.setAlpha(_walk.alpha);
     if (next != pose) {
         setPose(next);
@@ -1094,15 +1099,15 @@ void WeatherSequence::startCrossing()
 {
     _clipsPlayed.clear();
     double total = 0;
-    for (int step = 1; step <= _slots; ++step) {
+    for (int step = 1; step <= _stage->slots; ++step) {
         if (auto clip = base::cast<velbric::assets::VideoTexture>(
                 _data->getVideoById(StoryMedia::clip(_clipStory, step, _course.level())))) {
             total += clip->duration();
         }
     }
-    const float to = kCrossingEnd + _characters->width() / 2 + _lantern->x();
-    tween::to(_characters, total, {.x = to}).ease(tween::ease::linear).onComplete(this, [this] {
-        _bridgeCrossed = true;
+    const float to = kCrossingEnd + _stage->characters->width() / 2 + _stage->lantern->x();
+    tween::to(_stage->characters, total, {.x = to}).ease(tween::ease::linear).onComplete(this, [this] {
+        _stage->bridgeCrossed = true;
     });
     setPose(Pose::Crossing, -1);
     const int c = static_cast<int>(currentRound().character);
@@ -1114,7 +1119,7 @@ void WeatherSequence::startCrossing()
 
 void WeatherSequence::playClip(int step)
 {
-    if (step > _slots || !_crossing) {
+    if (step > _stage->slots || !_stage->crossing) {
         return;
     }
     const std::string id = StoryMedia::clip(_clipStory, step, _course.level());
@@ -1124,33 +1129,33 @@ void WeatherSequence::playClip(int step)
     }
     _clipsPlayed.push_back(id);
     auto holder = make<NodeGroup>();
-    const auto& slot = _areaGroup->getNodeAt(step - 1);
+    const auto& slot = _stage->areaGroup->getNodeAt(step - 1);
     holder->setPosition(slot.x(), slot.y());
     holder->setTouchable(false);
     auto film = make<shared::Film>();
     film->setPosition(-VIDEO_WIDTH / 2.0F, -VIDEO_HEIGHT / 2.0F);
     holder->addNode(film);
-    auto frame = _blockTemplate->duplicate();
+    auto frame = _stage->blockTemplate->duplicate();
     frame->setVisible(true);
     frame->setScale(0.739F);
     frame->setPosition(0, 0);
     holder->addNode(frame);
-    _work->addNode(holder);
-    _films.push_back(film);
+    _stage->work->addNode(holder);
+    _stage->films.push_back(film);
     film->onEvents([this, step](const velbric::assets::VideoEvent& event) {
-        if (event.type() == velbric::assets::VideoEvent::FINISH && _crossing) {
+        if (event.type() == velbric::assets::VideoEvent::FINISH && _stage->crossing) {
             playClip(step + 1);
         }
     });
     film->play(*clip);
     const int lesson = _course.tutorialStep();
-    const auto voice = crossingVoice(_course.level(), _course.round(), lesson == 1 || lesson == 3, _slots, step);
+    const auto voice = crossingVoice(_course.level(), _course.round(), lesson == 1 || lesson == 3, _stage->slots, step);
     switch (voice.kind) {
         case CrossingVoice::Kind::StepLine:
             audio(StoryMedia::stepLine(_clipStory, step))->play();
             break;
         case CrossingVoice::Kind::StoryName:
-            audio(StoryMedia::name(storyId(_slots, _target)))->play();
+            audio(StoryMedia::name(storyId(_stage->slots, _target)))->play();
             break;
         case CrossingVoice::Kind::Word:
             audio(voice.word)->play();
@@ -1162,11 +1167,11 @@ void WeatherSequence::playClip(int step)
 
 void WeatherSequence::takeLantern()
 {
-    _bridgeCrossed = false;
+    _stage->bridgeCrossed = false;
     setPose(Pose::WithLantern);
-    _lantern->getNodeAt(1).setAlpha(0);
+    _stage->lantern->getNodeAt(1).setAlpha(0);
     _course.lantern();
-    _label->setText(std::to_string(_course.lanterns()));
+    _stage->label->setText(std::to_string(_course.lanterns()));
     _data->audio_lit04_weatherballoons_onepoint()->play();
     shared::stopMedia(shared::media::kVoices);
     const int step = _course.tutorialStep();
@@ -1174,7 +1179,7 @@ void WeatherSequence::takeLantern()
         _data->audio_vo_wb_tut_pictures_in_order_v2()->play();
         return;
     }
-    const int n = _praise.next(5);
+    const int n = _stage->praise.next(5);
     constexpr std::array<std::string_view, 5> kPraise{"vo_wb_goodjob", "vo_wb_wonderful", "vo_wb_ohgoody",
                                                       "vo_wb_great", "vo_wb_youdidit"};
     say(audio(kPraise[static_cast<std::size_t>(n - 1)]), kPraiseAfter);
@@ -1188,13 +1193,13 @@ void WeatherSequence::takeLantern()
 
 void WeatherSequence::clearBlocks()
 {
-    for (auto& block : _blocks) {
+    for (auto& block : _stage->blocks) {
         tween::killTweensOf(block->top.get());
         _gone.push_back(std::move(block));
     }
-    _blocks.clear();
-    _held = nullptr;
-    _work->removeNodes(true);
+    _stage->blocks.clear();
+    _stage->held = nullptr;
+    _stage->work->removeNodes(true);
 }
 
 Ref<Node> WeatherSequence::hand() const
@@ -1216,13 +1221,13 @@ FlyingBlock& WeatherSequence::guidedBlock(const BlockId& id, int index, int tota
 
 void WeatherSequence::carry(FlyingBlock& block, int slot, double seconds, std::function<void()> then)
 {
-    const auto& target = _areaGroup->getNodeAt(slot - 1);
+    const auto& target = _stage->areaGroup->getNodeAt(slot - 1);
     FlyingBlock* b = &block;
     tween::to(block.top, seconds, {.x = target.x(), .y = target.y()}).onComplete(this, [this, b, slot, then] {
         if (b->top->nodeCount() > static_cast<int>(b->id.pictures.size())) {
             b->top->removeNodeAt(b->top->nodeCount() - 1, true);  // the hand lets go
         }
-        _bridge->drop(b->number, b->id, slot);
+        _stage->bridge->drop(b->number, b->id, slot);
         b->slot = slot;
         b->placement = Placement::Loose;
         for (int k = 0; k < b->top->nodeCount(); ++k) {
@@ -1248,8 +1253,8 @@ void WeatherSequence::lessonCheers()
     complete->setVolume(c == 1 ? kDrakkoCompleteVolume : 1);
     complete->play();
     stopClock();
-    _clipStory = storyId(_slots, _target);
-    _crossing = true;
+    _clipStory = storyId(_stage->slots, _target);
+    _stage->crossing = true;
     setPose(Pose::Cheering);
 }
 
@@ -1260,7 +1265,7 @@ void WeatherSequence::tutorialStory()
     if (_course.level() == 1) {
         // Two slots and a row on one balloon: in order, then the wrong way round, then in order.
         _target = step == 1 ? 0 : 2;
-        _bridge = std::make_unique<Bridge>(_slots, _target, std::vector<int>{});
+        _stage->bridge = std::make_unique<Bridge>(_stage->slots, _target, std::vector<int>{});
         pulseSlots();
         if (step == 1) {
             _data->audio_vo_wb_round_1_idle_a()->play();
@@ -1292,13 +1297,13 @@ void WeatherSequence::tutorialStory()
     clearBlocks();
     _target = step == 1 ? 4 : 0;
     const int filled = step == 1 ? 1 : 2;
-    _bridge = std::make_unique<Bridge>(_slots, _target, std::vector<int>{filled});
+    _stage->bridge = std::make_unique<Bridge>(_stage->slots, _target, std::vector<int>{filled});
     placeLocked(filled);
     if (step == 4) {
         startClock();  // its first tick brings the lantern lesson
         return;
     }
-    const std::string story = storyId(_slots, _target);
+    const std::string story = storyId(_stage->slots, _target);
     // Which picture goes where, and the line said as the hand carries it.
     const std::array<int, 2> pictures = step == 1 ? std::array{2, 3} : step == 2 ? std::array{3, 1} : std::array{1, 3};
     const std::array<int, 2> slots = step == 1 ? std::array{2, 3} : std::array{1, 3};
@@ -1308,7 +1313,7 @@ void WeatherSequence::tutorialStory()
     } else if (step == 2) {
         _data->audio_vo_wb_tut_what_about_these_v1()->play();
     }
-    auto& first = static_cast<NodeGroup&>(_areaGroup->getNodeAt(slots[0] - 1)).getNodeAt(1);
+    auto& first = static_cast<NodeGroup&>(_stage->areaGroup->getNodeAt(slots[0] - 1)).getNodeAt(1);
     kAreaFlash.play(first);
     _delays.after(step == 1 ? 2 : 0, [this, step, story, pictures, slots] {
         FlyingBlock& a = guidedBlock({.group = 3, .story = _target, .pictures = {pictures[0]}}, 1, 2);
@@ -1364,10 +1369,10 @@ void WeatherSequence::letsContinue(double after)
 
 void WeatherSequence::dealStories()
 {
-    if (_storySlots != _slots) {
-        _stories.setCount(storyCount(_slots));
-        _stories.reset();  // A new bridge length deals its stories afresh.
-        _storySlots = _slots;
+    if (_stage->storySlots != _stage->slots) {
+        _stage->stories.setCount(storyCount(_stage->slots));
+        _stage->stories.reset();  // A new bridge length deals its stories afresh.
+        _stage->storySlots = _stage->slots;
     }
 }
 
@@ -1377,23 +1382,23 @@ void WeatherSequence::helpStory()
     _storyStarted = true;
     clearBlocks();
     dealStories();
-    const int story = _stories.peek();  // A help shows the next story and leaves it to be played.
+    const int story = _stage->stories.peek();  // A help shows the next story and leaves it to be played.
     if (_course.round() == 1) {
         // Round 1: a row in order crosses; then a row of mixed pictures does not.
         _target = story;
-        _bridge = std::make_unique<Bridge>(_slots, _target, std::vector<int>{});
+        _stage->bridge = std::make_unique<Bridge>(_stage->slots, _target, std::vector<int>{});
         pulseSlots();
-        BlockId row{.group = _slots, .story = _target};
-        for (int k = 1; k <= _slots; ++k) {
+        BlockId row{.group = _stage->slots, .story = _target};
+        for (int k = 1; k <= _stage->slots; ++k) {
             row.pictures.push_back(k);
         }
         if (step == 1) {
             _data->audio_vo_wb_findagroupofblocks()->play();
         } else {
             _data->audio_vo_wb_tut_what_about_these_v1()->play();
-            row = _plan->nextRow(_slots, _target);
+            row = _stage->plan->nextRow(_stage->slots, _target);
             while (!row.mixed) {
-                row = _plan->nextRow(_slots, _target);
+                row = _stage->plan->nextRow(_stage->slots, _target);
             }
         }
         FlyingBlock& block = guidedBlock(row, 1, 1);
@@ -1406,7 +1411,7 @@ void WeatherSequence::helpStory()
             }
             setPose(Pose::Wrong);
             // The hedge shoots up for show; the help never counts as an error.
-            tween::to(_timer, kShamRise, {.y = kShamRiseTo});
+            tween::to(_stage->timer, kShamRise, {.y = kShamRiseTo});
             auto grow = _data->audio_lit04_weatherballoons_plantsgrowloop();
             grow->setVolume(0.5);
             grow->play();
@@ -1417,10 +1422,10 @@ void WeatherSequence::helpStory()
     if (step == 1) {
         // Later rounds: the sled story on three slots; the hand puts its next and its last picture.
         _target = 4;
-        _bridge = std::make_unique<Bridge>(_slots, _target, std::vector<int>{1});
+        _stage->bridge = std::make_unique<Bridge>(_stage->slots, _target, std::vector<int>{1});
         placeLocked(1);
         _data->audio_vo_wb_moveblocksinto()->play();
-        auto& second = static_cast<NodeGroup&>(_areaGroup->getNodeAt(1)).getNodeAt(1);
+        auto& second = static_cast<NodeGroup&>(_stage->areaGroup->getNodeAt(1)).getNodeAt(1);
         kAreaFlash.play(second);
         _delays.after(2, [this] {
             FlyingBlock& a = guidedBlock({.group = 3, .story = _target, .pictures = {2}}, 1, 2);
@@ -1444,7 +1449,7 @@ void WeatherSequence::helpStory()
             });
             _delays.after(kFlightSeconds + 6, [this, pb] {
                 pb->flying = false;
-                auto& third = static_cast<NodeGroup&>(_areaGroup->getNodeAt(2)).getNodeAt(1);
+                auto& third = static_cast<NodeGroup&>(_stage->areaGroup->getNodeAt(2)).getNodeAt(1);
                 kAreaFlash.play(third);
                 tween::to(&pb->top->getNodeAt(pb->top->nodeCount() - 1), 0.01, {.alpha = 1});
                 carry(*pb, 3, 1, [this] {
@@ -1459,11 +1464,11 @@ void WeatherSequence::helpStory()
     // Help step 3: a short bridge, its first picture there, and, with the hedge clock running, a
     // wrong one put next to it.
     _target = story;
-    _bridge = std::make_unique<Bridge>(_slots, _target, std::vector<int>{1});
+    _stage->bridge = std::make_unique<Bridge>(_stage->slots, _target, std::vector<int>{1});
     placeLocked(1);
     _hedge->newStory();
     startClock();
-    const auto wrong = _plan->nextMixedRow(2).at(1);
+    const auto wrong = _stage->plan->nextMixedRow(2).at(1);
     FlyingBlock& block =
         guidedBlock({.group = wrong.group, .story = wrong.position - 1, .pictures = {wrong.step}}, 1, 1);
     block.top->addNode(hand()).setPosition(0, 60);
@@ -1491,16 +1496,16 @@ void WeatherSequence::lanternLesson()
     guidedBlock({.group = 3, .story = _target, .pictures = {3}}, 2, 2).flying = true;
     _delays.after(2, [this] {
         _data->audio_vo_wb_collectlanterns()->play();
-        for (const Ref<NodeGroup>& node : {_lantern, _counter}) {
+        for (const Ref<NodeGroup>& node : {_stage->lantern, _stage->counter}) {
             kCollectBlink.play(*node);
         }
         _delays.after(3, [this] {
             auto line = _data->audio_vo_wb_tut_when_no_room_v2();
             line->setListener(this);
             line->play();
-            tween::to(_timer, 1, {.y = 0}).onComplete(this, [this] {
-                tween::to(_timer, 0.2, {.y = kHedgeOverflow}).delay(1).onComplete(this, [this] {
-                    kTimerBlink.play(*_timer);
+            tween::to(_stage->timer, 1, {.y = 0}).onComplete(this, [this] {
+                tween::to(_stage->timer, 0.2, {.y = kHedgeOverflow}).delay(1).onComplete(this, [this] {
+                    kTimerBlink.play(*_stage->timer);
                     setPose(Pose::EndGame);
                 });
             });
@@ -1512,7 +1517,7 @@ void WeatherSequence::lanternLesson()
 
 void WeatherSequence::startClock()
 {
-    if (!_hedge || _hedge->running() || _crossing || _tallyShown) {
+    if (!_hedge || _hedge->running() || _stage->crossing || _stage->tallyShown) {
         return;
     }
     _hedge->start();
@@ -1533,7 +1538,7 @@ void WeatherSequence::stopClock()
         _hedge->stop();
     }
     _delays.cancel(_clockDelay);
-    if (_game) {
+    if (_stage != nullptr) {
         _data->audio_lit04_weatherballoons_plantsgrowloop_b()->stop();
         _data->audio_lit04_weatherballoons_leaves_rising_loop()->stop();
         _data->audio_lit04_weatherballoons_snow_rising_loop()->stop();
@@ -1542,7 +1547,7 @@ void WeatherSequence::stopClock()
 
 void WeatherSequence::tick()
 {
-    if (!_hedge || _tallyShown || !_game) {
+    if (!_hedge || _stage == nullptr || _stage->tallyShown) {
         return;
     }
     const bool running = _hedge->running();
@@ -1559,7 +1564,7 @@ void WeatherSequence::tick()
         lanternLesson();
         return;
     }
-    if (t.batchDue && freeBlocks() == 0 && !_crossing && _bridge && !_bridge->full()) {
+    if (t.batchDue && freeBlocks() == 0 && !_stage->crossing && _stage->bridge && !_stage->bridge->full()) {
         makeBatch();
     }
     if (running && _hedge->running()) {
@@ -1569,17 +1574,17 @@ void WeatherSequence::tick()
 
 void WeatherSequence::liftHedge(float position, double seconds)
 {
-    if (_timer) {
-        tween::to(_timer, seconds, {.y = position}).ease(tween::ease::linear);
+    if (_stage->timer) {
+        tween::to(_stage->timer, seconds, {.y = position}).ease(tween::ease::linear);
     }
 }
 
 void WeatherSequence::warn()
 {
-    if (_poses.fright()) {
+    if (_stage->poses.fright()) {
         setPose(Pose::Fright);
     }
-    kTimerDim.play(*_timer);
+    kTimerDim.play(*_stage->timer);
     const int kind = static_cast<int>(currentRound().hedge);
     const auto hedge = std::string(kHedgeNames[static_cast<std::size_t>(kind)]);
     std::string tooHigh = "vo_wb_toohigh_" + hedge;
@@ -1601,17 +1606,17 @@ void WeatherSequence::gameOver()
 {
     stopClock();
     stopIdle();
-    _blocked = true;
-    for (auto& block : _blocks) {
+    _stage->blocked = true;
+    for (auto& block : _stage->blocks) {
         block->top->removeFromParent(true);
         _gone.push_back(std::move(block));
     }
-    _blocks.clear();
-    _areaGroup->removeNodes(true);
-    if (_helpButton) {
-        _helpButton->setVisible(false);
+    _stage->blocks.clear();
+    _stage->areaGroup->removeNodes(true);
+    if (_stage->helpButton) {
+        _stage->helpButton->setVisible(false);
     }
-    tween::to(_timer, 0.4, {.y = kHedgeOverflow});
+    tween::to(_stage->timer, 0.4, {.y = kHedgeOverflow});
     setPose(Pose::EndGame);
     const auto who = currentRound().character;
     if (who == Character::Mippo || who == Character::Drakko) {
@@ -1630,39 +1635,40 @@ void WeatherSequence::gameOver()
 
 void WeatherSequence::showTally()
 {
-    if (_tallyShown) {
+    if (_stage->tallyShown) {
         return;
     }
-    _tallyShown = true;
-    if (_helpButton) {
-        _helpButton->setVisible(false);
+    _stage->tallyShown = true;
+    _tallied = true;
+    if (_stage->helpButton) {
+        _stage->helpButton->setVisible(false);
     }
     stopClock();
     stopIdle();
     tween::killAll();
     shared::stopMedia(shared::media::kSounds & ~shared::media::kMusic);
-    _tally->setTouchable(false);
-    _game->setNodeIndex(*_tally, _game->nodeCount() - 1);
-    auto& label = static_cast<velbric::ui::Label&>(_tally->getNodeAt(2));
+    _stage->tally->setTouchable(false);
+    _stage->layout->setNodeIndex(*_stage->tally, _stage->layout->nodeCount() - 1);
+    auto& label = static_cast<velbric::ui::Label&>(_stage->tally->getNodeAt(2));
     label.setText(std::to_string(_course.lanterns()));
-    tween::to(_tally, 1, {.alpha = 1});
+    tween::to(_stage->tally, 1, {.alpha = 1});
     auto rope = make<render::Canvas>();
     rope->lineStyle(5, 0x6DC6E6);
     rope->moveTo(kRopeStart.x, kRopeStart.y);
     rope->curveTo(kRopeBend.x, kRopeBend.y, kRopeEnd.x, kRopeEnd.y);
     auto ropeNode = make<velbric::ui::GpuDisplayObjectNode>(rope);
     ropeNode->setTouchable(false);
-    _tally->addNode(ropeNode);
-    const int pictures = static_cast<const NodeGroup&>(_tally->getNodeAt(1)).nodeCount();
+    _stage->tally->addNode(ropeNode);
+    const int pictures = static_cast<const NodeGroup&>(_stage->tally->getNodeAt(1)).nodeCount();
     for (const Lantern& lantern : tallyLanterns(_course.lanterns())) {
-        auto lamp = base::cast<NodeGroup>(_lampsTemplate->duplicate());
+        auto lamp = base::cast<NodeGroup>(_stage->lampsTemplate->duplicate());
         lamp->setVisible(true);
         const int shown = MathUtil::random(0, std::min(pictures, lamp->nodeCount()) - 1);
         lamp->getNodeAt(shown).setAlpha(1);
         lamp->setScale(static_cast<float>(MathUtil::randomNumber(0.4, 0.6)));
         lamp->setPosition(lantern.at.x, lantern.at.y);
         lamp->setAlpha(0);
-        _tally->addNode(lamp);
+        _stage->tally->addNode(lamp);
         tween::to(lamp, 0.4, {.alpha = 1}).delay(lantern.lightsAfter);
     }
     auto line = _data->audio_vo_wb_tally_howmanylanterns();
@@ -1713,7 +1719,7 @@ void WeatherSequence::onAudioEvent(const AudioEvent& event)
 void WeatherSequence::restartIdle()
 {
     stopIdle();
-    if (_course.guided() || _tallyShown) {
+    if (_course.guided() || _stage->tallyShown) {
         return;
     }
     _idleRunning = true;
@@ -1745,29 +1751,29 @@ void WeatherSequence::idleAlarm()
 void WeatherSequence::playQuestion()
 {
     shared::stopMedia(shared::media::kVoices);
-    if (_target < storyCount(_slots)) {
-        audio(StoryMedia::question(storyId(_slots, _target)))->play();
+    if (_target < storyCount(_stage->slots)) {
+        audio(StoryMedia::question(storyId(_stage->slots, _target)))->play();
     }
 }
 
 void WeatherSequence::playFindThis()
 {
-    if (AudioManager::playing(AudioType::VOICE) || _target >= storyCount(_slots)) {
+    if (AudioManager::playing(AudioType::VOICE) || _target >= storyCount(_stage->slots)) {
         return;
     }
-    sayRotating(_findThis, {"vo_find_this_1opt_wav", "vo_find_this_2opt_wav"}, false);
-    say(audio(StoryMedia::name(storyId(_slots, _target))), kNameAfterFindThis);
+    sayRotating(_stage->findThis, {"vo_find_this_1opt_wav", "vo_find_this_2opt_wav"}, false);
+    say(audio(StoryMedia::name(storyId(_stage->slots, _target))), kNameAfterFindThis);
 }
 
 void WeatherSequence::playIdleLine()
 {
     shared::stopMedia(shared::media::kVoices);
     if (_course.round() == 1) {
-        sayRotating(_round1Idle, {"vo_wb_round_1_idle_a", "vo_wb_round_1_idle_b"}, false);
+        sayRotating(_stage->round1Idle, {"vo_wb_round_1_idle_a", "vo_wb_round_1_idle_b"}, false);
         return;
     }
-    if (_bridge) {
-        if (auto line = idleLine(_slots, _bridge->filledFromStart())) {
+    if (_stage->bridge) {
+        if (auto line = idleLine(_stage->slots, _stage->bridge->filledFromStart())) {
             audio(*line)->play();
         }
     }
@@ -1780,7 +1786,7 @@ void WeatherSequence::update(double seconds)
     _time += seconds;
     forgetRemoved();
     _delays.advance(seconds);
-    if (_game && _work) {
+    if (_stage != nullptr) {
         stepBlocks(seconds);
         stepCharacter();
     }

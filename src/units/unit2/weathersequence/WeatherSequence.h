@@ -94,18 +94,18 @@ public:
     // What the game stands at, for its tests.
     [[nodiscard]] const Course& course() const { return _course; }
     [[nodiscard]] const HedgeClock* hedge() const { return _hedge.get(); }
-    [[nodiscard]] const Bridge* bridge() const { return _bridge.get(); }
-    [[nodiscard]] int slots() const { return _slots; }
+    [[nodiscard]] const Bridge* bridge() const { return _stage ? _stage->bridge.get() : nullptr; }
+    [[nodiscard]] int slots() const { return _stage ? _stage->slots : 0; }
     [[nodiscard]] int target() const { return _target; }
-    [[nodiscard]] Pose pose() const { return _poses.pose(); }
-    [[nodiscard]] bool playing() const { return _game != nullptr; }
-    [[nodiscard]] bool tallyShown() const { return _tallyShown; }
-    [[nodiscard]] bool crossing() const { return _crossing; }
+    [[nodiscard]] Pose pose() const { return _stage ? _stage->poses.pose() : Pose::Entering; }
+    [[nodiscard]] bool playing() const { return _stage != nullptr; }
+    [[nodiscard]] bool tallyShown() const { return _tallied; }
+    [[nodiscard]] bool crossing() const { return _stage != nullptr && _stage->crossing; }
     /// The clips of the last crossing, in the order they played.
     [[nodiscard]] const std::vector<std::string>& clipsPlayed() const { return _clipsPlayed; }
-    [[nodiscard]] const std::vector<std::unique_ptr<FlyingBlock>>& blocks() const { return _blocks; }
+    [[nodiscard]] const std::vector<std::unique_ptr<FlyingBlock>>& blocks() const;
     [[nodiscard]] shared::game::GameFlow& flow() const { return *_flow; }
-    [[nodiscard]] velbric::core::NodeGroup* slotGroup() const { return _areaGroup.get(); }
+    [[nodiscard]] velbric::core::NodeGroup* slotGroup() const { return _stage ? _stage->areaGroup.get() : nullptr; }
     /// The story catalogue's stories of `pictures` pictures (5: the further pictures).
     [[nodiscard]] int storyCount(int pictures) const;
     /// The base id of story `story` of the stories of `pictures` pictures.
@@ -116,18 +116,62 @@ protected:
     void onDispose() override;
 
 private:
-    // The level selection and the game's start and end.
-    /// A level in play: the game's parts of it go when the flow drops it.
+    /// One game on the bridge, from its start (a level's, or play again after the tutorial or a
+    /// help) to its end: its nodes, blocks, bridge and the films of its crossings. The flow holds
+    /// it and drops it at the level's end, at back, at home and when the scene goes, after it has
+    /// stopped the game's delays and media; a help or the tutorial's end starts a fresh one.
     struct Stage : shared::game::Level {
-        explicit Stage(WeatherSequence& game) : game(game) {}
-        ~Stage() override { game.clearStage(); }
-        WeatherSequence& game;
+        explicit Stage(WeatherSequence& owner);
+        ~Stage() override;
+        WeatherSequence& owner;
+
+        std::unique_ptr<BlockPlan> plan;
+        std::unique_ptr<Bridge> bridge;
+        Poses poses;
+        int slots = 0;
+        int prevSlots = 0;
+        shared::game::ShuffleBag stories;  ///< the stories of the bridge's length, each once before any again
+        int storySlots = 0;
+        bool blocked = false;  ///< no block may be taken: one is held or the bridge is judged
+        bool tallyShown = false;
+        bool crossing = false;
+        bool bridgeCrossed = false;
+
+        base::Ref<velbric::core::NodeGroup> layout;
+        base::Ref<velbric::core::NodeGroup> work;
+        base::Ref<velbric::core::NodeGroup> characters;
+        base::Ref<velbric::core::NodeGroup> areaGroup;
+        base::Ref<velbric::core::NodeGroup> lantern;
+        base::Ref<velbric::core::NodeGroup> counter;
+        base::Ref<velbric::ui::Label> label;
+        base::Ref<velbric::core::NodeGroup> timer;
+        base::Ref<velbric::core::NodeGroup> tally;
+        base::Ref<velbric::core::NodeGroup> catalogue;
+        base::Ref<velbric::core::NodeGroup> areaTemplate;
+        base::Ref<velbric::core::Node> balloonTemplate;
+        base::Ref<velbric::core::Node> blockTemplate;
+        base::Ref<velbric::core::NodeGroup> lampsTemplate;
+        base::Ref<velbric::core::Node> platformLeft;
+        base::Ref<velbric::core::Node> platformRight;
+        base::Ref<velbric::core::NodeGroup> helpButton;
+        std::vector<std::unique_ptr<FlyingBlock>> blocks;
+        FlyingBlock* held = nullptr;
+        std::vector<base::Ref<shared::Film>> films;
+
+        shared::game::VoiceRotation praise;
+        shared::game::VoiceRotation wrongOrder;
+        shared::game::VoiceRotation wrongOrderRound1;
+        shared::game::VoiceRotation wrongSlot;
+        shared::game::VoiceRotation round1Idle;
+        shared::game::VoiceRotation findThis;
     };
+
+    // The level selection and the game's start and end.
 
     shared::game::GameFlow::Selector makeSelector();
     void picked(int level);
     void startGame();
-    void clearStage();
+    void buildGame();
     void showTally();
 
     // The bridge.
@@ -204,20 +248,12 @@ private:
 
     Course _course;
     std::unique_ptr<HedgeClock> _hedge;
-    std::unique_ptr<BlockPlan> _plan;
-    std::unique_ptr<Bridge> _bridge;
-    Poses _poses;
+    /// The game in play, held by the flow; none between levels.
+    Stage* _stage = nullptr;
+    bool _tallied = false;  ///< the last game ended on its tally (until the next one starts)
     Walk _walk;
-    int _slots = 0;
-    int _prevSlots = 0;
     int _target = 0;
-    shared::game::ShuffleBag _stories;  ///< the stories of the bridge's length, each once before any again
-    int _storySlots = 0;
     bool _storyStarted = false;  ///< the first batch of this story has come (and asked its question)
-    bool _blocked = false;       ///< no block may be taken: one is held or the bridge is judged
-    bool _tallyShown = false;
-    bool _crossing = false;
-    bool _bridgeCrossed = false;
     bool _idleRunning = false;
     bool _idlePaused = false;
     bool _idleRound1Find = false;
@@ -225,29 +261,9 @@ private:
     shared::game::Delays::Id _clockDelay{};
     int _nextBlock = 1;
 
-    // The play field.
-    base::Ref<velbric::core::NodeGroup> _game;
-    base::Ref<velbric::core::NodeGroup> _work;
-    base::Ref<velbric::core::NodeGroup> _characters;
-    base::Ref<velbric::core::NodeGroup> _areaGroup;
-    base::Ref<velbric::core::NodeGroup> _lantern;
-    base::Ref<velbric::core::NodeGroup> _counter;
-    base::Ref<velbric::ui::Label> _label;
-    base::Ref<velbric::core::NodeGroup> _timer;
-    base::Ref<velbric::core::NodeGroup> _tally;
-    base::Ref<velbric::core::NodeGroup> _catalogue;
-    base::Ref<velbric::core::NodeGroup> _areaTemplate;
-    base::Ref<velbric::core::Node> _balloonTemplate;
-    base::Ref<velbric::core::Node> _blockTemplate;
-    base::Ref<velbric::core::NodeGroup> _lampsTemplate;
-    base::Ref<velbric::core::Node> _platformLeft;
-    base::Ref<velbric::core::Node> _platformRight;
-    base::Ref<velbric::core::NodeGroup> _helpButton;
-    std::vector<std::unique_ptr<FlyingBlock>> _blocks;
     std::vector<std::unique_ptr<FlyingBlock>> _gone;  ///< removed this frame, freed at the next
 
     // The drag.
-    FlyingBlock* _held = nullptr;
     Spot _grab;
     Spot _pressAt;
     double _pressTime = 0;
@@ -258,14 +274,7 @@ private:
     // The crossing.
     std::string _clipStory;  ///< the base id of the story whose clips play
     std::vector<std::string> _clipsPlayed;
-    std::vector<base::Ref<shared::Film>> _films;
 
-    shared::game::VoiceRotation _praise;
-    shared::game::VoiceRotation _wrongOrder;
-    shared::game::VoiceRotation _wrongOrderRound1;
-    shared::game::VoiceRotation _wrongSlot;
-    shared::game::VoiceRotation _round1Idle;
-    shared::game::VoiceRotation _findThis;
     shared::game::VoiceRotation _warnings;
     shared::game::VoiceRotation _gameOverLines;
 };

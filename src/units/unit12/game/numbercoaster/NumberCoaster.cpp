@@ -123,15 +123,17 @@ shared::game::GameFlow::Setup NumberCoaster::flowSetup() const
         .firstPrompt = kFirstPrompt,
         .clock = Selection::PromptClock::Once,
         .stepBlink = blink,
-        .introLeavesLine = true,
+        .linesPlayOut = true,
     };
     if (_isFirstTime) {
         // The invitation, "choose a level" half a second after it, and the prompts from half a
-        // second before that line's end; the buttons answer throughout.
+        // second before that line's end (the introduction lasting to its end); the buttons answer
+        // throughout.
         auto invite = _data->audio_vo_ex6_letsaddandsubtract();
         auto choose = _data->audio_vo_ex6_choosealevel();
         selection.introduction = {{.line = invite, .seconds = invite->duration() + kInvitationGap},
                                   {.line = choose, .seconds = std::max(choose->duration() - kInvitationGap, 1.0 / 60)}};
+        selection.firstPrompt -= std::min(kInvitationGap, choose->duration() - 1.0 / 60);
     }
     return {
         .selection = std::move(selection),

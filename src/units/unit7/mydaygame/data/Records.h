@@ -1,0 +1,119 @@
+#pragma once
+
+#include <climits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+#include "velbric/assets/Animation.h"
+#include "velbric/assets/Audio.h"
+#include "velbric/assets/VideoTexture.h"
+#include "velbric/display/Geometry.h"
+
+/// What a room of the day shows and says, as plain records of the scene file's pictures, lines
+/// and film sections. A room builds them in its constructor; the room machine loads what they
+/// hold when the room starts and lets it go when the room stops.
+namespace units::unit7::mydaygame::data {
+
+using AnimationRef = base::Ref<velbric::assets::Animation>;
+using AudioRef = base::Ref<velbric::assets::Audio>;
+
+/// Loads or lets go of one picture's atlas or one line; none is skipped.
+void manage(const AnimationRef& picture, bool load);
+void manage(const AudioRef& line, bool load);
+
+/// The room's film and the lines that frame the visit.
+struct Media {
+    base::Ref<velbric::assets::VideoTexture> video;
+    std::string videoOpen;                 ///< played when the room starts
+    AudioRef audioOpen;                    ///< said 1 s after the opening section
+    std::optional<std::string> videoRoom;  ///< the entrance, after the room's name
+    AudioRef audioRoom;                    ///< the room's name, once its furniture stands
+    std::string videoEnd;                  ///< the closing section; its end leaves the room
+    AudioRef audioEnd;                     ///< the closing line; the machine does not say it
+    AudioRef audioEndTimeout;              ///< introduces the end objects and prompts for them
+    AnimationRef screenshot;               ///< the room as its film shows it, over everything at the reveal
+    AnimationRef screenshot2;              ///< the furniture alone, faded in under the falling pieces
+
+    void manageResources(bool load) const;
+};
+
+/// One piece that falls into the room; a distractor belongs to another room and is tapped away.
+struct Furniture {
+    static constexpr int kTop = INT_MAX;
+
+    AnimationRef rgb;
+    AudioRef audio;
+    bool distractor = false;
+    int layer = kTop;  ///< where it goes among the real pieces already placed
+
+    void manageResources(bool load) const;
+};
+
+/// One thing of the cupboard; the right one has the stage point it flies to.
+struct SelectionItem {
+    AnimationRef animation;
+    AudioRef audio;
+    std::optional<velbric::display::Point> target;
+};
+
+/// A question answered from the cupboard.
+struct Selection {
+    AudioRef audioIntro;
+    std::string videoIdle;
+    std::string videoCorrect;
+    std::string videoFail;
+    AudioRef audioTimeout1;
+    AudioRef audioTimeout2;
+    SelectionItem item;
+    std::vector<SelectionItem> distractors;
+
+    void manageResources(bool load) const;
+};
+
+/// A thing dragged onto its target, or only tapped when it has none.
+struct Drag {
+    AudioRef audioIntro;
+    std::string videoIdle;
+    std::optional<std::string> videoLoop;  ///< plays while the child rubs the thing over its target
+    std::string videoCorrect;
+    AudioRef audioTimeout1;
+    AudioRef audioTimeout2;
+    AnimationRef mask;   ///< the touch area, never shown
+    AnimationRef glow;   ///< the pointer of a tapped thing
+    AnimationRef ghost;  ///< what follows the finger
+    bool centerGhost = false;
+    std::vector<AnimationRef> targets;  ///< empty: a tapped thing
+
+    void manageResources(bool load) const;
+};
+
+/// A talking spot of the room.
+struct ExplorationItem {
+    AnimationRef rgb;  ///< a picture over the film, or none
+    AnimationRef mask;
+    AnimationRef glow;
+    std::string video;  ///< the section a tap plays
+};
+
+/// A thing that closes the room: tapped, or dragged onto its target.
+struct ExplorationEnd {
+    AnimationRef rgb;
+    AnimationRef mask;
+    AnimationRef glow;
+    AnimationRef ghost;
+    bool centerGhost = false;
+    AnimationRef target;  ///< none: a tap ends the room
+};
+
+struct Exploration {
+    std::string video;  ///< the idle pose of the exploration; a room may change it
+    AudioRef audio;
+    std::vector<ExplorationItem> items;
+    std::vector<ExplorationEnd> ends;
+
+    void manageResources(bool load) const;
+};
+
+}  // namespace units::unit7::mydaygame::data

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "media/Media.h"
+#include "media/Solid.h"
+
+using namespace content::media;
+
+namespace {
+
+struct Polygon {
+    std::vector<std::pair<double, double>> points;
+    [[nodiscard]] double area() const
+    {
+        double twice = 0;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const auto& [ax, ay] = points[i];
+            const auto& [bx, by] = points[(i + 1) % points.size()];
+            twice += ax * by - bx * ay;
+        }
+        return std::abs(twice) / 2;
+    }
+};
+
+std::vector<Polygon> polygons(const std::string& svg)
+{
+    std::vector<Polygon> out;
+    const std::regex polygon("<polygon points=\"([^\"]*)\"");
+    const std::regex point("(-?[0-9.]+),(-?[0-9.]+)");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polygon); it != std::sregex_iterator(); ++it) {
+        Polygon p;
+        const std::string list = (*it)[1];
+        for (auto pt = std::sregex_iterator(list.begin(), list.end(), point); pt != std::sregex_iterator(); ++pt) {
+            p.points.emplace_back(std::stod((*pt)[1]), std::stod((*pt)[2]));
+        }
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+/// The solid opened flat and seen straight from above, without perspective: its faces as drawn.
+std::vector<Polygon> flatNet(const std::string& shape, const std::string& size = "[1, 1, 1]")
+{
+    const auto view = solidView(nlohmann::ordered_json::parse(R"({"shape": ")" + shape + R"(", "size": )" + size +
+                                                              R"(, "unfold": "1", "pitch": "90", "yaw": "0",
+                                                                  "projection": "parallel", "segments": "48"})"));
+    return polygons(solidSvg(view, 600, 600));
+}
+
+double total(const std::vector<Polygon>& ps)
+{
+    double sum = 0;
+    for (const auto& p : ps) {
+        sum += p.area();
+    }
+    return sum;
+}
+
+TEST(Solid, OpenNetsLieFlatWithEveryFaceAtItsTrueSize)
+{
+    // A cube's six squares seen from above are equal, and its cross is three squares by four.
+    const auto cube = flatNet("cube");
+    ASSERT_EQ(cube.size(), 6U);
+    for (const auto& face : cube) {
+        EXPECT_NEAR(face.area(), cube[0].area(), cube[0].area() * 0.01);
+    }
+    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+    for (const auto& face : cube) {
+        for (const auto& [x, y] : face.points) {
+            minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    }
+    const double side = std::sqrt(cube[0].area());
+    EXPECT_NEAR((maxX - minX) / side, 3, 0.02);
+    EXPECT_NEAR((maxY - minY) / side, 4, 0.02);
+
+    // A pyramid of height 1 on a square of 1: four triangles of slant sqrt(1.25) round the base.
+    const auto pyramid = flatNet("pyramid");
+    ASSERT_EQ(pyramid.size(), 5U);
+    EXPECT_NEAR((total(pyramid) - pyramid[0].area()) / pyramid[0].area(), 2 * std::sqrt(1.25), 0.01);
+
+    // A cylinder's side unrolls to a rectangle of 2 pi r by h; its two ends are whole circles. The
+    // round faces are the polygons of many corners (faces come back to front, not in order).
+    auto split = [](const std::vector<Polygon>& ps, std::vector<Polygon>& round, std::vector<Polygon>& side) {
+        for (const auto& p : ps) {
+            (p.points.size() > 4 ? round : side).push_back(p);
+        }
+    };
+    std::vector<Polygon> ends, strip;
+    split(flatNet("cylinder"), ends, strip);
+    ASSERT_EQ(ends.size(), 2U);
+    ASSERT_EQ(strip.size(), 48U);
+    EXPECT_NEAR(ends[1].area(), ends[0].area(), ends[0].area() * 0.01);
+    EXPECT_NEAR(total(strip) / ends[0].area(), 2 * 1 / 0.5, 0.05);
+
+    // A cone's side unrolls to a sector of area pi r l, l its slant.
+    std::vector<Polygon> base, sector;
+    split(flatNet("cone"), base, sector);
+    ASSERT_EQ(base.size(), 1U);
+    ASSERT_EQ(sector.size(), 48U);
+    EXPECT_NEAR(total(sector) / base[0].area(), std::sqrt(1.25) / 0.5, 0.05);
+}
+
+TEST(Solid, AClosedBlueprintDashesTheEdgesBehindAndEveryStepOfAnOpeningStandsInOnePlace)
+{
+    const auto svg = solidSvg(solidView(nlohmann::ordered_json::parse(R"({"shape": "cube", "style": "blueprint",
+                                                                          "yaw": "30", "pitch": "20"})")),
+                              200, 200);
+    const std::regex dashed("<path d=\"([^\"]*)\"[^>]*stroke-dasharray");
+    std::set<std::string> hidden;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), dashed); it != std::sregex_iterator(); ++it) {
+        const std::string d = (*it)[1];
+        const std::regex segment("M([^L]*)L([^M]*)");
+        for (auto s = std::sregex_iterator(d.begin(), d.end(), segment); s != std::sregex_iterator(); ++s) {
+            const std::string a = (*s)[1], b = (*s)[2];
+            hidden.insert(std::min(a, b) + "-" + std::max(a, b));
+        }
+    }
+    EXPECT_EQ(hidden.size(), 3U) << "a cube seen from above and aside hides three edges";
+
+    // The first frame of an opening is the closed solid where the still of it would be smaller:
+    // every frame is fitted over the whole opening, so the last frame is the open net's still.
+    auto frame = [](int step) {
+        return solidSvg(solidView(nlohmann::ordered_json::parse(R"({"shape": "cube", "unfold": "open", "step": ")" +
+                                                                std::to_string(step) + R"(", "steps": "40"})")),
+                        300, 300);
+    };
+    const auto open =
+        solidSvg(solidView(nlohmann::ordered_json::parse(R"({"shape": "cube", "unfold": "1"})")), 300, 300);
+    EXPECT_EQ(frame(39), open);
+    EXPECT_NE(frame(0), open);
+}
+
+TEST(Solid, ValuesItCannotDrawAreRefusedByName)
+{
+    const struct {
+        const char* values;
+        const char* says;
+    } cases[] = {
+        {R"({"shape": "torus"})", "unknown solid 'torus'"},
+        {R"({"shape": "sphere", "unfold": "open"})", "no net"},
+        {R"({"shape": "cube", "colour": "#ff0000"})", "unknown value 'colour'"},
+        {R"({"shape": "cube", "size": ["1", "0", "1"]})", "above 0"},
+        {R"({"shape": "cube", "line": "red"})", "#rrggbb"},
+        {R"({"shape": "cube", "style": "pencil"})", "style"},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)solidView(nlohmann::ordered_json::parse(c.values));
+            ADD_FAILURE() << c.values << " was taken";
+        } catch (const MediaError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
