@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The speed bench: the real program under Xvfb with software GL, screen by screen, beside a bare
-# SDL2 program that opens the same window and draws one full-screen texture 60 times a second.
-# Prints each measurement and its yardstick. A screen's CPU is the whole process's per second of
+# SDL2 program that opens the same window and draws one full-screen texture 60 times a second, and
+# the floor below it: the same program only clearing the window and swapping. Prints each
+# measurement with its ratios to both (CPU as "x yardstick / x floor"). A screen's CPU is the whole process's per second of
 # wall time (ours and the software rasteriser's threads), with the rasteriser's share and the
 # frames presented a second beside it; "first 3 s" is its slowest frame of work since it showed.
 # Compare in ratios to the yardstick of the same run: on a busy machine both move. A benchmark,
 # not a test: it fails only when a program cannot run.
 #   bench/speed.sh [--units 0,3] [--screens menu,storymaker] [--seconds S] [--slowest N]
 # Screens that no menu button opens (a hub's rides, a game's levels) are reached by taps from the
-# activity they start on, as the bench's table of routes gives them.
+# activity they start on, as the bench's table of routes gives them. A load is given by the wall
+# clock and by the main thread's CPU time, with the machine's load average beside it: on a busy
+# machine the wall time grows with others' work, the CPU time much less.
 # --screens keeps each unit to the screens named: "menu" and its menu buttons' tags (activity, game,
 # wordmachine, mathmachine, storymaker, song); a route goes with the tag it starts from.
 # --slowest N adds, under each screen, its N slowest frames and its median one, part by part
@@ -43,20 +46,26 @@ for _ in $(seq 600); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sle
 
 launch() { KIDORA_BENCH_LAUNCH_NS=$(date +%s%N) "$@"; }
 launch build/bin/bench_yardstick 10 >"$work/yardstick.json"
+launch build/bin/bench_yardstick 10 clear >"$work/floor.json"
 launch build/bin/bench_speed "$@" >"$work/speed.json" 2>"$work/speed.log" || {
     echo "bench_speed failed:"
     cat "$work/speed.log"
 }
-python3 - "$work/yardstick.json" "$work/speed.json" <<'PY'
+python3 - "$work/yardstick.json" "$work/speed.json" "$work/floor.json" <<'PY'
 import json, sys
 y = json.loads(open(sys.argv[1]).read())
 rows = [json.loads(l) for l in open(sys.argv[2]) if l.startswith("{")]
+fl = json.loads(open(sys.argv[3]).read())
 print(f"yardstick: {y['to_context_ms']:.0f} ms to its context, {y['rss_mib']:.0f} MiB "
       f"({y['rss_anon_mib']:.0f} anonymous, {y['rss_file_mib']:.0f} of files), "
       f"{y['cpu_ms_per_frame']:.1f} ms of CPU a frame ({y['cpu_percent']:.0f}% of a core, "
       f"{y['raster_percent']:.0f}% in the rasteriser)")
 print(f"    (since the launch: main {y['main_ms']:.0f}, video {y['video_ms'] - y['main_ms']:.0f}, "
       f"window {y['window_ms'] - y['video_ms']:.0f}, context {y['to_context_ms'] - y['window_ms']:.0f} ms)")
+print(f"floor (clear and swap): {fl['cpu_ms_per_frame']:.1f} ms of CPU a frame ({fl['cpu_percent']:.1f}% of a core, "
+      f"{fl['raster_percent']:.1f}% in the rasteriser); the yardstick is {y['cpu_percent'] / max(fl['cpu_percent'], 0.01):.1f} x it")
+def ratios(cpu):
+    return f"{cpu / max(y['cpu_percent'], 0.01):.2f} x yardstick / {cpu / max(fl['cpu_percent'], 0.01):.2f} x floor"
 def mark(ok): return "ok  " if ok else "OVER"
 for r in rows:
     s = r["screen"]
@@ -106,8 +115,10 @@ for r in rows:
     load = r["load_work_ms"]
     checks = [
         (r["rss_mib"] <= rss_limit, f"{r['rss_mib']:.0f} MiB (<= {rss_limit:.0f})"),
-        (cpu_ok, f"CPU {r['cpu_percent']:.1f}% (limit {cpu_limit}; rasteriser {r['raster_percent']:.1f}%, "
-                 f"{r['presents_per_s']:.1f} frames a second)"),
+        (cpu_ok, f"CPU {r['cpu_percent']:.1f}% = {ratios(r['cpu_percent'])} (limit {cpu_limit}; rasteriser "
+                 f"{r['raster_percent']:.1f}%, {r['presents_per_s']:.1f} frames a second drawing "
+                 f"{100 * r.get('drawn_share', 1):.0f}% of the screen"
+                 f"{'' if r.get('kept_back_buffer', True) else ', each whole: the back buffer is not kept'})"),
         (r["frame_work_p99_ms"] < 1, f"work p99 {r['frame_work_p99_ms']:.2f} ms (< 1; its CPU p99 "
                                      f"{r['frame_cpu_p99_ms']:.2f})"),
         (r["entrance_work_max_ms"] < 8, f"first 3 s: slowest {r['entrance_work_max_ms']:.2f} ms (< 8; its CPU "
@@ -115,7 +126,10 @@ for r in rows:
         (r["draw_calls_max"] <= 30, f"{r['draw_calls_max']} draw calls (<= 30)"),
     ]
     if load >= 0:
-        checks.append((load < 200, f"load {load:.0f} ms (< 200)"))
+        main = r.get("load_main_cpu_ms", -1)
+        checks.append((main < 200 and load < 300,
+                       f"load {main:.0f} ms main-thread CPU (< 200), {load:.0f} ms wall (< 300) at machine load "
+                       f"{r.get('machine_load', -1):.1f}"))
     if r.get("alert_up"):
         checks.append((False, "an alert was up as it was measured"))
     print(f"{s:24} " + "  ".join(f"{mark(ok)} {text}" for ok, text in checks) +

@@ -242,6 +242,9 @@ public:
         _stepsCpu.clear();
         _traced.clear();
         _presented = 0;
+        const render::Painter* painter = _program.game() != nullptr ? _program.game()->painter() : nullptr;
+        const std::int64_t framesBefore = painter != nullptr ? painter->totalFrames() : 0;
+        const std::int64_t pixelsBefore = painter != nullptr ? painter->totalPixels() : 0;
         const bench::CpuClock cpu;
         const bench::RasteriserClock raster;
         bench::Pacer wall;
@@ -253,19 +256,27 @@ public:
         const double p99 = app::TimedApplication::percentile(work, 0.99);
         const double cpuP99 = app::TimedApplication::percentile(workCpu, 0.99);
         const bench::Heap heap = bench::heap();
+        // The share of the screen that the frames drew, where only what changed is drawn.
+        const double drawnFrames = painter != nullptr ? static_cast<double>(painter->totalFrames() - framesBefore) : 0;
+        const double screenPixels = static_cast<double>(_device.display().width()) * _device.display().height();
+        const double drawnShare =
+            drawnFrames > 0 ? static_cast<double>(painter->totalPixels() - pixelsBefore) / (drawnFrames * screenPixels)
+                            : 0;
         std::printf(
             "{\"screen\": \"%s\", \"scene\": \"%s\", \"load_work_ms\": %.1f, \"cpu_percent\": %.1f, "
             "\"raster_percent\": %.1f, \"presents_per_s\": %.1f, "
             "\"rss_mib\": %.1f, \"rss_anon_mib\": %.1f, \"rss_file_mib\": %.1f, \"heap_in_use_mib\": %.1f, "
             "\"heap_free_mib\": %.1f, \"texture_mib\": %.1f, \"sound_mib\": %.1f, "
             "\"frame_work_p99_ms\": %.2f, \"frame_cpu_p99_ms\": %.2f, \"entrance_work_max_ms\": %.2f, "
-            "\"entrance_cpu_max_ms\": %.2f, \"draw_calls_max\": %d, \"alert_up\": %s}\n",
+            "\"entrance_cpu_max_ms\": %.2f, \"draw_calls_max\": %d, \"alert_up\": %s, \"load_main_cpu_ms\": %.1f, "
+            "\"machine_load\": %.2f, \"drawn_share\": %.3f, \"kept_back_buffer\": %s}\n",
             screen.c_str(), _program.sceneName().c_str(), loadMs, cpu.ms() / (wall.elapsed() * 10),
             raster.ms() / (wall.elapsed() * 10), _presented / wall.elapsed(), bench::residentMiB(),
             bench::statusMiB("RssAnon"), bench::statusMiB("RssFile"), heap.inUse, heap.free,
             static_cast<double>(render::Texture::totalBytes()) / kMiB,
             static_cast<double>(velbric::assets::Audio::residentBytes()) / kMiB, p99, cpuP99, entranceMax,
-            entranceCpuMax, _maxDrawCalls, alertUp ? "true" : "false");
+            entranceCpuMax, _maxDrawCalls, alertUp ? "true" : "false", loadMs >= 0 ? _loadCpuMs : -1.0,
+            bench::machineLoad(), drawnShare, _device.display().keepsBackBuffer() ? "true" : "false");
         if (loadMs >= 0) {
             // Where the load's work went: its steps, each less a step's cost without loading.
             std::vector<double> steps = _loadSteps;

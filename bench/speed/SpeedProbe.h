@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -55,6 +56,20 @@ inline double residentMiB()
 
 /// With `KIDORA_BENCH_SMAPS` naming a folder, copies this process's map of resident memory there
 /// as `<name>.smaps`, to see where a screen's memory goes.
+/// The machine's load: runnable threads, averaged over the last minute (other programs' and ours).
+inline double machineLoad()
+{
+    std::FILE* file = std::fopen("/proc/loadavg", "r");
+    double load = -1;
+    if (file != nullptr) {
+        if (std::fscanf(file, "%lf", &load) != 1) {
+            load = -1;
+        }
+        std::fclose(file);
+    }
+    return load;
+}
+
 inline void keepMemoryMap(const std::string& name)
 {
     const char* folder = std::getenv("KIDORA_BENCH_SMAPS");

@@ -1,9 +1,10 @@
 // The yardstick of the speed bench: the least a program of ours could do on this machine. It opens
 // the same window through SDL2 with the same GL ES context, uploads one full-screen texture and
-// draws it 60 times a second. It prints one JSON line: milliseconds from launch to its context
-// (with the moments between: main() reached, SDL's video started, the window made), resident
-// memory, and CPU milliseconds a frame.
-//   bench_yardstick SECONDS     (KIDORA_BENCH_LAUNCH_NS: the launch time, CLOCK_REALTIME)
+// draws it 60 times a second; with "clear", the floor below that: it only clears the window and
+// swaps. It prints one JSON line: milliseconds from launch to its context (with the moments
+// between: main() reached, SDL's video started, the window made), resident memory, and CPU
+// milliseconds a frame.
+//   bench_yardstick SECONDS [clear]     (KIDORA_BENCH_LAUNCH_NS: the launch time, CLOCK_REALTIME)
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +35,7 @@ int main(int argc, char** argv)
 {
     const double atMain = bench::msSinceLaunch();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+    const bool clearOnly = argc > 2 && std::strcmp(argv[2], "clear") == 0;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "bench_yardstick: %s\n", SDL_GetError());
         return 1;
@@ -92,7 +95,12 @@ int main(int argc, char** argv)
         while (SDL_PollEvent(&event) != 0) {
         }
         glViewport(0, 0, kWidth, kHeight);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        if (clearOnly) {
+            glClearColor(1, 1, 1, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        } else {
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        }
         SDL_GL_SwapWindow(window);
         ++frames;
         pacer.waitNextFrame();
@@ -104,7 +112,7 @@ int main(int argc, char** argv)
         toContext, atMain, atVideo, atWindow, bench::residentMiB(), bench::statusMiB("RssAnon"),
         bench::statusMiB("RssFile"), cpu.ms() / frames, cpu.ms() / (pacer.elapsed() * 10),
         raster.ms() / (pacer.elapsed() * 10));
-    bench::keepMemoryMap("yardstick");
+    bench::keepMemoryMap(clearOnly ? "floor" : "yardstick");
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

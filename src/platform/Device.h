@@ -115,6 +115,9 @@ public:
     [[nodiscard]] virtual std::string profile() const = 0;
     /// Shows the frame just drawn.
     virtual void present() = 0;
+    /// Whether the back buffer still holds the frame just shown when the next is drawn, so that
+    /// the next may draw only what changed; false where a present leaves it undefined.
+    [[nodiscard]] virtual bool keepsBackBuffer() const { return false; }
     /// Reads back the frame just drawn, as the child sees it (the default framebuffer).
     [[nodiscard]] virtual Pixels readPixels() const = 0;
     /// Whether the picture on the screen was lost since the last call (a window uncovered or

@@ -15,6 +15,7 @@ namespace {
 
 std::uint64_t gStamp = 1;
 std::uint64_t gLoose = 1;
+std::uint64_t gWhole = 1;
 
 }  // namespace
 
@@ -31,6 +32,17 @@ std::uint64_t Painter::changeStamp() noexcept
 void Painter::markChanged() noexcept
 {
     gLoose = ++gStamp;
+    gWhole = gStamp;
+}
+
+void detail::markContentChanged() noexcept
+{
+    gLoose = ++gStamp;
+}
+
+std::uint64_t detail::wholeStamp() noexcept
+{
+    return gWhole;
 }
 
 DisplayObject::DisplayObject() = default;

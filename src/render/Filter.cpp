@@ -173,12 +173,14 @@ void Filter::invalidate()
 void Filter::parametersChanged()
 {
     ++_version;
-    Painter::markChanged();
+    ++_looks;
+    detail::markContentChanged();
 }
 
 void Filter::strengthChanged()
 {
-    Painter::markChanged();
+    ++_looks;
+    detail::markContentChanged();
 }
 
 void Filter::onDispose()

@@ -43,6 +43,9 @@ public:
     /// Forgets the cached output (the next frame renders again).
     void invalidate();
     [[nodiscard]] std::uint64_t version() const noexcept { return _version; }
+    /// Advances with every change of what it shows, the strength of an effect under the object
+    /// included (which leaves `version` as it was).
+    [[nodiscard]] std::uint64_t lookStamp() const noexcept { return _looks; }
     /// Renders of the object's picture so far (a frame served from the cache, or from a picture
     /// the painter kept or made ahead, adds none).
     [[nodiscard]] int renderCount() const noexcept { return _renders; }
@@ -73,7 +76,7 @@ protected:
     /// Within `apply` of an effect under the object: whether it draws the whole picture.
     [[nodiscard]] bool composing() const noexcept { return _composing; }
     /// Subclasses call it when only the strength of the effect under the object changes.
-    static void strengthChanged();
+    void strengthChanged();
     /// A working texture of the input's size for multi-pass effects.
     RenderTexture* scratchTexture(RenderTexture& input);
     void onDispose() override;
@@ -85,6 +88,7 @@ private:
 
     float _resolution = 1;
     std::uint64_t _version = 1;
+    std::uint64_t _looks = 1;
     int _renders = 0;
     bool _composing = false;
     detail::FilterWork* _work = nullptr;  // While its passes run.

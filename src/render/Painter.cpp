@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <tuple>
@@ -208,6 +209,20 @@ void Painter::Impl::add(const Mesh& mesh)
         cover.top > static_cast<float>(t.pixelHeight) / t.scale) {
         return;
     }
+    if (recording) {
+        record(mesh, base, blend, cover);
+        return;
+    }
+    // Nor does one wholly outside the scissor (a frame drawn only where it changed).
+    if (t.scissor) {
+        const int* r = t.scissorRect;
+        if (cover.right * t.scale < static_cast<float>(r[0]) - 1 ||
+            cover.left * t.scale > static_cast<float>(r[0] + r[2]) + 1 ||
+            cover.bottom * t.scale < static_cast<float>(r[1]) - 1 ||
+            cover.top * t.scale > static_cast<float>(r[1] + r[3]) + 1) {
+            return;
+        }
+    }
 
     const auto joins = [&](const Batch& b) {
         return b.texture == base && b.smoothing == mesh.textureSmoothing() && b.blend == blend &&
@@ -285,6 +300,102 @@ void Painter::Impl::add(const Mesh& mesh)
     for (std::uint16_t i : idx) {
         batch.indices.push_back(static_cast<std::uint16_t>(i + offset));
     }
+}
+
+void Painter::Impl::record(const Mesh& mesh, const ConcreteTexture* base, BlendMode blend, const Cover& cover)
+{
+    const auto bits = [](float f) { return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f)); };
+    const RenderState& s = states.back();
+    const Matrix& m = s.matrix;
+    const bool affine = m.isAffine();
+    const Texture* texture = mesh.texture().get();
+    std::uint64_t key = detail::mixKey(0x6D657368, reinterpret_cast<std::uintptr_t>(base));
+    key = detail::mixKey(key, base != nullptr ? base->contentStamp() : 0);
+    key = detail::mixKey(key,
+                         static_cast<std::uint64_t>(mesh.textureSmoothing()) << 8U | static_cast<std::uint64_t>(blend));
+    key = detail::mixKey(key, static_cast<std::uint64_t>(std::lround(s.alpha * 255.0f)));
+    if (texture != nullptr) {
+        const Rect uv = texture->uvRegion();
+        key = detail::mixKey(key, bits(uv.x) << 32U | bits(uv.y));
+        key = detail::mixKey(key, bits(uv.width) << 32U | bits(uv.height));
+    }
+    for (const Vertex& v : mesh.vertices()) {
+        const float x = m.a * v.x + m.c * v.y + m.tx;
+        const float y = m.b * v.x + m.d * v.y + m.ty;
+        const float w = affine ? 1.0f : m.u * v.x + m.v * v.y + m.w;
+        key = detail::mixKey(key, bits(x) << 32U | bits(y));
+        key = detail::mixKey(key, bits(w) << 32U | static_cast<std::uint64_t>(v.r) << 24U |
+                                      static_cast<std::uint64_t>(v.g) << 16U | static_cast<std::uint64_t>(v.b) << 8U |
+                                      v.a);
+        key = detail::mixKey(key, bits(v.u) << 32U | bits(v.v));
+    }
+    for (const std::uint16_t i : mesh.indices()) {
+        key = detail::mixKey(key, i);
+    }
+    drawn.push_back({cover.left, cover.top, cover.right, cover.bottom, key});
+}
+
+void Painter::Impl::recordGroup(DisplayObject& object, DisplayObject* mask, Filter* filter)
+{
+    const auto bits = [](float f) { return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f)); };
+    const std::size_t first = drawn.size();
+    object.render(owner);
+    const std::size_t inside = drawn.size();
+    if (mask != nullptr) {
+        drawWith(*mask, maskMatrix(*mask, object), 1, BlendMode::Normal, false);
+    }
+    constexpr float kHuge = 1e30f;
+    detail::DrawnItem group{kHuge, kHuge, -kHuge, -kHuge, 0x67726F7570};
+    detail::DrawnItem shape{kHuge, kHuge, -kHuge, -kHuge, 0};
+    for (std::size_t i = first; i < drawn.size(); ++i) {
+        const detail::DrawnItem& d = drawn[i];
+        detail::DrawnItem& box = i < inside ? group : shape;
+        box.left = std::min(box.left, d.left);
+        box.top = std::min(box.top, d.top);
+        box.right = std::max(box.right, d.right);
+        box.bottom = std::max(box.bottom, d.bottom);
+        group.key = detail::mixKey(group.key, d.key);
+        group.key = detail::mixKey(group.key, bits(d.left) << 32U | bits(d.top));
+        group.key = detail::mixKey(group.key, bits(d.right) << 32U | bits(d.bottom));
+        if (i + 1 == inside) {
+            group.key = detail::mixKey(group.key, 0x6D61736B);  // Where the mask's meshes begin.
+        }
+    }
+    drawn.resize(first);
+    if (mask != nullptr) {
+        group.left = std::max(group.left, shape.left);
+        group.top = std::max(group.top, shape.top);
+        group.right = std::min(group.right, shape.right);
+        group.bottom = std::min(group.bottom, shape.bottom);
+    }
+    if (filter != nullptr) {
+        const RenderState& s = states.back();
+        // Its reach is in target pixels; a point more for the rounding of its working textures.
+        const float reach = filter->padding() + 1;
+        group.left -= reach;
+        group.top -= reach;
+        group.right += reach;
+        group.bottom += reach;
+        group.key = detail::mixKey(group.key, reinterpret_cast<std::uintptr_t>(filter));
+        group.key = detail::mixKey(group.key, filter->lookStamp());
+        group.key = detail::mixKey(group.key, bits(s.alpha) << 8U | static_cast<std::uint64_t>(s.blendMode));
+    }
+    if (group.right > group.left && group.bottom > group.top) {
+        drawn.push_back(group);
+    }
+}
+
+Painter::Impl::Target Painter::Impl::backTarget() const noexcept
+{
+    Target t{nullptr, backWidth, backHeight, 1};
+    if (clipping) {
+        t.scissor = true;
+        t.scissorRect[0] = clip.x;
+        t.scissorRect[1] = clip.y;
+        t.scissorRect[2] = clip.width;
+        t.scissorRect[3] = clip.height;
+    }
+    return t;
 }
 
 void Painter::Impl::flush()
@@ -462,6 +573,11 @@ void Painter::Impl::drawWith(DisplayObject& object, const Matrix& matrix, float 
     s.blendMode = blend;
     states.push_back(s);
     DisplayObject* mask = effects ? object.mask().get() : nullptr;
+    if (recording && (mask != nullptr || (effects && object.filter()))) {
+        recordGroup(object, mask, effects ? object.filter().get() : nullptr);
+        states.pop_back();
+        return;
+    }
     if (mask != nullptr) {
         pushMask(*mask, object);
     }
@@ -629,7 +745,13 @@ void Painter::clear(Color color, float alpha)
     const float r = static_cast<float>((color >> 16) & 0xFF) / 255.0f;
     const float g = static_cast<float>((color >> 8) & 0xFF) / 255.0f;
     const float b = static_cast<float>(color & 0xFF) / 255.0f;
-    glDisable(GL_SCISSOR_TEST);
+    // The whole target, or of the back buffer what the frame draws.
+    const bool back = _impl->targets.empty() || _impl->targets.back().texture == nullptr;
+    if (back && _impl->clipping) {
+        _impl->applyScissor(_impl->backTarget());
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glClearColor(r * alpha, g * alpha, b * alpha, alpha);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -647,17 +769,31 @@ void Painter::renderStage(Stage& stage, bool clearFirst)
     im.states.clear();
     im.states.push_back(RenderState{});
     im.targets.clear();
-    im.targets.push_back(Impl::Target{nullptr, im.backWidth, im.backHeight, 1});
+    im.targets.push_back(im.backTarget());
     im.masks.clear();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     im.bindTarget(im.targets.back());
-    if (clearFirst) {
-        clear(stage.color(), 1);
+    if (!im.clipping) {
+        im.backValid = false;  // Drawn outside a planned frame: what the back buffer shows is not known.
     }
-    drawObject(stage);
-    im.flush();
+    try {
+        if (clearFirst) {
+            clear(stage.color(), 1);
+        }
+        drawObject(stage);
+        im.flush();
+    } catch (...) {
+        im.backValid = false;  // Half drawn: the next frame is drawn whole.
+        for (std::size_t i = 0; i < im.batchCount; ++i) {
+            im.batches[i].vertices.clear();
+            im.batches[i].indices.clear();
+        }
+        im.batchCount = 0;
+        im.covers.clear();
+        throw;
+    }
     im.targets.clear();
     im.states.clear();
     _frameDrawCalls = im.drawCalls;
@@ -701,6 +837,7 @@ void Painter::warmUp(int width, int height)
     renderStage(*stage, true);
     glFinish();
     std::tie(im.drawnStamp, im.drawnWidth, im.drawnHeight) = drawn;  // Nothing of a real stage was drawn.
+    im.backValid = false;                                            // But the back buffer was drawn over.
     im.filterStore.release(true);
     for (const auto& texture : textures) {
         texture->dispose();
@@ -717,6 +854,75 @@ bool Painter::outsideTarget(const Rect& area) const noexcept
     const Impl::Target& t = im.targets.back();
     return r.x + r.width < 0 || r.y + r.height < 0 || r.x > static_cast<float>(t.pixelWidth) / t.scale ||
            r.y > static_cast<float>(t.pixelHeight) / t.scale;
+}
+
+const std::vector<PixelRect>& Painter::planFrame(std::span<Stage* const> layers, Color background)
+{
+    Impl& im = *_impl;
+    im.flush();
+    const int width = layers.empty() ? im.backWidth : layers.front()->stageWidth();
+    const int height = layers.empty() ? im.backHeight : layers.front()->stageHeight();
+    const bool comparable = im.backKept && im.backValid && width == im.backWidth && height == im.backHeight &&
+                            detail::wholeStamp() <= im.plannedStamp;
+    im.plannedStamp = changeStamp();
+    im.backValid = false;  // Until the plan is made.
+    im.backWidth = width;
+    im.backHeight = height;
+    im.drawn.clear();
+    constexpr std::uint64_t kClear = 0x636C656172;
+    im.drawn.push_back(
+        {0, 0, static_cast<float>(width), static_cast<float>(height), detail::mixKey(kClear, background)});
+    struct Recording {
+        Impl& im;
+        explicit Recording(Impl& i) : im(i) { im.recording = true; }
+        ~Recording()
+        {
+            im.recording = false;
+            im.targets.clear();
+            im.states.clear();
+        }
+        Recording(const Recording&) = delete;
+        Recording& operator=(const Recording&) = delete;
+    };
+    {
+        const Recording recording(im);
+        for (Stage* layer : layers) {
+            im.states.assign(1, RenderState{});
+            im.targets.assign(1, Impl::Target{nullptr, width, height, 1});
+            im.masks.clear();
+            drawObject(*layer);
+        }
+    }
+    const std::vector<PixelRect>& rects =
+        comparable ? im.planner.compare(im.lastDrawn, im.drawn, width, height) : im.planner.whole(width, height);
+    std::swap(im.lastDrawn, im.drawn);
+    im.backValid = im.backKept;
+    _totalFrames += rects.empty() ? 0 : 1;
+    for (const PixelRect& r : rects) {
+        _totalPixels += r.area();
+    }
+    return rects;
+}
+
+void Painter::clipFrame(const PixelRect* rect)
+{
+    Impl& im = *_impl;
+    im.flush();
+    im.clipping = rect != nullptr;
+    if (rect != nullptr) {
+        im.clip = *rect;
+    }
+    im.applyScissor(im.backTarget());
+}
+
+void Painter::setBackBufferKept(bool kept) noexcept
+{
+    _impl->backKept = kept;
+}
+
+void Painter::invalidateBackBuffer() noexcept
+{
+    _impl->backValid = false;
 }
 
 bool Painter::needsRedraw(const Stage& stage) const noexcept
@@ -790,8 +996,7 @@ void Painter::pushTarget(RenderTexture* target, bool clearFirst, Color color, fl
         t.pixelHeight = target->nativeHeight();
         t.scale = target->scale();
     } else {
-        t.pixelWidth = im.backWidth;
-        t.pixelHeight = im.backHeight;
+        t = im.backTarget();
     }
     im.targets.push_back(t);
     if (im.states.empty()) {
@@ -819,7 +1024,7 @@ void Painter::popTarget()
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, im.backWidth, im.backHeight);
-        glDisable(GL_SCISSOR_TEST);
+        im.applyScissor(im.backTarget());
         glDisable(GL_STENCIL_TEST);
     }
 }

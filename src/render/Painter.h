@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "base/Ref.h"
 #include "render/Bitmap.h"
@@ -24,6 +26,15 @@ struct RenderState {
     Matrix matrix;
     float alpha = 1;
     BlendMode blendMode = BlendMode::Normal;
+};
+
+/// A rectangle of the back buffer in pixels, rows from the top.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    [[nodiscard]] std::int64_t area() const noexcept { return static_cast<std::int64_t>(width) * height; }
 };
 
 /// The GPU side of the display tree: draws a stage or any subtree into the screen or a render
@@ -80,6 +91,28 @@ public:
     /// Lets go of the filters' working textures and of the pictures they kept for objects that are
     /// gone. Called once a scene is gone, between frames.
     void releaseFilterTextures();
+    /// Works out what of the back buffer the coming frame changes. `layers` are the stages it
+    /// draws, in order, over a clear to `background`; they are walked without drawing, and each mesh
+    /// that would reach the screen is kept with its bounds and a key of all that decides its pixels
+    /// (a filtered or masked subtree as one, over the area of its effect). A pixel outside the
+    /// bounds of the meshes found in one frame only, or out of the order of the others, is covered
+    /// by the same meshes in the same order as in the last frame, and so keeps its colour. Gives
+    /// that area as a few rectangles, to draw the frame into one by one (`clipFrame`): none when
+    /// nothing changed, the whole screen when most of it did or the back buffer does not hold the
+    /// last frame. Counted in `totalFrames` and `totalPixels`.
+    const std::vector<PixelRect>& planFrame(std::span<Stage* const> layers, Color background);
+    /// Limits what is drawn into the back buffer (stages, clears, the GL clears of others) to
+    /// `rect`, until called with none.
+    void clipFrame(const PixelRect* rect);
+    /// Whether the back buffer keeps what was drawn into it after a present (a present that only
+    /// flushes, or a swap that preserves); off, `planFrame` always plans the whole screen.
+    void setBackBufferKept(bool kept) noexcept;
+    /// The back buffer was drawn over or lost (a window exposed): the next frame is drawn whole.
+    void invalidateBackBuffer() noexcept;
+    /// Frames planned and pixels they drew, since the painter was made.
+    [[nodiscard]] std::int64_t totalFrames() const noexcept { return _totalFrames; }
+    [[nodiscard]] std::int64_t totalPixels() const noexcept { return _totalPixels; }
+
     /// Whether anything that the stage shows changed since it was last drawn.
     [[nodiscard]] bool needsRedraw(const Stage& stage) const noexcept;
     /// Draws `object` and its subtree in its own space, one unit a pixel from the top-left corner,
@@ -136,7 +169,8 @@ public:
 
     /// Advances with every change anywhere in the tree or its textures.
     [[nodiscard]] static std::uint64_t changeStamp() noexcept;
-    /// Marks that something outside the tree changed what is shown (a texture upload).
+    /// Marks that something outside the tree changed what is shown, where the tree cannot tell
+    /// (a 3D view, pixels drawn by other means): the next frame is drawn whole.
     static void markChanged() noexcept;
 
 private:
@@ -146,6 +180,8 @@ private:
     bool _uploaderAsked = false;
     int _frameDrawCalls = 0;
     std::int64_t _totalDrawCalls = 0;
+    std::int64_t _totalFrames = 0;
+    std::int64_t _totalPixels = 0;
     friend struct Impl;
 };
 

@@ -127,7 +127,7 @@ void RenderTexture::draw(DisplayObject& object, const Matrix* matrix, float alph
     if (!_bundling) {
         p.popTarget();
     }
-    Painter::markChanged();
+    contentChanged();
 }
 
 void RenderTexture::drawBundled(const std::function<void()>& draws)
@@ -148,7 +148,7 @@ void RenderTexture::drawBundled(const std::function<void()>& draws)
     }
     _bundling = false;
     p.popTarget();
-    Painter::markChanged();
+    contentChanged();
 }
 
 void RenderTexture::clear(Color color, float alpha)
@@ -156,7 +156,7 @@ void RenderTexture::clear(Color color, float alpha)
     Painter& p = painter("RenderTexture.clear()");
     p.pushTarget(this, true, color, alpha);
     p.popTarget();
-    Painter::markChanged();
+    contentChanged();
 }
 
 base::Ref<Bitmap> RenderTexture::readPixels(Rect rect) const

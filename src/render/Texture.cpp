@@ -13,12 +13,14 @@
 #include "render/FrameTrace.h"
 #include "render/Painter.h"
 #include "render/TextureUploader.h"
+#include "render/detail/PainterImpl.h"
 
 namespace render {
 namespace {
 
 std::int64_t gTextureBytes = 0;
 int gTextures = 0;
+std::uint64_t gContentStamps = 0;
 constexpr int kKeptPixels = 64 * 64;  // Textures up to this size survive a change of context.
 
 /// Copies `rgba` into `out` with colour multiplied by alpha.
@@ -109,6 +111,12 @@ struct ConcreteTexture::Aside {
     std::shared_ptr<TextureUploader::Task> task;
 };
 
+void ConcreteTexture::contentChanged() noexcept
+{
+    _contentStamp = ++gContentStamps;
+    detail::markContentChanged();
+}
+
 ConcreteTexture::ConcreteTexture(int nativeWidth, int nativeHeight, TextureOptions options)
     : ConcreteTexture(nativeWidth, nativeHeight, options, bytesFor(nativeWidth, nativeHeight, options.mipmaps))
 {
@@ -127,6 +135,7 @@ ConcreteTexture::ConcreteTexture(int nativeWidth, int nativeHeight, TextureOptio
     _bytes = bytes;
     gTextureBytes += _bytes;
     _counted = true;
+    _contentStamp = ++gContentStamps;
     ++gTextures;
 }
 
@@ -253,7 +262,7 @@ void ConcreteTexture::takeAside()
     }
     _name = aside->name;
     _generation = aside->generation;
-    Painter::markChanged();
+    contentChanged();
 }
 
 void ConcreteTexture::adoptName(unsigned name)
@@ -395,7 +404,7 @@ void ConcreteTexture::upload(std::span<const std::uint8_t> rgba, int level)
     }
     if (fresh && level == 0) {
         create(pixels);  // Made from these very pixels, not first from transparent ones.
-        Painter::markChanged();
+        contentChanged();
         return;
     }
     ensureCreated();
@@ -403,7 +412,7 @@ void ConcreteTexture::upload(std::span<const std::uint8_t> rgba, int level)
     glBindTexture(GL_TEXTURE_2D, _name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    Painter::markChanged();
+    contentChanged();
 }
 
 void ConcreteTexture::uploadRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba,
@@ -442,14 +451,14 @@ void ConcreteTexture::uploadRegion(int x, int y, int width, int height, std::spa
         // The texture's first picture (a film's): made from these very pixels, not first from
         // transparent ones and then again. On software GL each is a copy of the whole picture.
         create(pixels);
-        Painter::markChanged();
+        contentChanged();
         return;
     }
     ensureCreated();
     const FrameTrace::Upload traced(static_cast<std::int64_t>(width) * height * 4);
     glBindTexture(GL_TEXTURE_2D, _name);
     sendRows(x, y, width, height, pixels, stride, unpacksRowLength(), _rows);
-    Painter::markChanged();
+    contentChanged();
 }
 
 SubTexture::SubTexture(base::Ref<Texture> parent, Rect region) : _parent(std::move(parent)), _region(region)

@@ -110,6 +110,9 @@ public:
     /// textures, such as shared 1 x 1 pixels, keep their pixels for that); needs a current context.
     unsigned glName();
     [[nodiscard]] std::int64_t bytes() const noexcept { return _bytes; }
+    /// Advances whenever its pixels may have changed (an upload, a draw into it, another GL name),
+    /// and differs between any two textures: the painter draws again what shows it.
+    [[nodiscard]] std::uint64_t contentStamp() const noexcept { return _contentStamp; }
 
 protected:
     /// For textures whose GPU memory is not one RGBA picture (the planes of a video): `bytes` is
@@ -117,6 +120,8 @@ protected:
     ConcreteTexture(int nativeWidth, int nativeHeight, TextureOptions options, std::int64_t bytes);
     /// Changes what the texture counts as held, when it makes or drops GPU memory of its own.
     void setBytes(std::int64_t bytes) noexcept;
+    /// Called whenever its pixels change: new content stamp, and the frame is drawn again.
+    void contentChanged() noexcept;
     /// Whether its RGBA GL texture exists under the current painter.
     [[nodiscard]] bool created() const noexcept;
     void onDispose() override;
@@ -160,7 +165,8 @@ private:
     std::vector<std::uint8_t> _rows;                  // A region's rows packed, where GL cannot skip between them.
     std::vector<std::uint8_t> _kept;                  // Level 0 of a small texture, for a new context.
     std::uint64_t _generation = 0;                    // The painter under which `_name` was made.
-    std::shared_ptr<Aside> _aside;                    // Pixels on their way on the upload worker.
+    std::uint64_t _contentStamp = 0;
+    std::shared_ptr<Aside> _aside;  // Pixels on their way on the upload worker.
 };
 
 /// A region of another texture, sharing its GPU memory.

@@ -114,6 +114,26 @@ void View3D::render(Painter& painter)
     }
 }
 
+bool View3D::showsGeometry()
+{
+    std::vector<Object3D*>& stack = _stack;
+    stack.assign(1, _scene.get());
+    while (!stack.empty()) {
+        Object3D* o = stack.back();
+        stack.pop_back();
+        if (!o->visible()) {
+            continue;
+        }
+        if (o->hasGeometry()) {
+            return true;
+        }
+        for (const auto& child : o->children()) {
+            stack.push_back(child.get());
+        }
+    }
+    return false;
+}
+
 void View3D::onDispose()
 {
     _scene->dispose();

@@ -35,6 +35,8 @@ public:
 
     /// Draws the object's own geometry (none in the base).
     virtual void render(Painter& painter);
+    /// Whether it has geometry of its own to draw: true wherever `render` draws.
+    [[nodiscard]] virtual bool hasGeometry() const noexcept { return false; }
 
 protected:
     void onDispose() override;
@@ -61,6 +63,8 @@ public:
 
     /// Draws the scene; with nothing to show it draws nothing.
     void render(Painter& painter);
+    /// Whether a visible object of the scene has geometry (the scenes' empty layers have none).
+    [[nodiscard]] bool showsGeometry();
 
 protected:
     void onDispose() override;

@@ -251,7 +251,7 @@ void YuvTexture::uploadPlanes(int width, int height, std::span<const std::uint8_
     _rgb = false;
     ensurePlanes();
     send(width, height, y, u, v);
-    Painter::markChanged();
+    contentChanged();
 }
 
 void YuvTexture::checkRgb(int width, int height, std::size_t bytes) const
@@ -391,7 +391,7 @@ bool YuvTexture::finishSent(bool wait)
         _back = swapName(_sending->texture);
     }
     recount();
-    Painter::markChanged();
+    contentChanged();
     return true;
 }
 

@@ -90,7 +90,7 @@ TEST_F(DriverTest, AnswersEveryCommandWithOkTimeAndScene)
     EXPECT_EQ(picture["ok"], true) << picture.dump();
     EXPECT_GT(std::filesystem::file_size(shot), 0U);
     const auto stats = driver.command("stats");
-    for (const char* field : {"objects", "texture_bytes", "draw_calls", "update_ms_p99"}) {
+    for (const char* field : {"objects", "texture_bytes", "draw_calls", "update_ms_p99", "frames", "pixels"}) {
         EXPECT_TRUE(stats.contains(field)) << field;
     }
     // On the catalogue, Back ends the application.
@@ -239,6 +239,53 @@ TEST_F(DriverTest, TreeListsTheSceneAndTapFindsNodesByPathOrTag)
         EXPECT_EQ(driver.command(missing)["ok"], false) << missing;
     }
     base::log::resetErrors();
+}
+
+/// A box of 40 units that slides a unit a frame across a still screen while `sliding`.
+class SlidingBoxGame : public velbric::core::Game {
+public:
+    static inline bool sliding = true;
+    void init(render::Texture* /*splash*/) override
+    {
+        auto scene = base::make<velbric::core::Scene>();
+        _box = base::make<fixtures::Box>(40.0F, 40.0F);
+        _box->setPosition(100, 200);
+        scene->addNode(_box);
+        setScene(scene);
+    }
+    void update(double /*seconds*/) override
+    {
+        if (sliding && _box) {
+            _box->setX(_box->x() + 1);
+        }
+    }
+
+private:
+    base::Ref<fixtures::Box> _box;
+};
+
+TEST_F(DriverTest, StatsCountTheFramesShownAndThePixelsTheyDrew)
+{
+    SlidingBoxGame::sliding = true;
+    Driver driver({.width = 1024, .height = 768}, velbric::core::gameClass<SlidingBoxGame>());
+    driver.command("wait 0.5");
+    driver.command("stats");
+    driver.command("wait 1");
+    auto stats = driver.command("stats");
+    const auto frames = stats["frames"].get<std::int64_t>();
+    const auto pixels = stats["pixels"].get<std::int64_t>();
+    EXPECT_NEAR(static_cast<double>(frames), 60, 2);
+    // Each frame draws the box's old and new place, not the screen.
+    EXPECT_GT(pixels, frames * 40 * 40);
+    EXPECT_LT(pixels, frames * 60 * 60);
+
+    SlidingBoxGame::sliding = false;
+    driver.command("wait 0.2");
+    driver.command("stats");
+    driver.command("wait 1");
+    stats = driver.command("stats");
+    EXPECT_EQ(stats["frames"], 0);
+    EXPECT_EQ(stats["pixels"], 0);
 }
 
 TEST_F(DriverTest, AShotAfterStillFramesDrawsTheCurrentPicture)

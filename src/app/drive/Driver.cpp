@@ -436,8 +436,19 @@ void Driver::stats(const Args& args, json& answer)
     answer["texture_bytes"] = render::Texture::totalBytes();
     answer["open_files"] = openFiles();
     const auto* game = _program->game();
-    answer["draw_calls"] = game != nullptr && game->painter() != nullptr ? game->painter()->frameDrawCalls() : 0;
+    const render::Painter* painter = game != nullptr ? game->painter() : nullptr;
+    answer["draw_calls"] = painter != nullptr ? painter->frameDrawCalls() : 0;
     answer["update_ms_p99"] = p99;
+    // Frames presented and the pixels they drew since the last call, of the painter drawing now.
+    if (painter != _statsPainter) {
+        _statsPainter = painter;
+        _statsFrames = 0;
+        _statsPixels = 0;
+    }
+    const std::int64_t frames = painter != nullptr ? painter->totalFrames() : 0;
+    const std::int64_t pixels = painter != nullptr ? painter->totalPixels() : 0;
+    answer["frames"] = frames - std::exchange(_statsFrames, frames);
+    answer["pixels"] = pixels - std::exchange(_statsPixels, pixels);
 }
 
 void Driver::log(const Args& args, json& answer)

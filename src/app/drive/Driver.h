@@ -119,6 +119,10 @@ private:
     std::string _openedScene;
     std::int64_t _errorsBefore = 0;
     int _failed = 0;
+    // The painter's counts of frames and pixels drawn at the last `stats`.
+    const void* _statsPainter = nullptr;
+    std::int64_t _statsFrames = 0;
+    std::int64_t _statsPixels = 0;
 };
 
 }  // namespace app::drive

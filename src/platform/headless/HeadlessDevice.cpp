@@ -80,6 +80,8 @@ public:
             _window->submit();
         }
     }
+    /// A present swaps nothing: the frame stays in the back buffer.
+    [[nodiscard]] bool keepsBackBuffer() const override { return true; }
     [[nodiscard]] Pixels readPixels() const override { return _window ? _window->readPixels() : Pixels{}; }
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/sdl/GlDisplay.h"
 
+#include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
@@ -49,6 +50,33 @@ void setAttributes(int major, int minor)
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
+/// Asks the current context's window surface to keep its picture over a swap, where SDL made it
+/// through EGL and its config allows that; whether it does.
+bool preserveSwaps()
+{
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    const EGLContext context = eglGetCurrentContext();
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE || context == EGL_NO_CONTEXT) {
+        return false;
+    }
+    EGLint id = 0;
+    eglQueryContext(display, context, EGL_CONFIG_ID, &id);
+    const EGLint wanted[] = {EGL_CONFIG_ID, id, EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint count = 0;
+    EGLint types = 0;
+    if (eglChooseConfig(display, wanted, &config, 1, &count) == EGL_FALSE || count == 0 ||
+        eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &types) == EGL_FALSE ||
+        (types & EGL_SWAP_BEHAVIOR_PRESERVED_BIT) == 0) {
+        return false;
+    }
+    EGLint behaviour = 0;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+
 }  // namespace
 
 GlDisplay::GlDisplay(const WindowOptions& options)
@@ -69,8 +97,19 @@ GlDisplay::GlDisplay(const WindowOptions& options)
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+    // On X11 the context is made through EGL unless asked otherwise: a window surface there can
+    // keep its picture over a swap, so that a frame draws only what changed. GLX where EGL fails.
+    const bool x11Egl = driver == "x11" && SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL) == nullptr;
+    if (x11Egl) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    }
     _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
+    if (_window == nullptr && x11Egl) {
+        SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
+        _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                   options.height, flags);
+    }
     if (_window == nullptr) {
         std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -102,6 +141,7 @@ void GlDisplay::dropContext()
     }
     _context = {};
     _profile.clear();
+    _preserved = false;
 }
 
 ContextInfo GlDisplay::requestContext(std::string_view profile)
@@ -124,6 +164,7 @@ ContextInfo GlDisplay::requestContext(std::string_view profile)
     }
     SDL_GL_SetSwapInterval(0);  // The device paces the loop itself, whatever the monitor does.
     _gl = gl;
+    _preserved = preserveSwaps();
     _profile = std::string(profile);
     const std::string renderer = glText(GL_RENDERER);
     _context = {.created = true,

@@ -44,6 +44,8 @@ public:
     /// texture upload, and do it all in that one frame.
     void submit();
     [[nodiscard]] Pixels readPixels() const override;
+    /// Where the context's window surface (EGL) could be set to preserve its picture over a swap.
+    [[nodiscard]] bool keepsBackBuffer() const override { return _preserved; }
     [[nodiscard]] bool takeExposed() override { return std::exchange(_exposed, false); }
     [[nodiscard]] std::unique_ptr<SharedContext> shareContext() override;
     /// The window system lost the window's picture.
@@ -64,6 +66,7 @@ private:
     int _height = 0;
     float _pixelsPerPoint = 1;
     bool _exposed = false;
+    bool _preserved = false;  // Swaps keep the back buffer's picture.
     ContextInfo _context;
     std::string _profile;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/Painter.h"
+#include "render/detail/Damage.h"
 #include "render/detail/FilterStore.h"
 #include "render/detail/Program.h"
 
@@ -58,6 +59,13 @@ struct Painter::Impl {
     void flush();
     void drawBatch(Batch& batch);
     void add(const class Mesh& mesh);
+    /// Keeps a mesh of the frame being planned in `drawn`, with its box on the target.
+    void record(const class Mesh& mesh, const ConcreteTexture* base, BlendMode blend, const Cover& cover);
+    /// Plans a filtered or masked subtree as one item: the box of its meshes (within the mask's,
+    /// beyond by the filter's reach), keyed by all of them, the mask's and the filter's look.
+    void recordGroup(DisplayObject& object, DisplayObject* mask, Filter* filter);
+    /// The back buffer as a target, clipped to the frame's rectangle (`clipFrame`).
+    [[nodiscard]] Target backTarget() const noexcept;
     void applyBlend(BlendMode mode);
     void bindTarget(const Target& t);
     void applyScissor(const Target& t);
@@ -99,6 +107,16 @@ struct Painter::Impl {
     /// Seconds spent handing batches to the GL driver (buffer uploads and draw calls), for the bench.
     double submitSeconds = 0;
     std::uint64_t drawnStamp = 0;
+    // The frame's plan (`Painter::planFrame`).
+    bool recording = false;  // Meshes go to `drawn`, and nothing is drawn.
+    std::vector<detail::DrawnItem> drawn;
+    std::vector<detail::DrawnItem> lastDrawn;  // What the back buffer shows, when `backValid`.
+    detail::DamagePlanner planner;
+    bool backKept = false;
+    bool backValid = false;
+    std::uint64_t plannedStamp = 0;  // The change stamp as the last frame was planned.
+    bool clipping = false;
+    PixelRect clip;
     std::uint64_t drawnLoose = 0;
     int drawnWidth = 0;
     int drawnHeight = 0;
@@ -112,5 +130,11 @@ namespace render::detail {
 
 /// The change stamp of the last change outside the tree (`Painter::markChanged`).
 [[nodiscard]] std::uint64_t looseStamp() noexcept;
+/// Marks a change outside the tree that the frame's plan finds on its own (the pictures of a
+/// texture, keyed by its content stamp; a filter's look): unlike `Painter::markChanged`, the next
+/// frame need not be drawn whole.
+void markContentChanged() noexcept;
+/// The change stamp of the last `Painter::markChanged`.
+[[nodiscard]] std::uint64_t wholeStamp() noexcept;
 
 }  // namespace render::detail

@@ -1,7 +1,9 @@
 #include "velbric/core/Game.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "base/Error.h"
@@ -399,12 +401,19 @@ void Game::_repaint(bool render, bool layers)
         _sceneLayerNative->setVisible(_nativeRender);
     }
     if (layers) {
-        // Asked for: draw now, and show it with the next frame.
+        // Asked for: draw now, whole, and show it with the next frame.
         _drawPending = true;
+        if (_painter) {
+            _painter->invalidateBackBuffer();
+        }
     } else if (const bool exposed = _gpu != nullptr && _gpu->proxy().display().takeExposed();
                !_drawPending && !exposed && (!_painter || !_stage || !_painter->needsRedraw(*_stage))) {
         return;  // Nothing changed since the last frame drawn: it is not drawn again.
     } else {
+        // A picture lost, or one drawn when asked for and not shown yet: this frame shows it whole.
+        if ((exposed || _drawPending) && _painter) {
+            _painter->invalidateBackBuffer();
+        }
         _drawPending = false;
     }
     draw();
@@ -417,6 +426,9 @@ void Game::_repaint(bool render, bool layers)
 void Game::drawNow()
 {
     _drawPending = false;
+    if (_painter) {
+        _painter->invalidateBackBuffer();  // Whatever the back buffer holds, it is drawn whole.
+    }
     draw();
 }
 
@@ -427,13 +439,33 @@ void Game::draw()
     }
     // The proxy clears the shared context to its colour; the stage's video surface draws first,
     // then the 3D view with the blending of its own materials, and the 2D stage over both
-    // without clearing.
-    if (_gpu != nullptr) {
-        _gpu->proxy().beginDraw();
+    // without clearing. Only what changed since the last frame is drawn, rectangle by rectangle,
+    // where the back buffer keeps the rest; a 3D view with something in it is drawn whole.
+    _painter->setBackBufferKept(_gpu != nullptr && _gpu->proxy().display().keepsBackBuffer());
+    if (_view3d->showsGeometry()) {
+        _painter->invalidateBackBuffer();
     }
-    _stageVideo->draw(*_painter);
-    _view3d->render(*_painter);
-    _painter->renderStage(*_stage, false);
+    render::Stage* video = _stageVideo->drawnStage();
+    std::array<render::Stage*, 2> layers{video, _stage.get()};
+    const std::span<render::Stage* const> drawn =
+        video != nullptr ? std::span<render::Stage* const>(layers) : std::span<render::Stage* const>(layers).last(1);
+    const auto& rects = _painter->planFrame(drawn, _gpu != nullptr ? _gpu->proxy().color() : 0);
+    struct Unclip {
+        explicit Unclip(render::Painter& p) : painter(p) {}
+        Unclip(const Unclip&) = delete;
+        Unclip& operator=(const Unclip&) = delete;
+        ~Unclip() { painter.clipFrame(nullptr); }  // Also when a draw throws.
+        render::Painter& painter;
+    } unclip(*_painter);
+    for (const render::PixelRect& rect : rects) {
+        _painter->clipFrame(&rect);
+        if (_gpu != nullptr) {
+            _gpu->proxy().beginDraw();  // Its clear keeps to the rectangle.
+        }
+        _stageVideo->draw(*_painter);
+        _view3d->render(*_painter);
+        _painter->renderStage(*_stage, false);
+    }
 }
 
 void Game::activate()

@@ -101,8 +101,8 @@ public:
 
     /// Rebuilds the render layers and draws at once; also skips the next frame step.
     void repaint() { _repaint(true); }
-    /// Draws the current picture into the back buffer at once, without showing it: for reading
-    /// back a frame that was not drawn again because nothing changed.
+    /// Draws the current picture into the back buffer at once and whole, without showing it: for
+    /// reading back a frame that was not drawn again because nothing changed.
     void drawNow();
     /// Whether each frame draws what changed (the default). A simulated run that reads only the
     /// node tree and the events may leave it off; `drawNow` draws all the same.

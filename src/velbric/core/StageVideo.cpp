@@ -112,6 +112,11 @@ void StageVideo::place()
     render::Painter::markChanged();
 }
 
+render::Stage* StageVideo::drawnStage() const noexcept
+{
+    return showing() ? _screen.get() : nullptr;
+}
+
 void StageVideo::draw(render::Painter& painter)
 {
     if (showing()) {

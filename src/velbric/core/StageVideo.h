@@ -49,6 +49,8 @@ public:
     [[nodiscard]] bool showing() const noexcept;
     /// Draws the picture into the back buffer without clearing it; nothing when none is shown.
     void draw(render::Painter& painter);
+    /// The stage that `draw` draws, when a picture is shown; none otherwise.
+    [[nodiscard]] render::Stage* drawnStage() const noexcept;
 
 private:
     void upload();

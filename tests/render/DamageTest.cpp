@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GlFixture.h"
+#include "render/Container.h"
+#include "render/Filter.h"
+#include "render/Mesh.h"
+#include "render/Stage.h"
+#include "render/detail/Damage.h"
+
+namespace {
+
+using base::make;
+using base::Ref;
+using render::BlendMode;
+using render::Container;
+using render::Image;
+using render::PixelRect;
+using render::Quad;
+using render::Stage;
+using render::Texture;
+using render::detail::DrawnItem;
+
+class DamageTest : public render_test::GlTest {
+protected:
+    /// Plans a frame of `stage` and draws it only where it changed, as the frame loop does.
+    std::int64_t drawDamaged(Stage& stage)
+    {
+        std::array<Stage*, 1> layers{&stage};
+        const std::vector<PixelRect> rects = painter().planFrame(layers, stage.color());
+        std::int64_t area = 0;
+        for (const PixelRect& rect : rects) {
+            painter().clipFrame(&rect);
+            painter().renderStage(stage);
+            area += rect.area();
+        }
+        painter().clipFrame(nullptr);
+        return area;
+    }
+};
+
+/// A one-colour texture of 2 x 2 pixels, straight alpha.
+Ref<Texture> plain(std::uint32_t argb)
+{
+    std::vector<std::uint8_t> px(std::size_t{2} * 2 * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        px[i] = static_cast<std::uint8_t>(argb >> 16U);
+        px[i + 1] = static_cast<std::uint8_t>(argb >> 8U);
+        px[i + 2] = static_cast<std::uint8_t>(argb);
+        px[i + 3] = static_cast<std::uint8_t>(argb >> 24U);
+    }
+    return Texture::fromPixels(2, 2, px);
+}
+
+Ref<Image> picture(const Ref<Texture>& texture, float x, float y, float size)
+{
+    auto image = make<Image>(texture);
+    image->setScale(size / texture->width());
+    image->setPosition(x, y);
+    return image;
+}
+
+// Objects move, hide, fade, turn, change order, picture and colour across each other, inside a
+// mask and under a filter; after each change the frame drawn only where it changed must be the
+// frame drawn whole, pixel for pixel, and changes of a small part must draw only a small part.
+TEST_F(DamageTest, ADamagedFrameIsTheWholeFrame)
+{
+    painter().setBackBufferKept(true);
+    auto stage = make<Stage>(kWidth, kHeight);
+    stage->setColor(0x203040);
+    auto ground = picture(plain(0xFF80C0FF), 0, 0, 64);
+    ground->setAlpha(0.9f);
+    stage->addChild(ground);
+    auto red = picture(plain(0xFFFF0000), 4, 4, 10);
+    auto green = picture(plain(0xC000FF00), 10, 8, 10);
+    auto film = picture(plain(0xFF0000FF), 40, 4, 12);
+    auto box = make<Quad>(6, 6, 0xFFFF00);
+    box->setPosition(30, 30);
+    stage->addChild(red);
+    stage->addChild(green);
+    stage->addChild(film);
+    stage->addChild(box);
+    // A window whose content slides, masked by a rectangle and by a picture's shape.
+    auto window = make<Container>();
+    window->setPosition(4, 40);
+    auto inside = make<Quad>(20, 6, 0xFF00FF);
+    window->addChild(inside);
+    auto frame = make<Quad>(12, 16, 0xFFFFFF);
+    window->addChild(frame);
+    window->setMask(frame);
+    stage->addChild(window);
+    auto porthole = make<Container>();  // Masked by a picture: through the stencil.
+    porthole->setPosition(24, 48);
+    auto fish = make<Quad>(8, 8, 0xFF8000);
+    porthole->addChild(fish);
+    auto round = picture(plain(0xFFFFFFFF), 2, 2, 10);
+    porthole->addChild(round);
+    porthole->setMask(round);
+    stage->addChild(porthole);
+    auto blurred = make<Container>();
+    blurred->setPosition(44, 40);
+    auto spot = make<Quad>(6, 6, 0x00FFFF);
+    blurred->addChild(spot);
+    auto blur = make<render::BlurFilter>(2, 2);
+    blurred->setFilter(blur);
+    stage->addChild(blurred);
+
+    struct Step {
+        std::string what;
+        std::function<void()> change;
+        bool small;  // Touches a small part of the screen.
+    };
+    const std::vector<Step> steps{
+        {"nothing", [] {}, true},
+        {"moves over another", [&] { red->setPosition(12, 10); }, true},
+        {"moves by a fraction", [&] { red->setX(12.4f); }, true},
+        {"goes under it", [&] { stage->swapChildren(*red, *green); }, true},
+        {"hides", [&] { green->setVisible(false); }, true},
+        {"shows again", [&] { green->setVisible(true); }, true},
+        {"fades", [&] { red->setAlpha(0.4f); }, true},
+        {"turns", [&] { green->setRotation(0.5f); }, true},
+        {"changes colour", [&] { box->setColor(0x00FF00); }, true},
+        {"blends otherwise", [&] { box->setBlendMode(BlendMode::Add); }, true},
+        {"shows a new film frame",
+         [&] {
+             std::vector<std::uint8_t> px(std::size_t{2} * 2 * 4, 200);
+             film->texture()->base().upload(px);
+         },
+         true},
+        {"slides in its window", [&] { inside->setX(-6); }, true},
+        {"the window's mask moves", [&] { frame->setX(4); }, true},
+        {"swims behind the porthole", [&] { fish->setX(6); }, true},
+        {"the porthole moves", [&] { round->setY(0); }, true},
+        {"under the filter, moves", [&] { spot->setPosition(2, 3); }, true},
+        {"the filter changes", [&] { blur->setBlurX(4); }, true},
+        {"is removed", [&] { box->removeFromParent(); }, true},
+        {"is added on top", [&] { stage->addChild(box); }, true},
+        {"something outside the tree changes", [] { render::Painter::markChanged(); }, false},
+        {"the ground changes", [&] { ground->setAlpha(1); }, false},
+        {"the background changes", [&] { stage->setColor(0x000000); }, false},
+    };
+    drawDamaged(*stage);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const std::int64_t area = drawDamaged(*stage);
+        const auto damaged = painter().readBackBuffer(0, 0, kWidth, kHeight);
+        painter().invalidateBackBuffer();
+        drawDamaged(*stage);
+        const auto whole = painter().readBackBuffer(0, 0, kWidth, kHeight);
+        int stale = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (damaged->getPixel32(x, y) != whole->getPixel32(x, y) && stale++ == 0) {
+                    ADD_FAILURE() << "first stale pixel (" << x << ", " << y
+                                  << "): " << render_test::hex(damaged->getPixel32(x, y)) << ", drawn whole "
+                                  << render_test::hex(whole->getPixel32(x, y));
+                }
+            }
+        }
+        EXPECT_EQ(stale, 0);
+        if (step.small) {
+            EXPECT_LT(area, kWidth * kHeight / 3);
+        }
+    }
+}
+
+TEST_F(DamageTest, WithoutAKeptBackBufferEveryFrameIsWhole)
+{
+    auto stage = make<Stage>(kWidth, kHeight);
+    stage->addChild(picture(plain(0xFFFF0000), 4, 4, 10));
+    painter().setBackBufferKept(false);
+    EXPECT_EQ(drawDamaged(*stage), kWidth * kHeight);
+    EXPECT_EQ(drawDamaged(*stage), kWidth * kHeight);
+    painter().setBackBufferKept(true);
+    EXPECT_EQ(drawDamaged(*stage), kWidth * kHeight);  // What the buffer holds is not known yet.
+    EXPECT_EQ(drawDamaged(*stage), 0);
+    EXPECT_EQ(painter().totalFrames(), 3);  // A frame with nothing to draw is not one.
+    EXPECT_EQ(painter().totalPixels(), 3 * kWidth * kHeight);
+}
+
+TEST(DamagePlanner, FindsWhatIsInOneFrameOnlyOrOutOfOrder)
+{
+    const DrawnItem a{0, 0, 10, 10, 1};
+    const DrawnItem b{20, 0, 30, 10, 2};
+    const DrawnItem c{0, 20, 10, 30, 3};
+    const DrawnItem bMoved{600, 600, 610, 610, 4};
+    struct Case {
+        const char* what;
+        std::vector<DrawnItem> before;
+        std::vector<DrawnItem> after;
+        std::vector<PixelRect> damage;
+    };
+    const std::vector<Case> cases{
+        {"same", {a, b, c}, {a, b, c}, {}},
+        {"moved: both places", {a, b, c}, {a, bMoved, c}, {{19, 0, 12, 11}, {599, 599, 12, 12}}},
+        {"gone", {a, b, c}, {a, c}, {{19, 0, 12, 11}}},
+        {"two change places: the one out of order", {a, b, c}, {a, c, b}, {{0, 19, 11, 12}}},
+        {"beside the screen: clipped", {a}, {a, {-20, 5, -10, 8, 9}}, {}},
+    };
+    render::detail::DamagePlanner planner;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const auto& rects = planner.compare(k.before, k.after, 1000, 1000);
+        ASSERT_EQ(rects.size(), k.damage.size());
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            EXPECT_EQ(rects[i].x, k.damage[i].x);
+            EXPECT_EQ(rects[i].y, k.damage[i].y);
+            EXPECT_EQ(rects[i].width, k.damage[i].width);
+            EXPECT_EQ(rects[i].height, k.damage[i].height);
+        }
+    }
+    // Many small changes merge into a few rectangles; most of the screen is the whole of it.
+    std::vector<DrawnItem> before;
+    std::vector<DrawnItem> after;
+    for (int i = 0; i < 40; ++i) {
+        const auto x = static_cast<float>(i % 8) * 12;
+        const auto y = static_cast<float>(i / 8) * 3;
+        before.push_back({x, y, x + 2, y + 2, static_cast<std::uint64_t>(100 + i)});
+    }
+    EXPECT_LE(planner.compare(before, after, 100, 100).size(), render::detail::DamagePlanner::kMaxRects);
+    const std::vector<DrawnItem> most{{0, 0, 90, 90, 1}};
+    const auto& full = planner.compare(most, after, 100, 100);
+    ASSERT_EQ(full.size(), 1u);
+    EXPECT_EQ(full[0].area(), 100 * 100);
+}
+
+}  // namespace
