@@ -1,6 +1,7 @@
 #include "units/unit7/mydaygame/MyDayScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "tween/Juggler.h"
