@@ -77,13 +77,13 @@ MyDayGame::MyDayGame() : units::unit7::KidoraScene(base::make<MyDayGameData>())
 
 bool MyDayGame::opens(const Node& button)
 {
-    const std::string_view id = button.id().substr(0, button.id().find('#'));
+    const std::string id = button.id().substr(0, button.id().find('#'));
     return std::ranges::any_of(kRooms, [id](const RoomButton& room) { return room.id == id; });
 }
 
 MyDayGame::RoomMaker MyDayGame::makerOf(const Node& button) const
 {
-    const std::string_view id = button.id().substr(0, button.id().find('#'));
+    const std::string id = button.id().substr(0, button.id().find('#'));
     for (const auto& room : kRooms) {
         if (room.id == id) {
             return room.make;
