@@ -368,8 +368,8 @@ void Activity::hide(int index)
 void Activity::playName(const std::string& tag)
 {
     ActivityData& d = *_data;
-    const base::Ref<velbric::assets::Audio>* line = nullptr;
-    const std::pair<const char*, const base::Ref<velbric::assets::Audio>&> names[] = {
+    base::Ref<velbric::assets::Audio> line;
+    const std::pair<const char*, base::Ref<velbric::assets::Audio>> names[] = {
         {"cone", d.audio_mvo_nb6_button_cone()},
         {"cube", d.audio_mvo_nb6_button_cube()},
         {"cylinder", d.audio_mvo_nb6_button_cylinder()},
@@ -386,12 +386,12 @@ void Activity::playName(const std::string& tag)
         {"rocket", d.audio_mvo_tf25_rocket()}};
     for (const auto& [name, audio] : names) {
         if (tag == name) {
-            line = &audio;
+            line = audio;
         }
     }
-    if (line != nullptr) {
+    if (line) {
         shared::stopMedia(shared::media::kVoices);
-        (*line)->play();
+        line->play();
     }
 }
 
