@@ -1,6 +1,8 @@
 #include "units/unit9/activity/Activity.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <utility>
 
 #include "kidora/Kidora.h"
@@ -81,9 +83,29 @@ Activity::Activity()
     setLeavingStops(shared::media::kAll);
 }
 
+namespace {
+
+template <class Scene>
+base::Ref<kidora::KidoraScene> makeFor(const std::string& subject)
+{
+    return base::make<Scene>(subject);
+}
+
+/// What each button opens ("toy" for a toy's blueprint), made for the shape or toy on the bench.
+/// A button missing here has no screen yet: it says its line and opens nothing.
+struct Opening {
+    std::string_view button;
+    base::Ref<kidora::KidoraScene> (*make)(const std::string& subject);
+};
+constexpr std::array kOpenings{
+    Opening{"alien", &makeFor<unfoldit::Unfoldit>},
+};
+
+}  // namespace
+
 bool Activity::opens(const std::string& button)
 {
-    return button == "alien";
+    return std::ranges::any_of(kOpenings, [&](const Opening& o) { return o.button == button; });
 }
 
 void Activity::onAddedToStage()
@@ -411,12 +433,14 @@ void Activity::openActivity(Node& node)
                           : _data->audio_mvo_sw9_stickers())
             ->play();
     }
-    if (!opens(button ? tag : std::string("toy"))) {
+    const std::string kind = button ? tag : std::string("toy");
+    const auto opening = std::ranges::find(kOpenings, kind, &Opening::button);
+    if (opening == kOpenings.end()) {
         return;  // Its activity is not built yet: the line alone.
     }
     // Made first: its bindings read its scene file now, and a file that cannot be read leaves the
     // bench as it was.
-    _next = base::make<unfoldit::Unfoldit>(screen.shape);
+    _next = opening->make(button ? screen.shape : tag);
     WorkshopMemory& memory = WorkshopMemory::get();
     memory.shape = button ? screen.shape : std::string();
     setCurrent(index);

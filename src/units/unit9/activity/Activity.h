@@ -91,8 +91,8 @@ public:
     [[nodiscard]] Guide& guide() const { return *_guide; }
     /// The activity made by a button, until the hub leaves for it.
     [[nodiscard]] const base::Ref<kidora::KidoraScene>& next() const { return _next; }
-    /// Whether a button whose screen is built (the unfolding) opens anything: the facts, the
-    /// stickers and the building are not built yet.
+    /// Whether a button ("book", "alien", "sticker", or "toy" for a toy's blueprint) opens a
+    /// screen that is built.
     [[nodiscard]] static bool opens(const std::string& button);
 
     /// The tour's skip: the strip back to its first page, the idle hints 9 s later.
