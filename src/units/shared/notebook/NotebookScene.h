@@ -15,7 +15,7 @@
 #include "units/shared/common/Script.h"
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/LineEnds.h"
-#include "units/shared/notebook/LoadingPicture.h"
+#include "units/shared/LoadingPicture.h"
 #include "units/shared/notebook/NotebookIntro.h"
 #include "units/shared/notebook/PageTurn.h"
 #include "units/shared/notebook/SectionHost.h"
