@@ -1,0 +1,104 @@
+#pragma once
+
+#include "base/Ref.h"
+#include "units/unit10/game/GameData.h"
+#include "units/unit10/game/Rows.h"
+#include "velbric/core/NodeGroup.h"
+#include "velbric/ui/AnimationNode.h"
+#include "velbric/ui/Button.h"
+
+namespace units::unit10::game {
+
+/// One slot of a boat's row: the box it was given or was brought, the dotted outline of the box
+/// that belongs there (a hint), and a touch area that takes the brought boxes off again. A slot
+/// with no kind is not part of the row and hides. Owned by its level.
+class Container {
+public:
+    explicit Container(const base::Ref<velbric::core::NodeGroup>& node);
+
+    /// Sets the slot up for a new row: `kind` given, `None` empty; `inRow` false hides it.
+    void propertiesBox(Kind kind, bool inRow);
+    /// A brought box lands.
+    void showBox(Kind kind);
+    /// A brought box is taken off; a given one stays.
+    void resetBox();
+    void showBoxLine(Kind kind, bool blink);
+    void hideBoxLine();
+
+    [[nodiscard]] bool getStatusContainer() const { return _kind != Kind::None; }
+    [[nodiscard]] Kind getTypeBox() const { return _kind; }
+    [[nodiscard]] bool brought() const { return _brought; }
+    [[nodiscard]] bool inRow() const { return _inRow; }
+    [[nodiscard]] double getPositionX() const { return _node->x(); }
+    [[nodiscard]] double getPositionY() const { return _node->y(); }
+    [[nodiscard]] const base::Ref<velbric::core::NodeGroup>& node() const { return _node; }
+    [[nodiscard]] const base::Ref<velbric::ui::Button>& push() const { return _push; }
+    [[nodiscard]] const base::Ref<velbric::ui::AnimationNode>& line() const { return _line; }
+
+private:
+    base::Ref<velbric::core::NodeGroup> _node;
+    base::Ref<velbric::ui::AnimationNode> _box;
+    base::Ref<velbric::ui::AnimationNode> _line;
+    base::Ref<velbric::ui::Button> _push;
+    Kind _kind = Kind::None;
+    bool _brought = false;
+    bool _inRow = false;
+};
+
+/// A platform with the box of its kind, which the crane takes from it. Owned by its level.
+class Plataform {
+public:
+    Plataform(const base::Ref<velbric::core::NodeGroup>& node, Kind kind);
+
+    /// The crane has lifted the box.
+    void hideBox();
+    /// The box is back on the shelf.
+    void resetBox();
+    /// The glow of the last help step, on or off.
+    void selecBox();
+    void resetAllBox();
+    void setTouchable(bool touchable);
+
+    [[nodiscard]] Kind getTypePlataform() const { return _kind; }
+    /// Where the crane takes the box, in the game's space.
+    [[nodiscard]] double boxX() const;
+    [[nodiscard]] double boxY() const;
+    [[nodiscard]] bool glowing() const { return _glow->visible(); }
+    [[nodiscard]] const base::Ref<velbric::core::NodeGroup>& node() const { return _node; }
+    [[nodiscard]] const base::Ref<velbric::ui::Button>& tap() const { return _tap; }
+
+private:
+    base::Ref<velbric::core::NodeGroup> _node;
+    base::Ref<velbric::ui::AnimationNode> _box;
+    base::Ref<velbric::ui::AnimationNode> _glow;
+    base::Ref<velbric::ui::Button> _tap;
+    Kind _kind;
+};
+
+/// The boat's cabin: its captain, who waves and cheers as the boat leaves, and the check button
+/// on its roof. Owned by its level.
+class CabinBoat {
+public:
+    CabinBoat(const base::Ref<velbric::core::NodeGroup>& cabin, GameData& data);
+
+    /// Shows the captain of index 0 (Drakko), 1 (Okki) or 2 (Bommi), waving.
+    void showCharacter(int captain);
+    void showButtons();
+    void hideButtons();
+    void celebrationCharacteres();
+
+    [[nodiscard]] const base::Ref<velbric::ui::Button>& check() const { return _check; }
+    [[nodiscard]] int captain() const { return _captain; }
+
+private:
+    [[nodiscard]] base::Ref<velbric::assets::Animation> waving(std::size_t captain) const;
+    [[nodiscard]] base::Ref<velbric::assets::Animation> cheering(std::size_t captain) const;
+
+    base::Ref<velbric::core::NodeGroup> _cabin;
+    GameData& _data;
+    base::Ref<velbric::core::NodeGroup> _characters;
+    base::Ref<velbric::ui::Button> _check;
+    int _captain = 0;
+};
+
+}  // namespace units::unit10::game
