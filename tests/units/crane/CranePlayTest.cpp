@@ -13,6 +13,7 @@ namespace {
 using units::unit10::game::Game;
 using units::unit10::game::Kind;
 using units::unit10::game::Level_1;
+using units::unit10::game::Level_2;
 
 /// Unit 10's crane game played by touches on the simulated device, from the unit's menu, on the
 /// unit's built content.
@@ -46,6 +47,33 @@ protected:
     static Game& game() { return dynamic_cast<Game&>(*current()); }
     static Game::Stage* stage() { return game().staged(); }
     static Level_1& rows() { return *stage()->rows; }
+    static Level_2& stacks() { return *stage()->stacks; }
+    static bool stacksTakeTaps()
+    {
+        return stage() != nullptr && !stacks().blocked() && !stage()->grua->moving() &&
+               stacks().platformTap(0)->touchable();
+    }
+    /// Taps platform `id` of level 2 and waits for its stack to land in container `into`.
+    void loadStack(int id, int into)
+    {
+        ASSERT_TRUE(waitFor(stacksTakeTaps, 30)) << "the platforms take taps";
+        tapNode(*stacks().platformTap(id));
+        ASSERT_TRUE(waitFor([into] { return stacks().height(into) > 0; }, 6)) << "the stack lands in " << into;
+        EXPECT_EQ(stacks().height(into), stacks().platformHeight(id));
+    }
+    /// Builds the stairs as a child who counts would, and checks them.
+    void finishStairs()
+    {
+        for (int k = stacks().firstWanting(); k > 0; k = stacks().firstWanting()) {
+            int id = 0;
+            while (stacks().platformHeight(id) != k) {
+                ++id;
+            }
+            loadStack(id, k);
+        }
+        ASSERT_TRUE(waitFor([] { return stacks().cabin().check()->visible(); }, 4)) << "the check shows";
+        tapNode(*stacks().cabin().check());
+    }
     [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
 
     void pick(int level)
@@ -185,6 +213,31 @@ TEST_F(CranePlay, SpanishLevelThreeSkippedTutorialHelpStepsAndNineBoatsToTheEnd)
     finishRow();
     playRounds(2);
     endToSelection("crane-level3");
+}
+
+TEST_F(CranePlay, LevelTwoBuildsStairsOfStacksAndAWrongCheckEmptiesTheWrongContainers)
+{
+    start();
+    pick(2);
+    EXPECT_FALSE(stage()->tutorial) << "level 2 opens on its boat";
+    for (int round = 1; round <= 9; ++round) {
+        ASSERT_TRUE(waitFor([round] { return stacks().round() == round && stacksTakeTaps(); }, 30)) << "boat " << round;
+        if (round == 6) {
+            // Containers 2 and 4 are empty; the stack of 4 goes into 2, the next into 4.
+            shot("crane-level2-round6");
+            loadStack(0, 2);
+            EXPECT_EQ(stacks().height(2), 4);
+            loadStack(1, 4);
+            ASSERT_TRUE(waitFor([] { return stacks().cabin().check()->visible(); }, 4));
+            tapNode(*stacks().cabin().check());
+            EXPECT_EQ(stacks().height(2), 0) << "both wrong containers are emptied";
+            EXPECT_EQ(stacks().height(4), 0);
+            EXPECT_TRUE(stacks().platformHolds(0) && stacks().platformHolds(1) && stacks().platformHolds(2));
+            ASSERT_TRUE(waitFor([&] { return has(heard(), "vo_sp4_nope1"); }, 4));
+        }
+        finishStairs();
+    }
+    endToSelection("crane-level2");
 }
 
 TEST_F(CranePlay, WaitingBringsTheIdleLinesFirstWithTheOutlineThenEveryFifteenSeconds)

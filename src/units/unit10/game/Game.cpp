@@ -1,5 +1,6 @@
 #include "units/unit10/game/Game.h"
 
+#include <algorithm>
 #include <string>
 
 #include "tween/Juggler.h"
@@ -137,6 +138,9 @@ Game::Stage::~Stage()
     if (rows) {
         rows->stop();
     }
+    if (stacks) {
+        stacks->stop();
+    }
     if (tutorial) {
         tutorial->dispose();
     }
@@ -148,6 +152,9 @@ void Game::Stage::leaving()
 {
     if (rows) {
         rows->stop();
+    }
+    if (stacks) {
+        stacks->stop();
     }
     auto fiesta = game.data().audio_music_shipping_fiesta();
     if (fiesta->playing()) {
@@ -213,9 +220,13 @@ void Game::buildStage(Stage& s, bool tutorial)
     stage->touchableHelp(false);
     stage->grua = std::make_unique<Grua>(stage->nodeGame->grua(), *_data);
     stage->water = std::make_unique<Water>(stage->nodeGame->water());
-    const RowDesign& design = level == 3 ? kLevel3 : kLevel1;
-    stage->rows = std::make_unique<Level_1>(*stage, *_data, *stage->grua, stage->nodeGame->play(), design,
-                                            tutorial ? std::optional<Row>(kTutorialRow) : std::nullopt);
+    if (level == 2) {
+        stage->stacks = std::make_unique<Level_2>(*stage, *_data, *stage->grua, stage->nodeGame->play());
+    } else {
+        const RowDesign& design = level == 3 ? kLevel3 : kLevel1;
+        stage->rows = std::make_unique<Level_1>(*stage, *_data, *stage->grua, stage->nodeGame->play(), design,
+                                                tutorial ? std::optional<Row>(kTutorialRow) : std::nullopt);
+    }
     if (tutorial) {
         stage->tutorial = base::make<common::Script>(this, stage->commonLayout);
     } else {
@@ -223,7 +234,11 @@ void Game::buildStage(Stage& s, bool tutorial)
         play->setAlpha(0);
         tween::to(play, kLevelFade, {.alpha = 1});
     }
-    stage->rows->init();
+    if (stage->stacks) {
+        stage->stacks->init();
+    } else {
+        stage->rows->init();
+    }
 }
 
 void Game::runTutorial(Stage& stage)
@@ -276,6 +291,29 @@ void Game::startLevelProper()
     buildStage(*staged(), false);
 }
 
+void Game::play(Stage& s, const std::string& tag, const std::string& parent)
+{
+    // Ids of copies carry a "#" and a number after the scene file's id: the digit before it counts.
+    const int number = parent.size() > 0 ? parent.at(std::min(parent.find('#'), parent.size()) - 1) - '0' : 0;
+    if (tag == GameData::TAG_CHECK) {
+        if (s.stacks) {
+            s.stacks->pushButton();
+        } else if (s.rows) {
+            s.rows->pushButton();
+        }
+    } else if (tag == GameData::TAG_PLATFORM) {
+        if (s.stacks) {
+            s.stacks->movePlataform(number - 1);
+        } else if (s.rows) {
+            s.rows->moveBoard(number - 1);
+        }
+    } else if (s.stacks) {
+        s.stacks->pushBox(number);
+    } else if (s.rows) {
+        s.rows->pushBox();
+    }
+}
+
 void Game::onActionEvent(const velbric::ui::ActionEvent& event)
 {
     const auto& button = *event.button();
@@ -291,23 +329,17 @@ void Game::onActionEvent(const velbric::ui::ActionEvent& event)
             s->tutorial->skip();
         }
     } else if (tag == common.tag_common_help()) {
-        if (s != nullptr && s->rows && !s->tutorial) {
+        if (s != nullptr && !s->tutorial && (s->rows || s->stacks)) {
             s->commonLayout->help()->setTouchable(false);
-            s->rows->help(Level_1::Help::PushButton);
+            if (s->stacks) {
+                s->stacks->help(Level_1::Help::PushButton);
+            } else {
+                s->rows->help(Level_1::Help::PushButton);
+            }
         }
-    } else if (tag == GameData::TAG_PLATFORM) {
-        if (s != nullptr && s->rows) {
-            const std::string& id = button.parent()->id();
-            s->rows->moveBoard(id.starts_with("plataform_1") ? 0 : id.starts_with("plataform_2") ? 1 : 2);
-        }
-    } else if (tag == GameData::TAG_PUSH) {
-        if (s != nullptr && s->rows) {
-            s->rows->pushBox();
-        }
-    } else if (tag == GameData::TAG_CHECK) {
-        if (s != nullptr && s->rows) {
-            s->rows->pushButton();
-        }
+    } else if (s != nullptr &&
+               (tag == GameData::TAG_PLATFORM || tag == GameData::TAG_PUSH || tag == GameData::TAG_CHECK)) {
+        play(*s, tag, button.parent()->id());
     } else {
         _flow->press(button);
     }

@@ -14,6 +14,7 @@
 #include "units/unit10/game/Grua.h"
 #include "units/unit10/game/Host.h"
 #include "units/unit10/game/Level_1.h"
+#include "units/unit10/game/Level_2.h"
 #include "units/unit10/game/Water.h"
 #include "velbric/ui/ActionListener.h"
 
@@ -60,7 +61,8 @@ public:
         base::Ref<velbric::core::Node> cover;
         std::unique_ptr<Grua> grua;
         std::unique_ptr<Water> water;
-        std::unique_ptr<Level_1> rows;
+        std::unique_ptr<Level_1> rows;    ///< levels 1 and 3, and the tutorial
+        std::unique_ptr<Level_2> stacks;  ///< level 2
         std::unique_ptr<GameEnd> end;
         base::Ref<common::Script> tutorial;
         bool ending = false;
@@ -82,6 +84,8 @@ private:
     void buildStage(Stage& stage, bool tutorial);
     void runTutorial(Stage& stage);
     void startLevelProper();
+    /// A tap on a platform, a slot or the check button of the level in play.
+    void play(Stage& stage, const std::string& tag, const std::string& parent);
 
     shared::game::ShuffleBag _captains{3};
     shared::game::ShuffleBag _kinds{3};

@@ -1,5 +1,6 @@
 #include "units/unit10/game/Grua.h"
 
+#include <string>
 #include <utility>
 
 #include "tween/Juggler.h"
@@ -14,8 +15,10 @@ namespace {
 constexpr double kRestX = 512;
 constexpr double kHookRest = 250;  // the hook's y in the crane, under its cab
 constexpr double kWireTop = 220;
-constexpr double kWireLength = 100;  // the wire picture's height at scale 1
-constexpr double kLoadBelowHook = 62;
+constexpr double kWireLength = 100;        // the wire picture's height at scale 1
+constexpr double kLoadBelowHook = 62;      // a crate's middle under the hook
+constexpr double kStackTopBelowHook = 42;  // a stack's top crate's middle under the hook
+constexpr int kMostStacked = 5;
 
 }  // namespace
 
@@ -42,6 +45,23 @@ void Grua::runTo(double x, double seconds, std::function<void()> then)
     tween::to(_node, seconds, {.x = x}).ease(tween::ease::quadInOut).onComplete(_node.get(), std::move(then));
 }
 
+double Grua::below() const
+{
+    return _move.stack > 0 ? kStackTopBelowHook : kLoadBelowHook;
+}
+
+void Grua::showLoad(bool shown)
+{
+    auto& hook = *_node->hook();
+    hook.load()->seekAndStop(static_cast<int>(_move.kind));
+    hook.load()->setVisible(shown && _move.stack == 0);
+    for (int b = 1; b <= kMostStacked; ++b) {
+        auto crate = base::cast<velbric::ui::AnimationNode>(hook.getNodeById("stack_" + std::to_string(b)));
+        crate->seekAndStop(static_cast<int>(_move.kind));
+        crate->setVisible(shown && b <= _move.stack);
+    }
+}
+
 bool Grua::move(Move move)
 {
     if (_moving) {
@@ -54,10 +74,8 @@ bool Grua::move(Move move)
     _node->mippo()->setState(left ? GameData::SEQUENCE_MIPPO_STATE_LEFT : GameData::SEQUENCE_MIPPO_STATE_RIGHT, -1);
     runTo(_move.fromX, kToPlatform, [this] {
         _node->mippo()->setState(GameData::SEQUENCE_MIPPO_STATE_DOWN, -1);
-        hookTo(_move.fromY - kLoadBelowHook, kLower, [this] {
-            auto& load = _node->hook()->load();
-            load->seekAndStop(static_cast<int>(_move.kind));
-            load->setVisible(true);
+        hookTo(_move.fromY - below(), kLower, [this] {
+            showLoad(true);
             if (_move.lifted) {
                 _move.lifted();
             }
@@ -67,12 +85,12 @@ bool Grua::move(Move move)
                     -1);
                 runTo(_move.toX, kCarry, [this] {
                     _node->mippo()->setState(GameData::SEQUENCE_MIPPO_STATE_DOWN, -1);
-                    hookTo(_move.toY - kLoadBelowHook, kLowerToBoat, [this] {
+                    hookTo(_move.toY - below(), kLowerToBoat, [this] {
                         if (_move.armDown) {
                             _move.armDown();
                         }
-                        hookTo(_move.toY - kLoadBelowHook - 8, kRelease, [this] {
-                            _node->hook()->load()->setVisible(false);
+                        hookTo(_move.toY - below() - 8, kRelease, [this] {
+                            showLoad(false);
                             _moving = false;
                             _node->mippo()->setState(GameData::SEQUENCE_MIPPO_STATE_WAITING, -1);
                             hookTo(kHookRest, kLower, [] {});
@@ -119,7 +137,7 @@ void Grua::cleanGrua()
     _move = {};
     _node->setX(kRestX);
     _node->hook()->setY(kHookRest);
-    _node->hook()->load()->setVisible(false);
+    showLoad(false);
     setWire();
     _node->mippo()->setState(GameData::SEQUENCE_MIPPO_STATE_WAITING, -1);
 }

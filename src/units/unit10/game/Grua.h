@@ -24,6 +24,8 @@ public:
         double toX = 0;  ///< the slot's middle
         double toY = 0;
         Kind kind = Kind::A;
+        /// Boxes of a stack of small crates (level 2); 0: one crate.
+        int stack = 0;
         std::function<void()> lifted;
         std::function<void()> armDown;
         std::function<void()> setDown;
@@ -55,6 +57,8 @@ private:
     void hookTo(double y, double seconds, std::function<void()> then);
     void runTo(double x, double seconds, std::function<void()> then);
     void setWire();
+    [[nodiscard]] double below() const;
+    void showLoad(bool shown);
 
     base::Ref<layout_S_game_S_grua> _node;
     GameData& _data;

@@ -59,6 +59,37 @@ const RowDesign kLevel3{
     .pushResetsIdle = false,
 };
 
+// Bommi's crates are C, Mippo's B, Drakko's A; captains 0 Drakko, 1 Okki, 2 Bommi.
+const std::array<StackRound, 9> kStackRounds{
+    StackRound{.containers = 4, .filled = {true, true, true}, .platforms = {3, 4, 2}, .crate = Kind::C, .captain = 0},
+    StackRound{
+        .containers = 4, .filled = {false, true, true, true}, .platforms = {1, 3, 2}, .crate = Kind::B, .captain = 1},
+    StackRound{.containers = 5, .filled = {true, true, true}, .platforms = {4, 5, 3}, .crate = Kind::C, .captain = 0},
+    StackRound{.containers = 5,
+               .filled = {true, false, true, true, true},
+               .platforms = {4, 3, 2},
+               .crate = Kind::A,
+               .captain = 2},
+    StackRound{.containers = 5,
+               .filled = {true, true, true, false, true},
+               .platforms = {5, 4, 3},
+               .crate = Kind::B,
+               .captain = 1},
+    StackRound{.containers = 4, .filled = {true, false, true}, .platforms = {4, 3, 2}, .crate = Kind::A, .captain = 2},
+    StackRound{
+        .containers = 4, .filled = {true, false, false, true}, .platforms = {5, 3, 2}, .crate = Kind::C, .captain = 0},
+    StackRound{.containers = 5,
+               .filled = {true, true, false, false, true},
+               .platforms = {3, 4, 2},
+               .crate = Kind::C,
+               .captain = 0},
+    StackRound{.containers = 5,
+               .filled = {true, false, false, false, true},
+               .platforms = {3, 4, 2},
+               .crate = Kind::A,
+               .captain = 2},
+};
+
 const Row kTutorialRow{"ABAB..", "ABABAB"};
 
 std::vector<int> wrongSlots(std::span<const Kind> placed, std::span<const Kind> wanted)

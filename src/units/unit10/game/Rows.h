@@ -43,6 +43,16 @@ extern const RowDesign kLevel3;
 /// The boat of the tutorial of levels 1 and 3.
 extern const Row kTutorialRow;
 
+/// One boat of level 2: its containers make stairs, container k taking a stack of k boxes.
+struct StackRound {
+    int containers = 4;              ///< in use: 4 or 5
+    std::array<bool, 5> filled{};    ///< which arrive with their stack
+    std::array<int, 3> platforms{};  ///< the stack heights of platforms 1, 2 and 3
+    Kind crate = Kind::A;            ///< the picture on every box of the boat
+    int captain = 0;                 ///< 0 Drakko, 1 Okki, 2 Bommi
+};
+extern const std::array<StackRound, 9> kStackRounds;
+
 /// The slots of `placed` (the row as it stands) whose box differs from `wanted`.
 [[nodiscard]] std::vector<int> wrongSlots(std::span<const Kind> placed, std::span<const Kind> wanted);
 

@@ -1,0 +1,493 @@
+#include "units/unit10/game/Level_2.h"
+
+#include <string>
+
+#include "tween/Juggler.h"
+#include "units/shared/RequiredChild.h"
+#include "units/shared/UnitScene.h"
+#include "units/shared/common/Blink.h"
+#include "velbric/assets/Audio.h"
+
+namespace units::unit10::game {
+
+using shared::requiredChild;
+using velbric::core::NodeGroup;
+using velbric::ui::AnimationNode;
+using velbric::ui::Button;
+
+namespace {
+
+constexpr int kRounds = 9;
+constexpr int kMost = 5;
+constexpr double kBoatOut = -1300;
+constexpr double kBoatGone = 1200;
+constexpr double kArrival = 4;
+constexpr double kDeparture = 3;
+constexpr double kBob = 10;
+constexpr double kBobSeconds = 1.6;
+constexpr double kCheckAfterLanding = 1.5;
+constexpr double kHelpAfterCheck = 1;
+constexpr double kHelpAfterLanding = 0.6;
+constexpr double kNopeAfter = 2.5;
+constexpr double kPraiseAfter = 0.8;
+constexpr double kHornAfter = 0.5;
+constexpr double kWaitAgainAfterTakeBack = 3;
+constexpr double kFullRowWait = 2;
+constexpr double kIdleFirst = 7;
+constexpr double kIdleLater = 15;
+constexpr double kCrate = 44;  // a small crate's height: the step of a stack
+constexpr shared::common::Blink kOutlineBlink{.count = 6, .shown = 0.35, .hidden = 0.25};
+
+}  // namespace
+
+Level_2::Level_2(Host& host, GameData& data, Grua& grua, const base::Ref<layout_S_game_S_play>& play)
+    : _host(host),
+      _data(data),
+      _grua(grua),
+      _play(play),
+      _board(play->board2()),
+      _idle(host.timers(), shared::game::IdleLadder::Setup{.first = kIdleFirst,
+                                                           .later = kIdleLater,
+                                                           .quiet = [] { return false; },
+                                                           .prompt =
+                                                               [this](int /*rung*/) {
+                                                                   help(Level_1::Help::Idle);
+                                                                   return true;
+                                                               },
+                                                           .holdsAtPrompt = true})
+{
+    _cabin = std::make_unique<CabinBoat>(_board->cabinboat(), data);
+}
+
+base::Ref<NodeGroup> Level_2::containerNode(int number) const
+{
+    return requiredChild<NodeGroup>(*_board->groupcontainers(), "container_" + std::to_string(number), "Level_2");
+}
+
+base::Ref<NodeGroup> Level_2::platformNode(int id) const
+{
+    return id == 0   ? base::Ref<NodeGroup>(_play->stack_1())
+           : id == 1 ? base::Ref<NodeGroup>(_play->stack_2())
+                     : base::Ref<NodeGroup>(_play->stack_3());
+}
+
+const base::Ref<Button>& Level_2::platformTap(int id) const
+{
+    return id == 0 ? _play->stack_1()->tap() : id == 1 ? _play->stack_2()->tap() : _play->stack_3()->tap();
+}
+
+base::Ref<Button> Level_2::containerPush(int number) const
+{
+    return requiredChild<Button>(*containerNode(number), "push", "Level_2");
+}
+
+void Level_2::init()
+{
+    // Level 2 has a boat and platforms of its own.
+    _play->board()->setVisible(false);
+    _play->plataform_1()->setVisible(false);
+    _play->plataform_2()->setVisible(false);
+    _play->plataform_3()->setVisible(false);
+    _board->setVisible(true);
+    for (int id = 0; id < 3; ++id) {
+        platformNode(id)->setVisible(true);
+    }
+    _idle.cancel();
+    setupRound();
+    tween::to(_board, kBobSeconds, {.y = _board->y() + kBob}).repeat(-1).yoyo().ease(tween::ease::linear);
+}
+
+void Level_2::setupRound()
+{
+    const StackRound& r = table();
+    _grua.idlle();
+    for (int k = 1; k <= kMost; ++k) {
+        const bool inUse = k <= r.containers;
+        _heights.at(static_cast<std::size_t>(k - 1)) = inUse && r.filled.at(static_cast<std::size_t>(k - 1)) ? k : 0;
+        _childFilled.at(static_cast<std::size_t>(k - 1)) = false;
+        containerNode(k)->setVisible(inUse);
+        showStack(k);
+    }
+    for (int id = 0; id < 3; ++id) {
+        _onPlatform.at(static_cast<std::size_t>(id)) = true;
+        showPlatform(id);
+    }
+    _cabin->showCharacter(r.captain);
+    _blockScene = true;
+    setPlatformsTouchable(false);
+    _board->groupcontainers()->setTouchable(false);
+    _host.touchableHelp(false);
+    _data.audio_sfx_sp7_engine()->play();
+    _firstPlay = true;
+    _stepForIddle = 1;
+    _board->setX(kBoatOut);
+    tween::to(_board, kArrival, {.x = 0}).ease(tween::ease::backOut()).onComplete(_board.get(), [this] {
+        roundStart();
+    });
+}
+
+void Level_2::roundStart()
+{
+    _host.overlay().setMode(common::CommonLayout::MODE_BACK_HELP);
+    _host.touchableHelp(true);
+    setPlatformsTouchable(true);
+    _board->groupcontainers()->setTouchable(true);
+    _blockScene = false;
+    const int n = _typeSound;
+    _typeSound = (_typeSound + 1) % 3;
+    listen(n == 0   ? _data.audio_vo_sp3_lvl2go1()
+           : n == 1 ? _data.audio_vo_sp3_lvl2go2()
+                    : _data.audio_vo_sp3_lvl2go3());
+}
+
+void Level_2::showStack(int number)
+{
+    auto node = containerNode(number);
+    const int h = height(number);
+    for (int b = 1; b <= kMost; ++b) {
+        auto crate = requiredChild<AnimationNode>(*node, "box_" + std::to_string(b), "Level_2");
+        crate->seekAndStop(static_cast<int>(table().crate));
+        crate->setVisible(b <= h);
+    }
+    for (int b = 1; b <= number; ++b) {
+        requiredChild<AnimationNode>(*node, "line_" + std::to_string(b), "Level_2")->setVisible(false);
+    }
+}
+
+void Level_2::showPlatform(int id)
+{
+    auto node = platformNode(id);
+    const int h = platformHeight(id);
+    for (int b = 1; b <= kMost; ++b) {
+        auto crate = requiredChild<AnimationNode>(*node, "box_" + std::to_string(b), "Level_2");
+        crate->seekAndStop(static_cast<int>(table().crate));
+        crate->setVisible(platformHolds(id) && b <= h);
+    }
+    requiredChild<AnimationNode>(*node, "glow", "Level_2")->setVisible(false);
+}
+
+bool Level_2::full() const
+{
+    for (int k = 1; k <= table().containers; ++k) {
+        if (height(k) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int Level_2::firstWanting() const
+{
+    for (int k = 1; k <= table().containers; ++k) {
+        if (height(k) != k) {
+            return k;
+        }
+    }
+    return 0;
+}
+
+void Level_2::movePlataform(int id)
+{
+    if (_blockScene || _grua.moving() || _over || !platformHolds(id)) {
+        return;  // Taps wait for the boat, for the stack under way and for the check.
+    }
+    int target = 0;
+    for (int k = 1; k <= table().containers && target == 0; ++k) {
+        if (height(k) == 0) {
+            target = k;
+        }
+    }
+    if (target == 0) {
+        return;
+    }
+    _host.touchableHelp(false);
+    for (int p = 0; p < 3; ++p) {
+        requiredChild<AnimationNode>(*platformNode(p), "glow", "Level_2")->setVisible(false);
+    }
+    _board->groupcontainers()->setTouchable(false);
+    _idle.cancel();
+    const int h = platformHeight(id);
+    auto node = platformNode(id);
+    auto& slots = *_board->groupcontainers();
+    auto slot = containerNode(target);
+    _grua.move(Grua::Move{.fromX = node->x(),
+                          .fromY = node->y() - kCrate / 2 - (h - 1) * kCrate,
+                          .toX = _board->x() + slots.x() + slot->x(),
+                          .toY = slots.y() + slot->y() - (h - 1) * kCrate,
+                          .kind = table().crate,
+                          .stack = h,
+                          .lifted =
+                              [this, id] {
+                                  _firstPlay = false;
+                                  _stepForIddle = 2;
+                                  _onPlatform.at(static_cast<std::size_t>(id)) = false;
+                                  showPlatform(id);
+                              },
+                          .armDown = [this] { _blockScene = true; },
+                          .setDown = [this, id, target] { landed(id, target); }});
+}
+
+void Level_2::landed(int id, int number)
+{
+    _heights.at(static_cast<std::size_t>(number - 1)) = platformHeight(id);
+    _childFilled.at(static_cast<std::size_t>(number - 1)) = true;
+    showStack(number);
+    _data.audio_sfx_sp7_thunk()->play();
+    if (full()) {
+        setPlatformsTouchable(false);
+        _board->groupcontainers()->setTouchable(false);
+        _idle.reset(false);
+        _host.timers().after(kCheckAfterLanding, _board.get(), [this] {
+            _host.timers().after(kHelpAfterCheck, _board.get(), [this] { _host.touchableHelp(true); });
+            _cabin->showButtons();
+        });
+        return;
+    }
+    _board->groupcontainers()->setTouchable(true);
+    _blockScene = false;
+    _idle.reset(false);
+    _host.timers().after(kHelpAfterLanding, _board.get(), [this] { _host.touchableHelp(true); });
+}
+
+void Level_2::pushBox(int number)
+{
+    if (_blockScene || _grua.moving() || _over || number > table().containers ||
+        !_childFilled.at(static_cast<std::size_t>(number - 1))) {
+        return;
+    }
+    const int h = height(number);
+    _idle.cancel();
+    for (int id = 0; id < 3; ++id) {
+        if (platformHeight(id) == h) {
+            _onPlatform.at(static_cast<std::size_t>(id)) = true;
+            showPlatform(id);
+        }
+    }
+    _heights.at(static_cast<std::size_t>(number - 1)) = 0;
+    _childFilled.at(static_cast<std::size_t>(number - 1)) = false;
+    showStack(number);
+    _grua.fail();
+    _host.timers().after(kWaitAgainAfterTakeBack, _board.get(), [this] { _grua.idlle(); });
+    _idle.reset(false);
+}
+
+void Level_2::pushButton()
+{
+    if (!full() || _grua.moving() || _over) {
+        return;
+    }
+    _idle.cancel();
+    _firstPlay = false;
+    _cabin->hideButtons();
+    if (!right()) {
+        _host.touchableHelp(false);
+        _grua.fail();
+        resetRound(0, false);
+        _host.timers().after(kNopeAfter, _board.get(), [this] {
+            const int n = _typeSoundError;
+            _typeSoundError = (_typeSoundError + 1) % 4;
+            listen(n == 0   ? _data.audio_vo_sp4_nope1()
+                   : n == 1 ? _data.audio_vo_sp4_nope2()
+                   : n == 2 ? _data.audio_vo_sp4_nope3()
+                            : _data.audio_vo_sp4_nope4());
+        });
+        return;
+    }
+    leave();
+}
+
+void Level_2::resetRound(double wait, bool withTimeline)
+{
+    // The wrong stacks the child brought come off; the right ones and those that came stay.
+    for (int k = 1; k <= table().containers; ++k) {
+        auto at = static_cast<std::size_t>(k - 1);
+        if (_childFilled.at(at) && height(k) != k) {
+            _heights.at(at) = 0;
+            _childFilled.at(at) = false;
+            showStack(k);
+        }
+    }
+    for (int id = 0; id < 3; ++id) {
+        _onPlatform.at(static_cast<std::size_t>(id)) = true;
+        showPlatform(id);
+    }
+    setPlatformsTouchable(true);
+    if (withTimeline) {
+        _host.timers().after(wait, _board.get(), [this] { resume(); });
+    }
+}
+
+void Level_2::resume()
+{
+    if (_over) {
+        return;
+    }
+    _idle.reset(false);
+    _host.touchableHelp(true);
+    _blockScene = false;
+    _board->groupcontainers()->setTouchable(true);
+    _grua.idlle();
+}
+
+void Level_2::leave()
+{
+    _blockScene = true;
+    _host.touchableHelp(false);
+    _host.timers().cancelAll();
+    _host.lineEnds().forgetAll();
+    _stepForHelp = 1;
+    const bool last = _round >= kRounds;
+    const int n = _typeSoundOk;
+    _typeSoundOk = (_typeSoundOk + 1) % 4;
+    _host.timers().after(kPraiseAfter, _board.get(), [this, n] {
+        (n == 0   ? _data.audio_vo_sp4_goodjob1()
+         : n == 1 ? _data.audio_vo_sp4_goodjob2()
+         : n == 2 ? _data.audio_vo_sp4_goodjob3()
+                  : _data.audio_vo_sp4_goodjob4())
+            ->play();
+    });
+    if (last) {
+        _over = true;
+        _host.overlay().setMode(common::CommonLayout::MODE_BACK);
+    } else {
+        _host.timers().after(kHornAfter, _board.get(), [this] { _data.audio_sfx_sp7_boathorn()->play(); });
+    }
+    _cabin->celebrationCharacteres();
+    _grua.celebrating();
+    for (int id = 0; id < 3; ++id) {
+        _onPlatform.at(static_cast<std::size_t>(id)) = false;
+        showPlatform(id);
+    }
+    tween::to(_board, kDeparture, {.x = kBoatGone}).ease(tween::ease::quadIn).onComplete(_board.get(), [this, last] {
+        if (!last) {
+            ++_round;
+            setupRound();
+        }
+    });
+    if (last) {
+        _host.showEndGame();
+    }
+}
+
+void Level_2::help(Level_1::Help type)
+{
+    if (_over) {
+        return;
+    }
+    if (!_blockScene && !_grua.moving()) {
+        shared::stopMedia(shared::media::kVoices | shared::media::kEffects);
+        _host.lineEnds().forgetAll();
+        _idle.cancel();
+        if (type == Level_1::Help::Idle) {
+            if (_stepForIddle == 1) {
+                listen(_data.audio_vo_sp5_idle1());
+                _stepForIddle = 2;
+                hint(false);
+            } else {
+                listen(_firstPlay ? _data.audio_vo_sp5_idle2() : _data.audio_vo_sp5_idle4());
+            }
+            return;
+        }
+        switch (_stepForHelp) {
+            case 1:
+                listen(_data.audio_vo_sp6_lvl2_help1());
+                _stepForHelp = 2;
+                hint(false);
+                break;
+            case 2:
+                listen(_data.audio_vo_sp6_lvl2_help2());
+                _stepForHelp = 3;
+                hint(true);
+                break;
+            default: {
+                _data.audio_vo_sp6_lvl2_help3()->play();
+                const int wanting = firstWanting();
+                for (int id = 0; id < 3; ++id) {
+                    if (platformHeight(id) == wanting && platformHolds(id)) {
+                        requiredChild<AnimationNode>(*platformNode(id), "glow", "Level_2")->setVisible(true);
+                    }
+                }
+                _stepForHelp = 1;
+                break;
+            }
+        }
+        return;
+    }
+    if (type == Level_1::Help::Idle) {
+        listen(_data.audio_vo_sp5_idle3());
+    } else if (full() && _cabin->check()->visible()) {
+        _idle.cancel();
+        _firstPlay = false;
+        if (right()) {
+            listen(_data.audio_vo_sp6_helpfull());
+            return;
+        }
+        _cabin->hideButtons();
+        _grua.fail();
+        auto line = _data.audio_vo_sp6_somethingwrong();
+        line->play();
+        _host.timers().after(line->duration(), _board.get(), [this] { resetRound(kFullRowWait, true); });
+    } else {
+        _host.touchableHelp(true);
+    }
+}
+
+void Level_2::hint(bool blink)
+{
+    const int k = firstWanting();
+    if (k == 0 || height(k) != 0) {
+        return;
+    }
+    auto node = containerNode(k);
+    for (int b = 1; b <= k; ++b) {
+        auto line = requiredChild<AnimationNode>(*node, "line_" + std::to_string(b), "Level_2");
+        line->setVisible(true);
+        if (blink) {
+            kOutlineBlink.playOwn(*line);
+        }
+    }
+}
+
+void Level_2::listen(const base::Ref<velbric::assets::Audio>& line)
+{
+    const velbric::assets::Audio* id = line.get();
+    _host.lineEnds().play(line, _board.get(), [this, id] { lineEnded(id); });
+}
+
+void Level_2::lineEnded(const velbric::assets::Audio* line)
+{
+    if (_over) {
+        return;
+    }
+    const bool helpfull = line == _data.audio_vo_sp6_helpfull().get();
+    if (line == _data.audio_vo_sp6_lvl2_help1().get() || line == _data.audio_vo_sp6_lvl2_help2().get() || helpfull) {
+        _host.touchableHelp(true);
+    }
+    if (line == _data.audio_vo_sp4_nope1().get() || line == _data.audio_vo_sp4_nope2().get() ||
+        line == _data.audio_vo_sp4_nope3().get() || line == _data.audio_vo_sp4_nope4().get()) {
+        resume();
+        return;
+    }
+    if (helpfull) {
+        _host.touchableHelp(false);
+        _idle.cancel();
+        return;
+    }
+    _idle.reset(false);
+}
+
+void Level_2::setPlatformsTouchable(bool touchable)
+{
+    for (int id = 0; id < 3; ++id) {
+        platformTap(id)->setTouchable(touchable);
+    }
+}
+
+void Level_2::stop()
+{
+    _over = true;
+    _idle.cancel();
+    _host.lineEnds().forgetAll();
+}
+
+}  // namespace units::unit10::game
