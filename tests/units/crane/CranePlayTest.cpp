@@ -257,3 +257,74 @@ TEST_F(CranePlay, WaitingBringsTheIdleLinesFirstWithTheOutlineThenEveryFifteenSe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CranePlay, BackAtEveryMomentOfPlayAndHomeLeaveObjectsTexturesAndOpenFilesLevel)
+{
+    const std::string menu = "units.unit10.menu::Menu";
+    const auto home = [&] {
+        ASSERT_TRUE(waitFor([] { return stage() == nullptr && game().flow().ready(); }, 20));
+        run("key back");  // the selection's home
+        ASSERT_TRUE(waitFor([&] { return current() != nullptr && current()->className() == menu; }, 5));
+        run("wait 3");
+    };
+    const auto reopen = [&] {
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (current()->className() != menu) {
+                    return true;
+                }
+                if (current()->touchable()) {
+                    run("tap @game");
+                }
+                return false;
+            },
+            10));
+        ASSERT_TRUE(waitFor([] { return dynamic_cast<Game*>(current()) != nullptr; }, 10));
+    };
+    start();
+    home();  // The first visit fills what the run keeps (fonts, shaders).
+    const auto first = units_testing::settledStats(*driver);
+    // Level 2: as the boat sails in, while the crane carries a stack (a second tap then moves
+    // nothing), with a wrong check's line to come, and on the end screen.
+    for (int moment = 0; moment < 4; ++moment) {
+        reopen();
+        pick(2);
+        if (moment == 0) {
+            ASSERT_TRUE(
+                waitFor([] { return current()->touchable() && stage()->nodeGame->play()->board2()->x() < -100; }, 10));
+        } else if (moment == 1) {
+            ASSERT_TRUE(waitFor(stacksTakeTaps, 30));
+            tapNode(*stacks().platformTap(1));
+            run("wait 0.3");
+            tapNode(*stacks().platformTap(0));
+            ASSERT_TRUE(waitFor([] { return stacks().height(4) > 0; }, 6));
+            EXPECT_FALSE(stage()->grua->moving()) << "the second tap during the move moved nothing";
+            EXPECT_TRUE(stacks().platformHolds(0)) << "the first platform keeps its stack";
+            EXPECT_EQ(stacks().height(4), 4);
+        } else if (moment == 2) {
+            ASSERT_TRUE(waitFor(stacksTakeTaps, 30));
+            loadStack(0, 4);  // the stack of 3 into container 4
+            ASSERT_TRUE(waitFor([] { return stacks().cabin().check()->visible(); }, 4));
+            tapNode(*stacks().cabin().check());
+            run("wait 1");
+        } else {
+            for (int round = 1; round <= 9; ++round) {
+                ASSERT_TRUE(waitFor([round] { return stacks().round() == round && stacksTakeTaps(); }, 30));
+                finishStairs();
+            }
+            ASSERT_TRUE(waitFor([] { return stage()->nodeGame->theend()->visible(); }, 10));
+            run("wait 3");
+        }
+        run("key back");
+        ASSERT_TRUE(waitFor([] { return stage() == nullptr; }, 3)) << "back leaves the level at moment " << moment;
+        home();
+    }
+    const auto last = units_testing::settledStats(*driver);
+    for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
+        EXPECT_EQ(last[figure], first[figure]) << figure;
+    }
+}
+
+}  // namespace
