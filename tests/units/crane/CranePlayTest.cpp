@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "units/shared/RunMemory.h"
+#include "units/shared/game/RunRecord.h"
 #include "units/support/DriveStage.h"
 #include "units/unit10/game/Game.h"
 
@@ -219,7 +220,12 @@ TEST_F(CranePlay, LevelTwoBuildsStairsOfStacksAndAWrongCheckEmptiesTheWrongConta
 {
     start();
     pick(2);
-    EXPECT_FALSE(stage()->tutorial) << "level 2 opens on its boat";
+    ASSERT_TRUE(stage()->tutorial) << "level 2's first start brings its own tutorial";
+    ASSERT_TRUE(waitFor([] { return stage()->tutorial && stacks().height(4) == 4; }, 30))
+        << "the hand carries the stack of four into container 4";
+    shot("crane-level2-tutorial");
+    ASSERT_TRUE(waitFor([] { return stage() != nullptr && !stage()->tutorial; }, 30)) << "the tutorial ends";
+    EXPECT_TRUE(has(heard(), "vo_sp2a_tutorial4"));
     for (int round = 1; round <= 9; ++round) {
         ASSERT_TRUE(waitFor([round] { return stacks().round() == round && stacksTakeTaps(); }, 30)) << "boat " << round;
         if (round == 6) {
@@ -284,6 +290,7 @@ TEST_F(CranePlay, BackAtEveryMomentOfPlayAndHomeLeaveObjectsTexturesAndOpenFiles
         ASSERT_TRUE(waitFor([] { return dynamic_cast<Game*>(current()) != nullptr; }, 10));
     };
     start();
+    units::shared::game::RunRecord::of(10, "crane2").counter = Game::kTutorialStarts;  // no tutorial here
     home();  // The first visit fills what the run keeps (fonts, shaders).
     const auto first = units_testing::settledStats(*driver);
     // Level 2: as the boat sails in, while the crane carries a stack (a second tap then moves

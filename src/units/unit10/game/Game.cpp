@@ -61,7 +61,7 @@ Game::Game() : FlowGame(readData())
                                               .play =
                                                   [this](int level) {
                                                       auto& r = record(level);
-                                                      const bool tutorial = level != 2 && r.counter < kTutorialStarts;
+                                                      const bool tutorial = r.counter < kTutorialStarts;
                                                       if (tutorial) {
                                                           ++r.counter;
                                                       }
@@ -221,7 +221,7 @@ void Game::buildStage(Stage& s, bool tutorial)
     stage->grua = std::make_unique<Grua>(stage->nodeGame->grua(), *_data);
     stage->water = std::make_unique<Water>(stage->nodeGame->water());
     if (level == 2) {
-        stage->stacks = std::make_unique<Level_2>(*stage, *_data, *stage->grua, stage->nodeGame->play());
+        stage->stacks = std::make_unique<Level_2>(*stage, *_data, *stage->grua, stage->nodeGame->play(), tutorial);
     } else {
         const RowDesign& design = level == 3 ? kLevel3 : kLevel1;
         stage->rows = std::make_unique<Level_1>(*stage, *_data, *stage->grua, stage->nodeGame->play(), design,
@@ -243,6 +243,10 @@ void Game::buildStage(Stage& s, bool tutorial)
 
 void Game::runTutorial(Stage& stage)
 {
+    if (stage.stacks) {
+        runStairsTutorial(stage);
+        return;
+    }
     auto& d = *_data;
     auto& rows = *stage.rows;
     auto& s = *stage.tutorial;
@@ -270,6 +274,40 @@ void Game::runTutorial(Stage& stage)
         .wait()
         .call([&rows] { rows.pushButton(); })
         .audio(d.audio_vo_sp2_tutorial6())
+        .handPosition(static_cast<int>(kHelpFromX), static_cast<int>(kHelpFromY))
+        .async()
+        .audio(d.audio_vo_nb7_ifyouneedhelp())
+        .handHelp(1, true)
+        .wait()
+        .onFinish([this] { _delays.after(0, [this] { startLevelProper(); }); })
+        .onSkip([this] { _delays.after(0, [this] { startLevelProper(); }); });
+    s.play();
+}
+
+void Game::runStairsTutorial(Stage& stage)
+{
+    auto& d = *_data;
+    auto& stacks = *stage.stacks;
+    auto& s = *stage.tutorial;
+    // The hand shows the stairs' next step: the stack of four, carried into container 4, then the check.
+    s.async()
+        .audio(d.audio_vo_sp3_lvl2go1())
+        .wait(kBoatIn)
+        .audio(d.audio_vo_sp2a_tutorial2())
+        .handPosition(512, 700)
+        .handVisible()
+        .async()
+        .audio(d.audio_vo_sp2a_tutorial3())
+        .handTarget(stacks.platformTap(1), kHandGlide, true)
+        .wait()
+        .call([&stacks] { stacks.movePlataform(1); })
+        .wait(Grua::kToLanding + 1.5 + 0.3)
+        .async()
+        .audio(d.audio_vo_sp2a_tutorial4())
+        .handTarget(stacks.cabin().check(), kHandGlide, true)
+        .wait()
+        .call([&stacks] { stacks.pushButton(); })
+        .wait(1)
         .handPosition(static_cast<int>(kHelpFromX), static_cast<int>(kHelpFromY))
         .async()
         .audio(d.audio_vo_nb7_ifyouneedhelp())

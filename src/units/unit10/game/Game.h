@@ -27,7 +27,8 @@ using gamedata_layouts::layout_S_game;
 /// checks the row with the button on the cabin. Three levels of nine boats: levels 1 and 3 finish
 /// rows of three kinds of box (level 3 with more gaps at once), level 2 builds stairs of stacks.
 /// The first two starts of levels 1 and 3 in a run open with a tutorial in which the hand loads a
-/// boat. After the ninth boat a last boat brings a parade, and the level selection comes back.
+/// boat, and the first two starts of level 2 one in which it builds a step of the stairs. After
+/// the ninth boat a last boat brings a parade, and the level selection comes back.
 ///
 /// The scene keeps one level start in its `Stage` and routes the buttons to it; the crane, the
 /// level's rounds, the tutorial and the end are parts of their own.
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<Stage> makeStage(int level, bool tutorial);
     void buildStage(Stage& stage, bool tutorial);
     void runTutorial(Stage& stage);
+    void runStairsTutorial(Stage& stage);
     void startLevelProper();
     /// A tap on a platform, a slot or the check button of the level in play.
     void play(Stage& stage, const std::string& tag, const std::string& parent);

@@ -40,7 +40,7 @@ constexpr shared::common::Blink kOutlineBlink{.count = 6, .shown = 0.35, .hidden
 
 }  // namespace
 
-Level_2::Level_2(Host& host, GameData& data, Grua& grua, const base::Ref<layout_S_game_S_play>& play)
+Level_2::Level_2(Host& host, GameData& data, Grua& grua, const base::Ref<layout_S_game_S_play>& play, bool tutorial)
     : _host(host),
       _data(data),
       _grua(grua),
@@ -54,7 +54,8 @@ Level_2::Level_2(Host& host, GameData& data, Grua& grua, const base::Ref<layout_
                                                                    help(Level_1::Help::Idle);
                                                                    return true;
                                                                },
-                                                           .holdsAtPrompt = true})
+                                                           .holdsAtPrompt = true}),
+      _tutorial(tutorial)
 {
     _cabin = std::make_unique<CabinBoat>(_board->cabinboat(), data);
 }
@@ -128,6 +129,10 @@ void Level_2::setupRound()
 
 void Level_2::roundStart()
 {
+    if (_tutorial) {
+        _blockScene = false;
+        return;  // The tutorial's hand does the tapping, under the tutorial's own buttons.
+    }
     _host.overlay().setMode(common::CommonLayout::MODE_BACK_HELP);
     _host.touchableHelp(true);
     setPlatformsTouchable(true);
@@ -200,7 +205,9 @@ void Level_2::movePlataform(int id)
     if (target == 0) {
         return;
     }
-    _host.touchableHelp(false);
+    if (!_tutorial) {
+        _host.touchableHelp(false);
+    }
     for (int p = 0; p < 3; ++p) {
         requiredChild<AnimationNode>(*platformNode(p), "glow", "Level_2")->setVisible(false);
     }
@@ -336,7 +343,7 @@ void Level_2::leave()
     _host.timers().cancelAll();
     _host.lineEnds().forgetAll();
     _stepForHelp = 1;
-    const bool last = _round >= kRounds;
+    const bool last = _tutorial || _round >= kRounds;
     const int n = _typeSoundOk;
     _typeSoundOk = (_typeSoundOk + 1) % 4;
     _host.timers().after(kPraiseAfter, _board.get(), [this, n] {
@@ -348,7 +355,9 @@ void Level_2::leave()
     });
     if (last) {
         _over = true;
-        _host.overlay().setMode(common::CommonLayout::MODE_BACK);
+        if (!_tutorial) {
+            _host.overlay().setMode(common::CommonLayout::MODE_BACK);
+        }
     } else {
         _host.timers().after(kHornAfter, _board.get(), [this] { _data.audio_sfx_sp7_boathorn()->play(); });
     }
@@ -364,14 +373,14 @@ void Level_2::leave()
             setupRound();
         }
     });
-    if (last) {
+    if (last && !_tutorial) {
         _host.showEndGame();
     }
 }
 
 void Level_2::help(Level_1::Help type)
 {
-    if (_over) {
+    if (_over || _tutorial) {
         return;
     }
     if (!_blockScene && !_grua.moving()) {
@@ -478,6 +487,7 @@ void Level_2::lineEnded(const velbric::assets::Audio* line)
 
 void Level_2::setPlatformsTouchable(bool touchable)
 {
+    touchable = touchable && !_tutorial;  // In the tutorial only the hand taps them.
     for (int id = 0; id < 3; ++id) {
         platformTap(id)->setTouchable(touchable);
     }

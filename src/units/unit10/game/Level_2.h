@@ -25,7 +25,8 @@ using gamedata_layouts::layout_S_game_S_play_S_board2;
 /// level 2's own help lines. Owned by the game's stage for one level start.
 class Level_2 {
 public:
-    Level_2(Host& host, GameData& data, Grua& grua, const base::Ref<layout_S_game_S_play>& play);
+    /// With `tutorial` the level plays the tutorial's boat, which sails away after its check.
+    Level_2(Host& host, GameData& data, Grua& grua, const base::Ref<layout_S_game_S_play>& play, bool tutorial = false);
 
     void init();
     void help(Level_1::Help type);
@@ -38,7 +39,10 @@ public:
 
     [[nodiscard]] int round() const { return _round; }
     [[nodiscard]] bool blocked() const { return _blockScene; }
-    [[nodiscard]] const StackRound& table() const { return kStackRounds.at(static_cast<std::size_t>(_round - 1)); }
+    [[nodiscard]] const StackRound& table() const
+    {
+        return _tutorial ? kStackTutorial : kStackRounds.at(static_cast<std::size_t>(_round - 1));
+    }
     /// The stack height in container `number` (1 to 5), 0 when empty.
     [[nodiscard]] int height(int number) const { return _heights.at(static_cast<std::size_t>(number - 1)); }
     [[nodiscard]] int platformHeight(int id) const { return table().platforms.at(static_cast<std::size_t>(id)); }
@@ -77,6 +81,7 @@ private:
     std::array<int, 5> _heights{};
     std::array<bool, 5> _childFilled{};
     std::array<bool, 3> _onPlatform{};
+    bool _tutorial;
     int _round = 1;
     bool _blockScene = true;
     bool _firstPlay = true;

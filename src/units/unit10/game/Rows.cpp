@@ -90,6 +90,9 @@ const std::array<StackRound, 9> kStackRounds{
                .captain = 2},
 };
 
+const StackRound kStackTutorial{
+    .containers = 4, .filled = {true, true, true}, .platforms = {2, 4, 3}, .crate = Kind::B, .captain = 1};
+
 const Row kTutorialRow{"ABAB..", "ABABAB"};
 
 std::vector<int> wrongSlots(std::span<const Kind> placed, std::span<const Kind> wanted)

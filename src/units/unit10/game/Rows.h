@@ -52,6 +52,8 @@ struct StackRound {
     int captain = 0;                 ///< 0 Drakko, 1 Okki, 2 Bommi
 };
 extern const std::array<StackRound, 9> kStackRounds;
+/// The boat of level 2's tutorial.
+extern const StackRound kStackTutorial;
 
 /// The slots of `placed` (the row as it stands) whose box differs from `wanted`.
 [[nodiscard]] std::vector<int> wrongSlots(std::span<const Kind> placed, std::span<const Kind> wanted);
