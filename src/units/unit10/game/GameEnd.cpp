@@ -33,14 +33,20 @@ GameEnd::GameEnd(const base::Ref<layout_S_game_S_theend>& node, GameData& data, 
 
 int GameEnd::boxKind(int level, int kind, int box)
 {
+    // Counted from Bommi's kind, then Mippo's and Drakko's: the crates' frames go the other way.
+    int k = 0;
     switch (level) {
         case 1:
-            return kind;  // six of one kind
+            k = kind;  // six of one kind
+            break;
         case 2:
-            return box % 2 == 0 ? kind : (kind + 1) % 3;  // two kinds in turn
+            k = box % 2 == 0 ? kind : (kind + 1) % 3;  // two kinds in turn, the second one further on
+            break;
         default:
-            return box / 2;  // two of each, Drakko's first
+            k = box / 2;  // two of each, Bommi's first
+            break;
     }
+    return 2 - k;
 }
 
 void GameEnd::show()

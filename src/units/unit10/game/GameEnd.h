@@ -28,7 +28,7 @@ public:
     /// From the screen to the moment the selection's cover starts: the arrival, the wait, the fade.
     [[nodiscard]] double seconds() const override { return kArrival + kWait + kFade; }
 
-    /// The kind of box `box` (0 to 5) for the level, its first kind `kind`.
+    /// The crate frame of box `box` (0 to 5) for the level, `kind` its draw (0 Bommi, 1 Mippo, 2 Drakko).
     [[nodiscard]] static int boxKind(int level, int kind, int box);
     [[nodiscard]] int captain() const { return _captain; }
 
