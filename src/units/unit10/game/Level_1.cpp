@@ -55,7 +55,8 @@ Level_1::Level_1(Host& host, GameData& data, Grua& grua, const base::Ref<layout_
                                                                    help(Help::Idle);
                                                                    return true;
                                                                },
-                                                           .holdsAtPrompt = true})
+                                                           .holdsAtPrompt = true}),
+      _lines(host, data, design.level)
 {
     auto& slots = *_board->groupcontainers();
     for (int s = 1; s <= kSlots; ++s) {
@@ -127,18 +128,7 @@ void Level_1::roundStart()
     _host.overlay().setMode(common::CommonLayout::MODE_BACK_HELP);
     setPlatformsTouchable(true);
     _host.touchableHelp(true);
-    listen(goLine(_typeSound));
-    _typeSound = (_typeSound + 1) % 3;
-}
-
-base::Ref<velbric::assets::Audio> Level_1::goLine(int n) const
-{
-    if (_design.level == 3) {
-        return n == 0   ? _data.audio_vo_sp3_lvl3go1()
-               : n == 1 ? _data.audio_vo_sp3_lvl3go2()
-                        : _data.audio_vo_sp3_lvl3go3();
-    }
-    return n == 0 ? _data.audio_vo_sp3_lvl1go1() : n == 1 ? _data.audio_vo_sp3_lvl1go2() : _data.audio_vo_sp3_lvl1go3();
+    listen(_lines.go());
 }
 
 std::vector<Kind> Level_1::placed() const
@@ -249,14 +239,7 @@ void Level_1::pushButton()
         _host.touchableHelp(false);
         _grua.fail();
         takeOff(wrong);
-        _host.timers().after(kNopeAfter, _board.get(), [this] {
-            const int n = _typeSoundError;
-            _typeSoundError = (_typeSoundError + 1) % 4;
-            listen(n == 0   ? _data.audio_vo_sp4_nope1()
-                   : n == 1 ? _data.audio_vo_sp4_nope2()
-                   : n == 2 ? _data.audio_vo_sp4_nope3()
-                            : _data.audio_vo_sp4_nope4());
-        });
+        _host.timers().after(kNopeAfter, _board.get(), [this] { listen(_lines.nope()); });
         return;
     }
     if (_tutorialRow) {
@@ -278,15 +261,7 @@ void Level_1::leave(bool last)
     if (last && !_tutorialRow) {
         _host.overlay().setMode(common::CommonLayout::MODE_BACK);
     } else {
-        const int n = _typeSoundOk;
-        _typeSoundOk = (_typeSoundOk + 1) % 4;
-        _host.timers().after(kPraiseAfter, _board.get(), [this, n] {
-            (n == 0   ? _data.audio_vo_sp4_goodjob1()
-             : n == 1 ? _data.audio_vo_sp4_goodjob2()
-             : n == 2 ? _data.audio_vo_sp4_goodjob3()
-                      : _data.audio_vo_sp4_goodjob4())
-                ->play();
-        });
+        _host.timers().after(kPraiseAfter, _board.get(), [this, line = _lines.praise()] { line->play(); });
         _host.timers().after(kHornAfter, _board.get(), [this] { _data.audio_sfx_sp7_boathorn()->play(); });
     }
     _cabin->celebrationCharacteres();
@@ -393,18 +368,18 @@ void Level_1::help(Help type)
         }
         switch (_stepForHelp) {
             case 1:
-                listen(_data.audio_vo_sp6_lvl1_help1());
+                listen(_lines.help(1));
                 _stepForHelp = 2;
                 outlineHint(false);
                 break;
             case 2:
-                listen(_data.audio_vo_sp6_lvl1_help2());
+                listen(_lines.help(2));
                 _stepForHelp = 3;
                 outlineHint(true);
                 break;
             default: {
                 // The last step points at the platform: the help button rests until a box lands.
-                _data.audio_vo_sp6_lvl1_help3()->play();
+                _lines.help(3)->play();
                 const Kind wanted = row().wanted(firstFree());
                 for (auto& p : _plataforms) {
                     if (p.getTypePlataform() == wanted) {
@@ -459,31 +434,31 @@ void Level_1::outlineHint(bool blink)
 
 void Level_1::listen(const base::Ref<velbric::assets::Audio>& line)
 {
-    const velbric::assets::Audio* id = line.get();
-    _host.lineEnds().play(line, _board.get(), [this, id] { lineEnded(id); });
+    _lines.listen(line, _board.get(), [this](BoatLines::End end) { lineEnded(end); });
 }
 
-void Level_1::lineEnded(const velbric::assets::Audio* line)
+void Level_1::lineEnded(BoatLines::End end)
 {
     if (_over) {
         return;
     }
-    const bool helpfull = line == _data.audio_vo_sp6_helpfull().get();
-    if (line == _data.audio_vo_sp6_lvl1_help1().get() || line == _data.audio_vo_sp6_lvl1_help2().get() || helpfull) {
-        _host.touchableHelp(true);
+    switch (end) {
+        case BoatLines::End::Nope:
+            resume();
+            break;
+        case BoatLines::End::AllRight:
+            // Everything is right: only the check button is left to press.
+            _host.touchableHelp(false);
+            _idle.cancel();
+            break;
+        case BoatLines::End::Help:
+            _host.touchableHelp(true);
+            _idle.reset(false);
+            break;
+        default:
+            _idle.reset(false);
+            break;
     }
-    if (line == _data.audio_vo_sp4_nope1().get() || line == _data.audio_vo_sp4_nope2().get() ||
-        line == _data.audio_vo_sp4_nope3().get() || line == _data.audio_vo_sp4_nope4().get()) {
-        resume();
-        return;
-    }
-    if (helpfull) {
-        // Everything is right: only the check button is left to press.
-        _host.touchableHelp(false);
-        _idle.cancel();
-        return;
-    }
-    _idle.reset(false);
 }
 
 void Level_1::setPlatformsTouchable(bool touchable)

@@ -7,6 +7,7 @@
 
 #include "base/Ref.h"
 #include "units/shared/game/IdleLadder.h"
+#include "units/unit10/game/BoatLines.h"
 #include "units/unit10/game/Container.h"
 #include "units/unit10/game/GameData.h"
 #include "units/unit10/game/Grua.h"
@@ -79,11 +80,10 @@ private:
     void outlineHint(bool blink);
     void leave(bool last);
     void listen(const base::Ref<velbric::assets::Audio>& line);
-    void lineEnded(const velbric::assets::Audio* line);
+    void lineEnded(BoatLines::End end);
     void setPlatformsTouchable(bool touchable);
     void setSlotsTouchable(bool touchable);
     [[nodiscard]] bool full() const { return _showBoxInScene >= _totalBox; }
-    [[nodiscard]] base::Ref<velbric::assets::Audio> goLine(int n) const;
 
     Host& _host;
     GameData& _data;
@@ -96,6 +96,7 @@ private:
     std::vector<Plataform> _plataforms;
     std::unique_ptr<CabinBoat> _cabin;
     shared::game::IdleLadder _idle;
+    BoatLines _lines;
 
     int _round = 1;
     int _totalBox = 0;
@@ -106,9 +107,6 @@ private:
     bool _firstPlay = true;
     int _stepForIddle = 1;
     int _stepForHelp = 1;
-    int _typeSound = 0;
-    int _typeSoundError = 0;
-    int _typeSoundOk = 0;
     bool _tutorialDone = false;
     bool _over = false;
 };

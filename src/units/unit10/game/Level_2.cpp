@@ -55,6 +55,7 @@ Level_2::Level_2(Host& host, GameData& data, Grua& grua, const base::Ref<layout_
                                                                    return true;
                                                                },
                                                            .holdsAtPrompt = true}),
+      _lines(host, data, 2),
       _tutorial(tutorial)
 {
     _cabin = std::make_unique<CabinBoat>(_board->cabinboat(), data);
@@ -138,11 +139,7 @@ void Level_2::roundStart()
     setPlatformsTouchable(true);
     _board->groupcontainers()->setTouchable(true);
     _blockScene = false;
-    const int n = _typeSound;
-    _typeSound = (_typeSound + 1) % 3;
-    listen(n == 0   ? _data.audio_vo_sp3_lvl2go1()
-           : n == 1 ? _data.audio_vo_sp3_lvl2go2()
-                    : _data.audio_vo_sp3_lvl2go3());
+    listen(_lines.go());
 }
 
 void Level_2::showStack(int number)
@@ -290,14 +287,7 @@ void Level_2::pushButton()
         _host.touchableHelp(false);
         _grua.fail();
         resetRound(0, false);
-        _host.timers().after(kNopeAfter, _board.get(), [this] {
-            const int n = _typeSoundError;
-            _typeSoundError = (_typeSoundError + 1) % 4;
-            listen(n == 0   ? _data.audio_vo_sp4_nope1()
-                   : n == 1 ? _data.audio_vo_sp4_nope2()
-                   : n == 2 ? _data.audio_vo_sp4_nope3()
-                            : _data.audio_vo_sp4_nope4());
-        });
+        _host.timers().after(kNopeAfter, _board.get(), [this] { listen(_lines.nope()); });
         return;
     }
     leave();
@@ -344,15 +334,7 @@ void Level_2::leave()
     _host.lineEnds().forgetAll();
     _stepForHelp = 1;
     const bool last = _tutorial || _round >= kRounds;
-    const int n = _typeSoundOk;
-    _typeSoundOk = (_typeSoundOk + 1) % 4;
-    _host.timers().after(kPraiseAfter, _board.get(), [this, n] {
-        (n == 0   ? _data.audio_vo_sp4_goodjob1()
-         : n == 1 ? _data.audio_vo_sp4_goodjob2()
-         : n == 2 ? _data.audio_vo_sp4_goodjob3()
-                  : _data.audio_vo_sp4_goodjob4())
-            ->play();
-    });
+    _host.timers().after(kPraiseAfter, _board.get(), [line = _lines.praise()] { line->play(); });
     if (last) {
         _over = true;
         if (!_tutorial) {
@@ -399,17 +381,17 @@ void Level_2::help(Level_1::Help type)
         }
         switch (_stepForHelp) {
             case 1:
-                listen(_data.audio_vo_sp6_lvl2_help1());
+                listen(_lines.help(1));
                 _stepForHelp = 2;
                 hint(false);
                 break;
             case 2:
-                listen(_data.audio_vo_sp6_lvl2_help2());
+                listen(_lines.help(2));
                 _stepForHelp = 3;
                 hint(true);
                 break;
             default: {
-                _data.audio_vo_sp6_lvl2_help3()->play();
+                _lines.help(3)->play();
                 const int wanting = firstWanting();
                 for (int id = 0; id < 3; ++id) {
                     if (platformHeight(id) == wanting && platformHolds(id)) {
@@ -459,30 +441,31 @@ void Level_2::hint(bool blink)
 
 void Level_2::listen(const base::Ref<velbric::assets::Audio>& line)
 {
-    const velbric::assets::Audio* id = line.get();
-    _host.lineEnds().play(line, _board.get(), [this, id] { lineEnded(id); });
+    _lines.listen(line, _board.get(), [this](BoatLines::End end) { lineEnded(end); });
 }
 
-void Level_2::lineEnded(const velbric::assets::Audio* line)
+void Level_2::lineEnded(BoatLines::End end)
 {
     if (_over) {
         return;
     }
-    const bool helpfull = line == _data.audio_vo_sp6_helpfull().get();
-    if (line == _data.audio_vo_sp6_lvl2_help1().get() || line == _data.audio_vo_sp6_lvl2_help2().get() || helpfull) {
-        _host.touchableHelp(true);
+    switch (end) {
+        case BoatLines::End::Nope:
+            resume();
+            break;
+        case BoatLines::End::AllRight:
+            // Everything is right: only the check button is left to press.
+            _host.touchableHelp(false);
+            _idle.cancel();
+            break;
+        case BoatLines::End::Help:
+            _host.touchableHelp(true);
+            _idle.reset(false);
+            break;
+        default:
+            _idle.reset(false);
+            break;
     }
-    if (line == _data.audio_vo_sp4_nope1().get() || line == _data.audio_vo_sp4_nope2().get() ||
-        line == _data.audio_vo_sp4_nope3().get() || line == _data.audio_vo_sp4_nope4().get()) {
-        resume();
-        return;
-    }
-    if (helpfull) {
-        _host.touchableHelp(false);
-        _idle.cancel();
-        return;
-    }
-    _idle.reset(false);
 }
 
 void Level_2::setPlatformsTouchable(bool touchable)

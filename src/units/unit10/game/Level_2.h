@@ -5,6 +5,7 @@
 
 #include "base/Ref.h"
 #include "units/shared/game/IdleLadder.h"
+#include "units/unit10/game/BoatLines.h"
 #include "units/unit10/game/Container.h"
 #include "units/unit10/game/GameData.h"
 #include "units/unit10/game/Grua.h"
@@ -65,7 +66,7 @@ private:
     void leave();
     void hint(bool blink);
     void listen(const base::Ref<velbric::assets::Audio>& line);
-    void lineEnded(const velbric::assets::Audio* line);
+    void lineEnded(BoatLines::End end);
     void setPlatformsTouchable(bool touchable);
     [[nodiscard]] bool full() const;
     [[nodiscard]] base::Ref<velbric::core::NodeGroup> containerNode(int number) const;
@@ -78,6 +79,7 @@ private:
     base::Ref<layout_S_game_S_play_S_board2> _board;
     std::unique_ptr<CabinBoat> _cabin;
     shared::game::IdleLadder _idle;
+    BoatLines _lines;
     std::array<int, 5> _heights{};
     std::array<bool, 5> _childFilled{};
     std::array<bool, 3> _onPlatform{};
@@ -88,9 +90,6 @@ private:
     bool _over = false;
     int _stepForIddle = 1;
     int _stepForHelp = 1;
-    int _typeSound = 0;
-    int _typeSoundError = 0;
-    int _typeSoundOk = 0;
 };
 
 }  // namespace units::unit10::game
