@@ -370,9 +370,9 @@ void Game::onActionEvent(const velbric::ui::ActionEvent& event)
         if (s != nullptr && !s->tutorial && (s->rows || s->stacks)) {
             s->commonLayout->help()->setTouchable(false);
             if (s->stacks) {
-                s->stacks->help(Level_1::Help::PushButton);
+                s->stacks->help(BoatLevel::Help::PushButton);
             } else {
-                s->rows->help(Level_1::Help::PushButton);
+                s->rows->help(BoatLevel::Help::PushButton);
             }
         }
     } else if (s != nullptr &&

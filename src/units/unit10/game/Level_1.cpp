@@ -4,7 +4,6 @@
 #include <string>
 
 #include "tween/Juggler.h"
-#include "units/shared/UnitScene.h"
 #include "velbric/assets/Audio.h"
 
 namespace units::unit10::game {
@@ -30,9 +29,6 @@ constexpr double kNopeAfter = 2.5;
 constexpr double kPraiseAfter = 0.8;
 constexpr double kHornAfter = 0.5;
 constexpr double kPushWait = 4;
-constexpr double kFullRowWait = 2;
-constexpr double kIdleFirst = 7;
-constexpr double kIdleLater = 15;
 // The platform of each kind: platform 1 holds Bommi's boxes, 2 Mippo's, 3 Drakko's.
 constexpr std::array kPlatformKinds{Kind::C, Kind::B, Kind::A};
 
@@ -40,23 +36,11 @@ constexpr std::array kPlatformKinds{Kind::C, Kind::B, Kind::A};
 
 Level_1::Level_1(Host& host, GameData& data, Grua& grua, const base::Ref<layout_S_game_S_play>& play,
                  const RowDesign& design, std::optional<Row> tutorialRow)
-    : _host(host),
-      _data(data),
-      _grua(grua),
+    : BoatLevel(host, data, grua, design.level, tutorialRow.has_value()),
       _play(play),
       _board(play->board()),
       _design(design),
-      _tutorialRow(tutorialRow),
-      _idle(host.timers(), shared::game::IdleLadder::Setup{.first = kIdleFirst,
-                                                           .later = kIdleLater,
-                                                           .quiet = [] { return false; },
-                                                           .prompt =
-                                                               [this](int /*rung*/) {
-                                                                   help(Help::Idle);
-                                                                   return true;
-                                                               },
-                                                           .holdsAtPrompt = true}),
-      _lines(host, data, design.level)
+      _tutorialRow(tutorialRow)
 {
     auto& slots = *_board->groupcontainers();
     for (int s = 1; s <= kSlots; ++s) {
@@ -230,15 +214,10 @@ void Level_1::pushButton()
     _idle.cancel();
     _firstPlay = false;
     _cabin->hideButtons();
-    std::vector<Kind> wanted;
-    for (int s = 0; s < _totalBox; ++s) {
-        wanted.push_back(row().wanted(s));
-    }
-    const auto wrong = wrongSlots(placed(), wanted);
-    if (!wrong.empty()) {
+    if (const auto slots = wrong(); !slots.empty()) {
         _host.touchableHelp(false);
         _grua.fail();
-        takeOff(wrong);
+        takeOff(slots);
         _host.timers().after(kNopeAfter, _board.get(), [this] { listen(_lines.nope()); });
         return;
     }
@@ -347,84 +326,7 @@ void Level_1::resume()
     }
 }
 
-void Level_1::help(Help type)
-{
-    if (_over || _tutorialRow) {
-        return;
-    }
-    if (!_blockScene && !_grua.moving()) {
-        shared::stopMedia(shared::media::kVoices | shared::media::kEffects);
-        _host.lineEnds().forgetAll();
-        _idle.cancel();
-        if (type == Help::Idle) {
-            if (_stepForIddle == 1) {
-                listen(_data.audio_vo_sp5_idle1());
-                _stepForIddle = 2;
-                outlineHint(false);
-            } else {
-                listen(_firstPlay ? _data.audio_vo_sp5_idle2() : _data.audio_vo_sp5_idle4());
-            }
-            return;
-        }
-        switch (_stepForHelp) {
-            case 1:
-                listen(_lines.help(1));
-                _stepForHelp = 2;
-                outlineHint(false);
-                break;
-            case 2:
-                listen(_lines.help(2));
-                _stepForHelp = 3;
-                outlineHint(true);
-                break;
-            default: {
-                // The last step points at the platform: the help button rests until a box lands.
-                _lines.help(3)->play();
-                const Kind wanted = row().wanted(firstFree());
-                for (auto& p : _plataforms) {
-                    if (p.getTypePlataform() == wanted) {
-                        p.selecBox();
-                    }
-                }
-                _stepForHelp = 1;
-                break;
-            }
-        }
-        return;
-    }
-    if (type == Help::Idle) {
-        listen(_data.audio_vo_sp5_idle3());
-    } else if (full() && _cabin->check()->visible()) {
-        fullRowHelp();
-    } else {
-        _host.touchableHelp(true);  // Nothing to help with while the crane works: the button stays.
-    }
-}
-
-void Level_1::fullRowHelp()
-{
-    _idle.cancel();
-    _firstPlay = false;
-    std::vector<Kind> wanted;
-    for (int s = 0; s < _totalBox; ++s) {
-        wanted.push_back(row().wanted(s));
-    }
-    const auto wrong = wrongSlots(placed(), wanted);
-    if (wrong.empty()) {
-        listen(_data.audio_vo_sp6_helpfull());
-        return;
-    }
-    _cabin->hideButtons();
-    _grua.fail();
-    auto line = _data.audio_vo_sp6_somethingwrong();
-    line->play();
-    _host.timers().after(line->duration(), _board.get(), [this, wrong] {
-        takeOff(wrong);
-        resetAfterPush(kFullRowWait);
-    });
-}
-
-void Level_1::outlineHint(bool blink)
+void Level_1::hint(bool blink)
 {
     const int slot = firstFree();
     if (slot >= 0) {
@@ -432,33 +334,29 @@ void Level_1::outlineHint(bool blink)
     }
 }
 
-void Level_1::listen(const base::Ref<velbric::assets::Audio>& line)
+void Level_1::pointAtPlatform()
 {
-    _lines.listen(line, _board.get(), [this](BoatLines::End end) { lineEnded(end); });
+    const Kind wanted = row().wanted(firstFree());
+    for (auto& p : _plataforms) {
+        if (p.getTypePlataform() == wanted) {
+            p.selecBox();
+        }
+    }
 }
 
-void Level_1::lineEnded(BoatLines::End end)
+std::vector<int> Level_1::wrong() const
 {
-    if (_over) {
-        return;
+    std::vector<Kind> wanted;
+    for (int s = 0; s < _totalBox; ++s) {
+        wanted.push_back(row().wanted(s));
     }
-    switch (end) {
-        case BoatLines::End::Nope:
-            resume();
-            break;
-        case BoatLines::End::AllRight:
-            // Everything is right: only the check button is left to press.
-            _host.touchableHelp(false);
-            _idle.cancel();
-            break;
-        case BoatLines::End::Help:
-            _host.touchableHelp(true);
-            _idle.reset(false);
-            break;
-        default:
-            _idle.reset(false);
-            break;
-    }
+    return wrongSlots(placed(), wanted);
+}
+
+void Level_1::takeOffWrong(double wait)
+{
+    takeOff(wrong());
+    resetAfterPush(wait);
 }
 
 void Level_1::setPlatformsTouchable(bool touchable)
@@ -472,13 +370,6 @@ void Level_1::setPlatformsTouchable(bool touchable)
 void Level_1::setSlotsTouchable(bool touchable)
 {
     _board->groupcontainers()->setTouchable(touchable);
-}
-
-void Level_1::stop()
-{
-    _over = true;
-    _idle.cancel();
-    _host.lineEnds().forgetAll();
 }
 
 }  // namespace units::unit10::game

@@ -4,7 +4,6 @@
 
 #include "tween/Juggler.h"
 #include "units/shared/RequiredChild.h"
-#include "units/shared/UnitScene.h"
 #include "units/shared/common/Blink.h"
 #include "velbric/assets/Audio.h"
 
@@ -32,31 +31,13 @@ constexpr double kNopeAfter = 2.5;
 constexpr double kPraiseAfter = 0.8;
 constexpr double kHornAfter = 0.5;
 constexpr double kWaitAgainAfterTakeBack = 3;
-constexpr double kFullRowWait = 2;
-constexpr double kIdleFirst = 7;
-constexpr double kIdleLater = 15;
 constexpr double kCrate = 44;  // a small crate's height: the step of a stack
 constexpr shared::common::Blink kOutlineBlink{.count = 6, .shown = 0.35, .hidden = 0.25};
 
 }  // namespace
 
 Level_2::Level_2(Host& host, GameData& data, Grua& grua, const base::Ref<layout_S_game_S_play>& play, bool tutorial)
-    : _host(host),
-      _data(data),
-      _grua(grua),
-      _play(play),
-      _board(play->board2()),
-      _idle(host.timers(), shared::game::IdleLadder::Setup{.first = kIdleFirst,
-                                                           .later = kIdleLater,
-                                                           .quiet = [] { return false; },
-                                                           .prompt =
-                                                               [this](int /*rung*/) {
-                                                                   help(Level_1::Help::Idle);
-                                                                   return true;
-                                                               },
-                                                           .holdsAtPrompt = true}),
-      _lines(host, data, 2),
-      _tutorial(tutorial)
+    : BoatLevel(host, data, grua, 2, tutorial), _play(play), _board(play->board2())
 {
     _cabin = std::make_unique<CabinBoat>(_board->cabinboat(), data);
 }
@@ -360,69 +341,6 @@ void Level_2::leave()
     }
 }
 
-void Level_2::help(Level_1::Help type)
-{
-    if (_over || _tutorial) {
-        return;
-    }
-    if (!_blockScene && !_grua.moving()) {
-        shared::stopMedia(shared::media::kVoices | shared::media::kEffects);
-        _host.lineEnds().forgetAll();
-        _idle.cancel();
-        if (type == Level_1::Help::Idle) {
-            if (_stepForIddle == 1) {
-                listen(_data.audio_vo_sp5_idle1());
-                _stepForIddle = 2;
-                hint(false);
-            } else {
-                listen(_firstPlay ? _data.audio_vo_sp5_idle2() : _data.audio_vo_sp5_idle4());
-            }
-            return;
-        }
-        switch (_stepForHelp) {
-            case 1:
-                listen(_lines.help(1));
-                _stepForHelp = 2;
-                hint(false);
-                break;
-            case 2:
-                listen(_lines.help(2));
-                _stepForHelp = 3;
-                hint(true);
-                break;
-            default: {
-                _lines.help(3)->play();
-                const int wanting = firstWanting();
-                for (int id = 0; id < 3; ++id) {
-                    if (platformHeight(id) == wanting && platformHolds(id)) {
-                        requiredChild<AnimationNode>(*platformNode(id), "glow", "Level_2")->setVisible(true);
-                    }
-                }
-                _stepForHelp = 1;
-                break;
-            }
-        }
-        return;
-    }
-    if (type == Level_1::Help::Idle) {
-        listen(_data.audio_vo_sp5_idle3());
-    } else if (full() && _cabin->check()->visible()) {
-        _idle.cancel();
-        _firstPlay = false;
-        if (right()) {
-            listen(_data.audio_vo_sp6_helpfull());
-            return;
-        }
-        _cabin->hideButtons();
-        _grua.fail();
-        auto line = _data.audio_vo_sp6_somethingwrong();
-        line->play();
-        _host.timers().after(line->duration(), _board.get(), [this] { resetRound(kFullRowWait, true); });
-    } else {
-        _host.touchableHelp(true);
-    }
-}
-
 void Level_2::hint(bool blink)
 {
     const int k = firstWanting();
@@ -439,32 +357,13 @@ void Level_2::hint(bool blink)
     }
 }
 
-void Level_2::listen(const base::Ref<velbric::assets::Audio>& line)
+void Level_2::pointAtPlatform()
 {
-    _lines.listen(line, _board.get(), [this](BoatLines::End end) { lineEnded(end); });
-}
-
-void Level_2::lineEnded(BoatLines::End end)
-{
-    if (_over) {
-        return;
-    }
-    switch (end) {
-        case BoatLines::End::Nope:
-            resume();
-            break;
-        case BoatLines::End::AllRight:
-            // Everything is right: only the check button is left to press.
-            _host.touchableHelp(false);
-            _idle.cancel();
-            break;
-        case BoatLines::End::Help:
-            _host.touchableHelp(true);
-            _idle.reset(false);
-            break;
-        default:
-            _idle.reset(false);
-            break;
+    const int wanting = firstWanting();
+    for (int id = 0; id < 3; ++id) {
+        if (platformHeight(id) == wanting && platformHolds(id)) {
+            requiredChild<AnimationNode>(*platformNode(id), "glow", "Level_2")->setVisible(true);
+        }
     }
 }
 
@@ -474,13 +373,6 @@ void Level_2::setPlatformsTouchable(bool touchable)
     for (int id = 0; id < 3; ++id) {
         platformTap(id)->setTouchable(touchable);
     }
-}
-
-void Level_2::stop()
-{
-    _over = true;
-    _idle.cancel();
-    _host.lineEnds().forgetAll();
 }
 
 }  // namespace units::unit10::game

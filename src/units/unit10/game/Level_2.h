@@ -5,7 +5,7 @@
 
 #include "base/Ref.h"
 #include "units/shared/game/IdleLadder.h"
-#include "units/unit10/game/BoatLines.h"
+#include "units/unit10/game/BoatLevel.h"
 #include "units/unit10/game/Container.h"
 #include "units/unit10/game/GameData.h"
 #include "units/unit10/game/Grua.h"
@@ -24,22 +24,19 @@ using gamedata_layouts::layout_S_game_S_play_S_board2;
 /// wrong stacks come off and every platform has its stack again. A tap on a container the child
 /// filled takes its stack back. Help, idle prompts and lines are those of levels 1 and 3, with
 /// level 2's own help lines. Owned by the game's stage for one level start.
-class Level_2 {
+class Level_2 : public BoatLevel {
 public:
     /// With `tutorial` the level plays the tutorial's boat, which sails away after its check.
     Level_2(Host& host, GameData& data, Grua& grua, const base::Ref<layout_S_game_S_play>& play, bool tutorial = false);
 
     void init();
-    void help(Level_1::Help type);
     /// A tap on platform `id` (0 to 2).
     void movePlataform(int id);
     /// A tap on container `number` (1 to 5): its stack goes back to its platform.
     void pushBox(int number);
     void pushButton();
-    void stop();
 
     [[nodiscard]] int round() const { return _round; }
-    [[nodiscard]] bool blocked() const { return _blockScene; }
     [[nodiscard]] const StackRound& table() const
     {
         return _tutorial ? kStackTutorial : kStackRounds.at(static_cast<std::size_t>(_round - 1));
@@ -50,10 +47,18 @@ public:
     [[nodiscard]] bool platformHolds(int id) const { return _onPlatform.at(static_cast<std::size_t>(id)); }
     [[nodiscard]] const base::Ref<velbric::ui::Button>& platformTap(int id) const;
     [[nodiscard]] base::Ref<velbric::ui::Button> containerPush(int number) const;
-    [[nodiscard]] CabinBoat& cabin() { return *_cabin; }
     /// The first container in use whose stack is missing or wrong; 0 when all are right.
     [[nodiscard]] int firstWanting() const;
     [[nodiscard]] bool right() const { return firstWanting() == 0; }
+
+protected:
+    void resume() override;
+    void hint(bool blink) override;
+    void pointAtPlatform() override;
+    [[nodiscard]] bool full() const override;
+    [[nodiscard]] bool rowRight() const override { return right(); }
+    void takeOffWrong(double wait) override { resetRound(wait, true); }
+    [[nodiscard]] const base::Object* owner() const override { return _board.get(); }
 
 private:
     void setupRound();
@@ -62,34 +67,17 @@ private:
     void showStack(int number);
     void showPlatform(int id);
     void resetRound(double wait, bool withTimeline);
-    void resume();
     void leave();
-    void hint(bool blink);
-    void listen(const base::Ref<velbric::assets::Audio>& line);
-    void lineEnded(BoatLines::End end);
     void setPlatformsTouchable(bool touchable);
-    [[nodiscard]] bool full() const;
     [[nodiscard]] base::Ref<velbric::core::NodeGroup> containerNode(int number) const;
     [[nodiscard]] base::Ref<velbric::core::NodeGroup> platformNode(int id) const;
 
-    Host& _host;
-    GameData& _data;
-    Grua& _grua;
     base::Ref<layout_S_game_S_play> _play;
     base::Ref<layout_S_game_S_play_S_board2> _board;
-    std::unique_ptr<CabinBoat> _cabin;
-    shared::game::IdleLadder _idle;
-    BoatLines _lines;
     std::array<int, 5> _heights{};
     std::array<bool, 5> _childFilled{};
     std::array<bool, 3> _onPlatform{};
-    bool _tutorial;
     int _round = 1;
-    bool _blockScene = true;
-    bool _firstPlay = true;
-    bool _over = false;
-    int _stepForIddle = 1;
-    int _stepForHelp = 1;
 };
 
 }  // namespace units::unit10::game
