@@ -187,7 +187,7 @@ TEST_F(CranePlay, LevelOneTutorialThenNineBoatsByTouchesAndTheEndBringsTheSelect
     endToSelection("crane-level1");
 }
 
-TEST_F(CranePlay, SpanishLevelThreeSkippedTutorialHelpStepsAndNineBoatsToTheEnd)
+TEST_F(CranePlay, SpanishLevelThreeSkippedTutorialHelpStepsAPushAndNineBoatsToTheEnd)
 {
     start("es");
     pick(3);
@@ -212,7 +212,18 @@ TEST_F(CranePlay, SpanishLevelThreeSkippedTutorialHelpStepsAndNineBoatsToTheEnd)
     EXPECT_EQ(rows().helpStep(), 1) << "a fourth press starts again";
     shot("crane-level3-help");
     finishRow();
-    playRounds(2);
+
+    // Boat 2 (A B and two gaps): a tap on the boat takes the brought box off again at once.
+    ASSERT_TRUE(waitFor([] { return rows().round() == 2 && takesTaps(); }, 20));
+    load(Kind::C);
+    ASSERT_TRUE(waitFor(takesTaps, 3));
+    tapNode(*rows().container(2).push());
+    EXPECT_FALSE(rows().container(2).getStatusContainer()) << "the brought box comes off";
+    EXPECT_EQ(rows().container(1).getTypeBox(), Kind::B) << "the given boxes stay";
+    EXPECT_EQ(stage()->grua->state(), 1) << "Mippo is sorry";
+    EXPECT_TRUE(takesTaps()) << "the platforms take taps again at once";
+    finishRow();
+    playRounds(3);
     endToSelection("crane-level3");
 }
 
