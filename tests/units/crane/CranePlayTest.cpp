@@ -337,6 +337,9 @@ TEST_F(CranePlay, BackAtEveryMomentOfPlayAndHomeLeaveObjectsTexturesAndOpenFiles
         }
         run("key back");
         ASSERT_TRUE(waitFor([] { return stage() == nullptr; }, 3)) << "back leaves the level at moment " << moment;
+        ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 3));
+        EXPECT_FALSE(game().data().audio_music_shipping_fiesta()->playing()) << "the end's music stops";
+        EXPECT_TRUE(game().data().audio_music_shipping_patterns()->playing()) << "the game's music plays on";
         home();
     }
     const auto last = units_testing::settledStats(*driver);
