@@ -5,10 +5,12 @@
 #include "base/Ref.h"
 #include "units/shared/game/IdleLadder.h"
 #include "units/unit10/game/BoatLines.h"
+#include "units/unit10/game/CabinBoat.h"
 #include "units/unit10/game/Container.h"
 #include "units/unit10/game/GameData.h"
 #include "units/unit10/game/Grua.h"
 #include "units/unit10/game/Host.h"
+#include "units/unit10/game/Plataform.h"
 
 namespace units::unit10::game {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/Ref.h"
-#include "units/unit10/game/GameData.h"
 #include "units/unit10/game/Rows.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/ui/AnimationNode.h"
@@ -43,62 +42,6 @@ private:
     Kind _kind = Kind::None;
     bool _brought = false;
     bool _inRow = false;
-};
-
-/// A platform with the box of its kind, which the crane takes from it. Owned by its level.
-class Plataform {
-public:
-    Plataform(const base::Ref<velbric::core::NodeGroup>& node, Kind kind);
-
-    /// The crane has lifted the box.
-    void hideBox();
-    /// The box is back on the shelf.
-    void resetBox();
-    /// The glow of the last help step, on or off.
-    void selecBox();
-    void resetAllBox();
-    void setTouchable(bool touchable);
-
-    [[nodiscard]] Kind getTypePlataform() const { return _kind; }
-    /// Where the crane takes the box, in the game's space.
-    [[nodiscard]] double boxX() const;
-    [[nodiscard]] double boxY() const;
-    [[nodiscard]] bool glowing() const { return _glow->visible(); }
-    [[nodiscard]] const base::Ref<velbric::core::NodeGroup>& node() const { return _node; }
-    [[nodiscard]] const base::Ref<velbric::ui::Button>& tap() const { return _tap; }
-
-private:
-    base::Ref<velbric::core::NodeGroup> _node;
-    base::Ref<velbric::ui::AnimationNode> _box;
-    base::Ref<velbric::ui::AnimationNode> _glow;
-    base::Ref<velbric::ui::Button> _tap;
-    Kind _kind;
-};
-
-/// The boat's cabin: its captain, who waves and cheers as the boat leaves, and the check button
-/// on its roof. Owned by its level.
-class CabinBoat {
-public:
-    CabinBoat(const base::Ref<velbric::core::NodeGroup>& cabin, GameData& data);
-
-    /// Shows the captain of index 0 (Drakko), 1 (Okki) or 2 (Bommi), waving.
-    void showCharacter(int captain);
-    void showButtons();
-    void hideButtons();
-    void celebrationCharacteres();
-
-    [[nodiscard]] const base::Ref<velbric::ui::Button>& check() const { return _check; }
-    [[nodiscard]] int captain() const { return _captain; }
-
-private:
-    [[nodiscard]] base::Ref<velbric::assets::Animation> waving(std::size_t captain) const;
-    [[nodiscard]] base::Ref<velbric::assets::Animation> cheering(std::size_t captain) const;
-
-    base::Ref<velbric::core::NodeGroup> _cabin;
-    GameData& _data;
-    base::Ref<velbric::core::NodeGroup> _characters;
-    base::Ref<velbric::ui::Button> _check;
-    int _captain = 0;
 };
 
 }  // namespace units::unit10::game

@@ -6,11 +6,13 @@
 #include "base/Ref.h"
 #include "units/shared/game/IdleLadder.h"
 #include "units/unit10/game/BoatLevel.h"
+#include "units/unit10/game/CabinBoat.h"
 #include "units/unit10/game/Container.h"
 #include "units/unit10/game/GameData.h"
 #include "units/unit10/game/Grua.h"
 #include "units/unit10/game/Host.h"
 #include "units/unit10/game/Level_1.h"
+#include "units/unit10/game/Plataform.h"
 #include "units/unit10/game/Rows.h"
 
 namespace units::unit10::game {
