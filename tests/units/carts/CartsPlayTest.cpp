@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "units/shared/RunMemory.h"
+#include "units/support/DriveStage.h"
+#include "units/unit9/game/Game.h"
+#include "units/unit9/game/TheGame.h"
+#include "velbric/ui/Button.h"
+
+namespace {
+
+using units::unit9::game::Characteres;
+using units::unit9::game::Game;
+using units::unit9::game::TheGame;
+
+/// Unit 9's toy factory played by touches on the simulated device, from the unit's menu, on the
+/// unit's built content: a player who slides the train so that the cart of each wanted solid
+/// stands under the machine that drops it.
+class CartsPlay : public units_testing::DriveStage {
+protected:
+    void SetUp() override
+    {
+        DriveStage::SetUp();
+        units::shared::RunMemory::resetAll();
+        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit9",
+                                                  storage / "unit9");
+    }
+    void start(const std::string& language = "en")
+    {
+        startProgram({.seed = 9, .language = language, .drawFrames = false});
+        run("open 9");
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (dynamic_cast<Game*>(current()) != nullptr) {
+                    return true;
+                }
+                if (auto button = current()->getNodeByTag("game"); button && current()->touchable()) {
+                    EXPECT_EQ(button->alpha(), 1) << "the menu's game button lights";
+                    tapNode(*button);
+                }
+                return false;
+            },
+            40))
+            << "the menu's game button opens the toy factory";
+    }
+    static Game& game() { return dynamic_cast<Game&>(*current()); }
+    static TheGame* play() { return dynamic_cast<Game*>(current()) ? game().play() : nullptr; }
+    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
+
+    void pick(int level)
+    {
+        ASSERT_TRUE(waitFor([&] { return game().flow().ready(); }, 20)) << "the level buttons wake";
+        tapNode(*current()->getNodeByTag("btn_" + std::to_string(level)));
+        ASSERT_TRUE(waitFor([&] { return play() != nullptr; }, 30)) << "level " << level << " loads";
+    }
+
+    /// Slides the train, by a finger on its first cart, so that cart `cart` (0 first) stands
+    /// under `x`.
+    void steer(int cart, float x)
+    {
+        auto& train = play()->train();
+        const int n = train.getNumWagons();
+        const float from = train.x() + Characteres::offset(0, n);
+        const float to = from + (x - Characteres::offset(cart, n) - train.x());
+        stroke(from, 650, to, 650, 3, 1.0 / 30);
+    }
+
+    /// Plays the level until its tally, serving every wanted solid; returns whether it got there.
+    bool playToTally(double seconds)
+    {
+        const double end = now() + seconds;
+        while (now() < end) {
+            TheGame* p = play();
+            if (p == nullptr) {
+                return false;
+            }
+            if (p->tally() != nullptr) {
+                return true;
+            }
+            if (p->phase() == TheGame::Phase::Dropping) {
+                const auto& selected = p->levels().getPieces().selected;
+                // The wanted solid that falls first: one already let go, else one lit.
+                for (const bool falling : {true, false}) {
+                    bool served = false;
+                    for (int m = 0; m < 3 && !served; ++m) {
+                        auto& machine = p->machine(m);
+                        const auto it = std::ranges::find(selected, machine.shape());
+                        if (it == selected.end() || !machine.busy() || machine.falling() != falling ||
+                            machine.piece() == nullptr) {
+                            continue;
+                        }
+                        const int cart = static_cast<int>(it - selected.begin());
+                        const float x = Characteres::kMachines[m];
+                        if (std::abs(p->train().x() + Characteres::offset(cart, p->train().getNumWagons()) - x) > 5) {
+                            steer(cart, x);
+                        }
+                        served = true;
+                    }
+                    if (served) {
+                        break;
+                    }
+                }
+            }
+            run("wait 0.1");
+        }
+        return false;
+    }
+};
+
+TEST_F(CartsPlay, LevelOneRunsTheTutorialOnceThenEveryCatchCountsOnTheTallyInBothLanguages)
+{
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        units::shared::RunMemory::resetAll();
+        start(language);
+        pick(1);
+        ASSERT_TRUE(play()->tutorial()) << "the run's first level opens with the tutorial";
+        EXPECT_FALSE(play()->train().node().touchable()) << "in the tutorial only the hand moves the train";
+        ASSERT_TRUE(waitFor([&] { return !play()->tutorial(); }, 60)) << "the tutorial ends by itself";
+        EXPECT_EQ(play()->score(), 0) << "the tutorial's catches score nothing";
+        auto heard = this->heard();
+        for (const char* line : {"vo_tf6_movethecart", "vo_tf6_watchout", "sxf_catch", "sfx_messy", "vo_tf6_letsbegin",
+                                 "vo_tf7_ifyouneedhelp"}) {
+            EXPECT_TRUE(has(heard, line)) << line;
+        }
+        ASSERT_TRUE(waitFor([&] { return play()->phase() == TheGame::Phase::Dropping; }, 60));
+        shot(std::string("drops_") + language);
+        ASSERT_TRUE(playToTally(400)) << "level 1 reaches its tally";
+        run("wait 2");
+        shot(std::string("tally_") + language);
+        EXPECT_EQ(play()->score(), 9) << "every wanted solid caught";
+        EXPECT_EQ(play()->breaks(), 1) << "one break, before the third round";
+        EXPECT_FALSE(play()->okkiCrossed()) << "level 1 never shows Okki";
+        ASSERT_TRUE(waitFor([&] { return play() == nullptr && game().flow().selecting(); }, 15))
+            << "the tally closes and the selection comes back";
+        heard = this->heard();
+        EXPECT_TRUE(has(heard, "vo_tf17_yaythisishowmany"));
+        EXPECT_TRUE(has(heard, "vo_ft_score_09"));
+        EXPECT_TRUE(has(heard, "vo_tf1_wanttohelp")) << "the invitation again";
+        pick(1);
+        EXPECT_FALSE(play()->tutorial()) << "no tutorial at the next start";
+        stopProgram();
+    }
+}
+
+TEST_F(CartsPlay, LevelsTwoAndThreeReachTheirMostWithTheirCartsAndBreaksSayDifferentLines)
+{
+    start();
+    std::vector<std::string> breakLines;
+    for (const int level : {2, 3, 2, 3}) {
+        SCOPED_TRACE(level);
+        pick(level);
+        if (play()->tutorial()) {
+            tapNode(*play()->overlay().skip_top_left());
+            ASSERT_TRUE(waitFor([&] { return !play()->tutorial(); }, 30));
+        }
+        heard();
+        ASSERT_TRUE(playToTally(500));
+        EXPECT_EQ(play()->train().getNumWagons(), level);
+        EXPECT_EQ(play()->score(), level == 2 ? 13 : 15);
+        for (const auto& id : heard()) {
+            if (id.starts_with("vo_tf12_")) {
+                breakLines.push_back(id);
+            }
+        }
+        ASSERT_TRUE(waitFor([&] { return play() == nullptr && game().flow().selecting(); }, 15));
+    }
+    ASSERT_EQ(breakLines.size(), 4U);
+    std::sort(breakLines.begin(), breakLines.end());
+    EXPECT_EQ(std::unique(breakLines.begin(), breakLines.end()), breakLines.end()) << "four breaks, four lines";
+}
+
+TEST_F(CartsPlay, TheSelectionPromptsOnItsLadderAndADoubleTapStartsOneLevel)
+{
+    start();
+    ASSERT_TRUE(waitFor([&] { return game().flow().ready(); }, 20));
+    heard();
+    std::vector<double> times;
+    run("wait 50");
+    const auto lines = heard(&times);
+    std::vector<std::pair<std::string, double>> prompts;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].starts_with("vo_tf2_")) {
+            prompts.emplace_back(lines[i], times[i]);
+        }
+    }
+    ASSERT_GE(prompts.size(), 3U);
+    EXPECT_EQ(prompts[0].first, "vo_tf2_chooselevel1");
+    EXPECT_EQ(prompts[1].first, "vo_tf2_mippodrakkowaiting");
+    EXPECT_EQ(prompts[2].first, "vo_tf2_chooselevel1");
+    const auto& d = game().data();
+    EXPECT_NEAR(prompts[1].second - prompts[0].second, d.audio_vo_tf2_chooselevel1()->duration() + 10, 0.2);
+    EXPECT_NEAR(prompts[2].second - prompts[1].second, d.audio_vo_tf2_mippodrakkowaiting()->duration() + 7, 0.2);
+    auto button = current()->getNodeByTag("btn_2");
+    tapNode(*button);
+    tapNode(*button);
+    ASSERT_TRUE(waitFor([&] { return play() != nullptr; }, 30));
+    int levelLines = 0;
+    for (const auto& id : heard()) {
+        levelLines += id == "vo_tf3_level2" ? 1 : 0;
+    }
+    EXPECT_EQ(levelLines, 1) << "a double tap picks once";
+    EXPECT_EQ(play()->level(), 2);
+    run("wait 30");
+    EXPECT_FALSE(has(heard(), "vo_tf2_chooselevel1")) << "no prompt after the pick";
+}
+
+TEST_F(CartsPlay, BackFromEveryStateFadesTheCurtainAndLeavingLeavesObjectsTexturesAndFilesLevel)
+{
+    start();
+    // Home from the unit menu's first visit sets what the menu keeps.
+    const auto home = [&] {
+        ASSERT_TRUE(waitFor([&] { return game().flow().ready(); }, 20));
+        tapNode(*current()->getNodeByTag("common_home"));
+        ASSERT_TRUE(waitFor([&] { return dynamic_cast<Game*>(current()) == nullptr && current()->touchable(); }, 20))
+            << "home leads to the unit menu";
+    };
+    const auto enter = [&] {
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (dynamic_cast<Game*>(current()) != nullptr) {
+                    return true;
+                }
+                if (auto button = current()->getNodeByTag("game"); button && current()->touchable()) {
+                    tapNode(*button);
+                }
+                return false;
+            },
+            40));
+    };
+    pick(1);
+    tapNode(*play()->overlay().skip_top_left());
+    ASSERT_TRUE(waitFor([&] { return !play()->tutorial() && play()->phase() == TheGame::Phase::Arriving; }, 30));
+    run("key back");
+    ASSERT_TRUE(waitFor([&] { return game().flow().selecting(); }, 10));
+    home();
+    const auto first = units_testing::settledStats(*driver);
+    enter();
+    const struct {
+        const char* name;
+        TheGame::Phase phase;
+    } states[] = {{"arrival", TheGame::Phase::Arriving},
+                  {"naming", TheGame::Phase::Prompt},
+                  {"drops", TheGame::Phase::Dropping},
+                  {"break", TheGame::Phase::Break}};
+    for (const auto& s : states) {
+        SCOPED_TRACE(s.name);
+        pick(1);
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (play()->phase() == s.phase) {
+                    return true;
+                }
+                playToTally(0.2);
+                return false;
+            },
+            300));
+        const double at = now();
+        run("key back");
+        ASSERT_TRUE(waitFor([&] { return game().flow().selecting(); }, 5));
+        EXPECT_NEAR(now() - at, Game::kCurtain, 0.25) << "the curtain takes 1 s in";
+    }
+    home();
+    const auto stats = units_testing::settledStats(*driver);
+    EXPECT_EQ(stats["objects"], first["objects"]);
+    EXPECT_EQ(stats["texture_bytes"], first["texture_bytes"]);
+    // The menu plays one of its idle films each time it comes back: the count of files is what holds.
+    EXPECT_EQ(stats["open_files"], first["open_files"]) << stats["open_file_names"].dump();
+}
+
+}  // namespace
