@@ -69,6 +69,34 @@ protected:
         stroke(from, 650, to, 650, 3, 1.0 / 30);
     }
 
+    /// Drags the wanted solids from their wagons to the tables until every toy is built.
+    bool buildToys(double seconds)
+    {
+        const double end = now() + seconds;
+        while (now() < end) {
+            TheGame* p = play();
+            if (p == nullptr || p->payoff() == nullptr || p->payoff()->ended()) {
+                return p != nullptr && p->payoff() != nullptr;
+            }
+            auto& w = *p->payoff();
+            if (w.playing()) {
+                for (int i = 0; i < w.tablesInUse(); ++i) {
+                    const std::string shape = w.wanted(i);
+                    if (shape.empty()) {
+                        continue;
+                    }
+                    const auto [fx, fy] = centre(*w.wagons().getNodeByTag(shape));
+                    const auto [tx, ty] = centre(w.sensor(i));
+                    stroke(fx, fy, tx, ty, 4, 0.05);
+                    run("wait 0.3");
+                    break;
+                }
+            }
+            run("wait 0.1");
+        }
+        return false;
+    }
+
     /// Plays the level until its tally, serving every wanted solid; returns whether it got there.
     bool playToTally(double seconds)
     {
@@ -135,11 +163,25 @@ TEST_F(CartsPlay, LevelOneRunsTheTutorialOnceThenEveryCatchCountsOnTheTallyInBot
         EXPECT_EQ(play()->score(), 9) << "every wanted solid caught";
         EXPECT_EQ(play()->breaks(), 1) << "one break, before the third round";
         EXPECT_FALSE(play()->okkiCrossed()) << "level 1 never shows Okki";
-        ASSERT_TRUE(waitFor([&] { return play() == nullptr && game().flow().selecting(); }, 15))
-            << "the tally closes and the selection comes back";
+        ASSERT_TRUE(waitFor([&] { return play()->payoff() != nullptr; }, 15)) << "nine catches open the workshop";
         heard = this->heard();
         EXPECT_TRUE(has(heard, "vo_tf17_yaythisishowmany"));
         EXPECT_TRUE(has(heard, "vo_ft_score_09"));
+        auto& workshop = *play()->payoff();
+        EXPECT_TRUE(workshop.demonstrating()) << "the run's first workshop opens with the demonstration";
+        ASSERT_EQ(workshop.tablesInUse(), 2) << "two toys";
+        EXPECT_NE(workshop.toyOf(0), workshop.toyOf(1)) << "two different toys";
+        EXPECT_EQ(workshop.tableOf(0), 1);
+        EXPECT_FALSE(workshop.clockRuns()) << "no clock on level 1";
+        ASSERT_TRUE(waitFor([&] { return workshop.playing(); }, 40));
+        shot(std::string("workshop_") + language);
+        ASSERT_TRUE(buildToys(200));
+        EXPECT_EQ(play()->payoff()->finishedToys(), 2);
+        shot(std::string("toys_") + language);
+        ASSERT_TRUE(waitFor([&] { return play() == nullptr && game().flow().selecting(); }, 15))
+            << "the curtain and the selection come back";
+        heard = this->heard();
+        EXPECT_TRUE(has(heard, "vo_tf20_givedrakkocaterpillar"));
         EXPECT_TRUE(has(heard, "vo_tf1_wanttohelp")) << "the invitation again";
         pick(1);
         EXPECT_FALSE(play()->tutorial()) << "no tutorial at the next start";
@@ -151,6 +193,7 @@ TEST_F(CartsPlay, LevelsTwoAndThreeReachTheirMostWithTheirCartsAndBreaksSayDiffe
 {
     start();
     std::vector<std::string> breakLines;
+    int payoffs = 0;
     for (const int level : {2, 3, 2, 3}) {
         SCOPED_TRACE(level);
         pick(level);
@@ -166,6 +209,26 @@ TEST_F(CartsPlay, LevelsTwoAndThreeReachTheirMostWithTheirCartsAndBreaksSayDiffe
             if (id.starts_with("vo_tf12_")) {
                 breakLines.push_back(id);
             }
+        }
+        ASSERT_TRUE(waitFor(
+            [&] { return play() == nullptr || (play()->payoff() != nullptr && play()->payoff()->playing()); }, 40));
+        ASSERT_NE(play(), nullptr);
+        auto& workshop = *play()->payoff();
+        EXPECT_EQ(workshop.tablesInUse(), 2);
+        EXPECT_TRUE(workshop.clockRuns());
+        EXPECT_NEAR(workshop.secondsLeft(), 15, 1.5) << "two toys: 15 s";
+        ++payoffs;
+        if (payoffs == 1) {
+            // Untouched: the clock rings with both toys unfinished, and the workshop ends once.
+            heard();
+            ASSERT_TRUE(waitFor([&] { return workshop.ended(); }, 20));
+            EXPECT_EQ(workshop.finishedToys(), 0);
+            const auto rang = heard();
+            EXPECT_TRUE(has(rang, "sxf_timertick")) << "the tick in the last quarter";
+            EXPECT_TRUE(has(rang, "alarm_clock"));
+            run("tap @common_help");
+        } else {
+            EXPECT_TRUE(buildToys(30));
         }
         ASSERT_TRUE(waitFor([&] { return play() == nullptr && game().flow().selecting(); }, 15));
     }
@@ -246,14 +309,16 @@ TEST_F(CartsPlay, BackFromEveryStateFadesTheCurtainAndLeavingLeavesObjectsTextur
     } states[] = {{"arrival", TheGame::Phase::Arriving},
                   {"naming", TheGame::Phase::Prompt},
                   {"drops", TheGame::Phase::Dropping},
-                  {"break", TheGame::Phase::Break}};
+                  {"break", TheGame::Phase::Break},
+                  {"workshop", TheGame::Phase::Payoff}};
     for (const auto& s : states) {
         SCOPED_TRACE(s.name);
         pick(1);
         ASSERT_TRUE(waitFor(
             [&] {
                 if (play()->phase() == s.phase) {
-                    return true;
+                    // The workshop shows back once its demonstration is over.
+                    return play()->payoff() == nullptr || play()->payoff()->playing();
                 }
                 playToTally(0.2);
                 return false;

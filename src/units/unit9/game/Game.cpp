@@ -209,7 +209,7 @@ void Game::onActionEvent(const velbric::ui::ActionEvent& event)
             p->help();
         }
     } else if (tag == c.tag_common_skip()) {
-        if (p != nullptr && p->tutorial()) {
+        if (p != nullptr && (p->tutorial() || (p->payoff() != nullptr && p->payoff()->demonstrating()))) {
             setAlpha(1);
             button->setTouchable(false);
             shared::stopMedia(shared::media::kVoices | shared::media::kEffects);

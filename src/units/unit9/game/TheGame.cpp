@@ -149,6 +149,7 @@ TheGame::TheGame(Game& game, int level, const Tunables& tunables, bool tutorial)
 
 TheGame::~TheGame()
 {
+    _payoff = nullptr;
     _ends->forgetAll();
     _idle.cancel();
     for (auto* script : {&_tutorial, &_names}) {
@@ -165,6 +166,9 @@ GameData& TheGame::data() const
 
 void TheGame::leaving()
 {
+    if (_payoff) {
+        _payoff->stopALL();
+    }
     // Cutting a line now starts nothing.
     _ends->forgetAll();
     _idle.cancel();
@@ -226,6 +230,10 @@ bool TheGame::idlePrompt()
 
 void TheGame::help()
 {
+    if (_payoff) {
+        _payoff->help();
+        return;
+    }
     if (_tutorialMode || _ended) {
         return;
     }
@@ -249,6 +257,10 @@ void TheGame::help()
 
 void TheGame::touch(velbric::core::TouchEvent& event)
 {
+    if (_payoff) {
+        _payoff->touch(event);
+        return;
+    }
     const auto& t = event.touch();
     if (!_train->node().touchable()) {
         return;
@@ -360,6 +372,10 @@ void TheGame::tutorialStep()
 
 void TheGame::stopTutorial()
 {
+    if (_payoff) {
+        _payoff->stopTutorial();
+        return;
+    }
     if (!_tutorialMode || _phase != Phase::Tutorial || !_tutorial) {
         return;
     }
@@ -773,11 +789,37 @@ void TheGame::showTally()
     _tallyNode->setTouchListener(static_cast<Node*>(&_game));
     _tally = std::make_unique<TallyScreen>(*_tallyNode);
     const std::string count = shared::game::TallyWall::countLine(_score, "vo_ft_score_", "vo_gm46_morethan25", 25);
-    _tally->done = [this] {
-        data().audio_sfx_mippothememusic()->stop(1);
-        _game.backToSelection();
-    };
+    _tally->done = [this] { _game.delays().after(0, [this] { endTallyScreen(); }); };
     _tally->show(pieces, {d.audio_vo_tf17_yaythisishowmany(), line(count.c_str())});
+}
+
+void TheGame::endTallyScreen()
+{
+    auto& d = data();
+    d.audio_sfx_mippothememusic()->stop(1);
+    _tally = nullptr;
+    if (_tallyNode) {
+        _tallyNode->removeFromParent(true);
+        _tallyNode = nullptr;
+    }
+    const int toys = _score >= static_cast<int>(_tunables.big(_level))     ? 2
+                     : _score >= static_cast<int>(_tunables.small(_level)) ? 1
+                                                                           : 0;
+    if (toys == 0) {
+        _game.backToSelection();
+        return;
+    }
+    _phase = Phase::Payoff;
+    auto music = d.audio_music_payofftoyfactory();
+    music->stop();
+    music->setVolume(Game::kMusicVolume);
+    music->play(-1);
+    _payoffNode = d.layout_playoff();
+    _game.addNode(_payoffNode);
+    _overlay->toFront();
+    _payoff = std::make_unique<PlayOff>(_game, *_payoffNode, *_overlay);
+    _payoff->done = [this] { _game.delays().after(0, [this] { _game.backToSelection(); }); };
+    _payoff->showPlayOff(_level, toys, _tunables.seconds(_level, toys));
 }
 
 base::Ref<velbric::assets::Audio> TheGame::line(const char* id) const
@@ -787,7 +829,10 @@ base::Ref<velbric::assets::Audio> TheGame::line(const char* id) const
 
 void TheGame::update(double seconds)
 {
-    if (_phase == Phase::Tally) {
+    if (_payoff) {
+        _payoff->update(seconds);
+    }
+    if (_phase == Phase::Tally || _phase == Phase::Payoff) {
         return;
     }
     for (auto& m : _machines) {

@@ -14,6 +14,7 @@
 #include "units/unit9/common/Kit.h"
 #include "units/unit9/game/Characteres.h"
 #include "units/unit9/game/Levels.h"
+#include "units/unit9/game/PlayOff.h"
 #include "units/unit9/game/PropertiesGame.h"
 #include "units/unit9/game/Semaphores.h"
 #include "units/unit9/game/TallyScreen.h"
@@ -43,6 +44,7 @@ public:
         Break,
         Curtain,
         Tally,
+        Payoff,
     };
 
     TheGame(Game& game, int level, const Tunables& tunables, bool tutorial);
@@ -76,6 +78,7 @@ public:
     [[nodiscard]] velbric::core::NodeGroup& root() const { return *_root; }
     [[nodiscard]] common::CommonLayout& overlay() const { return *_overlay; }
     [[nodiscard]] TallyScreen* tally() const { return _tally.get(); }
+    [[nodiscard]] PlayOff* payoff() const { return _payoff.get(); }
 
     /// Mippo's sensor and Drakko's, for the machines.
     static constexpr int kTutorialCarts[] = {1, 2, 3};
@@ -111,6 +114,7 @@ private:
     void endBreakTime();
     void endLevel();
     void showTally();
+    void endTallyScreen();
     void landed(Semaphores& machine, const Semaphores::Landing& landing);
 
     Game& _game;
@@ -133,6 +137,8 @@ private:
     std::unique_ptr<shared::Drag> _drag;
     base::Ref<velbric::core::NodeGroup> _tallyNode;
     std::unique_ptr<TallyScreen> _tally;
+    base::Ref<velbric::core::NodeGroup> _payoffNode;
+    std::unique_ptr<PlayOff> _payoff;
 
     Phase _phase = Phase::Arriving;
     bool _tutorialMode = false;
