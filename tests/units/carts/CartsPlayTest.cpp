@@ -226,7 +226,15 @@ TEST_F(CartsPlay, LevelsTwoAndThreeReachTheirMostWithTheirCartsAndBreaksSayDiffe
             const auto rang = heard();
             EXPECT_TRUE(has(rang, "sxf_timertick")) << "the tick in the last quarter";
             EXPECT_TRUE(has(rang, "alarm_clock"));
-            run("tap @common_help");
+            run("tap @common_help");  // Help after the time is up does nothing more.
+            EXPECT_FALSE(workshop.playing());
+            ASSERT_TRUE(waitFor([&] { return play() == nullptr && game().flow().selecting(); }, 15));
+            run("wait 3");
+            int invitations = 0;
+            for (const auto& id : heard()) {
+                invitations += id == "vo_tf1_wanttohelp" ? 1 : 0;
+            }
+            EXPECT_EQ(invitations, 1) << "the workshop ends once: one selection comes back";
         } else {
             EXPECT_TRUE(buildToys(30));
         }
@@ -270,6 +278,53 @@ TEST_F(CartsPlay, TheSelectionPromptsOnItsLadderAndADoubleTapStartsOneLevel)
     EXPECT_EQ(play()->level(), 2);
     run("wait 30");
     EXPECT_FALSE(has(heard(), "vo_tf2_chooselevel1")) << "no prompt after the pick";
+}
+
+TEST_F(CartsPlay, TheMachinesStartOnceAfterTheOpeningLineAndTheirSlideAndAGroupDroppingTogetherWaitsForAllThree)
+{
+    start();
+    pick(3);
+    tapNode(*play()->overlay().skip_top_left());
+    ASSERT_TRUE(waitFor([&] { return !play()->tutorial() && play()->phase() == TheGame::Phase::Arriving; }, 30));
+    run("key back");
+    ASSERT_TRUE(waitFor([&] { return game().flow().selecting(); }, 10));
+    heard();
+    pick(3);
+    ASSERT_FALSE(play()->tutorial());
+    // The opening line and the slide both end before the round's line; the machines start once.
+    ASSERT_TRUE(waitFor([&] { return play()->phase() == TheGame::Phase::Dropping; }, 40));
+    EXPECT_EQ(play()->root().getNodeById("container")->x(), 0) << "the machines stand when they start";
+    run("wait 1");  // Less than a drop's lights.
+    EXPECT_EQ(play()->machineStarts(), 1) << "one machine at a time in round 1, started once";
+    int roundLines = 0;
+    int names = 0;
+    for (const auto& id : heard()) {
+        roundLines += id == "mvo_tf8_onlycatch" ? 1 : 0;
+        names += id.starts_with("mvo_tf8_") && id != "mvo_tf8_onlycatch" ? 1 : 0;
+    }
+    EXPECT_EQ(roundLines, 1);
+    EXPECT_EQ(names, 3) << "the three carts' solids are named before a machine starts";
+    // Round 2 drops all at once: its first group leaves after its third drop, not its second.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (play()->round() == 2 && play()->phase() == TheGame::Phase::Dropping) {
+                return true;
+            }
+            playToTally(0.2);
+            return false;
+        },
+        300));
+    const int before = play()->reports();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (play()->phase() != TheGame::Phase::Dropping) {
+                return true;
+            }
+            playToTally(0.1);
+            return false;
+        },
+        60));
+    EXPECT_EQ(play()->reports() - before, 3) << "all three machines' drops";
 }
 
 TEST_F(CartsPlay, BackFromEveryStateFadesTheCurtainAndLeavingLeavesObjectsTexturesAndFilesLevel)

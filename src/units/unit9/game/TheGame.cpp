@@ -676,6 +676,7 @@ void TheGame::nextSemaphores()
     if (_phase != Phase::Dropping) {
         return;
     }
+    ++_reports;
     if (_levels.together(_round)) {
         if (++_finished >= 3) {
             _finished = 0;

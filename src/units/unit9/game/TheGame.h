@@ -72,6 +72,8 @@ public:
     [[nodiscard]] bool okkiCrossed() const { return _crossed; }
     [[nodiscard]] int breaks() const { return _breaks; }
     [[nodiscard]] int machineStarts() const { return _machineStarts; }
+    /// Drops reported over since the level began.
+    [[nodiscard]] int reports() const { return _reports; }
     [[nodiscard]] const Levels& levels() const { return _levels; }
     [[nodiscard]] Characteres& train() const { return *_train; }
     [[nodiscard]] Semaphores& machine(int index) const { return *_machines.at(static_cast<std::size_t>(index)); }
@@ -151,6 +153,7 @@ private:
     int _score = 0;
     int _breaks = 0;
     int _machineStarts = 0;
+    int _reports = 0;
     bool _crossed = false;
     bool _promptDue = true;
     bool _arrived = false;     // the machines stand after their slide, the round line not yet said
