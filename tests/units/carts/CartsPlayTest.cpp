@@ -194,6 +194,7 @@ TEST_F(CartsPlay, LevelsTwoAndThreeReachTheirMostWithTheirCartsAndBreaksSayDiffe
     start();
     std::vector<std::string> breakLines;
     int payoffs = 0;
+    int crossings = 0;
     for (const int level : {2, 3, 2, 3}) {
         SCOPED_TRACE(level);
         pick(level);
@@ -205,6 +206,7 @@ TEST_F(CartsPlay, LevelsTwoAndThreeReachTheirMostWithTheirCartsAndBreaksSayDiffe
         ASSERT_TRUE(playToTally(500));
         EXPECT_EQ(play()->train().getNumWagons(), level);
         EXPECT_EQ(play()->score(), level == 2 ? 13 : 15);
+        crossings += play()->okkiCrossed() ? 1 : 0;
         for (const auto& id : heard()) {
             if (id.starts_with("vo_tf12_")) {
                 breakLines.push_back(id);
@@ -240,6 +242,7 @@ TEST_F(CartsPlay, LevelsTwoAndThreeReachTheirMostWithTheirCartsAndBreaksSayDiffe
         }
         ASSERT_TRUE(waitFor([&] { return play() == nullptr && game().flow().selecting(); }, 15));
     }
+    EXPECT_GE(crossings, 1) << "Okki crosses now and then on levels 2 and 3";
     ASSERT_EQ(breakLines.size(), 4U);
     std::sort(breakLines.begin(), breakLines.end());
     EXPECT_EQ(std::unique(breakLines.begin(), breakLines.end()), breakLines.end()) << "four breaks, four lines";
@@ -325,6 +328,30 @@ TEST_F(CartsPlay, TheMachinesStartOnceAfterTheOpeningLineAndTheirSlideAndAGroupD
         },
         60));
     EXPECT_EQ(play()->reports() - before, 3) << "all three machines' drops";
+}
+
+TEST_F(CartsPlay, IdleAndHelpLinesNameOneCartOrSeveral)
+{
+    start();
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        pick(level);
+        if (play()->tutorial()) {
+            tapNode(*play()->overlay().skip_top_left());
+        }
+        ASSERT_TRUE(waitFor([&] { return !play()->tutorial() && play()->phase() == TheGame::Phase::Dropping; }, 60));
+        heard();
+        run("wait 9");  // Untouched: the idle line comes 7 s after the names.
+        tapNode(*play()->overlay().help());
+        run("wait 5");
+        const auto lines = heard();
+        const bool one = level == 1;
+        EXPECT_TRUE(has(lines, one ? "vo_tf6_movethecart" : "vo_tf6_movethecarts"));
+        EXPECT_FALSE(has(lines, one ? "vo_tf6_movethecarts" : "vo_tf6_movethecart"));
+        EXPECT_TRUE(has(lines, one ? "vo_tf14_movethecarttocatch" : "vo_tf14_movethecartstocatch"));
+        run("key back");
+        ASSERT_TRUE(waitFor([&] { return game().flow().selecting(); }, 10));
+    }
 }
 
 TEST_F(CartsPlay, BackFromEveryStateFadesTheCurtainAndLeavingLeavesObjectsTexturesAndFilesLevel)
