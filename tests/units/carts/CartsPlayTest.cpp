@@ -406,6 +406,7 @@ TEST_F(CartsPlay, BackFromEveryStateFadesTheCurtainAndLeavingLeavesObjectsTextur
                 return false;
             },
             300));
+        shot(std::string("state_") + s.name);
         const double at = now();
         run("key back");
         ASSERT_TRUE(waitFor([&] { return game().flow().selecting(); }, 5));
