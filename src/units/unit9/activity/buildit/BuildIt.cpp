@@ -305,10 +305,10 @@ void BuildIt::put(Node& piece, Node& place)
 {
     sayShape(piece);
     const base::Ref<Node> keep(&piece);  // its touch may be the one delivering this
-    stageCar(piece);
     piece.removeFromParent(true);
     tween::killTweensOf(&place);
     kPlaceBlink.play(place);
+    stageCar(piece);  // its group's first child is now its place
     if (static_cast<int>(_placed.size()) == _pieces->nodeCount()) {
         finish();
     }
