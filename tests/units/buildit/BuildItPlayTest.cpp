@@ -260,10 +260,22 @@ TEST_P(BuildItPlay, AnUntouchedBuildIsShownThePiecesHelpedWithOneThenShownBackAn
     run("wait 40");
     EXPECT_TRUE(heard().empty()) << "then nothing until a touch";
 
-    // A touch starts the ladder over; the last piece placed by the prompt finishes the toy and
-    // leaves nothing to prompt.
-    buildAll();
-    seeItFinished("rocket");
+    // A touch starts the ladder over; the last piece, placed by the prompt, finishes the toy and
+    // leaves nothing to prompt or help with.
+    NodeGroup* next = nullptr;
+    for (int i = 0; i < build().pieces()->nodeCount() && next == nullptr; ++i) {
+        next = BuildIt::waiting(group(i)) ? &group(i) : nullptr;
+    }
+    ASSERT_NE(next, nullptr);
+    dropOn(next->getNodeAt(0), next->getNodeAt(1));
+    ASSERT_EQ(build().placed().size(), 2U);
+    ASSERT_TRUE(waitFor([] { return build().complete(); }, 25)) << "the prompts place the last piece";
+    EXPECT_FALSE(build().idle().running()) << "no prompt after the toy is done";
+    heard();
+    tapNode(*build().commonLayout()->help());
+    EXPECT_FALSE(build().script()->playing()) << "help has nothing left to show";
+    EXPECT_FALSE(has(heard(), "vo_sw29_moveshapesfrombottom"));
+    ASSERT_TRUE(waitFor([] { return hub() != nullptr; }, 15)) << "the finished toy goes back to the workshop";
 }
 
 TEST_P(BuildItPlay, EveryToyIsBuiltByTouchesToItsEndAndASecondVisitHasNoHand)
