@@ -338,6 +338,25 @@ TEST_P(BuildItPlay, BackAtEveryMomentLeadsToTheBenchWithObjectsTexturesAndOpenFi
     }
 }
 
+TEST_P(BuildItPlay, APieceHeldStillPast7SecondsGoesHomeAsThePromptTakesTheScreen)
+{
+    units::shared::RunMemory::of(9).get<BuildItMemory>().taught = true;
+    openToy("rocket");
+    ASSERT_TRUE(introOver());
+    const Node& nose = group(2).getNodeAt(0);
+    const float homeX = nose.x();
+    const float homeY = nose.y();
+    const auto [x, y] = centre(nose);
+    run("down 1 " + std::to_string(x) + " " + std::to_string(y));
+    run("move 1 " + std::to_string(x - 200) + " " + std::to_string(y - 250));
+    run("wait 7.5");
+    EXPECT_TRUE(build().script()->playing()) << "the first prompt";
+    EXPECT_EQ(nose.x(), homeX);
+    EXPECT_EQ(nose.y(), homeY) << "the piece is back in the tray";
+    run("up 1");
+    EXPECT_TRUE(build().placed().empty());
+}
+
 TEST_P(BuildItPlay, AMissingSceneFileIsNamedTheBenchStaysAndBackLeadsToTheMenu)
 {
     linkWithout(9, "buildit.dat");

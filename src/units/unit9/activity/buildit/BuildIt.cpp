@@ -408,6 +408,11 @@ bool BuildIt::idlePrompt(int rung)
     if (_complete || _going) {
         return false;
     }
+    if (_drag.node() != nullptr) {
+        // A finger held still on a piece sends nothing; the prompt takes the screen from it.
+        const base::Ref<Node> held = _drag.release();
+        _drag.fly(*held, _state[held->parent()].home, {.seconds = kGlideBack});
+    }
     stopScript();
     _script = base::make<common::Script>(this);
     common::Script& s = *_script;
