@@ -82,10 +82,11 @@ Point Drag::follow(const velbric::core::Touch& touch)
     const Point step = touch.getMovement(group);
     if (_follow == Follow::ByStep) {
         node.setPosition(node.x() + step.x, node.y() + step.y);
-    } else if (_follow == Follow::Centred) {
+    } else if (_follow == Follow::Centred || _follow == Follow::Hanging) {
         const Point at = touch.getLocation(group);
         const Rectangle b = node.getBounds(&group);
-        node.setPosition(at.x - b.x - b.width / 2 + node.x(), at.y - b.y - b.height / 2 + node.y());
+        const double below = _follow == Follow::Hanging ? b.height : b.height / 2;
+        node.setPosition(at.x - b.x - b.width / 2 + node.x(), at.y - b.y - below + node.y());
     } else {
         const Point at = touch.getLocation(group);
         node.setPosition(at.x + _offset.x, at.y + _offset.y);

@@ -22,6 +22,9 @@ enum class Follow {
     AtFinger,
     /// With the middle of its bounds under the finger.
     Centred,
+    /// Hanging above the finger: the middle of its bounds' bottom edge at the finger, so that the
+    /// child sees the whole of what is carried.
+    Hanging,
 };
 
 /// What comes to the front as a node is picked up.

@@ -129,7 +129,7 @@ TEST_F(DragTest, APieceFollowsTheFingerInDesignUnitsEitherWay)
     }
 }
 
-TEST_F(DragTest, APictureKeptInOrderIsCarriedByItsMiddleAndOnlyItsGroupRisesWhileCarried)
+TEST_F(DragTest, APictureKeptInOrderIsCarriedByItsMiddleOrHangingAndOnlyItsGroupRisesWhileCarried)
 {
     // A food's group: the loose picture first, the picture it becomes second, then another group.
     auto food = make<NodeGroup>();
@@ -141,25 +141,31 @@ TEST_F(DragTest, APictureKeptInOrderIsCarriedByItsMiddleAndOnlyItsGroupRisesWhil
     food->addNode(placed);
     scene->addNode(make<NodeGroup>());
     const int foodAt = scene->getNodeIndex(*food);
-    Point at{};  // where the finger last moved to, on the scene
-    hand->fn = [&](const velbric::core::Touch& touch) {
-        if (touch.isBegan()) {
-            drag->pickUp(piece, touch, Follow::Centred, units::shared::Raise::Group);
-        } else if (touch.isMoved()) {
-            at = touch.getLocation(*scene);
-            drag->follow(touch);
-        }
-    };
-    finger(platform::TouchPhase::Began, {240, 250});
-    EXPECT_EQ(&scene->getNodeAt(scene->nodeCount() - 1), food.get()) << "the group comes to the front";
-    finger(platform::TouchPhase::Moved, {600, 500});
-    const auto box = piece->getBounds(scene.get());
-    EXPECT_NEAR(box.x + box.width / 2, at.x, 0.01);
-    EXPECT_NEAR(box.y + box.height / 2, at.y, 0.01);
-    EXPECT_GT(box.x, 300) << "the picture has moved with the finger";
-    EXPECT_EQ(&food->getNodeAt(0), piece.get()) << "the picture keeps its place in its group";
-    EXPECT_EQ(drag->release(), piece);
-    EXPECT_EQ(scene->getNodeIndex(*food), foodAt) << "and the group goes back to its place";
+    for (const Follow follow : {Follow::Centred, Follow::Hanging}) {
+        Point at{};  // where the finger last moved to, on the scene
+        hand->fn = [&](const velbric::core::Touch& touch) {
+            if (touch.isBegan()) {
+                drag->pickUp(piece, touch, follow, units::shared::Raise::Group);
+            } else if (touch.isMoved()) {
+                at = touch.getLocation(*scene);
+                drag->follow(touch);
+            }
+        };
+        const auto start = piece->getBounds(scene.get());
+        finger(platform::TouchPhase::Began, {start.x + 10, start.y + 10});
+        EXPECT_EQ(&scene->getNodeAt(scene->nodeCount() - 1), food.get()) << "the group comes to the front";
+        finger(platform::TouchPhase::Moved, {600, 500});
+        const auto box = piece->getBounds(scene.get());
+        EXPECT_NEAR(box.x + box.width / 2, at.x, 0.01);
+        EXPECT_NEAR(follow == Follow::Hanging ? box.bottom() : box.y + box.height / 2, at.y, 0.01)
+            << "hanging, its bottom edge is at the finger";
+        EXPECT_GT(box.x, 300) << "the picture has moved with the finger";
+        EXPECT_EQ(&food->getNodeAt(0), piece.get()) << "the picture keeps its place in its group";
+        EXPECT_EQ(drag->release(), piece);
+        finger(platform::TouchPhase::Ended, {600, 500});
+        EXPECT_EQ(scene->getNodeIndex(*food), foodAt) << "and the group goes back to its place";
+        piece->setPosition(200, 200);
+    }
 }
 
 TEST_F(DragTest, ADropLandsOnATargetsBoundsOrOnlyOnItsSolidPixels)
