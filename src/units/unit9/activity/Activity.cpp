@@ -11,6 +11,7 @@
 #include "units/unit9/activity/Guide.h"
 #include "units/unit9/activity/Pages.h"
 #include "units/unit9/activity/WorkshopMemory.h"
+#include "units/unit9/activity/shapestickers/ShapeStickers.h"
 #include "units/unit9/activity/unfoldit/Unfoldit.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
@@ -99,6 +100,7 @@ struct Opening {
 };
 constexpr std::array kOpenings{
     Opening{"alien", &makeFor<unfoldit::Unfoldit>},
+    Opening{"sticker", &makeFor<shapestickers::ShapeStickers>},
 };
 
 }  // namespace
