@@ -223,7 +223,8 @@ void Dock::dropCopy()
     auto scene = _scene.lock();
     base::Ref<Node> copy = _drag.release();
     const auto& picture = scene->shape()->picture();
-    if (picture && _drag.lands({copy->x(), copy->y()}, *picture, shared::By::Mask)) {
+    // A solid already covered takes no more: its stickers only glide back.
+    if (picture && !scene->shape()->complete() && _drag.lands({copy->x(), copy->y()}, *picture, shared::By::Mask)) {
         scene->checkSticker(*copy);  // the judgement comes back through moveIcon
         return;
     }

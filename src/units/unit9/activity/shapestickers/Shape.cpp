@@ -100,6 +100,7 @@ void Shape::chekSticker(const velbric::core::Node& sticker)
     ++_covered;
     showGlow();
     scene->moveIcon(true);
+    scene->hideSticker();  // the new sticker shows over what the dock holds
     scene->speakMippo();
     if (complete()) {
         scene->showComplete();
