@@ -195,6 +195,11 @@ TEST_P(StickersPlay, EverySolidIsCoveredInEveryKindAndOnlyTheFirstVisitOfTheRunT
             }
         }
         EXPECT_FALSE(first && !endTaught);
+        // A covered solid takes no more: a sticker dropped on it glides back and goes.
+        const auto middle = centre(*stickers().shape()->picture());
+        dragSticker("circle", middle.first, middle.second);
+        EXPECT_EQ(dock().carried(), nullptr);
+        EXPECT_EQ(dock().nodeCount(), 3) << "no copy left behind: the tray, the column and the opener";
         back();
         first = false;
     }
