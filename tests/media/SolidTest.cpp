@@ -173,7 +173,8 @@ TEST(Solid, APatternLaysItsMotifOverEveryFaceDrawn)
         EXPECT_NE(svg.find("<pattern id=\"motif\""), std::string::npos) << pattern;
         const auto uses = [&] {
             std::size_t n = 0;
-            for (auto at = svg.find("url(#motif)"); at != std::string::npos; at = svg.find("url(#motif)", at + 1)) {
+            const std::string fill = "fill=\"url(#motif)\"";
+            for (auto at = svg.find(fill); at != std::string::npos; at = svg.find(fill, at + 1)) {
                 ++n;
             }
             return n;

@@ -666,8 +666,10 @@ std::string solidSvg(const SolidView& v, double width, double height)
                    (alpha >= 1 ? " stroke=\"" + hex(base) + "\" stroke-width=\"0.8\" stroke-linejoin=\"round\"" : "") +
                    "/>\n";
             if (!v.pattern.empty()) {
-                svg +=
-                    "<polygon points=\"" + points + "\" fill=\"url(#motif)\" fill-opacity=\"" + num(alpha) + "\"/>\n";
+                // The motif's own hair of stroke closes the seams between narrow faces too.
+                svg += "<polygon points=\"" + points + "\" fill=\"url(#motif)\" fill-opacity=\"" + num(alpha) + "\"" +
+                       (alpha >= 1 ? " stroke=\"url(#motif)\" stroke-width=\"0.8\" stroke-linejoin=\"round\"" : "") +
+                       "/>\n";
             }
         }
         std::string path;
