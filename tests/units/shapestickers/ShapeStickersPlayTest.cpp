@@ -428,6 +428,32 @@ TEST_P(StickersPlay, ALostSceneFileIsNamedAndTheBenchStaysAsItWas)
         << "the bench's other buttons still open";
 }
 
+// A damaged page is the unit's to fetch again, as everywhere: named, and the child is sent to the
+// catalogue, which offers the unit anew.
+TEST_P(StickersPlay, ACutShortPageIsNamedAndTheCatalogueOffersTheUnitAgain)
+{
+    const char* page = "shapestickers_cube_0.pag";
+    linkWithout(9, page);
+    const auto folder = storage / "unit9/data/activity/shapestickers";
+    const auto built = std::filesystem::path(KIDORA_CONTENT_DIR) / "unit9/data/activity/shapestickers" / page;
+    std::filesystem::copy_file(built, folder / page);
+    std::filesystem::resize_file(folder / page, std::filesystem::file_size(built) / 3);
+    std::vector<std::string> errors;
+    base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
+    testing::internal::CaptureStderr();
+    (void)openStickers("cube");
+    const bool catalogue = waitFor(
+        [] { return current() != nullptr && current()->className() == std::string_view("kidora.menu::Menu"); }, 15);
+    const std::string said = testing::internal::GetCapturedStderr();
+    base::log::setErrorHook(nullptr);
+    EXPECT_TRUE(catalogue) << "on " << (current() != nullptr ? current()->className() : "nothing");
+    EXPECT_NE(said.find(page), std::string::npos) << said;
+    ASSERT_FALSE(errors.empty());
+    for (const std::string& e : errors) {
+        EXPECT_NE(e.find(page), std::string::npos) << "only the cut file is an error: " << e;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, StickersPlay, testing::Values("en", "es"));
 
 }  // namespace
