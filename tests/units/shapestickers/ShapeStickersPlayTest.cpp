@@ -333,6 +333,39 @@ TEST_P(StickersPlay, AnIdleChildIsPromptedOnTwoLaddersAndAFinishedScreenGoesBack
     EXPECT_EQ(hub().screen(hub().current()).bench->tag(), "cylinder");
 }
 
+TEST_P(StickersPlay, HelpPlaysTheNextPromptWhileChoosingAndCarriesAGhostStickerToTheFaceWhilePlacing)
+{
+    ASSERT_TRUE(openStickers("cone"));
+    ASSERT_TRUE(introOver());
+    heard();
+    // Choosing: the prompt the ladder would give next, at once (A, then B, which chooses).
+    const auto& help = stickers().commonLayout()->help();
+    tapNode(*help);
+    EXPECT_TRUE(has(heard(), "vo_sw14_tapononeofthese"));
+    EXPECT_FALSE(help->touchable()) << "while the prompt plays";
+    ASSERT_TRUE(waitFor([] { return !stickers().script()->playing(); }, 6));
+    EXPECT_TRUE(help->touchable());
+    tapNode(*help);
+    EXPECT_TRUE(has(heard(), "vo_sw14_hmmmletstrythese"));
+    ASSERT_TRUE(waitFor([] { return dock().getStep() == 2; }, 6)) << "B chooses for the child";
+
+    // Placing: a faint copy of the fan goes from the tray to the side of the cone and back.
+    ASSERT_TRUE(waitFor([&help] { return help->touchable(); }, 2));
+    tapNode(*help);
+    const auto& ghost = stickers().shape()->ghost();
+    ASSERT_NE(ghost, nullptr);
+    const auto face = stickers().shape()->faceCentre(0, *ghost->parent());
+    const auto tray = dock().stickerCentre(units::unit9::activity::shapestickers::Flat::Fan, *ghost->parent());
+    EXPECT_NEAR(ghost->x(), tray.x, 10) << "from the tray's fan";
+    run("wait 1.2");
+    EXPECT_NEAR(ghost->x(), face.x, 1) << "on the face after 1 s";
+    EXPECT_NEAR(ghost->y(), face.y, 1);
+    EXPECT_FALSE(help->touchable());
+    ASSERT_TRUE(waitFor([] { return stickers().shape()->ghost() == nullptr; }, 3)) << "back and gone";
+    EXPECT_TRUE(help->touchable());
+    EXPECT_EQ(stickers().shape()->getNextFace(), 0U) << "help covers nothing";
+}
+
 TEST_P(StickersPlay, BackAtEveryMomentLeadsToTheHubAndLeavesObjectsTexturesAndOpenFilesLevel)
 {
     // Back during: the intro tutorial, the short intro, a drag, a not-it line, the hand, the
