@@ -138,6 +138,52 @@ TEST(Solid, AClosedBlueprintDashesTheEdgesBehindAndEveryStepOfAnOpeningStandsInO
     EXPECT_NE(frame(0), open);
 }
 
+std::string drawn(const std::string& values, double width = 400, double height = 400)
+{
+    return solidSvg(solidView(nlohmann::ordered_json::parse(values)), width, height);
+}
+
+TEST(Solid, ASurfaceDrawnAloneLiesExactlyWhereItLiesInTheWholeSolidAndACropFillsTheCanvas)
+{
+    // A sticker over a face is that face alone, in the whole solid's place.
+    const auto whole = polygons(drawn(R"({"shape": "cube", "yaw": 32, "pitch": 24})"));
+    const auto front = polygons(drawn(R"({"shape": "cube", "yaw": 32, "pitch": 24, "surfaces": [1]})"));
+    ASSERT_EQ(front.size(), 1U);
+    EXPECT_EQ(std::count_if(whole.begin(), whole.end(), [&](const Polygon& p) { return p.points == front[0].points; }),
+              1);
+    // The closed solid's far side is hidden from the eye, alone as well: nothing in front covers it.
+    EXPECT_TRUE(polygons(drawn(R"({"shape": "cube", "yaw": 32, "pitch": 24, "surfaces": [2]})")).empty());
+    const auto side = polygons(drawn(R"({"shape": "cylinder", "pitch": 26, "surfaces": [1]})"));
+    EXPECT_GT(side.size(), 8U);
+    EXPECT_LT(side.size(), 32U) << "only the narrow faces toward the eye";
+
+    // Cropped, a flat square seen from above fills the canvas but for the margin.
+    const auto square = polygons(
+        drawn(R"({"shape": "cube", "pitch": 90, "yaw": 0, "projection": "parallel", "surfaces": [5], "crop": "true"})",
+              100, 100));
+    ASSERT_EQ(square.size(), 1U);
+    EXPECT_NEAR(square[0].area(), 94.0 * 94.0, 94.0 * 94.0 * 0.02);
+}
+
+TEST(Solid, APatternLaysItsMotifOverEveryFaceDrawn)
+{
+    for (const char* pattern : {"stars", "dots", "stripes", "paws"}) {
+        const std::string svg =
+            drawn(std::string(R"({"shape": "prism", "surfaces": [1, 5], "pattern": ")") + pattern + R"("})");
+        EXPECT_NE(svg.find("<pattern id=\"motif\""), std::string::npos) << pattern;
+        const auto uses = [&] {
+            std::size_t n = 0;
+            const std::string fill = "fill=\"url(#motif)\"";
+            for (auto at = svg.find(fill); at != std::string::npos; at = svg.find(fill, at + 1)) {
+                ++n;
+            }
+            return n;
+        }();
+        EXPECT_EQ(uses, 2U) << pattern << ": one motif over each face";
+    }
+    EXPECT_EQ(drawn(R"({"shape": "prism"})").find("motif"), std::string::npos);
+}
+
 TEST(Solid, ValuesItCannotDrawAreRefusedByName)
 {
     const struct {
@@ -150,6 +196,8 @@ TEST(Solid, ValuesItCannotDrawAreRefusedByName)
         {R"({"shape": "cube", "size": ["1", "0", "1"]})", "above 0"},
         {R"({"shape": "cube", "line": "red"})", "#rrggbb"},
         {R"({"shape": "cube", "style": "pencil"})", "style"},
+        {R"({"shape": "cube", "pattern": "plaid"})", "pattern"},
+        {R"({"shape": "cube", "crop": true})", "names them"},
     };
     for (const auto& c : cases) {
         try {

@@ -12,6 +12,7 @@
 #include <map>
 #include <numbers>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "media/Media.h"
@@ -360,6 +361,41 @@ std::string text(const nlohmann::ordered_json& v, const std::string& key)
     return v.get<std::string>();
 }
 
+/// The tile of a motif laid over faces, `s` canvas units square, in white.
+std::string patternTile(const std::string& pattern, double s)
+{
+    std::string out = "<defs><pattern id=\"motif\" patternUnits=\"userSpaceOnUse\" width=\"" + num(s) + "\" height=\"" +
+                      num(s) + "\"" + (pattern == "stripes" ? " patternTransform=\"rotate(45)\"" : "") + ">";
+    auto circle = [&](double x, double y, double r) {
+        return "<circle cx=\"" + num(x * s) + "\" cy=\"" + num(y * s) + "\" r=\"" + num(r * s) + "\"/>";
+    };
+    out += "<g fill=\"#ffffff\" fill-opacity=\"0.9\">";
+    if (pattern == "dots") {
+        out += circle(0.25, 0.25, 0.13) + circle(0.75, 0.75, 0.13);
+    } else if (pattern == "stripes") {
+        out += "<rect x=\"0\" y=\"0\" width=\"" + num(s * 0.42) + "\" height=\"" + num(s) + "\"/>";
+    } else if (pattern == "stars") {
+        // Two five-pointed stars on the diagonal, a big one and a small one.
+        for (auto [cx, cy, r] : {std::tuple{0.32, 0.32, 0.26}, std::tuple{0.78, 0.78, 0.15}}) {
+            std::string points;
+            for (int i = 0; i < 10; ++i) {
+                const double a = -kPi / 2 + kPi * i / 5;
+                const double k = (i % 2 == 0 ? r : r * 0.45) * s;
+                points += num(cx * s + k * std::cos(a)) + "," + num(cy * s + k * std::sin(a)) + " ";
+            }
+            out += "<polygon points=\"" + points + "\" stroke=\"#ffffff\" stroke-width=\"" + num(s * 0.02) +
+                   "\" stroke-linejoin=\"round\"/>";
+        }
+    } else {  // paws: a pad and four toes
+        out += "<ellipse cx=\"" + num(0.5 * s) + "\" cy=\"" + num(0.62 * s) + "\" rx=\"" + num(0.17 * s) + "\" ry=\"" +
+               num(0.14 * s) + "\"/>";
+        out +=
+            circle(0.29, 0.42, 0.065) + circle(0.42, 0.3, 0.065) + circle(0.58, 0.3, 0.065) + circle(0.71, 0.42, 0.065);
+    }
+    out += "</g></pattern></defs>\n";
+    return out;
+}
+
 }  // namespace
 
 const std::vector<std::string>& solidShapes()
@@ -452,6 +488,25 @@ SolidView solidView(const nlohmann::ordered_json& values)
             v.lineWidth = number(x, k);
         } else if (k == "fill_alpha") {
             v.fillAlpha = std::clamp(number(x, k), 0.0, 1.0);
+        } else if (k == "surfaces") {
+            if (!x.is_array() || x.empty()) {
+                throw MediaError("expected the solid's surfaces as a list of numbers: [1, 5]");
+            }
+            v.surfaces.clear();
+            for (const auto& n : x) {
+                v.surfaces.push_back(static_cast<int>(number(n, k)));
+            }
+        } else if (k == "crop") {
+            const bool word = x.is_string() && (x.get<std::string>() == "true" || x.get<std::string>() == "false");
+            if (!x.is_boolean() && !word) {
+                throw MediaError("expected true or false for the solid's 'crop'");
+            }
+            v.crop = x.is_boolean() ? x.get<bool>() : x.get<std::string>() == "true";
+        } else if (k == "pattern") {
+            v.pattern = text(x, k);
+            if (v.pattern != "stars" && v.pattern != "dots" && v.pattern != "stripes" && v.pattern != "paws") {
+                throw MediaError("expected the pattern 'stars', 'dots', 'stripes' or 'paws', not '" + v.pattern + "'");
+            }
         } else if (k == "step") {
             step = number(x, k);
         } else if (k == "steps") {
@@ -459,7 +514,8 @@ SolidView solidView(const nlohmann::ordered_json& values)
         } else {
             throw MediaError("unknown value '" + k +
                              "' of a solid: expected shape, size, segments, yaw, pitch, roll, projection, distance, "
-                             "unfold, spin, fit, zoom, style, colours, line, line_width or fill_alpha");
+                             "unfold, spin, fit, zoom, style, colours, line, line_width, fill_alpha, surfaces, crop or "
+                             "pattern");
         }
     }
     if ((opening || v.unfold > 0) && !solidUnfolds(v.shape)) {
@@ -474,6 +530,9 @@ SolidView solidView(const nlohmann::ordered_json& values)
     if (v.colours.empty()) {
         v.colours = {v.style == "blueprint" ? "#ffffff" : "#f2b134"};
     }
+    if (v.crop && v.surfaces.empty()) {
+        throw MediaError("a solid cropped to its surfaces names them: surfaces: [1]");
+    }
     return v;
 }
 
@@ -482,6 +541,10 @@ std::string solidSvg(const SolidView& v, double width, double height)
     const Mesh mesh = build(v);
     const Camera cam = cameraOf(v);
     auto faces = draw(mesh, cam, v.unfold);
+    auto drawn = [&](size_t i) {
+        return v.surfaces.empty() ||
+               std::find(v.surfaces.begin(), v.surfaces.end(), mesh.faces[i].surface) != v.surfaces.end();
+    };
 
     // The place on the canvas: the bounds of this state, or of every state from closed to open,
     // fitted inside a margin that holds the line; on a canvas of some size the margin is the
@@ -494,8 +557,18 @@ std::string solidSvg(const SolidView& v, double width, double height)
             }
         }
     };
-    grow(faces);
-    if (v.fitNet && mesh.unfolds) {
+    if (v.crop) {
+        std::vector<Drawn> shown;
+        for (size_t i = 0; i < faces.size(); ++i) {
+            if (drawn(i)) {
+                shown.push_back(faces[i]);
+            }
+        }
+        grow(shown);
+    } else {
+        grow(faces);
+    }
+    if (v.fitNet && mesh.unfolds && !v.crop) {
         for (double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
             grow(draw(mesh, cam, t));
         }
@@ -561,7 +634,15 @@ std::string solidSvg(const SolidView& v, double width, double height)
     const Rgb ink = parse(v.line);
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(width) + "\" height=\"" + num(height) +
                       "\" viewBox=\"0 0 " + num(width) + " " + num(height) + "\">\n";
+    if (!v.pattern.empty()) {
+        svg += patternTile(v.pattern, std::max(22.0, std::min(width, height) / 6));  // a motif a finger wide at least
+    }
     for (size_t i : order) {
+        // Drawn alone, a surface of the closed solid shows only its side toward the eye: nothing
+        // in front of it covers what lies behind.
+        if (!drawn(i) || (!v.surfaces.empty() && !opened && !faces[i].front)) {
+            continue;
+        }
         const Drawn& d = faces[i];
         const Face& f = mesh.faces[i];
         std::string points;
@@ -584,6 +665,12 @@ std::string solidSvg(const SolidView& v, double width, double height)
             svg += "<polygon points=\"" + points + "\" fill=\"" + hex(base) + "\" fill-opacity=\"" + num(alpha) + "\"" +
                    (alpha >= 1 ? " stroke=\"" + hex(base) + "\" stroke-width=\"0.8\" stroke-linejoin=\"round\"" : "") +
                    "/>\n";
+            if (!v.pattern.empty()) {
+                // The motif's own hair of stroke closes the seams between narrow faces too.
+                svg += "<polygon points=\"" + points + "\" fill=\"url(#motif)\" fill-opacity=\"" + num(alpha) + "\"" +
+                       (alpha >= 1 ? " stroke=\"url(#motif)\" stroke-width=\"0.8\" stroke-linejoin=\"round\"" : "") +
+                       "/>\n";
+            }
         }
         std::string path;
         for (size_t k = 0; k < f.corners.size(); ++k) {

@@ -33,6 +33,9 @@ struct SolidView {
     std::string line = "#3b2c35";      ///< the colour of the edges
     double lineWidth = 3;              ///< canvas units
     double fillAlpha = 1;              ///< the faces' opacity
+    std::vector<int> surfaces;         ///< only these surfaces are drawn; all when empty
+    bool crop = false;                 ///< fit the drawn surfaces alone, not the whole solid
+    std::string pattern;               ///< a motif over the faces: "stars", "dots", "stripes", "paws"; none when empty
 };
 
 /// The shapes `SolidView::shape` may name.
@@ -43,7 +46,8 @@ bool solidUnfolds(const std::string& shape);
 /// Reads a view from a picture layer's values: shape, size, segments, yaw, pitch, roll,
 /// projection ("perspective" or "parallel"), distance, unfold (a number, or "open" to go from
 /// closed at step 0 to open at the last step), spin (degrees turned over all steps), fit ("net"),
-/// zoom, style, colours, line, line_width, fill_alpha; and "step" and "steps", which the picture
+/// zoom, style, colours, line, line_width, fill_alpha, surfaces (a list of surface numbers), crop
+/// (true or false), pattern; and "step" and "steps", which the picture
 /// sets for each frame. Throws MediaError naming a key or value it does not take.
 SolidView solidView(const nlohmann::ordered_json& values);
 

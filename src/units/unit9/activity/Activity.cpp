@@ -12,6 +12,7 @@
 #include "units/unit9/activity/Pages.h"
 #include "units/unit9/activity/WorkshopMemory.h"
 #include "units/unit9/activity/buildit/BuildIt.h"
+#include "units/unit9/activity/shapestickers/ShapeStickers.h"
 #include "units/unit9/activity/unfoldit/Unfoldit.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
@@ -101,6 +102,7 @@ struct Opening {
 constexpr std::array kOpenings{
     Opening{"alien", &makeFor<unfoldit::Unfoldit>},
     Opening{"toy", &makeFor<buildit::BuildIt>},
+    Opening{"sticker", &makeFor<shapestickers::ShapeStickers>},
 };
 
 }  // namespace
