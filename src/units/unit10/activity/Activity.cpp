@@ -122,6 +122,14 @@ std::array<PatternRoller*, 3> Activity::rollers() const
 void Activity::build()
 {
     _data->loadResources();
+    // Every line starts within a frame of a touch or of the tutorial's step: decoded on workers now.
+    for (const auto& entry : _data->getAudios()) {
+        auto audio = base::cast<velbric::assets::Audio>(entry);
+        if (audio && audio->id().starts_with("vo_")) {
+            audio->decodeAside();
+        }
+    }
+    _data->audio_sfx_ex2_paticon_v02()->decodeAside();
     _main = _data->layout_main();
     _main->setTouchListener(static_cast<Node*>(this));
     addNode(_main);
