@@ -323,3 +323,41 @@ TEST_F(PatternsPlay, SkippedTheHandShowsHelpThenIdleLinesComeEveryTenSecondsAndA
 }
 
 }  // namespace
+
+TEST_F(PatternsPlay, HomeAtAnyMomentOfTwentyVisitsLeavesObjectsTexturesAndFilesLevel)
+{
+    start("en");
+    enter();
+    run("tap @common_skip");
+    run("wait 1");
+    home();  // during the hand's walk to help; the first visit fills what the run keeps
+    const auto first = units_testing::settledStats(*driver);
+    for (int visit = 0; visit < 20; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        enter();
+        sweep(200, 700, 300 + visit * 10);
+        switch (visit % 5) {
+            case 0:  // as a drum rolls
+                tapAt(static_cast<int>(painting()->rollers()[0]->x()), static_cast<int>(painting()->rollers()[0]->y()));
+                break;
+            case 1:  // as the camera flashes
+                tapNode(*painting()->main()->menu()->save());
+                break;
+            case 2:  // while a canvas says its name, on another canvas
+                tapNode(*right().mippo());
+                break;
+            case 3:  // while the idle lines are said
+                run("wait 11");
+                break;
+            default:  // with the eraser in hand, after a clear
+                tapNode(*left().erase());
+                tapNode(*left().cleaning());
+                break;
+        }
+        home();
+    }
+    const auto last = units_testing::settledStats(*driver);
+    for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
+        EXPECT_EQ(last[figure], first[figure]) << figure;
+    }
+}
