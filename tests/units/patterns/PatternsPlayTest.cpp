@@ -185,7 +185,7 @@ TEST_F(PatternsPlay, TheTutorialShowsTheToolsThenAStrokeStampsThePicturesInTurnO
 
     // A tap on the middle drum rolls it on to the toy car, and the brush takes it at once.
     auto& drum = *painting()->rollers()[1];
-    tapAt(static_cast<int>(drum.x()), static_cast<int>(drum.y()));
+    tapNode(drum);  // its middle is its window's, where the tutorial's hand points
     EXPECT_EQ(drum.choice(), 5);
     run("wait 0.5");
     tapAt(700, 300);
@@ -193,7 +193,8 @@ TEST_F(PatternsPlay, TheTutorialShowsTheToolsThenAStrokeStampsThePicturesInTurnO
     EXPECT_EQ(stamps().back(), (Stamp{"icon_toy_car_large", 740, 300}));
     // A swipe on a drum rolls it one picture on, however far the finger goes.
     auto& last = *painting()->rollers()[2];
-    stroke(last.x(), last.y() + 20, last.x(), last.y() - 120, 6, 0.02);
+    const auto [dx, dy] = centre(last);
+    stroke(dx, dy + 20, dx, dy - 120, 6, 0.02);
     EXPECT_EQ(last.choice(), 9);
     EXPECT_EQ(last.getPattern(true)->id(), "icon_steam_boat");
     shot("patterns_painted_en");

@@ -74,7 +74,10 @@ void PatternRoller::showAround(int choice)
     _faces[0]->setAnimation(_large.at(static_cast<std::size_t>(choice))->duplicateAnimation());
     _faces[0]->setY(0);
     _faces[1]->setAnimation(_large.at(static_cast<std::size_t>((choice + 1) % count))->duplicateAnimation());
-    _faces[1]->setY(kWindow);
+    // Out of sight behind the shown one until a roll brings it in from below, so that the drum's
+    // bounds are its window's.
+    _faces[1]->setY(0);
+    _faces[1]->setVisible(false);
 }
 
 base::Ref<Animation> PatternRoller::getPattern(bool small) const
@@ -95,6 +98,8 @@ void PatternRoller::roll()
     setChoice(_choice + 1);
     // The old picture rolls up out of the window while the new one rolls in from below.
     showAround(from);
+    _faces[1]->setY(kWindow);
+    _faces[1]->setVisible(true);
     tween::to(_drum.get(), kRollSeconds, {.y = -kWindow}).onComplete(this, [this] { showAround(_choice); });
     if (_sound) {
         _sound->play();
