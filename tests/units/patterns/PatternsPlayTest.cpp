@@ -238,6 +238,20 @@ TEST_F(PatternsPlay, TheTutorialShowsTheToolsThenAStrokeStampsThePicturesInTurnO
     ASSERT_EQ(library->pictures().size(), 1U);
     EXPECT_EQ(library->pictures().front().width, 1024);
     EXPECT_EQ(library->pictures().front().height, 768);
+    const auto& picture = library->pictures().front();
+    auto blank = [&picture](int x, int y) {  // white all round (x, y), 10 units each way
+        for (int dy = -10; dy <= 10; ++dy) {
+            for (int dx = -10; dx <= 10; ++dx) {
+                const auto* p = &picture.rgba.at(static_cast<std::size_t>(((y + dy) * picture.width + x + dx) * 4));
+                if (p[0] != 0xFF || p[1] != 0xFF || p[2] != 0xFF) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    EXPECT_FALSE(blank(stamps().front().x, stamps().front().y)) << "the stamps are in the picture";
+    EXPECT_TRUE(blank(50, 394) && blank(974, 206) && blank(512, 62)) << "the tools, canvases and drums are not";
 
     // Home keeps everything; the next visit starts on white paper, with no tutorial.
     home();
