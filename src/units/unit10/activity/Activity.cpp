@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "base/Log.h"
-#include "kidora/Kidora.h"
 #include "platform/Device.h"
 #include "platform/PhotoLibrary.h"
 #include "render/Bitmap.h"
@@ -84,7 +83,7 @@ shared::game::RunRecord& record()
 Activity::Activity() : units::unit10::KidoraScene(base::make<ActivityData>())
 {
     _data = base::cast<ActivityData>(base::Ref<velbric::core::SceneData>(sceneData()));
-    _loadingPicture.emplace(10);
+    loadBehindPicture(10, "storymaker");
     setLeavingStops(shared::media::kAll);
 }
 
@@ -94,32 +93,13 @@ std::string Activity::canvasesPath()
         .string();
 }
 
-void Activity::onAddedToStage()
-{
-    if (auto* host = kidora::Kidora::instance()) {
-        host->loadResourcesAsynchronously(*_data, _loadingPicture->take(), true);
-        return;
-    }
-    _data->loadResources();
-    onLoadComplete();
-}
-
-void Activity::onLoadComplete()
-{
-    if (_loadingPicture) {
-        _loadingPicture->dispose();
-    }
-    build();
-    units::unit10::KidoraScene::onAddedToStage();
-}
-
 std::array<PatternRoller*, 3> Activity::rollers() const
 {
     const auto& r = *_main->menu()->rollers();
     return {r.roller1().get(), r.roller2().get(), r.roller3().get()};
 }
 
-void Activity::build()
+void Activity::onLoaded()
 {
     _data->loadResources();
     // Every line starts within a frame of a touch or of the tutorial's step: decoded on workers now.
@@ -209,9 +189,6 @@ void Activity::onDispose()
             (*group)->dispose();
             *group = nullptr;
         }
-    }
-    if (_loadingPicture) {
-        _loadingPicture->dispose();
     }
     _canvases = {};
     _canvas = nullptr;

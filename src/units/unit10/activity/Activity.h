@@ -2,13 +2,11 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Ref.h"
 #include "units/shared/game/Delays.h"
-#include "units/shared/notebook/LoadingPicture.h"
 #include "units/unit10/KidoraScene.h"
 #include "units/unit10/activity/ActivityData.h"
 #include "units/unit10/activity/Canvas.h"
@@ -53,7 +51,6 @@ public:
     void update(double seconds) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
-    void onLoadComplete() override;
 
     /// Re-reads the brush: the rollers' pictures in the size of the chosen brush, or the eraser.
     void onDrawModeModified();
@@ -73,13 +70,12 @@ public:
     [[nodiscard]] const Guide& guide() const { return *_guide; }
 
 protected:
-    void onAddedToStage() override;
+    void onLoaded() override;
     void onFadedIn() override;
     void beforeLeaving() override;
     void onDispose() override;
 
 private:
-    void build();
     void read();
     void write();
     void setCanvas(int index, const velbric::assets::Animation* foreground);
@@ -87,7 +83,6 @@ private:
 
     base::Ref<ActivityData> _data;
     shared::game::Delays _delays{*this};
-    std::optional<shared::notebook::LoadingPicture> _loadingPicture;
     base::Ref<activitydata_layouts::layout_S_main> _main;
     base::Ref<Canvas> _canvas;
     base::Ref<common::CommonLayout> _commonLayout;
