@@ -29,6 +29,7 @@ const std::set<std::string> kSkipOnly{
     "units.unit6.journal::Journal",          // the senses journal's first tour
     "units.unit9.activity::Activity",        // the workshop's first tour
     "units.unit9.journal::Journal",          // the shapes journal's first tour
+    "units.unit10.activity::Activity",       // the painting's first tour
     "units.unit11.activity::Activity",       // the number piano's spoken introduction
     "units.unit12.rides::Activity",          // the park's first tour
     "units.unit13.activity::Activity",       // the dress-up's spoken tutorial
