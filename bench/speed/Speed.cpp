@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -74,6 +75,9 @@ struct Tap {
     /// With `stays` and a `screen`: seconds after the tap at which the screen it brought on in the
     /// same scene (a level that builds itself after its pick) is measured.
     double settle = 0;
+    /// With `stays`: the finger slides on to here instead of lifting where it went down (a page
+    /// turned by a swipe).
+    std::optional<std::pair<float, float>> swipeTo;
 };
 
 /// Screens reached from a menu's activity by taps: the first tap is on the activity, which is
@@ -137,6 +141,13 @@ const std::vector<Route>& routes()
          .from = "activity",
          .taps = {{.x = 320, .y = 630, .after = 16, .stays = true},
                   {.screen = "stickers cube", .x = 650, .y = 292, .after = 1.5}}},
+        // Unit 9's workshop: two pages on to the toys, and the car's building, which its blueprint
+        // opens by itself once it lies on the bench.
+        {.unit = 9,
+         .from = "activity",
+         .taps = {{.x = 900, .y = 400, .after = 16, .stays = true, .swipeTo = {{100, 400}}},
+                  {.x = 900, .y = 400, .after = 1, .stays = true, .swipeTo = {{100, 400}}},
+                  {.screen = "build car", .x = 300, .y = 635, .after = 1, .stays = true, .settle = 4}}},
         {.unit = 13, .from = "game", .taps = {{"hats level 1", 262, 620, "button_1"}}},
         {.unit = 14, .from = "activity", .taps = {{"delivery level 1", 262, 640, "button1"}}},
         {.unit = 14, .from = "game", .taps = {{"balloons level 3", 762, 610, "btn_3"}}},
@@ -401,6 +412,21 @@ public:
     void press(float x, float y)
     {
         _timed.onEvent(platform::TouchEvent{.phase = platform::TouchPhase::Began, .x = x, .y = y});
+        frames(1.0 / 60);
+    }
+
+    /// Slides a finger from (`x`, `y`) to (`toX`, `toY`) in a quarter of a second.
+    void swipe(float x, float y, float toX, float toY)
+    {
+        press(x, y);
+        constexpr int kSteps = 15;
+        for (int i = 1; i <= kSteps; ++i) {
+            const float t = static_cast<float>(i) / kSteps;
+            _timed.onEvent(platform::TouchEvent{
+                .phase = platform::TouchPhase::Moved, .x = x + (toX - x) * t, .y = y + (toY - y) * t});
+            frames(1.0 / 60);
+        }
+        _timed.onEvent(platform::TouchEvent{.phase = platform::TouchPhase::Ended, .x = toX, .y = toY});
         frames(1.0 / 60);
     }
 
@@ -678,7 +704,11 @@ int main(int argc, char** argv)
                     bench.frames(tap.after);
                     bench.closeAlerts();
                     if (tap.stays) {
-                        bench.tap(tap.x, tap.y);
+                        if (tap.swipeTo) {
+                            bench.swipe(tap.x, tap.y, tap.swipeTo->first, tap.swipeTo->second);
+                        } else {
+                            bench.tap(tap.x, tap.y);
+                        }
                         if (!tap.screen.empty()) {
                             bench.frames(tap.settle);
                             bench.measure(name + std::string(tap.screen), seconds);
