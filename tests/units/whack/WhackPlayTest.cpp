@@ -9,6 +9,8 @@
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"
 #include "units/unit11/game2/Game.h"
+#include "velbric/assets/AudioManager.h"
+#include "velbric/assets/AudioType.h"
 #include "velbric/core/NodeGroup.h"
 
 namespace {
@@ -113,9 +115,11 @@ TEST_P(WhackPlay, LevelOneCatchesZeroToFiveThriceEachThenBurstsEighteenStarsAndD
     pickLevel(1);
     heard();
     watchTutorial();
-    run("wait 0.1");
+    run("wait 0.3");
     const auto lines = heard();
     EXPECT_TRUE(has(lines, "vo_wa3_letsgo1") || has(lines, "vo_wa3_letsgo2") || has(lines, "vo_wa3_letsgo3"));
+    EXPECT_TRUE(velbric::assets::AudioManager::playing(velbric::assets::AudioType::VOICE))
+        << "the tutorial's end leaves the first round's line to be heard";
     std::vector<int> targets;
     for (int round = 1; round <= 6; ++round) {
         targets.push_back(winRound());
@@ -151,9 +155,9 @@ protected:
     /// Back at the level selection, home to the menu and the extra button again.
     void homeAndBack()
     {
-        ASSERT_TRUE(waitFor([] { return game().flow().selecting() && current()->touchable(); }, 20));
+        ASSERT_TRUE(waitFor([] { return game().flow().selecting() && game().flow().ready(); }, 20));
         run("wait 1");
-        tapNode(*game().commonLayout()->home());
+        run("tap @common_home");
         ASSERT_TRUE(waitFor([] { return current() != nullptr && dynamic_cast<Game*>(current()) == nullptr; }, 5));
         run("wait 3");
         ASSERT_TRUE(waitFor(
@@ -211,19 +215,17 @@ TEST_P(WhackVisits, BackAndHomeFromEveryStateLeaveObjectsTexturesAndOpenFilesLev
     const auto first = units_testing::settledStats(*driver);
     for (int step = 0; step < 5; ++step) {
         pickLevel(1 + step % 3);
-        if (step == 0) {
-            run("wait 4");  // in the tutorial, while a numeral rises and the hand comes
-        } else {
-            if (step == 1) {
-                skipTutorial();
-            }
-            ASSERT_TRUE(waitFor([] { return game().state().targetScore > 0 && !game().state().tutorial; }, 10));
-            if (step >= 3) {
-                winRound();  // back as the stars fly
-            } else {
-                ASSERT_TRUE(waitFor([] { return targetUp() != 0; }, 30));
-                tapNode(*game().numeralIn(targetUp()));  // back in the hole's burst
-            }
+        if (step < 2) {
+            // The tutorial shows no way back: skip it while a numeral rises and the hand comes.
+            run(step == 0 ? "wait 4" : "wait 1.5");
+            skipTutorial();
+        }
+        ASSERT_TRUE(waitFor([] { return game().state().targetScore > 0 && !game().state().tutorial; }, 10));
+        if (step >= 3) {
+            winRound();  // back as the stars fly
+        } else if (step == 2) {
+            ASSERT_TRUE(waitFor([] { return targetUp() != 0; }, 30));
+            tapNode(*game().numeralIn(targetUp()));  // back in the hole's burst
         }
         run(step % 2 == 0 ? "key back" : "tap " + std::to_string(66) + " " + std::to_string(64));
         homeAndBack();
