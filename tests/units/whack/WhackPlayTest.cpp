@@ -236,6 +236,46 @@ TEST_P(WhackVisits, BackAndHomeFromEveryStateLeaveObjectsTexturesAndOpenFilesLev
     }
 }
 
+TEST_P(WhackVisits, LevelsTwoAndThreeFillTheirWallsAndDanceWithTheirFriends)
+{
+    const std::vector<std::vector<int>> targets{{5, 6, 10, 7, 9, 8}, {0, 10, 3, 9, 7, 5}};
+    for (int level = 2; level <= 3; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        pickLevel(level);
+        if (game().state().tutorial) {
+            skipTutorial();
+        }
+        std::vector<int> caught;
+        for (int round = 1; round <= 6; ++round) {
+            caught.push_back(winRound());
+        }
+        EXPECT_EQ(caught, targets.at(static_cast<std::size_t>(level - 2)));
+        ASSERT_TRUE(waitFor([] { return game().state().payoff && game().state().flying == 0; }, 10));
+        const int stars = level == 2 ? 21 : 30;
+        EXPECT_EQ(game().state().wallStars, stars) << "3 + 3 + 3 + 3 + 4 + 5 at level 2, all thirty at level 3";
+        std::set<std::pair<float, float>> places;
+        for (const auto& star : game().wallStars()) {
+            places.insert({star->x(), star->y()});
+        }
+        EXPECT_EQ(places.size(), static_cast<std::size_t>(stars));
+        // The wall glows star by star from 3 s on, and all of it once each star's turn has come.
+        run("wait " + std::to_string(3 + stars + 1.5));
+        for (const auto& star : game().wallStars()) {
+            EXPECT_NE(star->filter(), nullptr);
+        }
+        if (level == 3) {
+            shot("whack_wall_full_en");
+        }
+        const bool drakko = current()->getNodeById("drakko_dancing_loop", true)->visible();
+        const bool bird = current()->getNodeById("baby_bird_dancing_loop", true)->visible();
+        EXPECT_TRUE(drakko);
+        EXPECT_EQ(bird, level == 3) << "the baby bird dances at level 3 only";
+        burstWall();
+        ASSERT_TRUE(waitFor([] { return game().state().dancing; }, 2));
+        ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 12));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(English, WhackVisits, testing::Values("en"));
 
 }  // namespace
