@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -274,6 +275,39 @@ TEST_P(WhackVisits, LevelsTwoAndThreeFillTheirWallsAndDanceWithTheirFriends)
         ASSERT_TRUE(waitFor([] { return game().state().dancing; }, 2));
         ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 12));
     }
+}
+
+TEST_P(WhackVisits, AChildWhoNeverTapsHearsThePromptAndHelpMakesTheBoardGlowOnce)
+{
+    pickLevel(1);
+    skipTutorial();
+    ASSERT_TRUE(waitFor([] { return game().state().targetScore > 0; }, 5));
+    heard();
+    const double start = now();
+    std::vector<double> at;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            std::vector<double> times;
+            const auto ids = heard(&times);
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                if (ids[i] == "vo_wa6_idle") {
+                    at.push_back(times[i] - start);
+                }
+            }
+            return at.size() >= 2;
+        },
+        40));
+    EXPECT_NEAR(at[0], 7, 0.2) << "the first prompt 7 s after the round's start";
+    EXPECT_GT(at[1] - at[0], 7) << "the next 7 s after the prompt's line";
+    EXPECT_EQ(game().state().round, 1) << "the numerals go on popping, and nothing is won for the child";
+
+    // Help glows the board and says what to do; a second press while it glows says nothing.
+    tapNode(*game().commonLayout()->help());
+    run("wait 0.2");
+    tapNode(*game().commonLayout()->help());
+    const auto lines = heard();
+    EXPECT_EQ(std::ranges::count(lines, "vo_wa5_help1"), 1);
+    EXPECT_NE(current()->getNodeByTag("number_in_the_board")->filter(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(English, WhackVisits, testing::Values("en"));
