@@ -15,7 +15,7 @@
 #include "units/shared/game/ShuffleBag.h"
 #include "units/shared/game/StarRow.h"
 #include "units/shared/game/VoiceRotation.h"
-#include "units/shared/notebook/LoadingPicture.h"
+#include "units/shared/LoadingPicture.h"
 #include "units/unit11/KidoraScene.h"
 #include "units/unit11/common/Kit.h"
 #include "units/unit11/game2/Bursts.h"
@@ -125,7 +125,7 @@ private:
     shared::game::ShuffleBag _slots{kSlots};
     shared::game::VoiceRotation _letsGo;
     shared::game::IdleLadder _idle;
-    std::optional<shared::notebook::LoadingPicture> _loadingPicture;
+    std::optional<shared::LoadingPicture> _loadingPicture;
     std::array<base::Ref<velbric::assets::Audio>, 11> _numberAudios;
     base::Ref<common::CommonLayout> _selectionLayout;
 };
