@@ -7,6 +7,7 @@
 
 #include "base/Ref.h"
 #include "units/shared/FallingOverlay.h"
+#include "units/shared/LoadingPicture.h"
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/Emitters.h"
 #include "units/shared/game/FlowGame.h"
@@ -15,7 +16,6 @@
 #include "units/shared/game/ShuffleBag.h"
 #include "units/shared/game/StarRow.h"
 #include "units/shared/game/VoiceRotation.h"
-#include "units/shared/LoadingPicture.h"
 #include "units/unit11/KidoraScene.h"
 #include "units/unit11/common/Kit.h"
 #include "units/unit11/game2/Bursts.h"
