@@ -130,6 +130,7 @@ const std::vector<Route>& routes()
                   {.screen = "puzzle hard", .x = 812, .y = 430, .after = 1, .stays = true, .settle = 2}}},
         {.unit = 8, .from = "game", .taps = {{"building level 1", 262, 620, "button1"}}},
         {.unit = 8, .from = "extra", .taps = {{"catching level 1", 262, 610, "button1"}}},
+        {.unit = 11, .from = "extra", .taps = {{"whack level 3", 780, 560, "button3"}}},
         {.unit = 9,
          .from = "activity",
          .taps = {{.x = 320, .y = 630, .after = 16, .stays = true},

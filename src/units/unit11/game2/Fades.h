@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/Object.h"
+#include "base/Ref.h"
+#include "tween/Attribute.h"
+
+namespace velbric::filters {
+class GlowFilter;
+}  // namespace velbric::filters
+namespace velbric::ui {
+class AbstractImageNode;
+}  // namespace velbric::ui
+
+namespace units::unit11::game2 {
+
+/// A picture's tint on its way from one colour to another, channel by channel, as a value from 0
+/// (the colour it had) to 1 (the new one) that a tween drives. Held by the tween that drives it.
+class TintFade : public base::Object, public tween::Animatable {
+public:
+    TintFade(base::Ref<velbric::ui::AbstractImageNode> picture, std::uint32_t to);
+
+    /// Tints `picture` to `to` over `seconds`.
+    static void start(const base::Ref<velbric::ui::AbstractImageNode>& picture, std::uint32_t to, double seconds);
+
+    [[nodiscard]] double value() const { return _value; }
+    void setValue(double value);
+    [[nodiscard]] const tween::Attributes& attributes() const override;
+
+private:
+    base::Weak<velbric::ui::AbstractImageNode> _picture;
+    std::uint32_t _from;
+    std::uint32_t _to;
+    double _value = 0;
+};
+
+/// The blur of a glow, both ways at once, as a value that a tween drives (a glow that pulses).
+/// Held by the tween that drives it and by whoever asks whether it still pulses.
+class GlowBlur : public base::Object, public tween::Animatable {
+public:
+    explicit GlowBlur(base::Ref<velbric::filters::GlowFilter> filter);
+
+    [[nodiscard]] double value() const;
+    void setValue(double blur);
+    [[nodiscard]] const base::Ref<velbric::filters::GlowFilter>& filter() const { return _filter; }
+    [[nodiscard]] const tween::Attributes& attributes() const override;
+
+private:
+    base::Ref<velbric::filters::GlowFilter> _filter;
+};
+
+}  // namespace units::unit11::game2
