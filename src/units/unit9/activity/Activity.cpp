@@ -11,6 +11,7 @@
 #include "units/unit9/activity/Guide.h"
 #include "units/unit9/activity/Pages.h"
 #include "units/unit9/activity/WorkshopMemory.h"
+#include "units/unit9/activity/shapefacts/Shapefacts.h"
 #include "units/unit9/activity/unfoldit/Unfoldit.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
@@ -99,6 +100,7 @@ struct Opening {
 };
 constexpr std::array kOpenings{
     Opening{"alien", &makeFor<unfoldit::Unfoldit>},
+    Opening{"book", &makeFor<shapefacts::Shapefacts>},
 };
 
 }  // namespace
