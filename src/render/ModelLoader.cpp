@@ -43,23 +43,24 @@ std::optional<std::vector<MeshData>> ModelLoader::parse(std::span<const std::uin
         if (indices.empty()) {
             continue;
         }
+        const std::string what = shape.name.empty() ? std::string("the model") : shape.name;
         if (indices.size() % 3 != 0) {
-            return fail("a face of " + shape.name + " is not a triangle");
+            return fail("a face of " + what + " is not a triangle");
         }
         MeshData mesh;
         known.clear();
         for (const tinyobj::index_t& index : indices) {
             if (index.vertex_index < 0 || index.vertex_index >= positions) {
-                return fail("a face of " + shape.name + " names a position that does not exist");
+                return fail("a face of " + what + " names a position that does not exist");
             }
             if (index.texcoord_index < -1 || index.texcoord_index >= uvs) {
-                return fail("a face of " + shape.name + " names a texture point that does not exist");
+                return fail("a face of " + what + " names a texture point that does not exist");
             }
             const auto [it, added] = known.try_emplace(keyOf(index.vertex_index, index.texcoord_index),
                                                        static_cast<std::uint16_t>(mesh.vertexCount()));
             if (added) {
                 if (mesh.vertexCount() >= MeshData::kMaxVertices) {
-                    return fail(shape.name + " has too many vertices");
+                    return fail(what + " has too many vertices");
                 }
                 const auto p = static_cast<std::size_t>(index.vertex_index) * 3;
                 mesh.vertices.insert(mesh.vertices.end(),

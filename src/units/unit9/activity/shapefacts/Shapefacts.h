@@ -83,6 +83,7 @@ public:
     /// The corner group on show, or none.
     [[nodiscard]] const base::Ref<velbric::core::NodeGroup>& corners() const { return _nodeWithCorners; }
     [[nodiscard]] std::uint32_t pointsClicked() const { return _pointsClicked; }
+    [[nodiscard]] const shared::game::IdleLadder& cornerIdle() const { return _cornerIdle; }
     /// The model's container in the scene's 3D layer, from the model phase on; none before and
     /// once released.
     [[nodiscard]] const base::Ref<render::ModelLoader>& loader() const { return _loader; }
