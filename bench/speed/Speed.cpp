@@ -130,6 +130,11 @@ const std::vector<Route>& routes()
          .from = "activity",
          .taps = {{.x = 320, .y = 630, .after = 16, .stays = true},
                   {.screen = "unfold cube", .x = 650, .y = 400, .after = 1.5}}},
+        // The sphere carried to the bench and its facts by the book, measured as its model comes and turns.
+        {.unit = 9,
+         .from = "activity",
+         .taps = {{.x = 530, .y = 630, .after = 16, .stays = true},
+                  {.screen = "facts sphere", .x = 650, .y = 180, .after = 1.5}}},
         {.unit = 13, .from = "game", .taps = {{"hats level 1", 262, 620, "button_1"}}},
         {.unit = 14, .from = "activity", .taps = {{"delivery level 1", 262, 640, "button1"}}},
         {.unit = 14, .from = "game", .taps = {{"balloons level 3", 762, 610, "btn_3"}}},

@@ -33,20 +33,20 @@ const char* const kPictureFragment = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 uniform vec2 u_step;
-uniform float u_reach;
+uniform float u_blur;
 varying vec2 v_uv;
 void main() {
+    if (u_blur < 0.5) {
+        gl_FragColor = texture2D(u_texture, v_uv);
+        return;
+    }
     vec4 sum = vec4(0.0);
-    float taps = 0.0;
-    for (float i = -3.0; i <= 3.0; i += 1.0) {
-        for (float j = -3.0; j <= 3.0; j += 1.0) {
-            if (abs(i) <= u_reach && abs(j) <= u_reach) {
-                sum += texture2D(u_texture, v_uv + vec2(i, j) * u_step);
-                taps += 1.0;
-            }
+    for (int i = -1; i <= 1; ++i) {
+        for (int j = -1; j <= 1; ++j) {
+            sum += texture2D(u_texture, v_uv + vec2(float(i), float(j)) * u_step);
         }
     }
-    gl_FragColor = sum / taps;
+    gl_FragColor = sum / 9.0;
 }
 )";
 
@@ -309,7 +309,7 @@ void View3D::setCamera(const glm::vec3& position, const glm::vec3& target)
 
 void View3D::setBlur(int size, float step)
 {
-    _blurSize = std::clamp(size | 1, 1, 7);
+    _blurSize = size >= 3 ? 3 : 1;
     _blurStep = step;
     Painter::markChanged();
 }
@@ -397,7 +397,7 @@ void View3D::render(Painter& painter)
     glUniform1i(program.uniform("u_texture"), 0);
     glUniform2f(program.uniform("u_step"), _blurStep / static_cast<float>(width),
                 _blurStep / static_cast<float>(height));
-    glUniform1f(program.uniform("u_reach"), static_cast<float>(_blurSize / 2));
+    glUniform1f(program.uniform("u_blur"), _blurSize == 3 ? 1.0f : 0.0f);
     static constexpr float kQuad[] = {-1, -1, 0, 0, 0, 1, -1, 0, 1, 0, -1, 1, 0, 0, 1, 1, 1, 0, 1, 1};
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);

@@ -100,8 +100,8 @@ public:
     void setCamera(const glm::vec3& position, const glm::vec3& target);
     [[nodiscard]] const glm::vec3& cameraPosition() const noexcept { return _camera; }
     [[nodiscard]] const glm::vec3& cameraTarget() const noexcept { return _target; }
-    /// A box blur of the picture onto the screen: `size` x `size` taps (odd, 1 for none), `step`
-    /// pixels apart.
+    /// A box blur of the picture onto the screen: 3 x 3 taps `step` pixels apart for a `size` of 3
+    /// or more, none for less.
     void setBlur(int size, float step);
     [[nodiscard]] int blurSize() const noexcept { return _blurSize; }
     /// Projection times view, from the camera and the viewport's aspect (the offset not included).

@@ -6,10 +6,12 @@
 #include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>
 #include <glm/vec4.hpp>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "base/Log.h"
 #include "kidora/Kidora.h"
 #include "render/View3D.h"
 #include "units/shared/RunMemory.h"
@@ -328,6 +330,67 @@ TEST_F(ShapefactsPlay, ABrokenModelShowsNothingAndThePhaseStillEndsWithItsFarewe
     ASSERT_TRUE(waitFor([] { return dynamic_cast<Shapefacts*>(current()) == nullptr; }, 40));
     EXPECT_TRUE(has(heard(), "vo_sw12_letsexploresomethingelse"));
     EXPECT_TRUE(hubReady());
+}
+
+}  // namespace
+
+namespace {
+
+/// A file of the facts lost or cut short: standard error names it, and Back leads to the hub.
+TEST_F(ShapefactsPlay, AMissingOrCutShortFileIsNamedAndBackLeadsToTheHub)
+{
+    struct Case {
+        const char* file;
+        bool cutShort;
+    };
+    const Case cases[] = {
+        {"shapefacts.dat", false},
+        {"shapefacts__2d_anim_cube_0.pag", true},
+        {"shapefacts_textures_0.pag", false},
+        {"cube_obj_en.obj", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        linkWithout(9, c.file);
+        const auto folder = storage / "unit9" / "data" / "activity" / "shapefacts";
+        if (c.cutShort) {
+            std::ifstream in(
+                std::filesystem::path(KIDORA_CONTENT_DIR) / "unit9" / "data" / "activity" / "shapefacts" / c.file,
+                std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::ofstream(folder / c.file, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+        }
+        start("en", false);
+        testing::internal::CaptureStderr();
+        std::string errors;  // what the frame loop caught
+        base::log::setErrorHook([&errors](std::string_view text) { errors += std::string(text) + "\n"; });
+        tapNode(*hub()->screen(0).group->getNodeByTag("cube", false));
+        driver->command("wait 1.7");
+        tapNode(*hub()->screen(0).icons->icon_book());
+        for (int i = 0; i < 10 && hub() != nullptr; ++i) {
+            driver->command("wait 0.5");  // the switch, unless the facts cannot be read
+        }
+        // On to the model, pressing the corners as they come, or until nothing more opens.
+        for (int i = 0; i < 120 && dynamic_cast<Shapefacts*>(current()) != nullptr && !facts().loader(); ++i) {
+            if (!unpressed().empty() && facts().corners()->alpha() == 1) {
+                tapNode(*unpressed().front());
+            }
+            driver->command("wait 0.5");
+        }
+        for (int i = 0; i < 10 && hub() == nullptr; ++i) {
+            driver->command("key back");
+            driver->command("wait 2");
+        }
+        const std::string said = testing::internal::GetCapturedStderr() + errors;
+        base::log::setErrorHook(nullptr);
+        EXPECT_NE(said.find(c.file), std::string::npos) << "standard error names the file:\n" << said;
+        for (int i = 0; i < 40 && !(hub() != nullptr && current()->touchable()); ++i) {
+            driver->command("wait 0.5");  // a caught error answers not ok
+        }
+        EXPECT_TRUE(hub() != nullptr && current()->touchable());
+        EXPECT_TRUE(viewDrawsNothing());
+        stopProgram();
+    }
 }
 
 }  // namespace

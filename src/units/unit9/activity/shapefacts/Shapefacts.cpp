@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/Log.h"
 #include "tween/Juggler.h"
 #include "tween/Tween.h"
 #include "units/shared/UnitScene.h"
@@ -330,11 +331,22 @@ Shapefacts::~Shapefacts() = default;
 
 void Shapefacts::onAddedToStage()
 {
+    bool failed = false;
     if (!_prepared) {
         _prepared = true;
-        startActivity();
+        try {
+            startActivity();
+        } catch (const std::exception& e) {
+            // A file of the facts lost or cut short: said, and the child is back at the workshop.
+            base::log::error(std::string("Shapefacts: the shape's facts cannot be shown: ") + e.what());
+            failed = true;
+        }
     }
     unit9::KidoraScene::onAddedToStage();
+    if (failed) {
+        _phase = Phase::Leaving;
+        leaveFor(base::make<Activity>());
+    }
 }
 
 void Shapefacts::startActivity()
