@@ -190,6 +190,29 @@ TEST_P(ShapefactsLanguages, TheCubesCornersByTouchesThenItsModelTheSpinAndTheFar
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShapefactsLanguages, testing::Values("en", "es"));
 
+TEST_F(ShapefactsPlay, TenVisitsToTheSpinningSphereLeaveObjectsTexturesAndOpenFilesLevel)
+{
+    start();
+    nlohmann::ordered_json first;
+    for (int visit = 0; visit < 10; ++visit) {
+        openFacts("sphere");
+        ASSERT_TRUE(modelShown());
+        run("wait 4");  // the swings turn it
+        stroke(300, 600, 420, 560, 6, 1.0 / 60);
+        tapNode(*facts().commonLayout()->back());
+        ASSERT_TRUE(hubReady());
+        run("wait 2");
+        const auto stats = units_testing::settledStats(*driver);
+        if (visit == 0) {
+            first = stats;  // the first visit fills what is kept for the run
+            continue;
+        }
+        for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
+            EXPECT_EQ(stats[figure], first[figure]) << figure << " after visit " << visit + 1;
+        }
+    }
+}
+
 TEST_P(ShapefactsLanguages, EveryShapeReachesItsModelWithItsMeshesAndCamera)
 {
     start(GetParam());
