@@ -348,10 +348,25 @@ TEST_F(ShapefactsPlay, ABrokenModelShowsNothingAndThePhaseStillEndsWithItsFarewe
         tapNode(*unpressed().front());
     }
     ASSERT_TRUE(modelShown());
+    const double model = now();
     EXPECT_TRUE(facts().loader()->children().empty());
     EXPECT_TRUE(viewDrawsNothing());
-    ASSERT_TRUE(waitFor([] { return dynamic_cast<Shapefacts*>(current()) == nullptr; }, 40));
+    // Untouched: the prompt at 16 s, the farewell 10 s after its end, the fade 2 s later.
+    heard();
+    waitUntil(model + 15.8);
+    EXPECT_FALSE(has(heard(), "vo_sw12_spintheshape"));
+    waitUntil(model + 16.2);
+    EXPECT_TRUE(has(heard(), "vo_sw12_spintheshape"));
+    const double farewell = model + 16 + facts().data().audio_vo_sw12_spintheshape()->duration() + 10;
+    waitUntil(farewell - 0.2);
+    EXPECT_FALSE(has(heard(), "vo_sw12_letsexploresomethingelse"));
+    waitUntil(farewell + 0.2);
     EXPECT_TRUE(has(heard(), "vo_sw12_letsexploresomethingelse"));
+    waitUntil(farewell + 1.9);
+    EXPECT_EQ(facts().alpha(), 1);
+    waitUntil(farewell + 2.2);
+    EXPECT_LT(facts().alpha(), 1) << "the fade 2 s after the farewell";
+    ASSERT_TRUE(waitFor([] { return dynamic_cast<Shapefacts*>(current()) == nullptr; }, 5));
     EXPECT_TRUE(hubReady());
 }
 
