@@ -18,6 +18,7 @@
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/AnimationEvent.h"
 #include "velbric/assets/Audio.h"
+#include "velbric/assets/AudioType.h"
 #include "velbric/assets/SequenceEvent.h"
 #include "velbric/assets/TextureAtlas.h"
 #include "velbric/assets/TextureAtlasFrame.h"
@@ -325,6 +326,16 @@ Shapefacts::Shapefacts(std::string shape)
     _data = base::cast<ShapefactsData>(base::Ref<velbric::core::SceneData>(sceneData()));
     _animationsData.setAnimations(_shape);
     setLeavingStops(shared::media::kAll);
+    // Made a second before it shows: its pages and lines are read and decoded on workers
+    // meanwhile, so that its synchronous start waits for none of them.
+    _data->atlas_activity()->prefetch();
+    _data->getAtlasById("_2d_anim_" + _shape)->prefetch();
+    for (const auto& asset : _data->getAudios()) {
+        auto* audio = dynamic_cast<velbric::assets::Audio*>(asset.get());
+        if (audio != nullptr && velbric::assets::AudioType::isVoice(audio->type())) {
+            audio->decodeAside();  // the music streams
+        }
+    }
 }
 
 Shapefacts::~Shapefacts() = default;
