@@ -135,6 +135,8 @@ const std::vector<Route>& routes()
          .from = "activity",
          .taps = {{.x = 530, .y = 630, .after = 16, .stays = true},
                   {.screen = "facts sphere", .x = 650, .y = 180, .after = 1.5}}},
+        {.unit = 9, .from = "game", .taps = {{"carts level 3", 762, 610, "btn_3"}}},
+        {.unit = 10, .from = "game", .taps = {{"crane level 1", 262, 610, "button1"}}},
         {.unit = 13, .from = "game", .taps = {{"hats level 1", 262, 620, "button_1"}}},
         {.unit = 14, .from = "activity", .taps = {{"delivery level 1", 262, 640, "button1"}}},
         {.unit = 14, .from = "game", .taps = {{"balloons level 3", 762, 610, "btn_3"}}},

@@ -1,4 +1,5 @@
 #include "units/unit10/Unit.h"
+#include "units/unit10/game/Game.h"
 #include "units/unit10/mathmachine/MathMachine.h"
 #include "units/unit10/storymaker/StoryMaker.h"
 
@@ -9,9 +10,9 @@ using shared::menu::make;
 // The buttons and their lines come from the menu's scene file; a button without a maker here is
 // not built yet: it is dimmed and takes no touches.
 // activity (activity::Activity): not built yet
-// game (game::Game): not built yet
 // extra (game2::Game): not built yet
 constinit const Unit::Activities Unit::kActivities{
+    .game = &make<game::Game>,
     .mathmachine = &make<mathmachine::MathMachine>,
     .storymaker = &make<storymaker::StoryMaker>,
 };

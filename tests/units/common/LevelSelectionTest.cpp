@@ -118,6 +118,48 @@ TEST_F(LevelSelectionTest, ThePromptComesAfterEachLineEndsAndAStoppedLineCountsO
     }
 }
 
+TEST_F(LevelSelectionTest, PromptsWithWaitsOfTheirOwnComeInTheirOrderAndAWaitingLineBlinksNothing)
+{
+    // A ladder: "choose level 1" with its button, 3 s after it the waiting line, 2 s after that
+    // "choose level 1" again.
+    selection = base::make<LevelSelection>(
+        *selector, levels(), delays, rotation,
+        LevelSelection::Setup{.invitation = data->audio_vo_ft_wanttoplayagame(),
+                              .chooseLevel = data->audio_vo_ft_choosealevel(),
+                              .prompts = {{.line = data->audio_vo_ft_chooselevel1(), .level = 1, .wait = 3},
+                                          {.line = data->audio_vo_ft_goodjob(), .level = 0, .wait = 2}},
+                              .firstPrompt = 1,
+                              .everyPrompt = 20});
+    selection->start();
+    auto button = selector->getNodeByTag("button1");
+    // Runs until the line starts, then checks how long that took, and lets it play out.
+    const auto next = [&](const char* id, double after) {
+        double waited = 0;
+        while (!line(id).playing() && waited < 30) {
+            play(1.0 / 60);
+            waited += 1.0 / 60;
+        }
+        EXPECT_NEAR(waited, after, 0.1) << id;
+        play(1.0 / 60);
+        const bool blinked = !button->lit();
+        while (line(id).playing()) {
+            play(1.0 / 60);
+        }
+        return blinked;
+    };
+    line("vo_ft_wanttoplayagame").stop();
+    play(1.0 / 60);
+    while (line("vo_ft_choosealevel").playing()) {
+        play(1.0 / 60);
+    }
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        SCOPED_TRACE(cycle);
+        EXPECT_TRUE(next("vo_ft_chooselevel1", cycle == 0 ? 1 : 2)) << "the level prompt blinks its button";
+        EXPECT_FALSE(next("vo_ft_goodjob", 3)) << "the waiting line blinks none";
+    }
+    selection->stop();
+}
+
 TEST_F(LevelSelectionTest, AnIdleLadderClimbsFromItsFirstWaitAndATouchStartsItOver)
 {
     std::vector<int> rungs;

@@ -203,10 +203,12 @@ TEST_F(GamePieces, TheTallyWallWidensAndShrinksWithTheFindsAndNamesItsCount)
     EXPECT_FLOAT_EQ(packed.place(120).y, pitch * 10.5F) << "the 121st closes the eleventh";
     const struct {
         int count;
+        int most;
         const char* line;
-    } cases[] = {{0, "s_00"}, {9, "s_09"}, {10, "s_10"}, {50, "s_50"}, {51, "more"}, {-1, "s_00"}};
+    } cases[] = {{0, 50, "s_00"},  {9, 50, "s_09"},  {10, 50, "s_10"}, {50, 50, "s_50"},
+                 {51, 50, "more"}, {-1, 50, "s_00"}, {25, 25, "s_25"}, {26, 25, "more"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(TallyWall::countLine(c.count, "s_", "more"), c.line) << c.count;
+        EXPECT_EQ(TallyWall::countLine(c.count, "s_", "more", c.most), c.line) << c.count << " of " << c.most;
     }
 }
 

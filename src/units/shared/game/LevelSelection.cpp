@@ -211,7 +211,13 @@ void LevelSelection::onAudioEvent(const velbric::assets::AudioEvent& event)
     if (!_ready) {
         wake();
     } else if (_setup.clock == PromptClock::FromLineEnd) {
-        armPrompt(event.audio() == _setup.chooseLevel.get() ? _setup.firstPrompt : _setup.everyPrompt);
+        double wait = _setup.everyPrompt;
+        if (event.audio() == _setup.chooseLevel.get()) {
+            wait = _setup.firstPrompt;
+        } else if (_saying != nullptr && _saying->wait && event.audio() == _saying->line.get()) {
+            wait = *_saying->wait;
+        }
+        armPrompt(wait);
     }
 }
 
@@ -253,7 +259,15 @@ void LevelSelection::prompt()
         playTimedPrompt(_setup.prompts.at(static_cast<std::size_t>(next)));
         return;
     }
-    const Prompt& p = _setup.prompts.at(static_cast<std::size_t>(count > 1 ? _rotation.next(count) - 1 : 0));
+    int index = 0;
+    if (ladder()) {
+        index = _place->next % count;
+        _place->next = (index + 1) % count;
+    } else if (count > 1) {
+        index = _rotation.next(count) - 1;
+    }
+    const Prompt& p = _setup.prompts.at(static_cast<std::size_t>(index));
+    _saying = &p;
     const auto& line = p.line;
     if (_setup.clock == PromptClock::FromLineEnd) {
         line->setListener(this);
@@ -262,6 +276,11 @@ void LevelSelection::prompt()
     }
     line->play();
     blink(p.level);
+}
+
+bool LevelSelection::ladder() const
+{
+    return std::ranges::any_of(_setup.prompts, [](const Prompt& p) { return p.wait.has_value(); });
 }
 
 void LevelSelection::blink(int level)

@@ -52,6 +52,10 @@ public:
         double seconds = 0;
         /// Seconds from this prompt's end to the next (with `PromptClock::FromPromptEnd`).
         double then = 10;
+        /// Seconds from the end of this prompt's line to the next prompt (with
+        /// `PromptClock::FromLineEnd`); none: `everyPrompt`. Prompts that name their own waits
+        /// form a ladder: they come in their written order, the first again after the last.
+        std::optional<double> wait;
     };
     /// A step of an introduction: its line plays while the named buttons blink and the buttons
     /// of `closed` do not answer (the others do).
@@ -144,6 +148,7 @@ private:
     void armPrompt(double seconds);
     void prompt();
     void blink(int level);
+    [[nodiscard]] bool ladder() const;
     void playIntroduction();
     void playTimedPrompt(const Prompt& prompt);
     void playTimeline();
@@ -164,7 +169,8 @@ private:
     base::Ref<common::Script> _timeline;  // The prompts that run through once.
     Place _ownPlace;
     Place* _place = &_ownPlace;
-    std::uint32_t _wait = 0;  // The delay before the next timed prompt.
+    std::uint32_t _wait = 0;          // The delay before the next timed prompt.
+    const Prompt* _saying = nullptr;  // The prompt whose line is said last.
 };
 
 }  // namespace units::shared::game

@@ -37,9 +37,9 @@ velbric::display::Point TallyWall::place(int index) const
     return {pitch * (static_cast<float>(column) + 0.5F), pitch * (static_cast<float>(row) + 0.5F)};
 }
 
-std::string TallyWall::countLine(int count, const std::string& prefix, const std::string& more)
+std::string TallyWall::countLine(int count, const std::string& prefix, const std::string& more, int most)
 {
-    if (count > 50) {
+    if (count > most) {
         return more;
     }
     return fmt::format("{}{:02d}", prefix, std::max(0, count));

@@ -30,8 +30,10 @@ struct TallyWall {
     /// top-left corner of the wall.
     [[nodiscard]] velbric::display::Point place(int index) const;
 
-    /// The id of the count line for `count` finds: "<prefix>00" to "<prefix>50", or `more` above.
-    [[nodiscard]] static std::string countLine(int count, const std::string& prefix, const std::string& more);
+    /// The id of the count line for `count` finds: "<prefix>00" to "<prefix><most>" (two digits at
+    /// least), or `more` above `most`, for a game whose lines count less far.
+    [[nodiscard]] static std::string countLine(int count, const std::string& prefix, const std::string& more,
+                                               int most = 50);
 };
 
 }  // namespace units::shared::game
