@@ -154,3 +154,8 @@ def recording_frame(samples):
 
 write("fuzz_recording", "recording", recording_frame([0.0, 0.5, -0.25, 1.0]) + recording_frame([0.125] * 512))
 write("fuzz_recording", "recording_cut", recording_frame([0.5] * 64)[:-3])
+
+# Models: a textured square, two objects with normals (the second by relative indices), a broken face.
+write("fuzz_model", "square", b"o q\nv -1 -1 0\nv 1 -1 0\nv 1 1 0\nv -1 1 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nf 1/1 2/2 3/3 4/4\n")
+write("fuzz_model", "two", b"o a\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//1 3//1\no b\nf -1 -2 -3\n")
+write("fuzz_model", "broken", b"v 0 0 0\nf 1 2 9\n")

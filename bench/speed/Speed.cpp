@@ -135,6 +135,11 @@ const std::vector<Route>& routes()
          .from = "activity",
          .taps = {{.x = 320, .y = 630, .after = 16, .stays = true},
                   {.screen = "unfold cube", .x = 650, .y = 400, .after = 1.5}}},
+        // The sphere carried to the bench and its facts by the book, measured as its model comes and turns.
+        {.unit = 9,
+         .from = "activity",
+         .taps = {{.x = 530, .y = 630, .after = 16, .stays = true},
+                  {.screen = "facts sphere", .x = 650, .y = 180, .after = 1.5}}},
         {.unit = 9, .from = "game", .taps = {{"carts level 3", 762, 610, "btn_3"}}},
         {.unit = 10, .from = "game", .taps = {{"crane level 1", 262, 610, "button1"}}},
         // Unit 9's workshop: the cube's stickers by the sticker.

@@ -640,6 +640,17 @@ const detail::Program& Painter::Impl::shadingProgram(const char* fragment)
     return *shadingPrograms.back().second;
 }
 
+const detail::Program& Painter::Impl::program(const char* vertex, const char* fragment)
+{
+    for (const auto& [source, program] : ownPrograms) {
+        if (source == fragment) {
+            return *program;
+        }
+    }
+    ownPrograms.emplace_back(fragment, std::make_unique<detail::Program>(vertex, fragment));
+    return *ownPrograms.back().second;
+}
+
 const detail::Program& Painter::Impl::filterProgram(int id, const char* fragment)
 {
     const auto index = static_cast<std::size_t>(id);

@@ -1,17 +1,186 @@
 #include "render/View3D.h"
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
+#include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "render/Painter.h"
+#include "render/detail/PainterImpl.h"
+#include "render/detail/Program.h"
 
 namespace render {
+namespace {
+
+constexpr float kNear = 10;
+constexpr float kFar = 10000;
+
+// The picture of the scene onto the screen: a quad in clip space, the box blur in the fragment.
+const char* const kPictureVertex = R"(
+attribute vec3 a_position;
+attribute vec2 a_uv;
+varying vec2 v_uv;
+void main() {
+    gl_Position = vec4(a_position.xy, 0.0, 1.0);
+    v_uv = a_uv;
+}
+)";
+
+const char* const kPictureFragment = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+uniform vec2 u_step;
+uniform float u_blur;
+varying vec2 v_uv;
+void main() {
+    if (u_blur < 0.5) {
+        gl_FragColor = texture2D(u_texture, v_uv);
+        return;
+    }
+    vec4 sum = vec4(0.0);
+    for (int i = -1; i <= 1; ++i) {
+        for (int j = -1; j <= 1; ++j) {
+            sum += texture2D(u_texture, v_uv + vec2(float(i), float(j)) * u_step);
+        }
+    }
+    gl_FragColor = sum / 9.0;
+}
+)";
+
+/// Everything of the GL state that the view changes, read before it draws and put back after.
+struct SavedState {
+    GLint framebuffer = 0, program = 0, arrayBuffer = 0, elementBuffer = 0, activeTexture = 0, texture = 0;
+    GLint viewport[4] = {};
+    GLboolean blend = GL_FALSE, depth = GL_FALSE, cull = GL_FALSE, scissor = GL_FALSE;
+    GLint blendSrcRgb = 0, blendDstRgb = 0, blendSrcAlpha = 0, blendDstAlpha = 0;
+    GLfloat clearColor[4] = {};
+    GLboolean depthMask = GL_TRUE;
+    GLint attributes[3] = {};
+
+    SavedState()
+    {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+        glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &elementBuffer);
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture);
+        glActiveTexture(GL_TEXTURE0);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        blend = glIsEnabled(GL_BLEND);
+        depth = glIsEnabled(GL_DEPTH_TEST);
+        cull = glIsEnabled(GL_CULL_FACE);
+        scissor = glIsEnabled(GL_SCISSOR_TEST);
+        glGetIntegerv(GL_BLEND_SRC_RGB, &blendSrcRgb);
+        glGetIntegerv(GL_BLEND_DST_RGB, &blendDstRgb);
+        glGetIntegerv(GL_BLEND_SRC_ALPHA, &blendSrcAlpha);
+        glGetIntegerv(GL_BLEND_DST_ALPHA, &blendDstAlpha);
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+        for (GLuint i = 0; i < 3; ++i) {
+            glGetVertexAttribiv(i, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &attributes[i]);
+        }
+    }
+    SavedState(const SavedState&) = delete;
+    SavedState& operator=(const SavedState&) = delete;
+
+    ~SavedState()
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+        glUseProgram(static_cast<GLuint>(program));
+        glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLuint>(elementBuffer));
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+        glActiveTexture(static_cast<GLenum>(activeTexture));
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        const auto set = [](GLenum cap, GLboolean on) { on != GL_FALSE ? glEnable(cap) : glDisable(cap); };
+        set(GL_BLEND, blend);
+        set(GL_DEPTH_TEST, depth);
+        set(GL_CULL_FACE, cull);
+        set(GL_SCISSOR_TEST, scissor);
+        glBlendFuncSeparate(static_cast<GLenum>(blendSrcRgb), static_cast<GLenum>(blendDstRgb),
+                            static_cast<GLenum>(blendSrcAlpha), static_cast<GLenum>(blendDstAlpha));
+        glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+        glDepthMask(depthMask);
+        for (GLuint i = 0; i < 3; ++i) {
+            attributes[i] != 0 ? glEnableVertexAttribArray(i) : glDisableVertexAttribArray(i);
+        }
+    }
+};
+
+}  // namespace
+
+/// The view's target (a colour texture and a 16-bit depth buffer) and its picture program, made
+/// under one painter and made again under another or at another size.
+struct View3D::Gl {
+    std::uint64_t generation = 0;
+    int width = 0;
+    int height = 0;
+    GLuint framebuffer = 0;
+    GLuint color = 0;
+    GLuint depth = 0;
+
+    void release() noexcept
+    {
+        // Under another painter the names were its context's, gone with it.
+        if (generation != 0 && generation == Painter::currentGeneration()) {
+            glDeleteFramebuffers(1, &framebuffer);
+            glDeleteTextures(1, &color);
+            glDeleteRenderbuffers(1, &depth);
+        }
+        framebuffer = color = depth = 0;
+        generation = 0;
+    }
+
+    void ensure(int w, int h)
+    {
+        if (generation == Painter::currentGeneration() && w == width && h == height && framebuffer != 0) {
+            return;
+        }
+        if (generation != Painter::currentGeneration()) {
+            release();
+        } else {
+            glDeleteFramebuffers(1, &framebuffer);
+            glDeleteTextures(1, &color);
+            glDeleteRenderbuffers(1, &depth);
+        }
+        generation = Painter::currentGeneration();
+        width = w;
+        height = h;
+        glGenTextures(1, &color);
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, w, h);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    }
+};
+
+void Object3D::partsChanged()
+{
+    _given = false;
+    _composed = false;
+    Painter::markChanged();
+}
 
 void Object3D::setPosition(float x, float y, float z)
 {
     _x = x;
     _y = y;
     _z = z;
-    Painter::markChanged();
+    partsChanged();
 }
 
 void Object3D::setRotation(float x, float y, float z)
@@ -19,13 +188,46 @@ void Object3D::setRotation(float x, float y, float z)
     _rotationX = x;
     _rotationY = y;
     _rotationZ = z;
-    Painter::markChanged();
+    partsChanged();
 }
 
 void Object3D::setScale(float value)
 {
     _scale = value;
+    partsChanged();
+}
+
+const glm::mat4& Object3D::transform() const
+{
+    if (!_given && !_composed) {
+        glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(_x, _y, _z));
+        m = glm::rotate(m, _rotationY, glm::vec3(0, 1, 0));
+        m = glm::rotate(m, _rotationX, glm::vec3(1, 0, 0));
+        m = glm::rotate(m, _rotationZ, glm::vec3(0, 0, 1));
+        _matrix = glm::scale(m, glm::vec3(_scale));
+        _composed = true;
+    }
+    return _matrix;
+}
+
+void Object3D::setTransform(const glm::mat4& matrix)
+{
+    if (_given && matrix == _matrix) {
+        return;
+    }
+    _matrix = matrix;
+    _given = true;
     Painter::markChanged();
+}
+
+glm::mat4 Object3D::turnAbout(const glm::mat4& matrix, float degrees, const glm::vec3& axis, const glm::vec3& pivot)
+{
+    // Made on the left of the transform, in the parent's space: glm::rotate(matrix, ...) would
+    // turn about the object's own axes, which move with every turn.
+    const glm::mat4 turn = glm::translate(glm::mat4(1.0f), pivot) *
+                           glm::rotate(glm::mat4(1.0f), glm::radians(degrees), axis) *
+                           glm::translate(glm::mat4(1.0f), -pivot);
+    return turn * matrix;
 }
 
 void Object3D::setVisible(bool value)
@@ -66,7 +268,7 @@ void Object3D::removeChildren()
     Painter::markChanged();
 }
 
-void Object3D::render(Painter& /*painter*/) {}
+void Object3D::render(Painter& /*painter*/, const glm::mat4& /*worldViewProjection*/) {}
 
 void Object3D::onDispose()
 {
@@ -81,7 +283,43 @@ void Object3D::onDispose()
     base::Object::onDispose();
 }
 
-View3D::View3D() : _scene(base::make<Object3D>()) {}
+View3D::View3D() : _scene(base::make<Object3D>()), _gl(std::make_unique<Gl>()) {}
+
+View3D::~View3D() = default;
+
+void View3D::setDesignScale(float scale)
+{
+    _designScale = scale;
+    Painter::markChanged();
+}
+
+void View3D::setOffset(float x, float y)
+{
+    _offsetX = x;
+    _offsetY = y;
+    Painter::markChanged();
+}
+
+void View3D::setCamera(const glm::vec3& position, const glm::vec3& target)
+{
+    _camera = position;
+    _target = target;
+    Painter::markChanged();
+}
+
+void View3D::setBlur(int size, float step)
+{
+    _blurSize = size >= 3 ? 3 : 1;
+    _blurStep = step;
+    Painter::markChanged();
+}
+
+glm::mat4 View3D::viewProjection() const
+{
+    const float aspect = _viewport.height > 0 ? _viewport.width / _viewport.height : 1.0f;
+    const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(kFieldOfViewDegrees), aspect, kNear, kFar);
+    return projection * glm::lookAtLH(_camera, _target, glm::vec3(0, 1, 0));
+}
 
 void View3D::setBackgroundColor(Color color)
 {
@@ -95,23 +333,81 @@ void View3D::setViewport(Rect rect)
     Painter::markChanged();
 }
 
-void View3D::render(Painter& painter)
+void View3D::drawTree(Painter& painter, const glm::mat4& viewProjection)
 {
-    // Depth first, children after their parent; a scene without geometry draws nothing.
-    std::vector<Object3D*>& stack = _stack;
-    stack.clear();
-    stack.push_back(_scene.get());
-    while (!stack.empty()) {
-        Object3D* o = stack.back();
-        stack.pop_back();
-        if (!o->visible()) {
+    // Depth first, children after their parent, each in its parent's space.
+    std::vector<Walk>& walk = _walk;
+    walk.clear();
+    walk.push_back({_scene.get(), _scene->transform()});
+    while (!walk.empty()) {
+        const Walk w = walk.back();
+        walk.pop_back();
+        if (!w.object->visible()) {
             continue;
         }
-        o->render(painter);
-        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) {
-            stack.push_back(it->get());
+        w.object->render(painter, viewProjection * w.world);
+        const auto& children = w.object->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            walk.push_back({it->get(), w.world * (*it)->transform()});
         }
     }
+}
+
+void View3D::render(Painter& painter)
+{
+    if (!showsGeometry() || _viewport.width < 1 || _viewport.height < 1) {
+        return;
+    }
+    painter.finishBatch();
+    const int width = static_cast<int>(std::lround(_viewport.width));
+    const int height = static_cast<int>(std::lround(_viewport.height));
+    const SavedState saved;
+    _gl->ensure(width, height);
+
+    // The scene into the view's own target: the screen's context may have no depth buffer. The
+    // offset moves the picture in clip space, so that the background still fills the target.
+    glBindFramebuffer(GL_FRAMEBUFFER, _gl->framebuffer);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(static_cast<float>((_background >> 16) & 0xFF) / 255.0f,
+                 static_cast<float>((_background >> 8) & 0xFF) / 255.0f,
+                 static_cast<float>(_background & 0xFF) / 255.0f, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    const glm::vec3 shift(2.0f * _offsetX * _designScale / _viewport.width,
+                          -2.0f * _offsetY * _designScale / _viewport.height, 0.0f);
+    drawTree(painter, glm::translate(glm::mat4(1.0f), shift) * viewProjection());
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+
+    // The picture onto the screen under the 2D stage, within the frame's clip.
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(saved.framebuffer));
+    glViewport(static_cast<GLint>(_viewport.x),
+               saved.viewport[1] + saved.viewport[3] - height - static_cast<GLint>(_viewport.y), width, height);
+    if (saved.scissor != GL_FALSE) {
+        glEnable(GL_SCISSOR_TEST);
+    }
+    glDisable(GL_BLEND);
+    const detail::Program& program = painter.impl().program(kPictureVertex, kPictureFragment);
+    program.use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _gl->color);
+    glUniform1i(program.uniform("u_texture"), 0);
+    glUniform2f(program.uniform("u_step"), _blurStep / static_cast<float>(width),
+                _blurStep / static_cast<float>(height));
+    glUniform1f(program.uniform("u_blur"), _blurSize == 3 ? 1.0f : 0.0f);
+    static constexpr float kQuad[] = {-1, -1, 0, 0, 0, 1, -1, 0, 1, 0, -1, 1, 0, 0, 1, 1, 1, 0, 1, 1};
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glEnableVertexAttribArray(0);
+    glDisableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), kQuad);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float), kQuad + 3);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ++painter.impl().drawCalls;
 }
 
 bool View3D::showsGeometry()
@@ -136,6 +432,7 @@ bool View3D::showsGeometry()
 
 void View3D::onDispose()
 {
+    _gl->release();
     _scene->dispose();
     base::Object::onDispose();
 }

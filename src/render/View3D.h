@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
 #include <vector>
 
 #include "base/Ref.h"
@@ -12,6 +16,8 @@ class Painter;
 /// A node of the 3D scene: position, rotation (radians about x, y, z) and scale, with children.
 /// Scenes each keep one 3D container in the view's scene; meshes derive from it. Every change
 /// marks the frame as changed (`Painter::markChanged`), so that it is drawn again.
+/// Its transform is made of those parts (T R S, rotation z, then x, then y) until one is given
+/// whole (`setTransform`); setting a part again makes it of the parts again.
 class Object3D : public base::Object {
 public:
     [[nodiscard]] float x() const noexcept { return _x; }
@@ -27,14 +33,26 @@ public:
     [[nodiscard]] bool visible() const noexcept { return _visible; }
     void setVisible(bool value);
 
+    /// The transform into the parent's space.
+    [[nodiscard]] const glm::mat4& transform() const;
+    void setTransform(const glm::mat4& matrix);
+    /// The point, in the parent's space, about which turns are made (`turnAbout`).
+    [[nodiscard]] const glm::vec3& pivot() const noexcept { return _pivot; }
+    void setPivot(const glm::vec3& point) { _pivot = point; }
+    /// `matrix` turned by `degrees` about `axis` of the parent's space through `pivot`:
+    /// T(p) R T(-p) M, so that the turn is about the fixed axis whatever the present orientation.
+    [[nodiscard]] static glm::mat4 turnAbout(const glm::mat4& matrix, float degrees, const glm::vec3& axis,
+                                             const glm::vec3& pivot);
+
     void addChild(base::Ref<Object3D> child);
     void removeChild(Object3D& child);
     void removeChildren();
     [[nodiscard]] const std::vector<base::Ref<Object3D>>& children() const noexcept { return _children; }
     [[nodiscard]] Object3D* parent() const noexcept { return _parent.peek(); }
 
-    /// Draws the object's own geometry (none in the base).
-    virtual void render(Painter& painter);
+    /// Draws the object's own geometry (none in the base), placed by `worldViewProjection`, into
+    /// the view's target with depth testing on.
+    virtual void render(Painter& painter, const glm::mat4& worldViewProjection);
     /// Whether it has geometry of its own to draw: true wherever `render` draws.
     [[nodiscard]] virtual bool hasGeometry() const noexcept { return false; }
 
@@ -42,17 +60,29 @@ protected:
     void onDispose() override;
 
 private:
+    void partsChanged();
+
     float _x = 0, _y = 0, _z = 0, _rotationX = 0, _rotationY = 0, _rotationZ = 0, _scale = 1;
     bool _visible = true;
+    mutable bool _composed = false;  // `_matrix` is made of the parts.
+    bool _given = false;             // `_matrix` was given whole.
+    mutable glm::mat4 _matrix{1.0f};
+    glm::vec3 _pivot{0.0f};
     std::vector<base::Ref<Object3D>> _children;
     base::Weak<Object3D> _parent;
 };
 
 /// The one 3D view, drawn before the 2D stage into the same context: it neither clears nor
-/// presents by itself. Owned by the game.
+/// presents by itself. Its scene is drawn in perspective (60 degrees vertically, left-handed and
+/// Y up) from the camera into a target of its own with a depth buffer, cleared to the background
+/// colour, and that picture is then drawn onto the screen, through the blur where one is set.
+/// Without geometry it draws nothing. The GL state it changes is restored. Owned by the game.
 class View3D : public base::Object {
 public:
+    static constexpr float kFieldOfViewDegrees = 60;
+
     View3D();
+    ~View3D() override;
 
     [[nodiscard]] Object3D& scene() noexcept { return *_scene; }
     [[nodiscard]] Color backgroundColor() const noexcept { return _background; }
@@ -60,6 +90,22 @@ public:
     /// Where the view sits on the screen, in pixels.
     [[nodiscard]] const Rect& viewport() const noexcept { return _viewport; }
     void setViewport(Rect rect);
+    /// Pixels a design unit: the offset below is given in design units and scaled with the stage.
+    void setDesignScale(float scale);
+    /// Where the picture of the scene is moved on the screen, in design pixels (y down).
+    [[nodiscard]] float offsetX() const noexcept { return _offsetX; }
+    [[nodiscard]] float offsetY() const noexcept { return _offsetY; }
+    void setOffset(float x, float y);
+    /// The camera stands at `position` and looks at `target`, with Y up.
+    void setCamera(const glm::vec3& position, const glm::vec3& target);
+    [[nodiscard]] const glm::vec3& cameraPosition() const noexcept { return _camera; }
+    [[nodiscard]] const glm::vec3& cameraTarget() const noexcept { return _target; }
+    /// A box blur of the picture onto the screen: 3 x 3 taps `step` pixels apart for a `size` of 3
+    /// or more, none for less.
+    void setBlur(int size, float step);
+    [[nodiscard]] int blurSize() const noexcept { return _blurSize; }
+    /// Projection times view, from the camera and the viewport's aspect (the offset not included).
+    [[nodiscard]] glm::mat4 viewProjection() const;
 
     /// Draws the scene; with nothing to show it draws nothing.
     void render(Painter& painter);
@@ -70,9 +116,25 @@ protected:
     void onDispose() override;
 
 private:
+    struct Gl;
+    void drawTree(Painter& painter, const glm::mat4& viewProjection);
+
     base::Ref<Object3D> _scene;
     Color _background = 0xFFFFFF;
     Rect _viewport;
+    float _designScale = 1;
+    float _offsetX = 0;
+    float _offsetY = 0;
+    glm::vec3 _camera{0.0f, 0.0f, -100.0f};
+    glm::vec3 _target{0.0f};
+    int _blurSize = 1;
+    float _blurStep = 1;
+    std::unique_ptr<Gl> _gl;
+    struct Walk {
+        Object3D* object;
+        glm::mat4 world;
+    };
+    std::vector<Walk> _walk;        // Kept between frames too.
     std::vector<Object3D*> _stack;  // Kept between frames, so that drawing allocates nothing.
 };
 

@@ -83,6 +83,9 @@ struct Painter::Impl {
     const detail::Program& filterProgram(int id, const char* fragment);
     /// The program of a texture's own shading, linked on first use.
     const detail::Program& shadingProgram(const char* fragment);
+    /// A program of its own vertex and fragment sources (the 3D view's), linked on first use and
+    /// known by the fragment source's address.
+    const detail::Program& program(const char* vertex, const char* fragment);
 
     Painter& owner;
     detail::Program colorProgram;
@@ -91,6 +94,7 @@ struct Painter::Impl {
     std::vector<std::unique_ptr<detail::Program>> filterPrograms;
     detail::FilterStore filterStore;
     std::vector<std::pair<const char*, std::unique_ptr<detail::Program>>> shadingPrograms;
+    std::vector<std::pair<const char*, std::unique_ptr<detail::Program>>> ownPrograms;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     /// The batches waiting to be drawn, in drawing order; the first `batchCount` are in use (the

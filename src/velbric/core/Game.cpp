@@ -191,6 +191,7 @@ void Game::initSteps(const Viewport& viewport, platform::ContextProxy& proxy, Gp
     _view3d = base::make<render::View3D>();
     _view3d->setBackgroundColor(0xFFFFFF);
     _view3d->setViewport({0, 0, static_cast<float>(viewport.width()), static_cast<float>(viewport.height())});
+    _view3d->setDesignScale(static_cast<float>(viewport.scale()));
     proxy.configureBackBuffer(viewport.width(), viewport.height());
     proxy.setDrawsOnDemand(true);
 

@@ -694,6 +694,124 @@ std::string solidSvg(const SolidView& v, double width, double height)
     return svg;
 }
 
+std::string solidObj(const SolidView& v, double radius)
+{
+    if (!(radius > 0)) {
+        throw MediaError("a solid's model needs a radius above 0");
+    }
+    const Mesh m = build(v);
+    double reach = 0;
+    for (const dvec3& p : m.points) {
+        reach = std::max(reach, glm::length(p));
+    }
+    const double k = radius / reach;
+    std::string out = "# " + v.shape + "\n";
+    char line[128];
+    for (const dvec3& p : m.points) {
+        std::snprintf(line, sizeof line, "v %.5f %.5f %.5f\n", p.x * k, p.y * k, p.z * k);
+        out += line;
+    }
+    int uvs = 0;  // texture points written so far
+    const auto faceWith = [&](const Face& f, const std::vector<dvec2>& uv) {
+        for (const dvec2& t : uv) {
+            std::snprintf(line, sizeof line, "vt %.5f %.5f\n", t.x, t.y);
+            out += line;
+        }
+        out += "f";
+        for (size_t i = 0; i < f.corners.size(); ++i) {
+            std::snprintf(line, sizeof line, " %d/%d", f.corners[i] + 1, uvs + static_cast<int>(i) + 1);
+            out += line;
+        }
+        out += "\n";
+        uvs += static_cast<int>(uv.size());
+    };
+    // A flat round end: the picture laid over it from above.
+    const auto disc = [&](const Face& f) {
+        std::vector<dvec2> uv;
+        for (int c : f.corners) {
+            const dvec3& p = m.points[static_cast<size_t>(c)];
+            uv.emplace_back(0.5 + p.x / v.size.x, 0.5 + p.z / v.size.z);
+        }
+        faceWith(f, uv);
+    };
+    const auto object = [&](const char* name) { out += std::string("o ") + name + "\n"; };
+    const int n = v.shape == "cone" || v.shape == "cylinder" ? static_cast<int>(m.faces.front().corners.size()) : 0;
+    if (v.shape == "cube" || v.shape == "prism") {
+        object("box");
+        constexpr double kInset = 0.004;  // keeps each face off its neighbour's cell
+        for (size_t i = 0; i < m.faces.size(); ++i) {
+            const double u0 = static_cast<double>(i % 3) / 3 + kInset, u1 = static_cast<double>(i % 3 + 1) / 3 - kInset;
+            const double v0 = static_cast<double>(i / 3) / 2 + kInset, v1 = static_cast<double>(i / 3 + 1) / 2 - kInset;
+            faceWith(m.faces[i], {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
+        }
+    } else if (v.shape == "pyramid") {
+        object("base");
+        faceWith(m.faces[0], {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+        object("sides");
+        for (size_t i = 1; i < m.faces.size(); ++i) {
+            faceWith(m.faces[i], {{0, 0}, {1, 0}, {0.5, 1}});
+        }
+    } else if (v.shape == "cone" || v.shape == "cylinder") {
+        // The round side's faces follow the base's corners; face i spans i/n to (i + 1)/n.
+        object("side");
+        for (size_t f = 1; f <= static_cast<size_t>(n); ++f) {
+            const Face& face = m.faces[f];
+            const int first = face.corners[1];  // corner i of the base ring
+            const double a = static_cast<double>(first) / n, b = static_cast<double>(first + 1) / n;
+            if (v.shape == "cone") {
+                faceWith(face, {{b, 0}, {a, 0}, {(a + b) / 2, 1}});
+            } else {
+                faceWith(face, {{b, 0}, {a, 0}, {a, 1}, {b, 1}});
+            }
+        }
+        object("ends");
+        disc(m.faces[0]);
+        if (v.shape == "cylinder") {
+            disc(m.faces.back());
+        }
+    } else {
+        object("ball");
+        // Corner c of ring r is 1 + (r - 1) n + i, at i / n of the way round; the poles are the
+        // first and last points. A face that closes the ring takes its corner 0 as n, so that no
+        // face spans the whole picture back.
+        const int rn = static_cast<int>(m.points.size()) - 2;
+        const int around = std::clamp(v.segments, 6, 96);  // as `build` makes it
+        for (const Face& f : m.faces) {
+            bool closing = false, startsRing = false;
+            for (int c : f.corners) {
+                if (c > 0 && c <= rn) {
+                    const int i = (c - 1) % around;
+                    closing = closing || i == around - 1;
+                    startsRing = startsRing || i == 0;
+                }
+            }
+            std::vector<dvec2> uv;
+            double sum = 0;
+            int counted = 0;
+            for (int c : f.corners) {
+                const dvec3& p = m.points[static_cast<size_t>(c)];
+                if (c > 0 && c <= rn) {
+                    int i = (c - 1) % around;
+                    if (i == 0 && closing && startsRing) {
+                        i = around;
+                    }
+                    uv.emplace_back(static_cast<double>(i) / around, 0.5 + p.y / v.size.y);
+                    sum += uv.back().x, ++counted;
+                } else {
+                    uv.emplace_back(-1, 0.5 + p.y / v.size.y);
+                }
+            }
+            for (dvec2& t : uv) {
+                if (t.x < 0) {
+                    t.x = counted > 0 ? sum / counted : 0.5;  // a pole takes the middle of its face
+                }
+            }
+            faceWith(f, uv);
+        }
+    }
+    return out;
+}
+
 const char* solidVersion()
 {
     return "solid-3";

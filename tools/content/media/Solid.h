@@ -54,6 +54,15 @@ SolidView solidView(const nlohmann::ordered_json& values);
 /// The picture of the view as an SVG document of `width` x `height`.
 std::string solidSvg(const SolidView& view, double width, double height);
 
+/// The closed solid as Wavefront OBJ text for the 3D view, centred on the origin and as big as
+/// reaches `radius` from it at its farthest corner. Its objects, in order: the box (cube, prism)
+/// and the sphere are one, each face of the box on its own cell of a 3 x 2 picture; the pyramid
+/// is its base, then its sides; the cone and the cylinder their round side, then their flat ends.
+/// A flat face covers the whole picture (a triangle its lower edge and top middle), a round side
+/// wraps it once round from left to right and bottom to top, and the sphere's picture runs once
+/// round its equator. Throws MediaError for a radius of 0 or less.
+std::string solidObj(const SolidView& view, double radius);
+
 /// Changes whenever the drawings do, so that cached pictures are drawn again.
 const char* solidVersion();
 

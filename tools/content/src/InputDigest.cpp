@@ -139,7 +139,7 @@ std::string InputDigest::scene(const Scene& scene) const
     for (auto& f : scene.files) {
         if (!f.request.is_null()) {
             for (auto& l : scene.locales) {
-                entry("pdf", f.id, l, f.request, f.where);
+                entry(f.mediaKind(), f.id, l, f.request, f.where);
             }
         }
     }

@@ -12,6 +12,7 @@
 #include "Bytes.h"
 #include "MediaRegistry.h"
 #include "media/Media.h"
+#include "media/Solid.h"
 
 namespace content {
 
@@ -568,6 +569,30 @@ public:
     }
 };
 
+/// A solid's model for the 3D view: `obj: {shape: cube, radius: 4.3, ...}` takes the solid's values
+/// of a picture layer and the radius its farthest corner reaches.
+class Model : public MediaRenderer {
+public:
+    std::string kind() const override { return "model"; }
+    std::string version() const override { return std::string("model-1-") + m::solidVersion(); }
+    MediaResult render(const MediaRequest& r) const override
+    {
+        return guarded(r, [&] {
+            json values = r.entry.at("obj");
+            if (!values.is_object() || !values.contains("radius")) {
+                throw m::MediaError("expected the model's solid and radius: {obj: {shape: cube, radius: 4}}");
+            }
+            const double radius = num(values, "radius", 0);
+            values.erase("radius");
+            const std::string text = m::solidObj(m::solidView(values), radius);
+            MediaResult out;
+            out.file.assign(text.begin(), text.end());
+            out.extension = ".obj";
+            return out;
+        });
+    }
+};
+
 struct Registrations {
     Registrations()
     {
@@ -578,6 +603,7 @@ struct Registrations {
         r.add(std::make_unique<Cast>());
         r.add(std::make_unique<Video>());
         r.add(std::make_unique<Guide>());
+        r.add(std::make_unique<Model>());
     }
 } gRegistrations;
 

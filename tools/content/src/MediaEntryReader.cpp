@@ -138,7 +138,7 @@ void MediaEntryReader::file(const std::string& id, const YAML::Node& n, const So
         for (auto& l : _scene.locales) {
             f.sources[l] = resolve(n["file"]);
         }
-    } else if (n["pdf"]) {
+    } else if (n["pdf"] || n["obj"]) {
         f.request = c.toJson(n);
     } else if (auto texture = n["texture"]) {
         auto before = _scene.animations.size();
@@ -156,7 +156,8 @@ void MediaEntryReader::file(const std::string& id, const YAML::Node& n, const So
     } else {
         for (auto& l : _scene.locales) {
             if (!n[l]) {
-                c.fail(n, "missing " + l + " file for '" + id + "': expected file:, raw:, texture:, pdf: or en:/es:");
+                c.fail(n, "missing " + l + " file for '" + id +
+                              "': expected file:, raw:, texture:, pdf:, obj: or en:/es:");
             }
             f.sources[l] = resolve(n[l]);
         }

@@ -124,9 +124,11 @@ struct AudioEntry : Entry {
 
 struct FileEntry : Entry {
     Localized sources;                    // a plain file to copy, per locale
-    nlohmann::ordered_json request;       // or a document to render (pdf)
+    nlohmann::ordered_json request;       // or a document to render (pdf) or a solid's model (obj)
     std::vector<AnimationEntry> raw;      // or one picture, written as a raw image file
     std::vector<AnimationEntry> texture;  // or one picture, written as a compressed GPU texture
+    /// The renderer of the request.
+    [[nodiscard]] const char* mediaKind() const { return request.contains("obj") ? "model" : "pdf"; }
 };
 
 struct StringEntry : Entry {

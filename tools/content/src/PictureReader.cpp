@@ -241,7 +241,15 @@ void PictureReader::read(const std::string& id, const YAML::Node& n, const Sourc
             c.fail(fr, "expected a list of frames");
         }
         for (auto f : fr) {
-            a.frames.push_back(frameOf(f));
+            // `hold: N` shows the frame for N frames (a pause in a drawing's motion).
+            const int hold = f.IsMap() && f["hold"] ? static_cast<int>(c.number(f["hold"])) : 1;
+            if (hold < 1 || hold > 320) {
+                c.fail(f["hold"], "expected from 1 to 320 frames to hold");
+            }
+            const Frame one = frameOf(f);
+            for (int i = 0; i < hold; ++i) {
+                a.frames.push_back(one);
+            }
         }
     } else if (auto steps = n["steps"]) {
         // A drawing in motion: the same layers drawn `steps` times, each isometric layer told how

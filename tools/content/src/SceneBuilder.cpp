@@ -341,8 +341,8 @@ void SceneBuilder::buildMedia(Building& building)
             auto& v = scene.videos[j.index];
             j.result = render("video", v.id, j.locale, j.film, v.where);
         } else {
-            j.result = render("pdf", scene.files[j.index].id, j.locale, scene.files[j.index].request,
-                              scene.files[j.index].where);
+            j.result = render(scene.files[j.index].mediaKind(), scene.files[j.index].id, j.locale,
+                              scene.files[j.index].request, scene.files[j.index].where);
         }
     };
     _work.parallel(firstPhase.size(), priority, [&](size_t i) { renderJob(firstPhase[i]); });

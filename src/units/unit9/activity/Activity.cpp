@@ -12,6 +12,7 @@
 #include "units/unit9/activity/Pages.h"
 #include "units/unit9/activity/WorkshopMemory.h"
 #include "units/unit9/activity/buildit/BuildIt.h"
+#include "units/unit9/activity/shapefacts/Shapefacts.h"
 #include "units/unit9/activity/shapestickers/ShapeStickers.h"
 #include "units/unit9/activity/unfoldit/Unfoldit.h"
 #include "velbric/assets/Animation.h"
@@ -103,6 +104,7 @@ constexpr std::array kOpenings{
     Opening{"alien", &makeFor<unfoldit::Unfoldit>},
     Opening{"toy", &makeFor<buildit::BuildIt>},
     Opening{"sticker", &makeFor<shapestickers::ShapeStickers>},
+    Opening{"book", &makeFor<shapefacts::Shapefacts>},
 };
 
 }  // namespace
