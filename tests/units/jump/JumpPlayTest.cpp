@@ -13,7 +13,6 @@
 #include "units/unit11/game/Track.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/core/NodeGroup.h"
-#include "velbric/particles/DefinedParticleSystem.h"
 
 namespace {
 
@@ -117,7 +116,7 @@ TEST_P(JumpLanguages, LevelOneJumpsItsEightGroupsAndThePayoffGivesAToyAndItsFilm
             EXPECT_TRUE(game().streak().emitterShown()) << "the second right answer in a row brings the sparks";
         }
         if (round == 5) {
-            EXPECT_NE(game().streak().emitter().uniformColor(), 0U) << "the fifth tints them";
+            EXPECT_TRUE(game().streak().tinted()) << "the fifth tints them";
             shot(std::string("jump_streak_") + GetParam());
         }
     }

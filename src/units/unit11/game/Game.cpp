@@ -234,7 +234,7 @@ void Game::setTutorial(unsigned mode)
     s.tutorialScript = base::make<common::Script>(this, _commonLayout);
     s.screen = base::cast<gamedata_layouts::layout_S_game>(base::Ref<Node>(_data->layout_game()));
     s.gameContainer->addNode(s.screen);
-    s.streak = std::make_unique<Streak>(*s.screen);
+    s.streak = std::make_unique<Streak>(*s.screen, s.emitters);
     s.track = std::make_unique<Track>(*this, *s.screen, *s.streak);
     s.track->prepare();
     if (mode == TUTORIAL_1) {

@@ -5,6 +5,7 @@
 
 #include "base/Ref.h"
 #include "units/shared/game/Delays.h"
+#include "units/shared/game/Emitters.h"
 #include "units/shared/game/FlowGame.h"
 #include "units/shared/game/GameFlow.h"
 #include "units/shared/game/ShuffleBag.h"
@@ -91,6 +92,7 @@ private:
         base::Ref<gamedata_layouts::layout_S_game> screen;
         base::Ref<common::Script> tutorialScript;
         base::Ref<gamedata_layouts::layout_S_payoff> payoff;
+        shared::game::Emitters emitters;  ///< the streak's sparks
         std::unique_ptr<Streak> streak;
         std::unique_ptr<Track> track;
         bool over = false;

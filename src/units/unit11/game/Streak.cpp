@@ -8,10 +8,9 @@
 #include "render/Bitmap.h"
 #include "render/Texture.h"
 #include "tween/Juggler.h"
-#include "velbric/particles/DefinedParticleSystem.h"
+#include "velbric/core/NodeGroup.h"
 #include "velbric/particles/ParticleDefinition.h"
 #include "velbric/ui/AnimationNode.h"
-#include "velbric/ui/GpuDisplayObjectNode.h"
 
 namespace units::unit11::game {
 
@@ -64,16 +63,20 @@ constexpr std::array<double, 7> kEmitterY{0, 0, -400, -160, -140, -140, -90};
 constexpr std::array<double, 7> kContainerScale{0, 0, 1, 2.5, 3, 3, 5};
 constexpr double kScaleSeconds = 0.3;
 constexpr double kTrailHome = 200;
-constexpr double kChimeAfter = 0.3;
+
+const velbric::particles::ParticleDefinition& streakLook()
+{
+    static const auto look = velbric::particles::ParticleDefinition::parse(kStreakLook);
+    return look;
+}
 
 }  // namespace
 
-Streak::Streak(gamedata_layouts::layout_S_game& screen) : _screen(screen)
+Streak::Streak(gamedata_layouts::layout_S_game& screen, shared::game::Emitters& emitters)
+    : _screen(screen), _emitters(emitters), _spark(sparkTexture()), _point(base::make<velbric::core::NodeGroup>())
 {
-    _system = velbric::particles::DefinedParticleSystem::fromDocument(kStreakLook, sparkTexture());
-    _node = base::make<velbric::ui::GpuDisplayObjectNode>(_system);
-    _node->setTouchable(false);
-    _point = base::make<Node>();
+    _point->setTouchable(false);
+    _screen.particlescontainer()->addNode(_point);
 }
 
 Streak::~Streak()
@@ -114,11 +117,13 @@ void Streak::grow()
 {
     resetTrails();
     auto& particles = *_screen.particlescontainer();
-    if (!_shown && _intensity == 1) {
+    if (!_emitter && _intensity == 1) {
         particles.setY(440);
-        _system->start();
-        particles.addNode(_node);
-        _shown = true;
+        if (_point->parent() == nullptr) {
+            particles.addNode(_point);
+        }
+        _emitter = _emitters.make(particles, streakLook(), _spark);
+        _emitter->follow(_point);
     }
     particles.setX(160);
     _intensity = std::min(_intensity + 1, kMax);
@@ -148,17 +153,21 @@ void Streak::grow()
             trail(e2, 0.8, 0.4, 2, false);
             trail(e3, 0.8, 0.8, 2, false);
             // One colour from now on: the sparks start again in it.
-            _system->stop(true);
-            _system->changeColorRed();
-            _system->start();
+            if (_emitter) {
+                _emitter->stop(true);
+                _emitter->setSingleColour(true);
+                _emitter->follow(_point);
+            }
             particles.setX(155);
             break;
         default:
             trail(e1, 0.6, 0, 3, false);
             trail(e2, 0.6, 0.3, 3, false);
             trail(e3, 0.6, 0.6, 3, false);
-            _system->stop();
-            _system->start();
+            if (_emitter) {
+                _emitter->stop();
+                _emitter->follow(_point);
+            }
             particles.setX(130);
             break;
     }
@@ -170,29 +179,25 @@ void Streak::grow()
 void Streak::remove()
 {
     _intensity = 0;
-    if (_shown) {
-        _system->restartColor();
-        _system->stop(true);
-        _shown = false;
+    if (_emitter) {
+        // Its sparks gone and nothing emitting, the holder lets it go at its next step.
+        _emitter->setSingleColour(false);
+        _emitter->stop(true);
+        _emitter = nullptr;
     }
     tween::killTweensOf(_point.get());
     _point->setY(0);
-    _system->setEmitterY(0);
-    _screen.particlescontainer()->removeNodes(false);
     resetTrails();
 }
 
 void Streak::step(double elapsed)
 {
-    if (_shown && _intensity > 1) {
-        _system->setEmitterY(_point->y());
-        _system->advanceTime(elapsed);
-    }
+    _emitters.update(elapsed);
 }
 
 void Streak::jump(double seconds)
 {
-    if (!_shown || _intensity <= 1) {
+    if (!_emitter || _intensity <= 1) {
         return;
     }
     tween::killTweensOf(_point.get());

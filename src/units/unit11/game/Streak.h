@@ -1,14 +1,13 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "units/shared/Particles.h"
+#include "units/shared/game/Emitters.h"
 #include "units/unit11/game/GameDataLayouts.h"
 #include "velbric/core/Node.h"
 
-namespace velbric::particles {
-class DefinedParticleSystem;
-}
-namespace velbric::ui {
-class GpuDisplayObjectNode;
+namespace render {
+class Texture;
 }
 
 namespace units::unit11::game {
@@ -16,42 +15,42 @@ namespace units::unit11::game {
 /// The streak of right answers of a jump level: speed lines behind Mippo from the first right
 /// answer in a row, and from the second the sparks of a particle emitter that grow, turn one
 /// colour and burn brighter as the streak goes on to six. A wrong or missing answer ends it all
-/// at once. The emitter is made once with the streak and shown again for each new streak; the
-/// game steps it from its frame step while it shows. Made by the game for each level's screen
-/// and dropped with it.
+/// at once. Each streak's emitter is held by the level's `Emitters`, which steps it and lets it
+/// go once its sparks have gone. Made by the game for each level's screen and dropped with it.
 class Streak {
 public:
     static constexpr int kMax = 6;
 
-    explicit Streak(gamedata_layouts::layout_S_game& screen);
+    Streak(gamedata_layouts::layout_S_game& screen, shared::game::Emitters& emitters);
     ~Streak();
     Streak(const Streak&) = delete;
     Streak& operator=(const Streak&) = delete;
 
     /// A right answer: the streak grows by one (to at most six) and shows it.
     void grow();
-    /// The streak ends: no speed lines, the emitter cleared and off the screen.
+    /// The streak ends: no speed lines, the sparks cleared.
     void remove();
-    /// Moves the sparks on while the emitter shows and the streak is above one.
+    /// Moves the sparks on.
     void step(double elapsed);
     /// The emitter's point rises and falls with Mippo's jump, each way `seconds`.
     void jump(double seconds);
 
     [[nodiscard]] int intensity() const { return _intensity; }
-    [[nodiscard]] bool emitterShown() const { return _shown; }
-    [[nodiscard]] const velbric::particles::DefinedParticleSystem& emitter() const { return *_system; }
+    [[nodiscard]] bool emitterShown() const { return _emitter != nullptr; }
+    /// The sparks are drawn in their one colour.
+    [[nodiscard]] bool tinted() const { return _emitter && _emitter->singleColour(); }
 
 private:
     void resetTrails();
     void trail(velbric::core::Node& effect, double seconds, double delay, double scale, bool loop);
 
     gamedata_layouts::layout_S_game& _screen;
-    base::Ref<velbric::particles::DefinedParticleSystem> _system;
-    base::Ref<velbric::ui::GpuDisplayObjectNode> _node;
-    /// Stands for the emitter's point, so that a tween can move it.
+    shared::game::Emitters& _emitters;
+    base::Ref<render::Texture> _spark;
+    base::Ref<shared::Particles> _emitter;
+    /// The emitter's point, which it follows, so that a tween can move it.
     base::Ref<velbric::core::Node> _point;
     int _intensity = 0;
-    bool _shown = false;
 };
 
 }  // namespace units::unit11::game
