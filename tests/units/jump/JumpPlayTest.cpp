@@ -236,7 +236,8 @@ TEST_F(JumpPlay, AChildWhoNeverTapsGetsEasyModeAndTheRightButtonPulses)
     EXPECT_TRUE(track().easyMode()) << "easy mode lasts to the second right answer";
 }
 
-// Levels 2 and 3, ten small buttons, to their payoffs; Back during the film and home after.
+// Levels 2 and 3, ten small buttons, to their payoffs; Back while a crate glides and during the
+// film, and home after.
 TEST_F(JumpPlay, LevelsTwoAndThreeReachTheirPayoffsAndBackStopsTheFilm)
 {
     tutorialsSeen();
@@ -249,8 +250,19 @@ TEST_F(JumpPlay, LevelsTwoAndThreeReachTheirPayoffsAndBackStopsTheFilm)
         }
         EXPECT_EQ(track().jumps(), 8);
         ASSERT_TRUE(waitFor([] { return game().payoff() != nullptr && game().payoff()->touchable(); }, 10));
+        if (level == 2) {
+            // Back while the chosen crate glides: the level goes without its glide's end.
+            tapNode(*game().payoff()->cratescontainer()->crate1());
+            run("wait 0.1");
+            run("key back");
+            ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 3));
+            run("wait 2");
+            EXPECT_EQ(game().lastPrize(), -1) << "no toy comes out of a crate that has gone";
+            continue;
+        }
         tapNode(*game().payoff()->cratescontainer()->crate1());
         run("wait 4");
+        EXPECT_GE(game().lastPrize(), 0);
         run("key back");
         ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 3)) << "back stops the film";
     }
