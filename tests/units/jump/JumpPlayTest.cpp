@@ -49,8 +49,17 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit11",
-                                                  storage / "unit11");
+        if (filmsLost()) {
+            linkWithout(11, "/");  // every file, then without the game's films
+            for (const auto& entry : std::filesystem::directory_iterator(storage / "unit11" / "data" / "game")) {
+                if (entry.path().extension() == ".mp4") {
+                    std::filesystem::remove(entry.path());
+                }
+            }
+        } else {
+            std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit11",
+                                                      storage / "unit11");
+        }
         startProgram({.seed = 5, .language = language(), .drawFrames = false});
         run("open 11");
         run("wait 3");
@@ -61,6 +70,8 @@ protected:
             << "the game button opens the jump game";
     }
     [[nodiscard]] virtual std::string language() const { return "en"; }
+    /// Whether the unit has lost its films.
+    [[nodiscard]] virtual bool filmsLost() const { return false; }
     static Game& game() { return dynamic_cast<Game&>(*current()); }
     static Track& track() { return game().track(); }
     [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
@@ -139,6 +150,39 @@ TEST_P(JumpLanguages, LevelOneJumpsItsEightGroupsAndThePayoffGivesAToyAndItsFilm
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, JumpLanguages, ::testing::Values("en", "es"));
+
+class JumpWithoutFilms : public JumpPlay {
+protected:
+    [[nodiscard]] bool filmsLost() const override { return true; }
+};
+
+// A lost prize film is named when its crate opens; the level selection still comes back after the
+// film's time, and Back then leads to the unit's menu.
+TEST_F(JumpWithoutFilms, ALostPrizeFilmIsNamedAndTheSelectionComesBack)
+{
+    tutorialsSeen();
+    pickLevel(1);
+    for (unsigned round = 1; round <= 8; ++round) {
+        answer();
+        ASSERT_TRUE(judged(round)) << round;
+    }
+    ASSERT_TRUE(waitFor([] { return game().payoff() != nullptr && game().payoff()->touchable(); }, 10));
+    run("log");
+    tapNode(*game().payoff()->cratescontainer()->crate3());
+    int named = 0;
+    for (double t = 0; t < 15 && !game().flow().selecting(); t += 0.5) {
+        run("wait 0.5");
+        const auto log = run("log");
+        for (const auto& event : log["events"]) {
+            named += event["kind"] == "error" && event.dump().find(".mp4") != std::string::npos ? 1 : 0;
+        }
+    }
+    EXPECT_TRUE(game().flow().selecting()) << "the selection comes back";
+    EXPECT_EQ(named, 1) << "the lost film is named once";
+    run("wait 3");
+    run("key back");
+    EXPECT_TRUE(waitFor([] { return dynamic_cast<Game*>(current()) == nullptr; }, 5)) << "Back leads to the menu";
+}
 
 // The first two starts of a run show the tutorial; its two demonstrated taps each earn a jump,
 // and the level then starts with its first line said whole.

@@ -18,7 +18,8 @@ using velbric::core::Node;
 
 namespace {
 
-// The sparks: warm yellow, thrown back and up from behind Mippo, shrinking as they fade.
+// The sparks: warm yellow and glowing (added to what is under them), thrown back and up from
+// behind Mippo, shrinking as they fade.
 constexpr const char* kStreakLook = R"(<particles>
   <capacity value="160"/>
   <emissionRate value="70"/>
@@ -32,6 +33,7 @@ constexpr const char* kStreakLook = R"(<particles>
   <startScale value="0.9"/>
   <endScale value="0.2"/>
   <startColor value="#FFD23C"/>
+  <blendFactorDestination value="one"/>
   <startAlpha value="1"/>
   <endAlpha value="0"/>
   <rotationSpeed value="180"/>

@@ -480,6 +480,7 @@ void Track::endRounds()
     _payoffTimer = true;
     _game.delays().after(kPayoffAfter, &_screen, [this] { _game.showPayOff(); });
     tween::to(_screen.floorcontainer(), kFloorFade, {.alpha = 0}).delay(kPayoffAfter);
+    tween::to(_screen.floor_start(), kFloorFade, {.alpha = 0}).delay(kPayoffAfter);
     tween::to(_screen.buttonscontainer(), kFloorFade, {.alpha = 0}).delay(kButtonsFadeAfter);
 }
 
