@@ -128,6 +128,7 @@ TEST_P(JumpLanguages, LevelOneJumpsItsEightGroupsAndThePayoffGivesAToyAndItsFilm
         }
         if (round == 5) {
             EXPECT_TRUE(game().streak().tinted()) << "the fifth tints them";
+            run("wait 0.5");
             shot(std::string("jump_streak_") + GetParam());
         }
     }
