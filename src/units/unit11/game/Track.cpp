@@ -159,10 +159,12 @@ void Track::fillFloorPart(NodeGroup& part, NodeGroup* previous, bool showArea)
         flag->play(-1);
         part.addNodeAt(flag, std::min(1, part.nodeCount()));
     }
+    // A part's width changes only when it is filled: kept for the frame steps.
+    (&part == _part1.get() ? _width1 : _width2) = part.width();
     if (previous != nullptr) {
         auto& floor = *_screen.floorcontainer();
         const double overlap = floor.getNodeIndex(part) == 1 ? kFirstPlacement : kRefillPlacement;
-        part.setX(static_cast<float>(previous->x() + previous->width() - overlap));
+        part.setX(static_cast<float>(previous->x() + widthOf(*previous) - overlap));
         floor.setNodeIndex(*previous, 0);
     }
 }
@@ -219,7 +221,7 @@ void Track::stepPart(NodeGroup& part, bool first)
 {
     part.setX(static_cast<float>(part.x() - _scrollingSpeed));
     const double x = part.x();
-    const double width = part.width();
+    const double width = widthOf(part);
     auto& box = *_screen.mippo_container();
     if (x > 0 && x < width - kReturnMippoPosition.at(prevStacks()) && box.y() == kWalkDepth) {
         tween::to(&box, kWalkTween, {.y = 0}).onComplete(&box, [this] {

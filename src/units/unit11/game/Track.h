@@ -71,7 +71,7 @@ public:
     [[nodiscard]] bool open() const { return _screen.touchable(); }
     [[nodiscard]] velbric::core::NodeGroup& buttons() const { return *_screen.buttonscontainer(); }
     [[nodiscard]] velbric::core::NodeGroup& floorPart(int n) const { return n == 1 ? *_part1 : *_part2; }
-    /// Seconds since the last judgement when the end-of-level timer started; -1 before.
+    /// The eight groups are judged: the payoff is on its way.
     [[nodiscard]] bool ending() const { return _payoffTimer; }
 
 private:
@@ -88,6 +88,10 @@ private:
     void jump();
     void endRounds();
     [[nodiscard]] std::size_t prevStacks() const;
+    [[nodiscard]] double widthOf(const velbric::core::NodeGroup& part) const
+    {
+        return &part == _part1.get() ? _width1 : _width2;
+    }
 
     Game& _game;
     GameData& _data;
@@ -95,6 +99,8 @@ private:
     Streak& _streak;
     base::Ref<velbric::core::NodeGroup> _part1;
     base::Ref<velbric::core::NodeGroup> _part2;
+    double _width1 = 0;  ///< the parts' displayed widths, from their last fill
+    double _width2 = 0;
     /// Stands for the jump's height, so that the emitter's point follows it.
     base::Ref<velbric::core::Node> _lift;
 
