@@ -290,6 +290,10 @@ TEST_F(JumpPlay, LevelsTwoAndThreeReachTheirPayoffsAndBackStopsTheFilm)
         pickLevel(level);
         EXPECT_EQ(track().buttons().nodeCount(), 10);
         for (unsigned round = 1; round <= 8; ++round) {
+            if (round == 3) {
+                ASSERT_TRUE(waitFor([] { return track().open(); }, 20));
+                shot("jump_level" + std::to_string(level) + "_open");
+            }
             answer();
             ASSERT_TRUE(judged(round)) << level << "." << round;
         }
