@@ -320,4 +320,63 @@ TEST_F(JumpPlay, LevelsTwoAndThreeReachTheirPayoffsAndBackStopsTheFilm)
     EXPECT_TRUE(waitFor([] { return dynamic_cast<Game*>(current()) == nullptr; }, 5)) << "home leads to the menu";
 }
 
+// Back and home at every moment of a level: as the tutorial speaks, while the buttons wait for
+// a tap, in a jump with the sparks out, as a chosen crate glides and during its film. Each visit
+// leaves the live objects, textures and open files where the first left them.
+TEST_F(JumpPlay, BackAndHomeAtEveryMomentLeaveObjectsTexturesAndOpenFilesLevel)
+{
+    const std::string menu = "units.unit11.menu::Menu";
+    const auto home = [&] {
+        ASSERT_TRUE(waitFor([] { return game().flow().selecting() && game().flow().ready(); }, 10));
+        run("tap @common_home");
+        ASSERT_TRUE(waitFor([&] { return current() != nullptr && current()->className() == menu; }, 5));
+        run("wait 3");
+    };
+    const auto reopen = [&] {
+        run("tap @game");
+        ASSERT_TRUE(waitFor([] { return dynamic_cast<Game*>(current()) != nullptr; }, 10));
+    };
+    home();  // The first visit fills what the run keeps (fonts, shaders).
+    const auto first = units_testing::settledStats(*driver);
+    enum class Moment : std::uint8_t { Tutorial, Open, Sparks, Glide, Film };
+    for (const Moment moment : {Moment::Tutorial, Moment::Open, Moment::Sparks, Moment::Glide, Moment::Film}) {
+        reopen();
+        if (moment != Moment::Tutorial) {
+            tutorialsSeen();
+        }
+        pickLevel(1);
+        if (moment == Moment::Tutorial) {
+            run("wait 6");
+            run("key back");
+            EXPECT_TRUE(game().playing()) << "Back does nothing while the tutorial offers only its skip";
+            run("wait 1");
+            tapNode(*game().commonLayout().skip_top_left());
+        } else if (moment == Moment::Open) {
+            ASSERT_TRUE(waitFor([] { return track().open(); }, 20));
+        } else if (moment == Moment::Sparks) {
+            for (unsigned round = 1; round <= 2; ++round) {
+                answer();
+                ASSERT_TRUE(judged(round));
+            }
+            run("wait 0.4");
+            ASSERT_TRUE(game().streak().emitterShown());
+        } else {
+            for (unsigned round = 1; round <= 8; ++round) {
+                answer();
+                ASSERT_TRUE(judged(round));
+            }
+            ASSERT_TRUE(waitFor([] { return game().payoff() != nullptr && game().payoff()->touchable(); }, 10));
+            tapNode(*game().payoff()->cratescontainer()->crate2());
+            run(moment == Moment::Glide ? "wait 0.1" : "wait 3");
+        }
+        run("key back");
+        home();
+    }
+    const auto last = units_testing::settledStats(*driver);
+    for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
+        EXPECT_EQ(last[figure], first[figure]) << figure << "\nafter the first: " << first["open_file_names"].dump()
+                                               << "\nafter the last: " << last["open_file_names"].dump();
+    }
+}
+
 }  // namespace
