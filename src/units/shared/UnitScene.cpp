@@ -80,8 +80,44 @@ void UnitScene::leaveFor(base::Ref<kidora::KidoraScene> next)
     gotoScene(std::move(next));
 }
 
+void UnitScene::loadBehindPicture(int unit, std::string_view kind)
+{
+    _picture = std::make_unique<LoadingPicture>(unit, kind);
+    _loading = Loading::Waiting;
+}
+
+void UnitScene::onAddedToStage()
+{
+    if (_loading == Loading::Shown) {
+        kidora::KidoraScene::onAddedToStage();
+        return;
+    }
+    if (_loading == Loading::Reading) {
+        return;  // The loading screen has it; it calls onLoadComplete.
+    }
+    _loading = Loading::Reading;
+    if (auto* host = kidora::Kidora::instance()) {
+        host->loadResourcesAsynchronously(*sceneData(), _picture->take());
+        return;
+    }
+    sceneData()->loadResources();
+    onLoadComplete();
+}
+
+void UnitScene::onLoadComplete()
+{
+    if (_loading != Loading::Reading) {
+        return;
+    }
+    _loading = Loading::Shown;
+    _picture = nullptr;
+    onLoaded();
+    kidora::KidoraScene::onAddedToStage();
+}
+
 void UnitScene::onDispose()
 {
+    _picture = nullptr;
     kidora::KidoraScene::onDispose();
     if (_commonData) {
         _commonData->dispose();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "base/Ref.h"
 #include "kidora/KidoraScene.h"
+#include "units/shared/LoadingPicture.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/SceneData.h"
 #include "velbric/ui/ImageNode.h"
@@ -75,6 +77,17 @@ protected:
     /// fades or lets go of itself (its timers, its video's listener). `leaving()` is already true.
     virtual void beforeLeaving() {}
 
+    /// For an activity that loads behind a picture of its own, called from its constructor: unit
+    /// `unit`'s loading picture of kind `kind` is read on workers from now on, and the scene's own
+    /// data loads behind it when the scene first comes on stage (at once where there is no
+    /// program). Then the picture goes, `onLoaded` builds the activity, and the scene fades in as
+    /// any other. Coming on stage again later only fades in.
+    void loadBehindPicture(int unit, std::string_view kind);
+    /// What an activity that loads behind its picture builds, once, when its data is in.
+    virtual void onLoaded() {}
+    void onAddedToStage() override;
+    void onLoadComplete() override;
+
     /// The scene's own data and nodes go first, then the kit.
     void onDispose() override;
 
@@ -86,6 +99,9 @@ private:
     base::Ref<velbric::core::SceneData> _commonData;
     unsigned _leavingStops = media::kScreen;
     bool _leaving = false;
+    enum class Loading : std::uint8_t { Shown, Waiting, Reading };
+    Loading _loading = Loading::Shown;
+    std::unique_ptr<LoadingPicture> _picture;
 };
 
 /// The typed face of the root scene of one unit: `units::unit<N>::KidoraScene` names it with the

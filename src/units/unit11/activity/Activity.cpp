@@ -1,6 +1,5 @@
 #include "units/unit11/activity/Activity.h"
 
-#include "kidora/Kidora.h"
 #include "units/shared/UnitScene.h"
 #include "units/shared/game/RunRecord.h"
 #include "velbric/assets/Audio.h"
@@ -81,30 +80,11 @@ Activity::Activity()
       _idle(_delays, {.first = kIdle, .later = kIdle, .prompt = [this](int) { return idlePrompt(); }})
 {
     _data = base::cast<ActivityData>(base::Ref<velbric::core::SceneData>(sceneData()));
-    _loadingPicture.emplace(11);
+    loadBehindPicture(11, "storymaker");
     setLeavingStops(shared::media::kAll);
 }
 
-void Activity::onAddedToStage()
-{
-    if (auto* host = kidora::Kidora::instance()) {
-        host->loadResourcesAsynchronously(*_data, _loadingPicture->take(), true);
-        return;
-    }
-    _data->loadResources();
-    onLoadComplete();
-}
-
-void Activity::onLoadComplete()
-{
-    if (_loadingPicture) {
-        _loadingPicture->dispose();
-    }
-    build();
-    units::unit11::KidoraScene::onAddedToStage();
-}
-
-void Activity::build()
+void Activity::onLoaded()
 {
     _data->loadResources();
     // What the first seconds and the first keys play starts within a frame: decoded on workers now.
@@ -202,9 +182,6 @@ void Activity::onDispose()
     if (_colorGroup) {
         _colorGroup->dispose();
         _colorGroup = nullptr;
-    }
-    if (_loadingPicture) {
-        _loadingPicture->dispose();
     }
     _hologram = nullptr;
     _friends = nullptr;

@@ -3,14 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 
 #include "base/Ref.h"
 #include "units/shared/SoundCopies.h"
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/IdleLadder.h"
-#include "units/shared/notebook/LoadingPicture.h"
 #include "units/unit11/KidoraScene.h"
 #include "units/unit11/activity/ActivityData.h"
 #include "units/unit11/activity/Friends.h"
@@ -56,7 +54,6 @@ public:
     void onTouchEvent(velbric::core::TouchEvent& event) override;
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onSequenceEvent(const velbric::assets::SequenceEvent& event) override;
-    void onLoadComplete() override;
 
     // What the tests read.
     [[nodiscard]] ActivityData& data() const { return *_data; }
@@ -76,13 +73,12 @@ public:
     [[nodiscard]] static bool introduced();
 
 protected:
-    void onAddedToStage() override;
+    void onLoaded() override;
     void onFadedIn() override;
     void beforeLeaving() override;
     void onDispose() override;
 
 private:
-    void build();
     void playKey(int key);
     void showKeyPressed(int key);
     void startMelody(int number);
@@ -99,7 +95,6 @@ private:
     base::Ref<ActivityData> _data;
     shared::game::Delays _delays{*this};
     shared::game::IdleLadder _idle;
-    std::optional<shared::notebook::LoadingPicture> _loadingPicture;
     base::Ref<activitydata_layouts::layout_S_main> _main;
     base::Ref<common::CommonLayout> _commonLayout;
     base::Ref<velbric::ui::ButtonGroup> _colorGroup;

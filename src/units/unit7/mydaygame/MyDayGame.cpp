@@ -259,7 +259,7 @@ void MyDayGame::tapWindow(AnimationNode& tapped)
             _colorClock = 0;
         }
     }
-    tween::delayedCall(kZoom, _menu.get(), [this, reveal] {
+    _delays.after(kZoom, _menu.get(), [this, reveal] {
         _zooming = false;
         for (Node* group : {static_cast<Node*>(_menu->morning().get()), static_cast<Node*>(_menu->afternoon().get()),
                             static_cast<Node*>(_menu->night().get())}) {

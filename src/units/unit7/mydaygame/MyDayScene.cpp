@@ -9,7 +9,6 @@
 #include "units/unit7/mydaygame/MyDayGame.h"
 #include "units/unit7/mydaygame/MyDayGameData.h"
 #include "units/unit7/mydaygame/ui/Dock.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/assets/TextureAtlasFrame.h"
 #include "velbric/assets/TextureAtlasRegion.h"
 #include "velbric/assets/VideoEvent.h"
@@ -24,8 +23,6 @@
 
 namespace units::unit7::mydaygame {
 
-using velbric::assets::AudioManager;
-using velbric::assets::AudioType;
 using velbric::core::Node;
 using velbric::core::NodeGroup;
 using velbric::display::Point;
@@ -488,7 +485,7 @@ void MyDayScene::setState(State state)
     _timeoutAudio1 = nullptr;
     _timeoutAudio2 = nullptr;
     _lines->forgetAll();
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     switch (state) {
         case State::FallFurnitures:
             setTouchable(true);
@@ -658,7 +655,7 @@ void MyDayScene::land(const base::Ref<AnimationNode>& piece)
     piece->setTouchable(false);
     const auto& record = _furnitures[_pieceRecord[piece.get()]];
     if (!record.distractor) {
-        AudioManager::stop(AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
         playAudio(record.audio, 0);
     } else {
         piece->setVisible(false);
@@ -676,7 +673,7 @@ void MyDayScene::tapPiece(AnimationNode& piece)
         return;
     }
     tween::to(&piece, std::abs(kDropAway - piece.y()) / kDropAwaySpeed, {.y = kDropAway}).ease(tween::ease::linear);
-    AudioManager::stop(AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
     playAudio(record.audio, 0);
 }
 
@@ -774,7 +771,7 @@ void MyDayScene::onDockItem(ui::DockItem& item)
             .delay(kHoldStill)
             .ease(tween::ease::linear)
             .onComplete(this, [this] {
-                AudioManager::stop(AudioType::VOICE);
+                shared::stopMedia(shared::media::kVoices);
                 playVideoSection(_selection->videoCorrect);
             });
         return;
@@ -911,7 +908,7 @@ void MyDayScene::touchExploration(NodeGroup& node, const velbric::core::Touch& t
         if (isEnd) {
             explorationIdle();
         }
-        AudioManager::stop(AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
         _exploredTime = _clock;
     }
     if (!isEnd) {
@@ -1014,7 +1011,7 @@ void MyDayScene::stopHint()
         _dragGlow->setAlpha(0);
     }
     if (_timeoutHand) {
-        AudioManager::stop(AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
         _timeoutHand->removeFromParent(true);
         _timeoutHand = nullptr;
     }

@@ -59,6 +59,9 @@ public:
     MyDayScene() = default;
     MyDayScene(MyDayGame& game, int level);
 
+    /// The room's waits, which the pieces it shows (the cupboard) share: they end with the room.
+    [[nodiscard]] shared::game::Delays& delays() { return _delays; }
+
     void start();
     void update(double elapsed);
     /// Stops everything that moves or speaks; the film keeps its picture. Nothing of the room fires after.

@@ -5,7 +5,6 @@
 #include <deque>
 #include <utility>
 
-#include "kidora/Kidora.h"
 #include "render/Mesh.h"
 #include "tween/Juggler.h"
 #include "units/shared/RunMemory.h"
@@ -128,30 +127,11 @@ Activity::Activity()
                       .prompt = [this](int rung) { return idlePrompt(rung); }})
 {
     _data = base::cast<ActivityData>(base::Ref<velbric::core::SceneData>(sceneData()));
-    _loadingPicture.emplace(8);
+    loadBehindPicture(8, "storymaker");
     setLeavingStops(shared::media::kAll);
 }
 
-void Activity::onAddedToStage()
-{
-    if (auto* host = kidora::Kidora::instance()) {
-        host->loadResourcesAsynchronously(*_data, _loadingPicture->take(), true);
-        return;
-    }
-    _data->loadResources();
-    onLoadComplete();
-}
-
-void Activity::onLoadComplete()
-{
-    if (_loadingPicture) {
-        _loadingPicture->dispose();
-    }
-    build();
-    units::unit8::KidoraScene::onAddedToStage();
-}
-
-void Activity::build()
+void Activity::onLoaded()
 {
     _data->loadResources();
     _main = _data->layout_main();
@@ -217,9 +197,6 @@ void Activity::onDispose()
     if (_welcome) {
         _welcome->dispose();
         _welcome = nullptr;
-    }
-    if (_loadingPicture) {
-        _loadingPicture->dispose();
     }
     _friend = nullptr;
     _drag = nullptr;

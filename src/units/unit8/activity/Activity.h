@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "base/Ref.h"
@@ -11,7 +10,6 @@
 #include "units/shared/StampCanvas.h"
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/IdleLadder.h"
-#include "units/shared/notebook/LoadingPicture.h"
 #include "units/unit8/KidoraScene.h"
 #include "units/unit8/activity/ActivityData.h"
 #include "units/unit8/activity/Friend.h"
@@ -56,7 +54,6 @@ public:
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
     void onSequenceEvent(const velbric::assets::SequenceEvent& event) override;
-    void onLoadComplete() override;
 
     // What the tests read.
     [[nodiscard]] ActivityData& data() const { return *_data; }
@@ -82,14 +79,13 @@ public:
     [[nodiscard]] static bool welcomeShowed();
 
 protected:
-    void onAddedToStage() override;
+    void onLoaded() override;
     void onDispose() override;
     void beforeLeaving() override;
 
 private:
     class Turn;
 
-    void build();
     void setShape(Shape* shape);
     void activeMenuButtons();
     void clearShapeGroups();
@@ -116,7 +112,6 @@ private:
     base::Ref<ActivityData> _data;
     shared::game::Delays _delays{*this};
     shared::game::IdleLadder _idle;
-    std::optional<shared::notebook::LoadingPicture> _loadingPicture;
     base::Ref<activitydata_layouts::layout_S_main> _main;
     base::Ref<shared::StampCanvas> _canvas;
     base::Ref<common::CommonLayout> _commonLayout;

@@ -3,11 +3,10 @@
 #include <stdexcept>
 
 #include "tween/Juggler.h"
+#include "units/shared/UnitScene.h"
 #include "units/shared/game/RunRecord.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
-#include "velbric/assets/AudioManager.h"
-#include "velbric/assets/AudioType.h"
 #include "velbric/core/TouchEvent.h"
 #include "velbric/math/MathUtil.h"
 #include "velbric/ui/ActionEvent.h"
@@ -231,7 +230,7 @@ void Game::upRound(bool inc)
 
 void Game::stopVoices()
 {
-    velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+    shared::stopMedia(shared::media::kVoices);
 }
 
 void Game::say(const base::Ref<velbric::assets::Audio>& line)

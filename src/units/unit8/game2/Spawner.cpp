@@ -5,13 +5,12 @@
 #include <stdexcept>
 
 #include "tween/Juggler.h"
+#include "units/shared/UnitScene.h"
 #include "units/unit8/game2/GameData.h"
 #include "units/unit8/game2/Game_2.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/AnimationEvent.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioManager.h"
-#include "velbric/assets/AudioType.h"
 #include "velbric/math/MathUtil.h"
 #include "velbric/ui/AnimationNode.h"
 
@@ -252,7 +251,7 @@ void Spawner::chekPiece(const Group& group)
                 countSucces();
             });
         if (_cutsVoice) {
-            velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+            shared::stopMedia(shared::media::kVoices);
         }
         base::cast<velbric::assets::Audio>(_data->getAudio(current().catchLine))->play();
         _game->statusPiece("acierto");

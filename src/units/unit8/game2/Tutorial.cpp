@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "units/shared/RequiredChild.h"
+#include "units/shared/UnitScene.h"
 #include "units/unit8/common/Kit.h"
 #include "units/unit8/game2/Catcher.h"
 #include "units/unit8/game2/GameData.h"
 #include "units/unit8/game2/Game_2.h"
 #include "units/unit8/game2/Piece_Tutorial.h"
-#include "velbric/assets/AudioManager.h"
-#include "velbric/assets/AudioType.h"
 #include "velbric/ui/SequenceNode.h"
 
 namespace units::unit8::game2 {
@@ -167,7 +166,7 @@ void Tutorial::caughtOne(int caught)
         return;
     }
     if (caught == 1) {
-        velbric::assets::AudioManager::stop(velbric::assets::AudioType::VOICE);
+        shared::stopMedia(shared::media::kVoices);
         _data->audio_vo_sd2_tutorial4()->play();
     } else if (caught >= kCatches) {
         finish();

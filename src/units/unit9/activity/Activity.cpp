@@ -79,7 +79,7 @@ Activity::Activity()
 {
     _data = base::cast<ActivityData>(base::Ref<velbric::core::SceneData>(sceneData()));
     _guide = std::make_unique<Guide>(*this);
-    _loading = std::make_unique<shared::notebook::LoadingPicture>(9, "workshop");
+    loadBehindPicture(9, "workshop");
     setLeavingStops(shared::media::kAll);
 }
 
@@ -108,22 +108,7 @@ bool Activity::opens(const std::string& button)
     return std::ranges::any_of(kOpenings, [&](const Opening& o) { return o.button == button; });
 }
 
-void Activity::onAddedToStage()
-{
-    if (_strip || kidora::Kidora::instance()->loading()) {
-        return;  // Built once, should the stage take the scene away and give it back.
-    }
-    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, _loading->take());
-}
-
-void Activity::onLoadComplete()
-{
-    _loading->dispose();
-    startActivity();
-    unit9::KidoraScene::onAddedToStage();
-}
-
-void Activity::startActivity()
+void Activity::onLoaded()
 {
     shared::stopMedia(shared::media::kSounds);
     const auto& music = _data->audio_music_toyfactory();
@@ -539,9 +524,6 @@ void Activity::onDispose()
     _commonLayout = nullptr;
     for (Screen& s : _screens) {
         s = {};
-    }
-    if (_loading) {
-        _loading->dispose();
     }
     unit9::KidoraScene::onDispose();
 }

@@ -7,7 +7,6 @@
 #include "base/Ref.h"
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/IdleLadder.h"
-#include "units/shared/notebook/LoadingPicture.h"
 #include "units/unit9/KidoraScene.h"
 #include "units/unit9/activity/ActivityData.h"
 #include "units/unit9/activity/ActivityDataLayouts.h"
@@ -79,7 +78,6 @@ public:
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onAnimationEvent(const velbric::assets::AnimationEvent& event) override;
     void onSequenceEvent(const velbric::assets::SequenceEvent& event) override;
-    void onLoadComplete() override;
 
     [[nodiscard]] ActivityData& data() const { return *_data; }
     [[nodiscard]] const base::Ref<Strip>& strip() const { return _strip; }
@@ -101,12 +99,11 @@ public:
     void idleFrom(double seconds);
 
 protected:
-    void onAddedToStage() override;
+    void onLoaded() override;
     void beforeLeaving() override;
     void onDispose() override;
 
 private:
-    void startActivity();
     void touchTagged(velbric::core::Node& node);
     void drag(const velbric::core::Touch& touch);
     void lockPages(bool locked);
@@ -120,7 +117,6 @@ private:
     void replay(const base::Ref<velbric::ui::AnimationNode>& icon);
 
     base::Ref<ActivityData> _data;
-    std::unique_ptr<shared::notebook::LoadingPicture> _loading;
     base::Ref<Strip> _strip;
     base::Ref<common::CommonLayout> _commonLayout;
     std::array<Screen, 4> _screens{};

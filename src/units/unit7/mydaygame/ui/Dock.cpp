@@ -94,10 +94,12 @@ void Dock::appear()
     tween::to(this, kRise, {.y = Dock::kShownY + kHalfHeight - 12});
     tween::to(_left.get(), kDoors, {.scaleX = 0}).delay(kRise);
     tween::to(_right.get(), kDoors, {.x = kDoorWidth, .scaleX = 0}).delay(kRise);
-    tween::delayedCall(kRise + kDoors, this, [this] {
-        _open = true;
-        setTouchable(true);
-    });
+    if (auto scene = _scene.lock()) {
+        scene->delays().after(kRise + kDoors, this, [this] {
+            _open = true;
+            setTouchable(true);
+        });
+    }
 }
 
 void Dock::disappear()

@@ -11,13 +11,13 @@ namespace velbric::core {
 class SceneData;
 }
 
-namespace units::shared::notebook {
+namespace units::shared {
 
-/// What a notebook's loading screen needs, read on workers from the notebook's making while the
+/// What an activity's loading screen needs, read on workers from the activity's making while the
 /// menu still says its button's line: the picture it shows (the unit's picture book of the
 /// pictures that ship with the program), so that the screen has nothing of its own to read, and
-/// the notebook's own pictures, so that the screen's steps take what was read. Owned by the
-/// notebook scene, which lets it go once the scene shows.
+/// the activity's own pictures, so that the screen's steps take what was read. Owned by the
+/// scene (see `UnitScene::loadBehindPicture`), which lets it go once the scene shows.
 class LoadingPicture {
 public:
     /// Starts reading unit `unit`'s picture of kind `kind` (its id is "<kind>_<unit>").
@@ -38,4 +38,4 @@ private:
     base::Ref<velbric::assets::Animation> _picture;
 };
 
-}  // namespace units::shared::notebook
+}  // namespace units::shared

@@ -1,4 +1,4 @@
-#include "units/shared/notebook/LoadingPicture.h"
+#include "units/shared/LoadingPicture.h"
 
 #include <string>
 #include <utility>
@@ -8,7 +8,7 @@
 #include "velbric/assets/TextureAtlas.h"
 #include "velbric/core/SceneData.h"
 
-namespace units::shared::notebook {
+namespace units::shared {
 
 LoadingPicture::LoadingPicture(int unit, std::string_view kind)
 {
@@ -46,4 +46,4 @@ void LoadingPicture::dispose()
     }
 }
 
-}  // namespace units::shared::notebook
+}  // namespace units::shared
