@@ -463,7 +463,8 @@ void Game::onTouchEvent(velbric::core::TouchEvent& event)
     }
     if (s->payoff) {
         Node* node = event.node();
-        if (node != nullptr && event.touch().isBegan() && s->payoff->touchable()) {
+        if (node != nullptr && node->parent() == s->payoff->cratescontainer().get() && event.touch().isBegan() &&
+            s->payoff->touchable()) {
             openCrate(*node);
         }
         return;

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "base/Ref.h"
+#include "units/shared/LoadingPicture.h"
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/Emitters.h"
 #include "units/shared/game/FlowGame.h"
 #include "units/shared/game/GameFlow.h"
 #include "units/shared/game/ShuffleBag.h"
 #include "units/shared/game/VoiceRotation.h"
-#include "units/shared/notebook/LoadingPicture.h"
 #include "units/unit11/KidoraScene.h"
 #include "units/unit11/common/Kit.h"
 #include "units/unit11/game/GameData.h"
@@ -119,7 +119,7 @@ private:
     shared::game::VoiceRotation _idleLines;
     shared::game::VoiceRotation _easyLines;
     base::Ref<common::CommonLayout> _commonLayout;
-    std::optional<shared::notebook::LoadingPicture> _loadingPicture;
+    std::optional<shared::LoadingPicture> _loadingPicture;
     std::unique_ptr<shared::game::EndScreen> _ending;  ///< the end the flow waits for
 
     unsigned _level = 1;
