@@ -99,6 +99,7 @@ const std::vector<Route>& routes()
     // tutorial, on the bench's fresh run), and unit 8's building, level 1. Unit 14's balloons: level 3, from its film
     // on. Unit 4's journal: fast photos, and the photo booth by a feeling and go, each once the index's welcome has
     // been said; then, with a page stored, the book by the notebook button. Unit 14's delivery: level 1's road.
+    // Unit 11's jump: level 1's run (its tutorial, on the bench's fresh run).
     // Unit 7's room puzzle: the first room's board of 24 pieces, by its picture and its level
     // target, both in the puzzle's own scene.
     // Unit 7's rooms: the morning bedroom, by its window and its room button.
@@ -154,6 +155,7 @@ const std::vector<Route>& routes()
          .taps = {{.x = 900, .y = 400, .after = 16, .stays = true, .swipeTo = {{100, 400}}},
                   {.x = 900, .y = 400, .after = 1, .stays = true, .swipeTo = {{100, 400}}},
                   {.screen = "build car", .x = 300, .y = 635, .after = 1, .stays = true, .settle = 4}}},
+        {.unit = 11, .from = "game", .taps = {{"jump level 1", 262, 610, "button1"}}},
         {.unit = 13, .from = "game", .taps = {{"hats level 1", 262, 620, "button_1"}}},
         {.unit = 14, .from = "activity", .taps = {{"delivery level 1", 262, 640, "button1"}}},
         {.unit = 14, .from = "game", .taps = {{"balloons level 3", 762, 610, "btn_3"}}},

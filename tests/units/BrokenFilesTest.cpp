@@ -93,12 +93,13 @@ std::string folderOf(int unit, std::string_view activity)
 
 /// Whether a game shows its films beyond a toddler's minutes of touches: the room puzzle (a room
 /// put together), the room game (a room opened from its window), the catching game (forty
-/// catches, then the rocket) and the ice-cream delivery (its endings). The puzzle's, the room
-/// game's and the delivery's own tests break a film.
+/// catches, then the rocket), the jump game (eight groups, then a crate's toy) and the ice-cream
+/// delivery (its endings). The puzzle's, the room game's, the jump's and the delivery's own tests
+/// break a film.
 bool filmsBeyondAToddler(int unit, std::string_view activity)
 {
     return (unit == 7 && (activity == "activity" || activity == "game")) || (unit == 8 && activity == "extra") ||
-           (unit == 14 && activity == "activity");
+           (unit == 11 && activity == "game") || (unit == 14 && activity == "activity");
 }
 
 /// The built folder of one activity of a unit.

@@ -69,6 +69,23 @@ void Particles::update(double elapsed)
     _system->advanceTime(elapsed);
 }
 
+void Particles::setSingleColour(bool single)
+{
+    if (!_system) {
+        return;
+    }
+    if (single) {
+        _system->changeColorRed();
+    } else {
+        _system->restartColor();
+    }
+}
+
+bool Particles::singleColour() const
+{
+    return _system && _system->uniformColor() != 0;
+}
+
 void Particles::onDone(const base::Object* owner, std::function<void()> action)
 {
     _done = base::Bound<void()>(owner, std::move(action));

@@ -42,6 +42,10 @@ public:
     void stop(bool clear = false);
     /// Moves every particle on by `elapsed` seconds, and the streak with its node.
     void update(double elapsed);
+    /// From now on every particle is drawn in the system's one colour at its own alpha (a streak
+    /// at its height), or with `false` each in its own colour again.
+    void setSingleColour(bool single);
+    [[nodiscard]] bool singleColour() const;
     /// Runs `action` each time the last particle has gone and nothing emits; dropped with `owner`.
     void onDone(const base::Object* owner, std::function<void()> action);
 

@@ -1,6 +1,7 @@
 #include "units/unit11/Unit.h"
 #include "units/unit11/activity/Activity.h"
 #include "units/unit11/fakevideo/FakeVideo.h"
+#include "units/unit11/game/Game.h"
 #include "units/unit11/game2/Game.h"
 #include "units/unit11/mathmachine/MathMachine.h"
 #include "units/unit11/storymaker/StoryMaker.h"
@@ -11,9 +12,9 @@ using shared::menu::make;
 
 // The buttons and their lines come from the menu's scene file; a button without a maker here is
 // not built yet: it is dimmed and takes no touches.
-// game (game::Game): not built yet
 constinit const Unit::Activities Unit::kActivities{
     .activity = &make<activity::Activity>,
+    .game = &make<game::Game>,
     .mathmachine = &make<mathmachine::MathMachine>,
     .storymaker = &make<storymaker::StoryMaker>,
     .extra = &make<game2::Game>,

@@ -93,6 +93,17 @@ TEST_F(ParticlesTest, AStreakFollowsItsNodeAndEndsWhenTheNodeGoes)
     EXPECT_FLOAT_EQ(particles->emitter().y, 320);
     EXPECT_GT(particles->liveCount(), 20);
 
+    // A streak at its height turns one colour and starts again in it; the colour stays through
+    // the restart until it is let go.
+    particles->stop(true);
+    particles->setSingleColour(true);
+    particles->follow(ball);
+    EXPECT_TRUE(particles->singleColour());
+    EXPECT_TRUE(particles->emitting());
+    particles->setSingleColour(false);
+    EXPECT_FALSE(particles->singleColour());
+    play(0.3);
+
     ball->dispose();
     play(1.0 / 60);
     EXPECT_FALSE(particles->emitting());
