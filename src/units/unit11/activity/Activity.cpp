@@ -1,5 +1,7 @@
 #include "units/unit11/activity/Activity.h"
 
+#include <algorithm>
+
 #include "units/shared/UnitScene.h"
 #include "units/shared/game/RunRecord.h"
 #include "velbric/assets/Audio.h"
