@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -97,8 +98,10 @@ protected:
         return false;
     }
 
-    /// Plays the level until its tally, serving every wanted solid; returns whether it got there.
-    bool playToTally(double seconds)
+    /// Plays the level until its tally, serving every wanted solid until the score reaches `most`,
+    /// then keeping the first cart under a machine that drops nothing wanted; returns whether it
+    /// got there.
+    bool playToTally(double seconds, int most = 1000)
     {
         const double end = now() + seconds;
         while (now() < end) {
@@ -109,7 +112,18 @@ protected:
             if (p->tally() != nullptr) {
                 return true;
             }
-            if (p->phase() == TheGame::Phase::Dropping) {
+            if (p->phase() == TheGame::Phase::Dropping && p->score() >= most) {
+                const auto& selected = p->levels().getPieces().selected;
+                for (int m = 0; m < 3; ++m) {
+                    if (std::ranges::find(selected, p->machine(m).shape()) == selected.end()) {
+                        const float x = Characteres::kMachines[m];
+                        if (std::abs(p->train().x() + Characteres::offset(0, p->train().getNumWagons()) - x) > 5) {
+                            steer(0, x);
+                        }
+                        break;
+                    }
+                }
+            } else if (p->phase() == TheGame::Phase::Dropping) {
                 const auto& selected = p->levels().getPieces().selected;
                 // The wanted solid that falls first: one already let go, else one lit.
                 for (const bool falling : {true, false}) {
@@ -173,6 +187,8 @@ TEST_F(CartsPlay, LevelOneRunsTheTutorialOnceThenEveryCatchCountsOnTheTallyInBot
         EXPECT_NE(workshop.toyOf(0), workshop.toyOf(1)) << "two different toys";
         EXPECT_EQ(workshop.tableOf(0), 1);
         EXPECT_FALSE(workshop.clockRuns()) << "no clock on level 1";
+        EXPECT_FALSE(workshop.tableButton(1)->visible() || workshop.tableButton(2)->visible())
+            << "both tables at work, neither covered";
         ASSERT_TRUE(waitFor([&] { return workshop.playing(); }, 40));
         shot(std::string("workshop_") + language);
         ASSERT_TRUE(buildToys(200));
@@ -220,14 +236,22 @@ TEST_F(CartsPlay, LevelsTwoAndThreeReachTheirMostWithTheirCartsAndBreaksSayDiffe
         EXPECT_TRUE(workshop.clockRuns());
         EXPECT_NEAR(workshop.secondsLeft(), 15, 1.5) << "two toys: 15 s";
         ++payoffs;
-        if (payoffs == 1) {
-            // Untouched: the clock rings with both toys unfinished, and the workshop ends once.
+        if (payoffs <= 2) {
+            // Untouched, on each level's first workshop: the tick starts with a quarter of the 15 s
+            // left, the alarm as they run out, with both toys unfinished, and the workshop ends once.
             heard();
+            const double endsAt = now() + workshop.secondsLeft();
             ASSERT_TRUE(waitFor([&] { return workshop.ended(); }, 20));
             EXPECT_EQ(workshop.finishedToys(), 0);
-            const auto rang = heard();
-            EXPECT_TRUE(has(rang, "sxf_timertick")) << "the tick in the last quarter";
-            EXPECT_TRUE(has(rang, "alarm_clock"));
+            std::vector<double> times;
+            const auto rang = heard(&times);
+            const auto at = [&](std::string_view id) {
+                const auto it = std::ranges::find(rang, id);
+                return it == rang.end() ? -1.0 : times.at(static_cast<std::size_t>(it - rang.begin()));
+            };
+            EXPECT_NEAR(at("sxf_timertick"), endsAt - 15 * 0.25, 0.05) << "the tick in the last quarter";
+            EXPECT_NEAR(at("alarm_clock"), endsAt, 0.05) << "the alarm as the time runs out";
+            EXPECT_EQ(std::ranges::count(rang, "sxf_timertick"), 1) << "the tick loops, never restarted";
             run("tap @common_help");  // Help after the time is up does nothing more.
             EXPECT_FALSE(workshop.playing());
             ASSERT_TRUE(waitFor([&] { return play() == nullptr && game().flow().selecting(); }, 15));
@@ -246,6 +270,37 @@ TEST_F(CartsPlay, LevelsTwoAndThreeReachTheirMostWithTheirCartsAndBreaksSayDiffe
     ASSERT_EQ(breakLines.size(), 4U);
     std::sort(breakLines.begin(), breakLines.end());
     EXPECT_EQ(std::unique(breakLines.begin(), breakLines.end()), breakLines.end()) << "four breaks, four lines";
+}
+
+TEST_F(CartsPlay, FiveCatchesBuildOneToyWithTheOtherTableCovered)
+{
+    start();
+    pick(1);
+    tapNode(*play()->overlay().skip_top_left());
+    ASSERT_TRUE(waitFor([&] { return !play()->tutorial(); }, 30));
+    ASSERT_TRUE(playToTally(400, 5));
+    EXPECT_EQ(play()->score(), 5);
+    ASSERT_TRUE(waitFor([&] { return play()->payoff() != nullptr; }, 15)) << "five catches open the workshop";
+    EXPECT_TRUE(has(heard(), "vo_ft_score_05"));
+    auto& workshop = *play()->payoff();
+    ASSERT_EQ(workshop.tablesInUse(), 1) << "one toy";
+    EXPECT_FALSE(workshop.clockRuns());
+    const int used = workshop.tableOf(0);
+    const int other = 3 - used;
+    // Covered from the demonstration on, through play, until the workshop ends.
+    for (const bool demonstration : {true, false}) {
+        SCOPED_TRACE(demonstration ? "demonstration" : "play");
+        if (!demonstration) {
+            ASSERT_TRUE(waitFor([&] { return workshop.playing(); }, 40));
+            shot("workshop_one_toy");
+        }
+        EXPECT_TRUE(workshop.tableButton(other)->visible()) << "the table without a toy is covered";
+        EXPECT_FALSE(workshop.tableButton(used)->visible());
+        EXPECT_FALSE(workshop.tableButton(other)->touchable());
+    }
+    ASSERT_TRUE(buildToys(100));
+    EXPECT_EQ(play()->payoff()->finishedToys(), 1);
+    ASSERT_TRUE(waitFor([&] { return play() == nullptr && game().flow().selecting(); }, 15));
 }
 
 TEST_F(CartsPlay, TheSelectionPromptsOnItsLadderAndADoubleTapStartsOneLevel)

@@ -155,6 +155,7 @@ void PlayOff::showPlayOff(int level, int toys, double seconds)
     _curtain->setVisible(true);
     _curtain->setAlpha(1);
     setUp(toys);
+    showTableButtons();
     if (seconds > 0) {
         _clock.emplace(shared::boardgame::ChallengeClock::clockFor(seconds));
         _clock->stop();  // It runs from the start of play.
@@ -208,6 +209,21 @@ void PlayOff::setUp(int toys)
         }
         _tables.push_back(std::move(t));
     }
+}
+
+void PlayOff::showTableButtons()
+{
+    // One toy: the table nobody builds at is covered. Two: both tables are at work.
+    for (const int number : {1, 2}) {
+        if (auto button = tableButton(number)) {
+            button->setVisible(_tables.size() == 1 && _tables.front()->number != number);
+        }
+    }
+}
+
+base::Ref<velbric::ui::Button> PlayOff::tableButton(int number) const
+{
+    return _layout->byId<velbric::ui::Button>("btnmesa_" + std::to_string(number));
 }
 
 void PlayOff::introLines()

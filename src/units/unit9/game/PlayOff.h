@@ -19,8 +19,9 @@ namespace velbric::core {
 class TouchEvent;
 }
 namespace velbric::ui {
+class Button;
 class SequenceNode;
-}
+}  // namespace velbric::ui
 
 namespace units::unit9::game {
 
@@ -68,6 +69,9 @@ public:
     [[nodiscard]] std::string toyOf(int index) const { return _tables.at(static_cast<std::size_t>(index))->toy.name; }
     /// The solid a table's friend wants now, none when the toy is built.
     [[nodiscard]] std::string wanted(int index) const;
+    /// The cover of table `number` (1 or 2), shown over the table of a one-toy workshop that has
+    /// no toy.
+    [[nodiscard]] base::Ref<velbric::ui::Button> tableButton(int number) const;
     [[nodiscard]] bool clockRuns() const { return _clock.has_value() && _clock->running(); }
     [[nodiscard]] double secondsLeft() const { return _clock ? _clock->secondsLeft() : 0; }
     [[nodiscard]] velbric::core::NodeGroup& wagons() const { return *_wagons; }
@@ -96,6 +100,7 @@ private:
 
     void setUp(int toys);
     void demonstration();
+    void showTableButtons();
     void introLines();
     void endTutorial();
     void showBallons();

@@ -10,6 +10,7 @@
 #include "units/unit9/game/Game.h"
 #include "units/unit9/game/GameData.h"
 #include "velbric/assets/Audio.h"
+#include "velbric/assets/AudioType.h"
 #include "velbric/core/Touch.h"
 #include "velbric/core/TouchEvent.h"
 #include "velbric/math/MathUtil.h"
@@ -67,6 +68,9 @@ constexpr TargetLines kTargetLines[] = {
     {"pyramid", &GameData::audio_mvo_tf8_pyramids, &GameData::audio_mvo_tf8_andpyramids},
 };
 
+constexpr const char* kCountLines = "vo_ft_score_";
+constexpr const char* kMoreThanCap = "vo_gm46_morethan25";
+
 constexpr base::Ref<velbric::assets::Audio> (GameData::*kBreakLines[])() const = {
     &GameData::audio_vo_tf12_phew, &GameData::audio_vo_tf12_breaktime, &GameData::audio_vo_tf12_huffhuff,
     &GameData::audio_vo_tf12_okkisays};
@@ -92,6 +96,16 @@ TheGame::TheGame(Game& game, int level, const Tunables& tunables, bool tutorial)
       _tutorialMode(tutorial)
 {
     auto& d = data();
+    // Beeps, bonks and lines start inside frames while the carts roll, from timers, tweens and the
+    // drops: their samples are decoded beside the loop now rather than on each one's first play.
+    for (const auto& asset : d.getAudios()) {
+        auto* audio = dynamic_cast<velbric::assets::Audio*>(asset.get());
+        // Of the tally's 27 count lines only the level's own is heard: it is read when known.
+        if (audio != nullptr && !velbric::assets::AudioType::isMusic(audio->type()) &&
+            !audio->id().starts_with(kCountLines) && audio->id() != kMoreThanCap) {
+            audio->decodeAside();
+        }
+    }
     _ends = base::make<shared::game::LineEnds>();
     _root = d.layout_thegame();
     _root->setAlpha(0);
@@ -789,7 +803,8 @@ void TheGame::showTally()
     _game.addNode(_tallyNode);
     _tallyNode->setTouchListener(static_cast<Node*>(&_game));
     _tally = std::make_unique<TallyScreen>(*_tallyNode);
-    const std::string count = shared::game::TallyWall::countLine(_score, "vo_ft_score_", "vo_gm46_morethan25", 25);
+    const std::string count = shared::game::TallyWall::countLine(_score, kCountLines, kMoreThanCap, 25);
+    line(count.c_str())->decodeAside();  // ready by the end of the line before it
     _tally->done = [this] { _game.delays().after(0, [this] { endTallyScreen(); }); };
     _tally->show(pieces, {d.audio_vo_tf17_yaythisishowmany(), line(count.c_str())});
 }
