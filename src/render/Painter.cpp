@@ -333,6 +333,7 @@ void Painter::Impl::record(const Mesh& mesh, const ConcreteTexture* base, BlendM
         key = detail::mixKey(key, i);
     }
     drawn.push_back({cover.left, cover.top, cover.right, cover.bottom, key});
+    includeInOpenTree(cover.left, cover.top, cover.right, cover.bottom);
     // A texture's pictures may change with nothing in the tree changing (a film's next frame): a
     // recorded tree is taken again only while those of its textures stay. One entry for a run of
     // meshes of one texture, within the tree being recorded.
@@ -420,6 +421,7 @@ void Painter::Impl::recordObject(DisplayObject& object, const Matrix& matrix, fl
                 tree.itemFirst = static_cast<std::uint32_t>(tree.itemFirst + items);
                 tree.textureFirst = static_cast<std::uint32_t>(tree.textureFirst + shown);
             }
+            includeInOpenTree(old->left, old->top, old->right, old->bottom);
             return;
         }
     }
@@ -447,6 +449,9 @@ void Painter::Impl::recordObject(DisplayObject& object, const Matrix& matrix, fl
             tree.itemCount = static_cast<std::uint32_t>(im.drawn.size()) - tree.itemFirst;
             tree.textureCount = static_cast<std::uint32_t>(im.textures.size()) - tree.textureFirst;
             tree.treeCount = static_cast<std::uint32_t>(im.trees.size()) - index;
+            if (tree.right >= tree.left) {
+                im.includeInOpenTree(tree.left, tree.top, tree.right, tree.bottom);
+            }
         }
     } close{*this, index};
     drawWith(object, matrix, alpha, blend, true);
@@ -506,7 +511,28 @@ void Painter::Impl::recordGroup(DisplayObject& object, DisplayObject* mask, Filt
     }
     if (group.right > group.left && group.bottom > group.top) {
         drawn.push_back(group);
+        includeInOpenTree(group.left, group.top, group.right, group.bottom);
     }
+}
+
+bool Painter::Impl::outsideClip(const DisplayObject& object, const Matrix& matrix, float alpha,
+                                BlendMode blend) const noexcept
+{
+    // Only on the back buffer in a planned frame that nothing changed since, and not for a mask's
+    // shape or a filter's pass, whose states the plan did not see.
+    if (!clipping || maskMode || targets.size() != 1 || targets.back().texture != nullptr ||
+        changeStamp() != plannedStamp) {
+        return false;
+    }
+    const RecordedTree* tree = lastTree(object);
+    if (tree == nullptr || tree->stamp != object.changeStamp() || tree->alpha != alpha || tree->blend != blend ||
+        !sameMatrix(tree->matrix, matrix)) {
+        return false;
+    }
+    // A tree with no items draws nothing; the damage's pixel of smoothing beside each box.
+    return tree->right < tree->left || tree->right + 1 < static_cast<float>(clip.x) ||
+           tree->left - 1 > static_cast<float>(clip.x + clip.width) || tree->bottom + 1 < static_cast<float>(clip.y) ||
+           tree->top - 1 > static_cast<float>(clip.y + clip.height);
 }
 
 Painter::Impl::Target Painter::Impl::backTarget() const noexcept
@@ -1078,8 +1104,11 @@ void Painter::drawObject(DisplayObject& object)
                         blend);
         return;
     }
-    im.drawWith(object, Matrix::product(s.matrix, object.transformationMatrix()), s.alpha * object.alpha(), blend,
-                true);
+    const Matrix matrix = Matrix::product(s.matrix, object.transformationMatrix());
+    if (im.outsideClip(object, matrix, s.alpha * object.alpha(), blend)) {
+        return;
+    }
+    im.drawWith(object, matrix, s.alpha * object.alpha(), blend, true);
 }
 
 void Painter::setReordering(bool on) noexcept

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -60,6 +61,19 @@ struct Painter::Impl {
         std::uint32_t textureFirst = 0;
         std::uint32_t textureCount = 0;
         std::uint32_t treeCount = 1;  // Itself and those inside it.
+        // The box of all its items on the target (or more): drawing a rectangle of a frame away
+        // from it, the tree is left out.
+        float left = 1e30f;
+        float top = 1e30f;
+        float right = -1e30f;
+        float bottom = -1e30f;
+        void include(float l, float t, float r, float b) noexcept
+        {
+            left = std::min(left, l);
+            top = std::min(top, t);
+            right = std::max(right, r);
+            bottom = std::max(bottom, b);
+        }
     };
     /// The box a waiting mesh covers on the target, and the batch it went into.
     struct Cover {
@@ -82,6 +96,17 @@ struct Painter::Impl {
     /// Plans `object` under a given state, or takes what the last plan recorded of it when nothing
     /// in it, nor the state, nor the pictures of its textures have changed since.
     void recordObject(DisplayObject& object, const Matrix& matrix, float alpha, BlendMode blend);
+    /// The box of the innermost tree being recorded takes in an item's.
+    void includeInOpenTree(float l, float t, float r, float b) noexcept
+    {
+        if (!openTrees.empty()) {
+            trees[openTrees.back()].include(l, t, r, b);
+        }
+    }
+    /// Whether drawing `object` under this state into the frame's rectangle would touch none of
+    /// its pixels, as this frame's plan found it.
+    [[nodiscard]] bool outsideClip(const DisplayObject& object, const Matrix& matrix, float alpha,
+                                   BlendMode blend) const noexcept;
     /// Indexes the trees of the last plan by their object, for `recordObject`.
     void indexLastTrees();
     [[nodiscard]] const RecordedTree* lastTree(const DisplayObject& object) const noexcept;
