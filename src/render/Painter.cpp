@@ -333,12 +333,135 @@ void Painter::Impl::record(const Mesh& mesh, const ConcreteTexture* base, BlendM
         key = detail::mixKey(key, i);
     }
     drawn.push_back({cover.left, cover.top, cover.right, cover.bottom, key});
+    includeInOpenTree(cover.left, cover.top, cover.right, cover.bottom);
+    // A texture's pictures may change with nothing in the tree changing (a film's next frame): a
+    // recorded tree is taken again only while those of its textures stay. One entry for a run of
+    // meshes of one texture, within the tree being recorded.
+    if (base != nullptr) {
+        const std::size_t floor = openTrees.empty() ? 0 : trees[openTrees.back()].textureFirst;
+        if (textures.size() == floor || textures.back().first != base) {
+            textures.emplace_back(base, base->contentStamp());
+        }
+    }
+}
+
+namespace {
+
+bool sameMatrix(const Matrix& x, const Matrix& y) noexcept
+{
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty && x.u == y.u &&
+           x.v == y.v && x.w == y.w;
+}
+
+std::size_t slotOf(const DisplayObject* object, std::size_t mask) noexcept
+{
+    const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object));
+    return static_cast<std::size_t>((bits >> 4U) * 0x9E3779B97F4A7C15ULL >> 32U) & mask;
+}
+
+}  // namespace
+
+void Painter::Impl::indexLastTrees()
+{
+    std::size_t size = 16;
+    while (size < lastTrees.size() * 2) {
+        size *= 2;
+    }
+    lastTreeSlots.assign(size, 0);
+    const std::size_t mask = size - 1;
+    for (std::size_t i = 0; i < lastTrees.size(); ++i) {
+        std::size_t slot = slotOf(lastTrees[i].object, mask);
+        while (lastTreeSlots[slot] != 0) {
+            slot = (slot + 1) & mask;
+        }
+        lastTreeSlots[slot] = static_cast<std::uint32_t>(i + 1);
+    }
+}
+
+const Painter::Impl::RecordedTree* Painter::Impl::lastTree(const DisplayObject& object) const noexcept
+{
+    if (lastTreeSlots.empty()) {
+        return nullptr;
+    }
+    const std::size_t mask = lastTreeSlots.size() - 1;
+    // An object drawn twice in a plan (a mask drawn as a shape, say) has its first tree found.
+    for (std::size_t slot = slotOf(&object, mask); lastTreeSlots[slot] != 0; slot = (slot + 1) & mask) {
+        const RecordedTree& tree = lastTrees[lastTreeSlots[slot] - 1];
+        if (tree.object == &object) {
+            return &tree;
+        }
+    }
+    return nullptr;
+}
+
+void Painter::Impl::recordObject(DisplayObject& object, const Matrix& matrix, float alpha, BlendMode blend)
+{
+    const std::uint64_t stamp = object.changeStamp();
+    // A stamp of 0 is that of an object never changed, which a new one at the same address shares;
+    // a filter or a mask set on the object moves only its parents' stamps.
+    if (reuseTrees && stamp != 0 && !object.mask() && !object.filter()) {
+        const RecordedTree* old = lastTree(object);
+        bool same = old != nullptr && old->reusable && old->stamp == stamp && old->alpha == alpha &&
+                    old->blend == blend && sameMatrix(old->matrix, matrix);
+        for (std::uint32_t i = 0; same && i < old->textureCount; ++i) {
+            const auto& [texture, content] = lastTextures[old->textureFirst + i];
+            same = texture->contentStamp() == content;
+        }
+        if (same) {
+            // The tree, and the trees inside it, as they were, moved to their places in this plan.
+            const auto items = static_cast<std::int64_t>(drawn.size()) - old->itemFirst;
+            const auto shown = static_cast<std::int64_t>(textures.size()) - old->textureFirst;
+            const auto firstTree = static_cast<std::size_t>(old - lastTrees.data());
+            drawn.insert(drawn.end(), lastDrawn.begin() + old->itemFirst,
+                         lastDrawn.begin() + old->itemFirst + old->itemCount);
+            textures.insert(textures.end(), lastTextures.begin() + old->textureFirst,
+                            lastTextures.begin() + old->textureFirst + old->textureCount);
+            for (std::size_t i = firstTree; i < firstTree + old->treeCount; ++i) {
+                RecordedTree& tree = trees.emplace_back(lastTrees[i]);
+                tree.itemFirst = static_cast<std::uint32_t>(tree.itemFirst + items);
+                tree.textureFirst = static_cast<std::uint32_t>(tree.textureFirst + shown);
+            }
+            includeInOpenTree(old->left, old->top, old->right, old->bottom);
+            return;
+        }
+    }
+    const auto index = static_cast<std::uint32_t>(trees.size());
+    RecordedTree& fresh = trees.emplace_back();
+    fresh.object = &object;
+    fresh.stamp = stamp;
+    fresh.matrix = matrix;
+    fresh.alpha = alpha;
+    fresh.blend = blend;
+    fresh.reusable = stamp != 0;
+    fresh.itemFirst = static_cast<std::uint32_t>(drawn.size());
+    fresh.textureFirst = static_cast<std::uint32_t>(textures.size());
+    openTrees.push_back(index);
+    struct Close {
+        Impl& im;
+        std::uint32_t index;
+        Close(Impl& i, std::uint32_t at) : im(i), index(at) {}
+        Close(const Close&) = delete;
+        Close& operator=(const Close&) = delete;
+        ~Close()
+        {
+            im.openTrees.pop_back();
+            RecordedTree& tree = im.trees[index];
+            tree.itemCount = static_cast<std::uint32_t>(im.drawn.size()) - tree.itemFirst;
+            tree.textureCount = static_cast<std::uint32_t>(im.textures.size()) - tree.textureFirst;
+            tree.treeCount = static_cast<std::uint32_t>(im.trees.size()) - index;
+            if (tree.right >= tree.left) {
+                im.includeInOpenTree(tree.left, tree.top, tree.right, tree.bottom);
+            }
+        }
+    } close{*this, index};
+    drawWith(object, matrix, alpha, blend, true);
 }
 
 void Painter::Impl::recordGroup(DisplayObject& object, DisplayObject* mask, Filter* filter)
 {
     const auto bits = [](float f) { return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f)); };
     const std::size_t first = drawn.size();
+    const std::size_t firstTree = trees.size();
     object.render(owner);
     const std::size_t inside = drawn.size();
     if (mask != nullptr) {
@@ -362,6 +485,12 @@ void Painter::Impl::recordGroup(DisplayObject& object, DisplayObject* mask, Filt
         }
     }
     drawn.resize(first);
+    // What is inside is planned as one item: none of its trees stands on its own, and none of
+    // those it is inside can be taken again without planning it anew.
+    trees.resize(firstTree);
+    for (const std::uint32_t open : openTrees) {
+        trees[open].reusable = false;
+    }
     if (mask != nullptr) {
         group.left = std::max(group.left, shape.left);
         group.top = std::max(group.top, shape.top);
@@ -382,7 +511,28 @@ void Painter::Impl::recordGroup(DisplayObject& object, DisplayObject* mask, Filt
     }
     if (group.right > group.left && group.bottom > group.top) {
         drawn.push_back(group);
+        includeInOpenTree(group.left, group.top, group.right, group.bottom);
     }
+}
+
+bool Painter::Impl::outsideClip(const DisplayObject& object, const Matrix& matrix, float alpha,
+                                BlendMode blend) const noexcept
+{
+    // Only on the back buffer in a planned frame that nothing changed since, and not for a mask's
+    // shape or a filter's pass, whose states the plan did not see.
+    if (!clipping || maskMode || targets.size() != 1 || targets.back().texture != nullptr ||
+        changeStamp() != plannedStamp) {
+        return false;
+    }
+    const RecordedTree* tree = lastTree(object);
+    if (tree == nullptr || tree->stamp != object.changeStamp() || tree->alpha != alpha || tree->blend != blend ||
+        !sameMatrix(tree->matrix, matrix)) {
+        return false;
+    }
+    // A tree with no items draws nothing; the damage's pixel of smoothing beside each box.
+    return tree->right < tree->left || tree->right + 1 < static_cast<float>(clip.x) ||
+           tree->left - 1 > static_cast<float>(clip.x + clip.width) || tree->bottom + 1 < static_cast<float>(clip.y) ||
+           tree->top - 1 > static_cast<float>(clip.y + clip.height);
 }
 
 Painter::Impl::Target Painter::Impl::backTarget() const noexcept
@@ -875,11 +1025,16 @@ const std::vector<PixelRect>& Painter::planFrame(std::span<Stage* const> layers,
     const int height = layers.empty() ? im.backHeight : layers.front()->stageHeight();
     const bool comparable = im.backKept && im.backValid && width == im.backWidth && height == im.backHeight &&
                             detail::wholeStamp() <= im.plannedStamp;
+    // The last plan's trees hold while its target's size does and nothing asked for a whole frame.
+    im.reuseTrees = width == im.backWidth && height == im.backHeight && detail::wholeStamp() <= im.plannedStamp;
     im.plannedStamp = changeStamp();
     im.backValid = false;  // Until the plan is made.
     im.backWidth = width;
     im.backHeight = height;
     im.drawn.clear();
+    im.trees.clear();
+    im.textures.clear();
+    im.openTrees.clear();
     constexpr std::uint64_t kClear = 0x636C656172;
     im.drawn.push_back(
         {0, 0, static_cast<float>(width), static_cast<float>(height), detail::mixKey(kClear, background)});
@@ -889,6 +1044,7 @@ const std::vector<PixelRect>& Painter::planFrame(std::span<Stage* const> layers,
         ~Recording()
         {
             im.recording = false;
+            im.openTrees.clear();
             im.targets.clear();
             im.states.clear();
         }
@@ -907,6 +1063,9 @@ const std::vector<PixelRect>& Painter::planFrame(std::span<Stage* const> layers,
     const std::vector<PixelRect>& rects =
         comparable ? im.planner.compare(im.lastDrawn, im.drawn, width, height) : im.planner.whole(width, height);
     std::swap(im.lastDrawn, im.drawn);
+    std::swap(im.lastTrees, im.trees);
+    std::swap(im.lastTextures, im.textures);
+    im.indexLastTrees();
     im.backValid = im.backKept;
     _totalFrames += rects.empty() ? 0 : 1;
     for (const PixelRect& r : rects) {
@@ -951,8 +1110,16 @@ void Painter::drawObject(DisplayObject& object)
     Impl& im = *_impl;
     const RenderState& s = im.states.back();
     const BlendMode blend = object.blendMode() == BlendMode::Auto ? s.blendMode : object.blendMode();
-    im.drawWith(object, Matrix::product(s.matrix, object.transformationMatrix()), s.alpha * object.alpha(), blend,
-                true);
+    if (im.recording) {
+        im.recordObject(object, Matrix::product(s.matrix, object.transformationMatrix()), s.alpha * object.alpha(),
+                        blend);
+        return;
+    }
+    const Matrix matrix = Matrix::product(s.matrix, object.transformationMatrix());
+    if (im.outsideClip(object, matrix, s.alpha * object.alpha(), blend)) {
+        return;
+    }
+    im.drawWith(object, matrix, s.alpha * object.alpha(), blend, true);
 }
 
 void Painter::setReordering(bool on) noexcept

@@ -108,6 +108,23 @@ TEST_F(DamageTest, ADamagedFrameIsTheWholeFrame)
     auto blur = make<render::BlurFilter>(2, 2);
     blurred->setFilter(blur);
     stage->addChild(blurred);
+    // Boxes in a box that mostly stand still, so that their plan is taken again from frame to
+    // frame: a film inside one still shows its new frames, and what changes inside or around
+    // them is found however deep.
+    auto shelf = make<Container>();
+    shelf->setPosition(34, 50);
+    auto left = make<Container>();
+    left->addChild(make<Quad>(6, 6, 0x80FF80));
+    auto toy = make<Quad>(4, 4, 0x8080FF);
+    toy->setPosition(2, 6);
+    left->addChild(toy);
+    auto right = make<Container>();
+    right->setX(14);
+    auto reel = picture(plain(0xFF00FF00), 0, 0, 8);
+    right->addChild(reel);
+    shelf->addChild(left);
+    shelf->addChild(right);
+    stage->addChild(shelf);
 
     struct Step {
         std::string what;
@@ -137,6 +154,19 @@ TEST_F(DamageTest, ADamagedFrameIsTheWholeFrame)
         {"the porthole moves", [&] { round->setY(0); }, true},
         {"under the filter, moves", [&] { spot->setPosition(2, 3); }, true},
         {"the filter changes", [&] { blur->setBlurX(4); }, true},
+        {"in a still box, a film's new frame",
+         [&] {
+             std::vector<std::uint8_t> px(std::size_t{2} * 2 * 4, 90);
+             reel->texture()->base().upload(px);
+         },
+         true},
+        {"in the box beside it, moves", [&] { toy->setY(1); }, true},
+        {"and again, with the film's box still", [&] { toy->setY(3); }, true},
+        {"a still box is filtered", [&] { right->setFilter(make<render::BlurFilter>(1, 1)); }, true},
+        {"and no longer", [&] { right->setFilter(nullptr); }, true},
+        {"the box of boxes fades", [&] { shelf->setAlpha(0.5f); }, true},
+        {"the box of boxes moves", [&] { shelf->setX(30); }, true},
+        {"a still box changes places", [&] { shelf->swapChildren(*left, *right); }, true},
         {"is removed", [&] { box->removeFromParent(); }, true},
         {"is added on top", [&] { stage->addChild(box); }, true},
         {"something outside the tree changes", [] { render::Painter::markChanged(); }, false},

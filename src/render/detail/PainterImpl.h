@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -46,6 +47,34 @@ struct Painter::Impl {
         std::vector<BatchVertex> vertices;
         std::vector<std::uint16_t> indices;
     };
+    /// A subtree as a plan recorded it: its items in `drawn`, the textures they show (with their
+    /// content stamps) in `textures`, and the trees recorded inside it, which follow it in `trees`.
+    struct RecordedTree {
+        const DisplayObject* object = nullptr;
+        std::uint64_t stamp = 0;  // The object's change stamp then.
+        Matrix matrix;            // The state it was drawn under.
+        float alpha = 1;
+        BlendMode blend = BlendMode::Normal;
+        bool reusable = true;  // Not when a filter or a mask inside it was planned as one item.
+        std::uint32_t itemFirst = 0;
+        std::uint32_t itemCount = 0;
+        std::uint32_t textureFirst = 0;
+        std::uint32_t textureCount = 0;
+        std::uint32_t treeCount = 1;  // Itself and those inside it.
+        // The box of all its items on the target (or more): drawing a rectangle of a frame away
+        // from it, the tree is left out.
+        float left = 1e30f;
+        float top = 1e30f;
+        float right = -1e30f;
+        float bottom = -1e30f;
+        void include(float l, float t, float r, float b) noexcept
+        {
+            left = std::min(left, l);
+            top = std::min(top, t);
+            right = std::max(right, r);
+            bottom = std::max(bottom, b);
+        }
+    };
     /// The box a waiting mesh covers on the target, and the batch it went into.
     struct Cover {
         float left, top, right, bottom;
@@ -64,6 +93,23 @@ struct Painter::Impl {
     /// Plans a filtered or masked subtree as one item: the box of its meshes (within the mask's,
     /// beyond by the filter's reach), keyed by all of them, the mask's and the filter's look.
     void recordGroup(DisplayObject& object, DisplayObject* mask, Filter* filter);
+    /// Plans `object` under a given state, or takes what the last plan recorded of it when nothing
+    /// in it, nor the state, nor the pictures of its textures have changed since.
+    void recordObject(DisplayObject& object, const Matrix& matrix, float alpha, BlendMode blend);
+    /// The box of the innermost tree being recorded takes in an item's.
+    void includeInOpenTree(float l, float t, float r, float b) noexcept
+    {
+        if (!openTrees.empty()) {
+            trees[openTrees.back()].include(l, t, r, b);
+        }
+    }
+    /// Whether drawing `object` under this state into the frame's rectangle would touch none of
+    /// its pixels, as this frame's plan found it.
+    [[nodiscard]] bool outsideClip(const DisplayObject& object, const Matrix& matrix, float alpha,
+                                   BlendMode blend) const noexcept;
+    /// Indexes the trees of the last plan by their object, for `recordObject`.
+    void indexLastTrees();
+    [[nodiscard]] const RecordedTree* lastTree(const DisplayObject& object) const noexcept;
     /// The back buffer as a target, clipped to the frame's rectangle (`clipFrame`).
     [[nodiscard]] Target backTarget() const noexcept;
     void applyBlend(BlendMode mode);
@@ -116,6 +162,14 @@ struct Painter::Impl {
     std::vector<detail::DrawnItem> drawn;
     std::vector<detail::DrawnItem> lastDrawn;  // What the back buffer shows, when `backValid`.
     detail::DamagePlanner planner;
+    // The subtrees of this plan and the last, in the order they were drawn.
+    std::vector<RecordedTree> trees;
+    std::vector<RecordedTree> lastTrees;
+    std::vector<std::pair<const ConcreteTexture*, std::uint64_t>> textures;
+    std::vector<std::pair<const ConcreteTexture*, std::uint64_t>> lastTextures;
+    std::vector<std::uint32_t> lastTreeSlots;  // Open addressing: index + 1 into `lastTrees`, 0 when free.
+    std::vector<std::uint32_t> openTrees;      // Of `trees`, the subtrees being recorded.
+    bool reuseTrees = false;                   // Whether this plan may take trees from the last.
     bool backKept = false;
     bool backValid = false;
     std::uint64_t plannedStamp = 0;  // The change stamp as the last frame was planned.
