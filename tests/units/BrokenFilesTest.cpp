@@ -80,8 +80,8 @@ std::string folderOf(int unit, std::string_view activity)
         std::string_view folder;
     };
     static constexpr Renamed kRenamed[] = {
-        {7, "activity", "puzzle"},        {7, "game", "mydaygame"}, {8, "extra", "game2"},
-        {9, "activity", "activity/menu"}, {14, "activity", "game"}, {14, "game", "activity"},
+        {7, "activity", "puzzle"}, {7, "game", "mydaygame"}, {8, "extra", "game2"},    {9, "activity", "activity/menu"},
+        {10, "extra", "game2"},    {14, "activity", "game"}, {14, "game", "activity"},
     };
     for (const Renamed& r : kRenamed) {
         if (r.unit == unit && r.activity == activity) {
