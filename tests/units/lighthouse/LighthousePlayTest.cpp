@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tween/Juggler.h"
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"
 #include "units/unit10/game2/Game.h"
@@ -158,9 +159,37 @@ TEST_F(LighthousePlay, SpanishSkippedTutorialThenFourWrongAnswersEndTheLevel)
 {
     start("es");
     pick(2);
-    ASSERT_TRUE(waitFor([] { return stage()->tutorial && stage()->tutorialScript->playing(); }, 20));
-    run("wait 3");
+    // Skipped while the tutorial's lamps wait to light: they stay dark, the far boats bob on, and
+    // the first round's line plays out after the pointer to help.
+    std::vector<std::string> said;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto h = heard();
+            said.insert(said.end(), h.begin(), h.end());
+            return has(said, "vo_pl2_tutorial3");
+        },
+        30));
     skip();
+    const auto dark = [] { return alpha(Colour::Yellow) == 0 && alpha(Colour::Blue) == 0 && alpha(Colour::Pink) == 0; };
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(dark()) << "no tutorial lamp after the skip, " << i * 0.1 << " s";
+        run("wait 0.1");
+    }
+    EXPECT_TRUE(tween::isTweening(stage()->nodeGame->mini_boat1()) &&
+                tween::isTweening(stage()->nodeGame->mini_boat2()))
+        << "the far boats bob on";
+    const auto introduction = [] {
+        auto& d = game().data();
+        for (const auto& line : {d.audio_vo_pl3_letsgo1(), d.audio_vo_pl3_letsgo2(), d.audio_vo_pl3_letsgo3()}) {
+            if (line->playing()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitFor(introduction, 3)) << "the first round's line";
+    run("wait 0.5");
+    EXPECT_TRUE(introduction()) << "nothing cuts it";
     ASSERT_TRUE(waitFor(turn, 30)) << "the first round follows the pointer to help";
     EXPECT_EQ(stage()->rules.round(), 1U);
     EXPECT_EQ(Game::rowOf(*stage()).size(), 4U) << "level 2 plays four buttons";
