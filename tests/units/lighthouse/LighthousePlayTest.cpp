@@ -6,6 +6,7 @@
 
 #include "tween/Juggler.h"
 #include "units/shared/RunMemory.h"
+#include "units/shared/game/RunRecord.h"
 #include "units/support/DriveStage.h"
 #include "units/unit10/game2/Game.h"
 
@@ -143,6 +144,10 @@ TEST_F(LighthousePlay, LevelOneTutorialThenNineRoundsByTouchesBringTheFilmAndThe
     shot("lighthouse-round1");
     for (unsigned round = 1; round <= 9; ++round) {
         repeatRound(round);
+        if (round == 1) {
+            run("wait 4");
+            shot("lighthouse-boat");
+        }
         EXPECT_EQ(stage()->rules.round(), round) << "the tutorial's boat advanced no round";
     }
     ASSERT_TRUE(waitFor([] { return stage()->payoff != nullptr; }, 40)) << "the celebration";
@@ -233,6 +238,21 @@ TEST_F(LighthousePlay, AChildWhoNeverTouchesIsShownTheSequenceAgain)
     ASSERT_TRUE(waitFor([] { return !turn(); }, 2)) << "the sequence shows again";
     ASSERT_TRUE(waitFor(turn, 10));
     repeatRound(1);
+}
+
+TEST_F(LighthousePlay, BackUnderTheLoadingsFadeLeavesTheNextLevelFreeToLoad)
+{
+    start();
+    units::shared::game::RunRecord::of(10, "lighthouse").counter = Game::kTutorialStarts;
+    pick(1);
+    run("key back");  // the loading screen's white still fades over the first round
+    EXPECT_NE(stage(), nullptr) << "the back waits for the loading screen to go";
+    run("wait 1");
+    run("key back");
+    ASSERT_TRUE(waitFor([] { return stage() == nullptr && game().flow().selecting(); }, 5));
+    pick(2);
+    ASSERT_TRUE(waitFor(turn, 20)) << "level 2 loads and plays";
+    EXPECT_EQ(Game::rowOf(*stage()).size(), 4U);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "kidora/Kidora.h"
 #include "tween/Juggler.h"
 #include "units/shared/UnitScene.h"
 #include "units/shared/VideoScreen.h"
@@ -886,7 +887,10 @@ void Game::onActionEvent(const velbric::ui::ActionEvent& event)
             help(*s);
         }
     } else if (tag == common.tag_common_back()) {
-        _flow->back();
+        // A back while the loading screen still fades would leave it up over the next load.
+        if (!kidora::Kidora::instance()->loading()) {
+            _flow->back();
+        }
     } else {
         _flow->press(button);
     }
