@@ -143,6 +143,7 @@ const std::vector<Route>& routes()
                   {.screen = "facts sphere", .x = 650, .y = 180, .after = 1.5}}},
         {.unit = 9, .from = "game", .taps = {{"carts level 3", 762, 610, "btn_3"}}},
         {.unit = 10, .from = "game", .taps = {{"crane level 1", 262, 610, "button1"}}},
+        {.unit = 10, .from = "extra", .taps = {{"lighthouse level 1", 262, 620, "button1"}}},
         // Unit 9's workshop: the cube's stickers by the sticker.
         {.unit = 9,
          .from = "activity",

@@ -81,7 +81,7 @@ std::string folderOf(int unit, std::string_view activity)
     };
     static constexpr Renamed kRenamed[] = {
         {7, "activity", "puzzle"}, {7, "game", "mydaygame"}, {8, "extra", "game2"},    {9, "activity", "activity/menu"},
-        {11, "extra", "game2"},    {14, "activity", "game"}, {14, "game", "activity"},
+        {10, "extra", "game2"},    {11, "extra", "game2"},   {14, "activity", "game"}, {14, "game", "activity"},
     };
     for (const Renamed& r : kRenamed) {
         if (r.unit == unit && r.activity == activity) {
