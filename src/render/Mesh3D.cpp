@@ -50,22 +50,49 @@ void Mesh3D::render(Painter& painter, const glm::mat4& worldViewProjection)
     }
     const detail::Program& program = painter.impl().program(kMeshVertex, kMeshFragment);
     program.use();
-    _material->apply(program.name());
-    glUniformMatrix4fv(program.uniform("u_matrix"), 1, GL_FALSE, glm::value_ptr(worldViewProjection));
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    if (_gl.generation != Painter::currentGeneration()) {
+        // The geometry never changes: it goes to the GL once, not with every frame's draw.
+        release();
+        _gl.generation = Painter::currentGeneration();
+        glGenBuffers(1, &_gl.vertexBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, _gl.vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_data.vertices.size() * sizeof(float)),
+                     _data.vertices.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &_gl.indexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _gl.indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_data.indices.size() * sizeof(std::uint16_t)),
+                     _data.indices.data(), GL_STATIC_DRAW);
+        _gl.matrix = program.uniform("u_matrix");
+        _gl.texture = program.uniform("u_texture");
+        _gl.region = program.uniform("u_region");
+    }
+    _material->apply(_gl.texture, _gl.region);
+    glUniformMatrix4fv(_gl.matrix, 1, GL_FALSE, glm::value_ptr(worldViewProjection));
+    glBindBuffer(GL_ARRAY_BUFFER, _gl.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _gl.indexBuffer);
     constexpr auto stride = static_cast<GLsizei>(MeshData::kFloatsPerVertex * sizeof(float));
     glEnableVertexAttribArray(0);
     glDisableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, _data.vertices.data());
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, _data.vertices.data() + 3);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_data.indices.size()), GL_UNSIGNED_SHORT, _data.indices.data());
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_data.indices.size()), GL_UNSIGNED_SHORT, nullptr);
     ++painter.impl().drawCalls;
+}
+
+void Mesh3D::release() noexcept
+{
+    // Under another painter the names were its context's, gone with it.
+    if (_gl.generation != 0 && _gl.generation == Painter::currentGeneration()) {
+        glDeleteBuffers(1, &_gl.vertexBuffer);
+        glDeleteBuffers(1, &_gl.indexBuffer);
+    }
+    _gl = {};
 }
 
 void Mesh3D::onDispose()
 {
+    release();
     _material = nullptr;
     Object3D::onDispose();
 }

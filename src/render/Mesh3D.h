@@ -36,8 +36,21 @@ protected:
     void onDispose() override;
 
 private:
+    /// The mesh's vertices and indices in buffers of the painter's context, with the program's
+    /// uniforms: made once under a painter, made again under another.
+    struct Gl {
+        std::uint64_t generation = 0;
+        unsigned vertexBuffer = 0;
+        unsigned indexBuffer = 0;
+        int matrix = -1;
+        int texture = -1;
+        int region = -1;
+    };
+    void release() noexcept;
+
     MeshData _data;
     base::Ref<TextureMaterial> _material;
+    Gl _gl;
 };
 
 }  // namespace render

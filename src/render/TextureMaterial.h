@@ -22,6 +22,8 @@ public:
     /// mesh's 0..1 coordinates map into (`u_region`, x y offset then width height), no blending,
     /// and culling by the sides switch. `program` is in use.
     void apply(unsigned program) const;
+    /// The same with the program's `u_texture` and `u_region` locations, found once by the caller.
+    void apply(int textureUniform, int regionUniform) const;
 
 protected:
     void onDispose() override;

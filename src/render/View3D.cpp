@@ -123,6 +123,10 @@ struct View3D::Gl {
     GLuint framebuffer = 0;
     GLuint color = 0;
     GLuint depth = 0;
+    // The picture program's uniforms, found once under the painter.
+    GLint textureUniform = -1;
+    GLint stepUniform = -1;
+    GLint blurUniform = -1;
 
     void release() noexcept
     {
@@ -133,6 +137,7 @@ struct View3D::Gl {
             glDeleteRenderbuffers(1, &depth);
         }
         framebuffer = color = depth = 0;
+        textureUniform = stepUniform = blurUniform = -1;
         generation = 0;
     }
 
@@ -394,10 +399,14 @@ void View3D::render(Painter& painter)
     program.use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _gl->color);
-    glUniform1i(program.uniform("u_texture"), 0);
-    glUniform2f(program.uniform("u_step"), _blurStep / static_cast<float>(width),
-                _blurStep / static_cast<float>(height));
-    glUniform1f(program.uniform("u_blur"), _blurSize == 3 ? 1.0f : 0.0f);
+    if (_gl->textureUniform < 0) {
+        _gl->textureUniform = program.uniform("u_texture");
+        _gl->stepUniform = program.uniform("u_step");
+        _gl->blurUniform = program.uniform("u_blur");
+    }
+    glUniform1i(_gl->textureUniform, 0);
+    glUniform2f(_gl->stepUniform, _blurStep / static_cast<float>(width), _blurStep / static_cast<float>(height));
+    glUniform1f(_gl->blurUniform, _blurSize == 3 ? 1.0f : 0.0f);
     static constexpr float kQuad[] = {-1, -1, 0, 0, 0, 1, -1, 0, 1, 0, -1, 1, 0, 0, 1, 1, 1, 0, 1, 1};
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);

@@ -108,21 +108,28 @@ TEST(Solid, OpenNetsLieFlatWithEveryFaceAtItsTrueSize)
     EXPECT_NEAR(total(sector) / base[0].area(), std::sqrt(1.25) / 0.5, 0.05);
 }
 
-TEST(Solid, AClosedBlueprintDashesTheEdgesBehindAndEveryStepOfAnOpeningStandsInOnePlace)
+/// The dashed edges of a picture, each as its two ends' text, the lesser first.
+std::set<std::string> dashedEdges(const std::string& svg)
 {
-    const auto svg = solidSvg(solidView(nlohmann::ordered_json::parse(R"({"shape": "cube", "style": "blueprint",
-                                                                          "yaw": "30", "pitch": "20"})")),
-                              200, 200);
     const std::regex dashed("<path d=\"([^\"]*)\"[^>]*stroke-dasharray");
-    std::set<std::string> hidden;
+    std::set<std::string> out;
     for (auto it = std::sregex_iterator(svg.begin(), svg.end(), dashed); it != std::sregex_iterator(); ++it) {
         const std::string d = (*it)[1];
         const std::regex segment("M([^L]*)L([^M]*)");
         for (auto s = std::sregex_iterator(d.begin(), d.end(), segment); s != std::sregex_iterator(); ++s) {
             const std::string a = (*s)[1], b = (*s)[2];
-            hidden.insert(std::min(a, b) + "-" + std::max(a, b));
+            out.insert(std::min(a, b) + "-" + std::max(a, b));
         }
     }
+    return out;
+}
+
+TEST(Solid, AClosedBlueprintDashesTheEdgesBehindAndEveryStepOfAnOpeningStandsInOnePlace)
+{
+    const auto svg = solidSvg(solidView(nlohmann::ordered_json::parse(R"({"shape": "cube", "style": "blueprint",
+                                                                          "yaw": "30", "pitch": "20"})")),
+                              200, 200);
+    const auto hidden = dashedEdges(svg);
     EXPECT_EQ(hidden.size(), 3U) << "a cube seen from above and aside hides three edges";
 
     // The first frame of an opening is the closed solid where the still of it would be smaller:
@@ -184,6 +191,24 @@ TEST(Solid, APatternLaysItsMotifOverEveryFaceDrawn)
     EXPECT_EQ(drawn(R"({"shape": "prism"})").find("motif"), std::string::npos);
 }
 
+TEST(Solid, ShadedFacesDashTheEdgesBehindWhereTheBlueprintDoes)
+{
+    // Over opaque faces the hidden edges lead the eye to the corner behind: the same edges, in
+    // the same places, as the blueprint's; a pyramid seen from above hides the base's back edges.
+    const std::string view = R"("yaw": "30", "pitch": "20", "line_width": "5")";
+    const auto blueprint = dashedEdges(drawn(R"({"shape": "cube", "style": "blueprint", )" + view + "}"));
+    const auto shaded = dashedEdges(drawn(R"({"shape": "cube", "hidden": "dashed", )" + view + "}"));
+    EXPECT_EQ(shaded.size(), 3U);
+    EXPECT_EQ(shaded, blueprint);
+    EXPECT_TRUE(dashedEdges(drawn(R"({"shape": "cube", )" + view + "}")).empty()) << "dashed only when asked";
+    EXPECT_EQ(dashedEdges(drawn(R"({"shape": "pyramid", "hidden": "dashed", )" + view + "}")),
+              dashedEdges(drawn(R"({"shape": "pyramid", "style": "blueprint", )" + view + "}")));
+    EXPECT_EQ(
+        dashedEdges(drawn(R"({"shape": "prism", "size": ["1.6", "0.8", "0.9"], "hidden": "dashed", )" + view + "}"))
+            .size(),
+        3U);
+}
+
 TEST(Solid, ValuesItCannotDrawAreRefusedByName)
 {
     const struct {
@@ -198,6 +223,7 @@ TEST(Solid, ValuesItCannotDrawAreRefusedByName)
         {R"({"shape": "cube", "style": "pencil"})", "style"},
         {R"({"shape": "cube", "pattern": "plaid"})", "pattern"},
         {R"({"shape": "cube", "crop": true})", "names them"},
+        {R"({"shape": "cube", "hidden": "dotted"})", "hidden edges"},
     };
     for (const auto& c : cases) {
         try {

@@ -507,6 +507,12 @@ SolidView solidView(const nlohmann::ordered_json& values)
             if (v.pattern != "stars" && v.pattern != "dots" && v.pattern != "stripes" && v.pattern != "paws") {
                 throw MediaError("expected the pattern 'stars', 'dots', 'stripes' or 'paws', not '" + v.pattern + "'");
             }
+        } else if (k == "hidden") {
+            const std::string how = text(x, k);
+            if (how != "dashed" && how != "none") {
+                throw MediaError("expected the hidden edges 'dashed' or 'none', not '" + how + "'");
+            }
+            v.dashHidden = how == "dashed";
         } else if (k == "step") {
             step = number(x, k);
         } else if (k == "steps") {
@@ -514,8 +520,8 @@ SolidView solidView(const nlohmann::ordered_json& values)
         } else {
             throw MediaError("unknown value '" + k +
                              "' of a solid: expected shape, size, segments, yaw, pitch, roll, projection, distance, "
-                             "unfold, spin, fit, zoom, style, colours, line, line_width, fill_alpha, surfaces, crop or "
-                             "pattern");
+                             "unfold, spin, fit, zoom, style, colours, line, line_width, fill_alpha, surfaces, crop, "
+                             "pattern or hidden");
         }
     }
     if ((opening || v.unfold > 0) && !solidUnfolds(v.shape)) {
@@ -690,6 +696,32 @@ std::string solidSvg(const SolidView& v, double width, double height)
                    "/>\n";
         }
     }
+    if (v.dashHidden && !opened && v.style != "blueprint") {
+        // The edges behind: between two surfaces whose faces both turn away, drawn over the
+        // faces in front, so that a hidden corner is where dashed edges meet.
+        std::string path;
+        for (const auto& [edge, with] : sharing) {
+            const bool behind =
+                std::all_of(with.begin(), with.end(), [&](int f) { return !faces[static_cast<size_t>(f)].front; });
+            const bool between = std::any_of(with.begin(), with.end(), [&](int f) {
+                return mesh.faces[static_cast<size_t>(f)].surface !=
+                       mesh.faces[static_cast<size_t>(with.front())].surface;
+            });
+            if (!behind || !between || !drawn(static_cast<size_t>(with.front()))) {
+                continue;
+            }
+            const dvec3 a3 = cam.toEye(mesh.points[static_cast<size_t>(edge.first)]);
+            const dvec3 b3 = cam.toEye(mesh.points[static_cast<size_t>(edge.second)]);
+            const dvec2 a = canvas(cam.project(a3)), b = canvas(cam.project(b3));
+            path += "M" + num(a.x) + "," + num(a.y) + "L" + num(b.x) + "," + num(b.y);
+        }
+        if (!path.empty()) {
+            svg += "<path d=\"" + path + "\" fill=\"none\" stroke=\"" + hex(ink) +
+                   "\" stroke-opacity=\"0.7\" stroke-width=\"" + num(v.lineWidth * 0.6) +
+                   "\" stroke-linecap=\"round\" stroke-dasharray=\"" + num(v.lineWidth * 2.2) + "," +
+                   num(v.lineWidth * 1.8) + "\"/>\n";
+        }
+    }
     svg += "</svg>\n";
     return svg;
 }
@@ -814,7 +846,7 @@ std::string solidObj(const SolidView& v, double radius)
 
 const char* solidVersion()
 {
-    return "solid-3";
+    return "solid-4";
 }
 
 }  // namespace content::media

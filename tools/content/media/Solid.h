@@ -36,6 +36,7 @@ struct SolidView {
     std::vector<int> surfaces;         ///< only these surfaces are drawn; all when empty
     bool crop = false;                 ///< fit the drawn surfaces alone, not the whole solid
     std::string pattern;               ///< a motif over the faces: "stars", "dots", "stripes", "paws"; none when empty
+    bool dashHidden = false;           ///< the hidden edges dashed over the faces, as a blueprint draws them
 };
 
 /// The shapes `SolidView::shape` may name.
@@ -47,7 +48,7 @@ bool solidUnfolds(const std::string& shape);
 /// projection ("perspective" or "parallel"), distance, unfold (a number, or "open" to go from
 /// closed at step 0 to open at the last step), spin (degrees turned over all steps), fit ("net"),
 /// zoom, style, colours, line, line_width, fill_alpha, surfaces (a list of surface numbers), crop
-/// (true or false), pattern; and "step" and "steps", which the picture
+/// (true or false), pattern, hidden ("dashed"); and "step" and "steps", which the picture
 /// sets for each frame. Throws MediaError naming a key or value it does not take.
 SolidView solidView(const nlohmann::ordered_json& values);
 
