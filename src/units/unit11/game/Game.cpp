@@ -8,6 +8,7 @@
 #include "units/shared/Film.h"
 #include "units/shared/UnitScene.h"
 #include "units/shared/game/RunRecord.h"
+#include "units/shared/game/SoundsAside.h"
 #include "units/unit11/game/Streak.h"
 #include "units/unit11/game/Track.h"
 #include "velbric/assets/Audio.h"
@@ -209,6 +210,8 @@ void Game::onLoadComplete()
 
 void Game::startGame()
 {
+    // Its jumps, chimes and lines start from tweens and sequences, within a frame.
+    shared::game::decodeSoundsAside(*_data);
     auto& r = record();
     if (r.counter < kTutorials && _tutorial == TUTORIAL_NONE) {
         ++r.counter;

@@ -9,6 +9,7 @@
 #include "units/shared/Particles.h"
 #include "units/shared/UnitScene.h"
 #include "units/shared/game/RunRecord.h"
+#include "units/shared/game/SoundsAside.h"
 #include "units/unit11/game2/Fades.h"
 #include "units/unit11/game2/Play.h"
 #include "units/unit11/game2/Rounds.h"
@@ -189,6 +190,8 @@ std::unique_ptr<shared::game::Level> Game::prepareGame(int level)
 
 void Game::startGame()
 {
+    // Its numerals' slides, taps' answers and lines start from tweens and taps, within a frame.
+    shared::game::decodeSoundsAside(*_data);
     shared::stopMedia(media::kVoices);
     auto& record = shared::game::RunRecord::of(11, "whack");
     const bool tutorial = record.counter < 2 && !play().inTutorial;

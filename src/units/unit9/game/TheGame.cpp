@@ -6,11 +6,11 @@
 #include "units/shared/UnitScene.h"
 #include "units/shared/common/Blink.h"
 #include "units/shared/game/RunRecord.h"
+#include "units/shared/game/SoundsAside.h"
 #include "units/shared/game/TallyWall.h"
 #include "units/unit9/game/Game.h"
 #include "units/unit9/game/GameData.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioType.h"
 #include "velbric/core/Touch.h"
 #include "velbric/core/TouchEvent.h"
 #include "velbric/math/MathUtil.h"
@@ -98,14 +98,10 @@ TheGame::TheGame(Game& game, int level, const Tunables& tunables, bool tutorial)
     auto& d = data();
     // Beeps, bonks and lines start inside frames while the carts roll, from timers, tweens and the
     // drops: their samples are decoded beside the loop now rather than on each one's first play.
-    for (const auto& asset : d.getAudios()) {
-        auto* audio = dynamic_cast<velbric::assets::Audio*>(asset.get());
-        // Of the tally's 27 count lines only the level's own is heard: it is read when known.
-        if (audio != nullptr && !velbric::assets::AudioType::isMusic(audio->type()) &&
-            !audio->id().starts_with(kCountLines) && audio->id() != kMoreThanCap) {
-            audio->decodeAside();
-        }
-    }
+    // Of the tally's 27 count lines only the level's own is heard: it is read when known.
+    shared::game::decodeSoundsAside(d, [](const velbric::assets::Audio& audio) {
+        return audio.id().starts_with(kCountLines) || audio.id() == kMoreThanCap;
+    });
     _ends = base::make<shared::game::LineEnds>();
     _root = d.layout_thegame();
     _root->setAlpha(0);

@@ -7,10 +7,10 @@
 #include "tween/Tween.h"
 #include "units/shared/RunMemory.h"
 #include "units/shared/common/Blink.h"
+#include "units/shared/game/SoundsAside.h"
 #include "units/unit9/activity/Activity.h"
 #include "units/unit9/activity/buildit/Fitting.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioType.h"
 #include "velbric/assets/Sequence.h"
 #include "velbric/assets/TextureAtlas.h"
 #include "velbric/core/TouchEvent.h"
@@ -117,12 +117,7 @@ BuildIt::BuildIt(std::string toy)
     // meanwhile, so that its synchronous start waits for none of them.
     _data->atlas_activity()->prefetch();
     ((*_data).*row.atlas)()->prefetch();
-    for (const auto& asset : _data->getAudios()) {
-        auto* audio = dynamic_cast<velbric::assets::Audio*>(asset.get());
-        if (audio != nullptr && !velbric::assets::AudioType::isMusic(audio->type())) {
-            audio->decodeAside();  // the music streams
-        }
-    }
+    shared::game::decodeSoundsAside(*_data);
 }
 
 void BuildIt::onAddedToStage()
