@@ -35,7 +35,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        fs::create_directory_symlink(fs::path(KIDORA_CONTENT_DIR) / "unit1", storage / "unit1");
+        ASSERT_TRUE(link(1));
     }
     void start(bool camera = true, std::uint64_t seed = 1, const std::string& language = "en")
     {

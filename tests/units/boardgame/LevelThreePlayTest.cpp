@@ -69,8 +69,7 @@ protected:
     /// Unit `unit`'s built content in the storage, and the program started.
     void startWith(int unit)
     {
-        const std::string name = "unit" + std::to_string(unit);
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / name, storage / name);
+        ASSERT_TRUE(link(unit));
         startProgram({.seed = 7, .drawFrames = false});
     }
     static bool onBoardScene() { return dynamic_cast<BoardGame*>(current()) != nullptr; }

@@ -26,30 +26,16 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit8",
-                                                  storage / "unit8");
+        ASSERT_TRUE(link(8));
     }
     void start(const std::string& language = "en")
     {
         startProgram({.seed = 5, .language = language, .drawFrames = false});
         run("open 8");
-        ASSERT_TRUE(waitFor(
-            [&] {
-                if (dynamic_cast<Game*>(current()) != nullptr) {
-                    return true;
-                }
-                if (auto button = current()->getNodeByTag("game"); button && current()->touchable()) {
-                    EXPECT_EQ(button->alpha(), 1) << "the menu's game button lights";
-                    tapNode(*button);
-                }
-                return false;
-            },
-            40))
-            << "the menu's game button opens the building";
+        ASSERT_TRUE(openFromMenu<Game>("game")) << "the menu's game button opens the building";
     }
     static Game& game() { return dynamic_cast<Game&>(*current()); }
     static Game::Stage* stage() { return game().staged(); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
 
     /// Picks a level once the selection's buttons answer.
     void pick(int level)

@@ -19,11 +19,10 @@ using units::unit5::game::Game;
 
 class FlowGameShell : public units_testing::DriveStage {
 protected:
-    void install(int unit)
+    void SetUp() override
     {
+        DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        const std::string name = "unit" + std::to_string(unit);
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / name, storage / name);
     }
 };
 
@@ -31,7 +30,7 @@ protected:
 /// it left waiting when the child goes home never runs.
 TEST_F(FlowGameShell, StepsTheDelaysAndDropsThemWhenTheGameGoes)
 {
-    install(5);
+    ASSERT_TRUE(link(5));
     startProgram({.seed = 2, .drawFrames = false});
     run("open 5 game");
     auto* game = dynamic_cast<Game*>(current());
@@ -53,7 +52,7 @@ TEST_F(FlowGameShell, StepsTheDelaysAndDropsThemWhenTheGameGoes)
 /// with no load, and home leaves at once, in sight.
 TEST_F(FlowGameShell, LoadsFromThePickFadesEvenlyAndLeavesHomeInSight)
 {
-    install(3);
+    ASSERT_TRUE(link(3));
     startProgram({.seed = 3, .drawFrames = false});
     run("open 3 game");
     auto* game = dynamic_cast<Whacamole*>(current());
@@ -104,7 +103,7 @@ TEST_F(FlowGameShell, LoadsFromThePickFadesEvenlyAndLeavesHomeInSight)
 /// at once, the selection standing under the leave's fade and the line under way going on.
 TEST_F(FlowGameShell, ALevelThatIsASceneOpensAtThePickWithTheSelectionInSight)
 {
-    install(1);
+    ASSERT_TRUE(link(1));
     startProgram({.seed = 4, .drawFrames = false});
     run("open 1 activity");
     auto* selector = dynamic_cast<Activity*>(current());

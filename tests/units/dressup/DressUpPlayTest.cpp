@@ -27,8 +27,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit13",
-                                                  storage / "unit13");
+        ASSERT_TRUE(link(13));
     }
     void start(const std::string& language = "en")
     {
@@ -48,7 +47,6 @@ protected:
     static velbric::core::Node* menuButton() { return current()->getNodeByTag("activity").get(); }
     static Activity& play() { return dynamic_cast<Activity&>(*current()); }
     static Wardrobe& wardrobe() { return play().wardrobe(); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
     static bool mainTouchable() { return wardrobe().main().touchable() && current()->touchable(); }
 
     void skipTutorial()

@@ -100,8 +100,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit0",
-                                                  storage / "unit0");
+        ASSERT_TRUE(link(0));
         app::Options options;
         options.storage = storage.path().string();
         velbric::core::GameClass program = app::Program::gameClass(options);
@@ -122,20 +121,12 @@ protected:
     [[nodiscard]] static ExplorationMap& map() { return *town()->map(); }
     /// The welcome line has ended: the map takes touches and its idle timers run.
     [[nodiscard]] static bool welcomed() { return map().touchable() && map().swipeTimerRunning(); }
+    using DriveStage::openFromMenu;
     void openFromMenu()
     {
-        ASSERT_TRUE(waitFor(
-            [&] {
-                if (town() != nullptr && town()->map() != nullptr) {
-                    return true;
-                }
-                if (auto button = current()->getNodeByTag("activity"); button && current()->touchable()) {
-                    tapNode(*button);
-                }
-                return false;
-            },
-            30))
-            << "the menu's button opened " << current()->className();
+        ASSERT_TRUE(openFromMenu(
+            "activity", [] { return town() != nullptr && town()->map() != nullptr; }, 30))
+            << "the menu's button opens the town";
     }
     template <class T>
     [[nodiscard]] static T& find()
@@ -165,7 +156,7 @@ protected:
         const double cx = object.x() + 0.5 + dx, cy = object.y() + 0.5 + dy;
         const double x = map().x() + IsoTile::getVisualX(cx, cy);
         const double y = map().y() + IsoTile::getVisualY(cx, cy) - lift;
-        run("tap " + std::to_string(x) + " " + std::to_string(y));
+        tapAt(x, y);
     }
     /// The ids of the sounds that started since the last look.
     std::vector<std::string> sounds()

@@ -31,14 +31,11 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit9",
-                                                  storage / "unit9");
+        ASSERT_TRUE(link(9));
         startProgram({.seed = 5, .language = GetParam(), .drawFrames = false});
     }
     static Activity& hub() { return dynamic_cast<Activity&>(*current()); }
     static Unfoldit& unfold() { return dynamic_cast<Unfoldit&>(*current()); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
-    void waitUntil(double time) { run("wait " + std::to_string(std::max(0.0, time - now()))); }
     bool hubReady()
     {
         // The loading screen's white goes last.
