@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,7 +20,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using units::unit1::activity::Activity;
 using units::unit1::activity::mipposays::MippoSays;
 using units::unit1::activity::mipposays::TrophySceneMippoSays;

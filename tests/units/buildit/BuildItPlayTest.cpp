@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -329,9 +328,7 @@ TEST_P(BuildItPlay, BackAtEveryMomentLeadsToTheBenchWithObjectsTexturesAndOpenFi
             first = stats;  // the first visit fills what is kept for the run
             continue;
         }
-        for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-            EXPECT_EQ(stats[figure], first[figure]) << figure << " after visit " << visit;
-        }
+        EXPECT_TRUE(units_testing::sameFigures(first, stats)) << "after visit " << visit;
     }
 }
 

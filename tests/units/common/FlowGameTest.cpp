@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "kidora/Kidora.h"
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"

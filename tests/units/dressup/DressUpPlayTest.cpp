@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -323,9 +322,7 @@ TEST_F(DressUpPlay, BackFromEveryStageLeadsToTheMenuAndLeavesObjectsTexturesAndF
         }
         leaveFrom(stage);
         const auto last = units_testing::settledStats(*driver);
-        for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-            EXPECT_EQ(last[figure], first[figure]) << figure << " after leaving from stage " << static_cast<int>(stage);
-        }
+        EXPECT_TRUE(units_testing::sameFigures(first, last)) << "after leaving from stage " << static_cast<int>(stage);
     }
 }
 

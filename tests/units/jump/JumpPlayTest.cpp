@@ -371,10 +371,7 @@ TEST_F(JumpPlay, BackAndHomeAtEveryMomentLeaveObjectsTexturesAndOpenFilesLevel)
         home();
     }
     const auto last = units_testing::settledStats(*driver);
-    for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-        EXPECT_EQ(last[figure], first[figure]) << figure << "\nafter the first: " << first["open_file_names"].dump()
-                                               << "\nafter the last: " << last["open_file_names"].dump();
-    }
+    EXPECT_TRUE(units_testing::sameFigures(first, last));
 }
 
 }  // namespace

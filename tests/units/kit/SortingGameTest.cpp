@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,9 +137,7 @@ TEST_F(SortingGameTest, FromTheMenuALevelPlaysByDragsToItsEndScreenAndHomeReturn
         if (visit == 0) {
             first = figures;  // The first visit fills what is kept for the run (fonts, shaders, memories).
         } else {
-            for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-                EXPECT_EQ(figures[figure], first[figure]) << figure << " after the second visit";
-            }
+            EXPECT_TRUE(units_testing::sameFigures(first, figures)) << "after the second visit";
         }
     }
     EXPECT_EQ(driver->exitStatus(), 0);

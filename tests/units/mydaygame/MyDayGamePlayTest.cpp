@@ -339,10 +339,7 @@ TEST_P(RoomsPlay, BackAndHomeFromEveryStateOfARoomLeaveObjectsTexturesAndOpenFil
         home();
     }
     const auto last = units_testing::settledStats(*driver);
-    for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-        EXPECT_EQ(last[figure], first[figure]) << figure << "\nafter the first: " << first["open_file_names"].dump()
-                                               << "\nafter the last: " << last["open_file_names"].dump();
-    }
+    EXPECT_TRUE(units_testing::sameFigures(first, last));
 }
 
 TEST_P(RoomsPlay, TheMorningBathroomSoapsMippoWithBubblesAndEndsWithTheTowel)

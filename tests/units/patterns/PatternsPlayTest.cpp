@@ -352,7 +352,5 @@ TEST_F(PatternsPlay, HomeAtAnyMomentOfTwentyVisitsLeavesObjectsTexturesAndFilesL
         home();
     }
     const auto last = units_testing::settledStats(*driver);
-    for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-        EXPECT_EQ(last[figure], first[figure]) << figure;
-    }
+    EXPECT_TRUE(units_testing::sameFigures(first, last));
 }

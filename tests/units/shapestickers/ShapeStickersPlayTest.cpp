@@ -429,9 +429,7 @@ TEST_P(StickersPlay, BackAtEveryMomentLeadsToTheHubAndLeavesObjectsTexturesAndOp
             level = stats;  // the first visit fills what is kept for the run
             continue;
         }
-        for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-            EXPECT_EQ(stats[figure], level[figure]) << figure << " after back at moment " << static_cast<int>(m);
-        }
+        EXPECT_TRUE(units_testing::sameFigures(level, stats)) << "after back at moment " << static_cast<int>(m);
     }
 }
 

@@ -75,6 +75,28 @@ inline nlohmann::ordered_json settledStats(app::drive::Driver& driver)
     return stats;
 }
 
+/// Whether the figures of `stats` (live objects, texture bytes, open files) are those of `before`,
+/// as a visit that left what it took must leave them; a failure names each that differs, and the
+/// files open at both readings.
+inline testing::AssertionResult sameFigures(const nlohmann::ordered_json& before, const nlohmann::ordered_json& stats)
+{
+    const auto read = [](const nlohmann::ordered_json& from, const char* key) {
+        return from.contains(key) ? from.at(key) : nlohmann::ordered_json();
+    };
+    std::string differ;
+    for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
+        if (read(stats, figure) != read(before, figure)) {
+            differ += std::string(figure) + " " + read(stats, figure).dump() + " where it was " +
+                      read(before, figure).dump() + "\n";
+        }
+    }
+    if (differ.empty()) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << differ << "open before: " << read(before, "open_file_names").dump()
+                                       << "\nopen now: " << read(stats, "open_file_names").dump();
+}
+
 /// The real program on the simulated device, played through the driver as kidora-drive plays it,
 /// over a fresh private storage of the test's own that outlives a restart of the program. An
 /// activity's test derives from it, installs the built units it needs and starts the program.

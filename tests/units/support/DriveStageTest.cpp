@@ -39,6 +39,28 @@ TEST_F(DriveStageTest, LinksABuiltUnitAndSaysWhyItCannot)
     EXPECT_FALSE(std::filesystem::exists(storage / "unit99"));
 }
 
+/// Two readings agree on every figure or the failure names what moved, and the files open at each.
+TEST(SameFigures, NamesEachFigureThatMovedAndTheOpenFiles)
+{
+    const nlohmann::ordered_json before = {
+        {"objects", 10}, {"texture_bytes", 4096}, {"open_files", 3}, {"open_file_names", {"a", "b", "c"}}};
+    EXPECT_TRUE(units_testing::sameFigures(before, before));
+
+    auto after = before;
+    after["objects"] = 11;
+    after["open_files"] = 4;
+    after["open_file_names"] = {"a", "b", "c", "d"};
+    const auto moved = units_testing::sameFigures(before, after);
+    EXPECT_TRUE(failsSaying(moved, "objects 11 where it was 10"));
+    EXPECT_TRUE(failsSaying(moved, "open_files 4 where it was 3"));
+    EXPECT_TRUE(failsSaying(moved, R"(open now: ["a","b","c","d"])"));
+    EXPECT_EQ(std::string_view(moved.message()).find("texture_bytes"), std::string_view::npos);
+
+    after = before;
+    after.erase("texture_bytes");
+    EXPECT_TRUE(failsSaying(units_testing::sameFigures(before, after), "texture_bytes null where it was 4096"));
+}
+
 /// The menu's button is tapped until its scene shows; a button that opens nothing gives up in its
 /// time and names the scene still on screen.
 TEST_F(DriveStageTest, OpensFromTheMenuOrNamesTheSceneLeft)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <iostream>
 #include <span>
 #include <stdexcept>
@@ -308,9 +307,7 @@ TEST_F(TownPlayTest, HomeReturnsToTheMenuAndVisitsLeaveTheFiguresLevel)
         if (visit == 0) {
             first = figures;
         } else {
-            for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-                EXPECT_EQ(figures[figure], first[figure]) << figure;
-            }
+            EXPECT_TRUE(units_testing::sameFigures(first, figures));
         }
     }
     EXPECT_EQ(driver->exitStatus(), 0);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -464,9 +463,7 @@ TEST_F(TracingPlay, HomeFromEveryPhaseLeavesTheProgramAsTheFirstVisitLeftIt)
         if (visit == 0) {
             first = figures;  // The first visit fills what is kept for the run.
         } else {
-            for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-                EXPECT_EQ(figures[figure], first[figure]) << figure;
-            }
+            EXPECT_TRUE(units_testing::sameFigures(first, figures));
         }
         enter();
     }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -366,9 +365,7 @@ TEST_P(WorkshopPlay, ReturnsToTheHubLeaveObjectsTexturesAndOpenFilesLevel)
             first = stats;  // the first visit fills what is kept for the run
             continue;
         }
-        for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-            EXPECT_EQ(stats[figure], first[figure]) << figure << " after visit " << visit + 1;
-        }
+        EXPECT_TRUE(units_testing::sameFigures(first, stats)) << "after visit " << visit + 1;
     }
 }
 
