@@ -205,7 +205,20 @@ void GameFlow::reshow()
         return;
     }
     dropLevel();
+    if (_setup.reloadSelection) {
+        reloadSelection();
+    }
     showSelection();
+}
+
+void GameFlow::reloadSelection()
+{
+    if (auto* data = _data.peek()) {
+        data->unloadResources();
+    }
+    if (_game.loadSelection) {
+        _game.loadSelection();
+    }
 }
 
 void GameFlow::home()

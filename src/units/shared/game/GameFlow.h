@@ -98,6 +98,10 @@ public:
         bool freshPrompts = false;
         /// What stops when a level is dropped (`media::` bits).
         unsigned stops = media::kAll;
+        /// Whether the way back from a level to the selection unloads all that the scene's data
+        /// has loaded, the level's pictures and sounds with it, and loads the selection's own again
+        /// (`Game::loadSelection`) before the selection shows.
+        bool reloadSelection = false;
         /// What stops at a pick (`media::` bits): by default the voice, so that no line of the
         /// selection runs on into the level.
         unsigned pickStops = media::kVoices;
@@ -122,6 +126,9 @@ public:
     /// What the game gives the flow.
     struct Game {
         std::function<Selector()> selector;
+        /// What the selection loads of the scene's data, again after every level with
+        /// `Setup::reloadSelection`; a game on `FlowGame` has its `loadSelection` here.
+        std::function<void()> loadSelection;
         /// A level was picked (its number, from 1); before the fade out.
         std::function<void(int level)> picked;
         /// The selection has gone (and the level has loaded): the level starts, and its state
@@ -208,6 +215,7 @@ private:
     void load();
     void start();
     void dropLevel();
+    void reloadSelection();
     void reshow();
 
     UnitScene& _scene;

@@ -52,6 +52,7 @@ Game::Game() : FlowGame(readData())
                           .loadingScreen = true,
                           .loadingPicture = d.animation_loading_shipping_patterns(),
                           .stops = shared::media::kAll & ~shared::media::kMusic,
+                          .reloadSelection = true,
                           .backFade = kCoverFade};
     setup.selection.invitation = d.audio_vo_sg1_wanttoplayagame();
     setup.selection.chooseLevel = d.audio_vo_sg1_choosealevel();
@@ -78,11 +79,6 @@ Game::Game() : FlowGame(readData())
 
 void Game::loadSelection()
 {
-    loadSelectionAssets();
-}
-
-void Game::loadSelectionAssets()
-{
     auto& d = *_data;
     d.atlas_level()->loadResources();
     for (const auto& line : {d.audio_sfx_button(), d.audio_vo_sg1_wanttoplayagame(), d.audio_vo_sg1_choosealevel(),
@@ -107,11 +103,6 @@ void Game::step(double seconds)
 
 GameFlow::Selector Game::makeSelector()
 {
-    if (_played) {
-        // Back from a level: what it loaded goes, and the selection loads its own again.
-        _data->unloadResources();
-        loadSelectionAssets();
-    }
     auto music = _data->audio_music_shipping_patterns();
     if (!music->playing()) {
         music->play(-1);
@@ -198,7 +189,6 @@ void Game::Stage::showEndGame()
 
 std::unique_ptr<Game::Stage> Game::makeStage(int level, bool tutorial)
 {
-    _played = true;
     _data->atlas_level()->unloadResources();
     auto stage = std::make_unique<Stage>(*this, level);
     buildStage(*stage, tutorial);

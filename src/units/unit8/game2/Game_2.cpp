@@ -96,6 +96,7 @@ Game_2::Game_2()
     GameFlow::Setup setup{.pickLines = {d.audio_vo_sd1_level1(), d.audio_vo_sd1_level2(), d.audio_vo_sd1_level3()},
                           .homeFade = kHomeFade,
                           .loadingScreen = true,
+                          .reloadSelection = true,
                           .backFade = kBackFade};
     setup.selection.invitation = d.audio_vo_sg1_wanttoplayagame();
     setup.selection.chooseLevel = d.audio_vo_sg1_choosealevel();
@@ -188,11 +189,6 @@ void Game_2::loadSelection()
 
 GameFlow::Selector Game_2::makeSelector()
 {
-    if (_played) {
-        // Back from a game: its pictures and sounds go, and the next pick loads them again.
-        _data->unloadResources();
-    }
-    loadSelection();
     auto selector = _data->layout_levelselector();
     for (const auto& button : selector->getNodesByClass<velbric::ui::Button>()) {
         base::cast<velbric::ui::Button>(button)->setActionListener(this);
@@ -239,7 +235,6 @@ void Game_2::onLoadComplete()
 
 void Game_2::configureGame()
 {
-    _played = true;
     auto& record = shared::game::RunRecord::of(8, kRecord);
     ++record.counter;
     const bool withTutorial = record.counter <= kStartsWithTutorial;
