@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/Object.h"
@@ -13,6 +15,7 @@
 #include "units/shared/game/VoiceRotation.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
+#include "velbric/ui/Button.h"
 
 namespace kidora {
 class KidoraScene;
@@ -121,6 +124,24 @@ public:
         std::vector<base::Ref<velbric::core::Node>> levels;
         /// Its home button, for blinks that name it (`LevelSelection::kHome`); none: no such blink.
         base::Ref<velbric::core::Node> home;
+
+        /// The selection `layout` whose level buttons are its buttons tagged `tags`, level 1
+        /// first, each with `listener` as its action listener, and `home` its home button. Throws
+        /// when a tag names no button of the layout.
+        template <class Listener>
+        static Selector tagged(base::Ref<velbric::core::NodeGroup> layout, std::initializer_list<std::string_view> tags,
+                               Listener* listener, base::Ref<velbric::core::Node> home = nullptr)
+        {
+            Selector selector{.layout = std::move(layout), .home = std::move(home)};
+            for (const std::string_view tag : tags) {
+                auto button = levelButton(*selector.layout, tag);
+                button->setActionListener(listener);
+                selector.levels.emplace_back(std::move(button));
+            }
+            return selector;
+        }
+        /// The button tagged `tag` in `layout`; throws when there is none.
+        static base::Ref<velbric::ui::Button> levelButton(const velbric::core::NodeGroup& layout, std::string_view tag);
     };
 
     /// What the game gives the flow.

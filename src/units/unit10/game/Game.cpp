@@ -113,13 +113,7 @@ GameFlow::Selector Game::makeSelector()
     layout->setMode(common::CommonLayout::MODE_HOME);
     layout->setButtonsListener(this);
     selector->addNode(layout);
-    std::vector<base::Ref<Node>> levels;
-    for (const char* tag : {"button1", "button2", "button3"}) {
-        auto button = selector->getNodeByTag(tag);
-        base::cast<velbric::ui::Button>(button)->setActionListener(this);
-        levels.push_back(button);
-    }
-    return {.layout = selector, .levels = std::move(levels), .home = layout->home()};
+    return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this, layout->home());
 }
 
 Game::Stage::Stage(Game& g, int l) : game(g), level(l), delays(g), ends(base::make<shared::game::LineEnds>()) {}

@@ -190,9 +190,6 @@ void Game_2::loadSelection()
 GameFlow::Selector Game_2::makeSelector()
 {
     auto selector = _data->layout_levelselector();
-    for (const auto& button : selector->getNodesByClass<velbric::ui::Button>()) {
-        base::cast<velbric::ui::Button>(button)->setActionListener(this);
-    }
     auto overlay = commonData().layout_all();
     overlay->setMode(CommonLayout::MODE_HOME);
     overlay->setButtonsListener(this);
@@ -203,11 +200,7 @@ GameFlow::Selector Game_2::makeSelector()
         music->setVolume(kMusicVolume);
         music->play(-1);
     }
-    std::vector<base::Ref<Node>> levels;
-    for (const char* tag : {"button1", "button2", "button3"}) {
-        levels.push_back(selector->getNodeByTag(tag));
-    }
-    return {.layout = selector, .levels = std::move(levels), .home = overlay->home()};
+    return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this, overlay->home());
 }
 
 void Game_2::picked(int level)
