@@ -244,6 +244,7 @@ TEST_F(BuildingPlay, ThirdSelectionHasNoTutorialAndAnIdleFloorGetsAlternatingHin
         ASSERT_TRUE(waitForFloor());
         tapNode(*stage()->commonLayout->back());
         ASSERT_TRUE(waitFor([] { return stage() == nullptr && game().flow().selecting(); }, 10));
+        EXPECT_TRUE(game().data().audio_music_sortingshapesfiesta()->playing()) << "the selection's music again";
     }
     pick(3);
     EXPECT_EQ(stage()->tutorial, Game::TUTORIAL_NONE) << "the third selection starts without the tutorial";

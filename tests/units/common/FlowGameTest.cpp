@@ -5,6 +5,7 @@
 #include "units/support/DriveStage.h"
 #include "units/unit1/activity/Activity.h"
 #include "units/unit1/activity/mipposays/MippoSays.h"
+#include "units/unit10/game/Game.h"
 #include "units/unit3/whacamole/Whacamole.h"
 #include "units/unit5/game/Game.h"
 
@@ -116,6 +117,29 @@ TEST_F(FlowGameShell, ALevelThatIsASceneOpensAtThePickWithTheSelectionInSight)
     EXPECT_TRUE(invitation.playing()) << "the pick stops no line";
     ASSERT_TRUE(waitFor([] { return dynamic_cast<MippoSays*>(current()) != nullptr; }, 3));
     EXPECT_EQ(dynamic_cast<MippoSays*>(current())->level(), 2U);
+}
+
+/// The crane's selection comes back after a level on its own pictures alone: what the level
+/// loaded has gone, and the selection's pictures, which the level let go, are there again.
+TEST_F(FlowGameShell, BackFromALevelUnloadsItAndLoadsTheSelectionsOwnAgain)
+{
+    install(10);
+    startProgram({.seed = 2, .drawFrames = false});
+    run("open 10 game");
+    auto* game = dynamic_cast<units::unit10::game::Game*>(current());
+    ASSERT_NE(game, nullptr);
+    auto& d = game->data();
+    ASSERT_TRUE(waitFor([&] { return game->flow().ready(); }, 10));
+    EXPECT_FALSE(d.atlas_game()->loaded()) << "the selection loads only its own";
+    tapNode(*game->flow().selector()->getNodeByTag("button1"));
+    ASSERT_TRUE(waitFor([&] { return game->flow().playing(); }, 20));
+    ASSERT_TRUE(d.atlas_game()->loaded());
+    ASSERT_FALSE(d.atlas_level()->loaded()) << "the level lets the selection's pictures go";
+    game->flow().back();
+    ASSERT_TRUE(waitFor([&] { return game->flow().ready(); }, 20));
+    EXPECT_FALSE(d.atlas_game()->loaded()) << "the level's pictures went";
+    EXPECT_TRUE(d.atlas_level()->loaded()) << "the selection's came back";
+    EXPECT_TRUE(d.audio_music_shipping_patterns()->playing());
 }
 
 }  // namespace
