@@ -301,6 +301,16 @@ TEST_F(DamageTest, AFilmsNewPictureDamagesOnlyWhereItChanged)
                 EXPECT_EQ(area, 0);
             }
         }
+        // More pictures between two frames than the texture remembers: the first one's cell too.
+        for (const auto& [column, band] : {std::pair{1, 3}, {0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+            shade = static_cast<std::uint8_t>(shade + 40);
+            paint(picture, column, band, shade);
+            Picture given = picture;
+            video->uploadRgb(kW, kH, given, cells({{column, band}}));
+            video->settleAll();
+        }
+        std::int64_t area = 0;
+        EXPECT_EQ(staleAfterDamage(*stage, area), 0);
         // Turned, its pictures damage all of its box.
         film->setRotation(0.2f);
         drawDamaged(*stage);
@@ -308,7 +318,6 @@ TEST_F(DamageTest, AFilmsNewPictureDamagesOnlyWhereItChanged)
         Picture given = picture;
         video->uploadRgb(kW, kH, given, cells({{0, 0}}));
         video->settleAll();
-        std::int64_t area = 0;
         EXPECT_EQ(staleAfterDamage(*stage, area), 0);
         EXPECT_GT(area, kFilmBox);
         video->dispose();
