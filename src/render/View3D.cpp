@@ -490,6 +490,29 @@ void View3D::drawScene(Painter& painter, int width, int height)
     glDisable(GL_CULL_FACE);
 }
 
+void View3D::drawTarget(Painter& painter, int width, int height)
+{
+    const bool made = _gl->ensure(width, height);
+    survey();
+    // A target that holds the picture of this look is drawn from again: the model at rest, a
+    // frame's second rectangle, a frame prepared.
+    if ((made || !_cropped || _drawnLook != _look) && !_sceneBox.empty()) {
+        drawScene(painter, width, height);
+        _drawnLook = _look;
+    }
+}
+
+void View3D::prepare(Painter& painter)
+{
+    if (!showsGeometry() || _viewport.width < 1 || _viewport.height < 1) {
+        return;
+    }
+    painter.finishBatch();
+    const SavedState saved;
+    drawTarget(painter, static_cast<int>(std::lround(_viewport.width)),
+               static_cast<int>(std::lround(_viewport.height)));
+}
+
 void View3D::render(Painter& painter)
 {
     if (!showsGeometry() || _viewport.width < 1 || _viewport.height < 1) {
@@ -499,14 +522,7 @@ void View3D::render(Painter& painter)
     const int width = static_cast<int>(std::lround(_viewport.width));
     const int height = static_cast<int>(std::lround(_viewport.height));
     const SavedState saved;
-    const bool made = _gl->ensure(width, height);
-    survey();
-    // A target that holds the picture of this look is drawn from again: the model at rest, or the
-    // second rectangle of a frame.
-    if ((made || !_cropped || _drawnLook != _look) && !_sceneBox.empty()) {
-        drawScene(painter, width, height);
-        _drawnLook = _look;
-    }
+    drawTarget(painter, width, height);
 
     // Onto the screen under the 2D stage, within the frame's clip: the background over the
     // viewport, the picture over its box.

@@ -149,6 +149,10 @@ public:
     /// without geometry; else its viewport in the background colour, and over it the box about its
     /// geometry, keyed by all that decides the picture there.
     [[nodiscard]] std::span<const PlannedPicture> plan();
+    /// Draws the scene into the target where it changed, before anything of the frame is drawn:
+    /// on a software rasteriser, a change of target in mid-frame hands it the frame so far, which
+    /// wakes each of its threads (a third of the frame's work for a turning model).
+    void prepare(Painter& painter);
     /// Draws the scene; with nothing to show it draws nothing.
     void render(Painter& painter);
     /// Whether a visible object of the scene has geometry (the scenes' empty layers have none).
@@ -184,6 +188,8 @@ private:
     void survey();
     /// The scene into the target, within `_sceneBox`.
     void drawScene(Painter& painter, int width, int height);
+    /// The target made and drawn where it does not hold this look yet.
+    void drawTarget(Painter& painter, int width, int height);
 
     base::Ref<Object3D> _scene;
     Color _background = 0xFFFFFF;

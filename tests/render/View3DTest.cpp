@@ -268,6 +268,9 @@ std::int64_t drawDamaged(render::Painter& painter, Shown& shown)
     std::array<render::Stage*, 1> layers{shown.stage.get()};
     const std::vector<render::PixelRect> rects = painter.planFrame(layers, kScreenColor, shown.view->plan());
     std::int64_t area = 0;
+    if (!rects.empty()) {
+        shown.view->prepare(painter);
+    }
     for (const render::PixelRect& rect : rects) {
         painter.clipFrame(&rect);
         painter.clear(kScreenColor);
