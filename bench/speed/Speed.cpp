@@ -141,6 +141,11 @@ const std::vector<Route>& routes()
          .from = "activity",
          .taps = {{.x = 530, .y = 630, .after = 16, .stays = true},
                   {.screen = "facts sphere", .x = 650, .y = 180, .after = 1.5}}},
+        // And again, measured as the hand swings its model: from 12.5 s after the book, the model come at 9.
+        {.unit = 9,
+         .from = "activity",
+         .taps = {{.x = 530, .y = 630, .after = 16, .stays = true},
+                  {.screen = "facts sphere turning", .x = 650, .y = 180, .after = 1.5, .stays = true, .settle = 9.5}}},
         {.unit = 9, .from = "game", .taps = {{"carts level 3", 762, 610, "btn_3"}}},
         {.unit = 10, .from = "game", .taps = {{"crane level 1", 262, 610, "button1"}}},
         {.unit = 10, .from = "extra", .taps = {{"lighthouse level 1", 262, 620, "button1"}}},

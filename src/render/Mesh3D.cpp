@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "render/Painter.h"
+#include "render/detail/Damage.h"
 #include "render/detail/PainterImpl.h"
 #include "render/detail/Program.h"
 
@@ -40,7 +41,7 @@ Mesh3D::Mesh3D(MeshData data) : _data(std::move(data)) {}
 void Mesh3D::setMaterial(base::Ref<TextureMaterial> material)
 {
     _material = std::move(material);
-    Painter::markChanged();
+    View3D::markChanged();
 }
 
 void Mesh3D::render(Painter& painter, const glm::mat4& worldViewProjection)
@@ -78,6 +79,22 @@ void Mesh3D::render(Painter& painter, const glm::mat4& worldViewProjection)
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_data.indices.size()), GL_UNSIGNED_SHORT, nullptr);
     ++painter.impl().drawCalls;
+}
+
+void Mesh3D::survey(const glm::mat4& worldViewProjection, std::uint64_t& look, ClipBox* box) const
+{
+    if (!_material || _data.indices.empty()) {
+        return;
+    }
+    look = detail::mixKey(look, _material->texture().base().contentStamp());
+    if (box == nullptr) {
+        return;
+    }
+    // The meshes are small (a sphere of about 500 vertices): every vertex gives the tightest box.
+    const std::vector<float>& v = _data.vertices;
+    for (std::size_t i = 0; i + 2 < v.size(); i += MeshData::kFloatsPerVertex) {
+        box->include(worldViewProjection * glm::vec4(v[i], v[i + 1], v[i + 2], 1.0f));
+    }
 }
 
 void Mesh3D::release() noexcept

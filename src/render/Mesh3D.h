@@ -31,6 +31,8 @@ public:
 
     void render(Painter& painter, const glm::mat4& worldViewProjection) override;
     [[nodiscard]] bool hasGeometry() const noexcept override { return !_data.indices.empty(); }
+    /// Its material's picture; every vertex, projected.
+    void survey(const glm::mat4& worldViewProjection, std::uint64_t& look, ClipBox* box) const override;
 
 protected:
     void onDispose() override;

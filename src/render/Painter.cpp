@@ -1075,7 +1075,8 @@ bool Painter::outsideTarget(const Rect& area) const noexcept
            r.y > static_cast<float>(t.pixelHeight) / t.scale;
 }
 
-const std::vector<PixelRect>& Painter::planFrame(std::span<Stage* const> layers, Color background)
+const std::vector<PixelRect>& Painter::planFrame(std::span<Stage* const> layers, Color background,
+                                                 std::span<const PlannedPicture> underTop)
 {
     Impl& im = *_impl;
     im.flush();
@@ -1111,11 +1112,16 @@ const std::vector<PixelRect>& Painter::planFrame(std::span<Stage* const> layers,
     };
     {
         const Recording recording(im);
-        for (Stage* layer : layers) {
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            if (i + 1 == layers.size()) {
+                for (const PlannedPicture& p : underTop) {
+                    im.drawn.push_back({p.box.x, p.box.y, p.box.right(), p.box.bottom(), p.key});
+                }
+            }
             im.states.assign(1, RenderState{});
             im.targets.assign(1, Impl::Target{nullptr, width, height, 1});
             im.masks.clear();
-            drawObject(*layer);
+            drawObject(*layers[i]);
         }
     }
     const std::vector<PixelRect>& rects =

@@ -37,6 +37,14 @@ struct PixelRect {
     [[nodiscard]] std::int64_t area() const noexcept { return static_cast<std::int64_t>(width) * height; }
 };
 
+/// A picture drawn into the back buffer by other means than a stage (the 3D view's), as a frame's
+/// plan takes it: the box of pixels it may touch (rows from the top) and a key of all that decides
+/// them, which changes whenever they may.
+struct PlannedPicture {
+    Rect box;
+    std::uint64_t key = 0;
+};
+
 /// The GPU side of the display tree: draws a stage or any subtree into the screen or a render
 /// texture, batching meshes that share a base texture, blend mode and smoothing into one draw call
 /// (also across meshes of other textures that they do not overlap).
@@ -99,8 +107,11 @@ public:
     /// by the same meshes in the same order as in the last frame, and so keeps its colour. Gives
     /// that area as a few rectangles, to draw the frame into one by one (`clipFrame`): none when
     /// nothing changed, the whole screen when most of it did or the back buffer does not hold the
-    /// last frame. Counted in `totalFrames` and `totalPixels`.
-    const std::vector<PixelRect>& planFrame(std::span<Stage* const> layers, Color background);
+    /// last frame. `underTop` are pictures drawn by other means after every layer but the last,
+    /// in order, each over its box (a 3D view's under the 2D stage). Counted in `totalFrames` and
+    /// `totalPixels`.
+    const std::vector<PixelRect>& planFrame(std::span<Stage* const> layers, Color background,
+                                            std::span<const PlannedPicture> underTop = {});
     /// Limits what is drawn into the back buffer (stages, clears, the GL clears of others) to
     /// `rect`, until called with none.
     void clipFrame(const PixelRect* rect);

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "render/Painter.h"
+#include "render/View3D.h"
 
 namespace render {
 
@@ -13,7 +13,7 @@ TextureMaterial::TextureMaterial(base::Ref<Texture> texture) : _texture(std::mov
 void TextureMaterial::setBothSides(bool value)
 {
     _bothSides = value;
-    Painter::markChanged();
+    View3D::markChanged();
 }
 
 void TextureMaterial::apply(unsigned program) const

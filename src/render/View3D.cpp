@@ -3,12 +3,14 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "render/Painter.h"
+#include "render/detail/Damage.h"
 #include "render/detail/PainterImpl.h"
 #include "render/detail/Program.h"
 
@@ -17,6 +19,11 @@ namespace {
 
 constexpr float kNear = 10;
 constexpr float kFar = 10000;
+constexpr std::uint64_t kViewportKey = 0x76696577;
+constexpr std::uint64_t kPictureKey = 0x706963747572;
+
+/// Changes of what the view shows, counted (`View3D::markChanged`).
+std::uint64_t gChanges = 1;
 
 // The picture of the scene onto the screen: a quad in clip space, the box blur in the fragment.
 const char* const kPictureVertex = R"(
@@ -54,6 +61,7 @@ void main() {
 struct SavedState {
     GLint framebuffer = 0, program = 0, arrayBuffer = 0, elementBuffer = 0, activeTexture = 0, texture = 0;
     GLint viewport[4] = {};
+    GLint scissorBox[4] = {};
     GLboolean blend = GL_FALSE, depth = GL_FALSE, cull = GL_FALSE, scissor = GL_FALSE;
     GLint blendSrcRgb = 0, blendDstRgb = 0, blendSrcAlpha = 0, blendDstAlpha = 0;
     GLfloat clearColor[4] = {};
@@ -70,6 +78,7 @@ struct SavedState {
         glActiveTexture(GL_TEXTURE0);
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
         glGetIntegerv(GL_VIEWPORT, viewport);
+        glGetIntegerv(GL_SCISSOR_BOX, scissorBox);
         blend = glIsEnabled(GL_BLEND);
         depth = glIsEnabled(GL_DEPTH_TEST);
         cull = glIsEnabled(GL_CULL_FACE);
@@ -97,6 +106,7 @@ struct SavedState {
         glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
         glActiveTexture(static_cast<GLenum>(activeTexture));
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
         const auto set = [](GLenum cap, GLboolean on) { on != GL_FALSE ? glEnable(cap) : glDisable(cap); };
         set(GL_BLEND, blend);
         set(GL_DEPTH_TEST, depth);
@@ -141,10 +151,11 @@ struct View3D::Gl {
         generation = 0;
     }
 
-    void ensure(int w, int h)
+    /// Whether the target was made anew (and so holds no picture yet).
+    bool ensure(int w, int h)
     {
         if (generation == Painter::currentGeneration() && w == width && h == height && framebuffer != 0) {
-            return;
+            return false;
         }
         if (generation != Painter::currentGeneration()) {
             release();
@@ -170,6 +181,7 @@ struct View3D::Gl {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        return true;
     }
 };
 
@@ -177,7 +189,7 @@ void Object3D::partsChanged()
 {
     _given = false;
     _composed = false;
-    Painter::markChanged();
+    View3D::markChanged();
 }
 
 void Object3D::setPosition(float x, float y, float z)
@@ -222,7 +234,7 @@ void Object3D::setTransform(const glm::mat4& matrix)
     }
     _matrix = matrix;
     _given = true;
-    Painter::markChanged();
+    View3D::markChanged();
 }
 
 glm::mat4 Object3D::turnAbout(const glm::mat4& matrix, float degrees, const glm::vec3& axis, const glm::vec3& pivot)
@@ -238,7 +250,7 @@ glm::mat4 Object3D::turnAbout(const glm::mat4& matrix, float degrees, const glm:
 void Object3D::setVisible(bool value)
 {
     _visible = value;
-    Painter::markChanged();
+    View3D::markChanged();
 }
 
 void Object3D::addChild(base::Ref<Object3D> child)
@@ -251,7 +263,7 @@ void Object3D::addChild(base::Ref<Object3D> child)
     }
     child->_parent = base::Weak<Object3D>(this);
     _children.push_back(std::move(child));
-    Painter::markChanged();
+    View3D::markChanged();
 }
 
 void Object3D::removeChild(Object3D& child)
@@ -260,7 +272,7 @@ void Object3D::removeChild(Object3D& child)
     if (it != _children.end()) {
         (*it)->_parent.reset();
         _children.erase(it);
-        Painter::markChanged();
+        View3D::markChanged();
     }
 }
 
@@ -270,10 +282,12 @@ void Object3D::removeChildren()
         c->_parent.reset();
     }
     _children.clear();
-    Painter::markChanged();
+    View3D::markChanged();
 }
 
 void Object3D::render(Painter& /*painter*/, const glm::mat4& /*worldViewProjection*/) {}
+
+void Object3D::survey(const glm::mat4& /*worldViewProjection*/, std::uint64_t& /*look*/, ClipBox* /*box*/) const {}
 
 void Object3D::onDispose()
 {
@@ -295,28 +309,28 @@ View3D::~View3D() = default;
 void View3D::setDesignScale(float scale)
 {
     _designScale = scale;
-    Painter::markChanged();
+    markChanged();
 }
 
 void View3D::setOffset(float x, float y)
 {
     _offsetX = x;
     _offsetY = y;
-    Painter::markChanged();
+    markChanged();
 }
 
 void View3D::setCamera(const glm::vec3& position, const glm::vec3& target)
 {
     _camera = position;
     _target = target;
-    Painter::markChanged();
+    markChanged();
 }
 
 void View3D::setBlur(int size, float step)
 {
     _blurSize = size >= 3 ? 3 : 1;
     _blurStep = step;
-    Painter::markChanged();
+    markChanged();
 }
 
 glm::mat4 View3D::viewProjection() const
@@ -329,16 +343,29 @@ glm::mat4 View3D::viewProjection() const
 void View3D::setBackgroundColor(Color color)
 {
     _background = color;
-    Painter::markChanged();
+    markChanged();
 }
 
 void View3D::setViewport(Rect rect)
 {
     _viewport = rect;
-    Painter::markChanged();
+    markChanged();
 }
 
-void View3D::drawTree(Painter& painter, const glm::mat4& viewProjection)
+void View3D::markChanged() noexcept
+{
+    ++gChanges;
+    detail::markContentChanged();  // A frame is due, drawn where the plan finds the change.
+}
+
+void View3D::setCropped(bool on)
+{
+    _cropped = on;
+    markChanged();
+}
+
+template <typename Visit>
+void View3D::walk(Visit&& visit)
 {
     // Depth first, children after their parent, each in its parent's space.
     std::vector<Walk>& walk = _walk;
@@ -350,12 +377,140 @@ void View3D::drawTree(Painter& painter, const glm::mat4& viewProjection)
         if (!w.object->visible()) {
             continue;
         }
-        w.object->render(painter, viewProjection * w.world);
+        visit(*w.object, w.world);
         const auto& children = w.object->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             walk.push_back({it->get(), w.world * (*it)->transform()});
         }
     }
+}
+
+void View3D::drawTree(Painter& painter, const glm::mat4& viewProjection)
+{
+    walk([&](Object3D& object, const glm::mat4& world) { object.render(painter, viewProjection * world); });
+}
+
+glm::mat4 View3D::pictureMatrix() const
+{
+    // The offset moves the picture in clip space, so that the background still fills the target.
+    const glm::vec3 shift(2.0f * _offsetX * _designScale / _viewport.width,
+                          -2.0f * _offsetY * _designScale / _viewport.height, 0.0f);
+    return glm::translate(glm::mat4(1.0f), shift) * viewProjection();
+}
+
+void View3D::survey()
+{
+    const bool moved = _surveyed != gChanges;
+    std::uint64_t look = detail::mixKey(kPictureKey, gChanges);
+    ClipBox clip;
+    const glm::mat4 matrix = pictureMatrix();
+    walk([&](const Object3D& object, const glm::mat4& world) {
+        object.survey(matrix * world, look, moved ? &clip : nullptr);
+    });
+    _look = look;
+    if (!moved) {
+        return;
+    }
+    _surveyed = gChanges;
+    const int width = static_cast<int>(std::lround(_viewport.width));
+    const int height = static_cast<int>(std::lround(_viewport.height));
+    const Box all{0, 0, width, height};
+    if (!_cropped || clip.everywhere) {
+        _pictureBox = _sceneBox = all;
+        return;
+    }
+    if (clip.empty()) {
+        _pictureBox = _sceneBox = Box{};
+        return;
+    }
+    // A pixel is drawn where its centre lies inside a triangle: within the projected points'
+    // box, a pixel to spare. Each tap of the blur reaches `reach` pixels further: the picture
+    // differs from the background within one reach of the geometry, and samples the target within
+    // two. Far points are held near the target first, so that the pixels fit an int.
+    const auto pixel = [](float ndc, int size, float spare) {
+        const float at = std::clamp((ndc + 1) * 0.5f * static_cast<float>(size), -1.0f, static_cast<float>(size) + 1);
+        return static_cast<int>(spare < 0 ? std::floor(at) + spare : std::ceil(at) + spare);
+    };
+    const int reach = (_blurSize == 3 ? static_cast<int>(std::ceil(std::abs(_blurStep))) : 0) + 1;
+    const auto grown = [&](int by) {
+        return Box{std::max(pixel(clip.left, width, -1) - by, 0), std::max(pixel(clip.bottom, height, -1) - by, 0),
+                   std::min(pixel(clip.right, width, 1) + by, width),
+                   std::min(pixel(clip.top, height, 1) + by, height)};
+    };
+    _pictureBox = grown(reach);
+    _sceneBox = grown(2 * reach);
+    if (_pictureBox.empty()) {
+        _pictureBox = _sceneBox = Box{};
+    }
+}
+
+std::span<const PlannedPicture> View3D::plan()
+{
+    if (!showsGeometry() || _viewport.width < 1 || _viewport.height < 1) {
+        return {};
+    }
+    survey();
+    // Where `render` puts the picture, in whole pixels.
+    const auto left = static_cast<float>(static_cast<int>(_viewport.x));
+    const auto top = static_cast<float>(static_cast<int>(_viewport.y));
+    const auto height = static_cast<float>(std::lround(_viewport.height));
+    const auto width = static_cast<float>(std::lround(_viewport.width));
+    std::uint64_t background = detail::mixKey(kViewportKey, _background);
+    for (const float v : {left, top, width, height}) {
+        background = detail::mixKey(background, std::bit_cast<std::uint32_t>(v));
+    }
+    _planned[0] = {{left, top, width, height}, background};
+    if (_pictureBox.empty()) {
+        return {_planned.data(), 1};
+    }
+    const Box& b = _pictureBox;
+    _planned[1] = {{left + static_cast<float>(b.x0), top + height - static_cast<float>(b.y1),
+                    static_cast<float>(b.x1 - b.x0), static_cast<float>(b.y1 - b.y0)},
+                   _look};
+    return {_planned.data(), 2};
+}
+
+void View3D::drawScene(Painter& painter, int width, int height)
+{
+    // Into the view's own target: the screen's context may have no depth buffer.
+    glBindFramebuffer(GL_FRAMEBUFFER, _gl->framebuffer);
+    glViewport(0, 0, width, height);
+    const Box& b = _sceneBox;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+    glClearColor(static_cast<float>((_background >> 16) & 0xFF) / 255.0f,
+                 static_cast<float>((_background >> 8) & 0xFF) / 255.0f,
+                 static_cast<float>(_background & 0xFF) / 255.0f, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    drawTree(painter, pictureMatrix());
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+void View3D::drawTarget(Painter& painter, int width, int height)
+{
+    const bool made = _gl->ensure(width, height);
+    survey();
+    // A target that holds the picture of this look is drawn from again: the model at rest, a
+    // frame's second rectangle, a frame prepared.
+    if ((made || !_cropped || _drawnLook != _look) && !_sceneBox.empty()) {
+        drawScene(painter, width, height);
+        _drawnLook = _look;
+    }
+}
+
+void View3D::prepare(Painter& painter)
+{
+    if (!showsGeometry() || _viewport.width < 1 || _viewport.height < 1) {
+        return;
+    }
+    painter.finishBatch();
+    const SavedState saved;
+    drawTarget(painter, static_cast<int>(std::lround(_viewport.width)),
+               static_cast<int>(std::lround(_viewport.height)));
 }
 
 void View3D::render(Painter& painter)
@@ -367,32 +522,42 @@ void View3D::render(Painter& painter)
     const int width = static_cast<int>(std::lround(_viewport.width));
     const int height = static_cast<int>(std::lround(_viewport.height));
     const SavedState saved;
-    _gl->ensure(width, height);
+    drawTarget(painter, width, height);
 
-    // The scene into the view's own target: the screen's context may have no depth buffer. The
-    // offset moves the picture in clip space, so that the background still fills the target.
-    glBindFramebuffer(GL_FRAMEBUFFER, _gl->framebuffer);
-    glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(static_cast<float>((_background >> 16) & 0xFF) / 255.0f,
-                 static_cast<float>((_background >> 8) & 0xFF) / 255.0f,
-                 static_cast<float>(_background & 0xFF) / 255.0f, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    const glm::vec3 shift(2.0f * _offsetX * _designScale / _viewport.width,
-                          -2.0f * _offsetY * _designScale / _viewport.height, 0.0f);
-    drawTree(painter, glm::translate(glm::mat4(1.0f), shift) * viewProjection());
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-
-    // The picture onto the screen under the 2D stage, within the frame's clip.
+    // Onto the screen under the 2D stage, within the frame's clip: the background over the
+    // viewport, the picture over its box.
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(saved.framebuffer));
-    glViewport(static_cast<GLint>(_viewport.x),
-               saved.viewport[1] + saved.viewport[3] - height - static_cast<GLint>(_viewport.y), width, height);
+    const GLint x = static_cast<GLint>(_viewport.x);
+    const GLint y = saved.viewport[1] + saved.viewport[3] - height - static_cast<GLint>(_viewport.y);
+    glViewport(x, y, width, height);
+    Box clip{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+             std::numeric_limits<int>::max()};
     if (saved.scissor != GL_FALSE) {
+        const GLint* s = saved.scissorBox;
+        clip = {s[0], s[1], s[0] + s[2], s[1] + s[3]};
+    }
+    // Of the screen, the part of a box of the target within the clip.
+    const auto scissor = [&](const Box& b) {
+        const Box on{std::max(x + b.x0, clip.x0), std::max(y + b.y0, clip.y0), std::min(x + b.x1, clip.x1),
+                     std::min(y + b.y1, clip.y1)};
+        if (on.empty()) {
+            return false;
+        }
         glEnable(GL_SCISSOR_TEST);
+        glScissor(on.x0, on.y0, on.x1 - on.x0, on.y1 - on.y0);
+        return true;
+    };
+    const Box all{0, 0, width, height};
+    const Box& picture = _pictureBox;
+    const bool whole = picture.x0 == 0 && picture.y0 == 0 && picture.x1 == width && picture.y1 == height;
+    if (!whole && scissor(all)) {
+        glClearColor(static_cast<float>((_background >> 16) & 0xFF) / 255.0f,
+                     static_cast<float>((_background >> 8) & 0xFF) / 255.0f,
+                     static_cast<float>(_background & 0xFF) / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (picture.empty() || !scissor(picture)) {
+        return;
     }
     glDisable(GL_BLEND);
     const detail::Program& program = painter.impl().program(kPictureVertex, kPictureFragment);
@@ -407,6 +572,7 @@ void View3D::render(Painter& painter)
     glUniform1i(_gl->textureUniform, 0);
     glUniform2f(_gl->stepUniform, _blurStep / static_cast<float>(width), _blurStep / static_cast<float>(height));
     glUniform1f(_gl->blurUniform, _blurSize == 3 ? 1.0f : 0.0f);
+    // Over the whole viewport, cut to the box by the scissor: each pixel samples as before.
     static constexpr float kQuad[] = {-1, -1, 0, 0, 0, 1, -1, 0, 1, 0, -1, 1, 0, 0, 1, 1, 1, 0, 1, 1};
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);

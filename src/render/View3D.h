@@ -1,21 +1,51 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "base/Ref.h"
 #include "render/Geometry.h"
+#include "render/Painter.h"
 
 namespace render {
 
-class Painter;
+/// The box that geometry falls in on the view, in clip space divided by w (-1 to 1 across it), or
+/// all of the view where a point of it lies at or behind the camera's plane.
+struct ClipBox {
+    float left = std::numeric_limits<float>::max();
+    float bottom = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    float top = std::numeric_limits<float>::lowest();
+    bool everywhere = false;
+
+    void include(const glm::vec4& clip) noexcept
+    {
+        if (!(clip.w > 0)) {
+            everywhere = true;
+            return;
+        }
+        const float x = clip.x / clip.w;
+        const float y = clip.y / clip.w;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    }
+    [[nodiscard]] bool empty() const noexcept { return !everywhere && !(right >= left && top >= bottom); }
+};
 
 /// A node of the 3D scene: position, rotation (radians about x, y, z) and scale, with children.
 /// Scenes each keep one 3D container in the view's scene; meshes derive from it. Every change
-/// marks the frame as changed (`Painter::markChanged`), so that it is drawn again.
+/// marks the view's picture as changed (`View3D::markChanged`), so that what it covers is drawn
+/// again.
 /// Its transform is made of those parts (T R S, rotation z, then x, then y) until one is given
 /// whole (`setTransform`); setting a part again makes it of the parts again.
 class Object3D : public base::Object {
@@ -55,6 +85,10 @@ public:
     virtual void render(Painter& painter, const glm::mat4& worldViewProjection);
     /// Whether it has geometry of its own to draw: true wherever `render` draws.
     [[nodiscard]] virtual bool hasGeometry() const noexcept { return false; }
+    /// Mixes into `look` what decides its own pixels besides the scene's changes (the pictures of
+    /// its material), and, with a `box`, adds where what `render` draws falls under
+    /// `worldViewProjection` (none in the base).
+    virtual void survey(const glm::mat4& worldViewProjection, std::uint64_t& look, ClipBox* box) const;
 
 protected:
     void onDispose() override;
@@ -76,7 +110,11 @@ private:
 /// presents by itself. Its scene is drawn in perspective (60 degrees vertically, left-handed and
 /// Y up) from the camera into a target of its own with a depth buffer, cleared to the background
 /// colour, and that picture is then drawn onto the screen, through the blur where one is set.
-/// Without geometry it draws nothing. The GL state it changes is restored. Owned by the game.
+/// Only the box about its geometry is drawn so (with the blur's reach); the rest of the viewport
+/// is the background colour, the same pixels. The target is drawn again only when something in
+/// it changed, and the frame's plan takes the view as that box (`plan`), so that a turning model
+/// draws only about itself. Without geometry it draws nothing. The GL state it changes is
+/// restored. Owned by the game.
 class View3D : public base::Object {
 public:
     static constexpr float kFieldOfViewDegrees = 60;
@@ -107,17 +145,51 @@ public:
     /// Projection times view, from the camera and the viewport's aspect (the offset not included).
     [[nodiscard]] glm::mat4 viewProjection() const;
 
+    /// What the view draws this frame, for the frame's plan (`Painter::planFrame`): nothing
+    /// without geometry; else its viewport in the background colour, and over it the box about its
+    /// geometry, keyed by all that decides the picture there.
+    [[nodiscard]] std::span<const PlannedPicture> plan();
+    /// Draws the scene into the target where it changed, before anything of the frame is drawn:
+    /// on a software rasteriser, a change of target in mid-frame hands it the frame so far, which
+    /// wakes each of its threads (a third of the frame's work for a turning model).
+    void prepare(Painter& painter);
     /// Draws the scene; with nothing to show it draws nothing.
     void render(Painter& painter);
     /// Whether a visible object of the scene has geometry (the scenes' empty layers have none).
     [[nodiscard]] bool showsGeometry();
+    /// Whether only the box about the geometry is drawn, and the target only when it changed
+    /// (on). Off, all of the target is drawn every frame and the picture over the whole viewport:
+    /// the same pixels at more cost, for comparison.
+    void setCropped(bool on);
+    [[nodiscard]] bool cropped() const noexcept { return _cropped; }
+
+    /// Marks that something a 3D view shows changed (its scene's objects, their meshes and
+    /// materials, its own settings): its target is drawn again, and the next frame is drawn where
+    /// the picture was and is, not whole.
+    static void markChanged() noexcept;
 
 protected:
     void onDispose() override;
 
 private:
     struct Gl;
+    /// Pixels of the target, x and y from its bottom-left corner, the far edges not included.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        [[nodiscard]] bool empty() const noexcept { return x1 <= x0 || y1 <= y0; }
+    };
     void drawTree(Painter& painter, const glm::mat4& viewProjection);
+    /// Visits each visible object with its transform into the scene's space, parents first.
+    template <typename Visit>
+    void walk(Visit&& visit);
+    /// Projection times view, moved by the offset: where the scene's points fall in the target.
+    [[nodiscard]] glm::mat4 pictureMatrix() const;
+    /// Finds the picture's look, and after a change where the geometry falls: the boxes below.
+    void survey();
+    /// The scene into the target, within `_sceneBox`.
+    void drawScene(Painter& painter, int width, int height);
+    /// The target made and drawn where it does not hold this look yet.
+    void drawTarget(Painter& painter, int width, int height);
 
     base::Ref<Object3D> _scene;
     Color _background = 0xFFFFFF;
@@ -129,7 +201,14 @@ private:
     glm::vec3 _target{0.0f};
     int _blurSize = 1;
     float _blurStep = 1;
+    bool _cropped = true;
     std::unique_ptr<Gl> _gl;
+    std::uint64_t _look = 0;       // Of all that decides the picture, as last surveyed.
+    std::uint64_t _surveyed = 0;   // The scenes' change count then.
+    std::uint64_t _drawnLook = 0;  // What the target holds, when `_gl` says it holds anything.
+    Box _pictureBox;               // Where the picture differs from the background.
+    Box _sceneBox;                 // What that picture samples of the target: cleared and drawn.
+    std::array<PlannedPicture, 2> _planned;
     struct Walk {
         Object3D* object;
         glm::mat4 world;

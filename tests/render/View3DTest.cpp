@@ -1,15 +1,21 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <glm/trigonometric.hpp>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "GlFixture.h"
+#include "render/Mesh.h"
+#include "render/Mesh3D.h"
 #include "render/ModelLoader.h"
+#include "render/OffscreenContext.h"
+#include "render/Stage.h"
 #include "render/Texture.h"
 #include "render/TextureMaterial.h"
 #include "render/View3D.h"
@@ -179,6 +185,189 @@ TEST_F(View3DTest, DrawsTheNearerFaceWithItsMaterialOverItsBackgroundAndPutsTheS
     loader->dispose();
     EXPECT_PIXEL(*drawn(*view), 32, 32, 0xFFFF00FF);
     view->dispose();
+}
+
+/// A mesh that counts its draws into the view's target.
+class CountedMesh : public render::Mesh3D {
+public:
+    using Mesh3D::Mesh3D;
+    void render(render::Painter& painter, const glm::mat4& worldViewProjection) override
+    {
+        ++draws;
+        Mesh3D::render(painter, worldViewProjection);
+    }
+    int draws = 0;
+};
+
+/// A cube of side 2 about the origin, each face the whole picture.
+std::string cube()
+{
+    std::string text =
+        "v -1 -1 -1\nv 1 -1 -1\nv 1 1 -1\nv -1 1 -1\nv -1 -1 1\nv 1 -1 1\nv 1 1 1\nv -1 1 1\n"
+        "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\n";
+    for (const char* face : {"1 2 3 4", "6 5 8 7", "5 1 4 8", "2 6 7 3", "4 3 7 8", "5 6 2 1"}) {
+        std::string f = "f";
+        int corner = 1;
+        for (const char* c = face; *c != 0; ++c) {
+            if (*c != ' ') {
+                f += " " + std::string(1, *c) + "/" + std::to_string(corner++);
+            }
+        }
+        text += f + "\n";
+    }
+    return text;
+}
+
+/// What the frame loop draws: a 3D view holding a striped cube in a box, under a 2D stage with a
+/// card that stays over part of it and a finger that moves.
+struct Shown {
+    Ref<render::View3D> view;
+    Ref<render::Object3D> box;
+    Ref<CountedMesh> mesh;
+    Ref<render::Stage> stage;
+    Ref<render::Quad> finger;
+
+    explicit Shown(bool cropped)
+        : view(make<render::View3D>()), box(make<render::Object3D>()), stage(make<render::Stage>(64, 64))
+    {
+        view->setViewport({0, 0, 64, 64});
+        view->setBackgroundColor(0xFFFFFF);
+        view->setBlur(3, 1);
+        view->setCamera({0, 0, -12}, {0, 0, 0});
+        view->setCropped(cropped);
+        const auto data = ModelLoader::parse(bytesOf(cube()));
+        mesh = make<CountedMesh>(data->front());
+        std::vector<std::uint8_t> px(std::size_t{4} * 4 * 4);
+        for (std::size_t i = 0; i < px.size(); i += 4) {
+            const bool dark = (i / 4) % 2 == 0;
+            px[i] = dark ? 30 : 250, px[i + 1] = dark ? 60 : 120, px[i + 2] = dark ? 200 : 20, px[i + 3] = 255;
+        }
+        mesh->setMaterial(make<render::TextureMaterial>(render::Texture::fromPixels(4, 4, px)));
+        box->addChild(mesh);
+        box->setPivot({0, 0, 0});
+        box->setTransform(render::Object3D::turnAbout(glm::mat4(1.0f), 30, {1, 0, 0}, {0, 0, 0}));
+        view->scene().addChild(box);
+        auto card = make<render::Quad>(10, 30, 0x40C040);
+        card->setPosition(2, 20);
+        stage->addChild(card);
+        finger = make<render::Quad>(6, 6, 0xC04040);
+        finger->setPosition(50, 4);
+        stage->addChild(finger);
+    }
+    ~Shown() { view->dispose(); }
+    Shown(const Shown&) = delete;
+    Shown& operator=(const Shown&) = delete;
+};
+
+constexpr render::Color kScreenColor = 0x336699;  // the proxy's clear: shows wherever nothing draws
+
+/// Plans a frame with the view's picture under the stage and draws it only where it changed,
+/// as the game's frame loop does; returns the pixels drawn.
+std::int64_t drawDamaged(render::Painter& painter, Shown& shown)
+{
+    std::array<render::Stage*, 1> layers{shown.stage.get()};
+    const std::vector<render::PixelRect> rects = painter.planFrame(layers, kScreenColor, shown.view->plan());
+    std::int64_t area = 0;
+    if (!rects.empty()) {
+        shown.view->prepare(painter);
+    }
+    for (const render::PixelRect& rect : rects) {
+        painter.clipFrame(&rect);
+        painter.clear(kScreenColor);
+        shown.view->render(painter);
+        painter.renderStage(*shown.stage, false);
+        area += rect.area();
+    }
+    painter.clipFrame(nullptr);
+    return area;
+}
+
+// The model turns, stops, moves, leaves the view in part, is hidden and removed, with a finger
+// moving over it. Each frame drawn about the model only must be the frame of a second context
+// whose view draws all of its target and picture every frame, pixel for pixel; a model at rest
+// is not drawn again, and a small change draws a small part of the screen.
+TEST_F(View3DTest, AFrameDrawnAboutTheModelIsTheFrameDrawnWhole)
+{
+    painter().setBackBufferKept(true);
+    Shown shown(true);
+    render::OffscreenContext otherContext(kWidth, kHeight);
+    ASSERT_TRUE(otherContext.ok());
+    auto other = std::make_unique<render::Painter>();
+    auto reference = std::make_unique<Shown>(false);
+    makeCurrent();
+
+    const auto both = [&](const std::function<void(Shown&)>& change) {
+        change(shown);
+        change(*reference);
+    };
+    const auto turn = [](float degrees, glm::vec3 axis) {
+        return
+            [=](Shown& s) { s.box->setTransform(render::Object3D::turnAbout(s.box->transform(), degrees, axis, {})); };
+    };
+    const auto camera = [](glm::vec3 at, glm::vec3 target) { return [=](Shown& s) { s.view->setCamera(at, target); }; };
+    constexpr std::int64_t kNone = 0;
+    constexpr std::int64_t kSmall = kWidth * kHeight / 2;
+    constexpr std::int64_t kAny = kWidth * kHeight;
+    struct Step {
+        std::string what;
+        std::function<void(Shown&)> change;
+        std::int64_t most;  // pixels drawn at most
+        bool redrawn;       // the model is drawn again into the target
+    };
+    const std::vector<Step> steps{
+        {"nothing", [](Shown&) {}, kNone, false},
+        {"turns", turn(20, {0, 1, 0}), kSmall, true},
+        {"turns on", turn(25, {0, 1, 0}), kSmall, true},
+        {"turns about x", turn(-15, {1, 0, 0}), kSmall, true},
+        {"stops", [](Shown&) {}, kNone, false},
+        {"a finger moves over it at rest", [](Shown& s) { s.finger->setPosition(30, 30); }, kSmall, false},
+        {"moves aside", [](Shown& s) { s.box->setPosition(-3.5f, 2, 0); }, kSmall, true},
+        {"half out of the view", [](Shown& s) { s.box->setPosition(7, -1, 0); }, kAny, true},
+        {"the camera comes closer", camera({0, 0, -9}, {0, 0, 0}), kAny, true},
+        {"the offset moves the picture", [](Shown& s) { s.view->setOffset(-30, 10); }, kAny, true},
+        {"the camera among it", camera({7, -1, 0.5f}, {7, -1, 5}), kAny, true},
+        {"back before it", camera({0, 0, -12}, {0, 0, 0}), kAny, true},
+        {"hidden", [](Shown& s) { s.box->setVisible(false); }, kAny, false},
+        {"shown", [](Shown& s) { s.box->setVisible(true); }, kAny, true},
+        {"removed", [](Shown& s) { s.view->scene().removeChild(*s.box); }, kAny, false},
+    };
+    drawDamaged(painter(), shown);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        both(step.change);
+        const int drawsBefore = shown.mesh->draws;
+        const std::int64_t area = drawDamaged(painter(), shown);
+        const auto damaged = painter().readBackBuffer(0, 0, kWidth, kHeight);
+        otherContext.makeCurrent();
+        other->makeCurrent();
+        other->clear(kScreenColor);
+        reference->view->render(*other);
+        other->renderStage(*reference->stage, false);
+        const auto whole = other->readBackBuffer(0, 0, kWidth, kHeight);
+        makeCurrent();
+        int stale = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (damaged->getPixel32(x, y) != whole->getPixel32(x, y) && stale++ == 0) {
+                    ADD_FAILURE() << "first stale pixel (" << x << ", " << y
+                                  << "): " << render_test::hex(damaged->getPixel32(x, y)) << ", drawn whole "
+                                  << render_test::hex(whole->getPixel32(x, y));
+                }
+            }
+        }
+        EXPECT_EQ(stale, 0);
+        EXPECT_LE(area, step.most);
+        EXPECT_EQ(shown.mesh->draws > drawsBefore, step.redrawn);
+        if (step.what == "turns") {
+            EXPECT_FALSE(render_test::near(whole->getPixel32(32, 32), 0xFFFFFFFF, 40)) << "the model shows";
+        }
+    }
+    otherContext.makeCurrent();
+    other->makeCurrent();
+    reference.reset();
+    base::ReleasePool::drain();
+    other.reset();
+    makeCurrent();
 }
 
 }  // namespace

@@ -441,16 +441,14 @@ void Game::draw()
     // The proxy clears the shared context to its colour; the stage's video surface draws first,
     // then the 3D view with the blending of its own materials, and the 2D stage over both
     // without clearing. Only what changed since the last frame is drawn, rectangle by rectangle,
-    // where the back buffer keeps the rest; a 3D view with something in it is drawn whole.
+    // where the back buffer keeps the rest; the 3D view is planned as the box about its model, and
+    // its target drawn before the frame's first rectangle.
     _painter->setBackBufferKept(_gpu != nullptr && _gpu->proxy().display().keepsBackBuffer());
-    if (_view3d->showsGeometry()) {
-        _painter->invalidateBackBuffer();
-    }
     render::Stage* video = _stageVideo->drawnStage();
     std::array<render::Stage*, 2> layers{video, _stage.get()};
     const std::span<render::Stage* const> drawn =
         video != nullptr ? std::span<render::Stage* const>(layers) : std::span<render::Stage* const>(layers).last(1);
-    const auto& rects = _painter->planFrame(drawn, _gpu != nullptr ? _gpu->proxy().color() : 0);
+    const auto& rects = _painter->planFrame(drawn, _gpu != nullptr ? _gpu->proxy().color() : 0, _view3d->plan());
     struct Unclip {
         explicit Unclip(render::Painter& p) : painter(p) {}
         Unclip(const Unclip&) = delete;
@@ -458,6 +456,9 @@ void Game::draw()
         ~Unclip() { painter.clipFrame(nullptr); }  // Also when a draw throws.
         render::Painter& painter;
     } unclip(*_painter);
+    if (!rects.empty()) {
+        _view3d->prepare(*_painter);
+    }
     for (const render::PixelRect& rect : rects) {
         _painter->clipFrame(&rect);
         if (_gpu != nullptr) {
