@@ -8,8 +8,12 @@
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "render/Bitmap.h"
+#include "render/Mesh3D.h"
+#include "render/ModelLoader.h"
 #include "render/Painter.h"
 #include "render/RenderTexture.h"
+#include "render/Texture.h"
+#include "render/TextureMaterial.h"
 #include "render/View3D.h"
 #include "tween/Juggler.h"
 #include "velbric/core/FrameService.h"
@@ -686,12 +690,28 @@ TEST_F(GameTest, AStillFrameIsNotDrawnAgainAndEveryChangeIsDrawn)
     EXPECT_EQ(game->painter()->totalDrawCalls(), drawn);
     EXPECT_EQ(animations.steps.size(), 100u) << "the loop still updates every step";
 
+    // An empty 3D view draws nothing, so its changes change no pixel.
+    game->view3d().scene().setPosition(0, 0, 1);
+    EXPECT_EQ(steps(1), 0) << "an empty 3D view moved";
+
     // Each kind of change draws the next frame, once.
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"a move", [&] { box->setX(200); }},
         {"a tween", [&] { tween::to(box, 0.05, {.x = 300}); }},
         {"a texture upload", [] { render::Painter::markChanged(); }},
-        {"the 3D view", [&] { game->view3d().scene().setPosition(0, 0, 1); }},
+        {"a model in the 3D view", [&] {
+             static const std::string square =
+                 "v -1 -1 0\nv 1 -1 0\nv 1 1 0\nv -1 1 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nf 1/1 2/2 3/3 4/4\n";
+             auto model = make<render::ModelLoader>();
+             const std::vector<std::uint8_t> blue{0, 0, 255, 255};
+             for (const auto& mesh :
+                  model->load({reinterpret_cast<const std::uint8_t*>(square.data()), square.size()}, "square.obj")) {
+                 mesh->setMaterial(make<render::TextureMaterial>(render::Texture::fromPixels(1, 1, blue)));
+             }
+             game->view3d().setCamera({0, 0, -4}, {0, 0, 0});
+             game->view3d().scene().addChild(model);
+         }},
+        {"the model moved", [&] { game->view3d().scene().setPosition(0.5f, 0, 1); }},
         {"a repaint", [&] { game->repaint(); }},
         {"a new scene", [&] { show("two")->addNode(make<Box>(10.0f, 10.0f)); }},
     };
