@@ -132,6 +132,9 @@ const std::vector<Route>& routes()
         {.unit = 8, .from = "game", .taps = {{"building level 1", 262, 620, "button1"}}},
         {.unit = 8, .from = "extra", .taps = {{"catching level 1", 262, 610, "button1"}}},
         {.unit = 11, .from = "extra", .taps = {{"whack level 3", 780, 560, "button3"}}},
+        // And its levels 1 (the run's second start, so its tutorial too) and 2.
+        {.unit = 11, .from = "extra", .taps = {{"whack level 1", 300, 560, "button1"}}},
+        {.unit = 11, .from = "extra", .taps = {{"whack level 2", 540, 560, "button2"}}},
         {.unit = 9,
          .from = "activity",
          .taps = {{.x = 320, .y = 630, .after = 16, .stays = true},

@@ -197,19 +197,54 @@ void Filter::render(DisplayObject& object, Painter& painter)
         object.render(painter);
         return;
     }
+    detail::FilterPlace place;
+    bool layered = false;
+    if (!refresh(object, painter, place, layered)) {
+        return;
+    }
+    Cache& c = *_cache;
+    if (layered) {
+        // The effect at its strength, then the object itself, as sharp as it is without one.
+        if (c.strength > 0) {
+            painter.pushState();
+            painter.mutableState().matrix =
+                Matrix::translation(static_cast<float>(place.x), static_cast<float>(place.y));
+            painter.mutableState().alpha = c.strength;
+            painter.batchMesh(*c.picture->image);
+            painter.popState();
+        }
+        object.render(painter);
+        return;
+    }
+    painter.pushState();
+    painter.mutableState().matrix = Matrix::translation(static_cast<float>(place.x), static_cast<float>(place.y));
+    painter.batchMesh(*c.picture->image);
+    painter.popState();
+}
+
+void Filter::renderAhead(DisplayObject& object, Painter& painter)
+{
+    if (disposed()) {
+        return;
+    }
+    detail::FilterPlace place;
+    bool layered = false;
+    refresh(object, painter, place, layered);
+}
+
+bool Filter::refresh(DisplayObject& object, Painter& painter, detail::FilterPlace& place, bool& layered)
+{
     Painter::Impl& im = painter.impl();
     const RenderState s = painter.state();
-    detail::FilterPlace place;
     if (!detail::placeFilter(*this, object, s.matrix, painter.targetWidth(), painter.targetHeight(),
                              im.targets.back().scale * _resolution, place)) {
-        return;
+        return false;
     }
 
     // An effect beneath the object is drawn at its strength under the object's own picture, which
     // only gives the right pixels for an object drawn whole and normally.
     const float strength = underlayStrength();
-    const bool layered =
-        strength >= 0 && s.alpha >= 1 && (s.blendMode == BlendMode::Normal || s.blendMode == BlendMode::Auto);
+    layered = strength >= 0 && s.alpha >= 1 && (s.blendMode == BlendMode::Normal || s.blendMode == BlendMode::Auto);
     const bool composed = strength >= 0 && !layered;
 
     if (_cache == nullptr) {
@@ -265,25 +300,9 @@ void Filter::render(DisplayObject& object, Painter& painter)
         c.place = place;
         c.generation = Painter::currentGeneration();
         c.composed = composed;
-        c.strength = strength;
     }
-    if (layered) {
-        // The effect at its strength, then the object itself, as sharp as it is without one.
-        if (strength > 0) {
-            painter.pushState();
-            painter.mutableState().matrix =
-                Matrix::translation(static_cast<float>(place.x), static_cast<float>(place.y));
-            painter.mutableState().alpha = strength;
-            painter.batchMesh(*c.picture->image);
-            painter.popState();
-        }
-        object.render(painter);
-        return;
-    }
-    painter.pushState();
-    painter.mutableState().matrix = Matrix::translation(static_cast<float>(place.x), static_cast<float>(place.y));
-    painter.batchMesh(*c.picture->image);
-    painter.popState();
+    c.strength = strength;
+    return true;
 }
 
 void Filter::runPasses(Painter& painter, detail::FilterWork& work, float scale, bool composed, int first, int last)

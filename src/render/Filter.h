@@ -14,6 +14,7 @@ class RenderTexture;
 
 namespace detail {
 class FilterStore;
+struct FilterPlace;
 struct FilterWork;
 }  // namespace detail
 
@@ -40,6 +41,10 @@ public:
 
     /// Draws `object` through the filter with the painter's current state (called by the painter).
     void render(DisplayObject& object, Painter& painter);
+    /// Brings the cached output up to date for `object` drawn with the painter's current state,
+    /// drawing nothing: the painter makes a changed picture so before a frame draws, so that its
+    /// passes do not cut the frame's drawing in two (called by the painter).
+    void renderAhead(DisplayObject& object, Painter& painter);
     /// Forgets the cached output (the next frame renders again).
     void invalidate();
     [[nodiscard]] std::uint64_t version() const noexcept { return _version; }
@@ -83,6 +88,9 @@ protected:
 
 private:
     friend class detail::FilterStore;
+    /// Makes the cached output that `render` draws for `object` at `place` under the painter's
+    /// state, unless the one there still serves; false where the object shows nowhere.
+    bool refresh(DisplayObject& object, Painter& painter, detail::FilterPlace& place, bool& layered);
     /// Runs the passes `first` to `last` of `apply` on `work`, whose input is drawn.
     void runPasses(Painter& painter, detail::FilterWork& work, float scale, bool composed, int first, int last);
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "base/Error.h"
 #include "platform/Device.h"
@@ -517,7 +518,9 @@ void Painter::Impl::recordGroup(DisplayObject& object, DisplayObject* mask, Filt
     const auto bits = [](float f) { return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f)); };
     const std::size_t first = drawn.size();
     const std::size_t firstTree = trees.size();
+    filtersOpen += filter != nullptr ? 1 : 0;
     object.render(owner);
+    filtersOpen -= filter != nullptr ? 1 : 0;
     const std::size_t inside = drawn.size();
     if (mask != nullptr) {
         drawWith(*mask, maskMatrix(*mask, object), 1, BlendMode::Normal, false);
@@ -570,6 +573,45 @@ void Painter::Impl::recordGroup(DisplayObject& object, DisplayObject* mask, Filt
     if (group.right > group.left && group.bottom > group.top) {
         drawn.push_back(group);
         includeInOpenTree(group.left, group.top, group.right, group.bottom);
+        if (filter != nullptr && filtersOpen == 0 && targets.size() == 1) {
+            ahead.push_back({&object, filter, states.back(), group.left, group.top, group.right, group.bottom});
+        }
+    }
+}
+
+void Painter::Impl::renderFiltersAhead(std::span<const PixelRect> rects, int width, int height)
+{
+    // A filter whose picture changed would otherwise make it in the middle of the frame, where
+    // its passes end the drawing of the back buffer so far and start it again: on a software
+    // driver that costs as much as a pass. Only the filters' own pictures change here, none of
+    // the planned objects, so the plan still holds for the frame's drawing.
+    const bool planned = Painter::changeStamp() == plannedStamp;
+    struct Reset {
+        Impl& im;
+        explicit Reset(Impl& i) : im(i) {}
+        Reset(const Reset&) = delete;
+        Reset& operator=(const Reset&) = delete;
+        ~Reset()
+        {
+            im.states.clear();
+            im.targets.clear();
+        }
+    } reset(*this);
+    targets.assign(1, Target{nullptr, width, height, 1});
+    const int calls = drawCalls;
+    for (const AheadFilter& a : ahead) {
+        const bool shown = std::ranges::any_of(rects, [&a](const PixelRect& r) {
+            return a.right >= static_cast<float>(r.x) && a.left <= static_cast<float>(r.x + r.width) &&
+                   a.bottom >= static_cast<float>(r.y) && a.top <= static_cast<float>(r.y + r.height);
+        });
+        if (shown) {
+            states.assign(1, a.state);
+            a.filter->renderAhead(*a.object, owner);
+        }
+    }
+    aheadDrawCalls += drawCalls - calls;  // They count in the frame's.
+    if (planned) {
+        plannedStamp = Painter::changeStamp();
     }
 }
 
@@ -982,7 +1024,7 @@ void Painter::clear(Color color, float alpha)
 void Painter::renderStage(Stage& stage, bool clearFirst)
 {
     Impl& im = *_impl;
-    im.drawCalls = 0;
+    im.drawCalls = std::exchange(im.aheadDrawCalls, 0);
     im.backWidth = stage.stageWidth();
     im.backHeight = stage.stageHeight();
     im.states.clear();
@@ -1094,6 +1136,8 @@ const std::vector<PixelRect>& Painter::planFrame(std::span<Stage* const> layers,
     im.trees.clear();
     im.textures.clear();
     im.openTrees.clear();
+    im.ahead.clear();
+    im.filtersOpen = 0;
     constexpr std::uint64_t kClear = 0x636C656172;
     im.drawn.push_back(
         {0, 0, static_cast<float>(width), static_cast<float>(height), detail::mixKey(kClear, background)});
@@ -1130,6 +1174,10 @@ const std::vector<PixelRect>& Painter::planFrame(std::span<Stage* const> layers,
     std::swap(im.lastTrees, im.trees);
     std::swap(im.lastTextures, im.textures);
     im.indexLastTrees();
+    if (!rects.empty() && !im.ahead.empty()) {
+        im.renderFiltersAhead(rects, width, height);  // Before `backValid`: a throw leaves it false.
+    }
+    im.ahead.clear();
     im.backValid = im.backKept;
     _totalFrames += rects.empty() ? 0 : 1;
     for (const PixelRect& r : rects) {

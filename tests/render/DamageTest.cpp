@@ -138,6 +138,11 @@ TEST_F(DamageTest, ADamagedFrameIsTheWholeFrame)
     auto blur = make<render::BlurFilter>(2, 2);
     blurred->setFilter(blur);
     stage->addChild(blurred);
+    auto lamp = make<Quad>(6, 6, 0xFFFFFF);  // Its halo is made before the frame draws.
+    lamp->setPosition(50, 20);
+    auto glow = make<render::GlowFilter>(0xFF0000, 1.0f, 0.0f, 0.5f);
+    lamp->setFilter(glow);
+    stage->addChild(lamp);
     // Boxes in a box that mostly stand still, so that their plan is taken again from frame to
     // frame: a film inside one still shows its new frames, and what changes inside or around
     // them is found however deep.
@@ -184,6 +189,9 @@ TEST_F(DamageTest, ADamagedFrameIsTheWholeFrame)
         {"the porthole moves", [&] { round->setY(0); }, true},
         {"under the filter, moves", [&] { spot->setPosition(2, 3); }, true},
         {"the filter changes", [&] { blur->setBlurX(4); }, true},
+        {"a glow grows", [&] { glow->setBlur(3); }, true},
+        {"and grows over the blur beside it", [&] { glow->setBlur(8); }, true},
+        {"and fades", [&] { glow->setAlpha(0.5f); }, true},
         {"in a still box, a film's new frame",
          [&] {
              std::vector<std::uint8_t> px(std::size_t{2} * 2 * 4, 90);
@@ -382,6 +390,35 @@ TEST(DamagePlanner, FindsWhatIsInOneFrameOnlyOrOutOfOrder)
     const auto& full = planner.compare(most, after, 100, 100);
     ASSERT_EQ(full.size(), 1u);
     EXPECT_EQ(full[0].area(), 100 * 100);
+}
+
+// A filter whose look changed makes its picture as the frame is planned, before anything of the
+// frame is drawn (where its passes would cut the drawing of the back buffer in two), and the
+// drawing then only shows it.
+TEST_F(DamageTest, AChangedFilterIsMadeBeforeTheFrameDraws)
+{
+    painter().setBackBufferKept(true);
+    auto stage = make<Stage>(kWidth, kHeight);
+    stage->addChild(picture(plain(0xFF80C0FF), 0, 0, 64));
+    auto board = picture(plain(0xFFFFFFFF), 6, 6, 12);
+    auto glow = make<render::GlowFilter>(0xFF0000, 1.0f, 0.0f, 0.5f);
+    board->setFilter(glow);
+    stage->addChild(board);
+    drawDamaged(*stage);
+    std::array<Stage*, 1> layers{stage.get()};
+    for (const float blur : {1.0f, 2.5f, 4.0f, 2.5f, 0.0f}) {
+        SCOPED_TRACE(blur);
+        glow->setBlur(blur);
+        const int before = glow->renderCount();
+        const std::vector<PixelRect> rects = painter().planFrame(layers, stage->color());
+        EXPECT_EQ(glow->renderCount(), before + 1) << "made as the frame is planned";
+        for (const PixelRect& rect : rects) {
+            painter().clipFrame(&rect);
+            painter().renderStage(*stage);
+        }
+        painter().clipFrame(nullptr);
+        EXPECT_EQ(glow->renderCount(), before + 1) << "and only shown as it draws";
+    }
 }
 
 }  // namespace

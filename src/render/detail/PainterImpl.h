@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -119,6 +120,9 @@ struct Painter::Impl {
     void bindTarget(const Target& t);
     void applyScissor(const Target& t);
     void setProjection(const detail::Program& program, const Target& t);
+    /// Brings up to date, before the frame draws, the pictures of the filters this plan found
+    /// outside any other filter whose box meets a rectangle to be drawn (`ahead`).
+    void renderFiltersAhead(std::span<const PixelRect> rects, int width, int height);
     /// Draws `object` as its own content with a given state (mask and filter of the object apply
     /// when `effects`; visibility and the mask flag are not checked).
     void drawWith(DisplayObject& object, const Matrix& matrix, float alpha, BlendMode blend, bool effects);
@@ -173,6 +177,17 @@ struct Painter::Impl {
     std::vector<std::uint32_t> lastTreeSlots;  // Open addressing: index + 1 into `lastTrees`, 0 when free.
     std::vector<std::uint32_t> openTrees;      // Of `trees`, the subtrees being recorded.
     bool reuseTrees = false;                   // Whether this plan may take trees from the last.
+    /// A filtered subtree of this plan, outside any other, with the state it is drawn under and
+    /// its box on the target.
+    struct AheadFilter {
+        DisplayObject* object;
+        Filter* filter;
+        RenderState state;
+        float left, top, right, bottom;
+    };
+    std::vector<AheadFilter> ahead;
+    int filtersOpen = 0;     // Filtered subtrees being recorded.
+    int aheadDrawCalls = 0;  // Made ahead for the frame that draws next.
     bool backKept = false;
     bool backValid = false;
     std::uint64_t plannedStamp = 0;  // The change stamp as the last frame was planned.
