@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "Fixtures.h"
 #include "platform/Runtime.h"
@@ -699,7 +703,8 @@ TEST_F(GameTest, AStillFrameIsNotDrawnAgainAndEveryChangeIsDrawn)
         {"a move", [&] { box->setX(200); }},
         {"a tween", [&] { tween::to(box, 0.05, {.x = 300}); }},
         {"a texture upload", [] { render::Painter::markChanged(); }},
-        {"a model in the 3D view", [&] {
+        {"a model in the 3D view",
+         [&] {
              static const std::string square =
                  "v -1 -1 0\nv 1 -1 0\nv 1 1 0\nv -1 1 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nf 1/1 2/2 3/3 4/4\n";
              auto model = make<render::ModelLoader>();
