@@ -65,7 +65,7 @@ public:
     /// Starts reading the room's pictures and lines on workers (atlas pages read, lines decoded),
     /// while the screen is still being covered, so that `start` builds the room without reading
     /// them in its frame nor decoding a line in the frame that first says it.
-    void readAhead() const;
+    virtual void readAhead() const;
     void start();
     void update(double elapsed);
     /// Stops everything that moves or speaks; the film keeps its picture. Nothing of the room fires after.
