@@ -309,8 +309,15 @@ void Painter::Impl::record(const Mesh& mesh, const ConcreteTexture* base, BlendM
     const Matrix& m = s.matrix;
     const bool affine = m.isAffine();
     const Texture* texture = mesh.texture().get();
+    detail::DrawnItem item{cover.left, cover.top, cover.right, cover.bottom, 0};
+    if (base != nullptr && base->changesInParts()) {
+        placeTexels(mesh, *base, item);
+    }
     std::uint64_t key = detail::mixKey(0x6D657368, reinterpret_cast<std::uintptr_t>(base));
-    key = detail::mixKey(key, base != nullptr ? base->contentStamp() : 0);
+    // A picture that changes in parts damages only those parts (`DamagePlanner`).
+    key = detail::mixKey(key, base == nullptr           ? 0
+                              : item.texture != nullptr ? base->wholeStamp()
+                                                        : base->contentStamp());
     key = detail::mixKey(key,
                          static_cast<std::uint64_t>(mesh.textureSmoothing()) << 8U | static_cast<std::uint64_t>(blend));
     key = detail::mixKey(key, static_cast<std::uint64_t>(std::lround(s.alpha * 255.0f)));
@@ -332,7 +339,8 @@ void Painter::Impl::record(const Mesh& mesh, const ConcreteTexture* base, BlendM
     for (const std::uint16_t i : mesh.indices()) {
         key = detail::mixKey(key, i);
     }
-    drawn.push_back({cover.left, cover.top, cover.right, cover.bottom, key});
+    item.key = key;
+    drawn.push_back(item);
     includeInOpenTree(cover.left, cover.top, cover.right, cover.bottom);
     // A texture's pictures may change with nothing in the tree changing (a film's next frame): a
     // recorded tree is taken again only while those of its textures stay. One entry for a run of
@@ -342,6 +350,53 @@ void Painter::Impl::record(const Mesh& mesh, const ConcreteTexture* base, BlendM
         if (textures.size() == floor || textures.back().first != base) {
             textures.emplace_back(base, base->contentStamp());
         }
+    }
+}
+
+void Painter::Impl::placeTexels(const Mesh& mesh, const ConcreteTexture& base, detail::DrawnItem& item) const
+{
+    const Matrix& m = states.back().matrix;
+    const auto vertices = mesh.vertices();
+    if (!m.isAffine() || m.b != 0 || m.c != 0 || vertices.empty()) {
+        return;  // Turned, skewed or in perspective: its pictures damage all of its box.
+    }
+    const Texture* texture = mesh.texture().get();
+    const Rect uv = texture != nullptr ? texture->uvRegion() : Rect{0, 0, 1, 1};
+    const auto texelX = [&](const Vertex& v) {
+        return (uv.x + v.u * uv.width) * static_cast<float>(base.nativeWidth());
+    };
+    const auto texelY = [&](const Vertex& v) {
+        return (uv.y + v.v * uv.height) * static_cast<float>(base.nativeHeight());
+    };
+    // The line through the vertices farthest apart in the texture, which every vertex must lie on.
+    const auto fit = [&](auto texel, auto place, float& scale, float& offset) {
+        const auto [low, high] = std::minmax_element(
+            vertices.begin(), vertices.end(), [&](const Vertex& a, const Vertex& b) { return texel(a) < texel(b); });
+        const float t0 = texel(*low);
+        const float t1 = texel(*high);
+        if (!(t1 - t0 > 0)) {
+            return false;
+        }
+        scale = (place(*high) - place(*low)) / (t1 - t0);
+        offset = place(*low) - scale * t0;
+        constexpr float kSlack = 0.01f;  // Of a target pixel.
+        return std::all_of(vertices.begin(), vertices.end(),
+                           [&](const Vertex& v) { return std::abs(texel(v) * scale + offset - place(v)) <= kSlack; });
+    };
+    float scaleX = 0;
+    float offsetX = 0;
+    float scaleY = 0;
+    float offsetY = 0;
+    if (fit(
+            texelX, [&](const Vertex& v) { return m.a * v.x + m.tx; }, scaleX, offsetX) &&
+        fit(
+            texelY, [&](const Vertex& v) { return m.d * v.y + m.ty; }, scaleY, offsetY)) {
+        item.texture = &base;
+        item.content = base.contentStamp();
+        item.scaleX = scaleX;
+        item.offsetX = offsetX;
+        item.scaleY = scaleY;
+        item.offsetY = offsetY;
     }
 }
 
@@ -478,6 +533,9 @@ void Painter::Impl::recordGroup(DisplayObject& object, DisplayObject* mask, Filt
         box.right = std::max(box.right, d.right);
         box.bottom = std::max(box.bottom, d.bottom);
         group.key = detail::mixKey(group.key, d.key);
+        if (d.texture != nullptr) {
+            group.key = detail::mixKey(group.key, d.content);  // A group is drawn again whole.
+        }
         group.key = detail::mixKey(group.key, bits(d.left) << 32U | bits(d.top));
         group.key = detail::mixKey(group.key, bits(d.right) << 32U | bits(d.bottom));
         if (i + 1 == inside) {

@@ -114,7 +114,58 @@ struct ConcreteTexture::Aside {
 void ConcreteTexture::contentChanged() noexcept
 {
     _contentStamp = ++gContentStamps;
+    _wholeStamp = _contentStamp;
+    _changeCount = 0;
     detail::markContentChanged();
+}
+
+void ConcreteTexture::contentChanged(std::span<const TextureArea> areas) noexcept
+{
+    if (areas.empty()) {
+        return;
+    }
+    if (!_inParts) {
+        contentChanged();
+        return;
+    }
+    if (_changeCount == kChanges) {
+        std::move(_changes.begin() + 1, _changes.end(), _changes.begin());  // The oldest is forgotten.
+        --_changeCount;
+    }
+    Change& change = _changes[_changeCount++];
+    change.from = _contentStamp;
+    _contentStamp = ++gContentStamps;
+    change.to = _contentStamp;
+    change.count = std::min(areas.size(), kChangeAreas);
+    std::copy_n(areas.begin(), change.count, change.areas.begin());
+    TextureArea& last = change.areas[change.count - 1];
+    for (const TextureArea& more : areas.subspan(change.count)) {
+        last = {std::min(last.left, more.left), std::min(last.top, more.top), std::max(last.right, more.right),
+                std::max(last.bottom, more.bottom)};
+    }
+    detail::markContentChanged();
+}
+
+bool ConcreteTexture::changedSince(std::uint64_t stamp, std::vector<TextureArea>& areas) const
+{
+    areas.clear();
+    if (stamp == _contentStamp) {
+        return true;
+    }
+    // Known only from a stamp that one of the remembered changes started from.
+    std::size_t first = 0;
+    while (first < _changeCount && _changes[first].from != stamp) {
+        ++first;
+    }
+    if (first == _changeCount) {
+        return false;
+    }
+    for (std::size_t i = first; i < _changeCount; ++i) {
+        const Change& change = _changes[i];
+        areas.insert(areas.end(), change.areas.begin(),
+                     change.areas.begin() + static_cast<std::ptrdiff_t>(change.count));
+    }
+    return true;
 }
 
 ConcreteTexture::ConcreteTexture(int nativeWidth, int nativeHeight, TextureOptions options)
@@ -136,6 +187,7 @@ ConcreteTexture::ConcreteTexture(int nativeWidth, int nativeHeight, TextureOptio
     gTextureBytes += _bytes;
     _counted = true;
     _contentStamp = ++gContentStamps;
+    _wholeStamp = _contentStamp;
     ++gTextures;
 }
 
@@ -418,6 +470,13 @@ void ConcreteTexture::upload(std::span<const std::uint8_t> rgba, int level)
 void ConcreteTexture::uploadRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba,
                                    int rowPixels)
 {
+    writeRegion(x, y, width, height, rgba, rowPixels);
+    contentChanged();
+}
+
+void ConcreteTexture::writeRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba,
+                                  int rowPixels)
+{
     if (disposed()) {
         throw base::Error("Texture.uploadRegion()", "Texture is disposed");
     }
@@ -439,7 +498,7 @@ void ConcreteTexture::uploadRegion(int x, int y, int width, int height, std::spa
             std::memcpy(_rows.data() + static_cast<std::size_t>(row) * rowBytes,
                         rgba.data() + static_cast<std::size_t>(row) * stride * 4, rowBytes);
         }
-        uploadRegion(x, y, width, height, _rows);
+        writeRegion(x, y, width, height, _rows);
         return;
     }
     const std::uint8_t* pixels = rgba.data();
@@ -451,14 +510,12 @@ void ConcreteTexture::uploadRegion(int x, int y, int width, int height, std::spa
         // The texture's first picture (a film's): made from these very pixels, not first from
         // transparent ones and then again. On software GL each is a copy of the whole picture.
         create(pixels);
-        contentChanged();
         return;
     }
     ensureCreated();
     const FrameTrace::Upload traced(static_cast<std::int64_t>(width) * height * 4);
     glBindTexture(GL_TEXTURE_2D, _name);
     sendRows(x, y, width, height, pixels, stride, unpacksRowLength(), _rows);
-    contentChanged();
 }
 
 SubTexture::SubTexture(base::Ref<Texture> parent, Rect region) : _parent(std::move(parent)), _region(region)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +16,14 @@ namespace render {
 
 class Bitmap;
 class ConcreteTexture;
+
+/// A rectangle of a texture's pixels: [left, right) x [top, bottom).
+struct TextureArea {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
 
 /// A texture's own way of being drawn, for pictures that are not RGBA (planar video): the painter
 /// draws the meshes of such a texture with the texture's fragment program in place of its own, and
@@ -113,6 +123,15 @@ public:
     /// Advances whenever its pixels may have changed (an upload, a draw into it, another GL name),
     /// and differs between any two textures: the painter draws again what shows it.
     [[nodiscard]] std::uint64_t contentStamp() const noexcept { return _contentStamp; }
+    /// The content stamp of the last change that may have touched all of its pixels. A texture
+    /// whose pictures change in parts (a film's, `changesInParts()`) keeps it while they do, and
+    /// `changedSince` tells where; for any other it is the content stamp.
+    [[nodiscard]] std::uint64_t wholeStamp() const noexcept { return _wholeStamp; }
+    [[nodiscard]] bool changesInParts() const noexcept { return _inParts; }
+    /// Where its pixels may differ from those it held at content stamp `stamp` (one of its own):
+    /// false when that is not known (all of them may), else true with the rectangles in `areas`
+    /// (none: nowhere). Remembers the last few changes only.
+    bool changedSince(std::uint64_t stamp, std::vector<TextureArea>& areas) const;
 
 protected:
     /// For textures whose GPU memory is not one RGBA picture (the planes of a video): `bytes` is
@@ -122,6 +141,14 @@ protected:
     void setBytes(std::int64_t bytes) noexcept;
     /// Called whenever its pixels change: new content stamp, and the frame is drawn again.
     void contentChanged() noexcept;
+    /// The same for a change that touched only `areas` of its pixels; none changes nothing.
+    void contentChanged(std::span<const TextureArea> areas) noexcept;
+    /// Lets changes in parts keep the whole stamp (`changedSince`): for textures whose pictures
+    /// are often mostly the one before.
+    void setChangesInParts() noexcept { _inParts = true; }
+    /// Replaces a rectangle of level 0, as `uploadRegion` does but without counting it as a
+    /// change: the caller calls `contentChanged` once it has sent all of a picture's parts.
+    void writeRegion(int x, int y, int width, int height, std::span<const std::uint8_t> rgba, int rowPixels = 0);
     /// Whether its RGBA GL texture exists under the current painter.
     [[nodiscard]] bool created() const noexcept;
     void onDispose() override;
@@ -166,6 +193,20 @@ private:
     std::vector<std::uint8_t> _kept;                  // Level 0 of a small texture, for a new context.
     std::uint64_t _generation = 0;                    // The painter under which `_name` was made.
     std::uint64_t _contentStamp = 0;
+    std::uint64_t _wholeStamp = 0;
+    bool _inParts = false;
+    /// The last changes in parts since `_wholeStamp`, oldest first: each from the stamp before it
+    /// to its own, over at most `kChangeAreas` rectangles (more are joined into the last).
+    static constexpr std::size_t kChanges = 4;
+    static constexpr std::size_t kChangeAreas = 4;
+    struct Change {
+        std::uint64_t from = 0;
+        std::uint64_t to = 0;
+        std::array<TextureArea, kChangeAreas> areas{};
+        std::size_t count = 0;
+    };
+    std::array<Change, kChanges> _changes{};
+    std::size_t _changeCount = 0;
     std::shared_ptr<Aside> _aside;  // Pixels on their way on the upload worker.
 };
 

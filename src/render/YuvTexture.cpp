@@ -135,6 +135,7 @@ YuvTexture::YuvTexture(int width, int height, TextureOptions options)
       _shownWidth(width),
       _shownHeight(height)
 {
+    setChangesInParts();
 }
 
 std::int64_t YuvTexture::rgbaBytes(int width, int height) noexcept
@@ -391,7 +392,13 @@ bool YuvTexture::finishSent(bool wait)
         _back = swapName(_sending->texture);
     }
     recount();
-    contentChanged();
+    if (_sending->first || _frontAll) {
+        contentChanged();
+    } else {
+        // The picture shown now differs from the one before it only in its cells.
+        platform::PictureChanges::areas(_frontCells, _sending->width, _sending->height, _areas);
+        changedIn(_sending->width, _sending->height, _areas);
+    }
     return true;
 }
 
@@ -439,9 +446,11 @@ void YuvTexture::uploadRgb(int width, int height, std::span<const std::uint8_t> 
         for (const auto& area : _areas) {
             sendArea(width, height, rgba, area);
         }
+        changedIn(width, height, _areas);
         return;
     }
     sendArea(width, height, rgba, {.left = 0, .top = 0, .right = width, .bottom = height});
+    contentChanged();
     _rgb = true;
     _shownWidth = width;
     _shownHeight = height;
@@ -457,8 +466,23 @@ void YuvTexture::sendArea(int width, int height, std::span<const std::uint8_t> r
 {
     sendPictureArea(nativeWidth(), nativeHeight(), width, height, rgba, area, _edge,
                     [this](int x, int y, int w, int h, std::span<const std::uint8_t> pixels, int rowPixels) {
-                        uploadRegion(x, y, w, h, pixels, rowPixels);
+                        writeRegion(x, y, w, h, pixels, rowPixels);
                     });
+}
+
+void YuvTexture::changedIn(int width, int height, std::span<const platform::PictureChanges::Area> areas)
+{
+    // A picture smaller than the texture repeats its last column and row beyond it.
+    const int w = std::min(width, nativeWidth());
+    const int h = std::min(height, nativeHeight());
+    _changedAreas.clear();
+    for (const auto& area : areas) {
+        _changedAreas.push_back({.left = area.left,
+                                 .top = area.top,
+                                 .right = area.right >= w ? std::min(w + 1, nativeWidth()) : area.right,
+                                 .bottom = area.bottom >= h ? std::min(h + 1, nativeHeight()) : area.bottom});
+    }
+    contentChanged(_changedAreas);
 }
 
 platform::PictureFormat YuvTexture::pictureFormat()

@@ -95,6 +95,8 @@ private:
     /// beyond a picture smaller than the texture.
     void sendArea(int width, int height, std::span<const std::uint8_t> rgba,
                   const platform::PictureChanges::Area& area);
+    /// Counts a change of a `width` x `height` picture in `areas` only.
+    void changedIn(int width, int height, std::span<const platform::PictureChanges::Area> areas);
     /// Checks a converted picture's size against its pixels.
     void checkRgb(int width, int height, std::size_t bytes) const;
     /// Forgets the second texture, deleting it when it was made under the current painter.
@@ -123,6 +125,7 @@ private:
     bool _rgb = false;                                   // The last picture came converted, in the RGBA texture.
     std::vector<std::uint8_t> _edge;                     // A column of the picture's right edge, repeated.
     std::vector<platform::PictureChanges::Area> _areas;  // Of the last picture sent in part.
+    std::vector<TextureArea> _changedAreas;              // The same, as the texture's pixels.
     int _shownWidth;                                     // Of the last picture; the whole texture before the first.
     int _shownHeight;
     // With an uploader: the second texture, which its worker fills while the first is drawn, and

@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GlFixture.h"
 #include "base/ThreadClock.h"
+#include "platform/EglSharedContext.h"
 #include "render/Container.h"
 #include "render/Filter.h"
 #include "render/Mesh.h"
 #include "render/Stage.h"
+#include "render/TextureUploader.h"
+#include "render/YuvTexture.h"
 #include "render/detail/Damage.h"
 
 namespace {
@@ -41,6 +49,28 @@ protected:
         }
         painter().clipFrame(nullptr);
         return area;
+    }
+
+    /// Draws `stage` where it changed and then whole, and counts the pixels in which the two
+    /// differ, naming the first. Gives the area drawn where it changed in `area`.
+    int staleAfterDamage(Stage& stage, std::int64_t& area)
+    {
+        area = drawDamaged(stage);
+        const auto damaged = painter().readBackBuffer(0, 0, kWidth, kHeight);
+        painter().invalidateBackBuffer();
+        drawDamaged(stage);
+        const auto whole = painter().readBackBuffer(0, 0, kWidth, kHeight);
+        int stale = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (damaged->getPixel32(x, y) != whole->getPixel32(x, y) && stale++ == 0) {
+                    ADD_FAILURE() << "first stale pixel (" << x << ", " << y
+                                  << "): " << render_test::hex(damaged->getPixel32(x, y)) << ", drawn whole "
+                                  << render_test::hex(whole->getPixel32(x, y));
+                }
+            }
+        }
+        return stale;
     }
 };
 
@@ -178,25 +208,120 @@ TEST_F(DamageTest, ADamagedFrameIsTheWholeFrame)
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.change();
-        const std::int64_t area = drawDamaged(*stage);
-        const auto damaged = painter().readBackBuffer(0, 0, kWidth, kHeight);
-        painter().invalidateBackBuffer();
-        drawDamaged(*stage);
-        const auto whole = painter().readBackBuffer(0, 0, kWidth, kHeight);
-        int stale = 0;
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
-                if (damaged->getPixel32(x, y) != whole->getPixel32(x, y) && stale++ == 0) {
-                    ADD_FAILURE() << "first stale pixel (" << x << ", " << y
-                                  << "): " << render_test::hex(damaged->getPixel32(x, y)) << ", drawn whole "
-                                  << render_test::hex(whole->getPixel32(x, y));
-                }
-            }
-        }
-        EXPECT_EQ(stale, 0);
+        std::int64_t area = 0;
+        EXPECT_EQ(staleAfterDamage(*stage, area), 0);
         if (step.small) {
             EXPECT_LT(area, kWidth * kHeight / 3);
         }
+    }
+}
+
+// A film's new picture that differs from the one before in a few cells redraws only those cells'
+// part of the screen, as the texture takes them in here or on the upload worker; where the film
+// is turned, or its picture is new all over, its whole box.
+TEST_F(DamageTest, AFilmsNewPictureDamagesOnlyWhereItChanged)
+{
+    // 120 x 60 in a texture of 128 x 64: cells of 64 and 56 columns, bands of 16, 16, 16 and 12
+    // rows; at half size on the screen.
+    static constexpr int kW = 120;
+    static constexpr int kH = 60;
+    using Picture = std::vector<std::uint8_t>;
+    const auto paint = [](Picture& picture, int column, int band, std::uint8_t shade) {
+        for (int y = band * 16; y < std::min(kH, band * 16 + 16); ++y) {
+            for (int x = column * 64; x < std::min(kW, column * 64 + 64); ++x) {
+                auto* p = &picture[(static_cast<std::size_t>(y) * kW + static_cast<std::size_t>(x)) * 4];
+                p[0] = shade;
+                p[1] = static_cast<std::uint8_t>(x * 2);  // Not flat: smoothing mixes neighbours.
+                p[2] = static_cast<std::uint8_t>(y * 4);
+                p[3] = 255;
+            }
+        }
+    };
+    const auto cells = [](std::initializer_list<std::pair<int, int>> changed) {
+        std::vector<std::uint8_t> c(8, 0);
+        for (const auto& [column, band] : changed) {
+            c[static_cast<std::size_t>(band) * 2 + static_cast<std::size_t>(column)] = 1;
+        }
+        return c;
+    };
+    const std::vector<std::uint8_t> none;
+    struct Step {
+        const char* what;
+        std::vector<std::pair<int, int>> painted;  // Cells painted anew in the picture.
+        std::vector<std::uint8_t> cells;           // What the stream says changed.
+        std::int64_t most;                         // Pixels drawn at most.
+    };
+    constexpr std::int64_t kFilmBox = 64 * 32;
+    const std::vector<Step> steps{
+        {"the first picture", {}, none, kWidth * kHeight},
+        {"one cell", {{0, 0}}, cells({{0, 0}}), kFilmBox / 3},
+        {"the changed area moves to the corner", {{1, 3}}, cells({{1, 3}}), kFilmBox / 3},
+        {"two cells apart", {{0, 0}, {1, 2}}, cells({{0, 0}, {1, 2}}), kFilmBox},
+        {"nothing", {}, cells({}), 0},
+        {"all of it, following no picture", {{0, 1}}, none, kWidth * kHeight},
+    };
+    for (const bool worker : {false, true}) {
+        SCOPED_TRACE(worker ? "on the upload worker" : "here");
+        if (worker) {
+            auto uploader = std::make_unique<render::TextureUploader>(platform::EglSharedContext::shareCurrent());
+            ASSERT_TRUE(uploader->ok());
+            painter().setUploader(std::move(uploader));
+        }
+        painter().setBackBufferKept(true);
+        painter().invalidateBackBuffer();
+        auto stage = make<Stage>(kWidth, kHeight);
+        stage->setColor(0x203040);
+        auto video = make<render::YuvTexture>(128, 64);
+        auto film = make<Image>(video);
+        film->setScale(0.5f);
+        film->setPosition(2, 20.5f);
+        stage->addChild(film);
+        auto over = make<Quad>(6, 6, 0xFFFF00);  // Over the film's corner.
+        over->setPosition(56, 46);
+        stage->addChild(over);
+        Picture picture(std::size_t{kW} * kH * 4);
+        std::uint8_t shade = 10;
+        for (int column = 0; column < 2; ++column) {
+            for (int band = 0; band < 4; ++band) {
+                paint(picture, column, band, shade);
+            }
+        }
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            shade = static_cast<std::uint8_t>(shade + 40);
+            for (const auto& [column, band] : step.painted) {
+                paint(picture, column, band, shade);
+            }
+            Picture given = picture;
+            video->uploadRgb(kW, kH, given, step.cells);
+            video->settleAll();
+            std::int64_t area = 0;
+            EXPECT_EQ(staleAfterDamage(*stage, area), 0);
+            EXPECT_LE(area, step.most);
+            if (step.most == 0) {
+                EXPECT_EQ(area, 0);
+            }
+        }
+        // More pictures between two frames than the texture remembers: the first one's cell too.
+        for (const auto& [column, band] : {std::pair{1, 3}, {0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+            shade = static_cast<std::uint8_t>(shade + 40);
+            paint(picture, column, band, shade);
+            Picture given = picture;
+            video->uploadRgb(kW, kH, given, cells({{column, band}}));
+            video->settleAll();
+        }
+        std::int64_t area = 0;
+        EXPECT_EQ(staleAfterDamage(*stage, area), 0);
+        // Turned, its pictures damage all of its box.
+        film->setRotation(0.2f);
+        drawDamaged(*stage);
+        paint(picture, 0, 0, 1);
+        Picture given = picture;
+        video->uploadRgb(kW, kH, given, cells({{0, 0}}));
+        video->settleAll();
+        EXPECT_EQ(staleAfterDamage(*stage, area), 0);
+        EXPECT_GT(area, kFilmBox);
+        video->dispose();
     }
 }
 

@@ -65,6 +65,29 @@ void DamagePlanner::damage(const DrawnItem& item, int width, int height)
     }
 }
 
+void DamagePlanner::damageChanged(const DrawnItem& before, const DrawnItem& after, int width, int height)
+{
+    if (!after.texture->changedSince(before.content, _areas)) {
+        damage(after, width, height);
+        return;
+    }
+    for (const TextureArea& area : _areas) {
+        // A texel more on each side: a smoothed texel reaches into its neighbours' pixels.
+        const float x0 = static_cast<float>(area.left - 1) * after.scaleX + after.offsetX;
+        const float x1 = static_cast<float>(area.right + 1) * after.scaleX + after.offsetX;
+        const float y0 = static_cast<float>(area.top - 1) * after.scaleY + after.offsetY;
+        const float y1 = static_cast<float>(area.bottom + 1) * after.scaleY + after.offsetY;
+        DrawnItem part = after;
+        part.left = std::max(std::min(x0, x1), after.left);
+        part.right = std::min(std::max(x0, x1), after.right);
+        part.top = std::max(std::min(y0, y1), after.top);
+        part.bottom = std::min(std::max(y0, y1), after.bottom);
+        if (part.right > part.left && part.bottom > part.top) {
+            damage(part, width, height);
+        }
+    }
+}
+
 void DamagePlanner::mergeDown(std::size_t limit)
 {
     // The cheapest pair first, until few enough remain and no pair is cheap to merge.
@@ -148,6 +171,9 @@ const std::vector<PixelRect>& DamagePlanner::compare(std::span<const DrawnItem> 
     for (std::size_t i = 0; i < after.size(); ++i) {
         if (_keptAfter[i] == 0) {
             damage(after[i], width, height);
+        } else if (const DrawnItem& was = before[static_cast<std::size_t>(_match[i])];
+                   after[i].texture != nullptr && was.content != after[i].content) {
+            damageChanged(was, after[i], width, height);
         }
     }
     mergeDown(kMaxRects);

@@ -6,17 +6,29 @@
 #include <vector>
 
 #include "render/Painter.h"
+#include "render/Texture.h"
 
 namespace render::detail {
 
 /// One mesh as drawn on the screen: the box of target points it may touch, and a key of all that
 /// decides its pixels (texture and its content, vertices, colours, blend mode, program).
+///
+/// A mesh of a texture whose pictures change in parts (a film's), drawn on the screen's axes,
+/// keeps that texture's whole stamp in its key in place of its content, and names the texture, its
+/// content and where its pixels land: a new picture then damages only what changed of it.
 struct DrawnItem {
     float left = 0;
     float top = 0;
     float right = 0;
     float bottom = 0;
     std::uint64_t key = 0;
+    const ConcreteTexture* texture = nullptr;
+    std::uint64_t content = 0;
+    // A texture's pixel (x, y) lands at (x * scaleX + offsetX, y * scaleY + offsetY).
+    float scaleX = 0;
+    float offsetX = 0;
+    float scaleY = 0;
+    float offsetY = 0;
 };
 
 /// Adds `value` to the hash `h`.
@@ -45,6 +57,8 @@ public:
 
 private:
     void damage(const DrawnItem& item, int width, int height);
+    /// Damages what changed of an item's texture since `before`'s content, within its box.
+    void damageChanged(const DrawnItem& before, const DrawnItem& after, int width, int height);
     void mergeDown(std::size_t limit);
 
     std::vector<std::pair<std::uint64_t, std::uint32_t>> _sorted;  // Keys of `before`, with indices.
@@ -55,6 +69,7 @@ private:
     std::vector<char> _keptBefore;
     std::vector<char> _keptAfter;
     std::vector<PixelRect> _rects;
+    std::vector<TextureArea> _areas;
 };
 
 }  // namespace render::detail

@@ -90,6 +90,9 @@ struct Painter::Impl {
     void add(const class Mesh& mesh);
     /// Keeps a mesh of the frame being planned in `drawn`, with its box on the target.
     void record(const class Mesh& mesh, const ConcreteTexture* base, BlendMode blend, const Cover& cover);
+    /// Names in `item` where the texels of `base` land on the target, when the mesh maps them
+    /// there along its axes; leaves it as it is otherwise.
+    void placeTexels(const class Mesh& mesh, const ConcreteTexture& base, detail::DrawnItem& item) const;
     /// Plans a filtered or masked subtree as one item: the box of its meshes (within the mask's,
     /// beyond by the filter's reach), keyed by all of them, the mask's and the filter's look.
     void recordGroup(DisplayObject& object, DisplayObject* mask, Filter* filter);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,7 +20,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using units::unit1::activity::Activity;
 using units::unit1::activity::mipposays::MippoSays;
 using units::unit1::activity::mipposays::TrophySceneMippoSays;
@@ -35,7 +33,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        fs::create_directory_symlink(fs::path(KIDORA_CONTENT_DIR) / "unit1", storage / "unit1");
+        ASSERT_TRUE(link(1));
     }
     void start(bool camera = true, std::uint64_t seed = 1, const std::string& language = "en")
     {

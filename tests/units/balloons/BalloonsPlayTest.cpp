@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,8 +28,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit14",
-                                                  storage / "unit14");
+        ASSERT_TRUE(link(14));
         startProgram({.seed = 7, .language = language(), .drawFrames = false});
         run("open 14");
         ASSERT_TRUE(waitFor([] { return current()->getNodeByTag("game") != nullptr && current()->touchable(); }, 20));
@@ -42,7 +40,6 @@ protected:
     [[nodiscard]] static std::string language() { return GetParam(); }
     static Activity& game() { return dynamic_cast<Activity&>(*current()); }
     static Levels& levels() { return *game().levels(); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
 
     void pickLevel(int level)
     {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -34,8 +33,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit1",
-                                                  storage / "unit1");
+        ASSERT_TRUE(link(1));
         startProgram({.seed = 11, .drawFrames = false});
         run("open 1 game");
         ASSERT_TRUE(waitFor(

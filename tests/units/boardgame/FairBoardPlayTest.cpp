@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -95,8 +94,7 @@ protected:
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
         rides.clear();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit12",
-                                                  storage / "unit12");
+        ASSERT_TRUE(link(12));
         startProgram({.seed = 5, .drawFrames = false});
         run("open 12");
         ASSERT_TRUE(waitFor([] { return current() != nullptr && current()->touchable(); }, 10));
@@ -204,8 +202,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit12",
-                                                  storage / "unit12");
+        ASSERT_TRUE(link(12));
         startProgram({.seed = 5, .drawFrames = false});
     }
     static bool onBoardScene() { return dynamic_cast<Game*>(current()) != nullptr; }

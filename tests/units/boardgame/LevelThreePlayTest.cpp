@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -69,8 +68,7 @@ protected:
     /// Unit `unit`'s built content in the storage, and the program started.
     void startWith(int unit)
     {
-        const std::string name = "unit" + std::to_string(unit);
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / name, storage / name);
+        ASSERT_TRUE(link(unit));
         startProgram({.seed = 7, .drawFrames = false});
     }
     static bool onBoardScene() { return dynamic_cast<BoardGame*>(current()) != nullptr; }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,30 +25,16 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit8",
-                                                  storage / "unit8");
+        ASSERT_TRUE(link(8));
     }
     void start(const std::string& language = "en")
     {
         startProgram({.seed = 5, .language = language, .drawFrames = false});
         run("open 8");
-        ASSERT_TRUE(waitFor(
-            [&] {
-                if (dynamic_cast<Game*>(current()) != nullptr) {
-                    return true;
-                }
-                if (auto button = current()->getNodeByTag("game"); button && current()->touchable()) {
-                    EXPECT_EQ(button->alpha(), 1) << "the menu's game button lights";
-                    tapNode(*button);
-                }
-                return false;
-            },
-            40))
-            << "the menu's game button opens the building";
+        ASSERT_TRUE(openFromMenu<Game>("game")) << "the menu's game button opens the building";
     }
     static Game& game() { return dynamic_cast<Game&>(*current()); }
     static Game::Stage* stage() { return game().staged(); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
 
     /// Picks a level once the selection's buttons answer.
     void pick(int level)
@@ -259,6 +244,7 @@ TEST_F(BuildingPlay, ThirdSelectionHasNoTutorialAndAnIdleFloorGetsAlternatingHin
         ASSERT_TRUE(waitForFloor());
         tapNode(*stage()->commonLayout->back());
         ASSERT_TRUE(waitFor([] { return stage() == nullptr && game().flow().selecting(); }, 10));
+        EXPECT_TRUE(game().data().audio_music_sortingshapesfiesta()->playing()) << "the selection's music again";
     }
     pick(3);
     EXPECT_EQ(stage()->tutorial, Game::TUTORIAL_NONE) << "the third selection starts without the tutorial";

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -38,14 +37,11 @@ protected:
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
         WorkshopMemory::get().hubToured = true;
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit9",
-                                                  storage / "unit9");
+        ASSERT_TRUE(link(9));
         startProgram({.seed = 5, .language = GetParam(), .drawFrames = false});
     }
     static Activity* hub() { return dynamic_cast<Activity*>(current()); }
     static BuildIt& build() { return dynamic_cast<BuildIt&>(*current()); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
-    void waitUntil(double time) { run("wait " + std::to_string(std::max(0.0, time - now()))); }
     bool hubReady()
     {
         return waitFor(
@@ -332,9 +328,7 @@ TEST_P(BuildItPlay, BackAtEveryMomentLeadsToTheBenchWithObjectsTexturesAndOpenFi
             first = stats;  // the first visit fills what is kept for the run
             continue;
         }
-        for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-            EXPECT_EQ(stats[figure], first[figure]) << figure << " after visit " << visit;
-        }
+        EXPECT_TRUE(units_testing::sameFigures(first, stats)) << "after visit " << visit;
     }
 }
 

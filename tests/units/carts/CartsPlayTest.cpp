@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,30 +26,16 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit9",
-                                                  storage / "unit9");
+        ASSERT_TRUE(link(9));
     }
     void start(const std::string& language = "en")
     {
         startProgram({.seed = 9, .language = language, .drawFrames = false});
         run("open 9");
-        ASSERT_TRUE(waitFor(
-            [&] {
-                if (dynamic_cast<Game*>(current()) != nullptr) {
-                    return true;
-                }
-                if (auto button = current()->getNodeByTag("game"); button && current()->touchable()) {
-                    EXPECT_EQ(button->alpha(), 1) << "the menu's game button lights";
-                    tapNode(*button);
-                }
-                return false;
-            },
-            40))
-            << "the menu's game button opens the toy factory";
+        ASSERT_TRUE(openFromMenu<Game>("game")) << "the menu's game button opens the toy factory";
     }
     static Game& game() { return dynamic_cast<Game&>(*current()); }
     static TheGame* play() { return dynamic_cast<Game*>(current()) ? game().play() : nullptr; }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
 
     void pick(int level)
     {
@@ -419,19 +404,7 @@ TEST_F(CartsPlay, BackFromEveryStateFadesTheCurtainAndLeavingLeavesObjectsTextur
         ASSERT_TRUE(waitFor([&] { return dynamic_cast<Game*>(current()) == nullptr && current()->touchable(); }, 20))
             << "home leads to the unit menu";
     };
-    const auto enter = [&] {
-        ASSERT_TRUE(waitFor(
-            [&] {
-                if (dynamic_cast<Game*>(current()) != nullptr) {
-                    return true;
-                }
-                if (auto button = current()->getNodeByTag("game"); button && current()->touchable()) {
-                    tapNode(*button);
-                }
-                return false;
-            },
-            40));
-    };
+    const auto enter = [&] { ASSERT_TRUE(openFromMenu<Game>("game")); };
     pick(1);
     tapNode(*play()->overlay().skip_top_left());
     ASSERT_TRUE(waitFor([&] { return !play()->tutorial() && play()->phase() == TheGame::Phase::Arriving; }, 30));

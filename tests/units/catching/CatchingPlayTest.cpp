@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,8 +28,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit8",
-                                                  storage / "unit8");
+        ASSERT_TRUE(link(8));
     }
     void TearDown() override
     {
@@ -41,23 +39,10 @@ protected:
     {
         startProgram({.seed = 5, .language = language, .drawFrames = false});
         run("open 8");
-        ASSERT_TRUE(waitFor(
-            [&] {
-                if (dynamic_cast<Game_2*>(current()) != nullptr) {
-                    return true;
-                }
-                if (auto button = current()->getNodeByTag("extra"); button && current()->touchable()) {
-                    EXPECT_EQ(button->alpha(), 1) << "the menu's extra button lights";
-                    tapNode(*button);
-                }
-                return false;
-            },
-            40))
-            << "the menu's extra button opens the catching game";
+        ASSERT_TRUE(openFromMenu<Game_2>("extra")) << "the menu's extra button opens the catching game";
     }
     static Game_2& game() { return dynamic_cast<Game_2&>(*current()); }
     static Game_2* maybeGame() { return dynamic_cast<Game_2*>(current()); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
 
     void pick(int level)
     {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -52,8 +51,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit3",
-                                                  storage / "unit3");
+        ASSERT_TRUE(link(3));
         // A small screen: the play is the same at every size, and drawing is most of a frame's cost.
         startProgram({.seed = 5, .width = 512, .height = 384, .drawFrames = false});
         run("open 3 activity");
@@ -61,7 +59,6 @@ protected:
     }
     static ColorRemote* remote() { return dynamic_cast<ColorRemote*>(current()); }
     static RemoteLesson& lesson() { return remote()->lesson(); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
     static velbric::core::Node& tagged(const std::string& tag) { return *current()->getNodeByTag(tag); }
     /// A tap, then the half second in which the characters take no other.
     void tap(const velbric::core::Node& node)

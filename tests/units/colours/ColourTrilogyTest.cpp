@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <numbers>
 #include <set>
 #include <string>
@@ -111,8 +110,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit3",
-                                                  storage / "unit3");
+        ASSERT_TRUE(link(3));
         startProgram({.seed = 7, .width = 512, .height = 384, .drawFrames = false});
         run("open 3 game");
         ASSERT_TRUE(waitFor([] { return game() != nullptr && game()->choosing(); }, 10));

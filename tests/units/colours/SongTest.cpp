@@ -48,7 +48,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        fs::create_directory_symlink(fs::path(KIDORA_CONTENT_DIR) / "unit3", storage / "unit3");
+        ASSERT_TRUE(link(3));
     }
     void start(bool camera = true, bool microphone = true, const std::string& language = "en")
     {

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "kidora/Kidora.h"
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"
 #include "units/unit1/activity/Activity.h"
 #include "units/unit1/activity/mipposays/MippoSays.h"
+#include "units/unit10/game/Game.h"
 #include "units/unit3/whacamole/Whacamole.h"
 #include "units/unit5/game/Game.h"
 
@@ -19,11 +18,10 @@ using units::unit5::game::Game;
 
 class FlowGameShell : public units_testing::DriveStage {
 protected:
-    void install(int unit)
+    void SetUp() override
     {
+        DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        const std::string name = "unit" + std::to_string(unit);
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / name, storage / name);
     }
 };
 
@@ -31,7 +29,7 @@ protected:
 /// it left waiting when the child goes home never runs.
 TEST_F(FlowGameShell, StepsTheDelaysAndDropsThemWhenTheGameGoes)
 {
-    install(5);
+    ASSERT_TRUE(link(5));
     startProgram({.seed = 2, .drawFrames = false});
     run("open 5 game");
     auto* game = dynamic_cast<Game*>(current());
@@ -53,7 +51,7 @@ TEST_F(FlowGameShell, StepsTheDelaysAndDropsThemWhenTheGameGoes)
 /// with no load, and home leaves at once, in sight.
 TEST_F(FlowGameShell, LoadsFromThePickFadesEvenlyAndLeavesHomeInSight)
 {
-    install(3);
+    ASSERT_TRUE(link(3));
     startProgram({.seed = 3, .drawFrames = false});
     run("open 3 game");
     auto* game = dynamic_cast<Whacamole*>(current());
@@ -104,7 +102,7 @@ TEST_F(FlowGameShell, LoadsFromThePickFadesEvenlyAndLeavesHomeInSight)
 /// at once, the selection standing under the leave's fade and the line under way going on.
 TEST_F(FlowGameShell, ALevelThatIsASceneOpensAtThePickWithTheSelectionInSight)
 {
-    install(1);
+    ASSERT_TRUE(link(1));
     startProgram({.seed = 4, .drawFrames = false});
     run("open 1 activity");
     auto* selector = dynamic_cast<Activity*>(current());
@@ -119,6 +117,29 @@ TEST_F(FlowGameShell, ALevelThatIsASceneOpensAtThePickWithTheSelectionInSight)
     EXPECT_TRUE(invitation.playing()) << "the pick stops no line";
     ASSERT_TRUE(waitFor([] { return dynamic_cast<MippoSays*>(current()) != nullptr; }, 3));
     EXPECT_EQ(dynamic_cast<MippoSays*>(current())->level(), 2U);
+}
+
+/// The crane's selection comes back after a level on its own pictures alone: what the level
+/// loaded has gone, and the selection's pictures, which the level let go, are there again.
+TEST_F(FlowGameShell, BackFromALevelUnloadsItAndLoadsTheSelectionsOwnAgain)
+{
+    install(10);
+    startProgram({.seed = 2, .drawFrames = false});
+    run("open 10 game");
+    auto* game = dynamic_cast<units::unit10::game::Game*>(current());
+    ASSERT_NE(game, nullptr);
+    auto& d = game->data();
+    ASSERT_TRUE(waitFor([&] { return game->flow().ready(); }, 10));
+    EXPECT_FALSE(d.atlas_game()->loaded()) << "the selection loads only its own";
+    tapNode(*game->flow().selector()->getNodeByTag("button1"));
+    ASSERT_TRUE(waitFor([&] { return game->flow().playing(); }, 20));
+    ASSERT_TRUE(d.atlas_game()->loaded());
+    ASSERT_FALSE(d.atlas_level()->loaded()) << "the level lets the selection's pictures go";
+    game->flow().back();
+    ASSERT_TRUE(waitFor([&] { return game->flow().ready(); }, 20));
+    EXPECT_FALSE(d.atlas_game()->loaded()) << "the level's pictures went";
+    EXPECT_TRUE(d.atlas_level()->loaded()) << "the selection's came back";
+    EXPECT_TRUE(d.audio_music_shipping_patterns()->playing());
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "kidora/Kidora.h"
 #include "units/shared/Language.h"
 #include "units/shared/RunMemory.h"
@@ -25,7 +23,7 @@ class LanguageSwitch : public units_testing::DriveStage {};
 TEST_F(LanguageSwitch, ReachesTheGameTheSceneDataAndTheNextStart)
 {
     units::shared::RunMemory::resetAll();
-    std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit5", storage / "unit5");
+    ASSERT_TRUE(link(5));
     startProgram({.seed = 3, .drawFrames = false});
     run("open 5 activity");
     auto* activity = dynamic_cast<units::unit5::activity::Activity*>(current());

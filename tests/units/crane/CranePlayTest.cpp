@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,26 +23,13 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit10",
-                                                  storage / "unit10");
+        ASSERT_TRUE(link(10));
     }
     void start(const std::string& language = "en")
     {
         startProgram({.seed = 3, .language = language, .drawFrames = false});
         run("open 10");
-        ASSERT_TRUE(waitFor(
-            [&] {
-                if (dynamic_cast<Game*>(current()) != nullptr) {
-                    return true;
-                }
-                if (auto button = current()->getNodeByTag("game"); button && current()->touchable()) {
-                    EXPECT_EQ(button->alpha(), 1) << "the menu's game button lights";
-                    tapNode(*button);
-                }
-                return false;
-            },
-            40))
-            << "the menu's game button opens the crane";
+        ASSERT_TRUE(openFromMenu<Game>("game")) << "the menu's game button opens the crane";
     }
     static Game& game() { return dynamic_cast<Game&>(*current()); }
     static Game::Stage* stage() { return game().staged(); }
@@ -75,7 +61,6 @@ protected:
         ASSERT_TRUE(waitFor([] { return stacks().cabin().check()->visible(); }, 4)) << "the check shows";
         tapNode(*stacks().cabin().check());
     }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
 
     void pick(int level)
     {
@@ -343,9 +328,7 @@ TEST_F(CranePlay, BackAtEveryMomentOfPlayAndHomeLeaveObjectsTexturesAndOpenFiles
         home();
     }
     const auto last = units_testing::settledStats(*driver);
-    for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-        EXPECT_EQ(last[figure], first[figure]) << figure;
-    }
+    EXPECT_TRUE(units_testing::sameFigures(first, last));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,8 +29,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit14",
-                                                  storage / "unit14");
+        ASSERT_TRUE(link(14));
         startProgram({.seed = 11, .language = language(), .drawFrames = false});
         run("open 14");
         run("wait 3");
@@ -51,7 +49,6 @@ protected:
         }
         return done();
     }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
     void pickLevel(int level)
     {
         ASSERT_TRUE(waitFor([] { return game().flow().ready() && current()->touchable(); }, 10));

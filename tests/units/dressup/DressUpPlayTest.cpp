@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,8 +26,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit13",
-                                                  storage / "unit13");
+        ASSERT_TRUE(link(13));
     }
     void start(const std::string& language = "en")
     {
@@ -48,7 +46,6 @@ protected:
     static velbric::core::Node* menuButton() { return current()->getNodeByTag("activity").get(); }
     static Activity& play() { return dynamic_cast<Activity&>(*current()); }
     static Wardrobe& wardrobe() { return play().wardrobe(); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
     static bool mainTouchable() { return wardrobe().main().touchable() && current()->touchable(); }
 
     void skipTutorial()
@@ -325,9 +322,7 @@ TEST_F(DressUpPlay, BackFromEveryStageLeadsToTheMenuAndLeavesObjectsTexturesAndF
         }
         leaveFrom(stage);
         const auto last = units_testing::settledStats(*driver);
-        for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-            EXPECT_EQ(last[figure], first[figure]) << figure << " after leaving from stage " << static_cast<int>(stage);
-        }
+        EXPECT_TRUE(units_testing::sameFigures(first, last)) << "after leaving from stage " << static_cast<int>(stage);
     }
 }
 

@@ -24,13 +24,11 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit4",
-                                                  storage / "unit4");
+        ASSERT_TRUE(link(4));
         startProgram({.seed = 7, .drawFrames = false});
         run("open 4 game");
     }
     static Game& game() { return dynamic_cast<Game&>(*current()); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
     void pickLevel(int level, bool starts = true)
     {
         ASSERT_TRUE(waitFor([] { return game().flow().ready() && current()->touchable(); }, 5))

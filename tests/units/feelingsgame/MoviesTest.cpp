@@ -45,8 +45,7 @@ protected:
     void SetUp() override
     {
         DriveStage::SetUp();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit4",
-                                                  storage / "unit4");
+        ASSERT_TRUE(link(4));
     }
     void start()
     {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,19 +28,17 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit5",
-                                                  storage / "unit5");
+        ASSERT_TRUE(link(5));
         startProgram({.seed = 5, .drawFrames = false});
         run("open 5 activity");
         ASSERT_TRUE(waitFor([] { return dynamic_cast<Activity*>(current()) != nullptr && activity().ready(); }, 10));
     }
     static Activity& activity() { return dynamic_cast<Activity&>(*current()); }
     static auto& dockNode() { return activity().dock().node(); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
     /// A touch, and the pause after it that the screen asks between two touches.
     void tapAt(float x, float y)
     {
-        run("tap " + std::to_string(x) + " " + std::to_string(y));
+        DriveStage::tapAt(x, y);
         run("wait 0.6");
     }
     void tapOn(const Node& node)

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,13 +28,11 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit5",
-                                                  storage / "unit5");
+        ASSERT_TRUE(link(5));
         startProgram({.seed = 11, .drawFrames = false});
         run("open 5 game");
     }
     static Game& game() { return dynamic_cast<Game&>(*current()); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
     void pickLevel(int level)
     {
         ASSERT_TRUE(waitFor([] { return game().flow().ready() && current()->touchable(); }, 5));

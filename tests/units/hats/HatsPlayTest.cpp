@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,8 +32,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit13",
-                                                  storage / "unit13");
+        ASSERT_TRUE(link(13));
     }
     /// Starts the program in `language`, as a run whose first `tutorials` level starts are over.
     void open(const std::string& language = "en", unsigned tutorials = 2)
@@ -46,7 +44,6 @@ protected:
     }
     static Game& game() { return dynamic_cast<Game&>(*current()); }
     static TheGame& level() { return *game().playing(); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
 
     void pickLevel(int level)
     {

@@ -34,10 +34,7 @@ protected:
         tapNode(index().fastPhotos());
         ASSERT_TRUE(waitFor([] { return game() != nullptr; }, 15));
     }
-    void tapOkki()
-    {
-        run("tap " + std::to_string(FastPhotos::okkiCentre().x) + " " + std::to_string(FastPhotos::okkiCentre().y));
-    }
+    void tapOkki() { tapAt(FastPhotos::okkiCentre().x, FastPhotos::okkiCentre().y); }
     /// Waits through a whole series to the strips laid out.
     void playSeries()
     {

@@ -50,8 +50,7 @@ protected:
     /// A tap in the middle of Mippo's film.
     void tapMippo()
     {
-        run("tap " + std::to_string(Photobooth::kFilmX + Photobooth::kFilmWidth / 2) + " " +
-            std::to_string(Photobooth::kFilmY + Photobooth::kFilmHeight / 2));
+        tapAt(Photobooth::kFilmX + Photobooth::kFilmWidth / 2, Photobooth::kFilmY + Photobooth::kFilmHeight / 2);
     }
     /// Where a node stands on the stage, rounded.
     static velbric::display::Rectangle boundsOf(const velbric::core::Node& node) { return node.getBounds(current()); }

@@ -57,8 +57,7 @@ protected:
                 }
             }
         } else {
-            std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit11",
-                                                      storage / "unit11");
+            ASSERT_TRUE(link(11));
         }
         startProgram({.seed = 5, .language = language(), .drawFrames = false});
         run("open 11");
@@ -74,7 +73,6 @@ protected:
     [[nodiscard]] virtual bool filmsLost() const { return false; }
     static Game& game() { return dynamic_cast<Game&>(*current()); }
     static Track& track() { return game().track(); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
     /// The tutorials of this run are over: the next level starts without one.
     static void tutorialsSeen() { units::shared::game::RunRecord::of(11, "jump").counter = 2; }
     void pickLevel(int level)
@@ -373,10 +371,7 @@ TEST_F(JumpPlay, BackAndHomeAtEveryMomentLeaveObjectsTexturesAndOpenFilesLevel)
         home();
     }
     const auto last = units_testing::settledStats(*driver);
-    for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-        EXPECT_EQ(last[figure], first[figure]) << figure << "\nafter the first: " << first["open_file_names"].dump()
-                                               << "\nafter the last: " << last["open_file_names"].dump();
-    }
+    EXPECT_TRUE(units_testing::sameFigures(first, last));
 }
 
 }  // namespace

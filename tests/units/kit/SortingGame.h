@@ -163,15 +163,10 @@ private:
     GameFlow::Selector makeSelector()
     {
         auto selector = _data->layout_levelselector();
-        selector->addNode(commonKit().getReferenceById("home"));
-        for (auto& button : selector->getNodesByClass<velbric::ui::Button>()) {
-            base::cast<velbric::ui::Button>(button)->setActionListener(this);
-        }
-        std::vector<base::Ref<Node>> levels;
-        for (const char* tag : {"button1", "button2", "button3", "button4"}) {
-            levels.push_back(selector->getNodeByTag(tag));
-        }
-        return {.layout = selector, .levels = std::move(levels)};
+        auto home = base::cast<velbric::ui::Button>(commonKit().getReferenceById("home"));
+        home->setActionListener(this);
+        selector->addNode(home);
+        return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3", "button4"}, this);
     }
 
     std::unique_ptr<Level> play(int level)

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +37,7 @@ protected:
     {
         DriveStage::SetUp();
         // Read where it was built, not copied: the installer takes a unit's folder as installed.
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit0",
-                                                  storage / "unit0");
+        ASSERT_TRUE(link(0));
         app::Options options;
         options.storage = storage.path().string();
         velbric::core::GameClass program = app::Program::gameClass(options);
@@ -56,22 +54,12 @@ protected:
     {
         return dynamic_cast<kit_example::SortingGame&>(*current());
     }
+    using DriveStage::openFromMenu;
     /// Taps the menu's "activity" button until the example is on stage (the menu takes touches
     /// once its film has started; the button speaks its line, then opens).
     void openFromMenu()
     {
-        ASSERT_TRUE(waitFor(
-            [&] {
-                if (dynamic_cast<kit_example::SortingGame*>(current()) != nullptr) {
-                    return true;
-                }
-                if (auto button = current()->getNodeByTag("activity"); button && current()->touchable()) {
-                    tapNode(*button);
-                }
-                return false;
-            },
-            30))
-            << "the menu's button opened " << scene();
+        ASSERT_TRUE(openFromMenu<kit_example::SortingGame>("activity", 30)) << "the menu's button opens the example";
     }
     /// Drags `node` from its middle to the point (x, y) over half a second.
     void dragTo(const velbric::core::Node& node, float x, float y)
@@ -149,9 +137,7 @@ TEST_F(SortingGameTest, FromTheMenuALevelPlaysByDragsToItsEndScreenAndHomeReturn
         if (visit == 0) {
             first = figures;  // The first visit fills what is kept for the run (fonts, shaders, memories).
         } else {
-            for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-                EXPECT_EQ(figures[figure], first[figure]) << figure << " after the second visit";
-            }
+            EXPECT_TRUE(units_testing::sameFigures(first, figures)) << "after the second visit";
         }
     }
     EXPECT_EQ(driver->exitStatus(), 0);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,30 +23,16 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit10",
-                                                  storage / "unit10");
+        ASSERT_TRUE(link(10));
     }
     void start(const std::string& language = "en")
     {
         startProgram({.seed = 5, .language = language, .drawFrames = false});
         run("open 10");
-        ASSERT_TRUE(waitFor(
-            [&] {
-                if (dynamic_cast<Game*>(current()) != nullptr) {
-                    return true;
-                }
-                if (auto button = current()->getNodeByTag("extra"); button && current()->touchable()) {
-                    EXPECT_EQ(button->alpha(), 1) << "the menu's extra button lights";
-                    tapNode(*button);
-                }
-                return false;
-            },
-            40))
-            << "the menu's extra button opens the lighthouse";
+        ASSERT_TRUE(openFromMenu<Game>("extra")) << "the menu's extra button opens the lighthouse";
     }
     static Game& game() { return dynamic_cast<Game&>(*current()); }
     static Game::Stage* stage() { return game().staged(); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
 
     void pick(int level)
     {

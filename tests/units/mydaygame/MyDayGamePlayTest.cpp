@@ -27,8 +27,7 @@ protected:
     void SetUp() override
     {
         DriveStage::SetUp();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit7",
-                                                  storage / "unit7");
+        ASSERT_TRUE(link(7));
         startProgram({.seed = 7, .language = GetParam(), .drawFrames = false});
         run("open 7 game");
         ASSERT_TRUE(
@@ -73,7 +72,7 @@ protected:
     {
         ASSERT_TRUE(waitFor([] { return in(State::ExplorationInteractive); }, 30));
         heard();
-        run("tap " + std::to_string(x) + " " + std::to_string(y));
+        tapAt(x, y);
         EXPECT_EQ(room().state(), State::Transition);
         ASSERT_TRUE(waitFor([] { return game().room() == nullptr && game().menu().visible(); }, 8))
             << "the closing section returns to the windows";
@@ -340,10 +339,7 @@ TEST_P(RoomsPlay, BackAndHomeFromEveryStateOfARoomLeaveObjectsTexturesAndOpenFil
         home();
     }
     const auto last = units_testing::settledStats(*driver);
-    for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-        EXPECT_EQ(last[figure], first[figure]) << figure << "\nafter the first: " << first["open_file_names"].dump()
-                                               << "\nafter the last: " << last["open_file_names"].dump();
-    }
+    EXPECT_TRUE(units_testing::sameFigures(first, last));
 }
 
 TEST_P(RoomsPlay, TheMorningBathroomSoapsMippoWithBubblesAndEndsWithTheTowel)

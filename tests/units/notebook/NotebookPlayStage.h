@@ -31,8 +31,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / unitFolder(),
-                                                  storage / unitFolder());
+        ASSERT_TRUE(link(Unit));
     }
     void startOn(app::drive::DriveOptions options = {.seed = 3, .drawFrames = false}) { startProgram(options); }
     /// As the unit menu's button opens it.

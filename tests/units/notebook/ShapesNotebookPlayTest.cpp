@@ -31,8 +31,6 @@ protected:
         return waitFor([] { return !nb().indexShown() && !nb().turning() && nb().pageCountdown() >= 0 && !blocked(); },
                        seconds);
     }
-    /// The device's clock, which the log's times read.
-    double now() { return run("wait 0")["time"].get<double>(); }
     /// When `id` started among `ids`, from `times`; -1 if it did not.
     static double startOf(const std::vector<std::string>& ids, const std::vector<double>& times, std::string_view id)
     {

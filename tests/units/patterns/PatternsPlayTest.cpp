@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "kidora/Kidora.h"
 #include "platform/headless/SimulatedPhotoLibrary.h"
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"
@@ -83,8 +82,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit10",
-                                                  storage / "unit10");
+        ASSERT_TRUE(link(10));
     }
     void start(const std::string& language)
     {
@@ -94,26 +92,9 @@ protected:
     /// Taps the menu's painting button (lit) until the painting shows and takes touches.
     void enter()
     {
-        ASSERT_TRUE(waitFor(
-            [&] {
-                if (painting() != nullptr) {
-                    return true;
-                }
-                if (auto button = current()->getNodeByTag("activity"); button && current()->touchable()) {
-                    EXPECT_EQ(button->alpha(), 1) << "the menu's painting button lights";
-                    tapNode(*button);
-                }
-                return false;
-            },
-            40))
+        ASSERT_TRUE(openFromMenu("activity", [] { return painting() != nullptr; }))
             << "the menu's activity button opens the painting";
-        ASSERT_TRUE(waitFor(
-            [] {
-                auto* host = kidora::Kidora::instance();
-                return current()->touchable() && !dynamic_cast<kidora::KidoraScene*>(current())->fading() &&
-                       (host == nullptr || !host->loading());
-            },
-            30));
+        ASSERT_TRUE(waitFor(settled, 30));
     }
     void home()
     {
@@ -128,7 +109,6 @@ protected:
         run("move 1 " + std::to_string(x2) + " " + std::to_string(y));
         run("up 1");
     }
-    void tapAt(int x, int y) { run("tap " + std::to_string(x) + " " + std::to_string(y)); }
     static const auto& left() { return *painting()->main()->menu()->left(); }
     static const auto& right() { return *painting()->main()->menu()->right(); }
     /// Taps `button` and lets its line be said.
@@ -372,7 +352,5 @@ TEST_F(PatternsPlay, HomeAtAnyMomentOfTwentyVisitsLeavesObjectsTexturesAndFilesL
         home();
     }
     const auto last = units_testing::settledStats(*driver);
-    for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-        EXPECT_EQ(last[figure], first[figure]) << figure;
-    }
+    EXPECT_TRUE(units_testing::sameFigures(first, last));
 }

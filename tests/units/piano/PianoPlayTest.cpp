@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "kidora/Kidora.h"
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"
 #include "units/unit11/activity/Activity.h"
@@ -60,8 +58,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit11",
-                                                  storage / "unit11");
+        ASSERT_TRUE(link(11));
     }
     void start(const std::string& language)
     {
@@ -72,26 +69,8 @@ protected:
     template <class S>
     void enter(std::string_view tag)
     {
-        ASSERT_TRUE(waitFor(
-            [&] {
-                if (dynamic_cast<S*>(current()) != nullptr) {
-                    return true;
-                }
-                if (auto button = current()->getNodeByTag(tag); button && current()->touchable()) {
-                    EXPECT_EQ(button->alpha(), 1) << "the menu's " << tag << " button lights";
-                    tapNode(*button);
-                }
-                return false;
-            },
-            40))
-            << "the menu's " << tag << " button opens its scene";
-        ASSERT_TRUE(waitFor(
-            [] {
-                auto* host = kidora::Kidora::instance();
-                return current()->touchable() && !dynamic_cast<kidora::KidoraScene*>(current())->fading() &&
-                       (host == nullptr || !host->loading());
-            },
-            30));
+        ASSERT_TRUE(openFromMenu<S>(tag)) << "the menu's " << tag << " button opens its scene";
+        ASSERT_TRUE(waitFor(settled, 30));
     }
     void enterPiano()
     {
@@ -117,7 +96,6 @@ protected:
         const std::array buttons{i.i1(), i.i2(), i.i3(), i.i4()};
         return *buttons.at(static_cast<std::size_t>(number - 1));
     }
-    double now() { return run("wait 0")["time"].get<double>(); }
     /// Goes home and waits for the unit's menu.
     void home()
     {

@@ -34,8 +34,7 @@ protected:
         if (ownCopy) {
             install(7);  // A copy of its own, to break.
         } else {
-            std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit7",
-                                                      storage / "unit7");
+            ASSERT_TRUE(link(7));
         }
         startProgram({.seed = 11, .language = locale, .drawFrames = false});
         run("open 7 activity");
@@ -44,7 +43,6 @@ protected:
 
     static Puzzle& puzzle() { return dynamic_cast<Puzzle&>(*current()); }
     static Board& board() { return *puzzle().board(); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
 
     void pickPicture(int n)
     {
@@ -317,10 +315,7 @@ TEST_F(PuzzlePlay, BackAndHomeFromEveryScreenLeaveObjectsTexturesAndOpenFilesLev
     back();
     home();
     const auto last = units_testing::settledStats(*driver);
-    for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-        EXPECT_EQ(last[figure], first[figure]) << figure << "\nafter the first: " << first["open_file_names"].dump()
-                                               << "\nafter the last: " << last["open_file_names"].dump();
-    }
+    EXPECT_TRUE(units_testing::sameFigures(first, last));
 }
 
 TEST_F(PuzzlePlay, AFilmCutShortIsSaidByNameAndBackStillLeadsToTheMenu)

@@ -36,10 +36,9 @@ public:
 void QuizPlay::SetUp()
 {
     DriveStage::SetUp();
-    for (const char* unit : {"unit0", "unit6"}) {  // read where they were built, not copied
-        const std::filesystem::path built = std::filesystem::path(KIDORA_CONTENT_DIR) / unit;
-        if (std::filesystem::exists(built)) {
-            std::filesystem::create_directory_symlink(built, storage / unit);
+    for (const int unit : {0, 6}) {
+        if (std::filesystem::exists(built(unit))) {
+            ASSERT_TRUE(link(unit));
         }
     }
 }
@@ -65,11 +64,6 @@ units::shared::quiz::Quiz& QuizPlay::quiz() const
 void QuizPlay::wait(double seconds)
 {
     run("wait " + std::to_string(seconds));
-}
-
-void QuizPlay::tapAt(float x, float y)
-{
-    run("tap " + std::to_string(x) + " " + std::to_string(y));
 }
 
 void QuizPlay::pickLevel(int choice)

@@ -22,7 +22,6 @@ protected:
     void open(int unit, const std::string& language = "en", std::uint64_t seed = 1);
     [[nodiscard]] units::shared::quiz::Quiz& quiz() const;
     void wait(double seconds);
-    void tapAt(float x, float y);
     /// Waits until the level buttons take touches, then taps the button of `choice` (1 to 4).
     void pickLevel(int choice);
     /// A tile of the current grid that answers the question (`correct`) or not; none if none is free.

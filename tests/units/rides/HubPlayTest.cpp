@@ -168,9 +168,7 @@ TEST_F(HubPlay, AVisitToTheHubAndTheStandLeavesNothingBehind)
         if (visit == 0) {
             first = figures;  // The first visit fills what the run keeps (fonts, shaders, memories).
         } else {
-            for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-                EXPECT_EQ(figures[figure], first[figure]) << figure << " after the second visit";
-            }
+            EXPECT_TRUE(units_testing::sameFigures(first, figures)) << "after the second visit";
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -28,8 +27,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit12",
-                                                  storage / "unit12");
+        ASSERT_TRUE(link(12));
     }
     void start(std::string_view language = "en")
     {
@@ -44,7 +42,6 @@ protected:
     {
         return dynamic_cast<S*>(current());
     }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
     /// Runs until the scene of class `S` is current and takes touches.
     template <class S>
     bool waitForScene(double seconds)
@@ -58,21 +55,11 @@ protected:
         run("open 12");
         openFromMenu();
     }
+    using DriveStage::openFromMenu;
     /// Taps the menu's button until the hub is on stage.
     void openFromMenu()
     {
-        ASSERT_TRUE(waitFor(
-            [&] {
-                if (as<units::unit12::rides::Activity>() != nullptr) {
-                    return true;
-                }
-                if (auto button = current()->getNodeByTag("activity"); button && current()->touchable()) {
-                    tapNode(*button);
-                }
-                return false;
-            },
-            30))
-            << "the menu's button opened " << scene();
+        ASSERT_TRUE(openFromMenu<units::unit12::rides::Activity>("activity", 30)) << "the menu's button opens the hub";
         ASSERT_TRUE(waitForScene<units::unit12::rides::Activity>(5));
     }
     /// Runs until the treat stand has loaded and takes touches.

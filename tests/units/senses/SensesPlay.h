@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -28,8 +27,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit6",
-                                                  storage / "unit6");
+        ASSERT_TRUE(link(6));
     }
 
     /// Starts the program in `language` and opens the activity from the menu's button.
@@ -43,18 +41,7 @@ protected:
         drive.drawFrames = false;  // The tests read the tree and the events; a shot draws its frame.
         startProgram(drive, std::move(program));
         ASSERT_EQ(run("open 6")["scene"], kMenuClass);
-        ASSERT_TRUE(waitFor(
-            [&] {
-                if (dynamic_cast<Activity*>(current()) != nullptr) {
-                    return true;
-                }
-                if (auto button = current()->getNodeByTag("activity"); button && current()->touchable()) {
-                    tapNode(*button);
-                }
-                return false;
-            },
-            30))
-            << "the menu's button opens the activity";
+        ASSERT_TRUE(openFromMenu<Activity>("activity", 30)) << "the menu's button opens the activity";
         ASSERT_TRUE(waitFor([&] { return activity().touchable(); }, 3)) << "the white fade ends";
     }
     [[nodiscard]] static Activity& activity() { return dynamic_cast<Activity&>(*current()); }
@@ -90,8 +77,6 @@ protected:
         }
         return nullptr;
     }
-    /// The device's time now.
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
 
     void tapSense(const std::string& sense) { tapNode(*activity().indexScreen()->getNodeByTag(sense)); }
     /// Taps a button of the common layer (back, help, home, language).

@@ -35,8 +35,7 @@ protected:
     {
         units::shared::RunMemory::resetAll();
         if (link) {
-            std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit9",
-                                                      storage / "unit9");
+            ASSERT_TRUE(DriveStage::link(9));  // the member, not the flag
         }
         startProgram({.seed = 5, .language = language, .drawFrames = false});
         run("open 9 activity");

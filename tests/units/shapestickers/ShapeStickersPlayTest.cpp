@@ -39,8 +39,7 @@ protected:
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
         WorkshopMemory::get().hubToured = true;
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit9",
-                                                  storage / "unit9");
+        ASSERT_TRUE(link(9));
         startProgram({.seed = 5, .language = GetParam(), .drawFrames = false});
         run("open 9 activity");
         ASSERT_TRUE(hubReady());
@@ -48,8 +47,6 @@ protected:
     static Activity& hub() { return dynamic_cast<Activity&>(*current()); }
     static ShapeStickers& stickers() { return dynamic_cast<ShapeStickers&>(*current()); }
     static Dock& dock() { return *stickers().dock(); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
-    void waitUntil(double time) { run("wait " + std::to_string(std::max(0.0, time - now()))); }
     bool hubReady()
     {
         return waitFor(
@@ -432,9 +429,7 @@ TEST_P(StickersPlay, BackAtEveryMomentLeadsToTheHubAndLeavesObjectsTexturesAndOp
             level = stats;  // the first visit fills what is kept for the run
             continue;
         }
-        for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-            EXPECT_EQ(stats[figure], level[figure]) << figure << " after back at moment " << static_cast<int>(m);
-        }
+        EXPECT_TRUE(units_testing::sameFigures(level, stats)) << "after back at moment " << static_cast<int>(m);
     }
 }
 

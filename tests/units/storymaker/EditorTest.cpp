@@ -606,7 +606,7 @@ TEST_F(EditorTest, AToddlersFastTouchesAnywhereCatchNoError)
             run("background");
             run("foreground");
         } else {
-            run("tap " + std::to_string(x) + " " + std::to_string(y));
+            tapAt(x, y);
         }
         if (next(10) == 0) {
             run("wait 1");

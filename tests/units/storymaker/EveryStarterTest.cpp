@@ -78,8 +78,7 @@ public:
         DriveStage::SetUp();
         const int unit = GetParam().unit;
         // Read where it was built: the story maker only reads its unit's content.
-        fs::create_directory_symlink(fs::path(KIDORA_CONTENT_DIR) / ("unit" + std::to_string(unit)),
-                                     storage / ("unit" + std::to_string(unit)));
+        ASSERT_TRUE(link(unit));
         startProgram({.width = 256, .height = 192}, velbric::core::gameClass<Game>());
         ASSERT_TRUE(driver->program().started());
         // No first-time tutorial: the editor opens straight onto its dock.

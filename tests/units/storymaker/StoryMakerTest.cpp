@@ -180,7 +180,7 @@ TEST_F(StoryMakerTest, UnitZeroMakesAStoryThatTheGallerySharesPrintsAndShowsAfte
     EXPECT_TRUE(gallery->shareToggle()->selected());
     auto thumbnail = gallery->thumbnails().front();
     const auto button = thumbnail->parent()->parent()->getNodeAt(3).getBounds(&scene());
-    run("tap " + std::to_string(button.x + button.width / 2) + " " + std::to_string(button.y + button.height / 2));
+    tapAt(button.x + button.width / 2, button.y + button.height / 2);
     EXPECT_EQ(sceneName(), "units.unit0.storymaker::MyStories");  // Shared, not opened.
     EXPECT_FALSE(gallery->shareToggle()->selected());
     ASSERT_EQ(library->pictures().size(), 1u);
@@ -194,7 +194,7 @@ TEST_F(StoryMakerTest, UnitZeroMakesAStoryThatTheGallerySharesPrintsAndShowsAfte
 
     ASSERT_TRUE(gallery->printToggle()->visible());
     run("tap @print");
-    run("tap " + std::to_string(button.x + button.width / 2) + " " + std::to_string(button.y + button.height / 2));
+    tapAt(button.x + button.width / 2, button.y + button.height / 2);
     ASSERT_EQ(printer->jobs().size(), 1u);
     EXPECT_EQ(printer->jobs()[0].picture.width, 1024);
     EXPECT_EQ(printer->jobs()[0].orientation, platform::Printer::Orientation::Landscape);

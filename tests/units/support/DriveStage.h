@@ -11,11 +11,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/drive/Driver.h"
+#include "kidora/Kidora.h"
+#include "kidora/KidoraScene.h"
 #include "support/ScratchFolder.h"
 #include "support/Testing.h"
 #include "velbric/core/Game.h"
@@ -72,6 +75,28 @@ inline nlohmann::ordered_json settledStats(app::drive::Driver& driver)
     return stats;
 }
 
+/// Whether the figures of `stats` (live objects, texture bytes, open files) are those of `before`,
+/// as a visit that left what it took must leave them; a failure names each that differs, and the
+/// files open at both readings.
+inline testing::AssertionResult sameFigures(const nlohmann::ordered_json& before, const nlohmann::ordered_json& stats)
+{
+    const auto read = [](const nlohmann::ordered_json& from, const char* key) {
+        return from.contains(key) ? from.at(key) : nlohmann::ordered_json();
+    };
+    std::string differ;
+    for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
+        if (read(stats, figure) != read(before, figure)) {
+            differ += std::string(figure) + " " + read(stats, figure).dump() + " where it was " +
+                      read(before, figure).dump() + "\n";
+        }
+    }
+    if (differ.empty()) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << differ << "open before: " << read(before, "open_file_names").dump()
+                                       << "\nopen now: " << read(stats, "open_file_names").dump();
+}
+
 /// The real program on the simulated device, played through the driver as kidora-drive plays it,
 /// over a fresh private storage of the test's own that outlives a restart of the program. An
 /// activity's test derives from it, installs the built units it needs and starts the program.
@@ -84,24 +109,42 @@ public:
         EngineTest::TearDown();
     }
 
+    /// Where unit `unit`'s content is built.
+    [[nodiscard]] static std::filesystem::path built(int unit)
+    {
+        return std::filesystem::path(KIDORA_CONTENT_DIR) / ("unit" + std::to_string(unit));
+    }
     /// Copies unit `unit`'s built content into the storage.
     void install(int unit) const
     {
-        const std::string name = "unit" + std::to_string(unit);
-        std::filesystem::copy(std::filesystem::path(KIDORA_CONTENT_DIR) / name, storage / name,
-                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy(built(unit), storage / built(unit).filename(), std::filesystem::copy_options::recursive);
+    }
+    /// Links unit `unit`'s built content into the storage as one folder, read where it was built;
+    /// a failure that says why when the unit is not built or its place in the storage is taken.
+    [[nodiscard]] testing::AssertionResult link(int unit) const
+    {
+        const std::filesystem::path from = built(unit);
+        if (!std::filesystem::is_directory(from)) {
+            return testing::AssertionFailure() << "unit " << unit << " is not built: no folder " << from;
+        }
+        std::error_code error;
+        std::filesystem::create_directory_symlink(from, storage / from.filename(), error);
+        if (error) {
+            return testing::AssertionFailure()
+                   << "unit " << unit << " cannot be linked into the storage: " << error.message();
+        }
+        return testing::AssertionSuccess();
     }
     /// Links unit `unit`'s built content into the storage file by file, in place of what stands
     /// there, but for the files whose names hold `lost`: a unit that lost them.
     void linkWithout(int unit, std::string_view lost) const
     {
         namespace fs = std::filesystem;
-        const std::string name = "unit" + std::to_string(unit);
-        const fs::path built = fs::path(KIDORA_CONTENT_DIR) / name;
-        const fs::path into = storage / name;
+        const fs::path from = built(unit);
+        const fs::path into = storage / from.filename();
         fs::remove_all(into);
-        for (const auto& entry : fs::recursive_directory_iterator(built)) {
-            const fs::path to = into / fs::relative(entry.path(), built);
+        for (const auto& entry : fs::recursive_directory_iterator(from)) {
+            const fs::path to = into / fs::relative(entry.path(), from);
             if (entry.is_directory()) {
                 fs::create_directories(to);
             } else if (entry.path().filename().string().find(lost) == std::string::npos) {
@@ -161,6 +204,50 @@ public:
         }
         return done();
     }
+    /// The simulated device's time, in seconds.
+    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
+    /// Runs the program until the simulated device's time is `time`; not at all when it is past.
+    void waitUntil(double time) { run("wait " + std::to_string(std::max(0.0, time - now()))); }
+    /// Taps the menu's button `tag` each time the screen takes touches, the button lit, until
+    /// `shown` holds (a button may speak its line before it opens, or take a second tap), for at
+    /// most `seconds`; a failure that names the scene left on screen when it never did.
+    [[nodiscard]] testing::AssertionResult openFromMenu(std::string_view tag, const std::function<bool()>& shown,
+                                                        double seconds = 40)
+    {
+        const bool opened = waitFor(
+            [&] {
+                if (shown()) {
+                    return true;
+                }
+                auto* scene = current();
+                if (auto button = scene != nullptr ? scene->getNodeByTag(tag) : nullptr; button && scene->touchable()) {
+                    EXPECT_EQ(button->alpha(), 1) << "the menu's " << tag << " button lights";
+                    tapNode(*button);
+                }
+                return false;
+            },
+            seconds);
+        if (opened) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure()
+               << "the button " << tag << " opened nothing in " << seconds
+               << " s: " << (current() != nullptr ? current()->className() : "no scene") << " is on screen";
+    }
+    /// As above, until the current scene is an `S`.
+    template <class S>
+    [[nodiscard]] testing::AssertionResult openFromMenu(std::string_view tag, double seconds = 40)
+    {
+        return openFromMenu(
+            tag, [] { return dynamic_cast<S*>(current()) != nullptr; }, seconds);
+    }
+    /// Whether the current scene takes touches, has faded in, and the program loads nothing more.
+    [[nodiscard]] static bool settled()
+    {
+        const auto* scene = dynamic_cast<const kidora::KidoraScene*>(current());
+        const auto* host = kidora::Kidora::instance();
+        return scene != nullptr && scene->touchable() && !scene->fading() && (host == nullptr || !host->loading());
+    }
     /// The current scene, if the program shows one.
     [[nodiscard]] static velbric::core::Scene* current()
     {
@@ -173,11 +260,13 @@ public:
         const auto bounds = node.getBounds(current());
         return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
     }
+    /// A tap at (x, y) on the stage.
+    void tapAt(double x, double y) { run("tap " + std::to_string(x) + " " + std::to_string(y)); }
     /// A tap in the middle of `node`.
     void tapNode(const velbric::core::Node& node)
     {
         const auto [x, y] = centre(node);
-        run("tap " + std::to_string(x) + " " + std::to_string(y));
+        tapAt(x, y);
     }
     /// A finger put down at (x1, y1), moved to (x2, y2) in `steps` equal steps `pause` seconds
     /// apart, and lifted.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <iostream>
 #include <span>
 #include <stdexcept>
@@ -100,8 +99,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit0",
-                                                  storage / "unit0");
+        ASSERT_TRUE(link(0));
         app::Options options;
         options.storage = storage.path().string();
         velbric::core::GameClass program = app::Program::gameClass(options);
@@ -122,20 +120,12 @@ protected:
     [[nodiscard]] static ExplorationMap& map() { return *town()->map(); }
     /// The welcome line has ended: the map takes touches and its idle timers run.
     [[nodiscard]] static bool welcomed() { return map().touchable() && map().swipeTimerRunning(); }
+    using DriveStage::openFromMenu;
     void openFromMenu()
     {
-        ASSERT_TRUE(waitFor(
-            [&] {
-                if (town() != nullptr && town()->map() != nullptr) {
-                    return true;
-                }
-                if (auto button = current()->getNodeByTag("activity"); button && current()->touchable()) {
-                    tapNode(*button);
-                }
-                return false;
-            },
-            30))
-            << "the menu's button opened " << current()->className();
+        ASSERT_TRUE(openFromMenu(
+            "activity", [] { return town() != nullptr && town()->map() != nullptr; }, 30))
+            << "the menu's button opens the town";
     }
     template <class T>
     [[nodiscard]] static T& find()
@@ -165,7 +155,7 @@ protected:
         const double cx = object.x() + 0.5 + dx, cy = object.y() + 0.5 + dy;
         const double x = map().x() + IsoTile::getVisualX(cx, cy);
         const double y = map().y() + IsoTile::getVisualY(cx, cy) - lift;
-        run("tap " + std::to_string(x) + " " + std::to_string(y));
+        tapAt(x, y);
     }
     /// The ids of the sounds that started since the last look.
     std::vector<std::string> sounds()
@@ -317,9 +307,7 @@ TEST_F(TownPlayTest, HomeReturnsToTheMenuAndVisitsLeaveTheFiguresLevel)
         if (visit == 0) {
             first = figures;
         } else {
-            for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-                EXPECT_EQ(figures[figure], first[figure]) << figure;
-            }
+            EXPECT_TRUE(units_testing::sameFigures(first, figures));
         }
     }
     EXPECT_EQ(driver->exitStatus(), 0);

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "kidora/Kidora.h"
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"
 #include "units/unit8/activity/Activity.h"
@@ -32,8 +30,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit8",
-                                                  storage / "unit8");
+        ASSERT_TRUE(link(8));
     }
     void start(const std::string& language = "en")
     {
@@ -44,25 +41,11 @@ protected:
     void enter()
     {
         run("open 8");
-        ASSERT_TRUE(waitFor(
-            [&] {
-                if (dynamic_cast<Activity*>(current()) != nullptr) {
-                    return true;
-                }
-                if (auto button = current()->getNodeByTag("activity"); button && current()->touchable()) {
-                    EXPECT_EQ(button->alpha(), 1) << "the menu's activity button lights";
-                    tapNode(*button);
-                }
-                return false;
-            },
-            40))
-            << "the menu's button opens the tracing";
+        ASSERT_TRUE(openFromMenu<Activity>("activity")) << "the menu's button opens the tracing";
         ASSERT_TRUE(waitFor(
             [] {
                 auto* a = dynamic_cast<Activity*>(current());
-                auto* host = kidora::Kidora::instance();
-                return a != nullptr && a->phase() == Phase::Menu && a->touchable() && !a->fading() &&
-                       (host == nullptr || !host->loading());
+                return a != nullptr && a->phase() == Phase::Menu && settled();
             },
             30))
             << "the button opens the tracing";
@@ -82,7 +65,6 @@ protected:
             seconds);
     }
     static Activity& activity() { return dynamic_cast<Activity&>(*current()); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
     void choose(ShapeKind kind)
     {
         tapNode(*activity().shapeButtons()[static_cast<std::size_t>(kind)]);
@@ -375,7 +357,7 @@ TEST_F(TracingPlay, AShapeIsTakenApartOnceAndNeverOneThatWasChosenWhileThePencil
             EXPECT_FALSE(has(ids, "vo_ex3_sidesrect"));
         } else {
             const auto at = activity().toScene(500, 97);
-            run("tap " + std::to_string(at.x) + " " + std::to_string(at.y));
+            tapAt(at.x, at.y);
             ASSERT_TRUE(waitFor([] { return activity().phase() == Phase::Breaking; }, 1));
             ASSERT_TRUE(waitForPhase(Phase::Dragging));
             run("wait 3");
@@ -481,9 +463,7 @@ TEST_F(TracingPlay, HomeFromEveryPhaseLeavesTheProgramAsTheFirstVisitLeftIt)
         if (visit == 0) {
             first = figures;  // The first visit fills what is kept for the run.
         } else {
-            for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-                EXPECT_EQ(figures[figure], first[figure]) << figure;
-            }
+            EXPECT_TRUE(units_testing::sameFigures(first, figures));
         }
         enter();
     }

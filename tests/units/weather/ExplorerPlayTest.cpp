@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,8 +27,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit2",
-                                                  storage / "unit2");
+        ASSERT_TRUE(link(2));
         startProgram({.seed = 7, .drawFrames = false});
         run("open 2 activity");
         ASSERT_TRUE(waitFor([] { return explorer() != nullptr && explorer()->loaded() && current()->touchable(); }, 10))
@@ -38,7 +36,6 @@ protected:
     }
     static WeatherExplorer* explorer() { return dynamic_cast<WeatherExplorer*>(current()); }
     static WeatherExplorer& we() { return *explorer(); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
     /// The season dock's button of that season.
     static velbric::ui::Button& seasonButton(const std::string& season)
     {

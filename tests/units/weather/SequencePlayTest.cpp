@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,8 +26,7 @@ protected:
     void open(app::drive::DriveOptions options = {.seed = 5, .drawFrames = false})
     {
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit2",
-                                                  storage / "unit2");
+        ASSERT_TRUE(link(2));
         startProgram(options);
         run("open 2 game");
         ASSERT_TRUE(waitFor([] { return sequence() != nullptr && sequence()->flow().ready(); }, 15))
@@ -36,7 +34,6 @@ protected:
     }
     static WeatherSequence* sequence() { return dynamic_cast<WeatherSequence*>(current()); }
     static WeatherSequence& ws() { return *sequence(); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
 
     /// Taps a level button; true once the first story is on the bridge (the tutorial's first).
     bool choose(int level)

@@ -26,8 +26,7 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit11",
-                                                  storage / "unit11");
+        ASSERT_TRUE(link(11));
         startProgram({.seed = 11, .language = GetParam().empty() ? "en" : GetParam(), .drawFrames = false});
         run("open 11");
         ASSERT_TRUE(waitFor([] { return current() != nullptr && current()->getNodeByTag("extra") != nullptr; }, 10));

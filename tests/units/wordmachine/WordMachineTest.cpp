@@ -163,7 +163,7 @@ TEST_F(WordMachineTest, UnitZeroShowsTheBackpackAndTheHandThenAPanelSaysAWordAnd
     auto& option = *machine.interactiveMenu()->buttons().at(1);
     auto bounds = option.getBounds();
     const float x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
-    run("tap " + std::to_string(x / machine.scale()) + " " + std::to_string(y / machine.scale()));
+    tapAt(x / machine.scale(), y / machine.scale());
     run("wait 6");
     const std::vector<std::string> said = heard();
     auto* picked = machine.interactiveMenu()->option();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,14 +30,11 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        std::filesystem::create_directory_symlink(std::filesystem::path(KIDORA_CONTENT_DIR) / "unit9",
-                                                  storage / "unit9");
+        ASSERT_TRUE(link(9));
         startProgram({.seed = 5, .language = GetParam(), .drawFrames = false});
     }
     static Activity& hub() { return dynamic_cast<Activity&>(*current()); }
     static Unfoldit& unfold() { return dynamic_cast<Unfoldit&>(*current()); }
-    [[nodiscard]] double now() { return run("wait 0")["time"].get<double>(); }
-    void waitUntil(double time) { run("wait " + std::to_string(std::max(0.0, time - now()))); }
     bool hubReady()
     {
         // The loading screen's white goes last.
@@ -369,9 +365,7 @@ TEST_P(WorkshopPlay, ReturnsToTheHubLeaveObjectsTexturesAndOpenFilesLevel)
             first = stats;  // the first visit fills what is kept for the run
             continue;
         }
-        for (const char* figure : {"objects", "texture_bytes", "open_files"}) {
-            EXPECT_EQ(stats[figure], first[figure]) << figure << " after visit " << visit + 1;
-        }
+        EXPECT_TRUE(units_testing::sameFigures(first, stats)) << "after visit " << visit + 1;
     }
 }
 

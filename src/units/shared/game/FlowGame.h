@@ -33,6 +33,9 @@ protected:
 
     void makeFlow(GameFlow::Setup setup, GameFlow::Game game)
     {
+        if (!game.loadSelection) {
+            game.loadSelection = [this] { loadSelection(); };
+        }
         _flow = std::make_unique<GameFlow>(*this, *_data, _delays, std::move(setup), std::move(game));
     }
 
@@ -58,7 +61,8 @@ protected:
         Root::onDispose();
     }
 
-    /// What the level selection needs loaded beyond the common pictures (nothing by default).
+    /// What the level selection needs loaded beyond the common pictures (nothing by default); again
+    /// after every level with `GameFlow::Setup::reloadSelection`.
     virtual void loadSelection() {}
     /// The game's own per-frame work, after its delays.
     virtual void step(double /*seconds*/) {}

@@ -1,7 +1,9 @@
 #include "units/shared/game/GameFlow.h"
 
 #include <algorithm>
+#include <string>
 
+#include "base/Error.h"
 #include "kidora/Kidora.h"
 #include "tween/Juggler.h"
 #include "units/shared/UnitScene.h"
@@ -22,6 +24,16 @@ GameFlow::GameFlow(UnitScene& scene, velbric::core::SceneData& data, Delays& del
 }
 
 GameFlow::~GameFlow() = default;
+
+base::Ref<velbric::ui::Button> GameFlow::Selector::levelButton(const NodeGroup& layout, std::string_view tag)
+{
+    auto button = layout.byTag<velbric::ui::Button>(tag);
+    if (!button) {
+        throw base::Error("GameFlow.Selector.tagged()", "No level button",
+                          std::string(tag) + " in " + layout.toString());
+    }
+    return button;
+}
 
 bool GameFlow::ready() const
 {
@@ -205,7 +217,20 @@ void GameFlow::reshow()
         return;
     }
     dropLevel();
+    if (_setup.reloadSelection) {
+        reloadSelection();
+    }
     showSelection();
+}
+
+void GameFlow::reloadSelection()
+{
+    if (auto* data = _data.peek()) {
+        data->unloadResources();
+    }
+    if (_game.loadSelection) {
+        _game.loadSelection();
+    }
 }
 
 void GameFlow::home()

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/Object.h"
@@ -13,6 +15,7 @@
 #include "units/shared/game/VoiceRotation.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
+#include "velbric/ui/Button.h"
 
 namespace kidora {
 class KidoraScene;
@@ -98,6 +101,10 @@ public:
         bool freshPrompts = false;
         /// What stops when a level is dropped (`media::` bits).
         unsigned stops = media::kAll;
+        /// Whether the way back from a level to the selection unloads all that the scene's data
+        /// has loaded, the level's pictures and sounds with it, and loads the selection's own again
+        /// (`Game::loadSelection`) before the selection shows.
+        bool reloadSelection = false;
         /// What stops at a pick (`media::` bits): by default the voice, so that no line of the
         /// selection runs on into the level.
         unsigned pickStops = media::kVoices;
@@ -117,11 +124,32 @@ public:
         std::vector<base::Ref<velbric::core::Node>> levels;
         /// Its home button, for blinks that name it (`LevelSelection::kHome`); none: no such blink.
         base::Ref<velbric::core::Node> home;
+
+        /// The selection `layout` whose level buttons are its buttons tagged `tags`, level 1
+        /// first, each with `listener` as its action listener, and `home` its home button. Throws
+        /// when a tag names no button of the layout.
+        template <class Listener>
+        static Selector tagged(base::Ref<velbric::core::NodeGroup> layout, std::initializer_list<std::string_view> tags,
+                               Listener* listener, base::Ref<velbric::core::Node> home = nullptr)
+        {
+            Selector selector{.layout = std::move(layout), .home = std::move(home)};
+            for (const std::string_view tag : tags) {
+                auto button = levelButton(*selector.layout, tag);
+                button->setActionListener(listener);
+                selector.levels.emplace_back(std::move(button));
+            }
+            return selector;
+        }
+        /// The button tagged `tag` in `layout`; throws when there is none.
+        static base::Ref<velbric::ui::Button> levelButton(const velbric::core::NodeGroup& layout, std::string_view tag);
     };
 
     /// What the game gives the flow.
     struct Game {
         std::function<Selector()> selector;
+        /// What the selection loads of the scene's data, again after every level with
+        /// `Setup::reloadSelection`; a game on `FlowGame` has its `loadSelection` here.
+        std::function<void()> loadSelection;
         /// A level was picked (its number, from 1); before the fade out.
         std::function<void(int level)> picked;
         /// The selection has gone (and the level has loaded): the level starts, and its state
@@ -208,6 +236,7 @@ private:
     void load();
     void start();
     void dropLevel();
+    void reloadSelection();
     void reshow();
 
     UnitScene& _scene;

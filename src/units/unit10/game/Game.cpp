@@ -52,6 +52,7 @@ Game::Game() : FlowGame(readData())
                           .loadingScreen = true,
                           .loadingPicture = d.animation_loading_shipping_patterns(),
                           .stops = shared::media::kAll & ~shared::media::kMusic,
+                          .reloadSelection = true,
                           .backFade = kCoverFade};
     setup.selection.invitation = d.audio_vo_sg1_wanttoplayagame();
     setup.selection.chooseLevel = d.audio_vo_sg1_choosealevel();
@@ -78,11 +79,6 @@ Game::Game() : FlowGame(readData())
 
 void Game::loadSelection()
 {
-    loadSelectionAssets();
-}
-
-void Game::loadSelectionAssets()
-{
     auto& d = *_data;
     d.atlas_level()->loadResources();
     for (const auto& line : {d.audio_sfx_button(), d.audio_vo_sg1_wanttoplayagame(), d.audio_vo_sg1_choosealevel(),
@@ -107,11 +103,6 @@ void Game::step(double seconds)
 
 GameFlow::Selector Game::makeSelector()
 {
-    if (_played) {
-        // Back from a level: what it loaded goes, and the selection loads its own again.
-        _data->unloadResources();
-        loadSelectionAssets();
-    }
     auto music = _data->audio_music_shipping_patterns();
     if (!music->playing()) {
         music->play(-1);
@@ -122,13 +113,7 @@ GameFlow::Selector Game::makeSelector()
     layout->setMode(common::CommonLayout::MODE_HOME);
     layout->setButtonsListener(this);
     selector->addNode(layout);
-    std::vector<base::Ref<Node>> levels;
-    for (const char* tag : {"button1", "button2", "button3"}) {
-        auto button = selector->getNodeByTag(tag);
-        base::cast<velbric::ui::Button>(button)->setActionListener(this);
-        levels.push_back(button);
-    }
-    return {.layout = selector, .levels = std::move(levels), .home = layout->home()};
+    return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this, layout->home());
 }
 
 Game::Stage::Stage(Game& g, int l) : game(g), level(l), delays(g), ends(base::make<shared::game::LineEnds>()) {}
@@ -198,7 +183,6 @@ void Game::Stage::showEndGame()
 
 std::unique_ptr<Game::Stage> Game::makeStage(int level, bool tutorial)
 {
-    _played = true;
     _data->atlas_level()->unloadResources();
     auto stage = std::make_unique<Stage>(*this, level);
     buildStage(*stage, tutorial);

@@ -79,7 +79,6 @@ protected:
 
 private:
     static base::Ref<GameData> readData();
-    void loadSelectionAssets();
     shared::game::GameFlow::Selector makeSelector();
     std::unique_ptr<Stage> makeStage(int level, bool tutorial);
     void buildStage(Stage& stage, bool tutorial);
@@ -91,7 +90,6 @@ private:
 
     shared::game::ShuffleBag _captains{3};
     shared::game::ShuffleBag _kinds{3};
-    bool _played = false;
 };
 
 }  // namespace units::unit10::game

@@ -99,7 +99,8 @@ Game::Game() : FlowGame(readData())
     GameFlow::Setup setup{.pickLines = {d.audio_vo_pl1_level1(), d.audio_vo_pl1_level2(), d.audio_vo_pl1_level3()},
                           .loadingScreen = true,
                           .loadingPicture = d.animation_loading_game_duplicate_patterns(),
-                          .stops = shared::media::kAll & ~shared::media::kMusic};
+                          .stops = shared::media::kAll & ~shared::media::kMusic,
+                          .reloadSelection = true};
     setup.selection.invitation = d.audio_vo_sg1_wanttoplayagame();
     setup.selection.chooseLevel = d.audio_vo_sg1_choosealevel();
     setup.selection.prompts = {{.line = d.audio_vo_sg2_chooselevel1(), .level = 1}};
@@ -120,11 +121,6 @@ Game::Game() : FlowGame(readData())
 
 void Game::loadSelection()
 {
-    loadSelectionAssets();
-}
-
-void Game::loadSelectionAssets()
-{
     auto& d = *_data;
     d.atlas_level()->loadResources();
     for (const auto& line : {d.audio_sfx_button(), d.audio_vo_sg1_wanttoplayagame(), d.audio_vo_sg1_choosealevel(),
@@ -141,11 +137,6 @@ void Game::onLoadComplete()
 
 GameFlow::Selector Game::makeSelector()
 {
-    if (_played) {
-        // Back from a game: what it loaded goes, and the selection loads its own again.
-        _data->unloadResources();
-        loadSelectionAssets();
-    }
     // The music runs on unbroken from the selection into the game.
     auto music = _data->audio_music_duplicate_patterns();
     if (!music->playing()) {
@@ -157,13 +148,7 @@ GameFlow::Selector Game::makeSelector()
     layout->setMode(common::CommonLayout::MODE_HOME);
     layout->setButtonsListener(this);
     selector->addNode(layout);
-    std::vector<base::Ref<Node>> levels;
-    for (const char* tag : {"button1", "button2", "button3"}) {
-        auto button = selector->getNodeByTag(tag);
-        base::cast<velbric::ui::Button>(button)->setActionListener(this);
-        levels.push_back(button);
-    }
-    return {.layout = selector, .levels = std::move(levels), .home = layout->home()};
+    return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this, layout->home());
 }
 
 Game::Stage::Stage(Game& g, int level) : game(g), delays(g), ends(base::make<shared::game::LineEnds>())
@@ -191,7 +176,6 @@ void Game::Stage::leaving()
 
 std::unique_ptr<Game::Stage> Game::startGame(int level)
 {
-    _played = true;
     // Its tutorial's lines, chimes and cheers start from scripts and waits, within a frame.
     shared::game::decodeSoundsAside(*_data);
     _data->atlas_level()->unloadResources();

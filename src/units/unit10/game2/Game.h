@@ -101,7 +101,6 @@ protected:
 
 private:
     static base::Ref<GameData> readData();
-    void loadSelectionAssets();
     shared::game::GameFlow::Selector makeSelector();
     std::unique_ptr<Stage> startGame(int level);
     void runTutorial(Stage& stage);
@@ -136,7 +135,6 @@ private:
     shared::game::VoiceRotation _introductions;
     unsigned _lastCorrect = 0;
     unsigned _lastIncorrect = 0;
-    bool _played = false;
 };
 
 }  // namespace units::unit10::game2

@@ -180,18 +180,12 @@ GameFlow::Selector Game::makeSelector()
         line->loadResources();
     }
     auto selector = base::cast<NodeGroup>(base::Ref<Node>(d.layout_levelselector()));
-    for (auto& button : selector->getNodesByClass<velbric::ui::Button>()) {
-        base::cast<velbric::ui::Button>(button)->setActionListener(this);
-    }
     _commonLayout = commonData().layout_all();
     _commonLayout->setMode(common::CommonLayout::MODE_HOME);
     _commonLayout->setButtonsListener(this);
     selector->addNode(_commonLayout);
-    std::vector<base::Ref<Node>> levels;
-    for (const char* tag : {M::TAG_BUTTON1, M::TAG_BUTTON2, M::TAG_BUTTON3}) {
-        levels.push_back(selector->getNodeByTag(tag));
-    }
-    return {.layout = selector, .levels = std::move(levels), .home = _commonLayout->home()};
+    return GameFlow::Selector::tagged(selector, {M::TAG_BUTTON1, M::TAG_BUTTON2, M::TAG_BUTTON3}, this,
+                                      _commonLayout->home());
 }
 
 void Game::onLoadComplete()

@@ -146,14 +146,7 @@ GameFlow::Selector Game::makeSelector()
     _selectionLayout->setMode(common::CommonLayout::MODE_HOME);
     _selectionLayout->setButtonsListener(this);
     selector->addNode(_selectionLayout);
-    for (auto& button : selector->getNodesByClass<velbric::ui::Button>()) {
-        base::cast<velbric::ui::Button>(button)->setActionListener(this);
-    }
-    std::vector<base::Ref<Node>> levels;
-    for (const char* tag : {"button1", "button2", "button3"}) {
-        levels.push_back(selector->getNodeByTag(tag));
-    }
-    return {.layout = selector, .levels = std::move(levels), .home = _selectionLayout->home()};
+    return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this, _selectionLayout->home());
 }
 
 std::unique_ptr<shared::game::Level> Game::prepareGame(int level)

@@ -84,13 +84,8 @@ GameFlow::Selector Game::makeSelector()
     layout->setMode(CommonLayout::MODE_HOME);
     layout->setButtonsListener(this);
     selector->addNode(layout);
-    std::vector<base::Ref<Node>> levels;
-    for (const char* tag : {GameData::TAG_BUTTON_1, GameData::TAG_BUTTON_2, GameData::TAG_BUTTON_3}) {
-        auto button = selector->getNodeByTag(tag);
-        base::cast<velbric::ui::Button>(button)->setActionListener(this);
-        levels.push_back(button);
-    }
-    return {.layout = selector, .levels = std::move(levels)};
+    return GameFlow::Selector::tagged(selector,
+                                      {GameData::TAG_BUTTON_1, GameData::TAG_BUTTON_2, GameData::TAG_BUTTON_3}, this);
 }
 
 std::unique_ptr<shared::game::Level> Game::play(int level)

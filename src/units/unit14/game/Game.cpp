@@ -154,18 +154,12 @@ GameFlow::Selector Game::makeSelector()
         line->loadResources();
     }
     auto selector = base::cast<NodeGroup>(base::Ref<Node>(d.layout_levelselector()));
-    for (auto& button : selector->getNodesByClass<velbric::ui::Button>()) {
-        base::cast<velbric::ui::Button>(button)->setActionListener(this);
-    }
     _commonLayout = commonData().layout_all();
     _commonLayout->setMode(common::CommonLayout::MODE_HOME);
     _commonLayout->setButtonsListener(this);
     selector->addNode(_commonLayout);
-    std::vector<base::Ref<Node>> levels;
-    for (const char* tag : {GameData::TAG_BUTTON1, GameData::TAG_BUTTON2, GameData::TAG_BUTTON3}) {
-        levels.push_back(selector->getNodeByTag(tag));
-    }
-    return {.layout = selector, .levels = std::move(levels)};
+    return GameFlow::Selector::tagged(selector, {GameData::TAG_BUTTON1, GameData::TAG_BUTTON2, GameData::TAG_BUTTON3},
+                                      this);
 }
 
 std::unique_ptr<shared::game::Level> Game::play()

@@ -118,14 +118,7 @@ GameFlow::Selector Game::makeSelector()
     _commonLayout->setMode(common::CommonLayout::MODE_HOME);
     _commonLayout->setButtonsListener(this);
     selector->addNode(_commonLayout);
-    for (auto& button : selector->getNodesByClass<velbric::ui::Button>()) {
-        base::cast<velbric::ui::Button>(button)->setActionListener(this);
-    }
-    std::vector<base::Ref<Node>> levels;
-    for (const char* tag : {"button1", "button2", "button3"}) {
-        levels.push_back(selector->getNodeByTag(tag));
-    }
-    return {.layout = selector, .levels = std::move(levels)};
+    return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this);
 }
 
 void Game::picked(int level)

@@ -213,19 +213,12 @@ GameFlow::Selector Game::makeSelector()
     music->setVolume(kMusicVolume);
     music->play(-1);
     auto selector = base::cast<NodeGroup>(base::Ref<Node>(d.layout_levelselector()));
-    for (auto& button : selector->getNodesByClass<velbric::ui::Button>()) {
-        base::cast<velbric::ui::Button>(button)->setActionListener(this);
-    }
     _commonLayout = commonData().layout_all();
     _commonLayout->setMode(common::CommonLayout::MODE_HOME | common::CommonLayout::MODE_LOCALE_BOTTOM_LEFT);
     _commonLayout->setButtonsListener(this);
     selector->addNode(_commonLayout);
     ++shared::game::RunRecord::of(5, "friends").counter;
-    std::vector<base::Ref<Node>> levels;
-    for (const char* tag : {"button1", "button2", "button3"}) {
-        levels.push_back(selector->getNodeByTag(tag));
-    }
-    return {.layout = selector, .levels = std::move(levels)};
+    return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this);
 }
 
 void Game::picked(int level)

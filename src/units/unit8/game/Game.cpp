@@ -57,13 +57,15 @@ Game::Game()
                           .homeFade = 0.3,
                           .loadingScreen = true,
                           .loadAtPick = true,
-                          .loadingPicture = d.animation_loading_game_sorting_shape()};
+                          .loadingPicture = d.animation_loading_game_sorting_shape(),
+                          .reloadSelection = true};
     setup.selection.invitation = d.audio_vo_sg1_wanttoplayagame();
     setup.selection.chooseLevel = d.audio_vo_sg1_choosealevel();
     setup.selection.prompts = {{.line = d.audio_vo_sg2_chooselevel1(), .level = 1}};
     setup.selection.firstPrompt = kIdleSeconds;
     makeFlow(std::move(setup),
              GameFlow::Game{.selector = [this] { return makeSelector(); },
+                            .loadSelection = [this] { loadSelectionAssets(); },
                             .play = [this](int level) { return startGame(level); },
                             .begin =
                                 [this](int /*level*/) {
@@ -126,29 +128,17 @@ GameFlow::Selector Game::makeSelector()
         music->play(-1);
         music->setVolume(kMusicVolume);
     }
-    if (_played) {
-        // Back from a level: what it loaded goes, and the selection loads its own again.
-        _data->unloadResources();
-        loadSelectionAssets();
-    }
     ++shared::game::RunRecord::of(8, "building").counter;
     auto selector = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_levelselector()));
     auto layout = commonData().layout_all();
     layout->setMode(common::CommonLayout::MODE_HOME);
     layout->setButtonsListener(this);
     selector->addNode(layout);
-    std::vector<base::Ref<Node>> levels;
-    for (const char* tag : {"button1", "button2", "button3"}) {
-        auto button = selector->getNodeByTag(tag);
-        base::cast<velbric::ui::Button>(button)->setActionListener(this);
-        levels.push_back(button);
-    }
-    return {.layout = selector, .levels = std::move(levels)};
+    return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this);
 }
 
 std::unique_ptr<shared::game::Level> Game::startGame(int level)
 {
-    _played = true;
     _data->atlas_levelselector()->unloadResources();
     auto stage = std::make_unique<Stage>(*this);
     stage->level = static_cast<unsigned>(std::clamp(level, 1, 3));

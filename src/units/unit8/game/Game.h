@@ -133,8 +133,6 @@ private:
     Tutorial _tutorial{*this};
     shared::game::IdleLadder _idle;
     shared::Drag _drag{*this, *this};
-    /// A level has been played in this visit: its pictures and sounds were loaded.
-    bool _played = false;
 };
 
 }  // namespace units::unit8::game

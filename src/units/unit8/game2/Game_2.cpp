@@ -96,6 +96,7 @@ Game_2::Game_2()
     GameFlow::Setup setup{.pickLines = {d.audio_vo_sd1_level1(), d.audio_vo_sd1_level2(), d.audio_vo_sd1_level3()},
                           .homeFade = kHomeFade,
                           .loadingScreen = true,
+                          .reloadSelection = true,
                           .backFade = kBackFade};
     setup.selection.invitation = d.audio_vo_sg1_wanttoplayagame();
     setup.selection.chooseLevel = d.audio_vo_sg1_choosealevel();
@@ -188,15 +189,7 @@ void Game_2::loadSelection()
 
 GameFlow::Selector Game_2::makeSelector()
 {
-    if (_played) {
-        // Back from a game: its pictures and sounds go, and the next pick loads them again.
-        _data->unloadResources();
-    }
-    loadSelection();
     auto selector = _data->layout_levelselector();
-    for (const auto& button : selector->getNodesByClass<velbric::ui::Button>()) {
-        base::cast<velbric::ui::Button>(button)->setActionListener(this);
-    }
     auto overlay = commonData().layout_all();
     overlay->setMode(CommonLayout::MODE_HOME);
     overlay->setButtonsListener(this);
@@ -207,11 +200,7 @@ GameFlow::Selector Game_2::makeSelector()
         music->setVolume(kMusicVolume);
         music->play(-1);
     }
-    std::vector<base::Ref<Node>> levels;
-    for (const char* tag : {"button1", "button2", "button3"}) {
-        levels.push_back(selector->getNodeByTag(tag));
-    }
-    return {.layout = selector, .levels = std::move(levels), .home = overlay->home()};
+    return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this, overlay->home());
 }
 
 void Game_2::picked(int level)
@@ -239,7 +228,6 @@ void Game_2::onLoadComplete()
 
 void Game_2::configureGame()
 {
-    _played = true;
     auto& record = shared::game::RunRecord::of(8, kRecord);
     ++record.counter;
     const bool withTutorial = record.counter <= kStartsWithTutorial;

@@ -154,7 +154,6 @@ private:
     double _velotityX = 4;
     double _addVelocity = 0.05;
     bool _firstAudio = false;
-    bool _played = false;  // a game was built in this visit
     int _audioIdleSelec = 0;
     int _audioHelpSelec = 0;
     shared::game::IdleLadder _idle;

@@ -104,18 +104,11 @@ GameFlow::Selector Game::makeSelector()
         music->play(-1);
     }
     auto selector = _data->layout_selectorlevels();
-    for (const auto& button : selector->getNodesByClass<velbric::ui::Button>()) {
-        base::cast<velbric::ui::Button>(button)->setActionListener(this);
-    }
     auto overlay = commonData().layout_all();
     overlay->setMode(CommonLayout::MODE_HOME);
     overlay->setButtonsListener(this);
     selector->addNode(overlay);
-    std::vector<base::Ref<Node>> levels;
-    for (const char* tag : {"btn_1", "btn_2", "btn_3"}) {
-        levels.push_back(selector->getNodeByTag(tag));
-    }
-    return {.layout = selector, .levels = std::move(levels), .home = overlay->home()};
+    return GameFlow::Selector::tagged(selector, {"btn_1", "btn_2", "btn_3"}, this, overlay->home());
 }
 
 void Game::picked(int level)

@@ -521,13 +521,7 @@ shared::game::GameFlow::Selector GameWaterSlide::makeSelector()
     _selectionButtons->setMode(CommonLayout::MODE_BACK);
     _selectionButtons->setButtonsListener(this);
     layout->addNode(_selectionButtons);
-    shared::game::GameFlow::Selector selector{.layout = layout};
-    for (const char* tag : {"btn_0", "btn_1", "btn_2", "btn_3"}) {
-        auto button = layout->getNodeByTag(tag);
-        base::cast<velbric::ui::Button>(button)->setActionListener(this);
-        selector.levels.push_back(std::move(button));
-    }
-    return selector;
+    return shared::game::GameFlow::Selector::tagged(layout, {"btn_0", "btn_1", "btn_2", "btn_3"}, this);
 }
 
 std::unique_ptr<shared::game::Level> GameWaterSlide::play(int level)
