@@ -1096,6 +1096,13 @@ void Painter::warmUp(int width, int height)
     Impl& im = *_impl;
     const auto drawn = std::tuple(im.drawnStamp, im.drawnWidth, im.drawnHeight);
     renderStage(*stage, true);
+    // A clear under a scissor that leaves part of the target (a rectangle of a frame drawn only
+    // where it changed, and the context's own clear before it) is drawn by the software driver as
+    // a quad whose code it makes at the first: 4 to 6 ms of the first such frame, made here once.
+    const PixelRect part{0, 0, std::max(1, width / 2), std::max(1, height / 2)};
+    clipFrame(&part);
+    clear(stage->color());
+    clipFrame(nullptr);
     glFinish();
     std::tie(im.drawnStamp, im.drawnWidth, im.drawnHeight) = drawn;  // Nothing of a real stage was drawn.
     im.backValid = false;                                            // But the back buffer was drawn over.

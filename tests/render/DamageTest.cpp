@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GlFixture.h"
+#include "base/ThreadClock.h"
 #include "platform/EglSharedContext.h"
 #include "render/Container.h"
 #include "render/Filter.h"
@@ -344,6 +345,38 @@ TEST_F(DamageTest, WithoutAKeptBackBufferEveryFrameIsWhole)
     EXPECT_EQ(drawDamaged(*stage), 0);
     EXPECT_EQ(painter().totalFrames(), 3);  // A frame with nothing to draw is not one.
     EXPECT_EQ(painter().totalPixels(), 3 * kWidth * kHeight);
+}
+
+// A frame drawn only where it changed begins each rectangle with a clear that leaves the rest of
+// the target, which software GL draws as a quad whose code it makes at the first (4 to 6 ms of the
+// thread's CPU). The warm-up makes it, so that clear costs no more than any other, and leaves
+// nothing clipped: a frame after it is drawn whole, and a damaged one is drawn where it changed.
+TEST_F(DamageTest, TheWarmUpMakesThePartClearAndLeavesNothingClipped)
+{
+    painter().warmUp(kWidth, kHeight);
+    const PixelRect part{8, 8, 16, 16};
+    const double before = base::threadCpuMs();
+    painter().clipFrame(&part);
+    painter().clear(0x102030);
+    painter().clipFrame(nullptr);
+    (void)painter().readBackBuffer(0, 0, 1, 1);  // Waits for the driver.
+    EXPECT_LT(base::threadCpuMs() - before, 2.0);
+
+    painter().setBackBufferKept(true);
+    auto stage = make<Stage>(kWidth, kHeight);
+    stage->setColor(0x00FF00);
+    auto red = picture(plain(0xFFFF0000), 40, 40, 8);
+    stage->addChild(red);
+    EXPECT_EQ(drawDamaged(*stage), kWidth * kHeight);  // The warm-up drew over the back buffer.
+    auto shown = painter().readBackBuffer(0, 0, kWidth, kHeight);
+    EXPECT_PIXEL(*shown, 2, 2, 0xFF00FF00u);
+    EXPECT_PIXEL(*shown, kWidth - 2, kHeight - 2, 0xFF00FF00u);
+    EXPECT_PIXEL(*shown, 44, 44, 0xFFFF0000u);
+    red->setX(4);
+    EXPECT_LT(drawDamaged(*stage), kWidth * kHeight / 2);
+    shown = painter().readBackBuffer(0, 0, kWidth, kHeight);
+    EXPECT_PIXEL(*shown, 44, 44, 0xFF00FF00u);
+    EXPECT_PIXEL(*shown, 8, 44, 0xFFFF0000u);
 }
 
 TEST(DamagePlanner, FindsWhatIsInOneFrameOnlyOrOutOfOrder)

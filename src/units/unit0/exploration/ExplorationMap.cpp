@@ -105,6 +105,12 @@ ExplorationMap::ExplorationMap(Ref<common::CommonData> commonData, Ref<Explorati
     : _commonData(std::move(commonData)), _data(std::move(data))
 {
     buildTown();
+    // The welcome and the idle hints start within a frame (the fade's end, the idle timer): their
+    // samples are decoded beside the loop from now, not on the main thread in that frame.
+    _data->audio_vo_ce_welcome()->decodeAside();
+    for (int i = 0; i < kIdleLines; ++i) {
+        idleLine(i)->decodeAside();
+    }
 }
 
 void ExplorationMap::onDispose()

@@ -9,6 +9,7 @@
 #include "units/shared/UnitScene.h"
 #include "units/shared/VideoScreen.h"
 #include "units/shared/game/RunRecord.h"
+#include "units/shared/game/SoundsAside.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/AnimationEvent.h"
 #include "velbric/assets/Audio.h"
@@ -175,6 +176,8 @@ void Game::Stage::leaving()
 
 std::unique_ptr<Game::Stage> Game::startGame(int level)
 {
+    // Its tutorial's lines, chimes and cheers start from scripts and waits, within a frame.
+    shared::game::decodeSoundsAside(*_data);
     _data->atlas_level()->unloadResources();
     auto stage = std::make_unique<Stage>(*this, level);
     Stage& s = *stage;

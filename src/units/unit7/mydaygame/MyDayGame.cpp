@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "tween/Juggler.h"
 #include "units/shared/common/Blink.h"
@@ -149,6 +150,7 @@ void MyDayGame::onDispose()
         _scene->stop();
         _scene = nullptr;
     }
+    _nextScene = nullptr;
     units::unit7::KidoraScene::onDispose();
 }
 
@@ -230,6 +232,8 @@ void MyDayGame::onTouchEvent(velbric::core::TouchEvent& event)
     if (RoomMaker maker = makerOf(*node)) {
         resetIdle();
         _sceneClass = maker;
+        _nextScene = maker(*this);
+        _nextScene->readAhead();
         setTouchable(false);
         _data->audio_sfx_button()->play();
         _delays.after(kRoomTapWait, [this] { transition(true, [this] { openRoom(); }); });
@@ -309,7 +313,7 @@ void MyDayGame::openRoom()
     _back->setVisible(true);
     _help->setVisible(false);
     _menu->setVisible(false);
-    _scene = _sceneClass(*this);
+    _scene = _nextScene ? std::exchange(_nextScene, nullptr) : _sceneClass(*this);
     addNodeAt(_scene, 0);
     _scene->start();
     transition(false, nullptr);

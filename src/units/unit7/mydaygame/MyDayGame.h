@@ -76,6 +76,7 @@ private:
     base::Ref<mydaygamedata_layouts::layout_S_menu> _menu;
     base::Ref<MyDayScene> _scene;
     RoomMaker _sceneClass = nullptr;
+    base::Ref<MyDayScene> _nextScene;  ///< Made at the room's pick, reading ahead until the screen is covered.
     base::Ref<velbric::ui::AnimationNode> _fade;
     double _timeout = 0;
     bool _zooming = false;

@@ -290,13 +290,13 @@ std::vector<data::SelectionItem> MyDayScene::createSelectionItemDistractors(
 
 void MyDayScene::load()
 {
-    _media.manageResources(true);
+    _media.manageResources(data::Use::Load);
     _furnituresLayer = base::make<NodeGroup>();
     addNode(_furnituresLayer);
     std::vector<base::Ref<AnimationNode>> intruders;
     for (std::size_t i = 0; i < _furnitures.size(); ++i) {
         const auto& record = _furnitures[i];
-        record.manageResources(true);
+        record.manageResources(data::Use::Load);
         auto node = picture(record.rgb, 1, false);
         const FrameBox box = frameOf(*node);
         node->setY(-box.y - box.height - kAboveStage);
@@ -315,9 +315,9 @@ void MyDayScene::load()
         _furnituresLayer->addNode(node);
     }
     for (const auto& selection : _selections) {
-        selection.manageResources(true);
+        selection.manageResources(data::Use::Load);
     }
-    _exploration.manageResources(true);
+    _exploration.manageResources(data::Use::Load);
     _explorationLayer = base::make<NodeGroup>();
     _explorationLayer->setVisible(false);
     addNode(_explorationLayer);
@@ -348,23 +348,33 @@ void MyDayScene::load()
     _dragLayer = base::make<NodeGroup>();
     addNode(_dragLayer);
     for (const auto& drag : _drags) {
-        drag.manageResources(true);
+        drag.manageResources(data::Use::Load);
     }
 }
 
 void MyDayScene::unload()
 {
-    _media.manageResources(false);
+    manageAll(data::Use::Unload);
+}
+
+void MyDayScene::readAhead() const
+{
+    manageAll(data::Use::ReadAhead);
+}
+
+void MyDayScene::manageAll(data::Use use) const
+{
+    _media.manageResources(use);
     for (const auto& furniture : _furnitures) {
-        furniture.manageResources(false);
+        furniture.manageResources(use);
     }
     for (const auto& selection : _selections) {
-        selection.manageResources(false);
+        selection.manageResources(use);
     }
     for (const auto& drag : _drags) {
-        drag.manageResources(false);
+        drag.manageResources(use);
     }
-    _exploration.manageResources(false);
+    _exploration.manageResources(use);
 }
 
 void MyDayScene::start()

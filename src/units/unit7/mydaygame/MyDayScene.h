@@ -62,6 +62,10 @@ public:
     /// The room's waits, which the pieces it shows (the cupboard) share: they end with the room.
     [[nodiscard]] shared::game::Delays& delays() { return _delays; }
 
+    /// Starts reading the room's pictures and lines on workers (atlas pages read, lines decoded),
+    /// while the screen is still being covered, so that `start` builds the room without reading
+    /// them in its frame nor decoding a line in the frame that first says it.
+    virtual void readAhead() const;
     void start();
     void update(double elapsed);
     /// Stops everything that moves or speaks; the film keeps its picture. Nothing of the room fires after.
@@ -114,6 +118,8 @@ protected:
 
     virtual void load();
     virtual void unload();
+    /// Does `use` with the pictures and lines of every record of the room.
+    void manageAll(data::Use use) const;
     virtual void setState(State state);
     void playVideoSection(const std::string& section, int loops = 0, bool pause = false);
     void playAudio(const data::AudioRef& audio, double delay = 0.5);

@@ -2,82 +2,95 @@
 
 namespace units::unit7::mydaygame::data {
 
-void manage(const AnimationRef& picture, bool load)
+void manage(const AnimationRef& picture, Use use)
 {
     if (!picture) {
         return;
     }
-    if (load) {
-        picture->loadResources();
-    } else {
-        picture->unloadResources();
+    switch (use) {
+        case Use::ReadAhead:
+            picture->prefetch();
+            break;
+        case Use::Load:
+            picture->loadResourcesAside();  // Its pages go to the GPU on the upload worker.
+            break;
+        case Use::Unload:
+            picture->unloadResources();
+            break;
     }
 }
 
-void manage(const AudioRef& line, bool load)
+void manage(const AudioRef& line, Use use)
 {
     if (!line) {
         return;
     }
-    if (load) {
-        line->loadResources();
-    } else {
-        line->unloadResources();
+    switch (use) {
+        case Use::ReadAhead:
+            line->prefetch();
+            line->decodeAside();  // Its first play, within a frame, then decodes nothing.
+            break;
+        case Use::Load:
+            line->loadResources();
+            break;
+        case Use::Unload:
+            line->unloadResources();
+            break;
     }
 }
 
-void Media::manageResources(bool load) const
+void Media::manageResources(Use use) const
 {
     for (const auto* line : {&audioOpen, &audioRoom, &audioEnd, &audioEndTimeout}) {
-        manage(*line, load);
+        manage(*line, use);
     }
-    manage(screenshot, load);
-    manage(screenshot2, load);
+    manage(screenshot, use);
+    manage(screenshot2, use);
 }
 
-void Furniture::manageResources(bool load) const
+void Furniture::manageResources(Use use) const
 {
-    manage(rgb, load);
-    manage(audio, load);
+    manage(rgb, use);
+    manage(audio, use);
 }
 
-void Selection::manageResources(bool load) const
+void Selection::manageResources(Use use) const
 {
     for (const auto* line : {&audioIntro, &audioTimeout1, &audioTimeout2}) {
-        manage(*line, load);
+        manage(*line, use);
     }
-    manage(item.animation, load);
-    manage(item.audio, load);
+    manage(item.animation, use);
+    manage(item.audio, use);
     for (const auto& wrong : distractors) {
-        manage(wrong.animation, load);
-        manage(wrong.audio, load);
+        manage(wrong.animation, use);
+        manage(wrong.audio, use);
     }
 }
 
-void Drag::manageResources(bool load) const
+void Drag::manageResources(Use use) const
 {
     for (const auto* line : {&audioIntro, &audioTimeout1, &audioTimeout2}) {
-        manage(*line, load);
+        manage(*line, use);
     }
     for (const auto* picture : {&mask, &glow, &ghost}) {
-        manage(*picture, load);
+        manage(*picture, use);
     }
     for (const auto& target : targets) {
-        manage(target, load);
+        manage(target, use);
     }
 }
 
-void Exploration::manageResources(bool load) const
+void Exploration::manageResources(Use use) const
 {
-    manage(audio, load);
+    manage(audio, use);
     for (const auto& item : items) {
         for (const auto* picture : {&item.rgb, &item.mask, &item.glow}) {
-            manage(*picture, load);
+            manage(*picture, use);
         }
     }
     for (const auto& end : ends) {
         for (const auto* picture : {&end.rgb, &end.mask, &end.glow, &end.ghost, &end.target}) {
-            manage(*picture, load);
+            manage(*picture, use);
         }
     }
 }

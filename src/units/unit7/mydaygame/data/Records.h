@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,16 +13,21 @@
 #include "velbric/display/Geometry.h"
 
 /// What a room of the day shows and says, as plain records of the scene file's pictures, lines
-/// and film sections. A room builds them in its constructor; the room machine loads what they
-/// hold when the room starts and lets it go when the room stops.
+/// and film sections. A room builds them in its constructor; the room machine reads what they
+/// hold ahead when the room is picked, loads it when the room starts and lets it go when the room
+/// stops.
 namespace units::unit7::mydaygame::data {
 
 using AnimationRef = base::Ref<velbric::assets::Animation>;
 using AudioRef = base::Ref<velbric::assets::Audio>;
 
-/// Loads or lets go of one picture's atlas or one line; none is skipped.
-void manage(const AnimationRef& picture, bool load);
-void manage(const AudioRef& line, bool load);
+/// What is done with a record's pictures and lines: read ahead on workers (a picture's atlas pages
+/// read, a line checked and decoded), loaded for the room, or let go of.
+enum class Use : std::uint8_t { ReadAhead, Load, Unload };
+
+/// Reads ahead, loads or lets go of one picture's atlas or one line; none is skipped.
+void manage(const AnimationRef& picture, Use use);
+void manage(const AudioRef& line, Use use);
 
 /// The room's film and the lines that frame the visit.
 struct Media {
@@ -36,7 +42,7 @@ struct Media {
     AnimationRef screenshot;               ///< the room as its film shows it, over everything at the reveal
     AnimationRef screenshot2;              ///< the furniture alone, faded in under the falling pieces
 
-    void manageResources(bool load) const;
+    void manageResources(Use use) const;
 };
 
 /// One piece that falls into the room; a distractor belongs to another room and is tapped away.
@@ -48,7 +54,7 @@ struct Furniture {
     bool distractor = false;
     int layer = kTop;  ///< where it goes among the real pieces already placed
 
-    void manageResources(bool load) const;
+    void manageResources(Use use) const;
 };
 
 /// One thing of the cupboard; the right one has the stage point it flies to.
@@ -69,7 +75,7 @@ struct Selection {
     SelectionItem item;
     std::vector<SelectionItem> distractors;
 
-    void manageResources(bool load) const;
+    void manageResources(Use use) const;
 };
 
 /// A thing dragged onto its target, or only tapped when it has none.
@@ -86,7 +92,7 @@ struct Drag {
     bool centerGhost = false;
     std::vector<AnimationRef> targets;  ///< empty: a tapped thing
 
-    void manageResources(bool load) const;
+    void manageResources(Use use) const;
 };
 
 /// A talking spot of the room.
@@ -113,7 +119,7 @@ struct Exploration {
     std::vector<ExplorationItem> items;
     std::vector<ExplorationEnd> ends;
 
-    void manageResources(bool load) const;
+    void manageResources(Use use) const;
 };
 
 }  // namespace units::unit7::mydaygame::data

@@ -105,6 +105,13 @@ void MorningBathroom::load()
     data().animation__02()->loadResources();
 }
 
+void MorningBathroom::readAhead() const
+{
+    MyDayScene::readAhead();
+    data::manage(data().animation__01(), data::Use::ReadAhead);
+    data::manage(data().animation__02(), data::Use::ReadAhead);
+}
+
 void MorningBathroom::unload()
 {
     MyDayScene::unload();

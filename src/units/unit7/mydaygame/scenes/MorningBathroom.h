@@ -21,6 +21,7 @@ public:
 
     MorningBathroom() = default;
     explicit MorningBathroom(MyDayGame& game);
+    void readAhead() const override;
 
 protected:
     void load() override;

@@ -79,6 +79,12 @@ void NightBedroom::load()
     armario(true);
 }
 
+void NightBedroom::readAhead() const
+{
+    MyDayScene::readAhead();
+    data::manage(data().audio_vo_n_bd_end_game(), data::Use::ReadAhead);
+}
+
 void NightBedroom::unload()
 {
     MyDayScene::unload();

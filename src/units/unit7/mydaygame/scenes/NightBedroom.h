@@ -17,6 +17,7 @@ public:
 
     NightBedroom() = default;
     explicit NightBedroom(MyDayGame& game);
+    void readAhead() const override;
 
 protected:
     void load() override;
