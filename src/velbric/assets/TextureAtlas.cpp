@@ -100,7 +100,9 @@ void TextureAtlas::load(bool aside)
     if (loaded() && _loadedNative == native) {
         return;
     }
-    unloadResources();
+    if (loaded()) {
+        unloadResources();  // Loaded for the other render path.
+    }
     _loadedNative = native;
     for (const auto& page : _pages) {
         try {
@@ -143,6 +145,12 @@ void TextureAtlas::readAhead() const
 void TextureAtlas::unloadResources()
 {
     if (!loaded()) {
+        // Pages read ahead (`prefetch`) hold their pixels until a load takes them: a scene that
+        // read them for a step that did not come gives them back here, and a later load reads
+        // the files again.
+        for (const auto& page : _pages) {
+            page->unloadTexture();
+        }
         return;
     }
     for (const auto& page : _pages) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -9,6 +11,7 @@
 #include <set>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "AtlasBuilder.h"
 #include "BindingsWriter.h"
@@ -284,6 +287,40 @@ TEST_F(Compile, SceneFileHoldsTheTablesInTheOrderWritten)
     auto& caption = panel.children[0];
     EXPECT_EQ(caption.fields, (std::vector<int>{0, 0, 0xff0000, 17, 1, 0, 0, 400}));
     EXPECT_EQ(s.references[0].cls, "tests.sample.sampledata_layouts::reference$badge");
+}
+
+TEST(Atlas, APageIsAsWideAsItsRegionsReach)
+{
+    // A full-screen picture and its padding do not fit 1024: the packer's width is 2048, but the
+    // page stops at its pictures' padding. Every region lies inside its page.
+    const auto opaque = [](int w, int h) {
+        content::Image image(w, h);
+        std::fill(image.rgba.begin(), image.rgba.end(), std::uint8_t{255});
+        return image;
+    };
+    const std::vector<std::pair<std::vector<content::Image>, int>> cases{
+        {{opaque(1024, 768)}, 1028},
+        {{opaque(1024, 768), opaque(1024, 768)}, 1028},
+        {{opaque(30, 20)}, 32},
+    };
+    for (const auto& [frames, width] : cases) {
+        SCOPED_TRACE(frames.size());
+        const content::BuiltAtlas built = content::AtlasBuilder::build({{"pictures", frames}}, {}, "a");
+        ASSERT_FALSE(built.pages.empty());
+        EXPECT_EQ(built.pages.front().width, width);
+        Reader d(built.description);
+        d.skip(5);
+        const auto pages = d.u16();
+        for (unsigned p = 0; p < pages; ++p) {
+            d.str();
+            const auto regions = d.u16();
+            for (unsigned r = 0; r < regions; ++r) {
+                const unsigned x = d.u16(), y = d.u16(), w = d.u16(), h = d.u16();
+                EXPECT_LE(x + w, static_cast<unsigned>(built.pages[p].width));
+                EXPECT_LE(y + h, static_cast<unsigned>(built.pages[p].height));
+            }
+        }
+    }
 }
 
 TEST_F(Compile, AtlasSharesEqualFramesAndPlacesTrimmedRegions)

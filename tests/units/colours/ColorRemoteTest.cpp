@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
+#include "base/Log.h"
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"
 #include "units/unit3/colorremote/ColorRemote.h"
@@ -10,6 +16,8 @@
 #include "units/unit3/colorremote/RemoteLesson.h"
 #include "units/unit3/common/Color.h"
 #include "velbric/assets/Asset.h"
+#include "velbric/assets/TextureAtlas.h"
+#include "velbric/core/SceneData.h"
 #include "velbric/ui/Button.h"
 
 namespace {
@@ -51,12 +59,14 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        ASSERT_TRUE(link(3));
+        ASSERT_NO_FATAL_FAILURE(placeContent());
         // A small screen: the play is the same at every size, and drawing is most of a frame's cost.
         startProgram({.seed = 5, .width = 512, .height = 384, .drawFrames = false});
         run("open 3 activity");
         ASSERT_TRUE(waitFor([] { return remote() != nullptr && remote()->built(); }, 10));
     }
+    /// Puts the unit's built content in the storage: linked as one folder.
+    virtual void placeContent() { ASSERT_TRUE(link(3)); }
     static ColorRemote* remote() { return dynamic_cast<ColorRemote*>(current()); }
     static RemoteLesson& lesson() { return remote()->lesson(); }
     static velbric::core::Node& tagged(const std::string& tag) { return *current()->getNodeByTag(tag); }
@@ -271,6 +281,72 @@ TEST_F(ColorRemotePlay, TheWelcomeLessonWalksThroughEveryStepByItself)
     // Ten seconds without a touch bring the tone hint.
     ASSERT_TRUE(waitForStep(RemoteLesson::TUTORIAL_TIMEOUT_1B, 12));
     EXPECT_EQ(RemoteLesson::welcomes(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The remote over its content linked file by file, with the pages of Okki's reactions cut short
+/// as it opens: nothing that reads them before a zap can bring them gets their pictures.
+class ColorRemotePages : public ColorRemotePlay {
+protected:
+    void placeContent() override
+    {
+        linkWithout(3, "/");  // every file: no name holds a slash
+        for (const auto& entry : fs::directory_iterator(storage / "unit3/data/colorremote")) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("colorremote_okki_") && name.ends_with(".pag")) {
+                const fs::path built = fs::read_symlink(entry.path());
+                fs::remove(entry.path());
+                fs::copy_file(built, entry.path());
+                fs::resize_file(entry.path(), fs::file_size(built) / 3);
+                cut.emplace_back(entry.path(), built);
+            }
+        }
+    }
+    std::vector<std::pair<fs::path, fs::path>> cut;  ///< The pages cut short, and their built files.
+};
+
+TEST_F(ColorRemotePages, OkkisReactionsAreReadOnlyOnceAZapCanBringThemAndGoWithThem)
+{
+    ASSERT_FALSE(cut.empty());
+    run("wait 0.5");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // what workers were given is read
+    for (const auto& [page, built] : cut) {
+        fs::remove(page);
+        fs::create_symlink(built, page);
+    }
+    const auto okkisLoaded = [] {
+        std::vector<std::string> loaded;
+        for (const auto& atlas : remote()->sceneData()->getAtlases()) {
+            if (atlas->id().starts_with("okki_") && atlas->loaded()) {
+                loaded.push_back(atlas->id());
+            }
+        }
+        return loaded;
+    };
+    std::vector<std::string> errors;
+    base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
+    skipLesson();
+    bringRemote();
+    EXPECT_TRUE(okkisLoaded().empty()) << testing::PrintToString(okkisLoaded());
+    tap(*remote()->colorButton(0));
+    tap(tagged("okki"));
+    ASSERT_TRUE(waitForState(ColorRemote::STATE_OKKI_MIPPOCHC_REACTION, 5));
+    EXPECT_FALSE(okkisLoaded().empty()) << "the reaction shows its own pictures";
+    shot("colorremote_okki_reaction");
+    ASSERT_TRUE(waitForState(ColorRemote::STATE_IDLE, 10));
+    EXPECT_TRUE(okkisLoaded().empty()) << testing::PrintToString(okkisLoaded());
+    tap(tagged("drakko"));
+    ASSERT_TRUE(waitForState(ColorRemote::STATE_OKKI_DRAKKOCHC_REACTION, 5));
+    EXPECT_FALSE(okkisLoaded().empty());
+    ASSERT_TRUE(waitForState(ColorRemote::STATE_IDLE, 10));
+    EXPECT_TRUE(okkisLoaded().empty()) << testing::PrintToString(okkisLoaded());
+    base::log::setErrorHook(nullptr);
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
 }
 
 }  // namespace

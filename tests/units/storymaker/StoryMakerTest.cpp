@@ -48,6 +48,8 @@
 #include "units/storymaker/Touches.h"
 #include "units/support/DriveStage.h"
 #include "velbric/assets/Animation.h"
+#include "velbric/assets/TextureAtlas.h"
+#include "velbric/assets/TextureAtlasPage.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/Scene.h"
 #include "velbric/ui/Button.h"
@@ -214,7 +216,7 @@ TEST_F(StoryMakerTest, UnitZeroMakesAStoryThatTheGallerySharesPrintsAndShowsAfte
     EXPECT_EQ(driver->exitStatus(), 0);
 }
 
-TEST_F(StoryMakerTest, TheLandingLoadsOnlyItsInterfaceAndTheScenesPicturesFollowItOrLeadToTheCatalogue)
+TEST_F(StoryMakerTest, TheLandingHoldsOnlyItsInterfaceAndAStoryReadsTheRestAheadOrLeadsToTheCatalogue)
 {
     start(true);
     run("open 0 storymaker");
@@ -235,25 +237,60 @@ TEST_F(StoryMakerTest, TheLandingLoadsOnlyItsInterfaceAndTheScenesPicturesFollow
         run("wait 0.1");
     }
     ASSERT_TRUE(landed);
-    const StoryMaker& landing = *current<StoryMaker>();
-    // The pictures are read on the loading workers, whose pace the simulated clock does not set:
-    // on a busy machine they may take more than a few of its frames.
-    EXPECT_TRUE(waitFor([&] { return !landing.picturesPending(); }));
-    for (const auto& atlas : landing.catalogue()->getAtlases()) {
-        EXPECT_TRUE(atlas->loaded()) << atlas->id();
+    // The landing draws its interface only: the scenery, friends and things wait for a story.
+    run("wait 3");
+    const auto laterAtlases = [] {
+        std::vector<base::Ref<velbric::assets::TextureAtlas>> later;
+        for (const auto& atlas : current<StoryScene>()->catalogue()->getAtlases()) {
+            if (atlas->id() != StoryMaker::kInterfaceAtlas) {
+                later.push_back(atlas);
+            }
+        }
+        return later;
+    };
+    ASSERT_EQ(laterAtlases().size(), 4U);
+    EXPECT_TRUE(current<StoryMaker>()->picturesPending());
+    for (const auto& atlas : laterAtlases()) {
+        EXPECT_FALSE(atlas->loaded()) << atlas->id();
     }
 
-    // A page of the scenery cut short: said on standard error, and the child is sent to the
-    // catalogue, which says that the unit has to be downloaded again.
-    run("key back");
-    ASSERT_TRUE(waitFor([] { return sceneName() == "units.unit0.menu::Menu"; }, 10));
+    // The tap reads them on workers while the landing leaves: pages gone from the storage
+    // once read are not missed, and the stories' scene has them all as it shows.
+    run("tap @makestory");
+    for (int i = 0; i < 2500 && !std::ranges::all_of(laterAtlases(), [](const auto& a) { return a->read(); }); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::vector<std::pair<fs::path, fs::path>> moved;
+    for (const auto& atlas : laterAtlases()) {
+        for (const auto& page : atlas->pages()) {
+            moved.emplace_back(page->file(), fs::path(page->file()).concat(".away"));
+            fs::rename(moved.back().first, moved.back().second);
+        }
+    }
+    ASSERT_FALSE(moved.empty());
+    waitForScene("units.unit0.storymaker::MakeStory");
+    for (const auto& atlas : laterAtlases()) {
+        EXPECT_TRUE(atlas->loaded()) << atlas->id();
+    }
+    for (const auto& [file, away] : moved) {
+        fs::rename(away, file);
+    }
+    // Back on the landing, they go again until the next story.
+    run("tap @common_back");
+    waitForScene("units.unit0.storymaker::StoryMaker");
+    for (const auto& atlas : laterAtlases()) {
+        EXPECT_FALSE(atlas->loaded()) << atlas->id();
+    }
+
+    // A page of the scenery cut short: said on standard error, and the child who chooses a story
+    // is sent to the catalogue, which says that the unit has to be downloaded again.
     const fs::path page = storage / "unit0/data/storymaker/storymaker_bgs_0.pag";
     ASSERT_TRUE(fs::exists(page));
     fs::resize_file(page, fs::file_size(page) / 3);
     std::vector<std::string> errors;
     base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
     testing::internal::CaptureStderr();
-    run("open 0 storymaker");
+    run("tap @makestory");
     const bool back = waitFor([] { return sceneName() == "kidora.menu::Menu"; }, 30);
     const std::string said = testing::internal::GetCapturedStderr();
     base::log::setErrorHook(nullptr);

@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"
 #include "units/unit2/weatherexplorer/WeatherExplorer.h"
 #include "units/unit2/weatherexplorer/Weathers.h"
+#include "velbric/assets/TextureAtlas.h"
+#include "velbric/assets/TextureAtlasPage.h"
 #include "velbric/assets/VideoSection.h"
 #include "velbric/assets/VideoTexture.h"
 #include "velbric/core/NodeGroup.h"
+#include "velbric/core/SceneData.h"
 #include "velbric/ui/Button.h"
 
 namespace {
@@ -27,13 +34,15 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        ASSERT_TRUE(link(2));
+        ASSERT_NO_FATAL_FAILURE(placeContent());
         startProgram({.seed = 7, .drawFrames = false});
         run("open 2 activity");
         ASSERT_TRUE(waitFor([] { return explorer() != nullptr && explorer()->loaded() && current()->touchable(); }, 10))
             << "the menu's button opens the explorer, which loads and fades in";
         run("wait 2");
     }
+    /// Puts the unit's built content in the storage: linked as one folder.
+    virtual void placeContent() { ASSERT_TRUE(link(2)); }
     static WeatherExplorer* explorer() { return dynamic_cast<WeatherExplorer*>(current()); }
     static WeatherExplorer& we() { return *explorer(); }
     /// The season dock's button of that season.
@@ -212,6 +221,66 @@ TEST_F(ExplorerPlay, ClosingTheSeasonsWithNoneChosenBringsThemBackRatherThanAnEm
     run("key back");
     ASSERT_TRUE(waitFor([] { return explorer() == nullptr; }, 3)) << "the Back key is the home button";
     EXPECT_EQ(WeatherExplorer::run().played, 1);
+}
+
+}  // namespace
+
+namespace {
+
+/// The explorer over its content linked file by file, so that a test may take a page away.
+class ExplorerPages : public ExplorerPlay {
+protected:
+    void placeContent() override { linkWithout(2, "/"); }  // every file: no name holds a slash
+    /// The atlases of a season's field.
+    static std::vector<base::Ref<velbric::assets::TextureAtlas>> field(const std::string& season)
+    {
+        const velbric::core::SceneData& data = *we().sceneData();
+        return {data.getAtlasById(season + "_idle_sprite_fondo"),
+                data.getAtlasById(season + "_idle_sprite_personajes")};
+    }
+};
+
+TEST_F(ExplorerPages, ASeasonsFieldIsReadAsItIsChosenAndGoesOnceTheNextHasSlidIn)
+{
+    for (const std::string season : {"spring", "summer", "fall", "winter"}) {
+        for (const auto& atlas : field(season)) {
+            EXPECT_FALSE(atlas->loaded()) << atlas->id() << ": the first page is white";
+        }
+    }
+    ASSERT_TRUE(waitFor([] { return current()->getNodeByTag("menu")->touchable(); }, 5));
+    tapNode(*current()->getNodeByTag("menu_button"));
+    ASSERT_TRUE(waitFor([] { return we().seasonsDock().showed() && we().seasonsDock().touchable(); }, 5));
+    tapNode(seasonButton("season_summer"));
+    // Read on workers from the tap, while Mippo reacts and the dock slides out: once read, its
+    // pages may leave the storage before the field slides in.
+    for (int i = 0; i < 2500 && !std::ranges::all_of(field("summer"), [](const auto& a) { return a->read(); }); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> moved;
+    for (const auto& atlas : field("summer")) {
+        for (const auto& page : atlas->pages()) {
+            moved.emplace_back(page->file(), std::filesystem::path(page->file()).concat(".away"));
+            std::filesystem::rename(moved.back().first, moved.back().second);
+        }
+    }
+    ASSERT_TRUE(waitFor([] { return we().season() == "season_summer" && we().weatherDock().showed(); }, 10));
+    for (const auto& atlas : field("summer")) {
+        EXPECT_TRUE(atlas->loaded()) << atlas->id();
+    }
+    for (const auto& [file, away] : moved) {
+        std::filesystem::rename(away, file);
+    }
+    shot("weatherexplorer_summer");
+
+    chooseSeason("season_winter");
+    run("wait 0.5");
+    for (const auto& atlas : field("summer")) {
+        EXPECT_FALSE(atlas->loaded()) << atlas->id() << " stays after its field slid out";
+    }
+    for (const auto& atlas : field("winter")) {
+        EXPECT_TRUE(atlas->loaded()) << atlas->id();
+    }
+    shot("weatherexplorer_winter");
 }
 
 }  // namespace

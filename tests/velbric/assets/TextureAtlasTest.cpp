@@ -181,6 +181,25 @@ TEST_F(TextureAtlasTest, RefusesBadFilesWithAnErrorNamingThem)
     }
 }
 
+TEST_F(TextureAtlasTest, AnUnloadDropsAReadingAheadSoTheNextLoadReadsTheFileAgain)
+{
+    // A scene that reads pages for a step that may not come gives them back by an unload: the
+    // pixels read are not held, and a later load reads the file as it is then.
+    const auto file = dir.write("a.atlas", atlasDescription({{"p.png", {{0, 0, 2, 1}}}}, {}).data());
+    dir.write("p.png", pageImage(4, 1, 0).data());
+    auto atlas = TextureAtlas::fromFile("a", "", file);
+    atlas->prefetch();
+    for (int i = 0; i < 1000 && !atlas->read(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(atlas->read());
+    dir.write("p.png", pageImage(2, 1, 0).data());
+    atlas->unloadResources();
+    atlas->loadResources();
+    EXPECT_EQ(atlas->pages()[0]->width(), 2) << "the load took the pixels read before the unload";
+    atlas->dispose();
+}
+
 TEST_F(TextureAtlasTest, RawImagesReadEachCompressionAndRefuseBadOnes)
 {
     for (int code : {0, 1, 2}) {

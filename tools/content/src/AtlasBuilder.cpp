@@ -132,8 +132,15 @@ BuiltAtlas AtlasBuilder::build(const std::vector<FrameListInput>& lists, const A
     d.u16(static_cast<unsigned>(pageHeights.size()));
     for (size_t p = 0; p < pageHeights.size(); ++p) {
         int h = std::max(4, (pageHeights[p] + 3) / 4 * 4);
-        int w = p + 1 < pageHeights.size() ? pageWidth : std::min(pageWidth, nextPow2(1));
-        w = pageWidth;
+        // As wide as its regions reach and the padding beyond them, which keeps a picture's right
+        // edge drawn against transparent pixels as before: a picture of the screen's width and its
+        // padding had a page twice as wide, half of it never drawn but held by the GPU.
+        int used = 0;
+        for (int r : pageRegions[p]) {
+            const Box& box = placed[static_cast<size_t>(r)].box;
+            used = std::max(used, box.x + box.width + options.padding);
+        }
+        const int w = std::min(pageWidth, std::max(4, (used + 3) / 4 * 4));
         Image img(w, h);
         std::vector<Box> boxes;
         for (int r : pageRegions[p]) {

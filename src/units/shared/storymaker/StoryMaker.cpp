@@ -54,14 +54,13 @@ void StoryMaker::onAddedToStage()
         music->setVolume(kMusicVolume);
         _greet = true;
         // Behind the loading screen only what the landing shows: its interface atlas, the fonts
-        // and the sounds. The scenery, friends and things are read on workers meanwhile and
-        // loaded once the landing shows, or at once when the child leaves it for a story.
+        // and the sounds. The scenery, friends and things wait for the child's choice of a story
+        // (`readLaterPictures`): read and held, they took 24 to 59 MiB that the landing never draws.
         std::vector<velbric::core::SceneData::AssetRef> later;
         if (const auto shown = _data->getAtlasById(kInterfaceAtlas, true)) {
             shown->prefetch();  // First, so that it is read while the dots fade in.
             for (const auto& atlas : _data->getAtlases()) {
                 if (atlas != shown) {
-                    atlas->prefetch();
                     _later.push_back(atlas);
                     later.emplace_back(atlas);
                 }
@@ -70,6 +69,15 @@ void StoryMaker::onAddedToStage()
         kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, std::move(_loadingPicture), true,
                                                                 later.empty() ? nullptr : &later, true);
         return;  // The loading screen calls onLoadComplete.
+    }
+    // Back from a story: what the scenes before loaded for it goes until a story is chosen again.
+    if (const auto shown = _data->getAtlasById(kInterfaceAtlas, true)) {
+        for (const auto& atlas : _data->getAtlases()) {
+            if (atlas != shown) {
+                atlas->unloadResources();
+                _later.push_back(atlas);
+            }
+        }
     }
     stopMedia(media::kScreen);
     audio("music_storymaker")->play(-1, false);  // Music the editor stopped while recording starts again.
@@ -112,29 +120,33 @@ void StoryMaker::onLoadComplete()
 
 void StoryMaker::update(double /*seconds*/)
 {
-    if (_shown) {
+    if (_reading) {
         loadLaterPictures(false);
+    }
+}
+
+void StoryMaker::readLaterPictures()
+{
+    _reading = true;
+    for (const auto& atlas : _later) {
+        atlas->prefetch();
     }
 }
 
 bool StoryMaker::loadLaterPictures(bool all)
 {
     while (!_later.empty()) {
-        // Read on a worker since the entry. While the landing shows, one atlas a frame once its
-        // reading is over, its pixels sent to the GPU on the renderer's upload worker, so that no
-        // frame of the landing copies them; all at once, here, when a story is to open.
+        // Read on workers since the child chose. Each atlas goes to the GPU on the renderer's
+        // upload worker as its reading ends, one a frame, so that no frame of the leaving copies
+        // them; the rest at once as the next scene is made, which waits for their reading. The
+        // white fade to it gives the upload worker time before its first frame draws them.
         base::Ref<velbric::assets::TextureAtlas> atlas = _later.front();
         if (!all && !atlas->read()) {
             return true;
         }
         _later.erase(_later.begin());
-        if (!base::log::guarded("StoryMaker.loadLaterPictures(): " + atlas->toString() + " - " + _data->file(), [&] {
-                if (all) {
-                    atlas->loadResources();
-                } else {
-                    atlas->loadResourcesAside();
-                }
-            })) {
+        if (!base::log::guarded("StoryMaker.loadLaterPictures(): " + atlas->toString() + " - " + _data->file(),
+                                [&] { atlas->loadResourcesAside(); })) {
             // Without them no story can be made or shown: back to the catalogue, which says that
             // the unit has to be downloaded again.
             _later.clear();
@@ -151,7 +163,6 @@ bool StoryMaker::loadLaterPictures(bool all)
 
 void StoryMaker::onFadedIn()
 {
-    _shown = true;
     if (_greet) {
         _greet = false;
         playSequence(kGreeting);
@@ -168,13 +179,14 @@ void StoryMaker::onActionEvent(const velbric::ui::ActionEvent& event)
     }
     stopSequence();
     const std::string& tag = event.button()->tag();
-    if ((tag == "makestory" || tag == "mystories") && !loadLaterPictures(true)) {
-        return;
+    if (tag == "makestory" || tag == "mystories") {
+        readLaterPictures();
     }
+    // A scene of stories draws the scenery and the stickers at once: none is made without them.
     if (tag == "makestory") {
-        leaveSoon([this] { return _row.makeStory(_data, _stories, _storyFile); });
+        leaveSoon([this] { return loadLaterPictures(true) ? _row.makeStory(_data, _stories, _storyFile) : nullptr; });
     } else if (tag == "mystories") {
-        leaveSoon([this] { return _row.myStories(_data, _stories, _storyFile); });
+        leaveSoon([this] { return loadLaterPictures(true) ? _row.myStories(_data, _stories, _storyFile) : nullptr; });
     } else if (tag == "common_home") {
         _disposeData = true;
         leaveToMenu();

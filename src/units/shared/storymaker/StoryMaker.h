@@ -15,7 +15,8 @@ namespace units::shared::storymaker {
 
 /// The landing scene of the story maker: make a story, see my stories, home and help. The unit
 /// menu opens it without a catalogue (the first entry of a visit): it reads the unit's catalogue,
-/// starts the music, loads everything behind the loading screen and greets the child. Every
+/// starts the music, loads what it shows behind the loading screen and greets the child; the
+/// scenery and stickers are read once the child chooses a story, while the landing leaves. Every
 /// other scene of the activity comes back to a new landing scene with the catalogue. On every
 /// entry it lists the unit's stories and names the next story file, and hands both to
 /// make-a-story or the gallery. Only its home button ends the visit: then the catalogue is
@@ -39,7 +40,8 @@ public:
     static constexpr const char* kInterfaceAtlas = "ui";
 
     void update(double seconds) override;
-    /// Whether pictures that the landing does not show are still to be loaded.
+    /// Whether pictures that the landing does not show are still to be loaded: until a story is
+    /// chosen, and then until they are read.
     [[nodiscard]] bool picturesPending() const { return !_later.empty(); }
 
 protected:
@@ -48,12 +50,14 @@ protected:
     void onDispose() override;
 
 private:
-    /// Loads the atlases left for later: with `all` every one, else the next. False when one
-    /// could not be read and the child was sent to the catalogue.
+    /// Starts reading the atlases left for later on workers: a story is to open.
+    void readLaterPictures();
+    /// Loads the atlases left for later: with `all` every one, else the next whose reading is
+    /// over. False when one could not be read and the child was sent to the catalogue.
     bool loadLaterPictures(bool all);
 
     std::vector<base::Ref<velbric::assets::TextureAtlas>> _later;
-    bool _shown = false;  // The landing has faded in.
+    bool _reading = false;  // The atlases left for later are being read.
     bool _disposeData = false;
     bool _greet = false;
     StoryList _stories;

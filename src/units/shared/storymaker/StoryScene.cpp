@@ -1,5 +1,7 @@
 #include "units/shared/storymaker/StoryScene.h"
 
+#include <utility>
+
 #include "kidora/KidoraScene.h"
 #include "units/shared/storymaker/data/StoryMakerExtendedData.h"
 #include "velbric/animator/Animator.h"
@@ -118,7 +120,9 @@ void StoryScene::leaveSoon(std::function<base::Ref<kidora::KidoraScene>()> next)
     _leave = base::make<velbric::animator::Animator>();
     _leave->addScript(kLeaveDelay, this, [this, next = std::move(next)] {
         _leave = nullptr;
-        leaveFor(next());
+        if (base::Ref<kidora::KidoraScene> scene = next()) {
+            leaveFor(std::move(scene));
+        }
     });
     _leave->play();
 }

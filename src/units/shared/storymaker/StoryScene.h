@@ -78,7 +78,7 @@ protected:
 
     /// Leaves in 0.3 s: the scene takes no touch from now; then `leaveFor(next())`, which stops
     /// every frame animation, animator and effect and voice sound (the music plays on) and runs
-    /// the white fade.
+    /// the white fade; a `next` that gives no scene (it has sent the child elsewhere) leaves not.
     void leaveSoon(std::function<base::Ref<kidora::KidoraScene>()> next);
     /// The help timer stops: it must not fire into a scene that the fade is about to dispose.
     void beforeLeaving() override;

@@ -1,8 +1,12 @@
 #include "units/unit2/weatherexplorer/WeatherExplorer.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/Error.h"
+#include "base/Log.h"
 #include "kidora/Kidora.h"
 #include "units/shared/RunMemory.h"
 #include "units/shared/UnitScene.h"
@@ -12,11 +16,14 @@
 #include "velbric/animator/Animator.h"
 #include "velbric/animator/Keyframe.h"
 #include "velbric/animator/Property.h"
+#include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/assets/SequenceEvent.h"
 #include "velbric/assets/SequenceState.h"
+#include "velbric/assets/TextureAtlas.h"
+#include "velbric/assets/TextureAtlasAnimation.h"
 #include "velbric/assets/VideoEvent.h"
 #include "velbric/assets/VideoManager.h"
 #include "velbric/assets/VideoSection.h"
@@ -39,6 +46,7 @@ using velbric::assets::Audio;
 using velbric::assets::AudioEvent;
 using velbric::assets::AudioType;
 using velbric::assets::SequenceEvent;
+using velbric::assets::TextureAtlas;
 using velbric::assets::VideoEvent;
 using velbric::assets::VideoTexture;
 using velbric::core::Node;
@@ -55,6 +63,28 @@ constexpr float kStageHeight = 768;
 
 constexpr int kIdle = 0;
 constexpr int kSeasons = 2;
+
+constexpr std::array<std::string_view, 4> kSeasonNames{"spring", "summer", "fall", "winter"};
+
+/// The atlases that the frame animations of `tree` draw, each once.
+std::vector<Ref<TextureAtlas>> atlasesOf(const Node& tree)
+{
+    std::vector<Ref<TextureAtlas>> atlases;
+    const auto* group = dynamic_cast<const NodeGroup*>(&tree);
+    if (group == nullptr) {
+        return atlases;
+    }
+    for (const Ref<Node>& node : group->getNodesByClass<AnimationNode>()) {
+        const velbric::assets::Animation* animation = static_cast<const AnimationNode&>(*node).animation();
+        TextureAtlas* atlas =
+            animation != nullptr && animation->atlasAnimation() ? animation->atlasAnimation()->atlas() : nullptr;
+        if (atlas != nullptr && std::none_of(atlases.begin(), atlases.end(),
+                                             [atlas](const Ref<TextureAtlas>& a) { return a.get() == atlas; })) {
+            atlases.emplace_back(atlas);
+        }
+    }
+    return atlases;
+}
 
 /// A button's blink: lit 0.3 s after its offset, then dark 0.2 s and lit 0.3 s, twice.
 constexpr units::shared::common::Blink kButtonBlink{
@@ -132,7 +162,16 @@ void WeatherExplorer::onAddedToStage()
         }
     });
     commonData().loadResources();
-    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, nullptr, true);
+    // The seasons' fields load as a season is chosen (`tapSeason`): the first page is white.
+    std::vector<velbric::core::SceneData::AssetRef> fields;
+    for (std::string_view season : kSeasonNames) {
+        const Ref<NodeGroup> field = background(season);
+        for (const Ref<TextureAtlas>& atlas : atlasesOf(*field)) {
+            fields.emplace_back(atlas);
+        }
+        field->dispose();
+    }
+    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, nullptr, true, &fields, true);
     // The loading screen calls onLoadComplete; the arrival fade runs at its end.
 }
 
@@ -297,6 +336,14 @@ void WeatherExplorer::tapSeason(Button& button)
         shared::stopMedia(shared::media::kEffects | shared::media::kVoices);
         lockMenu(true);
         _nextSeason = tag;
+        // Its field is read on workers while Mippo reacts and the dock slides out.
+        if (_nextField) {
+            _nextField->dispose();
+        }
+        _nextField = background(tag.substr(std::string_view("season_").size()));
+        for (const Ref<TextureAtlas>& atlas : atlasesOf(*_nextField)) {
+            atlas->prefetch();
+        }
         removeWeather();
         setAutomaticMode(Mode::None);
         bounce(button);
@@ -629,10 +676,39 @@ void WeatherExplorer::switchSeason()
         motion.x().addKeyframe(0, old->x());
         motion.y().addKeyframe(0, old->y());
         motion.moveTo(-kStageWidth, 0, kBackgroundSpeed);
-        motion.addSyncScript(this, [old] { old->removeFromParent(true); });
+        motion.addSyncScript(this, [this, old] {
+            const std::vector<Ref<TextureAtlas>> drawn = atlasesOf(*old);
+            old->removeFromParent(true);
+            // Its pictures go unless the field now shown draws them too.
+            std::vector<Ref<TextureAtlas>> shown;
+            for (int i = 0; i < _background->nodeCount(); ++i) {
+                for (Ref<TextureAtlas>& atlas : atlasesOf(_background->getNodeAt(i))) {
+                    shown.push_back(std::move(atlas));
+                }
+            }
+            for (const Ref<TextureAtlas>& atlas : drawn) {
+                if (std::none_of(shown.begin(), shown.end(),
+                                 [&atlas](const Ref<TextureAtlas>& a) { return a.get() == atlas.get(); })) {
+                    atlas->unloadResources();
+                }
+            }
+        });
         motion.play();
     }
-    auto next = base::cast<NodeGroup>(_data->getReferenceById("background_" + name));
+    Ref<NodeGroup> next = std::exchange(_nextField, nullptr);
+    if (!next) {
+        next = background(name);
+    }
+    // Read since the season's tap: the pages go to the GPU on the renderer's upload worker, and
+    // the field's first frame waits for them (a reading not over yet is waited for here).
+    for (const Ref<TextureAtlas>& atlas : atlasesOf(*next)) {
+        if (!base::log::guarded("WeatherExplorer.switchSeason(): " + atlas->toString(),
+                                [&] { atlas->loadResourcesAside(); })) {
+            kidora::Kidora::instance()->leaveForCatalogue(
+                std::string(className()) + " cannot be shown: its pictures could not be read - " + atlas->file());
+            return;
+        }
+    }
     next->setPosition(kStageWidth, 0);
     _background->addNode(next);
     auto& motion = next->animator();
@@ -651,6 +727,15 @@ void WeatherExplorer::switchSeason()
     removeWeather();
 }
 
+Ref<NodeGroup> WeatherExplorer::background(std::string_view season) const
+{
+    auto field = base::cast<NodeGroup>(_data->getReferenceById("background_" + std::string(season)));
+    if (!field) {
+        throw base::Error("WeatherExplorer.background()", "no field", std::string(season));
+    }
+    return field;
+}
+
 void WeatherExplorer::beforeLeaving()
 {
     _delays.cancelAll();
@@ -660,6 +745,10 @@ void WeatherExplorer::beforeLeaving()
 
 void WeatherExplorer::onDispose()
 {
+    if (_nextField) {
+        _nextField->dispose();
+        _nextField = nullptr;
+    }
     unit2::KidoraScene::onDispose();
 }
 

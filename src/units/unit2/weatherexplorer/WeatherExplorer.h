@@ -89,6 +89,8 @@ private:
     void switchSeason();
     void playFilm(std::optional<std::string> section, std::int32_t loops);
     [[nodiscard]] const Weather* current() const;
+    /// A new copy of a season's field ("spring", ...).
+    [[nodiscard]] base::Ref<velbric::core::NodeGroup> background(std::string_view season) const;
     [[nodiscard]] base::Ref<velbric::assets::Audio> audio(std::string_view id) const;
     void lockMenu(bool locked);
 
@@ -111,6 +113,7 @@ private:
     base::Ref<velbric::core::NodeGroup> _overlays;
     base::Ref<velbric::ui::SequenceNode> _mippo;
     base::Ref<velbric::core::NodeGroup> _background;
+    base::Ref<velbric::core::NodeGroup> _nextField;  ///< The chosen season's field, read ahead until it slides in.
     base::Ref<velbric::core::NodeGroup> _options;
     float _optionsY = 0;
     std::string _season;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <span>
+#include <vector>
 
 #include "kidora/Kidora.h"
 #include "units/shared/UnitScene.h"
@@ -14,6 +17,7 @@
 #include "velbric/assets/SequenceEvent.h"
 #include "velbric/assets/SequenceState.h"
 #include "velbric/assets/TextureAtlas.h"
+#include "velbric/assets/TextureAtlasAnimation.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeAnimator.h"
 #include "velbric/core/Touch.h"
@@ -103,7 +107,8 @@ void ColorRemote::onAddedToStage()
     music->loadResources();
     music->play(-1);
     music->setVolume(kMusicVolume);
-    // Okki's reactions load when first shown, one at a time: the loading screen leaves them out.
+    // Okki's reactions load when shown, one at a time: the loading screen leaves them out, and
+    // they are read on workers only once a zap can lead to them (`readReactionsAhead`).
     std::vector<velbric::core::SceneData::AssetRef> later;
     const std::array kept{ColorRemoteData::ATLAS_BACKGROUND_DARK_NEON, ColorRemoteData::ATLAS_PERSONAJES,
                           ColorRemoteData::ATLAS_REMOTE};
@@ -112,7 +117,6 @@ void ColorRemote::onAddedToStage()
         if (std::find(kept.begin(), kept.end(), static_cast<int>(i)) == kept.end()) {
             _okkiAtlases.push_back(atlases[i]);
             later.emplace_back(atlases[i]);
-            atlases[i]->prefetch();
         }
     }
     kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, nullptr, true, &later, true);
@@ -378,12 +382,65 @@ bool ColorRemote::okkiNeonLook() const
     return _okkiNeon && _okkiNeon->visible();
 }
 
+std::vector<velbric::assets::TextureAtlas*> ColorRemote::okkiAtlasesOf(const std::vector<int>& states) const
+{
+    std::vector<velbric::assets::TextureAtlas*> atlases;
+    for (SequenceNode* layer : {_okkiGhost.get(), _okkiMask.get(), _okkiNeon.get(), _okkiNeonGhost.get()}) {
+        const auto* sequence = layer->sequence();
+        for (const int state : states) {
+            if (sequence == nullptr || state < 0 || state >= sequence->stateCount()) {
+                continue;
+            }
+            for (const auto& animation : sequence->states().at(static_cast<std::size_t>(state))->animations()) {
+                velbric::assets::TextureAtlas* atlas =
+                    animation->atlasAnimation() ? animation->atlasAnimation()->atlas() : nullptr;
+                if (atlas != nullptr && std::find(atlases.begin(), atlases.end(), atlas) == atlases.end()) {
+                    atlases.push_back(atlas);
+                }
+            }
+        }
+    }
+    return atlases;
+}
+
+std::vector<int> ColorRemote::reactionsAfter(int okkiState) const
+{
+    // What `drawReaction` can give: any of the table but the one remembered.
+    const auto others = [](std::span<const int> table, int remembered) {
+        std::vector<int> states;
+        std::copy_if(table.begin(), table.end(), std::back_inserter(states), [&](int s) { return s != remembered; });
+        return states;
+    };
+    if (okkiState == kOkkiMippoZapped) {
+        return _color == Color::RED.regular() ? std::vector<int>{kOkkiHappy}
+                                              : others(OKKI_MIPPOCHC_REACTION_STATES, _okkiMippoReactionState);
+    }
+    if (okkiState == kOkkiDrakkoZapped) {
+        std::vector<int> states = others(OKKI_DRAKKOCHC_REACTION_STATES_LAUGH, _okkiDrakkoReactionState);
+        const std::vector<int> angry = others(OKKI_DRAKKOCHC_REACTION_STATES_ANGRY, _okkiDrakkoReactionState);
+        states.insert(states.end(), angry.begin(), angry.end());
+        return states;
+    }
+    return {};
+}
+
+void ColorRemote::readReactionsAhead(int zap)
+{
+    for (velbric::assets::TextureAtlas* atlas : okkiAtlasesOf(reactionsAfter(zap))) {
+        atlas->prefetch();
+    }
+}
+
 void ColorRemote::setOkkiState(int state, int loops)
 {
+    // Okki's own atlases hold only what he shows and, while he is zapped, what he may react
+    // with: the rest go, textures and readings ahead alike.
+    std::vector<int> kept = reactionsAfter(state);
+    kept.push_back(state);
+    const std::vector<velbric::assets::TextureAtlas*> needed = okkiAtlasesOf(kept);
     for (auto& atlas : _okkiAtlases) {
-        if (atlas->loaded()) {
+        if (std::find(needed.begin(), needed.end(), atlas.get()) == needed.end()) {
             atlas->unloadResources();
-            atlas->prefetch();  // read again on the workers, ready for its next turn
         }
     }
     const bool plain = _okkiGhost->visible();
@@ -392,8 +449,8 @@ void ColorRemote::setOkkiState(int state, int loops)
         if (!shown) {
             continue;
         }
-        // The new state's pictures load before it starts, since it draws its first frame at once; their
-        // pages were read ahead, and go to the GPU on the upload worker.
+        // The new state's pictures load before it starts, since it draws its first frame at once; a
+        // reaction's pages were read ahead since the zap began, and go to the GPU on the upload worker.
         if (auto* sequence = layer->sequence(); sequence != nullptr && state >= 0 && state < sequence->stateCount()) {
             for (const auto& animation : sequence->states().at(static_cast<std::size_t>(state))->animations()) {
                 animation->loadResourcesAside();
@@ -497,6 +554,7 @@ void ColorRemote::setState(int state, int next)
             break;
         }
         case STATE_MIPPO_USE_REMOTE:
+            readReactionsAhead(kOkkiMippoZapped);
             _mippo->setState(kMippoUseRemote);
             startRays(_mippoRays, _color);
             _drakko->setState(kDrakkoMippoZap);
@@ -523,6 +581,7 @@ void ColorRemote::setState(int state, int next)
             playEffect(_data->audio_sfx_colorremote_pulpoangryjumps());
             break;
         case STATE_DRAKKO_USE_REMOTE:
+            readReactionsAhead(kOkkiDrakkoZapped);
             _mippo->setState(kMippoDrakkoZap);
             _drakko->setState(kDrakkoUseRemote);
             startRays(_drakkoRays, backgroundNeon() ? kDrakkoRayNeon : kDrakkoRay);
