@@ -78,7 +78,7 @@ void Mesh3D::render(Painter& painter, const glm::mat4& worldViewProjection)
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_data.indices.size()), GL_UNSIGNED_SHORT, nullptr);
-    ++painter.impl().drawCalls;
+    painter.impl().countDrawCall();
 }
 
 void Mesh3D::survey(const glm::mat4& worldViewProjection, std::uint64_t& look, ClipBox* box) const

@@ -598,7 +598,6 @@ void Painter::Impl::renderFiltersAhead(std::span<const PixelRect> rects, int wid
         }
     } reset(*this);
     targets.assign(1, Target{nullptr, width, height, 1});
-    const int calls = drawCalls;
     for (const AheadFilter& a : ahead) {
         const bool shown = std::ranges::any_of(rects, [&a](const PixelRect& r) {
             return a.right >= static_cast<float>(r.x) && a.left <= static_cast<float>(r.x + r.width) &&
@@ -609,7 +608,6 @@ void Painter::Impl::renderFiltersAhead(std::span<const PixelRect> rects, int wid
             a.filter->renderAhead(*a.object, owner);
         }
     }
-    aheadDrawCalls += drawCalls - calls;  // They count in the frame's.
     if (planned) {
         plannedStamp = Painter::changeStamp();
     }
@@ -646,6 +644,12 @@ Painter::Impl::Target Painter::Impl::backTarget() const noexcept
         t.scissorRect[3] = clip.height;
     }
     return t;
+}
+
+void Painter::Impl::countDrawCall() noexcept
+{
+    ++drawCalls;
+    ++owner._totalDrawCalls;
 }
 
 void Painter::Impl::flush()
@@ -711,8 +715,7 @@ void Painter::Impl::drawBatch(Batch& batch)
     if (replaces) {
         glEnable(GL_BLEND);
     }
-    ++drawCalls;
-    ++owner._totalDrawCalls;
+    countDrawCall();
     batch.vertices.clear();
     batch.indices.clear();
     submitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -875,8 +878,7 @@ void Painter::Impl::drawTargetQuad(const detail::Program& program, ConcreteTextu
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, bufferOffset(offsetof(BatchVertex, r)));
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, bufferOffset(offsetof(BatchVertex, u)));
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-    ++drawCalls;
-    ++owner._totalDrawCalls;
+    countDrawCall();
 }
 
 const detail::Program& Painter::Impl::shadingProgram(const char* fragment)
@@ -1024,7 +1026,9 @@ void Painter::clear(Color color, float alpha)
 void Painter::renderStage(Stage& stage, bool clearFirst)
 {
     Impl& im = *_impl;
-    im.drawCalls = std::exchange(im.aheadDrawCalls, 0);
+    if (!im.framing) {
+        im.drawCalls = 0;  // A stage drawn alone is a frame of its own.
+    }
     im.backWidth = stage.stageWidth();
     im.backHeight = stage.stageHeight();
     im.states.clear();
@@ -1057,7 +1061,9 @@ void Painter::renderStage(Stage& stage, bool clearFirst)
     }
     im.targets.clear();
     im.states.clear();
-    _frameDrawCalls = im.drawCalls;
+    if (!im.framing) {
+        _frameDrawCalls = im.drawCalls;
+    }
     im.drawnStamp = changeStamp();
     im.drawnWidth = stage.stageWidth();
     im.drawnHeight = stage.stageHeight();
@@ -1129,6 +1135,11 @@ const std::vector<PixelRect>& Painter::planFrame(std::span<Stage* const> layers,
 {
     Impl& im = *_impl;
     im.flush();
+    if (im.framing) {
+        _frameDrawCalls = im.drawCalls;  // The last frame's end was not marked.
+    }
+    im.framing = false;
+    im.drawCalls = 0;
     const int width = layers.empty() ? im.backWidth : layers.front()->stageWidth();
     const int height = layers.empty() ? im.backHeight : layers.front()->stageHeight();
     const bool comparable = im.backKept && im.backValid && width == im.backWidth && height == im.backHeight &&
@@ -1181,6 +1192,8 @@ const std::vector<PixelRect>& Painter::planFrame(std::span<Stage* const> layers,
     std::swap(im.lastTrees, im.trees);
     std::swap(im.lastTextures, im.textures);
     im.indexLastTrees();
+    // A frame with nothing to draw is not drawn: the figure stays the last drawn frame's.
+    im.framing = !rects.empty();
     if (!rects.empty() && !im.ahead.empty()) {
         im.renderFiltersAhead(rects, width, height);  // Before `backValid`: a throw leaves it false.
     }
@@ -1197,6 +1210,10 @@ void Painter::clipFrame(const PixelRect* rect)
 {
     Impl& im = *_impl;
     im.flush();
+    if (rect == nullptr && im.framing) {
+        im.framing = false;  // The planned frame's end.
+        _frameDrawCalls = im.drawCalls;
+    }
     im.clipping = rect != nullptr;
     if (rect != nullptr) {
         im.clip = *rect;

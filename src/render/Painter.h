@@ -142,8 +142,10 @@ public:
     /// page beside the screen, waiting to slide in); false when it cannot tell (in perspective).
     [[nodiscard]] bool outsideTarget(const Rect& area) const noexcept;
 
-    /// Draw calls of the last finished frame (`renderStage` or a render-texture draw), and since
-    /// the painter was made.
+    /// Draw calls of the last frame drawn, and since the painter was made. A planned frame counts
+    /// all that draws from `planFrame` to `clipFrame(nullptr)`: filters made ahead, each of its
+    /// rectangles, every stage drawn into them and the 3D view; a frame with nothing to draw keeps
+    /// the figure of the one before. A `renderStage` outside a planned frame is a frame of its own.
     [[nodiscard]] int frameDrawCalls() const noexcept { return _frameDrawCalls; }
     [[nodiscard]] std::int64_t totalDrawCalls() const noexcept { return _totalDrawCalls; }
     /// Whether a mesh may join an earlier batch of its texture, smoothing and blend mode when

@@ -582,7 +582,7 @@ void View3D::render(Painter& painter)
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), kQuad);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float), kQuad + 3);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    ++painter.impl().drawCalls;
+    painter.impl().countDrawCall();
 }
 
 bool View3D::showsGeometry()

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "GlFixture.h"
 #include "render/Container.h"
 #include "render/Mesh.h"
+#include "render/Painter.h"
 #include "render/RenderTexture.h"
 #include "render/Sprite3D.h"
 #include "render/Stage.h"
@@ -16,6 +19,7 @@ using base::Ref;
 using render::BlendMode;
 using render::Container;
 using render::Image;
+using render::PixelRect;
 using render::Quad;
 using render::RenderTexture;
 using render::Texture;
@@ -169,6 +173,36 @@ TEST_F(PainterTest, MeshesJoinAnEarlierBatchOnlyWhenNothingBetweenOverlapsThem)
     EXPECT_PIXEL(*pixels, 22, 2, 0xFF0000FFu);
     EXPECT_PIXEL(*pixels, 27, 7, 0xFF00FF00u);
     EXPECT_PIXEL(*pixels, 2, 2, 0xFFFF0000u);
+}
+
+// The frame loop draws a planned frame rectangle by rectangle: the frame's figure is the sum of
+// them all, and a frame with nothing to draw adds nothing.
+TEST_F(PainterTest, AFrameDrawnInRectanglesCountsTheCallsOfThemAll)
+{
+    painter().setBackBufferKept(true);
+    auto stage = make<render::Stage>(kWidth, kHeight);
+    stage->addChild(picture(plain(255, 0, 0), 2, 2, 10));  // Two textures on the left.
+    stage->addChild(picture(plain(0, 255, 0), 4, 30, 10));
+    stage->addChild(picture(plain(0, 0, 255), 44, 20, 12));  // One on the right.
+    std::array<render::Stage*, 1> layers{stage.get()};
+    const std::int64_t total = painter().totalDrawCalls();
+    ASSERT_EQ(painter().planFrame(layers, stage->color()).size(), 1U);
+    const std::array<PixelRect, 2> halves{{{0, 0, kWidth / 2, kHeight}, {kWidth / 2, 0, kWidth / 2, kHeight}}};
+    for (const PixelRect& half : halves) {
+        painter().clipFrame(&half);
+        painter().renderStage(*stage);
+    }
+    painter().clipFrame(nullptr);
+    EXPECT_EQ(painter().frameDrawCalls(), 3);
+    EXPECT_EQ(painter().totalDrawCalls() - total, 3);
+    auto pixels = painter().readBackBuffer(0, 0, kWidth, kHeight);
+    EXPECT_PIXEL(*pixels, 6, 6, 0xFFFF0000u);
+    EXPECT_PIXEL(*pixels, 50, 26, 0xFF0000FFu);
+
+    EXPECT_TRUE(painter().planFrame(layers, stage->color()).empty());
+    painter().clipFrame(nullptr);
+    EXPECT_EQ(painter().frameDrawCalls(), 3) << "still the last drawn frame's";
+    EXPECT_EQ(painter().totalDrawCalls() - total, 3);
 }
 
 TEST_F(PainterTest, ReorderedBatchesDrawTheSamePixelsAsTreeOrder)

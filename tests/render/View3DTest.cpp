@@ -336,7 +336,14 @@ TEST_F(View3DTest, AFrameDrawnAboutTheModelIsTheFrameDrawnWhole)
         SCOPED_TRACE(step.what);
         both(step.change);
         const int drawsBefore = shown.mesh->draws;
+        const std::int64_t callsBefore = painter().totalDrawCalls();
         const std::int64_t area = drawDamaged(painter(), shown);
+        if (area > 0) {
+            EXPECT_EQ(painter().frameDrawCalls(), painter().totalDrawCalls() - callsBefore);
+        }
+        if (step.redrawn) {
+            EXPECT_GT(painter().frameDrawCalls(), shown.mesh->draws - drawsBefore) << "the model's, its picture's";
+        }
         const auto damaged = painter().readBackBuffer(0, 0, kWidth, kHeight);
         otherContext.makeCurrent();
         other->makeCurrent();

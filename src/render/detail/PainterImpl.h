@@ -160,7 +160,10 @@ struct Painter::Impl {
     std::vector<RenderState> states;
     std::vector<Target> targets;
     std::vector<MaskEntry> masks;
+    /// Draw calls of the frame being drawn: from its plan to its end, or of a `renderStage` alone.
     int drawCalls = 0;
+    /// Counts a draw call in the frame's figure and in the painter's total.
+    void countDrawCall() noexcept;
     /// Seconds spent handing batches to the GL driver (buffer uploads and draw calls), for the bench.
     double submitSeconds = 0;
     std::uint64_t drawnStamp = 0;
@@ -186,8 +189,8 @@ struct Painter::Impl {
         float left, top, right, bottom;
     };
     std::vector<AheadFilter> ahead;
-    int filtersOpen = 0;     // Filtered subtrees being recorded.
-    int aheadDrawCalls = 0;  // Made ahead for the frame that draws next.
+    int filtersOpen = 0;   // Filtered subtrees being recorded.
+    bool framing = false;  // Between a planned frame's start and its end (`clipFrame(nullptr)`).
     bool backKept = false;
     bool backValid = false;
     std::uint64_t plannedStamp = 0;  // The change stamp as the last frame was planned.
