@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <filesystem>
+#include <future>
+#include <latch>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/Log.h"
+#include "platform/WorkerPool.h"
+#include "support/MediaFiles.h"
 #include "units/shared/common/Script.h"
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/IdleLadder.h"
@@ -10,6 +18,8 @@
 #include "units/support/KitStage.h"
 #include "units/unit0/game/GameData.h"
 #include "velbric/assets/Audio.h"
+#include "velbric/assets/AudioManager.h"
+#include "velbric/assets/AudioType.h"
 #include "velbric/core/NodeGroup.h"
 
 namespace {
@@ -424,4 +434,75 @@ TEST_F(LevelSelectionTest, AQuietSelectionAnswersAtOnceAndNeverSpeaks)
     EXPECT_FALSE(line("vo_ft_wanttoplayagame").playing());
     EXPECT_FALSE(line("vo_ft_chooselevel1").playing());
     EXPECT_TRUE(selector->getNodeByTag("button1")->lit()) << "no prompt blinks it";
+}
+
+// Every line a selection may say is decoded on a worker as it starts, so that none is decoded in
+// the frame it first plays: with the workers done and the files gone, each line still plays, on
+// the samples decoded aside. Both ways a selection speaks: the invitation, "choose a level" and a
+// prompt; an introduction's step and a timed prompt.
+TEST_F(LevelSelectionTest, TheLinesItMaySayAreDecodedAsideAsItStarts)
+{
+    using velbric::assets::Audio;
+    using Clock = LevelSelection::PromptClock;
+    testing_support::MediaFolder media;
+    std::vector<std::string> files;
+    const auto tone = [&](const std::string& id) {
+        files.push_back(media.tone(id + ".wav", 0.3));
+        auto audio = base::make<Audio>(id, "", velbric::assets::AudioLocales{{"en", {files.back(), 0}}}, "en",
+                                       velbric::assets::AudioType::VOICE);
+        audio->loadResources();
+        return audio;
+    };
+    // Once every worker holds one of these, each job queued before them has ended.
+    const auto drainWorkers = [] {
+        auto& pool = platform::WorkerPool::shared();
+        std::latch all(static_cast<std::ptrdiff_t>(pool.threads()));
+        std::vector<std::future<void>> held;
+        for (std::size_t i = 0; i < pool.threads(); ++i) {
+            held.push_back(pool.run([&all] { all.arrive_and_wait(); }));
+        }
+        for (auto& job : held) {
+            job.get();
+        }
+    };
+    for (const bool introduction : {false, true}) {
+        SCOPED_TRACE(introduction ? "an introduction and timed prompts" : "an invitation and prompts");
+        files.clear();
+        LevelSelection::Setup setup{.firstPrompt = 0.5, .everyPrompt = 0.5};
+        if (introduction) {
+            setup.introduction = {{.line = tone("step")}};
+            setup.prompts = {{.line = tone("timed"), .level = 1, .then = 5}};
+            setup.clock = Clock::FromPromptEnd;
+        } else {
+            setup.invitation = tone("invitation");
+            setup.chooseLevel = tone("choose");
+            setup.prompts = {{tone("prompt"), 1}};
+        }
+        std::vector<base::Ref<Audio>> lines{setup.invitation, setup.chooseLevel, setup.prompts[0].line};
+        if (introduction) {
+            lines = {setup.introduction[0].line, setup.prompts[0].line};
+        }
+        selection = base::make<LevelSelection>(*selector, levels(), delays, rotation, setup);
+        selection->start();
+        drainWorkers();
+        for (const auto& file : files) {
+            std::filesystem::remove(file);
+        }
+        std::vector<std::string> errors;
+        base::log::setErrorHook([&](std::string_view text) { errors.emplace_back(text); });
+        std::vector<bool> played(lines.size(), false);
+        for (int frame = 0; frame < 3 * 60; ++frame) {
+            play(1.0 / 60);
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                played[i] = played[i] || lines[i]->playing();
+            }
+        }
+        selection->stop();
+        velbric::assets::AudioManager::stop();
+        base::log::setErrorHook([](std::string_view text) { ADD_FAILURE() << "caught error: " << text; });
+        EXPECT_TRUE(errors.empty()) << "a line decoded at its play, from its file: " << errors.front();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_TRUE(played[i]) << lines[i]->id();
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include "tween/Juggler.h"
 #include "units/shared/UnitScene.h"
 #include "units/shared/game/Delays.h"
+#include "units/shared/game/SoundsAside.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/NodeGroup.h"
@@ -60,6 +61,7 @@ void GameFlow::showSelection()
     _selection->keepPlace(_place);
     _selection->setHome(std::move(home));
     _selection->start();
+    decodeLinesAside(_setup.pickLines);  // Whichever is picked, its line starts within the frame.
 }
 
 bool GameFlow::press(const velbric::core::Node& button)

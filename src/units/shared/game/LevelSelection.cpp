@@ -1,11 +1,13 @@
 #include "units/shared/game/LevelSelection.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/Error.h"
 #include "units/shared/common/Blink.h"
 #include "units/shared/common/Script.h"
 #include "units/shared/game/Delays.h"
+#include "units/shared/game/SoundsAside.h"
 #include "units/shared/game/VoiceRotation.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioEvent.h"
@@ -13,6 +15,24 @@
 #include "velbric/ui/Button.h"
 
 namespace units::shared::game {
+
+namespace {
+
+/// Hands every line a selection may say to workers to decode, so that none is decoded on the main
+/// thread in the frame it first plays.
+void readAhead(const LevelSelection::Setup& setup)
+{
+    std::vector<base::Ref<velbric::assets::Audio>> lines{setup.invitation, setup.chooseLevel};
+    for (const auto& prompt : setup.prompts) {
+        lines.push_back(prompt.line);
+    }
+    for (const auto& step : setup.introduction) {
+        lines.push_back(step.line);
+    }
+    decodeLinesAside(lines);
+}
+
+}  // namespace
 
 LevelSelection::LevelSelection(velbric::core::NodeGroup& buttons, std::vector<base::Ref<velbric::core::Node>> levels,
                                Delays& delays, VoiceRotation& rotation, Setup setup)
@@ -25,6 +45,7 @@ LevelSelection::LevelSelection(velbric::core::NodeGroup& buttons, std::vector<ba
 
 void LevelSelection::start()
 {
+    readAhead(_setup);
     if (!_setup.introduction.empty()) {
         playIntroduction();
         return;

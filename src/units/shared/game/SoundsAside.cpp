@@ -18,4 +18,13 @@ std::size_t decodeSoundsAside(const velbric::core::SceneData& data, const SoundS
     return handed;
 }
 
+void decodeLinesAside(const std::vector<base::Ref<velbric::assets::Audio>>& lines)
+{
+    for (const auto& line : lines) {
+        if (line) {
+            line->decodeAside();
+        }
+    }
+}
+
 }  // namespace units::shared::game

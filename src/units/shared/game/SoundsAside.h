@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
+#include "base/Ref.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/SceneData.h"
 
@@ -17,5 +19,10 @@ using SoundSkip = std::function<bool(const velbric::assets::Audio&)>;
 /// instead of decoding them on the main thread in that frame. The samples take heap memory, so a
 /// scene whose file holds many sounds its level never plays skips them. Returns how many it handed.
 std::size_t decodeSoundsAside(const velbric::core::SceneData& data, const SoundSkip& skip = {});
+
+/// Hands `lines` to workers to decode (an empty one is passed over), for the lines a screen says
+/// as it goes: each then starts within its frame. Only the lines given, since their samples take
+/// heap until they play.
+void decodeLinesAside(const std::vector<base::Ref<velbric::assets::Audio>>& lines);
 
 }  // namespace units::shared::game
