@@ -233,7 +233,9 @@ TEST_F(TownPlayTest, TheTownDrawsInAFewBatchesAlongItsWholeLength)
     int most = 0;
     for (int x = 0; x <= 3072; x += 128) {
         map().setPosition(static_cast<float>(x), std::trunc(-static_cast<float>(x) / 2));
-        run("wait 0.05");
+        // One step: the frame of the jump, drawn whole, since the whole map moved (the frames after
+        // it draw only the walkers' rectangles, each with the batches that cross it).
+        run("wait 0.016");
         const auto stats = run("stats");
         most = std::max(most, stats["draw_calls"].get<int>());
         std::cout << "town at x " << x << ": " << stats["draw_calls"] << " draw calls\n";
