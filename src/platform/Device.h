@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,14 @@ struct ContextInfo {
     bool softwareOnly = false;
 };
 
+/// A rectangle of the screen in pixels, rows from the top.
+struct ScreenArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 /// RGBA pixels, 8 bits a channel, rows from the top.
 struct Pixels {
     int width = 0;
@@ -115,6 +124,10 @@ public:
     [[nodiscard]] virtual std::string profile() const = 0;
     /// Shows the frame just drawn.
     virtual void present() = 0;
+    /// Limits the next present to `areas` of the back buffer, where the display can show part of a
+    /// frame: the rest of the screen keeps what it shows, and no area shows nothing new. A
+    /// present shows the whole frame otherwise. Forgotten after the present.
+    virtual void presentOnly(std::span<const ScreenArea> areas) { (void)areas; }
     /// Whether the back buffer still holds the frame just shown when the next is drawn, so that
     /// the next may draw only what changed; false where a present leaves it undefined.
     [[nodiscard]] virtual bool keepsBackBuffer() const { return false; }

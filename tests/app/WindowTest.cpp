@@ -279,4 +279,75 @@ TEST_F(WindowTest, RealWindowTakesRealClicksAndLetterboxesTheStage)
     ::unsetenv("DISPLAY");
 }
 
+TEST_F(WindowTest, APresentShowsOnlyTheAreasTheFrameDrew)
+{
+    if (runToEnd({"sh", "-c", "command -v Xvfb"}) != 0) {
+        GTEST_SKIP() << "needs Xvfb (tools/packages.txt)";
+    }
+    VirtualScreen screen;
+    ASSERT_TRUE(screen.up()) << "Xvfb named no display or took no client within 30 s";
+    ::setenv("DISPLAY", screen.name().c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    {
+        platform::sdl::GlDisplay display({.width = 320, .height = 240});
+        ASSERT_TRUE(display.requestContext("baseline").created);
+        // Mesa's GLX under Xvfb copies areas; elsewhere the window is EGL's and swaps whole.
+        ASSERT_TRUE(display.copiesAreas()) << "the software GL under Xvfb copies parts of a frame";
+        ASSERT_TRUE(display.keepsBackBuffer());
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        ASSERT_EQ(SDL_GetWindowWMInfo(display.window(), &info), SDL_TRUE);
+        const Window window = info.info.x11.window;
+        const auto fill = [](float r, float g, float b) {
+            glClearColor(r, g, b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        };
+        const auto colour = [](const platform::Pixels& p, int x, int y) {
+            const auto* c = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
+            return (static_cast<unsigned>(c[0]) << 16U) | (static_cast<unsigned>(c[1]) << 8U) | c[2];
+        };
+        const auto shown = [&] {
+            // The server answers once it has the copy: a round trip after it.
+            for (int i = 0; i < 3; ++i) {
+                SDL_PumpEvents();
+            }
+            return grab(window, 320, 240);
+        };
+
+        fill(1, 0, 0);
+        display.present();  // Whole.
+        auto pixels = shown();
+        ASSERT_FALSE(pixels.rgba.empty());
+        EXPECT_EQ(colour(pixels, 0, 0), 0xFF0000U);
+        EXPECT_EQ(colour(pixels, 319, 239), 0xFF0000U);
+
+        // Rows from the top: the area's top-left pixel is (10, 20), its bottom-right (49, 49).
+        fill(0, 0, 1);
+        const std::vector<platform::ScreenArea> areas{{.x = 10, .y = 20, .width = 40, .height = 30},
+                                                      {.x = 300, .y = 230, .width = 50, .height = 50}};
+        display.presentOnly(areas);
+        display.present();
+        pixels = shown();
+        EXPECT_EQ(colour(pixels, 10, 20), 0x0000FFU);
+        EXPECT_EQ(colour(pixels, 49, 49), 0x0000FFU);
+        EXPECT_EQ(colour(pixels, 9, 20), 0xFF0000U);
+        EXPECT_EQ(colour(pixels, 50, 49), 0xFF0000U);
+        EXPECT_EQ(colour(pixels, 10, 50), 0xFF0000U);
+        EXPECT_EQ(colour(pixels, 10, 19), 0xFF0000U) << "rows count from the top";
+        EXPECT_EQ(colour(pixels, 319, 239), 0x0000FFU) << "an area over the edge is kept to the window";
+        EXPECT_EQ(colour(pixels, 299, 239), 0xFF0000U);
+
+        // No area: nothing new; the back buffer kept what was drawn, so a whole present shows it.
+        display.presentOnly({});
+        display.present();
+        EXPECT_EQ(colour(shown(), 100, 100), 0xFF0000U);
+        display.present();
+        pixels = shown();
+        EXPECT_EQ(colour(pixels, 100, 100), 0x0000FFU) << "the limit is forgotten after a present";
+        EXPECT_EQ(display.readPixels().rgba, pixels.rgba) << "the back buffer holds the frame shown";
+    }
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::unsetenv("DISPLAY");
+}
+
 }  // namespace

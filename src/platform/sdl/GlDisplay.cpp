@@ -4,6 +4,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -79,7 +80,7 @@ bool preserveSwaps()
 
 }  // namespace
 
-GlDisplay::GlDisplay(const WindowOptions& options)
+GlDisplay::GlDisplay(const WindowOptions& options) : _options(options)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw base::Error("GlDisplay.GlDisplay()", "No display", SDL_GetError());
@@ -92,24 +93,22 @@ GlDisplay::GlDisplay(const WindowOptions& options)
     }
     // An ES profile before the window exists makes SDL load the GL ES library for it.
     setAttributes(2, 0);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    _flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    _flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.fullscreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        _flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    // On X11 the context is made through EGL unless asked otherwise: a window surface there can
-    // keep its picture over a swap, so that a frame draws only what changed. GLX where EGL fails.
-    const bool x11Egl = driver == "x11" && SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL) == nullptr;
-    if (x11Egl) {
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    }
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
-    if (_window == nullptr && x11Egl) {
-        SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
-        _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                   options.height, flags);
-    }
+    // On X11 the context is made through GLX unless asked otherwise: there a present can copy only
+    // the areas a frame changed. Where GLX cannot, the window is made again for EGL, whose window
+    // surface can keep its picture over a swap (`requestContext`).
+    _x11Glx = driver == "x11" && SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL) == nullptr;
+    openWindow();
+}
+
+void GlDisplay::openWindow()
+{
+    _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
+                               _options.height, _flags);
     if (_window == nullptr) {
         std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -123,6 +122,54 @@ GlDisplay::GlDisplay(const WindowOptions& options)
         SDL_GetWindowSize(_window, &_width, &_height);
     }
     _pixelsPerPoint = points > 0 ? static_cast<float>(_width) / static_cast<float>(points) : 1.0F;
+}
+
+/// Where the current context was made through GLX and its drawable can be copied to the window in
+/// part (GLX_MESA_copy_sub_buffer), the entry points for that. Looked up through SDL, which loaded
+/// the GL library: nothing here links to it.
+GlDisplay::AreaCopy GlDisplay::findAreaCopy()
+{
+    using CurrentDisplay = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using CurrentContext = void* (*)();
+    using QueryContext = int (*)(void*, void*, int, int*);
+    using QueryExtensions = const char* (*)(void*, int);
+    constexpr int kGlxScreen = 0x800C;
+    if (eglGetCurrentContext() != EGL_NO_CONTEXT) {
+        return {};
+    }
+    const auto currentDisplay = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto currentDrawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto currentContext = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    const auto queryContext = reinterpret_cast<QueryContext>(SDL_GL_GetProcAddress("glXQueryContext"));
+    const auto queryExtensions = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<AreaCopy::CopyArea>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (currentDisplay == nullptr || currentDrawable == nullptr || currentContext == nullptr ||
+        queryContext == nullptr || queryExtensions == nullptr || copy == nullptr) {
+        return {};
+    }
+    void* display = currentDisplay();
+    void* context = currentContext();
+    const unsigned long drawable = currentDrawable();
+    int screen = 0;
+    if (display == nullptr || context == nullptr || drawable == 0 ||
+        queryContext(display, context, kGlxScreen, &screen) != 0) {
+        return {};
+    }
+    const char* extensions = queryExtensions(display, screen);
+    if (extensions == nullptr) {
+        return {};
+    }
+    // A whole word of the list.
+    const std::string_view list(extensions);
+    constexpr std::string_view kName = "GLX_MESA_copy_sub_buffer";
+    for (std::size_t at = list.find(kName); at != std::string_view::npos; at = list.find(kName, at + 1)) {
+        const std::size_t end = at + kName.size();
+        if ((at == 0 || list[at - 1] == ' ') && (end == list.size() || list[end] == ' ')) {
+            return {.copyArea = copy, .display = display, .drawable = drawable};
+        }
+    }
+    return {};
 }
 
 GlDisplay::~GlDisplay()
@@ -142,6 +189,8 @@ void GlDisplay::dropContext()
     _context = {};
     _profile.clear();
     _preserved = false;
+    _copy = {};
+    _limited = false;
 }
 
 ContextInfo GlDisplay::requestContext(std::string_view profile)
@@ -164,7 +213,21 @@ ContextInfo GlDisplay::requestContext(std::string_view profile)
     }
     SDL_GL_SetSwapInterval(0);  // The device paces the loop itself, whatever the monitor does.
     _gl = gl;
-    _preserved = preserveSwaps();
+    if (_x11Glx) {
+        _copy = findAreaCopy();
+        if (_copy.copyArea == nullptr) {
+            // This GLX cannot show part of a frame: the window is made again for EGL, once.
+            dropContext();
+            SDL_DestroyWindow(_window);
+            _window = nullptr;
+            _x11Glx = false;
+            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+            setAttributes(2, 0);
+            openWindow();
+            return requestContext(profile);
+        }
+    }
+    _preserved = _copy.copyArea == nullptr && preserveSwaps();
     _profile = std::string(profile);
     const std::string renderer = glText(GL_RENDERER);
     _context = {.created = true,
@@ -175,9 +238,35 @@ ContextInfo GlDisplay::requestContext(std::string_view profile)
 
 void GlDisplay::present()
 {
-    if (_gl != nullptr) {
-        SDL_GL_SwapWindow(_window);
+    if (_gl == nullptr) {
+        return;
     }
+    if (_copy.copyArea == nullptr) {
+        _limited = false;
+        SDL_GL_SwapWindow(_window);
+        return;
+    }
+    if (!_limited) {
+        _copy.copyArea(_copy.display, _copy.drawable, 0, 0, _width, _height);
+        return;
+    }
+    _limited = false;
+    for (const ScreenArea& area : _areas) {
+        // Kept to the window; GL counts rows from the bottom.
+        const int left = std::max(area.x, 0);
+        const int top = std::max(area.y, 0);
+        const int right = std::min(area.x + area.width, _width);
+        const int bottom = std::min(area.y + area.height, _height);
+        if (right > left && bottom > top) {
+            _copy.copyArea(_copy.display, _copy.drawable, left, _height - bottom, right - left, bottom - top);
+        }
+    }
+}
+
+void GlDisplay::presentOnly(std::span<const ScreenArea> areas)
+{
+    _areas.assign(areas.begin(), areas.end());
+    _limited = true;
 }
 
 void GlDisplay::submit()

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Device.h"
 
@@ -38,14 +39,21 @@ public:
     ContextInfo requestContext(std::string_view profile) override;
     [[nodiscard]] const ContextInfo& context() const override { return _context; }
     [[nodiscard]] std::string profile() const override { return _profile; }
+    /// Swaps, or where the window system can copy part of the back buffer to the window (GLX on
+    /// X11 with a Mesa driver), copies the frame's areas and never swaps, so the back buffer
+    /// keeps every frame drawn into it.
     void present() override;
+    void presentOnly(std::span<const ScreenArea> areas) override;
     /// Hands the frame's drawing to the GL driver without showing it, as a swap would: a driver
     /// that draws lazily would otherwise save the work of many frames for the next read-back or
     /// texture upload, and do it all in that one frame.
     void submit();
     [[nodiscard]] Pixels readPixels() const override;
-    /// Where the context's window surface (EGL) could be set to preserve its picture over a swap.
-    [[nodiscard]] bool keepsBackBuffer() const override { return _preserved; }
+    /// Where the context's window surface (EGL) could be set to preserve its picture over a swap,
+    /// or where a present copies the back buffer instead of swapping it.
+    [[nodiscard]] bool keepsBackBuffer() const override { return _preserved || _copy.copyArea != nullptr; }
+    /// Whether a present copies areas of the back buffer to the window rather than swapping.
+    [[nodiscard]] bool copiesAreas() const { return _copy.copyArea != nullptr; }
     [[nodiscard]] bool takeExposed() override { return std::exchange(_exposed, false); }
     [[nodiscard]] std::unique_ptr<SharedContext> shareContext() override;
     /// The window system lost the window's picture.
@@ -58,9 +66,24 @@ public:
     [[nodiscard]] float pixelsPerPoint() const { return _pixelsPerPoint; }
 
 private:
+    /// GLX's entry points for copying part of the back buffer, found once a GLX context is current.
+    struct AreaCopy {
+        using CopyArea = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+        CopyArea copyArea = nullptr;
+        void* display = nullptr;
+        unsigned long drawable = 0;
+    };
+    [[nodiscard]] static AreaCopy findAreaCopy();
+    void openWindow();
     void dropContext();
 
+    WindowOptions _options;
+    std::uint32_t _flags = 0;
     SDL_Window* _window = nullptr;
+    bool _x11Glx = false;  // On X11 through GLX, which EGL replaces where GLX cannot copy areas.
+    AreaCopy _copy;
+    std::vector<ScreenArea> _areas;  // What the next present shows, when limited.
+    bool _limited = false;
     void* _gl = nullptr;
     int _width = 0;
     int _height = 0;

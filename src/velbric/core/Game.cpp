@@ -468,6 +468,14 @@ void Game::draw()
         _view3d->render(*_painter);
         _painter->renderStage(*_stage, false);
     }
+    if (_gpu != nullptr) {
+        // The window shows only what was drawn, where it can.
+        _presented.clear();
+        for (const render::PixelRect& rect : rects) {
+            _presented.push_back({.x = rect.x, .y = rect.y, .width = rect.width, .height = rect.height});
+        }
+        _gpu->proxy().display().presentOnly(_presented);
+    }
 }
 
 void Game::activate()

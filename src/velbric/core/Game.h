@@ -187,6 +187,7 @@ private:
     platform::Timers* _sceneTimers = nullptr;  // The device's timers, lent to scene data while running.
     GpuWrapper* _gpu = nullptr;                // The launcher's, for the whole run.
     std::unique_ptr<render::Painter> _painter;
+    std::vector<platform::ScreenArea> _presented;  // The last frame's rectangles, for the display.
     std::unique_ptr<render::TouchProcessor> _touches;
     base::Ref<render::Stage> _stage;
     platform::Signal<>::Id _frameListener = 0;
