@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "render/DisplayObject.h"
 #include "render/Mesh.h"
@@ -136,11 +137,19 @@ struct Filter::Cache {
     bool composed = false;  // The output is the whole picture, with the effect beneath at `strength`.
     float strength = 0;
     bool valid = false;
+    // The pictures of the steps of an effect drawn in steps, and what they were last asked ahead
+    // for (the object, its stamp and place then).
+    std::vector<base::Ref<detail::FilterPicture>> steps;
+    const DisplayObject* asked = nullptr;
+    std::uint64_t askedStamp = 0;
+    detail::FilterPlace askedPlace;
 
     void release()
     {
         picture = nullptr;
         valid = false;
+        steps.clear();
+        asked = nullptr;
     }
 };
 
@@ -181,6 +190,79 @@ void Filter::strengthChanged()
 {
     ++_looks;
     detail::markContentChanged();
+}
+
+void Filter::forgetSteps()
+{
+    if (_cache != nullptr) {
+        _cache->steps.clear();
+        _cache->asked = nullptr;
+    }
+}
+
+int Filter::keptSteps() const noexcept
+{
+    return _cache != nullptr ? static_cast<int>(_cache->steps.size()) : 0;
+}
+
+namespace {
+
+bool holds(const detail::FilterPicture& p, const DisplayObject& object, const detail::FilterPlace& place)
+{
+    return p.object.peek() == &object && p.stamp == object.changeStamp() &&
+           p.generation == Painter::currentGeneration() && p.place == place;
+}
+
+}  // namespace
+
+base::Ref<detail::FilterPicture> Filter::keptStep(const DisplayObject& object, const detail::FilterPlace& place) const
+{
+    if (_cache != nullptr) {
+        const int step = currentStep();
+        for (const auto& p : _cache->steps) {
+            if (p->step == step && holds(*p, object, place)) {
+                return p;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void Filter::keepStep(base::Ref<detail::FilterPicture> picture)
+{
+    if (_cache == nullptr) {
+        _cache = new Cache();
+    }
+    auto& steps = _cache->steps;
+    const DisplayObject* object = picture->object.peek();
+    if (object == nullptr || std::ranges::find(steps, picture) != steps.end()) {
+        return;
+    }
+    // Only the pictures of the object as it is now serve, one a step.
+    std::erase_if(steps, [&](const base::Ref<detail::FilterPicture>& p) {
+        return p->step == picture->step || !holds(*p, *object, picture->place) || p->stamp != picture->stamp;
+    });
+    steps.push_back(std::move(picture));
+}
+
+int Filter::missingStep(const DisplayObject& object, const detail::FilterPlace& place) const
+{
+    const int count = stepCount();
+    const int current = currentStep();
+    const auto kept = [&](int step) {
+        return _cache != nullptr && std::ranges::any_of(_cache->steps, [&](const auto& p) {
+                   return p->step == step && holds(*p, object, place);
+               });
+    };
+    // Outwards from the step shown, the one above first: an animation goes on to its neighbours.
+    for (int d = 0; d < count; ++d) {
+        for (const int step : {current + d, current - d}) {
+            if (step >= 0 && step < count && !kept(step)) {
+                return step;
+            }
+        }
+    }
+    return -1;
 }
 
 void Filter::onDispose()
@@ -255,10 +337,14 @@ bool Filter::refresh(DisplayObject& object, Painter& painter, detail::FilterPlac
                       c.stamp == object.changeStamp() && c.place == place &&
                       c.generation == Painter::currentGeneration() && c.composed == composed &&
                       (!composed || c.strength == strength);
+    const bool stepped = layered && stepCount() > 1;
     if (!same) {
         // The same effect on the same object, unchanged since another filter drew it or since it
         // was made ahead, is drawn from that picture.
         base::Ref<detail::FilterPicture> picture = layered ? im.filterStore.find(object, *this, place) : nullptr;
+        if (!picture && stepped) {
+            picture = keptStep(object, place);
+        }
         if (!picture) {
             // A picture that only this filter shows (and the store, which keeps the latest) takes
             // the new one, so that an animated effect makes no texture a frame.
@@ -287,10 +373,14 @@ bool Filter::refresh(DisplayObject& object, Painter& painter, detail::FilterPlac
                 picture->stamp = object.changeStamp();
                 picture->generation = Painter::currentGeneration();
                 picture->place = place;
+                picture->step = stepped ? currentStep() : -1;
                 if (picture->filter) {
                     im.filterStore.keep(picture);
                 }
             }
+        }
+        if (stepped && picture->step == currentStep()) {
+            keepStep(picture);
         }
         c.picture = std::move(picture);
         c.valid = true;
@@ -302,6 +392,15 @@ bool Filter::refresh(DisplayObject& object, Painter& painter, detail::FilterPlac
         c.composed = composed;
     }
     c.strength = strength;
+    if (stepped && (c.asked != &object || c.askedStamp != object.changeStamp() || !(c.askedPlace == place))) {
+        // The other steps are made ahead, for the object as it is now.
+        c.asked = &object;
+        c.askedStamp = object.changeStamp();
+        c.askedPlace = place;
+        if (missingStep(object, place) >= 0) {
+            im.filterStore.prepareSteps(object, *this);
+        }
+    }
     return true;
 }
 
@@ -367,6 +466,7 @@ void GlowFilter::setColor(Color value)
     value &= 0xFFFFFF;
     if (_color != value) {
         _color = value;
+        forgetSteps();
         parametersChanged();
     }
 }
@@ -381,15 +481,54 @@ void GlowFilter::setAlpha(float value)
 
 void GlowFilter::setBlur(float value)
 {
-    if (_blur != value) {
-        _blur = value;
+    if (_blur == value) {
+        return;
+    }
+    const float before = drawnBlur();
+    _blur = value;
+    if (drawnBlur() != before) {  // Within a step, nothing that shows changes.
         parametersChanged();
     }
 }
 
+void GlowFilter::setBlurSteps(float step, float most)
+{
+    step = std::max(step, 0.0f);
+    most = step > 0 ? std::max(most, 0.0f) : 0;
+    if (step == _step && most == _most) {
+        return;
+    }
+    _step = step;
+    _most = most;
+    forgetSteps();
+    parametersChanged();
+}
+
+int GlowFilter::stepCount() const
+{
+    return _step > 0 ? static_cast<int>(std::floor(_most / _step + 1e-3f)) + 1 : 0;
+}
+
+int GlowFilter::stepOf(float blur) const noexcept
+{
+    return std::clamp(static_cast<int>(std::lround(blur / _step)), 0, stepCount() - 1);
+}
+
+int GlowFilter::currentStep() const
+{
+    return _step > 0 ? stepOf(_blur) : 0;
+}
+
+float GlowFilter::drawnBlur() const noexcept
+{
+    return _step > 0 ? static_cast<float>(stepOf(_blur)) * _step : _blur;
+}
+
 float GlowFilter::padding() const
 {
-    return _blur;
+    // Stepped, every step lies in the place of the widest, so that one picture of the object
+    // serves them all.
+    return _step > 0 ? static_cast<float>(stepCount() - 1) * _step : _blur;
 }
 
 float GlowFilter::underlayStrength() const
@@ -400,12 +539,21 @@ float GlowFilter::underlayStrength() const
 bool GlowFilter::sameEffect(const Filter& other) const
 {
     const auto* glow = dynamic_cast<const GlowFilter*>(&other);
-    return glow != nullptr && glow->_color == _color && glow->_blur == _blur && glow->resolution() == resolution();
+    return glow != nullptr && glow->_color == _color && glow->drawnBlur() == drawnBlur() &&
+           glow->resolution() == resolution();
 }
 
 base::Ref<Filter> GlowFilter::effectCopy() const
 {
-    return base::make<GlowFilter>(_color, 1.0f, _blur, resolution());
+    return _step > 0 ? stepCopy(currentStep()) : base::make<GlowFilter>(_color, 1.0f, _blur, resolution());
+}
+
+base::Ref<Filter> GlowFilter::stepCopy(int step) const
+{
+    auto copy = base::make<GlowFilter>(_color, 1.0f, static_cast<float>(step) * _step, resolution());
+    copy->_step = _step;
+    copy->_most = _most;
+    return copy;
 }
 
 void GlowFilter::apply(Painter& painter, RenderTexture& input, RenderTexture& output, float scale)
@@ -416,7 +564,7 @@ void GlowFilter::apply(Painter& painter, RenderTexture& input, RenderTexture& ou
 
 void GlowFilter::applyPass(Painter& painter, int pass, RenderTexture& input, RenderTexture& output, float scale)
 {
-    underlayPass(painter, pass, input, *scratchTexture(input), output, _blur * scale, _color,
+    underlayPass(painter, pass, input, *scratchTexture(input), output, drawnBlur() * scale, _color,
                  composing() ? underlayStrength() : 1.0f, {}, composing());
 }
 

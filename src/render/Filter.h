@@ -13,6 +13,7 @@ class Painter;
 class RenderTexture;
 
 namespace detail {
+class FilterPicture;
 class FilterStore;
 struct FilterPlace;
 struct FilterWork;
@@ -57,6 +58,8 @@ public:
     /// Whether `other` draws the same effect under its object as this one, whatever the strength
     /// of either (a glow of the same colour, blur and resolution): a picture of one serves both.
     [[nodiscard]] virtual bool sameEffect(const Filter& /*other*/) const { return false; }
+    /// Pictures of the steps of an effect drawn in steps (`stepCount`) that the filter keeps now.
+    [[nodiscard]] int keptSteps() const noexcept;
 
 protected:
     /// Turns `input` (the object's picture, premultiplied, `scale` pixels a target point) into
@@ -70,6 +73,18 @@ protected:
     /// For an effect under the object: a filter of the same effect that nothing shows, which the
     /// painter keeps with a picture of it; none for the others.
     [[nodiscard]] virtual base::Ref<Filter> effectCopy() const { return nullptr; }
+    /// For an effect under the object that an animation takes through a few fixed steps (a glow
+    /// whose blur pulses): how many, 0 to `stepCount() - 1`, each over the same place. The filter
+    /// keeps the picture of each step it shows while its object stays as it is, and has the
+    /// painter make the others ahead, a pass a frame, so that the animation renders none of them
+    /// twice and, once they are made, none in its frames. 0 (the others): every change renders.
+    [[nodiscard]] virtual int stepCount() const { return 0; }
+    /// The step shown now, and a filter of the same effect at step `step` that nothing shows.
+    [[nodiscard]] virtual int currentStep() const { return 0; }
+    [[nodiscard]] virtual base::Ref<Filter> stepCopy(int /*step*/) const { return nullptr; }
+    /// Subclasses call it when the effect of every step changes (its colour, its steps): the
+    /// pictures kept of them go.
+    void forgetSteps();
     /// Subclasses call it whenever a parameter changes.
     void parametersChanged();
     /// For an effect under the object: the strength, 0 to 1, its output is drawn at beneath the
@@ -93,6 +108,15 @@ private:
     bool refresh(DisplayObject& object, Painter& painter, detail::FilterPlace& place, bool& layered);
     /// Runs the passes `first` to `last` of `apply` on `work`, whose input is drawn.
     void runPasses(Painter& painter, detail::FilterWork& work, float scale, bool composed, int first, int last);
+    /// A kept picture of the current step of this effect on `object` at `place`, unchanged since.
+    [[nodiscard]] base::Ref<detail::FilterPicture> keptStep(const DisplayObject& object,
+                                                            const detail::FilterPlace& place) const;
+    /// Keeps the picture of a step (made in a frame or ahead), in place of any of another object
+    /// or of the object as it was.
+    void keepStep(base::Ref<detail::FilterPicture> picture);
+    /// The step nearest to the current one that has no picture kept for `object` at `place`; -1
+    /// when every step has one.
+    [[nodiscard]] int missingStep(const DisplayObject& object, const detail::FilterPlace& place) const;
 
     float _resolution = 1;
     std::uint64_t _version = 1;
@@ -133,6 +157,14 @@ public:
     void setAlpha(float value);
     [[nodiscard]] float blur() const noexcept { return _blur; }
     void setBlur(float value);
+    /// For a blur that an animation takes from 0 to `most` and back (a pulse): draws it at the
+    /// nearest multiple of `step` points (one at most `most`), each step's halo rendered once
+    /// (see `Filter::stepCount`), over the place of the halo at `most`. Step 0 draws every blur as
+    /// it is, in a place that fits it.
+    void setBlurSteps(float step, float most);
+    [[nodiscard]] float blurStep() const noexcept { return _step; }
+    /// The blur that the halo is drawn with: `blur`, or its step.
+    [[nodiscard]] float drawnBlur() const noexcept;
     [[nodiscard]] float padding() const override;
 
     [[nodiscard]] bool sameEffect(const Filter& other) const override;
@@ -143,11 +175,18 @@ protected:
     void applyPass(Painter& painter, int pass, RenderTexture& input, RenderTexture& output, float scale) override;
     [[nodiscard]] base::Ref<Filter> effectCopy() const override;
     [[nodiscard]] float underlayStrength() const override;
+    [[nodiscard]] int stepCount() const override;
+    [[nodiscard]] int currentStep() const override;
+    [[nodiscard]] base::Ref<Filter> stepCopy(int step) const override;
 
 private:
+    [[nodiscard]] int stepOf(float blur) const noexcept;
+
     Color _color;
     float _alpha;
     float _blur;
+    float _step = 0;
+    float _most = 0;
 };
 
 /// A soft shadow of one colour behind the object, moved by `distance` in the direction `angle`

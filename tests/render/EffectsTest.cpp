@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -296,6 +298,122 @@ TEST_F(EffectsTest, AGlowMadeAheadShowsAtOnceWithTheSamePixelsAndOnlyForTheObjec
     painter().releaseFilterTextures();
     base::ReleasePool::drain();
     EXPECT_EQ(render::Texture::liveTextures(), textures) << "the working textures and the pictures went";
+}
+
+// A glow whose blur pulses, drawn in steps: each step's halo is made once (all but the first
+// ahead, a pass a frame) and drawn again whenever the pulse comes back to it; a pixel of it differs
+// from the glow at the exact blur by a few levels at most; a blur within a step damages nothing;
+// a changed object renders again, its old halos let go; the halos go with the glow.
+TEST_F(EffectsTest, AGlowPulsingInStepsRendersEachStepOnceAndLooksLikeTheExactGlow)
+{
+    constexpr float kStep = 0.5f;
+    constexpr float kMost = 10;
+    auto stage = make<render::Stage>(kWidth, kHeight);
+    stage->setColor(0x000000);
+    const auto board = [&](float x) {
+        auto group = make<Container>();
+        group->addChild(make<Quad>(20, 14, 0x0000FF));
+        group->setPosition(x, 25);
+        return group;
+    };
+    const auto frame = [&] {
+        painter().prepareAhead();
+        painter().renderStage(*stage);
+        return painter().readBackBuffer(0, 0, kWidth, kHeight);
+    };
+    const auto largestDifference = [](const render::Bitmap& a, const render::Bitmap& b) {
+        int most = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                for (int shift = 0; shift < 32; shift += 8) {
+                    most = std::max(most, std::abs(static_cast<int>((a.getPixel32(x, y) >> shift) & 0xFF) -
+                                                   static_cast<int>((b.getPixel32(x, y) >> shift) & 0xFF)));
+                }
+            }
+        }
+        return most;
+    };
+    auto group = board(22);
+    stage->addChild(group);
+    auto glow = make<render::GlowFilter>(0xFF0000, 1, 0, 0.5f);
+    glow->setBlurSteps(kStep, kMost);
+    group->setFilter(glow);
+    frame();
+    EXPECT_EQ(glow->renderCount(), 1);
+    for (int i = 0; i < 60; ++i) {
+        frame();
+    }
+    EXPECT_EQ(glow->keptSteps(), 21) << "every step made ahead";
+    EXPECT_EQ(glow->renderCount(), 1);
+
+    // Up and down twice, between the steps and on them: nothing renders, no texture is made.
+    const int textures = render::Texture::liveTextures();
+    const auto blurAt = [&](int leg, int i) { return kMost * static_cast<float>(leg % 2 == 0 ? i : 40 - i) / 40.0f; };
+    for (int leg = 0; leg < 4; ++leg) {
+        for (int i = 0; i <= 40; ++i) {
+            glow->setBlur(blurAt(leg, i));
+            frame();
+        }
+    }
+    EXPECT_EQ(glow->renderCount(), 1);
+    EXPECT_EQ(render::Texture::liveTextures(), textures);
+
+    // Each frame of a pulse is within a few levels of the glow at its exact blur in the same
+    // place (a step of a thousandth).
+    int worst = 0;
+    for (int i = 0; i <= 40; ++i) {
+        glow->setBlur(blurAt(0, i));
+        const auto stepped = frame();
+        auto exact = make<render::GlowFilter>(0xFF0000, 1, blurAt(0, i), 0.5f);
+        exact->setBlurSteps(0.001f, kMost);
+        group->setFilter(exact);
+        const auto expected = frame();
+        worst = std::max(worst, largestDifference(*stepped, *expected));
+        group->setFilter(glow);
+        exact = nullptr;
+        base::ReleasePool::drain();
+    }
+    EXPECT_LE(worst, 8);
+
+    // Within a step nothing shows changed, so nothing is drawn.
+    painter().setBackBufferKept(true);
+    glow->setBlur(3.1f);
+    std::array<render::Stage*, 1> layers{stage.get()};
+    const auto plan = [&] {
+        const auto rects = painter().planFrame(layers, stage->color());
+        for (const auto& rect : rects) {
+            painter().clipFrame(&rect);
+            painter().renderStage(*stage);
+        }
+        painter().clipFrame(nullptr);
+        return rects.size();
+    };
+    plan();
+    glow->setBlur(3.2f);
+    EXPECT_EQ(plan(), 0u);
+    glow->setBlur(3.3f);
+    EXPECT_GT(plan(), 0u);
+
+    // A changed object renders again and its old halos go; the others are made anew.
+    base::ReleasePool::drain();
+    const int held = render::Texture::liveTextures();
+    static_cast<Quad&>(group->getChildAt(0)).setColor(0x00FF00);
+    EXPECT_PIXEL(*frame(), 32, 32, 0xFF00FF00u);
+    EXPECT_EQ(glow->renderCount(), 2);
+    EXPECT_EQ(glow->keptSteps(), 1);
+    for (int i = 0; i < 60; ++i) {
+        frame();
+    }
+    EXPECT_EQ(glow->keptSteps(), 21);
+    EXPECT_EQ(glow->renderCount(), 2);
+    base::ReleasePool::drain();
+    EXPECT_LE(render::Texture::liveTextures(), held) << "the old halos went";
+
+    // The halos go with the glow (the painter may keep the one shown last for the object).
+    group->setFilter(nullptr);
+    glow = nullptr;
+    base::ReleasePool::drain();
+    EXPECT_LE(render::Texture::liveTextures(), held - 20);
 }
 
 TEST_F(EffectsTest, DropShadowFallsToTheLowerRight)

@@ -238,6 +238,18 @@ void FilterStore::prepare(DisplayObject& object, base::Ref<Filter> filter)
     }
 }
 
+void FilterStore::prepareSteps(DisplayObject& object, Filter& filter)
+{
+    const bool queued = std::ranges::any_of(
+        _jobs, [&](const Job& j) { return j.steps && j.owner.peek() == &filter && j.object.peek() == &object; });
+    if (!queued && filter.stepCount() > 1) {
+        _jobs.push_back(Job{.object = base::Weak<DisplayObject>(&object),
+                            .filter = filter.stepCopy(0),
+                            .owner = base::Weak<Filter>(&filter),
+                            .steps = true});
+    }
+}
+
 bool FilterStore::step(Painter& painter)
 {
     while (!_jobs.empty()) {
@@ -303,7 +315,9 @@ bool FilterStore::advance(Painter& painter, Job& job)
     const int passes = job.filter->passes();
     const int drawStep = 4;
     if (job.step == 0) {
-        if (find(*object, *job.filter, place)) {
+        const Filter* owner = job.owner.peek();
+        if (job.steps ? owner == nullptr || owner->missingStep(*object, place) < 0
+                      : !!find(*object, *job.filter, place)) {
             return false;  // Already there.
         }
         job.work = &work(place.width, place.height, place.scale);
@@ -312,6 +326,9 @@ bool FilterStore::advance(Painter& painter, Job& job)
         return false;
     }
     FilterWork& w = *job.work;
+    if (job.steps && job.step >= 3) {
+        return advanceSteps(painter, job, *object, place);
+    }
     if (job.step < 3) {
         RenderTexture* t =
             std::array{w.input.get(), w.scratch.get(), w.output.get()}[static_cast<std::size_t>(job.step)];
@@ -342,6 +359,69 @@ bool FilterStore::advance(Painter& painter, Job& job)
         keep(std::move(job.picture));
         return false;
     }
+    ++job.step;
+    return true;
+}
+
+bool FilterStore::advanceSteps(Painter& painter, Job& job, DisplayObject& object, const FilterPlace& place)
+{
+    // The object's picture is drawn once for all the steps: each step after is a new texture
+    // and its first pass in one frame, its second pass in the next, the copy in the one after
+    // with the next step's start. Each reads only what the driver had a frame to finish.
+    base::Ref<Filter> owner = job.owner.lock();
+    if (!owner || owner->disposed()) {
+        return false;
+    }
+    constexpr int kStart = 3;
+    constexpr int kDraw = 4;
+    const int passes = job.filter->passes();
+    FilterWork& w = *job.work;
+    const bool unchanged = job.drawn && job.drawnStamp == object.changeStamp() && job.drawnPlace == place;
+    if (job.step > kDraw && !unchanged) {
+        return false;  // It moved or changed since its picture was drawn.
+    }
+    if (job.step == kDraw) {
+        painter.pushTarget(w.input.get(), true);
+        painter.impl().drawWith(
+            object,
+            Matrix::product(Matrix::translation(static_cast<float>(-place.x), static_cast<float>(-place.y)),
+                            place.matrix),
+            1, BlendMode::Normal, false);
+        painter.popTarget();
+        job.drawn = true;
+        job.drawnStamp = object.changeStamp();
+        job.drawnPlace = place;
+        job.picture->stamp = job.drawnStamp;
+        job.step = kDraw + 1;
+        return true;
+    }
+    if (job.step > kDraw + passes) {
+        w.output->copyTo(job.picture->texture->base());
+        owner->keepStep(std::move(job.picture));
+        job.step = kStart;
+    }
+    if (job.step == kStart) {
+        const int step = owner->missingStep(object, place);
+        if (step < 0) {
+            return false;
+        }
+        job.filter = owner->stepCopy(step);
+        job.picture = base::make<FilterPicture>(place.width, place.height, place.scale);
+        job.picture->texture->base().glName();
+        job.picture->object = job.object;
+        job.picture->filter = job.filter;
+        job.picture->stamp = object.changeStamp();
+        job.picture->generation = Painter::currentGeneration();
+        job.picture->place = place;
+        job.picture->step = step;
+        if (!unchanged) {
+            job.step = kDraw;  // The object's picture first, in the next frame.
+            return true;
+        }
+        job.step = kDraw + 1;
+    }
+    const int pass = job.step - kDraw - 1;
+    job.filter->runPasses(painter, w, place.scale, false, pass, pass);
     ++job.step;
     return true;
 }

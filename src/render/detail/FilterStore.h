@@ -61,6 +61,7 @@ public:
     std::uint64_t generation = 0;
     FilterPlace place;
     std::uint64_t used = 0;
+    int step = -1;      // Of an effect drawn in steps, the step it shows.
     bool kept = false;  // In the store.
 
 protected:
@@ -95,6 +96,9 @@ public:
     void release(bool all = false);
     /// Makes the picture of `filter` on `object` over the coming frames (`step`).
     void prepare(DisplayObject& object, base::Ref<Filter> filter);
+    /// Makes the pictures of the steps that `filter` (an effect drawn in steps) keeps none of for
+    /// `object`, one after another over the coming frames, and gives each to the filter.
+    void prepareSteps(DisplayObject& object, Filter& filter);
     /// One step of the oldest picture being made; whether any remain.
     bool step(Painter& painter);
     [[nodiscard]] bool preparing() const noexcept { return !_jobs.empty(); }
@@ -102,11 +106,18 @@ public:
 private:
     struct Job {
         base::Weak<DisplayObject> object;
-        base::Ref<Filter> filter;
+        base::Ref<Filter> filter;  // The effect being made.
+        base::Weak<Filter> owner;  // For the steps of an effect: the filter that keeps them.
         int step = 0;
         FilterWork* work = nullptr;
         base::Ref<FilterPicture> picture;
+        bool steps = false;
+        bool drawn = false;  // The work's input holds the object as it was at `drawnStamp`, at `drawnPlace`.
+        std::uint64_t drawnStamp = 0;
+        FilterPlace drawnPlace;
     };
+    /// The next step of a job that makes an effect's steps; false once it is over.
+    bool advanceSteps(Painter& painter, Job& job, DisplayObject& object, const FilterPlace& place);
     /// Runs the next step of `job`; false once it is over (done or given up).
     bool advance(Painter& painter, Job& job);
     void finish(Job& job);

@@ -36,9 +36,19 @@ void GlowFilter::setResolution(double resolution)
     update();
 }
 
+void GlowFilter::setBlurSteps(double step, double most)
+{
+    _step = step;
+    _most = most;
+    update();
+}
+
 base::Ref<Filter> GlowFilter::duplicate() const
 {
-    return base::make<GlowFilter>(_color, _alpha, _blurX, _blurY, _resolution);
+    auto copy = base::make<GlowFilter>(_color, _alpha, _blurX, _blurY, _resolution);
+    copy->_step = _step;
+    copy->_most = _most;
+    return copy;
 }
 
 base::Ref<render::Filter> GlowFilter::createGpu()
@@ -51,6 +61,7 @@ void GlowFilter::updateGpu(render::Filter& filter)
     auto& glow = static_cast<render::GlowFilter&>(filter);
     glow.setColor(_color & 0xFFFFFFU);
     glow.setAlpha(static_cast<float>(_alpha));
+    glow.setBlurSteps(static_cast<float>(_step), static_cast<float>(_most));
     glow.setBlur(static_cast<float>(_blurX));
     glow.setResolution(static_cast<float>(_resolution));
 }
@@ -66,6 +77,7 @@ void GlowFilter::updateNative(render::Filter& filter)
     auto& glow = static_cast<render::GlowFilter&>(filter);
     glow.setColor(_color & 0xFFFFFFU);
     glow.setAlpha(static_cast<float>(_alpha));
+    glow.setBlurSteps(static_cast<float>(_step), static_cast<float>(_most));
     glow.setBlur(static_cast<float>(std::max(_blurX, _blurY)));
     glow.setResolution(1);
 }

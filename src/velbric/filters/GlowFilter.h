@@ -8,7 +8,8 @@ namespace velbric::filters {
 
 /// A soft halo of one colour around a node's shape: highlights, pulsing hints, pressed buttons.
 /// `blurX` is also the one radius of the GPU glow; `blurY` applies to the native glow and
-/// `resolution` to the GPU glow only. Shared by the nodes that show it.
+/// `resolution` to the GPU glow only. A blur that pulses from 0 to a most is best drawn in steps
+/// (`setBlurSteps`, see `render::GlowFilter`). Shared by the nodes that show it.
 class GlowFilter : public Filter {
 public:
     GlowFilter(std::uint32_t color = 0xFF0000, double alpha = 1, double blurX = 4, double blurY = 4,
@@ -24,6 +25,10 @@ public:
     void setBlurY(double blur);
     [[nodiscard]] double resolution() const noexcept { return _resolution; }
     void setResolution(double resolution);
+    /// Draws the blur at the nearest multiple of `step` up to `most`, each step's halo made once
+    /// and kept while the node stays as it is; step 0 draws it as it is.
+    void setBlurSteps(double step, double most);
+    [[nodiscard]] double blurStep() const noexcept { return _step; }
 
     [[nodiscard]] base::Ref<Filter> duplicate() const override;
     [[nodiscard]] std::string_view className() const override { return "velbric.filters::GlowFilter"; }
@@ -40,6 +45,8 @@ private:
     double _blurX;
     double _blurY;
     double _resolution;
+    double _step = 0;
+    double _most = 0;
 };
 
 /// A blur; the factory makes it, the application does not use it.

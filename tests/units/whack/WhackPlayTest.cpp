@@ -13,6 +13,7 @@
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/NodeGroup.h"
+#include "velbric/filters/GlowFilter.h"
 
 namespace {
 
@@ -306,7 +307,11 @@ TEST_P(WhackVisits, AChildWhoNeverTapsHearsThePromptAndHelpMakesTheBoardGlowOnce
     tapNode(*game().commonLayout()->help());
     const auto lines = heard();
     EXPECT_EQ(std::ranges::count(lines, "vo_wa5_help1"), 1);
-    EXPECT_NE(current()->getNodeByTag("number_in_the_board")->filter(), nullptr);
+    const auto glow =
+        base::cast<velbric::filters::GlowFilter>(current()->getNodeByTag("number_in_the_board")->filter());
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->alpha(), 1);
+    EXPECT_GT(glow->blurX(), 0) << "the board glows at once, the idle prompt's glow still waiting";
 }
 
 INSTANTIATE_TEST_SUITE_P(English, WhackVisits, testing::Values("en"));

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "tween/Juggler.h"
-#include "velbric/filters/GlowFilter.h"
 #include "velbric/ui/AbstractImageNode.h"
 
 namespace units::unit11::game2 {
@@ -53,26 +52,6 @@ const tween::Attributes& TintFade::attributes() const
 {
     static const tween::Attributes table("units.unit11.game2::TintFade",
                                          {tween::attribute<&TintFade::value, &TintFade::setValue>("value")});
-    return table;
-}
-
-GlowBlur::GlowBlur(base::Ref<velbric::filters::GlowFilter> filter) : _filter(std::move(filter)) {}
-
-double GlowBlur::value() const
-{
-    return _filter->blurX();
-}
-
-void GlowBlur::setValue(double blur)
-{
-    _filter->setBlurX(blur);
-    _filter->setBlurY(blur);
-}
-
-const tween::Attributes& GlowBlur::attributes() const
-{
-    static const tween::Attributes table("units.unit11.game2::GlowBlur",
-                                         {tween::attribute<&GlowBlur::value, &GlowBlur::setValue>("value")});
     return table;
 }
 

@@ -6,9 +6,6 @@
 #include "base/Ref.h"
 #include "tween/Attribute.h"
 
-namespace velbric::filters {
-class GlowFilter;
-}  // namespace velbric::filters
 namespace velbric::ui {
 class AbstractImageNode;
 }  // namespace velbric::ui
@@ -33,21 +30,6 @@ private:
     std::uint32_t _from;
     std::uint32_t _to;
     double _value = 0;
-};
-
-/// The blur of a glow, both ways at once, as a value that a tween drives (a glow that pulses).
-/// Held by the tween that drives it and by whoever asks whether it still pulses.
-class GlowBlur : public base::Object, public tween::Animatable {
-public:
-    explicit GlowBlur(base::Ref<velbric::filters::GlowFilter> filter);
-
-    [[nodiscard]] double value() const;
-    void setValue(double blur);
-    [[nodiscard]] const base::Ref<velbric::filters::GlowFilter>& filter() const { return _filter; }
-    [[nodiscard]] const tween::Attributes& attributes() const override;
-
-private:
-    base::Ref<velbric::filters::GlowFilter> _filter;
 };
 
 }  // namespace units::unit11::game2

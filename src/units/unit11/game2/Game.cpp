@@ -40,6 +40,7 @@ constexpr std::uint32_t kPopColor = 0xFF0000;
 constexpr std::uint32_t kRightColor = 0x88FA88;
 constexpr std::uint32_t kWrongColor = 0xF29797;
 constexpr std::uint32_t kBoardGlow = 0xFF0000;
+constexpr double kBoardBlur = 10;  // the board's glow at the top of its pulse
 constexpr double kMusicVolume = 0.3;
 constexpr float kDown = 200;        // a hole's numeral out of sight
 constexpr double kRise = 0.3;       // a numeral's way up, and down again
@@ -173,6 +174,11 @@ std::unique_ptr<shared::game::Level> Game::prepareGame(int level)
     star->getNodeAt(1).setAlpha(0);
     p->bar.emplace(layout.stars(), star, shared::game::StarRow::Place{.centreX = 512, .y = 30, .gap = 65});
     base::cast<velbric::ui::Button>(base::Ref<Node>(layout.number_in_the_board()))->setActionListener(this);
+    // The board's glow is there from the start, unseen, so that the halos of its pulses are made
+    // while the level comes in.
+    auto glow = base::make<velbric::filters::GlowFilter>(kBoardGlow, 0, 0, 0);
+    layout.number_in_the_board()->setFilter(glow);
+    p->boardGlow = base::make<shared::common::GlowBlur>(glow, kBoardBlur);
     p->common = commonData().layout_all();
     p->common->setButtonsListener(this);
     addNode(p->common);
@@ -407,13 +413,16 @@ void Game::tapBoard()
 
 void Game::glowBoard(double after, double half, double pause)
 {
-    auto& p = play();
-    auto filter = base::make<velbric::filters::GlowFilter>(kBoardGlow, 1, 0, 0);
-    p.layout->number_in_the_board()->setFilter(filter);
-    p.boardGlow = base::make<GlowBlur>(filter);
-    tween::to(p.boardGlow, half, {.value = 10}).delay(after).yoyo().repeat(5).repeatDelay(pause).onStart(this, [this] {
-        _data->audio_sfx_wa9_glow()->play();
-    });
+    auto& glow = *play().boardGlow;
+    tween::killTweensOf(&glow);
+    glow.filter()->setAlpha(1);
+    glow.setValue(0);
+    tween::to(&glow, half, {.value = kBoardBlur})
+        .delay(after)
+        .yoyo()
+        .repeat(5)
+        .repeatDelay(pause)
+        .onStart(this, [this] { _data->audio_sfx_wa9_glow()->play(); });
 }
 
 void Game::help()

@@ -24,8 +24,6 @@
 
 namespace units::unit11::game2 {
 
-class GlowBlur;
-
 /// Unit 11's whack-a-number. Red numerals pop out of the twelve holes of a machine in waves (one,
 /// two or three at once by level), the board shows the round's numeral, and each tap on it as it
 /// pops lights one of the round's stars; a wrong tap costs nothing. The stars of a won round fly to

@@ -6,6 +6,7 @@
 #include "units/shared/FallingOverlay.h"
 #include "units/shared/Particles.h"
 #include "units/shared/UnitScene.h"
+#include "units/shared/common/GlowBlur.h"
 #include "units/unit11/game2/Fades.h"
 #include "units/unit11/game2/Game.h"
 #include "units/unit11/game2/Play.h"
@@ -133,7 +134,7 @@ void Game::glowStars()
     const int count = wall.nodeCount();
     for (int i = 0; i < count; ++i) {
         auto& star = wall.getNodeAt(i);
-        auto glow = base::make<GlowBlur>(base::make<velbric::filters::GlowFilter>(kStarGlow, 1, 0, 0));
+        auto glow = base::make<shared::common::GlowBlur>(base::make<velbric::filters::GlowFilter>(kStarGlow, 1, 0, 0));
         star.setFilter(glow->filter());
         star.setUserObject(glow);  // The star holds its glow while the glow's tweens run.
         tween::to(glow, 0.5, {.value = 20}).delay(static_cast<double>(i)).yoyo().repeat(1);
@@ -146,7 +147,7 @@ void Game::repeatGlowEffect()
     auto& wall = *play().layout->stars_in_wall();
     for (int i = 0; i < wall.nodeCount(); ++i) {
         auto& star = wall.getNodeAt(i);
-        auto glow = base::make<GlowBlur>(base::make<velbric::filters::GlowFilter>(kStarGlow, 1, 0, 0));
+        auto glow = base::make<shared::common::GlowBlur>(base::make<velbric::filters::GlowFilter>(kStarGlow, 1, 0, 0));
         star.setFilter(glow->filter());
         star.setUserObject(glow);
         tween::to(glow, 1, {.value = 20});
@@ -162,7 +163,7 @@ void Game::tapWallStar(Node& star)
         return;
     }
     star.setTouchable(false);
-    if (const auto* glow = std::any_cast<base::Ref<GlowBlur>>(&star.userObject())) {
+    if (const auto* glow = std::any_cast<base::Ref<shared::common::GlowBlur>>(&star.userObject())) {
         tween::killTweensOf(glow->get());
     }
     base::Ref<Node> held(&star);

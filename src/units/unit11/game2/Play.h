@@ -5,6 +5,7 @@
 
 #include "base/Ref.h"
 #include "units/shared/FallingOverlay.h"
+#include "units/shared/common/GlowBlur.h"
 #include "units/shared/game/GameFlow.h"
 #include "units/shared/game/StarRow.h"
 #include "units/unit11/common/Kit.h"
@@ -52,7 +53,7 @@ struct Game::Play : shared::game::Level {
     base::Ref<common::Script> tutorialScript;
     base::Ref<common::Script> prompt;
     base::Ref<common::Script> payoffLine;
-    base::Ref<GlowBlur> boardGlow;
+    base::Ref<shared::common::GlowBlur> boardGlow;
     base::Ref<shared::FallingOverlay> confetti;
 
     /// The dance as the level's end: it shows, and the level selection comes back after it.

@@ -5,9 +5,9 @@
 #include <numeric>
 #include <string>
 
-#include "tween/Attribute.h"
 #include "tween/Juggler.h"
 #include "units/shared/UnitScene.h"
+#include "units/shared/common/GlowBlur.h"
 #include "units/unit14/game/Game.h"
 #include "units/unit14/game/GameData.h"
 #include "units/unit14/game/Tutorial.h"
@@ -50,29 +50,6 @@ constexpr double kEngineVolume = 0.4;
 constexpr double kIdleWait = 7;
 constexpr float kGlowBlur = 20;
 constexpr std::uint32_t kGlowColor = 0xFFFFFF;
-
-/// A sign's glow as something a tween can swell: its blur, both ways at once.
-class GlowPulse : public base::Object, public tween::Animatable {
-public:
-    explicit GlowPulse(base::Ref<velbric::filters::GlowFilter> filter) : _filter(std::move(filter)) {}
-
-    [[nodiscard]] double blur() const { return _filter->blurX(); }
-    void setBlur(double blur)
-    {
-        _filter->setBlurX(blur);
-        _filter->setBlurY(blur);
-    }
-
-    [[nodiscard]] const tween::Attributes& attributes() const override
-    {
-        static const tween::Attributes table("units.unit14.game::GlowPulse",
-                                             {tween::attribute<&GlowPulse::blur, &GlowPulse::setBlur>("blur")});
-        return table;
-    }
-
-private:
-    base::Ref<velbric::filters::GlowFilter> _filter;
-};
 
 std::vector<int> indices(int count)
 {
@@ -363,8 +340,8 @@ void Road::glowSigns(NodeGroup& signs, double halfCycle)
         }
         auto filter = velbric::filters::FilterFactory::createGlowFilter(kGlowColor, 1, 0, 0);
         node.setFilter(filter);
-        auto pulse = base::make<GlowPulse>(filter);
-        tween::juggler().to(pulse, halfCycle).set("blur", kGlowBlur).yoyo().repeat(-1);
+        auto pulse = base::make<shared::common::GlowBlur>(filter);
+        tween::juggler().to(pulse, halfCycle, {.value = kGlowBlur}).yoyo().repeat(-1);
         _glows.push_back(pulse);
     }
 }
