@@ -70,7 +70,7 @@ Game::Game() : FlowGame(readData())
                                                   },
                                               .begin =
                                                   [this](int /*level*/) {
-                                                      if (Stage* s = staged(); s != nullptr && s->tutorial) {
+                                                      if (Stage* s = staged<Stage>(); s != nullptr && s->tutorial) {
                                                           runTutorial(*s);
                                                       }
                                                   },
@@ -95,7 +95,7 @@ void Game::onLoadComplete()
 
 void Game::step(double seconds)
 {
-    if (Stage* s = staged()) {
+    if (Stage* s = staged<Stage>()) {
         s->delays.advance(seconds);
         s->water->update(seconds);
     }
@@ -304,13 +304,13 @@ void Game::runStairsTutorial(Stage& stage)
 
 void Game::startLevelProper()
 {
-    Stage* s = staged();
+    Stage* s = staged<Stage>();
     if (s == nullptr || !s->tutorial) {
         return;
     }
     // The flow clears the screen as it drops the tutorial's stage: the level is built after.
     _flow->restart(std::make_unique<Stage>(*this, s->level));
-    buildStage(*staged(), false);
+    buildStage(*staged<Stage>(), false);
 }
 
 void Game::play(Stage& s, const std::string& tag, const std::string& parent)
@@ -341,7 +341,7 @@ void Game::onActionEvent(const velbric::ui::ActionEvent& event)
     const auto& button = *event.button();
     const std::string& tag = button.tag();
     auto& common = commonData();
-    Stage* s = staged();
+    Stage* s = staged<Stage>();
     if (tag == common.tag_common_home()) {
         _flow->home();
     } else if (tag == common.tag_common_back()) {

@@ -117,16 +117,12 @@ void Game::onLoadComplete()
 
 Game::Play* Game::playing() const
 {
-    return _flow ? _flow->level<Play>() : nullptr;
+    return staged<Play>();
 }
 
 Game::Play& Game::play() const
 {
-    Play* p = playing();
-    if (p == nullptr) {
-        throw std::logic_error("Game.play(): no level in play");
-    }
-    return *p;
+    return stage<Play>();
 }
 
 const base::Ref<common::CommonLayout>& Game::commonLayout() const

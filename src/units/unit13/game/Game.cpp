@@ -66,7 +66,7 @@ void Game::onLoadComplete()
 
 TheGame* Game::playing() const
 {
-    return _flow ? _flow->level<TheGame>() : nullptr;
+    return staged<TheGame>();
 }
 
 GameFlow::Selector Game::makeSelector()

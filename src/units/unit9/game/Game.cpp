@@ -80,7 +80,7 @@ void Game::onDispose()
 
 TheGame* Game::play() const
 {
-    return _flow ? _flow->level<TheGame>() : nullptr;
+    return staged<TheGame>();
 }
 
 void Game::loadSelection()
