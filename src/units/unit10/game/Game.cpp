@@ -109,10 +109,7 @@ GameFlow::Selector Game::makeSelector()
         music->setVolume(kMusicVolume);
     }
     auto selector = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_level()));
-    auto layout = commonData().layout_all();
-    layout->setMode(common::CommonLayout::MODE_HOME);
-    layout->setButtonsListener(this);
-    selector->addNode(layout);
+    auto layout = shared::common::addCornerButtons(commonData(), *selector, this);
     return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this, layout->home());
 }
 

@@ -161,10 +161,7 @@ GameFlow::Selector Game::makeSelector()
         line->loadResources();
     }
     auto selector = base::cast<NodeGroup>(base::Ref<Node>(d.layout_levelselector()));
-    _commonLayout = commonData().layout_all();
-    _commonLayout->setMode(common::CommonLayout::MODE_HOME);
-    _commonLayout->setButtonsListener(this);
-    selector->addNode(_commonLayout);
+    _commonLayout = shared::common::addCornerButtons(commonData(), *selector, this);
     return GameFlow::Selector::tagged(selector, {M::TAG_BUTTON1, M::TAG_BUTTON2, M::TAG_BUTTON3}, this,
                                       _commonLayout->home());
 }

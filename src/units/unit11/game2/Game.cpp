@@ -138,10 +138,7 @@ GameFlow::Selector Game::makeSelector()
     music->setVolume(kMusicVolume);
     music->play(-1);
     auto selector = base::Ref<NodeGroup>(_data->layout_levelselector());
-    _selectionLayout = commonData().layout_all();
-    _selectionLayout->setMode(common::CommonLayout::MODE_HOME);
-    _selectionLayout->setButtonsListener(this);
-    selector->addNode(_selectionLayout);
+    _selectionLayout = shared::common::addCornerButtons(commonData(), *selector, this);
     return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this, _selectionLayout->home());
 }
 

@@ -104,10 +104,7 @@ GameFlow::Selector Activity::makeSelector()
         music->play(-1);
     }
     auto selector = d.layout_selectorlevels();
-    auto layout = commonData().layout_all();
-    layout->setMode(CommonLayout::MODE_HOME);
-    layout->setButtonsListener(this);
-    selector->addNode(layout);
+    auto layout = shared::common::addCornerButtons(commonData(), *selector, this);
     for (auto& button : selector->getNodesByClass<velbric::ui::Button>()) {
         auto& b = static_cast<velbric::ui::Button&>(*button);
         if (b.actionListener() == nullptr) {

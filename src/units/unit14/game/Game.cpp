@@ -136,10 +136,7 @@ GameFlow::Selector Game::makeSelector()
         line->loadResources();
     }
     auto selector = base::cast<NodeGroup>(base::Ref<Node>(d.layout_levelselector()));
-    _commonLayout = commonData().layout_all();
-    _commonLayout->setMode(common::CommonLayout::MODE_HOME);
-    _commonLayout->setButtonsListener(this);
-    selector->addNode(_commonLayout);
+    _commonLayout = shared::common::addCornerButtons(commonData(), *selector, this);
     return GameFlow::Selector::tagged(selector, {GameData::TAG_BUTTON1, GameData::TAG_BUTTON2, GameData::TAG_BUTTON3},
                                       this);
 }

@@ -105,10 +105,7 @@ GameFlow::Selector Game::makeSelector()
     _closeDoorOneByOneDelay = 0;
     _closeDoorsDelay = 0;
     auto selector = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_levelselector()));
-    _commonLayout = commonData().layout_all();
-    _commonLayout->setMode(common::CommonLayout::MODE_HOME);
-    _commonLayout->setButtonsListener(this);
-    selector->addNode(_commonLayout);
+    _commonLayout = shared::common::addCornerButtons(commonData(), *selector, this);
     return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this);
 }
 

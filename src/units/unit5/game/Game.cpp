@@ -204,10 +204,8 @@ GameFlow::Selector Game::makeSelector()
     music->setVolume(kMusicVolume);
     music->play(-1);
     auto selector = base::cast<NodeGroup>(base::Ref<Node>(d.layout_levelselector()));
-    _commonLayout = commonData().layout_all();
-    _commonLayout->setMode(common::CommonLayout::MODE_HOME | common::CommonLayout::MODE_LOCALE_BOTTOM_LEFT);
-    _commonLayout->setButtonsListener(this);
-    selector->addNode(_commonLayout);
+    _commonLayout = shared::common::addCornerButtons(
+        commonData(), *selector, this, common::CommonLayout::MODE_HOME | common::CommonLayout::MODE_LOCALE_BOTTOM_LEFT);
     ++shared::game::RunRecord::of(5, "friends").counter;
     return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this);
 }

@@ -119,10 +119,7 @@ GameFlow::Selector Game::makeSelector()
     }
     ++shared::game::RunRecord::of(8, "building").counter;
     auto selector = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_levelselector()));
-    auto layout = commonData().layout_all();
-    layout->setMode(common::CommonLayout::MODE_HOME);
-    layout->setButtonsListener(this);
-    selector->addNode(layout);
+    auto layout = shared::common::addCornerButtons(commonData(), *selector, this);
     return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this);
 }
 

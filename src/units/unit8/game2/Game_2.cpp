@@ -181,10 +181,7 @@ void Game_2::loadSelection()
 GameFlow::Selector Game_2::makeSelector()
 {
     auto selector = _data->layout_levelselector();
-    auto overlay = commonData().layout_all();
-    overlay->setMode(CommonLayout::MODE_HOME);
-    overlay->setButtonsListener(this);
-    selector->addNode(overlay);
+    auto overlay = shared::common::addCornerButtons(commonData(), *selector, this);
     auto music = _data->audio_music_shapedroploop();
     if (!music->playing()) {
         music->loadResources();
