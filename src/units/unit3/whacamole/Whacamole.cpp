@@ -146,9 +146,6 @@ void Whacamole::onAddedToStage()
     music->setVolume(kMusicVolume);
     _data->atlas__interface()->loadResources();
     _data->audio_click_audio()->loadResources();
-    for (const auto& line : flow().setup().pickLines) {
-        line->loadResources();
-    }
     FlowGame::onAddedToStage();
 }
 
