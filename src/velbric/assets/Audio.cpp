@@ -251,7 +251,9 @@ void Audio::start(double position, double fade)
                     _duration = stream->duration();
                 }
             } else if (!_data->sound) {
-                if (!_data->checked) {
+                // Samples decoded aside need no check: they give the length themselves.
+                const bool aside = _data->decoding.valid() && _data->decodingFile == file();
+                if (!_data->checked && !aside) {
                     base::log::warning(where("play") + ": resources not loaded - " + id() + " " + file());
                     loadResources();
                 }

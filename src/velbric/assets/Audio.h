@@ -115,7 +115,8 @@ public:
     void prefetch() override;
     /// Decodes the samples on a worker, for a sound that must start within a frame's budget: its
     /// first play takes them, waiting for them if they are still on their way, instead of decoding
-    /// them itself. Does nothing for a streamed sound, one already decoded or without a device.
+    /// them itself, and needs no `loadResources` before. Does nothing for a streamed sound, one
+    /// already decoded or without a device.
     void decodeAside();
     [[nodiscard]] std::string_view className() const override { return "velbric.assets::Audio"; }
 

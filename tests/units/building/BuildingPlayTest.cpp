@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(openFromMenu<Game>("game")) << "the menu's game button opens the building";
     }
     static Game& game() { return dynamic_cast<Game&>(*current()); }
-    static Game::Stage* stage() { return game().staged(); }
+    static Game::Stage* stage() { return game().staged<Game::Stage>(); }
 
     /// Picks a level once the selection's buttons answer.
     void pick(int level)

@@ -172,6 +172,31 @@ TEST_F(CommonLayoutTest, ItsButtonsAnswerTouchesAndTheBackKey)
     EXPECT_EQ(clicks->tags.back(), "common_home");
 }
 
+/// A level selection's corner buttons: a fresh overlay on top of the selection (above a picture
+/// it holds already), home alone unless another mode is given, and a tap on home heard.
+TEST_F(CommonLayoutTest, ASelectionTakesItsCornerButtonsInOneCall)
+{
+    auto clicks = base::make<Clicks>();
+    auto selection = base::make<velbric::core::NodeGroup>();
+    selection->addNode(base::make<velbric::core::NodeGroup>());
+    scene->addNode(selection);
+    const base::Ref<CommonLayout> corner = units::shared::common::addCornerButtons(*data, *selection, clicks.get());
+    ASSERT_NE(corner, layout) << "a copy of its own";
+    ASSERT_EQ(selection->nodeCount(), 2);
+    EXPECT_EQ(&selection->getNodeAt(1), corner.get()) << "on top";
+    EXPECT_TRUE(corner->home()->visible());
+    EXPECT_FALSE(corner->back()->visible());
+    EXPECT_FALSE(corner->help()->visible());
+    step();
+    const auto home = corner->home()->getBounds(scene.get());
+    tap(home.x + home.width / 2, home.y + home.height / 2);
+    EXPECT_EQ(clicks->tags, std::vector<std::string>{"common_home"});
+
+    const auto back = units::shared::common::addCornerButtons(*data, *selection, clicks.get(), CommonLayout::MODE_BACK);
+    EXPECT_TRUE(back->back()->visible());
+    EXPECT_FALSE(back->home()->visible());
+}
+
 TEST_F(CommonLayoutTest, TheCornerButtonsLookTheSameInEveryUnit)
 {
     // Unit 4's overlay and fixed groups beside unit 9's overlay: the same pictures in the same corners.

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
 #include "render/Bitmap.h"
 #include "render/Mesh.h"
 #include "render/Texture.h"
@@ -8,12 +13,14 @@
 #include "units/support/PlainStage.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/particles/ParticleDefinition.h"
+#include "velbric/ui/GpuDisplayObjectNode.h"
 
 namespace {
 
 using base::Ref;
 using units::shared::Particles;
 using units::shared::game::Emitters;
+using units::shared::game::sparkPicture;
 using velbric::particles::ParticleDefinition;
 
 /// One spark a frame at 60 steps a second, each living half a second: the number alive tells how
@@ -145,6 +152,54 @@ TEST_F(EmittersTest, TheScreenTakingItsNodesDownOrClearingDropsEveryEmitter)
     EXPECT_TRUE(kept->disposed());
     EXPECT_EQ(layout->nodeCount(), 0);
     frames(1);
+}
+
+/// The sparks' picture drawn as it is over black: its heart white, its rim and corners gone, and
+/// each pixel as bright as the falloff says, for the whack-a-number's small dot and the jump's
+/// large one with the sharp heart. A picture whose colour fades with its alpha (not white) draws
+/// its glow darker than that.
+class SparkPicture : public units_testing::PlainStage {
+protected:
+    void SetUp() override
+    {
+        sky = 0x000000;
+        PlainStage::SetUp();
+    }
+};
+
+TEST_F(SparkPicture, IsAWhiteDotFadingByItsFalloffToItsRim)
+{
+    struct Case {
+        int size;
+        double falloff;
+    };
+    constexpr std::array kCases{Case{.size = 16, .falloff = 2}, Case{.size = 32, .falloff = 3.2}};
+    constexpr int kAt = 100;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.size);
+        auto image = base::make<render::Image>(sparkPicture(c.size, c.falloff));
+        image->setPosition(kAt, kAt);
+        auto node = base::make<velbric::ui::GpuDisplayObjectNode>(image);
+        scene->addNode(node);
+        game->drawNow();
+        const platform::Pixels pixels = device->display().readPixels();
+        const auto drawn = [&](int x, int y, int channel) {
+            return pixels.rgba.at((static_cast<std::size_t>((kAt + y) * pixels.width + kAt + x) * 4) + channel);
+        };
+        const double middle = (c.size - 1) / 2.0;
+        for (const auto& [x, y] :
+             std::array{std::pair{c.size / 2, c.size / 2}, std::pair{c.size / 2 + c.size / 8, c.size / 2},
+                        std::pair{c.size / 2 + c.size / 4, c.size / 2 - 1}, std::pair{c.size - 1, c.size / 2},
+                        std::pair{0, 0}}) {
+            const double d = std::hypot(x - middle, y - middle) / (c.size / 2.0);
+            const int expected = d >= 1 ? 0 : static_cast<int>(std::lround(std::pow(1 - d, c.falloff) * 255));
+            for (int channel = 0; channel < 3; ++channel) {
+                EXPECT_LE(std::abs(drawn(x, y, channel) - expected), 1) << x << "," << y << " channel " << channel;
+            }
+        }
+        EXPECT_GE(drawn(c.size / 2, c.size / 2, 0), 200) << "a bright heart";
+        node->removeFromParent(true);
+    }
 }
 
 }  // namespace

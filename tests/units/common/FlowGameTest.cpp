@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "base/Error.h"
 #include "kidora/Kidora.h"
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"
@@ -120,23 +123,39 @@ TEST_F(FlowGameShell, ALevelThatIsASceneOpensAtThePickWithTheSelectionInSight)
 }
 
 /// The crane's selection comes back after a level on its own pictures alone: what the level
-/// loaded has gone, and the selection's pictures, which the level let go, are there again.
+/// loaded has gone, and the selection's pictures, which the level let go, are there again. The
+/// game reads its level as its own type while it plays and finds none between levels, where the
+/// throwing accessor names the game.
 TEST_F(FlowGameShell, BackFromALevelUnloadsItAndLoadsTheSelectionsOwnAgain)
 {
+    using Crane = units::unit10::game::Game;
     install(10);
     startProgram({.seed = 2, .drawFrames = false});
     run("open 10 game");
-    auto* game = dynamic_cast<units::unit10::game::Game*>(current());
+    auto* game = dynamic_cast<Crane*>(current());
     ASSERT_NE(game, nullptr);
     auto& d = game->data();
+    const auto noLevel = [game] {
+        EXPECT_EQ(game->staged<Crane::Stage>(), nullptr);
+        try {
+            (void)game->stage<Crane::Stage>();
+            ADD_FAILURE() << "stage() between levels throws";
+        } catch (const base::Error& e) {
+            EXPECT_NE(std::string(e.what()).find(Crane::kClassName), std::string::npos) << e.what();
+        }
+    };
     ASSERT_TRUE(waitFor([&] { return game->flow().ready(); }, 10));
+    noLevel();
     EXPECT_FALSE(d.atlas_game()->loaded()) << "the selection loads only its own";
     tapNode(*game->flow().selector()->getNodeByTag("button1"));
     ASSERT_TRUE(waitFor([&] { return game->flow().playing(); }, 20));
+    ASSERT_NE(game->staged<Crane::Stage>(), nullptr);
+    EXPECT_EQ(&game->stage<Crane::Stage>(), game->staged<Crane::Stage>());
     ASSERT_TRUE(d.atlas_game()->loaded());
     ASSERT_FALSE(d.atlas_level()->loaded()) << "the level lets the selection's pictures go";
     game->flow().back();
     ASSERT_TRUE(waitFor([&] { return game->flow().ready(); }, 20));
+    noLevel();
     EXPECT_FALSE(d.atlas_game()->loaded()) << "the level's pictures went";
     EXPECT_TRUE(d.atlas_level()->loaded()) << "the selection's came back";
     EXPECT_TRUE(d.audio_music_shipping_patterns()->playing());

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "units/shared/game/SoundsAside.h"
 #include "units/support/KitStage.h"
@@ -52,6 +53,25 @@ TEST_F(SoundsAsideTest, ReadsAheadAllButMusicAndSkippedSoundsWhichThenPlay)
     EXPECT_TRUE(right->playing());
     run(right->duration() + 0.1);
     EXPECT_FALSE(right->playing());
+}
+
+// A line handed aside before its scene's sounds are loaded (a pick line said before its level's
+// file loads) plays for its length from the samples decoded aside, and is not taken for one that
+// nobody loaded.
+TEST_F(SoundsAsideTest, ALineDecodedAsideNeedsNoLoadBeforeItPlays)
+{
+    auto unloaded = base::make<units::unit0::game::GameData>();
+    auto line = unloaded->audio_vo_ft_goodjob();
+    units::shared::game::decodeLinesAside({line});
+    testing::internal::CaptureStderr();
+    line->play();
+    EXPECT_TRUE(line->playing());
+    EXPECT_GT(line->duration(), 0);
+    run(line->duration() + 0.1);
+    EXPECT_FALSE(line->playing());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("not loaded"), std::string::npos) << said;
+    unloaded->dispose();
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
         ASSERT_TRUE(openFromMenu<Game>("game")) << "the menu's game button opens the crane";
     }
     static Game& game() { return dynamic_cast<Game&>(*current()); }
-    static Game::Stage* stage() { return game().staged(); }
+    static Game::Stage* stage() { return game().staged<Game::Stage>(); }
     static Level_1& rows() { return *stage()->rows; }
     static Level_2& stacks() { return *stage()->stacks; }
     static bool stacksTakeTaps()

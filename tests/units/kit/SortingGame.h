@@ -69,7 +69,7 @@ public:
     void onTouchEvent(velbric::core::TouchEvent& event) override
     {
         const velbric::core::Touch& touch = event.touch();
-        Play* play = _flow->level<Play>();
+        Play* play = staged<Play>();
         if (play == nullptr) {
             return;
         }
@@ -89,11 +89,11 @@ public:
     // What the tests read; nothing between levels.
     [[nodiscard]] std::vector<base::Ref<Node>> pictures() const
     {
-        return playing() != nullptr ? playing()->pictures : std::vector<base::Ref<Node>>{};
+        return staged<Play>() != nullptr ? staged<Play>()->pictures : std::vector<base::Ref<Node>>{};
     }
-    [[nodiscard]] Node* easel() const { return playing() != nullptr ? playing()->easel.get() : nullptr; }
-    [[nodiscard]] int placed() const { return playing() != nullptr ? playing()->placed : 0; }
-    [[nodiscard]] bool tallyShown() const { return playing() != nullptr && playing()->tally.shown; }
+    [[nodiscard]] Node* easel() const { return staged<Play>() != nullptr ? staged<Play>()->easel.get() : nullptr; }
+    [[nodiscard]] int placed() const { return staged<Play>() != nullptr ? staged<Play>()->placed : 0; }
+    [[nodiscard]] bool tallyShown() const { return staged<Play>() != nullptr && staged<Play>()->tally.shown; }
 
 protected:
     void loadSelection() override
@@ -109,7 +109,7 @@ private:
         void show() override
         {
             shown = true;
-            auto& play = game.play();
+            auto& play = game.stage<Play>();
             play.film->setVisible(false);
             for (const auto& picture : play.pictures) {
                 picture->setVisible(false);
@@ -141,17 +141,6 @@ private:
         base::Ref<Node> easel;
         std::vector<base::Ref<Node>> pictures;
     };
-
-    [[nodiscard]] Play* playing() const { return _flow ? _flow->level<Play>() : nullptr; }
-    /// The level in play; throws between levels.
-    [[nodiscard]] Play& play() const
-    {
-        Play* play = playing();
-        if (play == nullptr) {
-            throw std::logic_error("SortingGame.play(): no level in play");
-        }
-        return *play;
-    }
 
     static base::Ref<units::unit0::game::GameData> readData()
     {

@@ -32,7 +32,7 @@ protected:
         ASSERT_TRUE(openFromMenu<Game>("extra")) << "the menu's extra button opens the lighthouse";
     }
     static Game& game() { return dynamic_cast<Game&>(*current()); }
-    static Game::Stage* stage() { return game().staged(); }
+    static Game::Stage* stage() { return game().staged<Game::Stage>(); }
 
     void pick(int level)
     {

@@ -25,22 +25,6 @@ Activity* painting()
     return dynamic_cast<Activity*>(units_testing::DriveStage::current());
 }
 
-/// Whether the first node tagged `tag` is drawn: it and every group above it are visible.
-bool shown(std::string_view tag)
-{
-    auto* scene = units_testing::DriveStage::current();
-    auto node = scene != nullptr ? scene->getNodeByTag(tag) : nullptr;
-    if (!node) {
-        return false;
-    }
-    for (const velbric::core::Node* n = node.get(); n != nullptr; n = n->parent()) {
-        if (!n->visible()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 struct Stamp {
     std::string id;
     int x;
@@ -125,8 +109,8 @@ TEST_F(PatternsPlay, TheTutorialShowsTheToolsThenAStrokeStampsThePicturesInTurnO
     start("en");
     enter();
     EXPECT_TRUE(painting()->guide().tutorialPlaying());
-    EXPECT_TRUE(shown("common_skip"));
-    EXPECT_FALSE(shown("common_home")) << "only skip shows during the tutorial";
+    EXPECT_TRUE(drawn("common_skip"));
+    EXPECT_FALSE(drawn("common_home")) << "only skip shows during the tutorial";
     EXPECT_FALSE(painting()->main()->touchable());
     shot("patterns_tutorial_en");
     ASSERT_TRUE(waitFor([] { return !painting()->guide().tutorialPlaying(); }, 60));
@@ -135,8 +119,8 @@ TEST_F(PatternsPlay, TheTutorialShowsTheToolsThenAStrokeStampsThePicturesInTurnO
     const std::vector<std::string> tutorial{"vo_ex1_drawpatt1", "vo_ex1_drawpatt2", "vo_ex1_drawpatt3",
                                             "vo_ex1_drawpatt4", "vo_ex1_drawpatt5", "vo_nb7_ifyouneedhelp"};
     EXPECT_EQ(lines(heard()), tutorial);
-    EXPECT_TRUE(shown("common_home"));
-    EXPECT_TRUE(shown("common_help"));
+    EXPECT_TRUE(drawn("common_home"));
+    EXPECT_TRUE(drawn("common_help"));
     EXPECT_TRUE(painting()->main()->touchable());
 
     // The drums start on a friend, a toy and a boat; one move of 250 units lays five stamps.
@@ -237,7 +221,7 @@ TEST_F(PatternsPlay, TheTutorialShowsTheToolsThenAStrokeStampsThePicturesInTurnO
     home();
     enter();
     EXPECT_FALSE(painting()->guide().tutorialPlaying());
-    EXPECT_TRUE(shown("common_home"));
+    EXPECT_TRUE(drawn("common_home"));
     EXPECT_EQ(painting()->canvasSelected(), 0);
     EXPECT_TRUE(right().white()->selected());
     EXPECT_TRUE(left().small_brush()->selected());
@@ -259,7 +243,7 @@ TEST_F(PatternsPlay, SkippedTheHandShowsHelpThenIdleLinesComeEveryTenSecondsAndA
     const double skipped = run("wait 0")["time"].get<double>();
     EXPECT_FALSE(painting()->guide().tutorialPlaying());
     EXPECT_TRUE(painting()->guide().handWalking()) << "the hand sets out for help at once";
-    EXPECT_TRUE(shown("common_help"));
+    EXPECT_TRUE(drawn("common_help"));
     shot("patterns_help_hand_es");
     EXPECT_TRUE(has(heard(), "vo_nb7_ifyouneedhelp"));
 

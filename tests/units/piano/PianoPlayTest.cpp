@@ -26,22 +26,6 @@ Activity* piano()
     return dynamic_cast<Activity*>(units_testing::DriveStage::current());
 }
 
-/// Whether the first node tagged `tag` is drawn: it and every group above it are visible.
-bool shown(std::string_view tag)
-{
-    auto* scene = units_testing::DriveStage::current();
-    auto node = scene != nullptr ? scene->getNodeByTag(tag) : nullptr;
-    if (!node) {
-        return false;
-    }
-    for (const velbric::core::Node* n = node.get(); n != nullptr; n = n->parent()) {
-        if (!n->visible()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 /// Only the ids that begin with `prefix`, in order.
 std::vector<std::string> only(const std::vector<std::string>& ids, std::string_view prefix)
 {
@@ -110,8 +94,8 @@ TEST_F(PianoPlay, TheFirstVisitIntroducesThePianoUntilAKeyAndQuickPressesSoundTo
     start("en");
     enterPiano();
     EXPECT_TRUE(piano()->introducing());
-    EXPECT_TRUE(shown("common_skip"));
-    EXPECT_FALSE(shown("common_home")) << "only skip shows while the piano introduces itself";
+    EXPECT_TRUE(drawn("common_skip"));
+    EXPECT_FALSE(drawn("common_home")) << "only skip shows while the piano introduces itself";
     EXPECT_TRUE(has(heard(), "vo_ex1_keyboard1"));
     shot("piano_introduction_en");
 
@@ -119,9 +103,9 @@ TEST_F(PianoPlay, TheFirstVisitIntroducesThePianoUntilAKeyAndQuickPressesSoundTo
     // beside the first, while its number goes on being said once.
     tapNode(key(3));
     EXPECT_FALSE(piano()->introducing());
-    EXPECT_TRUE(shown("common_home"));
-    EXPECT_TRUE(shown("common_help"));
-    EXPECT_FALSE(shown("common_skip"));
+    EXPECT_TRUE(drawn("common_home"));
+    EXPECT_TRUE(drawn("common_help"));
+    EXPECT_FALSE(drawn("common_skip"));
     run("wait 0.1");
     tapNode(key(3));
     const double lastKey = now();
@@ -144,7 +128,7 @@ TEST_F(PianoPlay, TheFirstVisitIntroducesThePianoUntilAKeyAndQuickPressesSoundTo
     home();
     enterPiano();
     EXPECT_FALSE(piano()->introducing());
-    EXPECT_TRUE(shown("common_home"));
+    EXPECT_TRUE(drawn("common_home"));
     EXPECT_FALSE(has(heard(), "vo_ex1_keyboard1"));
     home();
 }
@@ -181,9 +165,9 @@ TEST_F(PianoPlay, LeftAloneTheIntroductionSaysItsFourLinesThenTheIdlePromptFollo
     }
     EXPECT_NEAR(times[4] - times[3], lines[3]->duration() + Activity::kIdle, 0.1);
     EXPECT_FALSE(piano()->introducing());
-    EXPECT_TRUE(shown("common_home"));
-    EXPECT_TRUE(shown("common_help"));
-    EXPECT_FALSE(shown("common_skip"));
+    EXPECT_TRUE(drawn("common_home"));
+    EXPECT_TRUE(drawn("common_help"));
+    EXPECT_FALSE(drawn("common_skip"));
     home();
 }
 
@@ -198,8 +182,8 @@ TEST_F(PianoPlay, MelodyTwoCountsTheEvenKeysWithOnlyHomeAndAMelodyStartedDuringA
     tapNode(melodyButton(2));
     EXPECT_EQ(piano()->melody(), 2);
     EXPECT_TRUE(melodyButton(2).selected());
-    EXPECT_TRUE(shown("common_home"));
-    EXPECT_FALSE(shown("common_help")) << "only home shows while a melody plays";
+    EXPECT_TRUE(drawn("common_home"));
+    EXPECT_FALSE(drawn("common_help")) << "only home shows while a melody plays";
     EXPECT_EQ(key(2).stateIndex(), 1) << "the key sounding is shown pressed";
     shot("piano_melody_es");
     std::vector<std::string> ids;
@@ -217,7 +201,7 @@ TEST_F(PianoPlay, MelodyTwoCountsTheEvenKeysWithOnlyHomeAndAMelodyStartedDuringA
     EXPECT_EQ(only(ids, "mvo_"),
               (std::vector<std::string>{"mvo_ex2_2", "mvo_ex2_4", "mvo_ex2_6", "mvo_ex2_8", "mvo_ex2_10"}));
     EXPECT_FALSE(melodyButton(2).selected());
-    EXPECT_TRUE(shown("common_help"));
+    EXPECT_TRUE(drawn("common_help"));
     for (int k = 1; k <= 10; ++k) {
         EXPECT_EQ(key(k).stateIndex(), 0) << "key " << k << " is released";
     }

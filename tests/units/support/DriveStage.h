@@ -254,6 +254,22 @@ public:
         auto* game = velbric::core::Game::instance();
         return game != nullptr ? game->scene() : nullptr;
     }
+    /// Whether the first node tagged `tag` in the current scene is drawn: it and every group above
+    /// it are visible.
+    [[nodiscard]] static bool drawn(std::string_view tag)
+    {
+        auto* scene = current();
+        auto node = scene != nullptr ? scene->getNodeByTag(tag) : nullptr;
+        if (!node) {
+            return false;
+        }
+        for (const velbric::core::Node* n = node.get(); n != nullptr; n = n->parent()) {
+            if (!n->visible()) {
+                return false;
+            }
+        }
+        return true;
+    }
     /// The middle of `node` on the stage.
     [[nodiscard]] static std::pair<float, float> centre(const velbric::core::Node& node)
     {

@@ -1,8 +1,11 @@
 #include "units/shared/game/Emitters.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
+#include "render/Bitmap.h"
 #include "render/Texture.h"
 #include "units/shared/Particles.h"
 #include "velbric/core/NodeGroup.h"
@@ -96,6 +99,21 @@ void Emitters::onEmpty(const base::Object* owner, std::function<void()> action)
 bool Emitters::holds(const Particles& emitter) const
 {
     return std::ranges::any_of(_held, [&emitter](const base::Ref<Particles>& held) { return held.get() == &emitter; });
+}
+
+base::Ref<render::Texture> sparkPicture(int size, double falloff)
+{
+    render::Bitmap dot(size, size);
+    const double middle = (size - 1) / 2.0;
+    const double radius = size / 2.0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double d = std::hypot(x - middle, y - middle) / radius;
+            const double alpha = d >= 1 ? 0 : std::pow(1 - d, falloff);
+            dot.setPixel32(x, y, (static_cast<std::uint32_t>(std::lround(alpha * 255)) << 24U) | 0xFFFFFFU);
+        }
+    }
+    return render::Texture::fromBitmap(dot);
 }
 
 }  // namespace units::shared::game

@@ -65,4 +65,9 @@ private:
     base::Bound<void()> _empty;
 };
 
+/// The picture of an emitter's sparks: a soft round dot `size` pixels across, white so that a look
+/// tints it, opaque in its middle and fading to nothing at its rim as (1 - d)^falloff, d the
+/// distance from the middle over the radius. A larger `falloff` gives a smaller, sharper glow.
+base::Ref<render::Texture> sparkPicture(int size, double falloff);
+
 }  // namespace units::shared::game

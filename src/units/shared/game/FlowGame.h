@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 
+#include "base/Error.h"
 #include "base/Ref.h"
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/GameFlow.h"
@@ -21,6 +23,22 @@ public:
     [[nodiscard]] Data& data() const { return *_data; }
     [[nodiscard]] Delays& delays() { return _delays; }
     [[nodiscard]] GameFlow& flow() const { return *_flow; }
+    /// The level in play as the game's own `Level` type; none between levels (and before the flow).
+    template <class L>
+    [[nodiscard]] L* staged() const
+    {
+        return _flow ? _flow->level<L>() : nullptr;
+    }
+    /// The level in play as the game's own `Level` type; between levels it throws, naming the game.
+    template <class L>
+    [[nodiscard]] L& stage() const
+    {
+        L* level = staged<L>();
+        if (level == nullptr) {
+            throw base::Error(std::string(this->className()) + ".stage()", "no level in play");
+        }
+        return *level;
+    }
 
     void update(double seconds) override
     {

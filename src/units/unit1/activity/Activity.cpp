@@ -94,10 +94,7 @@ GameFlow::Selector Activity::makeSelector()
     _levelSelectorNode->setAlpha(0);
     tween::to(_levelSelectorNode, kFadeIn, {.alpha = 1});
     selector->addNode(_levelSelectorNode);
-    _commonLayout = commonData().layout_all();
-    _commonLayout->setMode(common::CommonLayout::MODE_HOME);
-    _commonLayout->setButtonsListener(this);
-    selector->addNode(_commonLayout);
+    _commonLayout = shared::common::addCornerButtons(commonData(), *selector, this);
     const auto& s = *_levelSelectorNode;
     return {.layout = selector,
             .levels = {s.button1(), s.button2(), s.button3(), s.practice()},

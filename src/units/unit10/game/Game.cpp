@@ -70,7 +70,7 @@ Game::Game() : FlowGame(readData())
                                                   },
                                               .begin =
                                                   [this](int /*level*/) {
-                                                      if (Stage* s = staged(); s != nullptr && s->tutorial) {
+                                                      if (Stage* s = staged<Stage>(); s != nullptr && s->tutorial) {
                                                           runTutorial(*s);
                                                       }
                                                   },
@@ -95,7 +95,7 @@ void Game::onLoadComplete()
 
 void Game::step(double seconds)
 {
-    if (Stage* s = staged()) {
+    if (Stage* s = staged<Stage>()) {
         s->delays.advance(seconds);
         s->water->update(seconds);
     }
@@ -109,10 +109,7 @@ GameFlow::Selector Game::makeSelector()
         music->setVolume(kMusicVolume);
     }
     auto selector = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_level()));
-    auto layout = commonData().layout_all();
-    layout->setMode(common::CommonLayout::MODE_HOME);
-    layout->setButtonsListener(this);
-    selector->addNode(layout);
+    auto layout = shared::common::addCornerButtons(commonData(), *selector, this);
     return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this, layout->home());
 }
 
@@ -304,13 +301,13 @@ void Game::runStairsTutorial(Stage& stage)
 
 void Game::startLevelProper()
 {
-    Stage* s = staged();
+    Stage* s = staged<Stage>();
     if (s == nullptr || !s->tutorial) {
         return;
     }
     // The flow clears the screen as it drops the tutorial's stage: the level is built after.
     _flow->restart(std::make_unique<Stage>(*this, s->level));
-    buildStage(*staged(), false);
+    buildStage(*staged<Stage>(), false);
 }
 
 void Game::play(Stage& s, const std::string& tag, const std::string& parent)
@@ -341,7 +338,7 @@ void Game::onActionEvent(const velbric::ui::ActionEvent& event)
     const auto& button = *event.button();
     const std::string& tag = button.tag();
     auto& common = commonData();
-    Stage* s = staged();
+    Stage* s = staged<Stage>();
     if (tag == common.tag_common_home()) {
         _flow->home();
     } else if (tag == common.tag_common_back()) {

@@ -69,7 +69,6 @@ public:
         bool ending = false;
     };
 
-    [[nodiscard]] Stage* staged() const { return _flow ? _flow->level<Stage>() : nullptr; }
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onLoadComplete() override;
 

@@ -108,7 +108,7 @@ Game::Game() : FlowGame(readData())
                                               .play = [this](int level) { return startGame(level); },
                                               .begin =
                                                   [this](int /*level*/) {
-                                                      if (Stage* s = staged()) {
+                                                      if (Stage* s = staged<Stage>()) {
                                                           if (s->tutorial) {
                                                               runTutorial(*s);
                                                           } else {
@@ -144,10 +144,7 @@ GameFlow::Selector Game::makeSelector()
         music->setVolume(kMusicVolume);
     }
     auto selector = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_levelselector()));
-    auto layout = commonData().layout_all();
-    layout->setMode(common::CommonLayout::MODE_HOME);
-    layout->setButtonsListener(this);
-    selector->addNode(layout);
+    auto layout = shared::common::addCornerButtons(commonData(), *selector, this);
     return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this, layout->home());
 }
 
@@ -397,7 +394,7 @@ void Game::flash(const base::Ref<Node>& node, double hold, bool turnOff)
 
 void Game::onTouchEvent(velbric::core::TouchEvent& event)
 {
-    Stage* s = staged();
+    Stage* s = staged<Stage>();
     if (s == nullptr || !s->nodeGame || s->tutorial || !event.touch().isBegan()) {
         return;
     }
@@ -796,7 +793,7 @@ void Game::simulatePressButton(Stage& s, std::size_t i, bool autoTurnOff)
 
 void Game::step(double seconds)
 {
-    Stage* s = staged();
+    Stage* s = staged<Stage>();
     if (s == nullptr) {
         return;
     }
@@ -826,7 +823,7 @@ void Game::step(double seconds)
 
 void Game::onSequenceEvent(const velbric::assets::SequenceEvent& event)
 {
-    Stage* s = staged();
+    Stage* s = staged<Stage>();
     if (s == nullptr || !s->nodeGame || event.type() != velbric::assets::SequenceEvent::FINISH ||
         event.state() == nullptr) {
         return;
@@ -842,7 +839,7 @@ void Game::onSequenceEvent(const velbric::assets::SequenceEvent& event)
 
 void Game::onAnimationEvent(const velbric::assets::AnimationEvent& event)
 {
-    Stage* s = staged();
+    Stage* s = staged<Stage>();
     if (s == nullptr || !s->nodeGame || event.type() != velbric::assets::AnimationEvent::FINISH) {
         return;
     }
@@ -862,7 +859,7 @@ void Game::onActionEvent(const velbric::ui::ActionEvent& event)
     const auto& button = *event.button();
     const std::string& tag = button.tag();
     auto& common = commonData();
-    Stage* s = staged();
+    Stage* s = staged<Stage>();
     if (tag == common.tag_common_home()) {
         _flow->home();
     } else if (tag == common.tag_common_skip()) {

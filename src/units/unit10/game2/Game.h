@@ -79,7 +79,6 @@ public:
         shared::game::Delays::Id tutorialDisplay = 0;
     };
 
-    [[nodiscard]] Stage* staged() const { return _flow ? _flow->level<Stage>() : nullptr; }
     /// The buttons of the row, left to right.
     [[nodiscard]] static std::vector<base::Ref<velbric::core::Node>> rowOf(const Stage& stage);
     /// The lamp group of a colour.

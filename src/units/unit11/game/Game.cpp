@@ -1,7 +1,6 @@
 #include "units/unit11/game/Game.h"
 
 #include <array>
-#include <stdexcept>
 
 #include "kidora/Kidora.h"
 #include "tween/Juggler.h"
@@ -126,32 +125,14 @@ Game::Play::~Play()
     }
 }
 
-Game::Play& Game::stage() const
-{
-    Play* s = staged();
-    if (s == nullptr) {
-        throw std::logic_error("Game.stage(): no level in play");
-    }
-    return *s;
-}
-
-gamedata_layouts::layout_S_game& Game::screen() const
-{
-    auto& s = stage();
-    if (!s.screen) {
-        throw std::logic_error("Game.screen(): no level on screen");
-    }
-    return *s.screen;
-}
-
 Track& Game::track() const
 {
-    return *stage().track;
+    return *stage<Play>().track;
 }
 
 Streak& Game::streak() const
 {
-    return *stage().streak;
+    return *stage<Play>().streak;
 }
 
 // The level selection.
@@ -180,10 +161,7 @@ GameFlow::Selector Game::makeSelector()
         line->loadResources();
     }
     auto selector = base::cast<NodeGroup>(base::Ref<Node>(d.layout_levelselector()));
-    _commonLayout = commonData().layout_all();
-    _commonLayout->setMode(common::CommonLayout::MODE_HOME);
-    _commonLayout->setButtonsListener(this);
-    selector->addNode(_commonLayout);
+    _commonLayout = shared::common::addCornerButtons(commonData(), *selector, this);
     return GameFlow::Selector::tagged(selector, {M::TAG_BUTTON1, M::TAG_BUTTON2, M::TAG_BUTTON3}, this,
                                       _commonLayout->home());
 }
@@ -217,11 +195,11 @@ void Game::startGame()
 
 void Game::setTutorial(unsigned mode)
 {
-    if (staged() != nullptr && staged()->screen) {
+    if (staged<Play>() != nullptr && staged<Play>()->screen) {
         // A level under way starts afresh: its screen, parts, waits and tweens go.
         _flow->restart(std::make_unique<Play>());
     }
-    auto& s = stage();
+    auto& s = stage<Play>();
     _tutorial = mode;
     s.gameContainer = base::make<NodeGroup>();
     addNode(s.gameContainer);
@@ -247,7 +225,7 @@ void Game::setTutorial(unsigned mode)
 
 void Game::runTutorial()
 {
-    auto& s = stage();
+    auto& s = stage<Play>();
     auto& track = *s.track;
     auto& d = *_data;
     _commonLayout->setMode(common::CommonLayout::MODE_SKIP_TOP_LEFT);
@@ -312,20 +290,20 @@ void Game::runTutorial()
 
 void Game::skip()
 {
-    if (_tutorial == TUTORIAL_NONE || staged() == nullptr) {
+    if (_tutorial == TUTORIAL_NONE || staged<Play>() == nullptr) {
         return;
     }
     // Every tween ends where it was going; what their ends start goes with the level just after.
     tween::killAll(true);
     shared::stopMedia(shared::media::kVoices | shared::media::kAnimations | shared::media::kAnimators);
-    if (staged() != nullptr && staged()->screen) {
+    if (staged<Play>() != nullptr && staged<Play>()->screen) {
         setTutorial(TUTORIAL_NONE);
     }
 }
 
 void Game::step(double seconds)
 {
-    if (auto* s = staged(); s != nullptr && s->track) {
+    if (auto* s = staged<Play>(); s != nullptr && s->track) {
         s->track->step(seconds);
     }
 }
@@ -345,7 +323,7 @@ void Game::help()
 
 void Game::showGameOver()
 {
-    auto& s = stage();
+    auto& s = stage<Play>();
     s.over = true;
     _commonLayout->help()->setVisible(false);
     shared::stopMedia(shared::media::kVoices);
@@ -367,7 +345,7 @@ void Game::showGameOver()
 
 void Game::showPayOff()
 {
-    auto& s = stage();
+    auto& s = stage<Play>();
     s.streak->remove();
     s.track->setMippo(M::SEQUENCE_MIPPO_STATE_RUNNING_TO_WAITING);
     s.screen->mippo_container()->setY(0);
@@ -391,7 +369,7 @@ void Game::showPayOff()
 
 void Game::openCrate(Node& crate)
 {
-    auto& s = stage();
+    auto& s = stage<Play>();
     auto& payoff = *s.payoff;
     payoff.setTouchable(false);
     _commonLayout->help()->setVisible(false);
@@ -414,7 +392,7 @@ void Game::openCrate(Node& crate)
 
 void Game::showPrize(Node& crate)
 {
-    auto& payoff = *stage().payoff;
+    auto& payoff = *stage<Play>().payoff;
     tween::to(&crate, kPrizeFade, {.alpha = 0}).delay(kPrizeFadeDelay);
     tween::to(payoff.crate2_shadow(), kPrizeFade, {.alpha = 0}).delay(kPrizeFadeDelay);
     const int prize = _prizes.draw();
@@ -429,7 +407,7 @@ void Game::showPrize(Node& crate)
 
 void Game::showPayOffVideo(int prize)
 {
-    auto& s = stage();
+    auto& s = stage<Play>();
     shared::stopMedia(shared::media::kAnimators);
     const std::array films{M::VIDEO_MIPPO_DRAKKO__BALLOON, M::VIDEO_MIPPO_DRAKKO_JUMP_ROPE, M::VIDEO_MIPPO_SNEAKERS,
                            M::VIDEO_MIPPO_DRAKKO_TRAMPOLINE, M::VIDEO_MIPPO_POGO_STICK};
@@ -454,7 +432,7 @@ void Game::endLevel(double seconds)
 
 void Game::onTouchEvent(velbric::core::TouchEvent& event)
 {
-    auto* s = staged();
+    auto* s = staged<Play>();
     if (s == nullptr || !s->track) {
         return;
     }
@@ -474,7 +452,7 @@ void Game::onSequenceEvent(const velbric::assets::SequenceEvent& event)
     if (event.type() != velbric::assets::SequenceEvent::FINISH || event.sequence() == nullptr) {
         return;
     }
-    if (auto* s = staged(); s != nullptr && s->track) {
+    if (auto* s = staged<Play>(); s != nullptr && s->track) {
         s->track->stateFinished(event.sequence()->stateIndex());
     }
 }

@@ -57,20 +57,20 @@ public:
     [[nodiscard]] unsigned level() const { return _level; }
     [[nodiscard]] unsigned tutorial() const { return _tutorial; }
     [[nodiscard]] const PropertiesGame& properties() const { return _properties; }
-    [[nodiscard]] bool playing() const { return staged() != nullptr && staged()->screen != nullptr; }
+    [[nodiscard]] bool playing() const { return staged<Play>() != nullptr && staged<Play>()->screen != nullptr; }
     /// The level's screen; throws between levels.
-    [[nodiscard]] gamedata_layouts::layout_S_game& screen() const;
+    [[nodiscard]] gamedata_layouts::layout_S_game& screen() const { return *stage<Play>().screen; }
     [[nodiscard]] Track& track() const;
     [[nodiscard]] Streak& streak() const;
     [[nodiscard]] common::CommonLayout& commonLayout() const { return *_commonLayout; }
     /// The payoff while it shows; none otherwise.
     [[nodiscard]] gamedata_layouts::layout_S_payoff* payoff() const
     {
-        return staged() != nullptr ? staged()->payoff.get() : nullptr;
+        return staged<Play>() != nullptr ? staged<Play>()->payoff.get() : nullptr;
     }
     /// The prize of the last crate opened (0 balloon to 4 pogo stick), -1 before any.
     [[nodiscard]] int lastPrize() const { return _lastPrize; }
-    [[nodiscard]] bool gameOver() const { return staged() != nullptr && staged()->over; }
+    [[nodiscard]] bool gameOver() const { return staged<Play>() != nullptr && staged<Play>()->over; }
     [[nodiscard]] int helps() const { return _numHelps; }
     /// Level starts of this game that began with the tutorial, in this run of the application.
     [[nodiscard]] static unsigned numStarts();
@@ -98,8 +98,6 @@ private:
         bool over = false;
         ~Play() override;
     };
-    [[nodiscard]] Play& stage() const;
-    [[nodiscard]] Play* staged() const { return _flow ? _flow->level<Play>() : nullptr; }
 
     shared::game::GameFlow::Selector makeSelector();
     void startGame();

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdint>
 
-#include "render/Bitmap.h"
 #include "render/Texture.h"
 #include "tween/Juggler.h"
 #include "velbric/core/NodeGroup.h"
@@ -39,25 +36,10 @@ constexpr const char* kStreakLook = R"(<particles>
   <rotationSpeed value="180"/>
 </particles>)";
 
+// The sparks' picture: a large dot whose bright heart fades fast, so that each spark glows small
+// and soft under its tint.
 constexpr int kSparkSize = 32;
-
-/// The sparks' picture: a soft round glow with a bright heart, white so that the look tints it.
-base::Ref<render::Texture> sparkTexture()
-{
-    render::Bitmap bitmap(kSparkSize, kSparkSize);
-    const float half = kSparkSize / 2.0F;
-    for (int y = 0; y < kSparkSize; ++y) {
-        for (int x = 0; x < kSparkSize; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5F - half) / half;
-            const float dy = (static_cast<float>(y) + 0.5F - half) / half;
-            const float d = std::sqrt(dx * dx + dy * dy);
-            const float c = std::clamp(1.0F - d, 0.0F, 1.0F);
-            const auto a = static_cast<std::uint32_t>(std::lround(std::pow(c, 1.6F) * 255));
-            bitmap.setPixel32(x, y, (a << 24U) | (a << 16U) | (a << 8U) | a);  // premultiplied white
-        }
-    }
-    return render::Texture::fromBitmap(bitmap);
-}
+constexpr double kSparkFalloff = 3.2;
 
 // Where the emitter's point goes at the top of a jump, by streak (2 to 6), in the particles'
 // container's units before its scale.
@@ -75,7 +57,10 @@ const velbric::particles::ParticleDefinition& streakLook()
 }  // namespace
 
 Streak::Streak(gamedata_layouts::layout_S_game& screen, shared::game::Emitters& emitters)
-    : _screen(screen), _emitters(emitters), _spark(sparkTexture()), _point(base::make<velbric::core::NodeGroup>())
+    : _screen(screen),
+      _emitters(emitters),
+      _spark(shared::game::sparkPicture(kSparkSize, kSparkFalloff)),
+      _point(base::make<velbric::core::NodeGroup>())
 {
     _point->setTouchable(false);
     _screen.particlescontainer()->addNode(_point);

@@ -1,11 +1,7 @@
 #include "units/unit11/game2/Bursts.h"
 
-#include <cmath>
-#include <cstdint>
-
-#include "render/Bitmap.h"
-#include "render/Mesh.h"
 #include "render/Texture.h"
+#include "units/shared/game/Emitters.h"
 
 namespace units::unit11::game2 {
 
@@ -53,29 +49,16 @@ constexpr const char* kWallBurst = R"(<particles>
   <blendFactorDestination value="one"/>
 </particles>)";
 
+// Both bursts' sparks: a small white dot fading from its middle to its rim.
 constexpr int kSparkSize = 16;
-
-/// A white dot that fades from its middle to its edge; the definitions colour it.
-base::Ref<render::Texture> makeSpark()
-{
-    render::Bitmap dot(kSparkSize, kSparkSize);
-    const double middle = (kSparkSize - 1) / 2.0;
-    for (int y = 0; y < kSparkSize; ++y) {
-        for (int x = 0; x < kSparkSize; ++x) {
-            const double d = std::hypot(x - middle, y - middle) / (kSparkSize / 2.0);
-            const double a = d >= 1 ? 0 : (1 - d) * (1 - d);
-            dot.setPixel32(x, y, (static_cast<std::uint32_t>(a * 255) << 24) | 0xFFFFFFU);
-        }
-    }
-    return render::Image::fromBitmap(dot)->texture();
-}
+constexpr double kSparkFalloff = 2;
 
 }  // namespace
 
 Bursts::Bursts()
     : hole(velbric::particles::ParticleDefinition::parse(kHoleBurst)),
       wall(velbric::particles::ParticleDefinition::parse(kWallBurst)),
-      spark(makeSpark())
+      spark(shared::game::sparkPicture(kSparkSize, kSparkFalloff))
 {
 }
 

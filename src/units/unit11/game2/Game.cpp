@@ -118,16 +118,12 @@ void Game::onLoadComplete()
 
 Game::Play* Game::playing() const
 {
-    return _flow ? _flow->level<Play>() : nullptr;
+    return staged<Play>();
 }
 
 Game::Play& Game::play() const
 {
-    Play* p = playing();
-    if (p == nullptr) {
-        throw std::logic_error("Game.play(): no level in play");
-    }
-    return *p;
+    return stage<Play>();
 }
 
 const base::Ref<common::CommonLayout>& Game::commonLayout() const
@@ -143,10 +139,7 @@ GameFlow::Selector Game::makeSelector()
     music->setVolume(kMusicVolume);
     music->play(-1);
     auto selector = base::Ref<NodeGroup>(_data->layout_levelselector());
-    _selectionLayout = commonData().layout_all();
-    _selectionLayout->setMode(common::CommonLayout::MODE_HOME);
-    _selectionLayout->setButtonsListener(this);
-    selector->addNode(_selectionLayout);
+    _selectionLayout = shared::common::addCornerButtons(commonData(), *selector, this);
     return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this, _selectionLayout->home());
 }
 

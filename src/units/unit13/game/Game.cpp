@@ -66,7 +66,7 @@ void Game::onLoadComplete()
 
 TheGame* Game::playing() const
 {
-    return _flow ? _flow->level<TheGame>() : nullptr;
+    return staged<TheGame>();
 }
 
 GameFlow::Selector Game::makeSelector()
@@ -80,10 +80,7 @@ GameFlow::Selector Game::makeSelector()
     for (const auto& node : selector->getNodesByClass<velbric::ui::AnimationNode>()) {
         base::cast<velbric::ui::AnimationNode>(node)->play(-1);  // The friends breathe while they wait.
     }
-    auto layout = commonData().layout_all();
-    layout->setMode(CommonLayout::MODE_HOME);
-    layout->setButtonsListener(this);
-    selector->addNode(layout);
+    auto layout = shared::common::addCornerButtons(commonData(), *selector, this);
     return GameFlow::Selector::tagged(selector,
                                       {GameData::TAG_BUTTON_1, GameData::TAG_BUTTON_2, GameData::TAG_BUTTON_3}, this);
 }

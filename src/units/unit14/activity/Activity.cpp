@@ -51,31 +51,31 @@ Activity::Stage::~Stage()
 
 Levels* Activity::levels() const
 {
-    auto* stage = staged();
+    auto* stage = staged<Stage>();
     return stage != nullptr ? stage->levels.get() : nullptr;
 }
 
 bool Activity::introPlaying() const
 {
-    auto* stage = staged();
+    auto* stage = staged<Stage>();
     return stage != nullptr && stage->intro;
 }
 
 bool Activity::failPlaying() const
 {
-    auto* stage = staged();
+    auto* stage = staged<Stage>();
     return stage != nullptr && stage->fail;
 }
 
 bool Activity::leaving() const
 {
-    auto* stage = staged();
+    auto* stage = staged<Stage>();
     return stage != nullptr && stage->leaving;
 }
 
 CommonLayout* Activity::commonLayout() const
 {
-    auto* stage = staged();
+    auto* stage = staged<Stage>();
     return stage != nullptr ? stage->common.get() : nullptr;
 }
 
@@ -104,10 +104,7 @@ GameFlow::Selector Activity::makeSelector()
         music->play(-1);
     }
     auto selector = d.layout_selectorlevels();
-    auto layout = commonData().layout_all();
-    layout->setMode(CommonLayout::MODE_HOME);
-    layout->setButtonsListener(this);
-    selector->addNode(layout);
+    auto layout = shared::common::addCornerButtons(commonData(), *selector, this);
     for (auto& button : selector->getNodesByClass<velbric::ui::Button>()) {
         auto& b = static_cast<velbric::ui::Button&>(*button);
         if (b.actionListener() == nullptr) {
@@ -142,7 +139,7 @@ void Activity::onLoadComplete()
 
 void Activity::startIntro()
 {
-    auto* stage = staged();
+    auto* stage = staged<Stage>();
     if (stage == nullptr) {
         return;
     }
@@ -172,7 +169,7 @@ void Activity::startIntro()
 
 void Activity::fadeIntro()
 {
-    auto* stage = staged();
+    auto* stage = staged<Stage>();
     if (stage == nullptr || !stage->intro || !stage->film) {
         return;
     }
@@ -185,7 +182,7 @@ void Activity::fadeIntro()
 
 void Activity::endIntro()
 {
-    auto* stage = staged();
+    auto* stage = staged<Stage>();
     if (stage == nullptr) {
         return;
     }
@@ -198,14 +195,14 @@ void Activity::endIntro()
 
 void Activity::startGame()
 {
-    auto& stage = *staged();
+    auto& stage = *staged<Stage>();
     stage.common->setVisible(false);
     stage.layout = _data->layout_game();
     stage.layout->setAlpha(0);
     addNodeAt(stage.layout, 0);
     stage.levels = std::make_unique<Levels>(*this, stage.layout, _level, stage.common, *stage.tunables);
     tween::to(stage.layout, kFade, {.alpha = 1}).ease(tween::ease::quadOut).onComplete(stage.layout.get(), [this] {
-        auto* s = staged();
+        auto* s = staged<Stage>();
         if (s == nullptr || !s->levels) {
             return;
         }
@@ -219,7 +216,7 @@ void Activity::startGame()
 
 void Activity::backLeveles()
 {
-    auto* stage = staged();
+    auto* stage = staged<Stage>();
     if (stage == nullptr || stage->leaving) {
         return;  // A game leaves once, whatever asks a second time.
     }
@@ -260,7 +257,7 @@ void Activity::hideCommonData()
 
 void Activity::showVideoFinal()
 {
-    auto* stage = staged();
+    auto* stage = staged<Stage>();
     if (stage == nullptr || stage->fail || !stage->layout) {
         return;
     }
@@ -277,7 +274,7 @@ void Activity::showVideoFinal()
     _delays.after(kTryAgainAt, owner, [this] { _data->audio_vo_bb9_tryagain()->play(); });
     _delays.after(kFailFadeAt, owner, [this] {
         tween::to(this, kFade, {.alpha = 0}).ease(tween::ease::quadOut).onComplete(this, [this] {
-            if (auto* s = staged(); s != nullptr && s->film) {
+            if (auto* s = staged<Stage>(); s != nullptr && s->film) {
                 s->film->stop();
             }
             backLeveles();
@@ -291,7 +288,7 @@ void Activity::onActionEvent(const velbric::ui::ActionEvent& event)
 {
     auto* button = event.button();
     const std::string& tag = button->tag();
-    auto* stage = staged();
+    auto* stage = staged<Stage>();
     if (tag == commonData().tag_common_home()) {
         _flow->home();
     } else if (tag == commonData().tag_common_back()) {
@@ -320,7 +317,7 @@ void Activity::onActionEvent(const velbric::ui::ActionEvent& event)
 
 void Activity::onTouchEvent(velbric::core::TouchEvent& event)
 {
-    auto* stage = staged();
+    auto* stage = staged<Stage>();
     Node* node = event.node();
     if (stage == nullptr || !stage->levels || node == nullptr || stage->leaving) {
         return;

@@ -76,7 +76,6 @@ private:
         bool leaving = false;
         ~Stage() override;
     };
-    [[nodiscard]] Stage* staged() const { return _flow ? _flow->level<Stage>() : nullptr; }
 
     static base::Ref<ActivityData> readData();
     shared::game::GameFlow::Selector makeSelector();

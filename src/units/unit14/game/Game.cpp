@@ -93,27 +93,9 @@ Game::Play::~Play()
     }
 }
 
-Game::Play& Game::stage() const
-{
-    Play* s = staged();
-    if (s == nullptr) {
-        throw std::logic_error("Game.stage(): no game in play");
-    }
-    return *s;
-}
-
-gamedata_layouts::layout_S_game& Game::screen() const
-{
-    auto& s = stage();
-    if (!s.screen) {
-        throw std::logic_error("Game.screen(): no round on screen");
-    }
-    return *s.screen;
-}
-
 Road& Game::road() const
 {
-    auto& s = stage();
+    auto& s = stage<Play>();
     if (!s.road) {
         throw std::logic_error("Game.road(): no road on screen");
     }
@@ -122,7 +104,7 @@ Road& Game::road() const
 
 Tutorial& Game::tutorialPart() const
 {
-    return *stage().tutorial;
+    return *stage<Play>().tutorial;
 }
 
 // The level selection.
@@ -154,10 +136,7 @@ GameFlow::Selector Game::makeSelector()
         line->loadResources();
     }
     auto selector = base::cast<NodeGroup>(base::Ref<Node>(d.layout_levelselector()));
-    _commonLayout = commonData().layout_all();
-    _commonLayout->setMode(common::CommonLayout::MODE_HOME);
-    _commonLayout->setButtonsListener(this);
-    selector->addNode(_commonLayout);
+    _commonLayout = shared::common::addCornerButtons(commonData(), *selector, this);
     return GameFlow::Selector::tagged(selector, {GameData::TAG_BUTTON1, GameData::TAG_BUTTON2, GameData::TAG_BUTTON3},
                                       this);
 }
@@ -188,7 +167,7 @@ void Game::onLoadComplete()
 
 void Game::startGame()
 {
-    auto& s = stage();
+    auto& s = stage<Play>();
     s.gameContainer = base::make<NodeGroup>();
     addNodeAt(s.gameContainer, 0);
     _commonLayout = commonData().layout_all();
@@ -227,7 +206,7 @@ void Game::startMusic()
 void Game::setTutorial(unsigned mode)
 {
     _tutorial = mode;
-    auto& s = stage();
+    auto& s = stage<Play>();
     s.tutorial->stop();
     if (mode == TUTORIAL_1) {
         _numSwipes = 1;
@@ -247,7 +226,7 @@ void Game::setTutorial(unsigned mode)
 
 void Game::prepareGame(bool inc)
 {
-    auto& s = stage();
+    auto& s = stage<Play>();
     shared::stopMedia(shared::media::kVoices | shared::media::kAnimations | shared::media::kAnimators);
     tween::killAll();
     _ends->forgetAll();
@@ -286,7 +265,7 @@ void Game::prepareGame(bool inc)
 
 void Game::showEnding(Ending ending)
 {
-    auto& s = stage();
+    auto& s = stage<Play>();
     const bool angry = ending == Ending::Angry;
     const double seconds = angry ? kAngrySeconds : kDeliverySeconds;
     auto holder = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_video_container()));
@@ -302,7 +281,7 @@ void Game::showEnding(Ending ending)
 
 void Game::buildRound()
 {
-    auto& s = stage();
+    auto& s = stage<Play>();
     auto& d = *_data;
     s.screen = base::cast<gamedata_layouts::layout_S_game>(base::Ref<Node>(d.layout_game()));
     auto& screen = *s.screen;
@@ -349,7 +328,7 @@ void Game::buildRound()
 
 void Game::roundOver()
 {
-    auto* s = staged();
+    auto* s = staged<Play>();
     if (s == nullptr || !s->screen) {
         return;
     }
@@ -510,7 +489,7 @@ void Game::help()
 
 void Game::onTouchEvent(velbric::core::TouchEvent& event)
 {
-    if (auto* s = staged(); s != nullptr && s->road) {
+    if (auto* s = staged<Play>(); s != nullptr && s->road) {
         s->road->onTouchEvent(event);
     }
 }
@@ -529,7 +508,7 @@ void Game::onActionEvent(const velbric::ui::ActionEvent& event)
         _promptEnds->forgetAll();
         _flow->back();
     } else if (tag == kit.tag_common_skip()) {
-        if (staged() != nullptr && _tutorial == TUTORIAL_1) {
+        if (staged<Play>() != nullptr && _tutorial == TUTORIAL_1) {
             tutorialPart().hideTutorial();
         }
     } else if (tag == kit.tag_common_help()) {

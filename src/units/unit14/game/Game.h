@@ -60,16 +60,16 @@ public:
     [[nodiscard]] unsigned numSwipes() const { return _numSwipes; }
     [[nodiscard]] double minDistanceSlide() const { return _minDistanceSlide; }
     [[nodiscard]] const RoundsData& roundsData() const { return _roundsData; }
-    [[nodiscard]] bool playing() const { return staged() != nullptr && staged()->screen != nullptr; }
+    [[nodiscard]] bool playing() const { return staged<Play>() != nullptr && staged<Play>()->screen != nullptr; }
     /// The round's screen; throws between rounds.
-    [[nodiscard]] gamedata_layouts::layout_S_game& screen() const;
+    [[nodiscard]] gamedata_layouts::layout_S_game& screen() const { return *stage<Play>().screen; }
     [[nodiscard]] Road& road() const;
     [[nodiscard]] Tutorial& tutorialPart() const;
     [[nodiscard]] common::CommonLayout& commonLayout() const { return *_commonLayout; }
     [[nodiscard]] shared::game::IdleLadder& idle() { return _idle; }
     /// Which ending shows: none while a round plays.
     enum class Ending : std::uint8_t { None, Angry, Delivery };
-    [[nodiscard]] Ending ending() const { return staged() != nullptr ? staged()->ending : Ending::None; }
+    [[nodiscard]] Ending ending() const { return staged<Play>() != nullptr ? staged<Play>()->ending : Ending::None; }
     /// Levels of this game started in this run of the application.
     [[nodiscard]] static unsigned numStarts();
 
@@ -101,8 +101,6 @@ private:
         Ending ending = Ending::None;
         ~Play() override;
     };
-    [[nodiscard]] Play& stage() const;
-    [[nodiscard]] Play* staged() const { return _flow ? _flow->level<Play>() : nullptr; }
 
     shared::game::GameFlow::Selector makeSelector();
     std::unique_ptr<shared::game::Level> play();

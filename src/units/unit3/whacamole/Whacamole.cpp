@@ -110,15 +110,6 @@ Whacamole::Round::~Round()
     }
 }
 
-Whacamole::Round& Whacamole::playing() const
-{
-    Round* round = staged();
-    if (round == nullptr) {
-        throw base::Error("Whacamole.playing(): no round in play");
-    }
-    return *round;
-}
-
 void Whacamole::onAddedToStage()
 {
     const std::array<std::pair<const Color*, base::Ref<velbric::assets::Audio>>, 14> plain{
@@ -155,9 +146,6 @@ void Whacamole::onAddedToStage()
     music->setVolume(kMusicVolume);
     _data->atlas__interface()->loadResources();
     _data->audio_click_audio()->loadResources();
-    for (const auto& line : flow().setup().pickLines) {
-        line->loadResources();
-    }
     FlowGame::onAddedToStage();
 }
 
@@ -221,7 +209,7 @@ void Whacamole::addLayers(Round& round)
 
 void Whacamole::showGameWhacamole()
 {
-    Round& round = playing();
+    Round& round = stage<Round>();
     addLayers(round);
     round.whacamoleNode->setX(0);
     round.whacamoleNode->setVisible(true);
@@ -234,14 +222,14 @@ void Whacamole::showGameWhacamole()
 
 void Whacamole::showGameColorMixing()
 {
-    Round& round = playing();
+    Round& round = stage<Round>();
     round.colorMixingNode->setX(kStage);
     round.colorMixingNode->setVisible(true);
     slide(*round.whacamoleNode, -kStage, 0).play();
     slide(*round.colorMixingNode, 0, 0)
         .addSyncScript(this,
                        [this] {
-                           Round& r = playing();
+                           Round& r = stage<Round>();
                            disposeLayer(r.whacamoleNode);
                            r.whack->dispose();
                            r.whack = nullptr;
@@ -253,13 +241,13 @@ void Whacamole::showGameColorMixing()
 
 void Whacamole::showGameFreeDraw()
 {
-    Round& round = playing();
+    Round& round = stage<Round>();
     round.freeDrawNode->setVisible(true);
     slide(*round.colorMixingNode, 0, -kStageHeight).play();
     slide(*round.freeDrawNode, 0, 0)
         .addSyncScript(this,
                        [this] {
-                           Round& r = playing();
+                           Round& r = stage<Round>();
                            disposeLayer(r.colorMixingNode);
                            r.mixing->dispose();
                            r.mixing = nullptr;
@@ -280,7 +268,7 @@ velbric::core::NodeAnimator& Whacamole::slide(Node& layer, double x, double y)
 
 void Whacamole::hideFreeDrawGame()
 {
-    Round& round = playing();
+    Round& round = stage<Round>();
     round.overNode->animator().stop(true);
     round.overNode->animator().fadeOut(0, kRoundFade).play();
     auto& animator = round.freeDrawNode->animator();
@@ -310,7 +298,7 @@ void Whacamole::onActionEvent(const velbric::ui::ActionEvent& event)
     } else if (tag == "common_back") {
         _flow->back();
     } else if (tag == "common_help") {
-        if (Round* round = staged()) {
+        if (Round* round = staged<Round>()) {
             if (round->whack) {
                 round->whack->useHelp();
             } else if (round->mixing) {
@@ -337,7 +325,7 @@ const Whacamole::Colors& Whacamole::colors() const
         case 3:
             return COLORS3;
         default:
-            return playing().colors4;
+            return stage<Round>().colors4;
     }
 }
 
@@ -351,7 +339,7 @@ const Whacamole::Colors& Whacamole::mixedColors() const
         case 3:
             return MIXEDCOLORS3;
         default:
-            return playing().mixedColors4;
+            return stage<Round>().mixedColors4;
     }
 }
 

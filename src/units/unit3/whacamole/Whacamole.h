@@ -61,14 +61,14 @@ public:
     void hideFreeDrawGame();
 
     /// The level of the round in play (1 to 3).
-    [[nodiscard]] int level() const { return playing().level; }
+    [[nodiscard]] int level() const { return stage<Round>().level; }
     [[nodiscard]] int round() const { return _round; }
     /// The overlay of the round: Mippo, the found colours, the pot shelf, the corner buttons.
-    [[nodiscard]] velbric::core::NodeGroup& overNode() const { return *playing().overNode; }
+    [[nodiscard]] velbric::core::NodeGroup& overNode() const { return *stage<Round>().overNode; }
     [[nodiscard]] velbric::core::Node& helpButton() const;
     /// Where Mippo stands in the overlay of a round; the parts move him from there.
-    [[nodiscard]] float mippoHomeX() const { return playing().mippoHomeX; }
-    [[nodiscard]] float mippoHomeY() const { return playing().mippoHomeY; }
+    [[nodiscard]] float mippoHomeX() const { return stage<Round>().mippoHomeX; }
+    [[nodiscard]] float mippoHomeY() const { return stage<Round>().mippoHomeY; }
     /// The round's aliens (alien 1 first) and the colours to mix from them, in mixing order.
     [[nodiscard]] const Colors& colors() const;
     [[nodiscard]] const Colors& mixedColors() const;
@@ -95,9 +95,18 @@ public:
     static void fillColors4Array(Colors& aliens, Colors& targets);
 
     // What the scene stands at, for its tests.
-    [[nodiscard]] WhacamoleGame* gameWhacamole() const { return staged() ? staged()->whack.get() : nullptr; }
-    [[nodiscard]] ColorMixingGame* gameColorMixing() const { return staged() ? staged()->mixing.get() : nullptr; }
-    [[nodiscard]] FreeDrawGame* gameFreeDraw() const { return staged() ? staged()->drawing.get() : nullptr; }
+    [[nodiscard]] WhacamoleGame* gameWhacamole() const
+    {
+        return staged<Round>() ? staged<Round>()->whack.get() : nullptr;
+    }
+    [[nodiscard]] ColorMixingGame* gameColorMixing() const
+    {
+        return staged<Round>() ? staged<Round>()->mixing.get() : nullptr;
+    }
+    [[nodiscard]] FreeDrawGame* gameFreeDraw() const
+    {
+        return staged<Round>() ? staged<Round>()->drawing.get() : nullptr;
+    }
     /// The level selection shows and takes a pick.
     [[nodiscard]] bool choosing() const { return _flow && _flow->ready(); }
 
@@ -118,9 +127,6 @@ private:
         float mippoHomeX = 0, mippoHomeY = 0;
         Colors colors4, mixedColors4;
     };
-    [[nodiscard]] Round* staged() const { return _flow ? _flow->level<Round>() : nullptr; }
-    /// The round in play; throws between rounds.
-    [[nodiscard]] Round& playing() const;
 
     shared::game::GameFlow::Selector makeSelector();
     void addLayers(Round& round);

@@ -85,15 +85,6 @@ Game::Stage::~Stage()
     movies.clear();
 }
 
-Game::Stage& Game::stage() const
-{
-    Stage* stage = staged();
-    if (stage == nullptr) {
-        throw std::logic_error("Game.stage(): no level in play");
-    }
-    return *stage;
-}
-
 void Game::loadSelection()
 {
     _data->loadResources(true, true, false, true);
@@ -114,10 +105,7 @@ GameFlow::Selector Game::makeSelector()
     _closeDoorOneByOneDelay = 0;
     _closeDoorsDelay = 0;
     auto selector = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_levelselector()));
-    _commonLayout = commonData().layout_all();
-    _commonLayout->setMode(common::CommonLayout::MODE_HOME);
-    _commonLayout->setButtonsListener(this);
-    selector->addNode(_commonLayout);
+    _commonLayout = shared::common::addCornerButtons(commonData(), *selector, this);
     return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this);
 }
 
@@ -149,34 +137,34 @@ void Game::startGame()
 {
     removeNodes(true);
     _emotions.clear();
-    stage().doors = std::make_unique<Doors>(*this);
-    stage().mippo = std::make_unique<Mippo>();
-    stage().character = std::make_unique<Character>();
+    stage<Stage>().doors = std::make_unique<Doors>(*this);
+    stage<Stage>().mippo = std::make_unique<Mippo>();
+    stage<Stage>().character = std::make_unique<Character>();
     auto room = base::make<velbric::ui::AnimationNode>(_data->animation_img_selection_level());
     room->setTouchable(false);
     addNode(room);  // The room behind the wall, seen through the doorways and under Mippo.
-    stage().nodeVideoMippo = base::make<NodeGroup>();
-    stage().nodeVideoMippo->setPosition(kMippoX, kMippoY);
-    stage().nodeVideoMippo->setTouchable(false);
-    addNode(stage().nodeVideoMippo);
-    stage().nodeVideoCharacters = base::make<NodeGroup>();
-    stage().nodeVideoCharacters->setTouchable(false);
-    addNode(stage().nodeVideoCharacters);
-    stage().nodeGame = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_game()));
-    addNode(stage().nodeGame);
-    stage().doors->showClosedDoors();
-    stage().doors->setblockDoors(false);
+    stage<Stage>().nodeVideoMippo = base::make<NodeGroup>();
+    stage<Stage>().nodeVideoMippo->setPosition(kMippoX, kMippoY);
+    stage<Stage>().nodeVideoMippo->setTouchable(false);
+    addNode(stage<Stage>().nodeVideoMippo);
+    stage<Stage>().nodeVideoCharacters = base::make<NodeGroup>();
+    stage<Stage>().nodeVideoCharacters->setTouchable(false);
+    addNode(stage<Stage>().nodeVideoCharacters);
+    stage<Stage>().nodeGame = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_game()));
+    addNode(stage<Stage>().nodeGame);
+    stage<Stage>().doors->showClosedDoors();
+    stage<Stage>().doors->setblockDoors(false);
     _commonLayout = commonData().layout_all();
     _commonLayout->setButtonsListener(this);
     addNode(_commonLayout);
-    stage().payOffNodeSlot = base::make<NodeGroup>();
-    stage().payOffNodeSlot->setTouchable(false);
-    addNode(stage().payOffNodeSlot);
+    stage<Stage>().payOffNodeSlot = base::make<NodeGroup>();
+    stage<Stage>().payOffNodeSlot->setTouchable(false);
+    addNode(stage<Stage>().payOffNodeSlot);
     _corrects = -1;
     _numPresents = 0;
     _introAudioPlayed = false;
     _payOffsUsed.clear();
-    stage().tutorialScript = base::make<common::Script>(this, _commonLayout);
+    stage<Stage>().tutorialScript = base::make<common::Script>(this, _commonLayout);
     auto& record = shared::game::RunRecord::of(4, "feelings");
     if (record.counter <= 2 && _tutorial == TUTORIAL_NONE) {
         setTutorial(TUTORIAL_1);
@@ -192,13 +180,14 @@ void Game::startGame()
 
 std::optional<std::string> Game::friendAt(unsigned door) const
 {
-    return staged() != nullptr && staged()->character ? staged()->character->getCharacter(door) : std::nullopt;
+    return staged<Stage>() != nullptr && staged<Stage>()->character ? staged<Stage>()->character->getCharacter(door)
+                                                                    : std::nullopt;
 }
 
 void Game::stopTimedSteps()
 {
     _delays.cancelAll();
-    if (Stage* stage = staged(); stage != nullptr && stage->tutorialScript) {
+    if (Stage* stage = staged<Stage>(); stage != nullptr && stage->tutorialScript) {
         stage->tutorialScript->stop(false, false);
     }
 }
@@ -215,8 +204,8 @@ void Game::say(const base::Ref<velbric::assets::Audio>& line)
 void Game::setTutorial(unsigned mode)
 {
     _tutorial = mode;
-    stage().tutorialScript->reset();
-    auto& s = *stage().tutorialScript;
+    stage<Stage>().tutorialScript->reset();
+    auto& s = *stage<Stage>().tutorialScript;
     auto& d = *_data;
     switch (mode) {
         case TUTORIAL_1:
@@ -274,7 +263,7 @@ void Game::setTutorial(unsigned mode)
         default:
             _commonLayout->setMode(common::CommonLayout::MODE_BACK);
             _commonLayout->help()->setEnabled(true);
-            stage().doors->closeAllDoors();
+            stage<Stage>().doors->closeAllDoors();
             _delays.after(0.5, [this] { startRound(true); });
             break;
     }
@@ -282,8 +271,8 @@ void Game::setTutorial(unsigned mode)
 
 void Game::startTutorial()
 {
-    stage().nodeVideoCharacters->removeNodes(true);
-    stage().character->init();
+    stage<Stage>().nodeVideoCharacters->removeNodes(true);
+    stage<Stage>().character->init();
     _door = 0;
     _correctDoor = 1;
     showMippoChooseEmotion(true, true);
@@ -292,7 +281,7 @@ void Game::startTutorial()
 void Game::showCorrectInTutorial()
 {
     _movies.playSection("answer_right", movie("mippo"));
-    if (auto f = stage().character->getCharacter(_correctDoor)) {
+    if (auto f = stage<Stage>().character->getCharacter(_correctDoor)) {
         _movies.playSection(MathUtil::random(1, 2) == 1 ? "answer_right1" : "answer_right2", movie(*f));
     }
     say(_data->audio_sfx_right_answer());
@@ -304,10 +293,10 @@ void Game::startRound(bool isCorrect)
 {
     _emotions.clear();
     _numHelpsUsed = 0;
-    stage().nodeVideoCharacters->removeNodes(true);
+    stage<Stage>().nodeVideoCharacters->removeNodes(true);
     _payoffMode = false;
     _commonLayout->help()->setVisible(false);
-    stage().character->init();
+    stage<Stage>().character->init();
     tween::juggler().killAll(true);
     shared::stopMedia(shared::media::kAnimations);
     stopTimedSteps();
@@ -338,10 +327,11 @@ void Game::startRound(bool isCorrect)
 void Game::showMippoChooseEmotion(bool isCorrect, bool isTutorial)
 {
     if (isCorrect) {
-        stage().mippo->chooseEmotion(_round, isTutorial);
+        stage<Stage>().mippo->chooseEmotion(_round, isTutorial);
     }
-    stage().nodeVideoMippo->removeNodes(true);
-    _movies.playSection(stage().mippo->emotion() + "_to_cycle", movie("mippo"), stage().nodeVideoMippo.get());
+    stage<Stage>().nodeVideoMippo->removeNodes(true);
+    _movies.playSection(stage<Stage>().mippo->emotion() + "_to_cycle", movie("mippo"),
+                        stage<Stage>().nodeVideoMippo.get());
     if (_corrects == 0 && !_introAudioPlayed && !isTutorial) {
         _introAudioPlayed = true;
         auto& d = *_data;
@@ -372,7 +362,7 @@ NodeGroup& Game::friendGroup(unsigned door) const
     auto group = base::make<NodeGroup>();
     group->setPosition(static_cast<float>(Character::getX(door)), static_cast<float>(Character::getY(door)));
     group->setTouchable(false);
-    stage().nodeVideoCharacters->addNode(group);
+    stage<Stage>().nodeVideoCharacters->addNode(group);
     return *group;
 }
 
@@ -380,15 +370,16 @@ void Game::showCharacter()
 {
     const unsigned d = _door;
     const bool inTutorial = _tutorial != TUTORIAL_NONE;
-    stage().character->chooseCharacter(d, stage().mippo->emotion(), d == _correctDoor);
+    stage<Stage>().character->chooseCharacter(d, stage<Stage>().mippo->emotion(), d == _correctDoor);
     auto& group = friendGroup(d);
-    _delays.after(kSecondsToOpen, [this, d] { stage().doors->openDoor(d); });
+    _delays.after(kSecondsToOpen, [this, d] { stage<Stage>().doors->openDoor(d); });
     if (!inTutorial) {
-        _delays.after(kSecondsToTouch, [this, d] { stage().doors->setblockDoors(true, static_cast<int>(d)); });
+        _delays.after(kSecondsToTouch, [this, d] { stage<Stage>().doors->setblockDoors(true, static_cast<int>(d)); });
     }
-    _movies.playSection(stage().character->emotion() + "_to_cycle", movie(stage().character->character()), &group);
+    _movies.playSection(stage<Stage>().character->emotion() + "_to_cycle", movie(stage<Stage>().character->character()),
+                        &group);
     ++_door;
-    _emotions.push_back(stage().character->emotion());
+    _emotions.push_back(stage<Stage>().character->emotion());
     if (_door < NUM_DOORS) {
         _delays.after(TIMEOUT_OPEN_DOORS, [this] { showCharacter(); });
         return;
@@ -400,7 +391,7 @@ void Game::showCharacter()
     if (_level == 2) {
         _delays.after(_closeDoorOneByOneDelay, [this] { closeDoorOneByOne(0); });
     } else if (_level == 3) {
-        _delays.after(_closeDoorsDelay, [this] { stage().doors->closeAllDoors(); });
+        _delays.after(_closeDoorsDelay, [this] { stage<Stage>().doors->closeAllDoors(); });
     }
     _delays.after(kHelpAfter, [this] { showHelp(); });
 }
@@ -408,13 +399,13 @@ void Game::showCharacter()
 void Game::showPayoffCharacter()
 {
     const unsigned d = _door;
-    stage().character->choosePayoffCharacter(d);
+    stage<Stage>().character->choosePayoffCharacter(d);
     auto& group = friendGroup(d);
-    _delays.after(kSecondsToOpen, [this, d] { stage().doors->openDoor(d); });
+    _delays.after(kSecondsToOpen, [this, d] { stage<Stage>().doors->openDoor(d); });
     if (_tutorial == TUTORIAL_NONE) {
-        _delays.after(kSecondsToTouch, [this, d] { stage().doors->setblockDoors(true, static_cast<int>(d)); });
+        _delays.after(kSecondsToTouch, [this, d] { stage<Stage>().doors->setblockDoors(true, static_cast<int>(d)); });
     }
-    _movies.playSection("payoff_with_present", movie(stage().character->character()), &group, -1);
+    _movies.playSection("payoff_with_present", movie(stage<Stage>().character->character()), &group, -1);
     ++_door;
     if (_door < NUM_DOORS) {
         _delays.after(TIMEOUT_OPEN_DOORS, [this] { showPayoffCharacter(); });
@@ -429,13 +420,13 @@ void Game::showHelp()
 
 void Game::playAudioEmotionIdle()
 {
-    say(Character::getEmotionAudioIdle(stage().mippo->emotion(), *_data, _level));
+    say(Character::getEmotionAudioIdle(stage<Stage>().mippo->emotion(), *_data, _level));
     _delays.after(OTHER_TIMEOUT_PLAY_FEELING_AUDIO, [this] { playAudioEmotionIdle(); });
 }
 
 void Game::closeDoorOneByOne(unsigned i)
 {
-    stage().doors->closeDoor(i);
+    stage<Stage>().doors->closeDoor(i);
     if (i < 2) {
         _delays.after(_closeDoorOneByOneDelay - 1, [this, i] { closeDoorOneByOne(i + 1); });
     }
@@ -458,7 +449,7 @@ void Game::tapDoor(unsigned tapped)
 {
     shared::stopMedia(shared::media::kVoices);
     stopTimedSteps();
-    stage().doors->setblockDoors(false);
+    stage<Stage>().doors->setblockDoors(false);
     _commonLayout->help()->setVisible(false);
     if (_payoffMode) {
         givePresent(tapped);
@@ -469,29 +460,29 @@ void Game::tapDoor(unsigned tapped)
     }
     if (tapped == _correctDoor) {
         _movies.playSection("answer_right", movie("mippo"));
-        if (auto f = stage().character->getCharacter(_correctDoor)) {
+        if (auto f = stage<Stage>().character->getCharacter(_correctDoor)) {
             _movies.playSection(MathUtil::random(1, 2) == 1 ? "answer_right1" : "answer_right2", movie(*f));
         }
         _delays.after(kNextAfterRight, [this] { startRound(true); });
         for (unsigned i = 0; i < NUM_DOORS; ++i) {
             if (i != _correctDoor) {
-                stage().doors->closeDoor(i);
+                stage<Stage>().doors->closeDoor(i);
             }
         }
-        stage().doors->showOpenedDoor(_correctDoor);
+        stage<Stage>().doors->showOpenedDoor(_correctDoor);
         _lastCorrectDoor = _correctDoor;
-        _delays.after(kCloseAfterAnswer, [this] { stage().doors->closeAllDoors(); });
+        _delays.after(kCloseAfterAnswer, [this] { stage<Stage>().doors->closeAllDoors(); });
         say(_data->audio_sfx_right_answer());
     } else {
         _lastCorrectDoor = NUM_DOORS;
         _movies.playSection("answer_wrong", movie("mippo"));
         for (unsigned i = 0; i < NUM_DOORS; ++i) {
-            if (auto f = stage().character->getCharacter(i)) {
+            if (auto f = stage<Stage>().character->getCharacter(i)) {
                 _movies.playSection("answer_wrong", movie(*f));
             }
         }
-        stage().doors->openDoor(tapped);
-        _delays.after(kCloseAfterAnswer, [this] { stage().doors->closeAllDoors(); });
+        stage<Stage>().doors->openDoor(tapped);
+        _delays.after(kCloseAfterAnswer, [this] { stage<Stage>().doors->closeAllDoors(); });
         _delays.after(kAgainAfterWrong, [this] { startRound(false); });
         say(_data->audio_sfx_wrong_answer());
     }
@@ -499,7 +490,7 @@ void Game::tapDoor(unsigned tapped)
 
 void Game::givePresent(unsigned tapped)
 {
-    const auto f = stage().character->getCharacter(tapped);
+    const auto f = stage<Stage>().character->getCharacter(tapped);
     if (!f) {
         return;
     }
@@ -510,9 +501,9 @@ void Game::givePresent(unsigned tapped)
     const double startY = std::floor(Character::getY(tapped) + offset.second);
     present->setPosition(static_cast<float>(startX), static_cast<float>(startY));
     present->setVisible(true);
-    stage().payOffNodeSlot->addNode(present);
+    stage<Stage>().payOffNodeSlot->addNode(present);
     const unsigned slot = _round;
-    auto slotNode = stage().nodeGame->getNodeByTag("slot" + std::to_string(slot));
+    auto slotNode = stage<Stage>().nodeGame->getNodeByTag("slot" + std::to_string(slot));
     const auto bounds = present->getBounds(present.get());
     const double targetX = std::floor(slotNode->x() + (100 - bounds.width) / 2);
     const double targetY = std::floor(slotNode->y() + (100 - bounds.height) / 2);
@@ -525,7 +516,7 @@ void Game::givePresent(unsigned tapped)
     _movies.playSection("payoff_without_present", movie(*f), nullptr, -1);
     ++_round;
     _corrects = -1;
-    _delays.after(kCloseAfterAnswer, [this] { stage().doors->closeAllDoors(); });
+    _delays.after(kCloseAfterAnswer, [this] { stage<Stage>().doors->closeAllDoors(); });
     if (_round > _endRound) {
         _flow->end(_payoff, kFinalAfterPresent);
     } else {
@@ -537,10 +528,10 @@ void Game::givePresent(unsigned tapped)
 
 void Game::hideInterrogationSlot(unsigned i)
 {
-    if (staged() == nullptr || !staged()->nodeGame) {
+    if (staged<Stage>() == nullptr || !staged<Stage>()->nodeGame) {
         return;
     }
-    auto slot = base::cast<NodeGroup>(stage().nodeGame->getNodeByTag("slot" + std::to_string(i)));
+    auto slot = base::cast<NodeGroup>(stage<Stage>().nodeGame->getNodeByTag("slot" + std::to_string(i)));
     slot->getNodeAt(0).setAlpha(0);
     slot->getNodeAt(1).setAlpha(1);
 }
@@ -549,13 +540,13 @@ void Game::hideSlotsNotUsed()
 {
     int visible = 0;
     for (unsigned i = 1; i <= TOTAL_ROUNDS; ++i) {
-        auto slot = stage().nodeGame->getNodeByTag("slot" + std::to_string(i));
+        auto slot = stage<Stage>().nodeGame->getNodeByTag("slot" + std::to_string(i));
         slot->setVisible(i >= _round && i <= _endRound);
         visible += slot->visible() ? 1 : 0;
     }
     const float shift = visible == 2 ? 155.0F : visible == 3 ? -100.0F : 0.0F;
     for (unsigned i = 1; i <= TOTAL_ROUNDS; ++i) {
-        auto slot = stage().nodeGame->getNodeByTag("slot" + std::to_string(i));
+        auto slot = stage<Stage>().nodeGame->getNodeByTag("slot" + std::to_string(i));
         slot->setX(slot->x() + shift);
     }
 }
@@ -564,16 +555,16 @@ void Game::hideSlotsNotUsed()
 
 void Game::showFinalPayOffCharacters()
 {
-    stage().nodeFinalPayOffCharacters = base::make<NodeGroup>();
-    stage().payoffFilm = base::make<shared::Film>();
-    stage().nodeFinalPayOffCharacters->addNode(stage().payoffFilm);
-    stage().payoffFilm->play(*_data->video_levels_payoff_characters());
+    stage<Stage>().nodeFinalPayOffCharacters = base::make<NodeGroup>();
+    stage<Stage>().payoffFilm = base::make<shared::Film>();
+    stage<Stage>().nodeFinalPayOffCharacters->addNode(stage<Stage>().payoffFilm);
+    stage<Stage>().payoffFilm->play(*_data->video_levels_payoff_characters());
     auto back = commonData().layout_back();
     base::cast<velbric::ui::Button>(back->back())->setActionListener(this);
-    stage().nodeFinalPayOffCharacters->addNode(back);
-    stage().nodeFinalPayOffCharacters->setAlpha(0);
-    tween::to(stage().nodeFinalPayOffCharacters, 1, {.alpha = 1});
-    addNode(stage().nodeFinalPayOffCharacters);
+    stage<Stage>().nodeFinalPayOffCharacters->addNode(back);
+    stage<Stage>().nodeFinalPayOffCharacters->setAlpha(0);
+    tween::to(stage<Stage>().nodeFinalPayOffCharacters, 1, {.alpha = 1});
+    addNode(stage<Stage>().nodeFinalPayOffCharacters);
     _randomPosXFalling.resize(_payOffsUsed.size());
     std::iota(_randomPosXFalling.begin(), _randomPosXFalling.end(), 0);
     _randomPosXFalling = MathUtil::randomizeArray(_randomPosXFalling);
@@ -582,21 +573,21 @@ void Game::showFinalPayOffCharacters()
 
 void Game::fallPayOff(std::size_t i)
 {
-    if (i >= _payOffsUsed.size() || staged() == nullptr || !staged()->nodeFinalPayOffCharacters) {
+    if (i >= _payOffsUsed.size() || staged<Stage>() == nullptr || !staged<Stage>()->nodeFinalPayOffCharacters) {
         return;
     }
     if (i == 0) {
-        stage().fallingLayout = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_fallingpayoff()));
-        stage().fallingLayout->setVisible(false);
-        stage().fallingLayout->setTouchable(false);
-        addNode(stage().fallingLayout);
+        stage<Stage>().fallingLayout = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_fallingpayoff()));
+        stage<Stage>().fallingLayout->setVisible(false);
+        stage<Stage>().fallingLayout->setTouchable(false);
+        addNode(stage<Stage>().fallingLayout);
     }
-    auto source = stage().fallingLayout->getNodeByTag("payoff_falling_" + _payOffsUsed[i]);
+    auto source = stage<Stage>().fallingLayout->getNodeByTag("payoff_falling_" + _payOffsUsed[i]);
     auto drop = base::cast<velbric::ui::AnimationNode>(source->duplicate());
     drop->setX(static_cast<float>(fallingOffset(_payOffsUsed.size()) - kFallWidth * _randomPosXFalling[i]));
     drop->setTouchable(false);
     drop->seekAndPlay(0);
-    stage().nodeFinalPayOffCharacters->addNode(drop);
+    stage<Stage>().nodeFinalPayOffCharacters->addNode(drop);
     _delays.after(kFallGap, [this, i] { fallPayOff(i + 1); });
 }
 
@@ -623,16 +614,16 @@ void Game::onActionEvent(const velbric::ui::ActionEvent& event)
             say(MathUtil::random(1, 2) == 1 ? d.audio_vo_fg_onfail1() : d.audio_vo_fg_onfail2());
         } else if (_numHelpsUsed <= 2) {
             say(_numHelpsUsed == 1 ? d.audio_vo_fg_help1() : d.audio_vo_fg_help2());
-            stage().doors->openAllDoors();
-            _delays.after(kHelpDoorsAgain, [this] { stage().doors->closeAllDoors(); });
+            stage<Stage>().doors->openAllDoors();
+            _delays.after(kHelpDoorsAgain, [this] { stage<Stage>().doors->closeAllDoors(); });
         } else {
             say(d.audio_vo_fg_help3());
             for (unsigned i = 0; i < NUM_DOORS; ++i) {
-                stage().doors->closeDoor(i);
+                stage<Stage>().doors->closeDoor(i);
             }
-            _delays.after(kHelpDoorsAgain, [this] { stage().doors->openDoor(_correctDoor); });
-            _delays.after(kHelpDoorsAgain, [this] { stage().doors->closeAllDoors(); });
-            _delays.after(kHelpRightDoorShuts, [this] { stage().doors->closeDoor(_correctDoor); });
+            _delays.after(kHelpDoorsAgain, [this] { stage<Stage>().doors->openDoor(_correctDoor); });
+            _delays.after(kHelpDoorsAgain, [this] { stage<Stage>().doors->closeAllDoors(); });
+            _delays.after(kHelpRightDoorShuts, [this] { stage<Stage>().doors->closeDoor(_correctDoor); });
         }
     } else {
         _flow->press(*event.button());

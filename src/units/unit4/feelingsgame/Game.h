@@ -70,23 +70,23 @@ public:
     [[nodiscard]] const std::vector<std::string>& payOffsUsed() const { return _payOffsUsed; }
     [[nodiscard]] std::string mippoEmotion() const
     {
-        return staged() != nullptr && staged()->mippo ? staged()->mippo->emotion() : std::string();
+        return staged<Stage>() != nullptr && staged<Stage>()->mippo ? staged<Stage>()->mippo->emotion() : std::string();
     }
     [[nodiscard]] std::optional<std::string> friendAt(unsigned door) const;
-    [[nodiscard]] bool playing() const { return staged() != nullptr && staged()->doors != nullptr; }
+    [[nodiscard]] bool playing() const { return staged<Stage>() != nullptr && staged<Stage>()->doors != nullptr; }
     [[nodiscard]] bool finalPayoff() const
     {
-        return staged() != nullptr && staged()->nodeFinalPayOffCharacters != nullptr;
+        return staged<Stage>() != nullptr && staged<Stage>()->nodeFinalPayOffCharacters != nullptr;
     }
-    [[nodiscard]] Doors* doors() const { return staged() != nullptr ? staged()->doors.get() : nullptr; }
+    [[nodiscard]] Doors* doors() const { return staged<Stage>() != nullptr ? staged<Stage>()->doors.get() : nullptr; }
     [[nodiscard]] const base::Ref<common::CommonLayout>& commonLayout() const { return _commonLayout; }
     [[nodiscard]] base::Ref<velbric::core::NodeGroup> slotsAndPresents() const
     {
-        return staged() != nullptr ? staged()->nodeGame : nullptr;
+        return staged<Stage>() != nullptr ? staged<Stage>()->nodeGame : nullptr;
     }
     [[nodiscard]] base::Ref<shared::Film> payoffFilm() const
     {
-        return staged() != nullptr ? staged()->payoffFilm : nullptr;
+        return staged<Stage>() != nullptr ? staged<Stage>()->payoffFilm : nullptr;
     }
     /// Game starts in this run of the application.
     [[nodiscard]] static unsigned numStarts();
@@ -114,10 +114,6 @@ private:
         base::Ref<velbric::core::NodeGroup> fallingLayout;
         base::Ref<shared::Film> payoffFilm;
     };
-    /// The level in play; throws between levels.
-    [[nodiscard]] Stage& stage() const;
-    /// The level in play; none between levels.
-    [[nodiscard]] Stage* staged() const { return _flow ? _flow->level<Stage>() : nullptr; }
 
     shared::game::GameFlow::Selector makeSelector();
     void picked(int level);

@@ -135,15 +135,6 @@ Game::Stage::~Stage()
     }
 }
 
-Game::Stage& Game::stage() const
-{
-    Stage* stage = staged();
-    if (stage == nullptr) {
-        throw std::logic_error("Game.stage(): no game in play");
-    }
-    return *stage;
-}
-
 void Game::step(double seconds)
 {
     if (auto* confeti = this->confeti()) {
@@ -156,7 +147,7 @@ const QuestionRecord& Game::correctAction() const
     if (!asking()) {
         throw std::logic_error("Game.correctAction(): no question asked yet");
     }
-    return *staged()->correctAction;
+    return *staged<Stage>()->correctAction;
 }
 
 const Round& Game::dataRound(unsigned round) const
@@ -213,10 +204,8 @@ GameFlow::Selector Game::makeSelector()
     music->setVolume(kMusicVolume);
     music->play(-1);
     auto selector = base::cast<NodeGroup>(base::Ref<Node>(d.layout_levelselector()));
-    _commonLayout = commonData().layout_all();
-    _commonLayout->setMode(common::CommonLayout::MODE_HOME | common::CommonLayout::MODE_LOCALE_BOTTOM_LEFT);
-    _commonLayout->setButtonsListener(this);
-    selector->addNode(_commonLayout);
+    _commonLayout = shared::common::addCornerButtons(
+        commonData(), *selector, this, common::CommonLayout::MODE_HOME | common::CommonLayout::MODE_LOCALE_BOTTOM_LEFT);
     ++shared::game::RunRecord::of(5, "friends").counter;
     return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this);
 }
@@ -261,7 +250,7 @@ void Game::startGame()
 {
     // Whatever the last game or its tutorial left waiting goes now.
     _flow->restart(std::make_unique<Stage>());
-    auto& s = stage();
+    auto& s = stage<Stage>();
     s.gameNode = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_game()));
     addNode(s.gameNode);
     s.videoContainer = base::cast<NodeGroup>(s.gameNode->getNodeByTag("video_container"));
@@ -293,7 +282,7 @@ void Game::startGame()
 void Game::setTutorial(unsigned mode)
 {
     _tutorial = mode;
-    auto& s = *stage().tutorialScript;
+    auto& s = *stage<Stage>().tutorialScript;
     s.reset();
     auto& d = *_data;
     switch (mode) {
@@ -361,7 +350,7 @@ void Game::playSection(const std::string& section, velbric::assets::VideoTexture
 
 void Game::armIdleEffect(const std::string& video, const std::string& section)
 {
-    auto& effects = stage().idleEffects;
+    auto& effects = stage<Stage>().idleEffects;
     for (const auto id : effects) {
         _delays.cancel(id);
     }
@@ -381,7 +370,7 @@ void Game::idleEffect(const base::Ref<Audio>& effect, double every)
         effect->play();
     }
     if (every > 0) {
-        stage().idleEffects.push_back(
+        stage<Stage>().idleEffects.push_back(
             _delays.after(every, &film(), [this, effect, every] { idleEffect(effect, every); }));
     }
 }
@@ -413,7 +402,7 @@ void Game::sectionEnded(const std::string& section)
 void Game::onTouchEvent(velbric::core::TouchEvent& event)
 {
     Node* cloud = event.node();
-    Stage* s = staged();
+    Stage* s = staged<Stage>();
     if (s == nullptr || !s->clouds || cloud == nullptr || cloud->parent() != &s->clouds->container() ||
         cloud->tag().empty()) {
         return;
@@ -438,7 +427,7 @@ void Game::onTouchEvent(velbric::core::TouchEvent& event)
 
 void Game::grab(Node& cloud, const velbric::core::Touch& touch)
 {
-    Stage& s = stage();
+    Stage& s = stage<Stage>();
     s.dragged = &cloud;
     s.dropZone->showZone("blue");
     // The cloud stays where it drifts, unseen; its copy is what the finger carries.
@@ -452,7 +441,7 @@ void Game::grab(Node& cloud, const velbric::core::Touch& touch)
 
 void Game::drop(Node& cloud)
 {
-    stage().dragged = nullptr;
+    stage<Stage>().dragged = nullptr;
     showHelp(true);
     cloud.setTouchable(false);
     auto copy = clouds().copyOf(cloud);
@@ -571,7 +560,7 @@ void Game::showPayOffScreen()
             tween::to(star, kStarFall, {.y = kStarBottom, .alpha = 0}).ease(tween::ease::expoIn).delay(delay);
         }
     }
-    auto& confeti = stage().confeti;
+    auto& confeti = stage<Stage>().confeti;
     confeti = base::make<snow::Snow>(*_data->animation_confeti());
     dynamic_cast<NodeGroup&>(payoff->getNodeAt(0)).addNode(confeti);
     confeti->start();

@@ -71,25 +71,31 @@ public:
     [[nodiscard]] unsigned endRound() const { return _endRound; }
     [[nodiscard]] unsigned question() const { return _question; }
     [[nodiscard]] const QuestionRecord& correctAction() const;
-    [[nodiscard]] bool asking() const { return staged() != nullptr && staged()->correctAction != nullptr; }
+    [[nodiscard]] bool asking() const
+    {
+        return staged<Stage>() != nullptr && staged<Stage>()->correctAction != nullptr;
+    }
     [[nodiscard]] const Round& dataRound(unsigned round) const;
     /// The record of an action, searched in rounds 1 to 4; none for another name.
     [[nodiscard]] const QuestionRecord* findRecord(const std::string& target) const;
     [[nodiscard]] unsigned tutorial() const { return _tutorial; }
     [[nodiscard]] unsigned startRoundCorrectPosition() const { return _startRoundCorrectPosition; }
     [[nodiscard]] unsigned numErrors() const { return _numErrors; }
-    [[nodiscard]] velbric::core::NodeGroup& gameNode() const { return *stage().gameNode; }
-    [[nodiscard]] velbric::core::NodeGroup& videoContainer() const { return *stage().videoContainer; }
-    [[nodiscard]] shared::Film& film() const { return *stage().film; }
+    [[nodiscard]] velbric::core::NodeGroup& gameNode() const { return *stage<Stage>().gameNode; }
+    [[nodiscard]] velbric::core::NodeGroup& videoContainer() const { return *stage<Stage>().videoContainer; }
+    [[nodiscard]] shared::Film& film() const { return *stage<Stage>().film; }
     [[nodiscard]] common::CommonLayout& commonLayout() const { return *_commonLayout; }
     /// The basket's looks: "drop_foreground" or "drop_background".
     [[nodiscard]] velbric::core::NodeGroup& zoneGroup(bool front) const;
-    [[nodiscard]] RoundsGame& roundsGame() const { return *stage().roundsGame; }
-    [[nodiscard]] Clouds& clouds() const { return *stage().clouds; }
-    [[nodiscard]] DropZone& dropZone() const { return *stage().dropZone; }
-    [[nodiscard]] shared::game::StarRow& stars() const { return *stage().stars; }
-    [[nodiscard]] snow::Snow* confeti() const { return staged() != nullptr ? staged()->confeti.get() : nullptr; }
-    [[nodiscard]] bool playing() const { return staged() != nullptr && staged()->roundsGame != nullptr; }
+    [[nodiscard]] RoundsGame& roundsGame() const { return *stage<Stage>().roundsGame; }
+    [[nodiscard]] Clouds& clouds() const { return *stage<Stage>().clouds; }
+    [[nodiscard]] DropZone& dropZone() const { return *stage<Stage>().dropZone; }
+    [[nodiscard]] shared::game::StarRow& stars() const { return *stage<Stage>().stars; }
+    [[nodiscard]] snow::Snow* confeti() const
+    {
+        return staged<Stage>() != nullptr ? staged<Stage>()->confeti.get() : nullptr;
+    }
+    [[nodiscard]] bool playing() const { return staged<Stage>() != nullptr && staged<Stage>()->roundsGame != nullptr; }
     [[nodiscard]] bool finalScreen() const { return confeti() != nullptr; }
     /// Level selections shown in this run of the application.
     [[nodiscard]] static unsigned numStarts();
@@ -97,7 +103,7 @@ public:
     // What the parts write.
     void setQuestion(unsigned question) { _question = question; }
     void setRound(unsigned round) { _round = round; }
-    void setCorrectAction(const QuestionRecord* record) { stage().correctAction = record; }
+    void setCorrectAction(const QuestionRecord* record) { stage<Stage>().correctAction = record; }
     void setStartRoundCorrectPosition(unsigned place) { _startRoundCorrectPosition = place; }
 
 protected:
@@ -122,10 +128,6 @@ private:
         std::unique_ptr<shared::game::StarRow> stars;
         ~Stage() override;
     };
-    /// The game in play; throws between games.
-    [[nodiscard]] Stage& stage() const;
-    /// The game in play; none between games.
-    [[nodiscard]] Stage* staged() const { return _flow ? _flow->level<Stage>() : nullptr; }
 
     static base::Ref<GameData> readData();
     shared::game::GameFlow::Selector makeSelector();

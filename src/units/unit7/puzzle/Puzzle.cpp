@@ -51,7 +51,7 @@ Puzzle::Puzzle() : FlowGame(base::make<PuzzleData>())
 
 Board* Puzzle::board() const
 {
-    return _flow ? _flow->level<Board>() : nullptr;
+    return staged<Board>();
 }
 
 void Puzzle::onAddedToStage()

@@ -64,13 +64,13 @@ double Building::yOf(unsigned round)
 
 std::array<base::Ref<SequenceNode>, 5> Building::characters() const
 {
-    const auto& c = *_game.stage().nodeGame->building()->characters();
+    const auto& c = *_game.stage<Game::Stage>().nodeGame->building()->characters();
     return {c.mippo(), c.drakko(), c.bommi(), c.okki(), c.rufa()};
 }
 
 void Building::create()
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     auto& data = _game.data();
     const TimeOfDay time = timeOf(*stage.nodeGame, stage.level);
     time.group->setVisible(true);
@@ -106,11 +106,11 @@ void Building::climb()
 
 void Building::moveToRound()
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     auto building = stage.nodeGame->building();
     tween::killTweensOf(building);
     tween::to(building, kMoveSeconds, {.y = yOf(stage.round)}).ease(tween::ease::quintInOut).onComplete(&_game, [this] {
-        auto& s = _game.stage();
+        auto& s = _game.stage<Game::Stage>();
         if (s.round <= Game::NUM_ROUNDS) {
             _game.floor().deal();
         } else {
@@ -124,7 +124,7 @@ void Building::sequenceEvent(const velbric::assets::SequenceEvent& event)
     if (event.type() != velbric::assets::SequenceEvent::FINISH || event.state() == nullptr) {
         return;
     }
-    auto* stage = _game.staged();
+    auto* stage = _game.staged<Game::Stage>();
     if (stage == nullptr) {
         return;
     }
@@ -171,10 +171,10 @@ void Building::showPayoff()
 
 void Building::shootFireworks()
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     for (const Shot& shot : kShots) {
         stage.timers.after(shot.at, [this, id = shot.id] {
-            auto node = base::cast<AnimationNode>(_game.stage().nodeGame->fireworks()->getNodeById(id));
+            auto node = base::cast<AnimationNode>(_game.stage<Game::Stage>().nodeGame->fireworks()->getNodeById(id));
             _game.data().audio_sfx_fireworks()->play();
             node->setVisible(true);
             node->seekAndPlay(0);
@@ -186,7 +186,7 @@ void Building::Payoff::show()
 {
     auto& game = building._game;
     game.blockAll(true);
-    tween::to(game.stage().nodeGame, kPayoffFade, {.alpha = 0});
+    tween::to(game.stage<Game::Stage>().nodeGame, kPayoffFade, {.alpha = 0});
 }
 
 double Building::Payoff::seconds() const

@@ -61,7 +61,7 @@ bool closed(const Node& area)
 
 base::Ref<AnimationNode> Floor::shape(const std::string& tag) const
 {
-    auto* stage = _game.staged();
+    auto* stage = _game.staged<Game::Stage>();
     if (stage == nullptr || !stage->nodeGame) {
         return nullptr;
     }
@@ -70,7 +70,7 @@ base::Ref<AnimationNode> Floor::shape(const std::string& tag) const
 
 base::Ref<Node> Floor::area(int cell) const
 {
-    const auto& areas = *_game.stage().nodeGame->shapes_reference_areas();
+    const auto& areas = *_game.stage<Game::Stage>().nodeGame->shapes_reference_areas();
     const std::string id =
         cell < grid::kCells ? "loader" + std::to_string(cell) : "reference" + std::to_string(cell - grid::kCells);
     return areas.getNodeById(id);
@@ -78,7 +78,7 @@ base::Ref<Node> Floor::area(int cell) const
 
 Point Floor::centre(int cell) const
 {
-    const auto bounds = area(cell)->getBounds(_game.stage().nodeGame.get());
+    const auto bounds = area(cell)->getBounds(_game.stage<Game::Stage>().nodeGame.get());
     return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
 }
 
@@ -90,7 +90,7 @@ grid::Kinds Floor::kinds() const
             kinds.cells.at(static_cast<std::size_t>(c)) = std::string(grid::kindOf(s->id()));
         }
     }
-    const auto& refs = _game.stage().dataRoundsArray;
+    const auto& refs = _game.stage<Game::Stage>().dataRoundsArray;
     for (std::size_t r = 0; r < refs.size() && r < kinds.rows.size(); ++r) {
         kinds.rows.at(r) = std::string(grid::kindOf(refs.at(r).shape->id()));
     }
@@ -127,7 +127,7 @@ void Floor::moveTo(Node& node, int cell, std::function<void()> done)
 
 void Floor::deal()
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     _game.data().audio_sfx_feet()->stop();
     auto container = stage.nodeGame->shapes_container();
     container->setAlpha(0);
@@ -145,7 +145,7 @@ void Floor::deal()
 
 void Floor::dealRound()
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     auto& container = *stage.nodeGame->shapes_container();
     const auto& refs = stage.dataRoundsArray;
     auto place = [&](const RoundsData::Entry& entry, const std::string& tag, int at, bool touchable) {
@@ -174,7 +174,7 @@ void Floor::dealRound()
 void Floor::touch(velbric::core::TouchEvent& event)
 {
     const auto& touch = event.touch();
-    auto* stage = _game.staged();
+    auto* stage = _game.staged<Game::Stage>();
     Node* node = touch.node();
     if (stage == nullptr || node == nullptr || node->parent() != stage->nodeGame->shapes_container().get()) {
         return;
@@ -209,7 +209,7 @@ void Floor::touch(velbric::core::TouchEvent& event)
 
 void Floor::drop(AnimationNode& shape)
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     const int own = cellOf(shape);
     // The dropped shape's box from its place, against each window's from its middle: the first
     // window it overlaps whose shape may move takes it.
@@ -234,7 +234,7 @@ void Floor::drop(AnimationNode& shape)
     auto other = cell(to);
     moveTo(shape, to);
     moveTo(*other, own, [this] {
-        if (auto* s = _game.staged()) {
+        if (auto* s = _game.staged<Game::Stage>()) {
             s->nodeGame->setTouchable(true);
         }
     });
@@ -246,7 +246,7 @@ void Floor::drop(AnimationNode& shape)
 
 void Floor::check()
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     if (stage.tutorial != Game::TUTORIAL_NONE) {
         _game.tutorial().test();
         return;
@@ -262,7 +262,7 @@ void Floor::check()
 
 void Floor::rowSorted(int row)
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     auto& data = _game.data();
     std::array<base::Ref<Node>, 4> wave{shape("reference" + std::to_string(row)), cell(3 * row), cell(3 * row + 1),
                                         cell(3 * row + 2)};
@@ -304,7 +304,7 @@ void Floor::rowSorted(int row)
 
 void Floor::showCharacters()
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     auto& game = *stage.nodeGame;
     const auto& windows = *game.characters_in_window();
     const std::array<base::Ref<SequenceNode>, 3> friends{windows.mippo_in_window(), windows.drakko_in_window(),
@@ -363,7 +363,7 @@ void Floor::upBalloon(Node& balloon)
 
 void Floor::activateSplashMode()
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     stage.splashMode = true;
     stage.nodeGame->elements_container()->removeNodes(true);
     setCellsTouchable(true);
@@ -372,7 +372,7 @@ void Floor::activateSplashMode()
 
 void Floor::pop(AnimationNode& shape, bool count)
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     _game.data().audio_sfx_shapesplat()->play();
     auto splat = stage.nodeGame->splashing()->splashing_form()->duplicateAs<AnimationNode>();
     splat->setScale(static_cast<float>(kSplatScale));
@@ -398,7 +398,7 @@ void Floor::pop(AnimationNode& shape, bool count)
 
 void Floor::finishSplashMode()
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     stage.nodeGame->setTouchable(false);
     int k = 0;
     for (int c = 0; c < grid::kCells; ++c) {
@@ -415,7 +415,7 @@ void Floor::finishSplashMode()
 
 void Floor::closeWindow(int cell)
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     auto& data = _game.data();
     auto place = area(cell);
     if (closed(*place)) {
@@ -447,7 +447,7 @@ void Floor::closeWindow(int cell)
 
 bool Floor::sequenceEvent(const velbric::assets::SequenceEvent& event)
 {
-    auto* stage = _game.staged();
+    auto* stage = _game.staged<Game::Stage>();
     if (stage == nullptr || event.type() != velbric::assets::SequenceEvent::FINISH || event.state() == nullptr) {
         return false;
     }

@@ -1,7 +1,5 @@
 #include "units/unit8/game/Game.h"
 
-#include <stdexcept>
-
 #include "tween/Juggler.h"
 #include "units/shared/UnitScene.h"
 #include "units/shared/game/RunRecord.h"
@@ -82,15 +80,6 @@ Game::Stage::~Stage()
     }
 }
 
-Game::Stage& Game::stage() const
-{
-    Stage* stage = staged();
-    if (stage == nullptr) {
-        throw std::logic_error("Game.stage(): no level in play");
-    }
-    return *stage;
-}
-
 void Game::loadSelection()
 {
     setTouchListener(static_cast<Node*>(this));  // The scene hears the touches on its shapes.
@@ -116,7 +105,7 @@ void Game::onLoadComplete()
 
 void Game::step(double seconds)
 {
-    if (Stage* s = staged()) {
+    if (Stage* s = staged<Stage>()) {
         s->timers.advance(seconds);
     }
 }
@@ -130,10 +119,7 @@ GameFlow::Selector Game::makeSelector()
     }
     ++shared::game::RunRecord::of(8, "building").counter;
     auto selector = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_levelselector()));
-    auto layout = commonData().layout_all();
-    layout->setMode(common::CommonLayout::MODE_HOME);
-    layout->setButtonsListener(this);
-    selector->addNode(layout);
+    auto layout = shared::common::addCornerButtons(commonData(), *selector, this);
     return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this);
 }
 
@@ -157,7 +143,7 @@ std::unique_ptr<shared::game::Level> Game::startGame(int level)
 
 void Game::setTutorial(unsigned mode)
 {
-    auto& s = stage();
+    auto& s = stage<Stage>();
     s.tutorial = mode;
     s.tutorialScript->reset();
     switch (mode) {
@@ -191,7 +177,7 @@ void Game::createRoundsData(Stage& stage)
 
 void Game::upRound(bool inc)
 {
-    auto& s = stage();
+    auto& s = stage<Stage>();
     s.timers.cancelAll();
     if (inc) {
         ++s.round;
@@ -255,7 +241,7 @@ base::Ref<velbric::assets::Audio> Game::nameOf(std::string_view kind) const
 
 void Game::blockAll(bool block)
 {
-    if (Stage* s = staged()) {
+    if (Stage* s = staged<Stage>()) {
         s->nodeGame->setTouchable(!block);
         s->commonLayout->setTouchable(!block);
     }
@@ -270,11 +256,11 @@ void Game::onActionEvent(const velbric::ui::ActionEvent& event)
     } else if (tag == common.tag_common_back()) {
         _flow->back();
     } else if (tag == common.tag_common_skip()) {
-        if (Stage* s = staged(); s != nullptr && s->tutorial != TUTORIAL_NONE) {
+        if (Stage* s = staged<Stage>(); s != nullptr && s->tutorial != TUTORIAL_NONE) {
             _tutorial.finish(false);
         }
     } else if (tag == common.tag_common_help()) {
-        if (staged() != nullptr) {
+        if (staged<Stage>() != nullptr) {
             _tutorial.help();
         }
     } else {
@@ -284,7 +270,7 @@ void Game::onActionEvent(const velbric::ui::ActionEvent& event)
 
 void Game::onTouchEvent(velbric::core::TouchEvent& event)
 {
-    if (staged() != nullptr && _flow->playing()) {
+    if (staged<Stage>() != nullptr && _flow->playing()) {
         _floor.touch(event);
     }
 }
@@ -299,7 +285,7 @@ void Game::onSequenceEvent(const velbric::assets::SequenceEvent& event)
 void Game::onAudioEvent(const velbric::assets::AudioEvent& event)
 {
     using velbric::assets::AudioEvent;
-    Stage* s = staged();
+    Stage* s = staged<Stage>();
     if (s == nullptr || (event.type() != AudioEvent::STOP && event.type() != AudioEvent::FINISH) || !_flow->playing()) {
         return;  // Leaving is silent: nothing follows a line that it cuts.
     }
@@ -307,7 +293,7 @@ void Game::onAudioEvent(const velbric::assets::AudioEvent& event)
     const auto* line = event.audio();
     if (line == d.audio_vo_ss4_roundfin1().get() || line == d.audio_vo_ss4_roundfin2().get()) {
         s->timers.after(kNowPopAfter, [this] {
-            auto& now = stage();
+            auto& now = stage<Stage>();
             (now.round == 1 ? _data->audio_vo_ss4_roundnowpop1() : _data->audio_vo_ss4_roundnowpop2())->play();
         });
     } else if (line == d.audio_vo_ss5_idle1().get() || line == d.audio_vo_ss5_idle2().get()) {

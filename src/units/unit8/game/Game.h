@@ -93,9 +93,6 @@ public:
     };
 
     // What the game stands at, for its parts and its tests.
-    [[nodiscard]] Stage* staged() const { return _flow ? _flow->level<Stage>() : nullptr; }
-    /// The level in play; throws between levels.
-    [[nodiscard]] Stage& stage() const;
     [[nodiscard]] Building& building() { return _building; }
     [[nodiscard]] Floor& floor() { return _floor; }
     [[nodiscard]] Tutorial& tutorial() { return _tutorial; }

@@ -42,7 +42,7 @@ constexpr std::array<T, 3> kReferences{T::Tri, T::Cir, T::Rec};
 
 void Tutorial::start()
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     auto& data = _game.data();
     auto& script = *stage.tutorialScript;
     const Point window2 = _game.floor().centre(2);
@@ -63,7 +63,7 @@ void Tutorial::start()
 
 void Tutorial::aroundTheReference()
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     const auto r = _game.floor().area(Floor::referenceArea(0))->getBounds(stage.nodeGame.get());
     auto hand = stage.commonLayout->hand();
     hand->setPosition(r.x + r.width, r.y + r.height / 2);
@@ -79,7 +79,7 @@ void Tutorial::aroundTheReference()
 
 void Tutorial::dealGrid()
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     auto& container = *stage.nodeGame->shapes_container();
     const auto& shapes = *stage.nodeGame->shapes();
     auto copyOf = [&](T t) {
@@ -109,7 +109,7 @@ void Tutorial::dealGrid()
 
 void Tutorial::swap(int from, int to, double wait, double seconds, bool place, std::function<void()> then)
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     auto hand = stage.commonLayout->hand();
     auto carried = _game.floor().cell(from);
     const Point start = _game.floor().centre(from);
@@ -133,7 +133,7 @@ void Tutorial::swap(int from, int to, double wait, double seconds, bool place, s
 
 void Tutorial::demonstrate()
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     auto& script = *stage.tutorialScript;
     const Point window5 = _game.floor().centre(5);
     script.reset();
@@ -154,7 +154,7 @@ void Tutorial::demonstrate()
 
 void Tutorial::childsTurn()
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     auto& floor = _game.floor();
     stage.tutorialScript->reset();
     stage.commonLayout->hand()->setVisible(false);
@@ -178,7 +178,7 @@ void Tutorial::childsTurn()
 
 void Tutorial::showLastStep()
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     stage.nodeGame->setTouchable(false);
     swap(8, 5, kSwapWait, kLaterSwap, true, [this] { finish(true); });
 }
@@ -186,14 +186,15 @@ void Tutorial::showLastStep()
 void Tutorial::test()
 {
     auto five = _game.floor().cell(5);
-    if (five && grid::kindOf(five->id()) == grid::kindOf(_game.stage().nodeGame->shapes()->circle()->id())) {
+    if (five &&
+        grid::kindOf(five->id()) == grid::kindOf(_game.stage<Game::Stage>().nodeGame->shapes()->circle()->id())) {
         finish(true);
     }
 }
 
 void Tutorial::finish(bool playAudio)
 {
-    auto& stage = _game.stage();
+    auto& stage = _game.stage<Game::Stage>();
     if (stage.tutorial == Game::TUTORIAL_NONE) {
         return;
     }
@@ -216,7 +217,7 @@ void Tutorial::finish(bool playAudio)
 
 void Tutorial::idlePrompt()
 {
-    auto* stage = _game.staged();
+    auto* stage = _game.staged<Game::Stage>();
     if (stage == nullptr || !stage->sorting || stage->tutorial != Game::TUTORIAL_NONE || hinting()) {
         return;  // No floor in play: nothing to show, and nothing is blocked.
     }
@@ -241,7 +242,7 @@ void Tutorial::idlePrompt()
         .handVisible()
         .wait(kHintWait)
         .call([this, shape, to] {
-            auto hand = _game.stage().commonLayout->hand();
+            auto hand = _game.stage<Game::Stage>().commonLayout->hand();
             const Point home{shape->x(), shape->y()};
             tween::to(hand, kHintMove, {.x = to.x, .y = to.y})
                 .ease(tween::ease::linear)

@@ -129,33 +129,24 @@ Game_2::Stage::~Stage()
     }
 }
 
-Game_2::Stage& Game_2::stage() const
-{
-    Stage* s = staged();
-    if (s == nullptr || !s->game) {
-        throw std::logic_error("Game_2.stage(): no game in play");
-    }
-    return *s;
-}
-
 Catcher& Game_2::drakko() const
 {
-    return *stage().game->character()->drakko();
+    return *stage<Stage>().game->character()->drakko();
 }
 
 Catcher& Game_2::mippo() const
 {
-    return *stage().game->character()->mippo();
+    return *stage<Stage>().game->character()->mippo();
 }
 
 Catcher& Game_2::character() const
 {
-    return stage().drakkoPlays ? drakko() : mippo();
+    return stage<Stage>().drakkoPlays ? drakko() : mippo();
 }
 
 Pieces& Game_2::pieces() const
 {
-    auto* pieces = dynamic_cast<Pieces*>(stage().piecesNode.get());
+    auto* pieces = dynamic_cast<Pieces*>(stage<Stage>().piecesNode.get());
     if (pieces == nullptr) {
         throw std::logic_error("Game_2.pieces(): no piece layer");
     }
@@ -164,7 +155,7 @@ Pieces& Game_2::pieces() const
 
 velbric::ui::AnimationNode* Game_2::pictureOf(const std::string& tag) const
 {
-    auto* layer = dynamic_cast<NodeGroup*>(stage().piecesNode.get());
+    auto* layer = dynamic_cast<NodeGroup*>(stage<Stage>().piecesNode.get());
     if (layer == nullptr) {
         return nullptr;
     }
@@ -190,10 +181,7 @@ void Game_2::loadSelection()
 GameFlow::Selector Game_2::makeSelector()
 {
     auto selector = _data->layout_levelselector();
-    auto overlay = commonData().layout_all();
-    overlay->setMode(CommonLayout::MODE_HOME);
-    overlay->setButtonsListener(this);
-    selector->addNode(overlay);
+    auto overlay = shared::common::addCornerButtons(commonData(), *selector, this);
     auto music = _data->audio_music_shapedroploop();
     if (!music->playing()) {
         music->loadResources();
@@ -231,7 +219,7 @@ void Game_2::configureGame()
     auto& record = shared::game::RunRecord::of(8, kRecord);
     ++record.counter;
     const bool withTutorial = record.counter <= kStartsWithTutorial;
-    Stage& s = *staged();
+    Stage& s = *staged<Stage>();
     s.timeWait = base::make<common::Script>(this, nullptr);
     s.game = _data->layout_game();
     addNode(s.game);
@@ -278,7 +266,7 @@ void Game_2::configureGame()
 
 void Game_2::startNewRound()
 {
-    Stage* s = staged();
+    Stage* s = staged<Stage>();
     if (s == nullptr || !s->game || s->ended) {
         return;
     }
@@ -304,13 +292,13 @@ void Game_2::startNewRound()
 
 void Game_2::startCountDown()
 {
-    auto& numbers = *stage().game->pb_countdown();
-    shared::playCountdown(numbers, stage().game.get(), [this] { endTime(); });
+    auto& numbers = *stage<Stage>().game->pb_countdown();
+    shared::playCountdown(numbers, stage<Stage>().game.get(), [this] { endTime(); });
 }
 
 void Game_2::endTime()
 {
-    Stage& s = stage();
+    Stage& s = stage<Stage>();
     s.overlay->setVisible(true);
     s.overlay->setMode(CommonLayout::MODE_BACK_HELP);
     s.overlay->setButtonsListener(this);
@@ -329,7 +317,7 @@ void Game_2::endTime()
 
 void Game_2::step(double seconds)
 {
-    Stage* s = staged();
+    Stage* s = staged<Stage>();
     if (s == nullptr || !s->game) {
         return;
     }
@@ -373,7 +361,7 @@ void Game_2::onTouchEvent(velbric::core::TouchEvent& event)
     if (tag != GameData::TAG_BTN_LEFT && tag != GameData::TAG_BTN_RIGHT) {
         return;
     }
-    Stage& s = stage();
+    Stage& s = stage<Stage>();
     const bool left = tag == GameData::TAG_BTN_LEFT;
     auto& arrow = left ? *s.game->btn_left() : *s.game->btn_right();
     const auto& touch = event.touch();
@@ -400,13 +388,13 @@ void Game_2::onTouchEvent(velbric::core::TouchEvent& event)
 void Game_2::walk(const std::string& direction)
 {
     _direction = direction;
-    stage().startWalking = true;
+    stage<Stage>().startWalking = true;
     character().move(direction);
 }
 
 void Game_2::stopWalking()
 {
-    stage().startWalking = false;
+    stage<Stage>().startWalking = false;
     character().stop();
 }
 
@@ -418,7 +406,7 @@ void Game_2::resetVelocity()
 
 void Game_2::blockScene()
 {
-    Stage& s = stage();
+    Stage& s = stage<Stage>();
     s.game->btnleft()->setTouchable(false);
     s.game->btnright()->setTouchable(false);
     s.velocity = false;
@@ -439,7 +427,7 @@ void Game_2::showObjects(const std::string& tag, base::Ref<velbric::assets::Audi
 
 void Game_2::statusPiece(const std::string& type)
 {
-    Stage& s = stage();
+    Stage& s = stage<Stage>();
     if (type == "error") {
         character().statusPiece("error");
         _data->audio_sfx_wrongshape()->play();
@@ -460,7 +448,7 @@ void Game_2::statusPiece(const std::string& type)
 
 void Game_2::changeCharacter()
 {
-    Stage& s = stage();
+    Stage& s = stage<Stage>();
     blockScene();
     character().moveOutScene();
     s.drakkoPlays = !s.drakkoPlays;
@@ -468,7 +456,7 @@ void Game_2::changeCharacter()
 
 void Game_2::endMovementCharacter()
 {
-    Stage* s = staged();
+    Stage* s = staged<Stage>();
     if (s == nullptr || !s->game || s->ended) {
         return;
     }
@@ -480,7 +468,7 @@ void Game_2::endMovementCharacter()
 
 void Game_2::colocatedCharacter()
 {
-    Stage& s = stage();
+    Stage& s = stage<Stage>();
     blockScene();
     auto& group = *s.game->character();
     const double x = group.x();
@@ -507,7 +495,7 @@ void Game_2::moveDrakkoIntoScene()
 
 void Game_2::showButtons()
 {
-    auto& g = *stage().game;
+    auto& g = *stage<Stage>().game;
     tween::to(g.btn_right(), kArrowGrow, {.scale = 1}).ease(tween::ease::elasticOut()).delay(kArrowDelay);
     tween::to(g.btn_left(), kArrowGrow, {.scale = 1}).ease(tween::ease::elasticOut()).delay(kLeftArrowDelay);
 }
@@ -516,38 +504,38 @@ void Game_2::moveDrakkoDirection(const std::string& direction)
 {
     _direction = direction;
     drakko().move(direction);
-    stage().startWalking = true;
-    stage().startPlay = true;
+    stage<Stage>().startWalking = true;
+    stage<Stage>().startPlay = true;
 }
 
 void Game_2::stopDrakko()
 {
     drakko().stop();
-    stage().startWalking = false;
+    stage<Stage>().startWalking = false;
 }
 
 void Game_2::endTutorial()
 {
-    stage().game->btnleft()->setTouchable(true);
-    stage().game->btnright()->setTouchable(true);
+    stage<Stage>().game->btnleft()->setTouchable(true);
+    stage<Stage>().game->btnright()->setTouchable(true);
 }
 
 void Game_2::hideCommonLayout()
 {
-    stage().overlay->setVisible(false);
+    stage<Stage>().overlay->setVisible(false);
 }
 
 // Idle prompts and help.
 
 bool Game_2::playAudioIdle(int rung)
 {
-    Stage& s = stage();
+    Stage& s = stage<Stage>();
     s.overlay->help()->setTouchable(false);
     auto line = _audioIdleSelec == 0 ? _data->audio_vo_sd5_idle1() : _data->audio_vo_sd6_help2();
     _audioIdleSelec = _audioIdleSelec == 0 ? 1 : 0;
     _firstAudio = true;
     _ends->play(line, s.game.get(), [this] {
-        stage().overlay->help()->setTouchable(true);
+        stage<Stage>().overlay->help()->setTouchable(true);
         _idle.reset(false);
     });
     if (rung >= kHelpingRung) {
@@ -558,13 +546,13 @@ bool Game_2::playAudioIdle(int rung)
 
 void Game_2::playAudioHelp()
 {
-    Stage& s = stage();
+    Stage& s = stage<Stage>();
     s.overlay->help()->setTouchable(false);
     _idle.hold(true);
     auto line = _audioHelpSelec == 0 ? _data->audio_vo_sd6_help1() : _data->audio_vo_sd6_help2();
     _audioHelpSelec = _audioHelpSelec == 0 ? 1 : 0;
     _ends->play(line, s.game.get(), [this] {
-        stage().overlay->help()->setTouchable(true);
+        stage<Stage>().overlay->help()->setTouchable(true);
         _idle.hold(false);
         _idle.reset(false);
     });
@@ -572,7 +560,7 @@ void Game_2::playAudioHelp()
 
 void Game_2::helpAlong()
 {
-    Stage& s = stage();
+    Stage& s = stage<Stage>();
     const auto& spawner = pieces().spawner();
     const NodeGroup* lowest = nullptr;
     for (const auto& group : spawner.falling()) {
@@ -596,7 +584,7 @@ void Game_2::helpAlong()
 
 void Game_2::endGame()
 {
-    Stage& s = stage();
+    Stage& s = stage<Stage>();
     s.ended = true;
     _idle.cancel();
     blockScene();
@@ -605,14 +593,14 @@ void Game_2::endGame()
     _delays.after(kCelebration, owner, [this, owner] {
         tween::to(this, kEndFade, {.alpha = 0}).onComplete(owner, [this] {
             // Dropped with the level: a back during the celebration takes the rocket with it.
-            _delays.after(0, stage().game.get(), [this] { goEndGame(); });
+            _delays.after(0, stage<Stage>().game.get(), [this] { goEndGame(); });
         });
     });
 }
 
 void Game_2::goEndGame()
 {
-    Stage& s = stage();
+    Stage& s = stage<Stage>();
     blockScene();
     s.startPlay = false;
     s.overlay->setMode(CommonLayout::MODE_NONE);
@@ -637,7 +625,7 @@ void Game_2::goEndGame()
 
 void Game_2::launched()
 {
-    Stage& s = stage();
+    Stage& s = stage<Stage>();
     s.film->play(*_data->video_mippo_and_drakko(), GameData::VIDEO_MIPPO_AND_DRAKKO_SECTION_WAITING_LOOP, -1);
     addNode(s.endgame);
     auto payoff2 = _data->audio_vo_sd4_payoff2();
@@ -645,13 +633,13 @@ void Game_2::launched()
         .ease(tween::ease::elasticOut())
         .delay(kTakeOffDelay)
         .onStart(s.endgame.get(), [this, payoff2] {
-            _delays.after(kPayoff2After, stage().endgame.get(), [payoff2] { payoff2->play(); });
+            _delays.after(kPayoff2After, stage<Stage>().endgame.get(), [payoff2] { payoff2->play(); });
         });
 }
 
 void Game_2::startFly()
 {
-    Stage& s = stage();
+    Stage& s = stage<Stage>();
     if (s.tookOff) {
         return;
     }
@@ -696,7 +684,7 @@ void Game_2::onActionEvent(const velbric::ui::ActionEvent& event)
     if (tag == c.tag_common_home()) {
         home();
     } else if (tag == c.tag_common_back()) {
-        if (Stage* s = staged(); s != nullptr && s->game && !s->film) {
+        if (Stage* s = staged<Stage>(); s != nullptr && s->game && !s->film) {
             // The celebration's wait and fade go with the level: no rocket after a back.
             _delays.cancelAll();
             tween::killTweensOf(this);
@@ -713,7 +701,7 @@ void Game_2::onActionEvent(const velbric::ui::ActionEvent& event)
             playAudioHelp();
         }
     } else if (tag == c.tag_common_skip()) {
-        if (Stage* s = staged(); s != nullptr && s->game && s->game->tutorial()) {
+        if (Stage* s = staged<Stage>(); s != nullptr && s->game && s->game->tutorial()) {
             button->setTouchable(false);
             s->game->tutorial()->skiptTutorial();
             hideCommonLayout();

@@ -78,20 +78,23 @@ public:
 
     // What the parts and the tests read.
     [[nodiscard]] int level() const { return _level; }
-    [[nodiscard]] bool inGame() const { return staged() != nullptr && staged()->game; }
-    [[nodiscard]] bool tutorialRuns() const { return inGame() && staged()->startTutorial; }
-    [[nodiscard]] bool playing() const { return inGame() && staged()->startPlay; }
-    [[nodiscard]] bool inPayoff() const { return inGame() && staged()->film != nullptr; }
-    [[nodiscard]] int roundsStarted() const { return inGame() ? staged()->roundsStarted : 0; }
-    [[nodiscard]] bool drakkoPlays() const { return !inGame() || staged()->drakkoPlays; }
-    [[nodiscard]] gamedata_layouts::layout_S_game& gameLayout() const { return *stage().game; }
+    [[nodiscard]] bool inGame() const { return staged<Stage>() != nullptr && staged<Stage>()->game; }
+    [[nodiscard]] bool tutorialRuns() const { return inGame() && staged<Stage>()->startTutorial; }
+    [[nodiscard]] bool playing() const { return inGame() && staged<Stage>()->startPlay; }
+    [[nodiscard]] bool inPayoff() const { return inGame() && staged<Stage>()->film != nullptr; }
+    [[nodiscard]] int roundsStarted() const { return inGame() ? staged<Stage>()->roundsStarted : 0; }
+    [[nodiscard]] bool drakkoPlays() const { return !inGame() || staged<Stage>()->drakkoPlays; }
+    [[nodiscard]] gamedata_layouts::layout_S_game& gameLayout() const { return *stage<Stage>().game; }
     [[nodiscard]] Catcher& character() const;
     [[nodiscard]] Catcher& drakko() const;
     [[nodiscard]] Catcher& mippo() const;
     [[nodiscard]] Pieces& pieces() const;
-    [[nodiscard]] shared::game::StarRow& stars() const { return *stage().stars; }
-    [[nodiscard]] common::CommonLayout& overlay() const { return *stage().overlay; }
-    [[nodiscard]] velbric::core::NodeGroup* endLayout() const { return inGame() ? staged()->endgame.get() : nullptr; }
+    [[nodiscard]] shared::game::StarRow& stars() const { return *stage<Stage>().stars; }
+    [[nodiscard]] common::CommonLayout& overlay() const { return *stage<Stage>().overlay; }
+    [[nodiscard]] velbric::core::NodeGroup* endLayout() const
+    {
+        return inGame() ? staged<Stage>()->endgame.get() : nullptr;
+    }
     /// The template child of the level's pieces that shows `tag`, for the friends' bubbles.
     [[nodiscard]] velbric::ui::AnimationNode* pictureOf(const std::string& tag) const;
     [[nodiscard]] shared::game::IdleLadder& idle() { return _idle; }
@@ -127,8 +130,6 @@ private:
         int wrongInRow = 0;
         ~Stage() override;
     };
-    [[nodiscard]] Stage& stage() const;
-    [[nodiscard]] Stage* staged() const { return _flow ? _flow->level<Stage>() : nullptr; }
 
     shared::game::GameFlow::Selector makeSelector();
     void picked(int level);

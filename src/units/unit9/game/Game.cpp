@@ -80,7 +80,7 @@ void Game::onDispose()
 
 TheGame* Game::play() const
 {
-    return _flow ? _flow->level<TheGame>() : nullptr;
+    return staged<TheGame>();
 }
 
 void Game::loadSelection()
@@ -104,10 +104,7 @@ GameFlow::Selector Game::makeSelector()
         music->play(-1);
     }
     auto selector = _data->layout_selectorlevels();
-    auto overlay = commonData().layout_all();
-    overlay->setMode(CommonLayout::MODE_HOME);
-    overlay->setButtonsListener(this);
-    selector->addNode(overlay);
+    auto overlay = shared::common::addCornerButtons(commonData(), *selector, this);
     return GameFlow::Selector::tagged(selector, {"btn_1", "btn_2", "btn_3"}, this, overlay->home());
 }
 

@@ -215,10 +215,7 @@ shared::game::GameFlow::Selector NumberCoaster::makeSelector()
     _data->animation_loading_activity_numbercoaster()->prefetch();
     _levelSelector = _data->layout_levelselector();
     commonData().loadResources();
-    auto common = commonData().layout_all();
-    common->setMode(CommonLayout::MODE_BACK);
-    common->setButtonsListener(this);
-    _levelSelector->addNode(common);
+    auto common = shared::common::addCornerButtons(commonData(), *_levelSelector, this, CommonLayout::MODE_BACK);
     shared::game::GameFlow::Selector selector{.layout = _levelSelector};
     for (const auto& button : {_levelSelector->button1(), _levelSelector->button2(), _levelSelector->button3()}) {
         base::cast<velbric::ui::Button>(base::Ref<velbric::core::Node>(button))->setActionListener(this);

@@ -517,10 +517,7 @@ shared::game::GameFlow::Selector GameWaterSlide::makeSelector()
     _data->animation_loading()->prefetch();
     base::Ref<velbric::core::NodeGroup> layout = _data->layout_selectorlevels();
     commonData().loadResources();
-    _selectionButtons = commonData().layout_all();
-    _selectionButtons->setMode(CommonLayout::MODE_BACK);
-    _selectionButtons->setButtonsListener(this);
-    layout->addNode(_selectionButtons);
+    _selectionButtons = shared::common::addCornerButtons(commonData(), *layout, this, CommonLayout::MODE_BACK);
     return shared::game::GameFlow::Selector::tagged(layout, {"btn_0", "btn_1", "btn_2", "btn_3"}, this);
 }
 
