@@ -135,5 +135,6 @@ for r in rows:
     print(f"{s:24} " + "  ".join(f"{mark(ok)} {text}" for ok, text in checks) +
           f"  (resident {r['rss_anon_mib']:.0f} MiB anonymous, {r['rss_file_mib']:.0f} of files; "
           f"heap {r['heap_in_use_mib']:.0f} MiB held, {r['heap_free_mib']:.0f} freed but kept; "
-          f"textures {r['texture_mib']:.0f} MiB, decoded sound {r['sound_mib']:.0f} MiB)")
+          f"textures {r['texture_mib']:.0f} MiB, decoded sound {r['sound_mib']:.0f} MiB, "
+          f"{r.get('sound_aside_mib', 0):.0f} of it ahead of its first play)")
 PY

@@ -301,7 +301,7 @@ public:
             "{\"screen\": \"%s\", \"scene\": \"%s\", \"load_work_ms\": %.1f, \"cpu_percent\": %.1f, "
             "\"raster_percent\": %.1f, \"presents_per_s\": %.1f, "
             "\"rss_mib\": %.1f, \"rss_anon_mib\": %.1f, \"rss_file_mib\": %.1f, \"heap_in_use_mib\": %.1f, "
-            "\"heap_free_mib\": %.1f, \"texture_mib\": %.1f, \"sound_mib\": %.1f, "
+            "\"heap_free_mib\": %.1f, \"texture_mib\": %.1f, \"sound_mib\": %.1f, \"sound_aside_mib\": %.1f, "
             "\"frame_work_p99_ms\": %.2f, \"frame_cpu_p99_ms\": %.2f, \"entrance_work_max_ms\": %.2f, "
             "\"entrance_cpu_max_ms\": %.2f, \"draw_calls_max\": %d, \"alert_up\": %s, \"load_main_cpu_ms\": %.1f, "
             "\"machine_load\": %.2f, \"drawn_share\": %.3f, \"kept_back_buffer\": %s}\n",
@@ -309,9 +309,10 @@ public:
             raster.ms() / (wall.elapsed() * 10), _presented / wall.elapsed(), bench::residentMiB(),
             bench::statusMiB("RssAnon"), bench::statusMiB("RssFile"), heap.inUse, heap.free,
             static_cast<double>(render::Texture::totalBytes()) / kMiB,
-            static_cast<double>(velbric::assets::Audio::residentBytes()) / kMiB, p99, cpuP99, entranceMax,
-            entranceCpuMax, _maxDrawCalls, alertUp ? "true" : "false", loadMs >= 0 ? _loadCpuMs : -1.0,
-            bench::machineLoad(), drawnShare, _device.display().keepsBackBuffer() ? "true" : "false");
+            static_cast<double>(velbric::assets::Audio::residentBytes() + velbric::assets::Audio::asideBytes()) / kMiB,
+            static_cast<double>(velbric::assets::Audio::asideBytes()) / kMiB, p99, cpuP99, entranceMax, entranceCpuMax,
+            _maxDrawCalls, alertUp ? "true" : "false", loadMs >= 0 ? _loadCpuMs : -1.0, bench::machineLoad(),
+            drawnShare, _device.display().keepsBackBuffer() ? "true" : "false");
         if (loadMs >= 0) {
             // Where the load's work went: its steps, each less a step's cost without loading.
             std::vector<double> steps = _loadSteps;

@@ -90,7 +90,8 @@ TEST_F(DriverTest, AnswersEveryCommandWithOkTimeAndScene)
     EXPECT_EQ(picture["ok"], true) << picture.dump();
     EXPECT_GT(std::filesystem::file_size(shot), 0U);
     const auto stats = driver.command("stats");
-    for (const char* field : {"objects", "texture_bytes", "draw_calls", "update_ms_p99", "frames", "pixels"}) {
+    for (const char* field :
+         {"objects", "texture_bytes", "sound_bytes", "draw_calls", "update_ms_p99", "frames", "pixels"}) {
         EXPECT_TRUE(stats.contains(field)) << field;
     }
     // On the catalogue, Back ends the application.

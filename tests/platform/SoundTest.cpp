@@ -58,6 +58,8 @@ TEST_F(SoundTest, DecodesEveryFormatTheContentUses)
         // Lossy codecs pad a little; a second stays a second within 30 ms.
         EXPECT_NEAR(data->duration(), 1.0, 0.03);
         EXPECT_NEAR(peak(data->samples()), 0.125, 0.03);  // ffmpeg's sine is at 1/8 of full scale.
+        // The samples hold no room beyond them, which a count of decoded bytes would not see.
+        EXPECT_EQ(data->samples().capacity(), data->samples().size());
     }
 }
 

@@ -27,6 +27,7 @@
 #include "platform/Zip.h"
 #include "render/Painter.h"
 #include "render/Texture.h"
+#include "velbric/assets/Audio.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/Scene.h"
@@ -434,6 +435,8 @@ void Driver::stats(const Args& args, json& answer)
     const double p99 = TimedApplication::percentile(_timed->take(), 0.99);
     answer["objects"] = base::Object::liveCount();
     answer["texture_bytes"] = render::Texture::totalBytes();
+    // Decoded samples: of the sounds played, and decoded ahead of a first play.
+    answer["sound_bytes"] = velbric::assets::Audio::residentBytes() + velbric::assets::Audio::asideBytes();
     answer["open_files"] = openFiles();
     const auto* game = _program->game();
     const render::Painter* painter = game != nullptr ? game->painter() : nullptr;

@@ -94,6 +94,12 @@ std::vector<float> AudioReader::readAll()
 {
     std::vector<float> all;
     constexpr std::size_t kChunk = 16384;
+    // Room for the length the file tells and a chunk more, so that the samples are not copied as
+    // they grow; what is left over goes at the end. Grown by doubling, a sound held up to twice
+    // its samples' bytes, which no figure of decoded sound counted.
+    if (_duration > 0 && _duration < 3600) {
+        all.reserve((static_cast<std::size_t>(_duration * kSampleRate) + kChunk) * 2);
+    }
     for (;;) {
         const std::size_t start = all.size();
         all.resize(start + kChunk * 2);
@@ -103,6 +109,7 @@ std::vector<float> AudioReader::readAll()
             break;
         }
     }
+    all.shrink_to_fit();
     return all;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <list>
 
 #include "base/Error.h"
@@ -73,7 +74,56 @@ void trim()
     }
 }
 
+std::atomic<std::size_t>& asideTotal()
+{
+    static std::atomic<std::size_t> total{0};
+    return total;
+}
+
 }  // namespace
+
+AsideSamples::AsideSamples(std::vector<float> samples) : _samples(std::move(samples))
+{
+    asideTotal() += _samples.size() * sizeof(float);
+}
+
+AsideSamples::AsideSamples(AsideSamples&& other) noexcept : _samples(std::move(other._samples))
+{
+    other._samples.clear();
+}
+
+AsideSamples& AsideSamples::operator=(AsideSamples&& other) noexcept
+{
+    if (this != &other) {
+        uncount();
+        _samples = std::move(other._samples);
+        other._samples.clear();
+    }
+    return *this;
+}
+
+AsideSamples::~AsideSamples()
+{
+    uncount();
+}
+
+void AsideSamples::uncount() noexcept
+{
+    asideTotal() -= _samples.size() * sizeof(float);
+}
+
+std::vector<float> AsideSamples::take()
+{
+    uncount();
+    std::vector<float> samples = std::move(_samples);
+    _samples.clear();
+    return samples;
+}
+
+std::size_t Audio::asideBytes()
+{
+    return asideTotal().load();
+}
 
 std::size_t Audio::residentBytes()
 {
@@ -458,7 +508,7 @@ void Audio::decode(platform::Sound& sound)
     try {
         if (_data->decoding.valid() && _data->decodingFile == file()) {
             auto decoding = std::move(_data->decoding);
-            _data->sound = base::make<platform::SoundData>(decoding.get());  // Throws what the decoding threw.
+            _data->sound = base::make<platform::SoundData>(decoding.get().take());  // Throws what the decoding threw.
         } else {
             _data->decoding = {};
             _data->sound = sound.decodeFile(file());
@@ -527,7 +577,7 @@ void Audio::decodeAside()
     // The reader touches nothing of the engine; the samples become a sound at the first play.
     _data->decodingFile = file();
     _data->decoding = platform::WorkerPool::shared().run(
-        [path = file()] { return platform::ffmpeg::AudioReader::fromFile(path)->readAll(); });
+        [path = file()] { return AsideSamples(platform::ffmpeg::AudioReader::fromFile(path)->readAll()); });
 }
 
 void Audio::unloadResources()

@@ -28,6 +28,25 @@ struct AudioLocale {
 };
 using AudioLocales = std::map<std::string, AudioLocale, std::less<>>;
 
+/// Samples decoded on a worker ahead of a sound's first play. Counted in `Audio::asideBytes` from
+/// the end of their decoding until a play takes them or they are dropped unheard.
+class AsideSamples {
+public:
+    explicit AsideSamples(std::vector<float> samples);
+    AsideSamples(AsideSamples&& other) noexcept;
+    AsideSamples& operator=(AsideSamples&& other) noexcept;
+    AsideSamples(const AsideSamples&) = delete;
+    AsideSamples& operator=(const AsideSamples&) = delete;
+    ~AsideSamples();
+
+    /// The samples, which count no longer.
+    [[nodiscard]] std::vector<float> take();
+
+private:
+    void uncount() noexcept;
+    std::vector<float> _samples;
+};
+
 /// The sound of an audio, shared by the audio and its duplicates: checked at load, decoded at its
 /// first play, and released again when decoded sounds hold more than `Audio::kSoundBudget`.
 struct AudioData {
@@ -37,7 +56,7 @@ struct AudioData {
     bool cut = false;                      ///< The file ends before its length: reported once.
     std::future<double> checking;          ///< A check of `checkingFile` on a worker, for the next load.
     std::string checkingFile;
-    std::future<std::vector<float>> decoding;  ///< The samples of `decodingFile` on a worker, for the first play.
+    std::future<AsideSamples> decoding;  ///< The samples of `decodingFile` on a worker, for the first play.
     std::string decodingFile;
 };
 
@@ -61,6 +80,9 @@ public:
     static constexpr std::size_t kSoundBudget = std::size_t{32} << 20;
     /// Bytes of decoded samples that audios hold now.
     [[nodiscard]] static std::size_t residentBytes();
+    /// Bytes of samples decoded aside (`decodeAside`) that no play has taken yet: outside the
+    /// budget, held until the sound plays or unloads. Any thread.
+    [[nodiscard]] static std::size_t asideBytes();
 
     Audio(std::string id, std::string tag, AudioLocales locales, std::string locale, std::int32_t type,
           bool streaming = false);
@@ -118,6 +140,8 @@ public:
     /// them itself, and needs no `loadResources` before. Does nothing for a streamed sound, one
     /// already decoded or without a device.
     void decodeAside();
+    /// Whether samples decoded aside wait for the first play, or are on their way.
+    [[nodiscard]] bool decodedAside() const { return _data->decoding.valid() && _data->decodingFile == file(); }
     [[nodiscard]] std::string_view className() const override { return "velbric.assets::Audio"; }
 
 protected:

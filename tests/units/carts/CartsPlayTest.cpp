@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
+#include "base/Log.h"
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"
 #include "units/unit9/game/Game.h"
 #include "units/unit9/game/TheGame.h"
+#include "velbric/assets/Audio.h"
+#include "velbric/assets/Font.h"
+#include "velbric/assets/TextureAtlas.h"
 #include "velbric/ui/Button.h"
 
 namespace {
@@ -26,8 +34,10 @@ protected:
     {
         DriveStage::SetUp();
         units::shared::RunMemory::resetAll();
-        ASSERT_TRUE(link(9));
+        placeContent();
     }
+    /// Puts the unit's built content in the storage: linked as one folder.
+    virtual void placeContent() { ASSERT_TRUE(link(9)); }
     void start(const std::string& language = "en")
     {
         startProgram({.seed = 9, .language = language, .drawFrames = false});
@@ -446,6 +456,117 @@ TEST_F(CartsPlay, BackFromEveryStateFadesTheCurtainAndLeavingLeavesObjectsTextur
     EXPECT_EQ(stats["texture_bytes"], first["texture_bytes"]);
     // The menu plays one of its idle films each time it comes back: the count of files is what holds.
     EXPECT_EQ(stats["open_files"], first["open_files"]) << stats["open_file_names"].dump();
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The toy factory over its content linked file by file, with the tally's pages cut short until
+/// the level ends: nothing that reads them during the play gets them whole. Once the level has
+/// ended and they were read, they leave the storage with the workshop's sounds: nothing may read
+/// them late.
+class CartsPages : public CartsPlay {
+protected:
+    void placeContent() override
+    {
+        linkWithout(9, "/");  // every file: no name holds a slash
+        const char* const kSounds[] = {"sfx_dink",  "sxf_timertick", "alarm_clock",
+                                       "vo_tf_19_", "vo_tf20_",      "vo_tf3_tapthisbut",
+                                       "mvo_tf25_", "vo_tf17_",      "sfx_mippothememusic"};
+        for (const auto& entry : fs::directory_iterator(storage / "unit9/data/game")) {
+            const std::string name = entry.path().filename().string();
+            const fs::path built = fs::read_symlink(entry.path());
+            if (name.starts_with("game_tally") && name.ends_with(".pag")) {
+                fs::remove(entry.path());
+                fs::copy_file(built, entry.path());
+                fs::resize_file(entry.path(), fs::file_size(built) / 3);
+                later.emplace_back(entry.path(), built);
+            } else if (std::ranges::any_of(kSounds, [&](const char* prefix) { return name.starts_with(prefix); })) {
+                later.emplace_back(entry.path(), built);
+            }
+        }
+    }
+    /// Links the files back whole.
+    void restore()
+    {
+        for (const auto& [file, built] : later) {
+            fs::remove(file);
+            fs::create_symlink(built, file);
+        }
+    }
+    /// Takes the files out of the storage.
+    void takeAway()
+    {
+        for (const auto& [file, built] : later) {
+            fs::remove(file);
+        }
+    }
+    /// Sounds of the tally and the workshop.
+    static std::vector<base::Ref<velbric::assets::Audio>> sounds()
+    {
+        auto& d = game().data();
+        return {d.audio_vo_tf17_yaythisishowmany(),      d.audio_sfx_dink(),       d.audio_vo_tf_19_1a(),
+                d.audio_vo_tf20_givedrakkocaterpillar(), d.audio_mvo_tf25_robot(), d.audio_alarm_clock()};
+    }
+    std::vector<std::pair<fs::path, fs::path>> later;  ///< The files read late, and their built files.
+};
+
+TEST_F(CartsPages, TheTallysPicturesAndTheWorkshopsSoundsAreReadAsTheLevelEndsAndTheTallyGoesWithIt)
+{
+    ASSERT_GT(later.size(), 20U);
+    start();
+    std::vector<std::string> errors;
+    base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
+    pick(1);
+    tapNode(*play()->overlay().skip_top_left());
+    ASSERT_TRUE(waitFor([&] { return !play()->tutorial() && play()->phase() == TheGame::Phase::Dropping; }, 60));
+    auto& d = game().data();
+    EXPECT_FALSE(d.atlas_tallyboard()->loaded()) << "the play draws no tally";
+    for (const auto& sound : sounds()) {
+        EXPECT_FALSE(sound->decodedAside()) << sound->id() << " is not decoded while the carts roll";
+    }
+    // The last machines leave: the level ends as they are out of sight.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const TheGame& p = *play();
+            if (p.phase() == TheGame::Phase::Leaving && p.round() == p.levels().getRounds() &&
+                p.group() == p.levels().getSubRounds(p.round())) {
+                return true;
+            }
+            playToTally(0.1);
+            return false;
+        },
+        400));
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+    restore();
+    ASSERT_TRUE(waitFor([&] { return play()->phase() == TheGame::Phase::Curtain; }, 5));
+    // The curtain lasts 4 s: read on workers in that time, the files may go before the tally.
+    for (int i = 0; i < 2500 && !(d.atlas_tallyboard()->read() && d.font_tally()->atlas()->read()); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(waitFor([&] { return play()->tally() != nullptr; }, 10));
+    EXPECT_TRUE(d.atlas_tallyboard()->loaded());
+    for (const auto& sound : sounds()) {
+        EXPECT_TRUE(sound->decodedAside() || sound->playing()) << sound->id() << " is decoded as the tally shows";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));  // what the workers were given is decoded
+    takeAway();
+    run("wait 2");
+    shot("carts_tally_read_ahead");
+    ASSERT_TRUE(waitFor([&] { return play()->payoff() != nullptr; }, 15)) << "nine catches open the workshop";
+    EXPECT_FALSE(d.atlas_tallyboard()->loaded()) << "the tally's pictures went with it";
+    ASSERT_TRUE(waitFor([&] { return play()->payoff()->playing(); }, 40)) << "the demonstration plays through";
+    const auto heard = this->heard();
+    for (const char* line :
+         {"vo_tf17_yaythisishowmany", "vo_ft_score_09", "sfx_dink", "vo_tf_19_1a", "vo_tf20_givedrakkocaterpillar"}) {
+        EXPECT_TRUE(has(heard, line)) << line;
+    }
+    restore();
+    base::log::setErrorHook(nullptr);
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/Log.h"
@@ -366,9 +368,20 @@ TEST_F(AudioTest, LinesAreCheckedAtLoadAndDecodedAtFirstPlayWithinTheMemoryBudge
     lines.clear();
 }
 
+/// Waits up to two seconds of real time for the samples decoded aside to come to `bytes` (within
+/// a few frames of padding); what they came to.
+std::size_t asideComesTo(double bytes)
+{
+    for (int i = 0; i < 400 && std::abs(static_cast<double>(Audio::asideBytes()) - bytes) > 4096.0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return Audio::asideBytes();
+}
+
 // A line decoded aside is heard at its first play, which takes the samples decoded beside the
 // loop; one whose locale changed meanwhile plays the new file; a decoding that failed on the
-// worker is reported at the play, which runs as silence of the line's length.
+// worker is reported at the play, which runs as silence of the line's length. Until a play takes
+// them, the samples count as decoded aside, and no longer once it has or they were dropped.
 TEST_F(AudioTest, LinesDecodedAsidePlayTheirOwnFileAndReportAFailedDecodingAtPlay)
 {
     const std::string en = media.tone("aside-en.wav", 1.0);
@@ -379,11 +392,20 @@ TEST_F(AudioTest, LinesDecodedAsidePlayTheirOwnFileAndReportAFailedDecodingAtPla
     line->decodeAside();
     line->decodeAside();  // Once is enough.
     EXPECT_EQ(Audio::residentBytes(), 0U) << "the loop holds nothing until the line plays";
-    line->play();
-    EXPECT_GT(level(0.3), kTone * 0.9F);
     const double second = platform::kSampleRate * 2 * sizeof(float);
+    EXPECT_NEAR(static_cast<double>(asideComesTo(second)), second, 4096.0) << "held aside, counted once";
+    line->play();
+    EXPECT_EQ(Audio::asideBytes(), 0U) << "the play took them";
+    EXPECT_GT(level(0.3), kTone * 0.9F);
     EXPECT_NEAR(static_cast<double>(Audio::residentBytes()), second, 4096.0);
     line->stop();
+
+    auto unheard = make<Audio>("unheard", "", velbric::assets::AudioLocales{{"en", {es, 0}}}, "en", AudioType::VOICE);
+    unheard->loadResources();
+    unheard->decodeAside();
+    EXPECT_NEAR(static_cast<double>(asideComesTo(2 * second)), 2 * second, 4096.0);
+    unheard->unloadResources();
+    EXPECT_EQ(asideComesTo(0), 0U) << "an unload drops them";
 
     auto other = make<Audio>("other", "", velbric::assets::AudioLocales{{"en", {en, 0}}, {"es", {es, 0}}}, "en",
                              AudioType::VOICE);
@@ -392,6 +414,7 @@ TEST_F(AudioTest, LinesDecodedAsidePlayTheirOwnFileAndReportAFailedDecodingAtPla
     other->setLocale("es");
     other->play();
     EXPECT_NEAR(static_cast<double>(Audio::residentBytes()), 3 * second, 4096.0) << "the Spanish line, 2 s";
+    EXPECT_EQ(asideComesTo(0), 0U) << "the English samples went unheard";
     other->stop();
 
     const std::string gone = media.tone("gone.wav", 1.0);

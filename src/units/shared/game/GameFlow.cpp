@@ -146,7 +146,9 @@ bool GameFlow::loadsLevel() const
 void GameFlow::load()
 {
     // The scene's onLoadComplete calls loaded.
-    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, _setup.loadingPicture, _setup.loadingFade);
+    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, _setup.loadingPicture, _setup.loadingFade,
+                                                            _setup.loadsLater.empty() ? nullptr : &_setup.loadsLater,
+                                                            true);
 }
 
 void GameFlow::loaded()

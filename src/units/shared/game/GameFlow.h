@@ -97,6 +97,9 @@ public:
         base::Ref<velbric::assets::Animation> loadingPicture;
         /// Whether the loading screen's dots fade in before the load starts.
         bool loadingFade = false;
+        /// With the loading screen: what it leaves out, for the level to read and load when it
+        /// comes near (a tally's pictures at the level's end).
+        std::vector<velbric::core::SceneData::AssetRef> loadsLater;
         /// Whether the prompts start afresh at every selection, or go on where they stopped.
         bool freshPrompts = false;
         /// What stops when a level is dropped (`media::` bits).

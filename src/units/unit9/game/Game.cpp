@@ -43,8 +43,11 @@ Game::Game()
                           .loadingScreen = true,
                           .loadingPicture = d.animation_loading(),
                           .freshPrompts = true,
+                          .reloadSelection = true,
                           .pickStops = shared::media::kVoices | shared::media::kEffects,
                           .backFade = kCurtain};
+    // The tally's pictures are read as the level ends (`TheGame::endLevel`) and go after it.
+    setup.loadsLater = {d.atlas_tallyboard(), d.font_tally()};
     setup.selection.invitation = d.audio_vo_tf1_wanttohelp();
     setup.selection.chooseLevel = d.audio_vo_tf1_choosealevel();
     setup.selection.prompts = {{.line = d.audio_vo_tf2_chooselevel1(), .level = 1, .wait = kAfterLevel1},

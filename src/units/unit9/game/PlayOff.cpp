@@ -1,11 +1,13 @@
 #include "units/unit9/game/PlayOff.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "tween/Juggler.h"
 #include "units/shared/UnitScene.h"
 #include "units/shared/common/Blink.h"
 #include "units/shared/game/RunRecord.h"
+#include "units/shared/game/SoundsAside.h"
 #include "units/unit9/game/Game.h"
 #include "units/unit9/game/GameData.h"
 #include "velbric/assets/Audio.h"
@@ -60,6 +62,20 @@ constexpr ToyLine kToyLines[] = {
     {"house", &GameData::audio_mvo_tf25_house},           {"robot", &GameData::audio_mvo_tf25_robot},
 };
 
+/// What the workshop says and sounds, but the toys' names (`kToyLines`).
+constexpr base::Ref<velbric::assets::Audio> (GameData::*kSounds[])() const = {
+    &GameData::audio_sfx_dink,
+    &GameData::audio_sxf_timertick,
+    &GameData::audio_alarm_clock,
+    &GameData::audio_vo_tf_19_1a,
+    &GameData::audio_vo_tf_19_1b,
+    &GameData::audio_vo_tf20_givedrakko,
+    &GameData::audio_vo_tf20_givecaterpillar,
+    &GameData::audio_vo_tf20_givedrakkocaterpillar,
+    &GameData::audio_vo_tf20_howmanytoys,
+    &GameData::audio_vo_tf3_tapthisbuttonforhelp,
+};
+
 PlayOff::Toy toy(const char* name, std::initializer_list<std::pair<const char*, int>> shapes)
 {
     PlayOff::Toy t{.name = name, .pieces = {}};
@@ -90,6 +106,18 @@ std::vector<PlayOff::Toy> PlayOff::toysOf(int level)
         return {box, helicopter, dragon, rocket, bear};
     }
     return {box, house, robot, dragon};
+}
+
+void PlayOff::decodeSoundsAside(const GameData& data)
+{
+    std::vector<base::Ref<velbric::assets::Audio>> sounds;
+    for (const auto sound : kSounds) {
+        sounds.push_back((data.*sound)());
+    }
+    for (const ToyLine& line : kToyLines) {
+        sounds.push_back((data.*line.line)());
+    }
+    shared::game::decodeLinesAside(sounds);
 }
 
 PlayOff::PlayOff(Game& game, NodeGroup& layout, CommonLayout& overlay)

@@ -26,6 +26,7 @@ class SequenceNode;
 namespace units::unit9::game {
 
 class Game;
+class GameData;
 
 /// The toy workshop that a good score opens: the child drags solids from six wagons to Drakko's
 /// table and the caterpillar's, each of whom wants, shown in a balloon, the next solid of the toy
@@ -42,6 +43,9 @@ public:
     };
     /// The toys level `level` offers, in their order.
     [[nodiscard]] static std::vector<Toy> toysOf(int level);
+
+    /// Hands the workshop's sounds to workers to decode, for a workshop that comes next.
+    static void decodeSoundsAside(const GameData& data);
 
     PlayOff(Game& game, velbric::core::NodeGroup& layout, common::CommonLayout& overlay);
     ~PlayOff();

@@ -71,6 +71,41 @@ constexpr TargetLines kTargetLines[] = {
 constexpr const char* kCountLines = "vo_ft_score_";
 constexpr const char* kMoreThanCap = "vo_gm46_morethan25";
 
+using Sound = base::Ref<velbric::assets::Audio> (GameData::*)() const;
+/// What the play sounds as the carts roll, from timers, tweens and the drops (the solids' names
+/// aside: `kTargetLines`).
+constexpr Sound kPlaySounds[] = {
+    &GameData::audio_sfx_beep,
+    &GameData::audio_sfx_magnetarmbeep,
+    &GameData::audio_sxf_magnetarms,
+    &GameData::audio_sfx_softbonk,
+    &GameData::audio_sxf_catch,
+    &GameData::audio_sfx_messy,
+    &GameData::audio_sxf_sweeping,
+    &GameData::audio_sfx_grumpyokki,
+    &GameData::audio_sfx_sp7_robotarm,
+    &GameData::audio_sfx_steamwhistle,
+    &GameData::audio_sfx_mippogiggle,
+    &GameData::audio_sfx_drakkoannoyedquack,
+    &GameData::audio_vo_tf5_usethecarts,
+    &GameData::audio_vo_tf6_movethecart,
+    &GameData::audio_vo_tf6_movethecarts,
+    &GameData::audio_vo_tf14_movethecarttocatch,
+    &GameData::audio_vo_tf14_movethecartstocatch,
+    &GameData::audio_mvo_tf8_onlycatch,
+    &GameData::audio_mvo_tf8_nowcatch,
+    &GameData::audio_vo_tf9_sorry,
+    &GameData::audio_vo_tf9_oops,
+    &GameData::audio_vo_tf9_whoops,
+    &GameData::audio_vo_tf12_phew,
+    &GameData::audio_vo_tf12_breaktime,
+    &GameData::audio_vo_tf12_huffhuff,
+    &GameData::audio_vo_tf12_okkisays,
+};
+/// What only the tutorial says.
+constexpr Sound kTutorialSounds[] = {&GameData::audio_vo_tf6_watchout, &GameData::audio_vo_tf6_letsbegin,
+                                     &GameData::audio_vo_tf7_ifyouneedhelp};
+
 constexpr base::Ref<velbric::assets::Audio> (GameData::*kBreakLines[])() const = {
     &GameData::audio_vo_tf12_phew, &GameData::audio_vo_tf12_breaktime, &GameData::audio_vo_tf12_huffhuff,
     &GameData::audio_vo_tf12_okkisays};
@@ -98,10 +133,22 @@ TheGame::TheGame(Game& game, int level, const Tunables& tunables, bool tutorial)
     auto& d = data();
     // Beeps, bonks and lines start inside frames while the carts roll, from timers, tweens and the
     // drops: their samples are decoded beside the loop now rather than on each one's first play.
-    // Of the tally's 27 count lines only the level's own is heard: it is read when known.
-    shared::game::decodeSoundsAside(d, [](const velbric::assets::Audio& audio) {
-        return audio.id().starts_with(kCountLines) || audio.id() == kMoreThanCap;
-    });
+    // The tutorial's only when it plays; the tally's and the workshop's as they come near, since
+    // samples decoded ahead take memory until they play.
+    std::vector<base::Ref<velbric::assets::Audio>> sounds;
+    for (const Sound sound : kPlaySounds) {
+        sounds.push_back((d.*sound)());
+    }
+    for (const TargetLines& t : kTargetLines) {
+        sounds.push_back((d.*t.plural)());
+        sounds.push_back((d.*t.andPlural)());
+    }
+    if (tutorial) {
+        for (const Sound sound : kTutorialSounds) {
+            sounds.push_back((d.*sound)());
+        }
+    }
+    shared::game::decodeLinesAside(sounds);
     _ends = base::make<shared::game::LineEnds>();
     _root = d.layout_thegame();
     _root->setAlpha(0);
@@ -179,6 +226,7 @@ void TheGame::leaving()
     if (_payoff) {
         _payoff->stopALL();
     }
+    unloadTally();
     // Cutting a line now starts nothing.
     _ends->forgetAll();
     _idle.cancel();
@@ -760,6 +808,11 @@ void TheGame::endBreakTime()
 
 void TheGame::endLevel()
 {
+    // The tally comes once the curtain is down: its pictures and lines are read meanwhile.
+    auto& d = data();
+    d.atlas_tallyboard()->prefetch();
+    d.font_tally()->prefetch();
+    shared::game::decodeLinesAside({d.audio_vo_tf17_yaythisishowmany(), d.audio_sfx_mippothememusic(), countLine()});
     _ended = true;
     _phase = Phase::Curtain;
     _curtain->setVisible(true);
@@ -795,14 +848,36 @@ void TheGame::showTally()
     theme->setVolume(Game::kMusicVolume);
     theme->play(-1);
     _overlay->setVisible(false);
+    // Read since the level ended; the pages go to the GPU on the upload worker.
+    d.atlas_tallyboard()->loadResourcesAside();
+    d.font_tally()->loadResourcesAside();
+    if (toysEarned() > 0) {
+        PlayOff::decodeSoundsAside(d);  // the workshop follows the tally
+    }
     _tallyNode = d.layout_tally();
     _game.addNode(_tallyNode);
     _tallyNode->setTouchListener(static_cast<Node*>(&_game));
     _tally = std::make_unique<TallyScreen>(*_tallyNode);
-    const std::string count = shared::game::TallyWall::countLine(_score, kCountLines, kMoreThanCap, 25);
-    line(count.c_str())->decodeAside();  // ready by the end of the line before it
     _tally->done = [this] { _game.delays().after(0, [this] { endTallyScreen(); }); };
-    _tally->show(pieces, {d.audio_vo_tf17_yaythisishowmany(), line(count.c_str())});
+    _tally->show(pieces, {d.audio_vo_tf17_yaythisishowmany(), countLine()});
+}
+
+void TheGame::unloadTally()
+{
+    data().atlas_tallyboard()->unloadResources();
+    data().font_tally()->unloadResources();
+}
+
+base::Ref<velbric::assets::Audio> TheGame::countLine() const
+{
+    return line(shared::game::TallyWall::countLine(_score, kCountLines, kMoreThanCap, 25).c_str());
+}
+
+int TheGame::toysEarned() const
+{
+    return _score >= static_cast<int>(_tunables.big(_level))     ? 2
+           : _score >= static_cast<int>(_tunables.small(_level)) ? 1
+                                                                 : 0;
 }
 
 void TheGame::endTallyScreen()
@@ -814,9 +889,8 @@ void TheGame::endTallyScreen()
         _tallyNode->removeFromParent(true);
         _tallyNode = nullptr;
     }
-    const int toys = _score >= static_cast<int>(_tunables.big(_level))     ? 2
-                     : _score >= static_cast<int>(_tunables.small(_level)) ? 1
-                                                                           : 0;
+    unloadTally();
+    const int toys = toysEarned();
     if (toys == 0) {
         _game.backToSelection();
         return;

@@ -90,6 +90,12 @@ public:
 private:
     [[nodiscard]] GameData& data() const;
     [[nodiscard]] base::Ref<velbric::assets::Audio> line(const char* id) const;
+    /// The tally's count of the score.
+    [[nodiscard]] base::Ref<velbric::assets::Audio> countLine() const;
+    /// The toys that the score opens the workshop with (0: no workshop).
+    [[nodiscard]] int toysEarned() const;
+    /// Gives back the tally's pictures, and the readings of them under way.
+    void unloadTally();
     void changeCommonHome();
     void statusHelp(bool show);
     void setIdle(bool on, bool reset);
