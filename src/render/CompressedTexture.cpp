@@ -42,6 +42,16 @@ std::int64_t blockBytes(int width, int height)
 
 base::Ref<CompressedTexture> CompressedTexture::fromFile(std::span<const std::uint8_t> bytes, TextureOptions options)
 {
+    return fromBlocks(read(bytes), options);
+}
+
+base::Ref<CompressedTexture> CompressedTexture::fromBlocks(Blocks blocks, TextureOptions options)
+{
+    return base::make<CompressedTexture>(blocks.width, blocks.height, std::move(blocks.blocks), options);
+}
+
+CompressedTexture::Blocks CompressedTexture::read(std::span<const std::uint8_t> bytes)
+{
     if (bytes.size() < kHeader || std::memcmp(bytes.data(), "KTEX", 4) != 0) {
         throw base::Error("CompressedTexture.fromFile()", "Not a compressed texture");
     }
@@ -57,8 +67,9 @@ base::Ref<CompressedTexture> CompressedTexture::fromFile(std::span<const std::ui
         throw base::Error("CompressedTexture.fromFile()", "Bad size",
                           std::to_string(width) + " x " + std::to_string(height) + ", " + std::to_string(length));
     }
-    return base::make<CompressedTexture>(
-        width, height, std::vector<std::uint8_t>(bytes.begin() + kHeader, bytes.begin() + kHeader + length), options);
+    return {.width = width,
+            .height = height,
+            .blocks = std::vector<std::uint8_t>(bytes.begin() + kHeader, bytes.begin() + kHeader + length)};
 }
 
 CompressedTexture::CompressedTexture(int width, int height, std::vector<std::uint8_t> blocks, TextureOptions options)

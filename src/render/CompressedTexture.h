@@ -20,8 +20,19 @@ class CompressedTexture : public ConcreteTexture {
 public:
     static constexpr std::uint8_t kFormatDxt1 = 1;
 
+    /// A file's picture as read: its size in pixels and its blocks.
+    struct Blocks {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> blocks;
+    };
+
     /// Reads a file's bytes; a short, mislabelled or oversized file throws `base::Error`.
     static base::Ref<CompressedTexture> fromFile(std::span<const std::uint8_t> bytes, TextureOptions options = {});
+    /// The same without making the texture: it touches no GL nor any engine object, so a worker
+    /// may read a file so and hand the blocks over (`fromBlocks`).
+    static Blocks read(std::span<const std::uint8_t> bytes);
+    static base::Ref<CompressedTexture> fromBlocks(Blocks blocks, TextureOptions options = {});
     CompressedTexture(int width, int height, std::vector<std::uint8_t> blocks, TextureOptions options = {});
     ~CompressedTexture() override;
 

@@ -12,12 +12,14 @@
 #include "base/Error.h"
 #include "platform/Device.h"
 #include "render/Canvas.h"
+#include "render/CompressedTexture.h"
 #include "render/DisplayObject.h"
 #include "render/Filter.h"
 #include "render/Mesh.h"
 #include "render/RenderTexture.h"
 #include "render/Stage.h"
 #include "render/TextureUploader.h"
+#include "render/YuvTexture.h"
 #include "render/detail/PainterImpl.h"
 
 namespace render {
@@ -1071,43 +1073,75 @@ void Painter::renderStage(Stage& stage, bool clearFirst)
 
 void Painter::warmUp(int width, int height)
 {
-    auto stage = base::make<Stage>(width, height);
+    // Each kind of picture that the engine draws. A software rasteriser makes the code of a draw
+    // for each texture format and sampling it meets, and for sides that are powers of two or not
+    // (each side on its own): met first in a screen's frame, that cost 15 ms for an atlas page
+    // with mip levels, 25 ms for a film's first picture and 26 to 59 ms for a compressed picture.
     std::vector<base::Ref<Texture>> textures;
-    for (const int size : {2, 3}) {  // A power of two and not: drivers tell the two apart.
-        const std::vector<std::uint8_t> white(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4, 255);
-        textures.push_back(Texture::fromPixels(size, size, white));
+    auto white = [](int w, int h) {
+        return std::vector<std::uint8_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 255);
+    };
+    for (const auto& [w, h] : {std::pair{2, 2}, {3, 3}, {2, 3}, {3, 2}}) {
+        textures.push_back(Texture::fromPixels(w, h, white(w, h)));
     }
-    float x = 0;
+    auto page = Texture::empty(2, 2, {.premultipliedAlpha = true, .mipmaps = true});  // An atlas page.
+    page->base().upload(white(2, 2), 0);
+    page->base().upload(white(1, 1), 1);
+    textures.push_back(page);
+    auto film = base::make<YuvTexture>(2, 2);  // Opaque, drawn without blending.
+    if (YuvTexture::pictureFormat() == platform::PictureFormat::Rgba) {
+        film->uploadRgb(2, 2, white(2, 2));
+    } else {
+        const std::vector<std::uint8_t> luma(4, 235);
+        const std::vector<std::uint8_t> chroma(1, 128);
+        film->uploadPlanes(2, 2, luma, chroma, chroma);
+    }
+    textures.push_back(film);
+    // The town's ground, drawn opaque only: its faded code alone cost the warm-up 30 to 90 ms.
+    auto ground = base::make<CompressedTexture>(4, 4, std::vector<std::uint8_t>(8, 0xFF));
+    Impl& im = *_impl;
+    const auto drawn = std::tuple(im.drawnStamp, im.drawnWidth, im.drawnHeight);
+    // Opaque, then faded: a stage each, so that no batch holds both (an opaque picture at full
+    // alpha is drawn without blending).
     for (const float alpha : {1.0f, 0.5f}) {
+        auto stage = base::make<Stage>(width, height);
+        int placed = 0;
+        auto add = [&](const base::Ref<DisplayObject>& object) {
+            constexpr int kRow = 12;  // In rows, so that every piece lies inside a small target too.
+            object->setPosition(static_cast<float>(4 * (placed % kRow)), static_cast<float>(4 * (placed / kRow)));
+            object->setAlpha(alpha);
+            stage->addChild(object);
+            ++placed;
+        };
         for (const TextureSmoothing smoothing : {TextureSmoothing::Bilinear, TextureSmoothing::None}) {
             for (const auto& texture : textures) {
                 auto image = base::make<Image>(texture);
                 image->setTextureSmoothing(smoothing);
-                image->setAlpha(alpha);
-                image->setX(x += 4);
-                stage->addChild(base::Ref<DisplayObject>(image));
+                add(image);
+            }
+            if (alpha == 1) {
+                auto image = base::make<Image>(ground);
+                image->setTextureSmoothing(smoothing);
+                add(image);
             }
         }
-        auto quad = base::make<Quad>(2.0f, 2.0f, 0x808080);
-        quad->setAlpha(alpha);
-        quad->setX(x += 4);
-        stage->addChild(base::Ref<DisplayObject>(quad));
+        add(base::make<Quad>(2.0f, 2.0f, 0x808080));
+        if (alpha == 1) {
+            // A glow's passes too (blurring into textures, copying out, drawing the copy): the
+            // code for them cost 6 to 8 ms of the frame that first lit a button.
+            auto glowing = base::make<Quad>(2.0f, 2.0f, 0x808080);
+            add(glowing);
+            glowing->setY(glowing->y() + 8);
+            glowing->setFilter(base::make<GlowFilter>(0xFF8D13, 1.0f, 2.0f, 1.0f));
+        }
+        renderStage(*stage, alpha == 1);
     }
-    // A glow's passes too (blurring into textures, copying out, drawing the copy): the code for
-    // them cost 6 to 8 ms of the frame that first lit a button.
-    auto glowing = base::make<Quad>(2.0f, 2.0f, 0x808080);
-    glowing->setPosition(x += 8, 8);
-    glowing->setFilter(base::make<GlowFilter>(0xFF8D13, 1.0f, 2.0f, 1.0f));
-    stage->addChild(base::Ref<DisplayObject>(glowing));
-    Impl& im = *_impl;
-    const auto drawn = std::tuple(im.drawnStamp, im.drawnWidth, im.drawnHeight);
-    renderStage(*stage, true);
     // A clear under a scissor that leaves part of the target (a rectangle of a frame drawn only
     // where it changed, and the context's own clear before it) is drawn by the software driver as
     // a quad whose code it makes at the first: 4 to 6 ms of the first such frame, made here once.
     const PixelRect part{0, 0, std::max(1, width / 2), std::max(1, height / 2)};
     clipFrame(&part);
-    clear(stage->color());
+    clear(0xFFFFFF);
     clipFrame(nullptr);
     glFinish();
     std::tie(im.drawnStamp, im.drawnWidth, im.drawnHeight) = drawn;  // Nothing of a real stage was drawn.
@@ -1116,6 +1150,7 @@ void Painter::warmUp(int width, int height)
     for (const auto& texture : textures) {
         texture->dispose();
     }
+    ground->dispose();
 }
 
 bool Painter::outsideTarget(const Rect& area) const noexcept

@@ -73,9 +73,11 @@ public:
     void renderStage(Stage& stage, bool clear = true);
     /// Draws the usual kinds of meshes once into the back buffer (`width` x `height` pixels),
     /// which the next frame clears, and waits for the driver: pictures and solid quads, opaque
-    /// and faded, smoothed and not, on textures of both kinds of size. A software rasteriser
-    /// compiles its code for each state at its first draw, so a first frame drawn after this
-    /// waits for none of that. Made where time is free (start-up's wait).
+    /// and faded, smoothed and not, on textures whose sides are powers of two or not (each side
+    /// on its own), an atlas page with mip levels, a film's picture and a compressed picture
+    /// (opaque: drawn without blending). A software rasteriser compiles its code for each state
+    /// at its first draw, so a first frame drawn after this waits for none of that. Made where
+    /// time is free (start-up's wait).
     void warmUp(int width, int height);
     /// Binds no texture to any unit and waits for the driver. The software GL driver keeps the
     /// storage of a texture deleted after it was drawn until a binding changes and the drawing

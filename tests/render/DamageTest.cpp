@@ -13,6 +13,7 @@
 #include "GlFixture.h"
 #include "base/ThreadClock.h"
 #include "platform/EglSharedContext.h"
+#include "render/CompressedTexture.h"
 #include "render/Container.h"
 #include "render/Filter.h"
 #include "render/Mesh.h"
@@ -377,6 +378,87 @@ TEST_F(DamageTest, TheWarmUpMakesThePartClearAndLeavesNothingClipped)
     shown = painter().readBackBuffer(0, 0, kWidth, kHeight);
     EXPECT_PIXEL(*shown, 44, 44, 0xFF00FF00u);
     EXPECT_PIXEL(*shown, 8, 44, 0xFFFF0000u);
+}
+
+// Software GL makes the code of a draw the first time it meets a kind of picture: its format,
+// its sampling, whether its sides are powers of two and whether it is blended. Met in a screen's
+// first frame, that cost 15 ms for an atlas page with mip levels and 26 to 59 ms for the town's
+// compressed ground. After the warm-up, the first draw of each kind the engine shows costs no
+// more than any other.
+TEST_F(DamageTest, AfterTheWarmUpTheFirstDrawOfEachKindOfPictureIsQuick)
+{
+    painter().warmUp(kWidth, kHeight);
+    constexpr std::uint32_t kGreen = 0xFF00FF00;
+    auto green = [](int w, int h) {
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 255);
+        for (std::size_t i = 0; i < px.size(); i += 4) {
+            px[i] = 0;
+            px[i + 2] = 0;
+        }
+        return px;
+    };
+    auto mipmapped = [&] {
+        auto page = Texture::empty(8, 8, {.premultipliedAlpha = true, .mipmaps = true});
+        for (int level = 0; level <= 3; ++level) {
+            page->base().upload(green(8 >> level, 8 >> level), level);
+        }
+        return page;
+    };
+    auto film = [&]() -> Ref<Texture> {
+        auto video = make<render::YuvTexture>(8, 8);
+        if (render::YuvTexture::pictureFormat() == platform::PictureFormat::Rgba) {
+            video->uploadRgb(8, 8, green(8, 8));
+        } else {
+            const std::vector<std::uint8_t> y(64, 150), u(16, 44), v(16, 21);  // Green.
+            video->uploadPlanes(8, 8, y, u, v);
+        }
+        return video;
+    };
+    auto compressed = [] {
+        std::vector<std::uint8_t> blocks;
+        for (int block = 0; block < 4; ++block) {
+            blocks.insert(blocks.end(), {0xE0, 0x07, 0xE0, 0x07, 0, 0, 0, 0});  // Green in 5:6:5.
+        }
+        return make<render::CompressedTexture>(8, 8, std::move(blocks));
+    };
+    struct Kind {
+        const char* what;
+        std::function<Ref<Texture>()> make;
+        bool faded = true;  ///< Drawn faded too.
+    };
+    const std::vector<Kind> kinds{
+        {"sides of 8 and 6", [&] { return Texture::fromPixels(8, 6, green(8, 6)); }},
+        {"sides of 6 and 8", [&] { return Texture::fromPixels(6, 8, green(6, 8)); }},
+        {"an atlas page with mip levels", mipmapped},
+        {"a film's picture", film},
+        {"the town's compressed ground", compressed, false},
+    };
+    for (const Kind& kind : kinds) {
+        for (const auto smoothing : {render::TextureSmoothing::Bilinear, render::TextureSmoothing::None}) {
+            for (const float alpha : {1.0f, 0.5f}) {
+                if (alpha < 1 && !kind.faded) {
+                    continue;
+                }
+                SCOPED_TRACE(std::string(kind.what) +
+                             (smoothing == render::TextureSmoothing::None ? ", unsmoothed" : "") +
+                             (alpha < 1 ? ", faded" : ""));
+                auto stage = make<Stage>(kWidth, kHeight);
+                auto texture = kind.make();
+                auto image = picture(texture, 0, 0, 32);
+                image->setTextureSmoothing(smoothing);
+                image->setAlpha(alpha);
+                stage->addChild(image);
+                const double before = base::threadCpuMs();
+                painter().renderStage(*stage, true);
+                auto shown = painter().readBackBuffer(0, 0, kWidth, kHeight);  // Waits for the driver.
+                EXPECT_LT(base::threadCpuMs() - before, 2.0);
+                if (alpha == 1) {
+                    EXPECT_PIXEL(*shown, 16, 16, kGreen);
+                }
+                texture->dispose();
+            }
+        }
+    }
 }
 
 TEST(DamagePlanner, FindsWhatIsInOneFrameOnlyOrOutOfOrder)

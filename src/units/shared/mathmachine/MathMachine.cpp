@@ -8,6 +8,7 @@
 
 #include "base/Error.h"
 #include "units/shared/VideoScreen.h"
+#include "units/shared/game/SoundsAside.h"
 #include "velbric/animator/Property.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/VideoEvent.h"
@@ -182,7 +183,25 @@ void MathMachine::onAddedToStage()
     _commonLayout->setMode(CommonLayout::MODE_HOME);
     addNode(_commonLayout);
     setButtonsListener(this);
+    decodeFirstLinesAside();
     UnitScene::onAddedToStage();
+}
+
+void MathMachine::decodeFirstLinesAside()
+{
+    // The board's slide, the idle prompt and, on the first visit, the tutorial's lines start
+    // within a frame of a script or an animator: decoded there, each cost 2 to 4 ms of the main
+    // thread's frame in the first seconds. Decoded on workers from here, while the screen fades in.
+    std::vector<Ref<Audio>> lines{audio("sfx_whiteboardsliding"), audio("vo_mtm4_taponapicture"),
+                                  audio("vo_mtm1_toseeavideo")};
+    if (memory().showTutorial) {
+        lines.insert(lines.end(), {base::ref(_menu->audio()), audio("vo_mm1_tapapicture"), audio("sfx_suction"),
+                                   audio("vo_mm1_tapthisbutton")});
+        if (!_videosData->empty()) {
+            lines.push_back(_videosData->front().audio());
+        }
+    }
+    game::decodeLinesAside(lines);
 }
 
 void MathMachine::onFadedIn()

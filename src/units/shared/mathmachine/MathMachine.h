@@ -94,6 +94,8 @@ private:
     void playVideo(std::int32_t loadingFrame);
     /// Brings the board home from where it stands without anything else: after a video's end.
     void bareSlideIn();
+    /// Hands the lines of the first seconds to workers to decode.
+    void decodeFirstLinesAside();
 
     // The two timelines.
     void buildTutorial();

@@ -1,6 +1,7 @@
 #include "units/unit0/exploration/Exploration.h"
 
 #include "kidora/Kidora.h"
+#include "platform/WorkerPool.h"
 #include "units/shared/UnitScene.h"
 #include "velbric/ui/ActionEvent.h"
 #include "velbric/ui/Button.h"
@@ -29,11 +30,15 @@ void Exploration::onAddedToStage()
     // The arrival fade waits for the loading screen.
     commonData().loadResources();
     kidora::Kidora::instance()->loadResourcesAsynchronously(*_data);
+    _ground = platform::WorkerPool::shared().run(
+        [files = ExplorationMap::groundFiles(*_data)] { return ExplorationMap::readGround(files); });
 }
 
 void Exploration::onLoadComplete()
 {
-    _map = base::make<ExplorationMap>(base::Ref<common::CommonData>(&commonData()), _data);
+    ExplorationMap::Ground ground =
+        _ground.valid() ? _ground.get() : ExplorationMap::readGround(ExplorationMap::groundFiles(*_data));
+    _map = base::make<ExplorationMap>(base::Ref<common::CommonData>(&commonData()), _data, std::move(ground));
     addNode(_map);
     auto corner = base::make<velbric::core::NodeGroup>();
     addNode(corner);
@@ -75,6 +80,7 @@ void Exploration::beforeLeaving()
 
 void Exploration::onDispose()
 {
+    _ground = {};
     _map = nullptr;
     unit0::KidoraScene::onDispose();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "base/Ref.h"
 #include "units/unit0/KidoraScene.h"
 #include "units/unit0/exploration/ExplorationData.h"
@@ -8,7 +10,8 @@
 
 namespace units::unit0::exploration {
 
-/// Unit 0's town exploration: loads the town behind the loading screen, lays the home button over
+/// Unit 0's town exploration: loads the town behind the loading screen (its ground's files read on
+/// a worker meanwhile, so that the frame that builds the map reads none), lays the home button over
 /// the map, plays the town's music, starts the welcome once it has faded in, steps the map every
 /// frame, and goes back to the unit's menu from home. Keeps nothing in storage. The game owns it
 /// while it is the current scene; it owns its bindings and its map.
@@ -33,6 +36,7 @@ protected:
 
 private:
     base::Ref<ExplorationData> _data;
+    std::future<ExplorationMap::Ground> _ground;  ///< Read on a worker while the loading screen is up.
     base::Ref<ExplorationMap> _map;
 };
 

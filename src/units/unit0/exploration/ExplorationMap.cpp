@@ -101,10 +101,28 @@ int ExplorationMap::nextLine()
     return record.nextLine;
 }
 
-ExplorationMap::ExplorationMap(Ref<common::CommonData> commonData, Ref<ExplorationData> data)
+std::array<std::string, 2> ExplorationMap::groundFiles(const ExplorationData& data)
+{
+    // Compressed for the GPU in the form the device takes.
+    if (velbric::core::Capabilities::iOS()) {
+        return {data.file_suelo_izquierda_pvrtc()->file(), data.file_suelo_derecha_pvrtc()->file()};
+    }
+    return {data.file_suelo_izquierda_dxt()->file(), data.file_suelo_derecha_dxt()->file()};
+}
+
+ExplorationMap::Ground ExplorationMap::readGround(const std::array<std::string, 2>& files)
+{
+    Ground ground;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        ground.at(i) = render::CompressedTexture::read(velbric::io::IOUtil::readFile(files.at(i)).bytes());
+    }
+    return ground;
+}
+
+ExplorationMap::ExplorationMap(Ref<common::CommonData> commonData, Ref<ExplorationData> data, Ground ground)
     : _commonData(std::move(commonData)), _data(std::move(data))
 {
-    buildTown();
+    buildTown(std::move(ground));
     // The welcome and the idle hints start within a frame (the fade's end, the idle timer): their
     // samples are decoded beside the loop from now, not on the main thread in that frame.
     _data->audio_vo_ce_welcome()->decodeAside();
@@ -124,9 +142,9 @@ void ExplorationMap::onDispose()
     IsoMap::onDispose();
 }
 
-void ExplorationMap::buildTown()
+void ExplorationMap::buildTown(Ground ground)
 {
-    addGround();
+    addGround(std::move(ground));
     placeFurniture();
     placeAgents();
     placeAnimatics();
@@ -138,23 +156,19 @@ void ExplorationMap::buildTown()
     addNode(_hand);
 }
 
-void ExplorationMap::addGround()
+void ExplorationMap::addGround(Ground halves)
 {
-    // Two halves of the ground, compressed for the GPU and shown as they are: no smoothing, no
-    // blending.
-    const bool ios = velbric::core::Capabilities::iOS();
-    auto half = [&](const Ref<velbric::assets::Asset>& file, float x, float y) {
-        const auto bytes = velbric::io::IOUtil::readFile(file->file());
-        auto texture = render::CompressedTexture::fromFile(bytes.bytes());
-        auto node = make<velbric::ui::TextureNode>(texture);
+    // Two halves of the ground, shown as they are: no smoothing, no blending.
+    auto half = [&](render::CompressedTexture::Blocks& blocks, float x, float y) {
+        auto node = make<velbric::ui::TextureNode>(render::CompressedTexture::fromBlocks(std::move(blocks)));
         node->setSmoothing(false);
         node->setPosition(x, y);
         node->setTouchable(true);
         return node;
     };
     auto ground = make<velbric::core::NodeGroup>();
-    ground->addNode(half(ios ? _data->file_suelo_izquierda_pvrtc() : _data->file_suelo_izquierda_dxt(), 0, 257));
-    ground->addNode(half(ios ? _data->file_suelo_derecha_pvrtc() : _data->file_suelo_derecha_dxt(), 2048, 0));
+    ground->addNode(half(halves[0], 0, 257));
+    ground->addNode(half(halves[1], 2048, 0));
     ground->setPosition(-3072, 0);
     setBackground(ground);
 }

@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/Ref.h"
+#include "render/CompressedTexture.h"
 #include "units/shared/game/Delays.h"
 #include "units/unit0/common/CommonData.h"
 #include "units/unit0/exploration/Animatic.h"
@@ -34,8 +36,17 @@ public:
     static constexpr double kGhostLineSeconds = 0.7;
     static constexpr int kIdleLines = 7;
 
+    /// The two halves of the ground, left then right, as read from their files.
+    using Ground = std::array<render::CompressedTexture::Blocks, 2>;
+    /// The files of the ground's halves on this device, left then right.
+    [[nodiscard]] static std::array<std::string, 2> groundFiles(const ExplorationData& data);
+    /// Reads the ground's files (4 MiB, a few milliseconds): it touches no engine object, so
+    /// that the town's scene reads them on a worker while the loading screen is up. Throws as
+    /// `CompressedTexture::read`.
+    [[nodiscard]] static Ground readGround(const std::array<std::string, 2>& files);
+
     ExplorationMap() = default;
-    ExplorationMap(base::Ref<common::CommonData> commonData, base::Ref<ExplorationData> data);
+    ExplorationMap(base::Ref<common::CommonData> commonData, base::Ref<ExplorationData> data, Ground ground);
 
     void update(double elapsed) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
@@ -107,8 +118,8 @@ private:
         }
     };
 
-    void buildTown();
-    void addGround();
+    void buildTown(Ground ground);
+    void addGround(Ground halves);
     void placeFurniture();
     void placeAgents();
     void placeAnimatics();
