@@ -395,6 +395,18 @@ void Shapefacts::startActivity()
     addNode(_commonLayout);
     setButtonsListener(this);
     _narration->play();
+
+    // The model's pictures, for its coming: read and decoded here, their pages copied in the
+    // frame it came in cost 20 to 30 ms.
+    const ShapeRow& r = shapeOf(_shape);
+    for (AnimationOf picture : {r.material1, r.material2}) {
+        const base::Ref<velbric::assets::Animation> animation = picture != nullptr ? (*_data.*picture)() : nullptr;
+        velbric::assets::TextureAtlas* atlas = animation ? animation->atlasAnimation()->atlas() : nullptr;
+        if (atlas != nullptr && !atlas->loaded()) {
+            atlas->prefetch();
+            _materialsAhead.push_back(base::ref(atlas));
+        }
+    }
 }
 
 void Shapefacts::appendNarration(common::Script& s)
@@ -884,6 +896,15 @@ void Shapefacts::update(double elapsed)
 {
     _delays.advance(elapsed);
     _clipDelays.advance(elapsed);
+    if (!_materialsAhead.empty() && _materialsAhead.front()->read()) {
+        const base::Ref<velbric::assets::TextureAtlas> atlas = _materialsAhead.front();
+        _materialsAhead.erase(_materialsAhead.begin());
+        try {
+            atlas->loadResourcesAside();
+        } catch (const std::exception&) {
+            _materialsAhead.clear();  // Read again as the model comes, which says what is wrong.
+        }
+    }
     if (_loader && elapsed > 0) {
         _spin.step();
         _loader->setTransform(_spin.transform());
@@ -897,6 +918,7 @@ void Shapefacts::beforeLeaving()
     _modelIdle.cancel();
     _delays.cancelAll();
     _clipDelays.cancelAll();
+    _materialsAhead.clear();
     releaseModel();
 }
 
@@ -904,6 +926,7 @@ void Shapefacts::onDispose()
 {
     _cornerIdle.cancel();
     _modelIdle.cancel();
+    _materialsAhead.clear();
     releaseModel();
     _narration = nullptr;
     _promptScript = nullptr;
