@@ -115,6 +115,7 @@ private:
     void releaseModel();
 
     // The model phase.
+    void readMaterialsAhead();
     void showModel();
     void swing(int step);
     void rotateModel(float sign, const glm::vec3& axis);
@@ -143,9 +144,12 @@ private:
 
     base::Ref<render::ModelLoader> _loader;
     std::vector<base::Ref<render::TextureMaterial>> _materials;
-    /// The atlases of the model's pictures, read on workers from the start and sent to the GPU on
-    /// the upload worker as each reading ends, so that the frame the model comes in copies none.
+    /// The atlases of the model's pictures, read on workers from `kPicturesAheadAfter` seconds in
+    /// and sent to the GPU on the upload worker as each reading ends, so that the frame the model
+    /// comes in copies none.
     std::vector<base::Ref<velbric::assets::TextureAtlas>> _materialsAhead;
+    bool _materialsRead = false;
+    double _sinceStart = 0;
     ModelSpin _spin;
     base::Ref<tween::Number> _rotateObject;
     float _handOriginX = 0;
