@@ -235,4 +235,43 @@ TEST(Solid, ValuesItCannotDrawAreRefusedByName)
     }
 }
 
+TEST(Solid, AModelWritesEachTexturePointOnceSoThatFacesMeetingAtACornerShareItsVertex)
+{
+    // The 3D view shades a vertex once for each distinct pair of position and texture point: a
+    // texture point written again for every face made the sphere's 1,984 corners 1,984 vertices.
+    for (const char* shape : {"cube", "prism", "pyramid", "cone", "cylinder", "sphere"}) {
+        const std::string obj = solidObj(
+            solidView(nlohmann::ordered_json::parse(std::string(R"({"shape": ")") + shape + R"(", "segments": 32})")),
+            3);
+        std::set<std::string> points;
+        std::set<std::pair<int, int>> vertices;
+        int written = 0;
+        int corners = 0;
+        const std::regex corner(" ([0-9]+)/([0-9]+)");
+        std::size_t at = 0;
+        while (at < obj.size()) {
+            const std::size_t end = obj.find('\n', at);
+            const std::string line = obj.substr(at, end - at);
+            at = end + 1;
+            if (line.starts_with("vt ")) {
+                EXPECT_TRUE(points.insert(line).second) << shape << ": " << line << " written twice";
+                ++written;
+            } else if (line.starts_with("f ")) {
+                for (auto it = std::sregex_iterator(line.begin(), line.end(), corner); it != std::sregex_iterator();
+                     ++it) {
+                    const int uv = std::stoi((*it)[2]);
+                    EXPECT_GE(uv, 1) << shape;
+                    EXPECT_LE(uv, written) << shape << ": a corner names a texture point not written before it";
+                    vertices.emplace(std::stoi((*it)[1]), uv);
+                    ++corners;
+                }
+            }
+        }
+        if (std::string(shape) == "sphere") {
+            EXPECT_EQ(corners, 1984);
+            EXPECT_EQ(vertices.size(), 559u) << "the rings' corners shared but along the seam and at the poles";
+        }
+    }
+}
+
 }  // namespace

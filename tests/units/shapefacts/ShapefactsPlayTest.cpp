@@ -13,6 +13,7 @@
 
 #include "base/Log.h"
 #include "kidora/Kidora.h"
+#include "render/FrameTrace.h"
 #include "render/View3D.h"
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"
@@ -210,6 +211,23 @@ TEST_F(ShapefactsPlay, TenVisitsToTheSpinningSphereLeaveObjectsTexturesAndOpenFi
             EXPECT_EQ(stats[figure], first[figure]) << figure << " after visit " << visit + 1;
         }
     }
+}
+
+TEST_F(ShapefactsPlay, TheModelsPicturesAreSentBeforeItComesSoItsFrameCopiesNone)
+{
+    start();
+    openFacts("sphere");
+    // Frame by frame to the one the model comes in: its pictures were read from the start and
+    // sent on the upload worker, so that frame copies no pixels on the application's thread.
+    render::FrameTrace trace;
+    render::FrameTrace::Frame frame;
+    for (int step = 0; step < 60 * 30 && !facts().loader(); ++step) {
+        (void)trace.take();
+        run("wait " + std::to_string(1.0 / 60));
+        frame = trace.take();
+    }
+    ASSERT_TRUE(facts().loader());
+    EXPECT_EQ(frame.uploadBytes, 0) << frame.uploads << " uploads";
 }
 
 TEST_P(ShapefactsLanguages, EveryShapeReachesItsModelWithItsMeshesAndCamera)

@@ -574,7 +574,7 @@ public:
 class Model : public MediaRenderer {
 public:
     std::string kind() const override { return "model"; }
-    std::string version() const override { return std::string("model-1-") + m::solidVersion(); }
+    std::string version() const override { return std::string("model-2-") + m::solidVersion(); }
     MediaResult render(const MediaRequest& r) const override
     {
         return guarded(r, [&] {

@@ -42,6 +42,7 @@ using AnimationOf = base::Ref<velbric::assets::Animation> (D::*)() const;
 using FileOf = base::Ref<velbric::assets::Asset> (D::*)() const;
 
 constexpr double kBackFade = 0.3;
+constexpr double kPicturesAheadAfter = 2;  // seconds on the screen, its loading over
 constexpr double kCornersFadeIn = 0.3;
 constexpr double kPressFade = 0.3;
 constexpr double kCornersFadeOutDelay = 2;
@@ -880,10 +881,38 @@ bool Shapefacts::modelPrompt(int rung)
     return false;
 }
 
+void Shapefacts::readMaterialsAhead()
+{
+    // Read and decoded as the model came, their pages copied in that frame, they cost it 20 to
+    // 30 ms. Begun once the screen has loaded, so that their reading does not hold up its own.
+    _materialsRead = true;
+    const ShapeRow& r = shapeOf(_shape);
+    for (AnimationOf picture : {r.material1, r.material2}) {
+        const base::Ref<velbric::assets::Animation> animation = picture != nullptr ? (*_data.*picture)() : nullptr;
+        velbric::assets::TextureAtlas* atlas = animation ? animation->atlasAnimation()->atlas() : nullptr;
+        if (atlas != nullptr && !atlas->loaded()) {
+            atlas->prefetch();
+            _materialsAhead.push_back(base::ref(atlas));
+        }
+    }
+}
+
 void Shapefacts::update(double elapsed)
 {
     _delays.advance(elapsed);
     _clipDelays.advance(elapsed);
+    if (!_materialsRead && (_sinceStart += elapsed) >= kPicturesAheadAfter) {
+        readMaterialsAhead();
+    }
+    if (!_materialsAhead.empty() && _materialsAhead.front()->read()) {
+        const base::Ref<velbric::assets::TextureAtlas> atlas = _materialsAhead.front();
+        _materialsAhead.erase(_materialsAhead.begin());
+        try {
+            atlas->loadResourcesAside();
+        } catch (const std::exception&) {
+            _materialsAhead.clear();  // Read again as the model comes, which says what is wrong.
+        }
+    }
     if (_loader && elapsed > 0) {
         _spin.step();
         _loader->setTransform(_spin.transform());
@@ -897,6 +926,8 @@ void Shapefacts::beforeLeaving()
     _modelIdle.cancel();
     _delays.cancelAll();
     _clipDelays.cancelAll();
+    _materialsRead = true;  // None read once it goes.
+    _materialsAhead.clear();
     releaseModel();
 }
 
@@ -904,6 +935,8 @@ void Shapefacts::onDispose()
 {
     _cornerIdle.cancel();
     _modelIdle.cancel();
+    _materialsRead = true;  // None read once it goes.
+    _materialsAhead.clear();
     releaseModel();
     _narration = nullptr;
     _promptScript = nullptr;

@@ -19,6 +19,7 @@
 #include "units/unit9/common/Kit.h"
 #include "velbric/assets/AnimationListener.h"
 #include "velbric/assets/SequenceListener.h"
+#include "velbric/assets/TextureAtlas.h"
 #include "velbric/ui/ActionListener.h"
 #include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/SequenceNode.h"
@@ -114,6 +115,7 @@ private:
     void releaseModel();
 
     // The model phase.
+    void readMaterialsAhead();
     void showModel();
     void swing(int step);
     void rotateModel(float sign, const glm::vec3& axis);
@@ -142,6 +144,12 @@ private:
 
     base::Ref<render::ModelLoader> _loader;
     std::vector<base::Ref<render::TextureMaterial>> _materials;
+    /// The atlases of the model's pictures, read on workers from `kPicturesAheadAfter` seconds in
+    /// and sent to the GPU on the upload worker as each reading ends, so that the frame the model
+    /// comes in copies none.
+    std::vector<base::Ref<velbric::assets::TextureAtlas>> _materialsAhead;
+    bool _materialsRead = false;
+    double _sinceStart = 0;
     ModelSpin _spin;
     base::Ref<tween::Number> _rotateObject;
     float _handOriginX = 0;
