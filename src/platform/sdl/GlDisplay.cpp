@@ -102,17 +102,19 @@ GlDisplay::GlDisplay(const WindowOptions& options) : _options(options)
     // the areas a frame changed. Where GLX cannot, the window is made again for EGL, whose window
     // surface can keep its picture over a swap (`requestContext`).
     _x11Glx = driver == "x11" && SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL) == nullptr;
-    openWindow();
+    if (!openWindow()) {
+        std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw base::Error("GlDisplay.GlDisplay()", "Cannot open a window", why);
+    }
 }
 
-void GlDisplay::openWindow()
+bool GlDisplay::openWindow()
 {
     _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
                                _options.height, _flags);
     if (_window == nullptr) {
-        std::string why = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw base::Error("GlDisplay.GlDisplay()", "Cannot open a window", why);
+        return false;
     }
     int points = 0;
     int ignored = 0;
@@ -122,6 +124,7 @@ void GlDisplay::openWindow()
         SDL_GetWindowSize(_window, &_width, &_height);
     }
     _pixelsPerPoint = points > 0 ? static_cast<float>(_width) / static_cast<float>(points) : 1.0F;
+    return true;
 }
 
 /// Where the current context was made through GLX and its drawable can be copied to the window in
@@ -216,14 +219,19 @@ ContextInfo GlDisplay::requestContext(std::string_view profile)
     if (_x11Glx) {
         _copy = findAreaCopy();
         if (_copy.copyArea == nullptr) {
-            // This GLX cannot show part of a frame: the window is made again for EGL, once.
+            // This GLX cannot show part of a frame: the window is made again for EGL, once, and
+            // through GLX again where EGL cannot make one (every frame then drawn whole).
             dropContext();
             SDL_DestroyWindow(_window);
-            _window = nullptr;
             _x11Glx = false;
-            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
             setAttributes(2, 0);
-            openWindow();
+            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+            if (!openWindow()) {
+                SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
+                if (!openWindow()) {
+                    return {.error = std::string("Cannot open a window - ") + SDL_GetError()};
+                }
+            }
             return requestContext(profile);
         }
     }

@@ -74,7 +74,8 @@ private:
         unsigned long drawable = 0;
     };
     [[nodiscard]] static AreaCopy findAreaCopy();
-    void openWindow();
+    /// Opens the window with the options and flags kept; false (the window null) where SDL cannot.
+    [[nodiscard]] bool openWindow();
     void dropContext();
 
     WindowOptions _options;
