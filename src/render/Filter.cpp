@@ -215,10 +215,10 @@ bool holds(const detail::FilterPicture& p, const DisplayObject& object, const de
 
 }  // namespace
 
-base::Ref<detail::FilterPicture> Filter::keptStep(const DisplayObject& object, const detail::FilterPlace& place) const
+base::Ref<detail::FilterPicture> Filter::keptStep(int step, const DisplayObject& object,
+                                                  const detail::FilterPlace& place) const
 {
     if (_cache != nullptr) {
-        const int step = currentStep();
         for (const auto& p : _cache->steps) {
             if (p->step == step && holds(*p, object, place)) {
                 return p;
@@ -249,15 +249,10 @@ int Filter::missingStep(const DisplayObject& object, const detail::FilterPlace& 
 {
     const int count = stepCount();
     const int current = currentStep();
-    const auto kept = [&](int step) {
-        return _cache != nullptr && std::ranges::any_of(_cache->steps, [&](const auto& p) {
-                   return p->step == step && holds(*p, object, place);
-               });
-    };
     // Outwards from the step shown, the one above first: an animation goes on to its neighbours.
     for (int d = 0; d < count; ++d) {
         for (const int step : {current + d, current - d}) {
-            if (step >= 0 && step < count && !kept(step)) {
+            if (step >= 0 && step < count && !keptStep(step, object, place)) {
                 return step;
             }
         }
@@ -343,7 +338,7 @@ bool Filter::refresh(DisplayObject& object, Painter& painter, detail::FilterPlac
         // was made ahead, is drawn from that picture.
         base::Ref<detail::FilterPicture> picture = layered ? im.filterStore.find(object, *this, place) : nullptr;
         if (!picture && stepped) {
-            picture = keptStep(object, place);
+            picture = keptStep(currentStep(), object, place);
         }
         if (!picture) {
             // A picture that only this filter shows (and the store, which keeps the latest) takes

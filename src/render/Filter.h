@@ -108,8 +108,8 @@ private:
     bool refresh(DisplayObject& object, Painter& painter, detail::FilterPlace& place, bool& layered);
     /// Runs the passes `first` to `last` of `apply` on `work`, whose input is drawn.
     void runPasses(Painter& painter, detail::FilterWork& work, float scale, bool composed, int first, int last);
-    /// A kept picture of the current step of this effect on `object` at `place`, unchanged since.
-    [[nodiscard]] base::Ref<detail::FilterPicture> keptStep(const DisplayObject& object,
+    /// A kept picture of `step` of this effect on `object` at `place`, unchanged since.
+    [[nodiscard]] base::Ref<detail::FilterPicture> keptStep(int step, const DisplayObject& object,
                                                             const detail::FilterPlace& place) const;
     /// Keeps the picture of a step (made in a frame or ahead), in place of any of another object
     /// or of the object as it was.
