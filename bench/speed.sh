@@ -16,7 +16,8 @@
 # wordmachine, mathmachine, storymaker, song); a route goes with the tag it starts from.
 # --slowest N adds, under each screen, its N slowest frames and its median one, part by part
 # (wall / CPU milliseconds of each part of the frame, of which "upload" is inside the others),
-# and the N slowest of its first 3 s.
+# the N slowest of its first 3 s, and the N slowest steps of its load (the loading screen's
+# included) by CPU.
 # With KIDORA_BENCH_SMAPS naming a folder, each program leaves its map of resident memory there,
 # one <screen>.smaps a screen measured (yardstick.smaps for the yardstick).
 set -euo pipefail
@@ -71,8 +72,12 @@ for r in rows:
     s = r["screen"]
     if "slowest" in r:
         # --slowest N: where the slowest frames' time went, part by part (wall/CPU ms).
-        by = "of its first 3 s by cpu" if r["by"] == "entrance" else f"by {r['by']}"
-        print(f"    {s}: the slowest of {r['frames']} frames {by} time, then the median one")
+        if r["by"] == "load":
+            print(f"    {s}: the slowest of its load's {r['frames']} steps by cpu time (less a step without loading; "
+                  "the parts those of its frame), then the median one")
+        else:
+            by = "of its first 3 s by cpu" if r["by"] == "entrance" else f"by {r['by']}"
+            print(f"    {s}: the slowest of {r['frames']} frames {by} time, then the median one")
         for f in r["slowest"]:
             parts = [f"{name} {f[name][0]:.2f}/{f[name][1]:.2f}" for name in
                      ("animations", "animators", "videos", "touches", "scene", "tweens", "stagevideo", "draw",
@@ -83,7 +88,8 @@ for r in rows:
         continue
     if "load_steps" in r:
         print(f"    {s}: its load in {r['load_steps']} steps, {r['load_cpu_ms']:.0f} ms of the main thread's CPU; "
-              "the largest steps " + ", ".join(f"{ms:.1f}" for ms in r["load_largest_ms"]) + " ms of work")
+              "the largest steps " + ", ".join(f"{ms:.1f}" for ms in r["load_largest_ms"]) + " ms of work, by CPU " +
+              ", ".join(f"{ms:.1f}" for ms in r["load_largest_cpu_ms"]) + " ms")
         continue
     if "error" in r:
         print(f"{s:28} {r['error']}")

@@ -11,8 +11,8 @@
 // --screens keeps the units' screens to those named: "menu" and the menu buttons' tags (a route
 // goes with the tag it starts from).
 // With --slowest, each screen also gets a line of its N slowest frames and its median one, part
-// by part (render::FrameTrace), to see where a slow frame's time goes, and the slowest of its
-// first 3 s.
+// by part (render::FrameTrace), to see where a slow frame's time goes, the slowest of its
+// first 3 s and the slowest steps of its load.
 
 #include <algorithm>
 #include <chrono>
@@ -210,8 +210,15 @@ public:
             }
             noteDrawCalls();
             _presented += _timed.drew() ? 1 : 0;
-            if (_trace && _timed.samples().size() > before) {
-                _traced.push_back({.parts = _trace->take(), .drawCalls = drawCalls()});
+            if (_trace) {
+                // A step that ran no frame (only timers) has no parts.
+                const Traced traced = _timed.samples().size() > before
+                                          ? Traced{.parts = _trace->take(), .drawCalls = drawCalls()}
+                                          : Traced{};
+                if (_timed.samples().size() > before) {
+                    _traced.push_back(traced);
+                }
+                _stepsTraced.push_back(traced);
             }
             pacer.waitNextFrame(wakeIn());
         }
@@ -275,6 +282,7 @@ public:
         _timed.clear();
         _steps.clear();
         _stepsCpu.clear();
+        _stepsTraced.clear();
         _traced.clear();
         _presented = 0;
         const render::Painter* painter = _program.game() != nullptr ? _program.game()->painter() : nullptr;
@@ -314,22 +322,32 @@ public:
             _maxDrawCalls, alertUp ? "true" : "false", loadMs >= 0 ? _loadCpuMs : -1.0, bench::machineLoad(),
             drawnShare, _device.display().keepsBackBuffer() ? "true" : "false");
         if (loadMs >= 0) {
-            // Where the load's work went: its steps, each less a step's cost without loading.
-            std::vector<double> steps = _loadSteps;
-            std::sort(steps.begin(), steps.end(), std::greater<>());
-            steps.resize(std::min<std::size_t>(steps.size(), 5));
-            std::string largest;
-            for (const double step : steps) {
-                largest += (largest.empty() ? "" : ", ") + std::to_string(step);
-            }
-            std::printf("{\"screen\": \"%s\", \"load_steps\": %zu, \"load_cpu_ms\": %.1f, \"load_largest_ms\": [%s]}\n",
-                        screen.c_str(), _loadSteps.size(), _loadCpuMs, largest.c_str());
+            // Where the load's work went: its steps, each less a step's cost without loading, by
+            // the wall clock and by the main thread's CPU time.
+            const auto largest = [](std::vector<double> steps) {
+                std::sort(steps.begin(), steps.end(), std::greater<>());
+                steps.resize(std::min<std::size_t>(steps.size(), 5));
+                std::string list;
+                for (const double step : steps) {
+                    list += (list.empty() ? "" : ", ") + std::to_string(step);
+                }
+                return list;
+            };
+            std::printf(
+                "{\"screen\": \"%s\", \"load_steps\": %zu, \"load_cpu_ms\": %.1f, \"load_largest_ms\": [%s], "
+                "\"load_largest_cpu_ms\": [%s]}\n",
+                screen.c_str(), _loadSteps.size(), _loadCpuMs, largest(_loadSteps).c_str(),
+                largest(_loadStepsCpu).c_str());
         }
         std::fflush(stdout);
         printSlowest(screen, "wall", work, work, workCpu);
         printSlowest(screen, "cpu", workCpu, work, workCpu);
         _traced = entranceTraced;
         printSlowest(screen, "entrance", entranceCpu, entrance, entranceCpu);
+        if (loadMs >= 0) {
+            _traced = _loadTraced;
+            printSlowest(screen, "load", _loadStepsCpu, _loadSteps, _loadStepsCpu);
+        }
         bench::keepMemoryMap(screen);
     }
 
@@ -464,21 +482,34 @@ private:
     {
         const double steady = _steadyStep;
         const double steadyCpu = _steadyStepCpu;
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        _loadCpuMs = base::threadCpuMs() - startCpu;
+        // What ran before the first step (making the scene, leaving the last one) ran inside a
+        // frame on the device: it counts as the first step's.
+        const double before =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double beforeCpu = base::threadCpuMs() - startCpu;
+        double ms = before;
+        _loadCpuMs = beforeCpu;
         _steps.clear();
         _stepsCpu.clear();
+        _stepsTraced.clear();
         _fadeSteps.clear();
         _fadeStepsCpu.clear();
         frames(kLoadLimit, done);
         const double base = _fadeSteps.size() >= kFadeSteps ? median(_fadeSteps) : steady;
         const double baseCpu = _fadeStepsCpu.size() >= kFadeSteps ? median(_fadeStepsCpu) : steadyCpu;
         _loadSteps.clear();
+        _loadStepsCpu.clear();
         for (std::size_t i = 0; i < _steps.size(); ++i) {
             _loadSteps.push_back(std::max(0.0, _steps[i] - base));
+            _loadStepsCpu.push_back(std::max(0.0, _stepsCpu[i] - baseCpu));
             ms += _loadSteps.back();
-            _loadCpuMs += std::max(0.0, _stepsCpu[i] - baseCpu);
+            _loadCpuMs += _loadStepsCpu.back();
         }
+        if (!_loadSteps.empty()) {
+            _loadSteps.front() += before;
+            _loadStepsCpu.front() += beforeCpu;
+        }
+        _loadTraced = std::exchange(_stepsTraced, {});
         return ms;
     }
 
@@ -511,8 +542,9 @@ private:
     };
 
     /// One JSON line: the slowest frames of the last measurement by `key` ("wall" or "cpu", whose
-    /// times `by` holds; "entrance": those of its first 3 s by CPU time) and its median one, each with its work by the
-    /// wall clock and in CPU time, its parts (wall and CPU ms), the bytes it uploaded and its draw calls.
+    /// times `by` holds; "entrance": those of its first 3 s by CPU time; "load": its load's steps by CPU time, each
+    /// less a step's cost without loading, the parts those of the step's frame) and its median one, each with its work
+    /// by the wall clock and in CPU time, its parts (wall and CPU ms), the bytes it uploaded and its draw calls.
     void printSlowest(const std::string& screen, const char* key, const std::vector<double>& by,
                       const std::vector<double>& work, const std::vector<double>& cpu)
     {
@@ -588,13 +620,16 @@ private:
     std::vector<double> _steps;         // Milliseconds of each whole step.
     std::vector<double> _fadeSteps;     // Those of them wholly inside a loading screen's white fades.
     std::vector<double> _loadSteps;     // The last load's steps, less a step's cost without loading.
+    std::vector<double> _loadStepsCpu;  // Their CPU, less a step's CPU without loading.
     std::vector<double> _stepsCpu;      // The main thread's CPU milliseconds of each.
     std::vector<double> _fadeStepsCpu;  // Those of the white fades' steps.
     double _steadyStep = 0;             // The median step of the last screen measured.
     double _steadyStepCpu = 0;          // Its median CPU.
     double _loadCpuMs = -1;             // The last load's work in the main thread's CPU time.
     std::unique_ptr<render::FrameTrace> _trace;
-    std::vector<Traced> _traced;  // One a frame of `_timed.samples()`, while tracing.
+    std::vector<Traced> _traced;       // One a frame of `_timed.samples()`, while tracing.
+    std::vector<Traced> _stepsTraced;  // One a step of `_steps`, while tracing (empty for a step without a frame).
+    std::vector<Traced> _loadTraced;   // Those of the last load's steps.
     int _slowest = 0;
 };
 
