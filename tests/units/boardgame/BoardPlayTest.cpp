@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "render/FrameTrace.h"
 #include "units/shared/RunMemory.h"
 #include "units/shared/boardgame/Board.h"
 #include "units/shared/boardgame/ConfigScreen.h"
@@ -13,6 +14,7 @@
 #include "units/unit1/game/CertificateScene.h"
 #include "units/unit1/game/Game.h"
 #include "units/unit1/game/identify/Identify.h"
+#include "velbric/assets/TextureAtlas.h"
 #include "velbric/ui/Button.h"
 
 namespace {
@@ -310,6 +312,36 @@ TEST(Diploma, NinePlacesHoldEveryTrophyOfAGameTwoToAPlaceFromTheTenthOn)
     for (const auto& c : cases) {
         EXPECT_EQ(CertificateScene::places(c.trophies), c.places) << c.trophies << " trophies";
     }
+}
+
+/// Unit 1's board game from the moment its scene is set: its loading screen and its entrance.
+class BoardEntrance : public BoardPlay {
+protected:
+    void SetUp() override { DriveStage::SetUp(); }
+};
+
+TEST_F(BoardEntrance, TheSetUpsPicturesComeBehindTheLoadingScreenSoTheFrameThatBuildsItCopiesNone)
+{
+    units::shared::RunMemory::resetAll();
+    ASSERT_TRUE(link(1));
+    startProgram({.seed = 11, .drawFrames = false});
+    // Frame by frame from the scene's coming to the set-up built at the loading screen's white:
+    // its pictures loaded behind the loading screen, sent on the upload worker, so that frame
+    // copies no pixels on the application's thread (it read and copied the set-up's 8.9 MB page
+    // there, about 30 ms of CPU on the bench).
+    render::FrameTrace trace;
+    run("open 1 game");
+    render::FrameTrace::Frame built;
+    bool shown = false;
+    for (int step = 0; step < 60 * 30 && !shown; ++step) {
+        (void)trace.take();
+        run("wait " + std::to_string(1.0 / 60));
+        built = trace.take();
+        shown = onBoardScene() && game().configScreen() != nullptr;
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(game().assets().atlas("screen_config")->loaded());
+    EXPECT_EQ(built.uploadBytes, 0) << built.uploads << " uploads";
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ constexpr double kQuestionGap = 0.25;
 constexpr int kBackBlinks = 5;
 constexpr double kQuestionWait = 3;
 constexpr double kArrivalMargin = 0.05;
+/// The set-up's pictures: its backdrop, level cards, player counts and colours.
+constexpr std::string_view kConfigAtlas = "screen_config";
 
 void skipNextFrame()
 {
@@ -61,10 +63,12 @@ void BoardGame::onAddedToStage()
             _layout->setVisible(false);  // Shown once the loading is over.
             setButtonsListener(this);
             // The boards, the podium, the certificate, the tally and the trophy screen load when
-            // they show; so do the atlases a unit's file has beyond those both files hold.
+            // they show; so do the atlases a unit's file has beyond those both files hold. The
+            // set-up's pictures load behind the loading screen: read in the frame that builds the
+            // set-up, at the white, they held that frame up for about 30 ms.
             std::vector<velbric::core::SceneData::AssetRef> later;
             for (const auto& atlas : _data->getAtlases()) {
-                if (atlas->id() != "common") {
+                if (atlas->id() != "common" && atlas->id() != kConfigAtlas) {
                     later.push_back(atlas);
                 }
             }
@@ -119,7 +123,9 @@ void BoardGame::startConfig()
 {
     shared::stopMedia(shared::media::kAnimators | shared::media::kAnimations);
     _state = State::Config;
-    assets().atlas("screen_config")->loadResources();
+    // Loaded behind the loading screen, or read ahead as the set-up comes near again (the quit
+    // question, the podium): the pages go to the GPU on the upload worker.
+    assets().atlas(kConfigAtlas)->loadResourcesAside();
     _config = Config{};
     if (_configScreen) {
         _configScreen->dispose();
@@ -146,7 +152,7 @@ void BoardGame::onConfigured()
             _configScreen->dispose();
             _configScreen = nullptr;
         }
-        assets().atlas("screen_config")->unloadResources();
+        assets().atlas(kConfigAtlas)->unloadResources();
         assets().audio(_row->menuMusic)->stop();
         setTouchable(true);
         _layout->setMode(common::CommonLayout::MODE_BACK);
@@ -160,6 +166,7 @@ void BoardGame::onConfigured()
 void BoardGame::onGameOver(std::vector<Player> ranking)
 {
     _state = State::GameOver;
+    assets().atlas(kConfigAtlas)->prefetch();  // A fresh set-up follows the podium and the certificate.
     play(base::make<GameOverScene>(base::Ref<BoardGame>(this), std::move(ranking)));
 }
 
@@ -191,6 +198,7 @@ void BoardGame::askToQuit()
     velbric::animator::AnimatorManager::pause(true);
     velbric::assets::AnimationManager::pause(true);
     velbric::assets::AudioManager::pause(true);
+    assets().atlas(kConfigAtlas)->prefetch();  // A second back goes to the set-up.
     const bool one = _config.players == 1;
     const auto d = assets();
     _backScript = base::make<common::Script>(this);
@@ -206,6 +214,7 @@ void BoardGame::askToQuit()
             velbric::animator::AnimatorManager::pause(false);
             velbric::assets::AnimationManager::pause(false);
             velbric::assets::AudioManager::pause(false);
+            assets().atlas(kConfigAtlas)->unloadResources();  // The board goes on: what was read goes.
             _backScript = nullptr;
         });
     _backScript->play();
