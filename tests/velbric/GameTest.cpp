@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -94,6 +97,16 @@ public:
     }
     void onDeactivated() override { note("scene deactivated"); }
     void onMenu() override { note("menu"); }
+    std::function<void()> whenDisposed;
+
+protected:
+    void onDispose() override
+    {
+        if (whenDisposed) {
+            whenDisposed();
+        }
+        Scene::onDispose();
+    }
 };
 
 /// A button for Back: clicks count.
@@ -403,6 +416,48 @@ TEST_F(GameTest, LeavingASceneReturnsTheLiveObjectCount)
     show("home");
     step();
     EXPECT_EQ(base::Object::liveCount(), before);
+}
+
+/// Pages of this process resident in memory, in bytes.
+std::int64_t residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t size = 0;
+    std::int64_t resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+TEST_F(GameTest, TheMemoryOfASceneLeftGoesBackToTheSystemAFewFramesLaterNotInTheFrameThatLeftIt)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator holds what is freed in quarantine";
+#endif
+    start();
+    show("home");
+    step();
+    // The scene's 8 MiB lie in the allocator's heap below a block kept after it, so that only a
+    // return to the system, not the heap's shrinking, gives them back.
+    constexpr std::size_t kBlocks = 128;
+    constexpr std::size_t kBlock = 64 * 1024;
+    constexpr std::int64_t kHeld = static_cast<std::int64_t>(kBlocks * kBlock);
+    auto busy = show("busy");
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (std::size_t i = 0; i < kBlocks; ++i) {
+        blocks.push_back(std::make_unique<char[]>(kBlock));
+        std::memset(blocks.back().get(), 1, kBlock);
+    }
+    const auto kept = std::make_unique<char[]>(kBlock);
+    std::memset(kept.get(), 1, kBlock);
+    busy->whenDisposed = [&blocks] { blocks.clear(); };
+    busy = nullptr;
+    step();
+    const std::int64_t held = residentBytes();
+    show("home");  // Disposes the scene, which frees its blocks.
+    step();
+    EXPECT_GT(residentBytes(), held - kHeld / 2) << "returned in the frame that left the scene";
+    step(Game::kReturnMemoryFrames);
+    EXPECT_LT(residentBytes(), held - kHeld / 2) << "never returned";
 }
 
 TEST_F(GameTest, ATimerThatOutlivesItsOwnerIsDropped)

@@ -602,13 +602,18 @@ void Game::_frame()
     // Memory of what was released during the frame is freed now, between frames.
     base::ReleasePool::drain();
     if (std::exchange(_sceneDisposed, false)) {
-        // The driver lets go of the last pictures the scene drew, and a scene's pictures and
-        // sounds go back to the system, not to the allocator's free lists, where they would stay
-        // resident until the next scene happened to reuse them.
+        // The driver lets go of the last pictures the scene drew.
         if (_painter) {
             _painter->releaseFilterTextures();
             _painter->releaseTextureUnits();
         }
+        _returnMemoryIn = kReturnMemoryFrames;
+    }
+    // A scene's pictures and sounds go back to the system, not to the allocator's free lists,
+    // where they would stay resident until the next scene happened to reuse them; a few frames
+    // later, in a frame of their own: in the frame that left the scene, which the next scene's
+    // building or its loading screen's first picture shares, that took 3 to 4 ms.
+    if (_returnMemoryIn > 0 && --_returnMemoryIn == 0) {
         base::returnFreedMemory();
     }
     FrameTrace::mark(FrameTrace::Part::Release);

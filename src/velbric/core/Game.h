@@ -48,6 +48,8 @@ class Game : public display::Sprite {
 public:
     static constexpr unsigned returnButton_posX = 15;
     static constexpr unsigned returnButton_posY = 15;
+    /// Frames after a scene was left at which the memory it freed goes back to the system.
+    static constexpr int kReturnMemoryFrames = 30;
 
     Game();
     ~Game() override;
@@ -179,7 +181,8 @@ private:
     bool _multitouch = false;
     bool _activated = false;
     bool _running = false;
-    bool _sceneDisposed = false;  // In this frame: its memory is returned after the frame.
+    bool _sceneDisposed = false;  // In this frame: the driver lets go of its pictures after the frame.
+    int _returnMemoryIn = 0;      // Frames until the memory of the scenes left goes back to the system.
     bool _gpuVisible = true;
     int _debugMode = 0;
     double _lastFrameTime = 0;
