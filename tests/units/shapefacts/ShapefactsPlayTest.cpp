@@ -489,11 +489,10 @@ TEST_F(ShapefactsPlay, AMissingOrCutShortFileIsNamedAndBackLeadsToTheHub)
         const char* file;
         bool cutShort;
     };
+    // The last, a line of the model's, is checked as the screen starts.
     const Case cases[] = {
-        {"shapefacts.dat", false},
-        {"shapefacts__2d_anim_cube_0.pag", true},
-        {"shapefacts_textures_0.pag", false},
-        {"cube_obj_en.obj", false},
+        {"shapefacts.dat", false},  {"shapefacts__2d_anim_cube_0.pag", true}, {"shapefacts_textures_0.pag", false},
+        {"cube_obj_en.obj", false}, {"vo_sw12_spintheshape_en.ogg", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

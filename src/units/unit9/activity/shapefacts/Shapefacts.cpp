@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <initializer_list>
+#include <iterator>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -339,6 +340,9 @@ Shapefacts::Shapefacts(std::string shape)
     _data->getAtlasById("_2d_anim_" + _shape)->prefetch();
     decodeStretch(0);
     decodeStretch(1);
+    for (const AudioRef& line : chainLines()) {
+        line->prefetch();  // checked on workers: the start takes the answers
+    }
 }
 
 Shapefacts::~Shapefacts() = default;
@@ -372,11 +376,15 @@ void Shapefacts::startActivity()
 
     _activity = _data->layout_activitynode();
     _mippo = _data->layout_mippo();
-    _data->loadResources(false, false, false, true);
-    _data->atlas_activity()->loadResources();
+    // Of the scene's sounds, the shape's: a file that cannot be read is said now.
+    for (const AudioRef& line : chainLines()) {
+        line->loadResources();
+    }
+    // Read since the screen was made; drawn by the first frame, which waits for their upload.
+    _data->atlas_activity()->loadResourcesAside();
 
     // The shape's own drawing: its atlas, and the drawing taken out of the objects' layout.
-    _data->getAtlasById("_2d_anim_" + _shape)->loadResources();
+    _data->getAtlasById("_2d_anim_" + _shape)->loadResourcesAside();
     base::Ref<NodeGroup> objects = _data->layout_objects();
     _animation = base::cast<velbric::ui::AnimationNode>(objects->getNodeById("_2d_anim_" + _shape));
     objects->removeNode(*_animation);
@@ -566,6 +574,19 @@ std::vector<AudioRef> Shapefacts::linesOf(std::size_t stretch) const
 void Shapefacts::decodeStretch(std::size_t stretch)
 {
     shared::game::decodeLinesAside(linesOf(stretch));
+}
+
+std::vector<AudioRef> Shapefacts::chainLines() const
+{
+    std::vector<AudioRef> lines;
+    for (std::size_t stretch = 0; stretch <= _animationsData.segments().size() + 1; ++stretch) {
+        std::ranges::move(linesOf(stretch), std::back_inserter(lines));
+    }
+    for (const AudioRef& line : {_data->audio_vo_sw11_letmehelp(), _data->audio_vo_sw12_spintheshape(),
+                                 _data->audio_vo_sw12_letsexploresomethingelse()}) {
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 void Shapefacts::continueAnimation()

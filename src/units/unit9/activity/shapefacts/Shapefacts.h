@@ -106,6 +106,8 @@ private:
     /// model's invitation. Each stretch's are decoded as the one before it begins.
     [[nodiscard]] std::vector<base::Ref<velbric::assets::Audio>> linesOf(std::size_t stretch) const;
     void decodeStretch(std::size_t stretch);
+    /// Every sound the shape's screen may play, in the order of the chain; the idle ladders' last.
+    [[nodiscard]] std::vector<base::Ref<velbric::assets::Audio>> chainLines() const;
     void continueAnimation();
     void onFrame(std::int32_t frame);
     void showCorners(const base::Ref<velbric::core::NodeGroup>& group);
