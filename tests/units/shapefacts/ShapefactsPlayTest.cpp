@@ -3,11 +3,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>
 #include <glm/vec4.hpp>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "units/support/DriveStage.h"
 #include "units/unit9/activity/Activity.h"
 #include "units/unit9/activity/shapefacts/Shapefacts.h"
+#include "velbric/assets/Audio.h"
 #include "velbric/core/Game.h"
 #include "velbric/ui/Button.h"
 
@@ -266,6 +269,94 @@ TEST_P(ShapefactsLanguages, EveryShapeReachesItsModelWithItsMeshesAndCamera)
     }
 }
 
+/// The screen's sounds are decoded on workers each ahead of its turn, none on its first play and
+/// none long before: when each was first seen handed to a worker, and when each was first heard.
+class ShapefactsLines : public ShapefactsPlay {
+protected:
+    /// Runs the program a tenth of a second at a time while the facts show, until `done` holds.
+    void watch(const std::function<bool()>& done, double seconds)
+    {
+        for (double t = 0; t < seconds && dynamic_cast<Shapefacts*>(current()) != nullptr && !done(); t += 0.1) {
+            look();
+            run("wait 0.1");
+            std::vector<double> times;
+            const auto ids = heard(&times);
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                heardAt.try_emplace(ids[i], times[i]);
+            }
+        }
+    }
+    void look()
+    {
+        const double time = now();
+        for (const auto& asset : facts().data().getAudios()) {
+            const auto& audio = dynamic_cast<const velbric::assets::Audio&>(*asset);
+            if (!audio.streaming()) {
+                lines.insert(audio.id());
+            }
+            if (audio.decodedAside()) {
+                handedAt.try_emplace(audio.id(), time);
+            }
+        }
+    }
+    std::map<std::string, double> handedAt;  ///< Sound, the time it was first seen decoded aside.
+    std::map<std::string, double> heardAt;   ///< Sound, the time it was first heard.
+    std::set<std::string> lines;             ///< The facts' sounds played from memory.
+};
+
+TEST_F(ShapefactsLines, EveryLineIsDecodedAheadOfItsTurnAndTheLaterOnesOnlyAsTheirTurnComesNear)
+{
+    struct Case {
+        const char* shape;
+        bool touches;                    // the corners tapped and the model turned, or left to the helping hand
+        std::vector<std::string> later;  // not decoded as the screen shows
+    };
+    const Case cases[] = {
+        {"cube",
+         true,
+         {"vo_sw10_moreedges", "sfx_xylophone_c", "mvo_sw10_corners", "vo_sw10_cube_terrificspinthecube",
+          "vo_sw11_letmehelp", "vo_sw12_spintheshape", "vo_sw12_letsexploresomethingelse"}},
+        {"pyramid", false, {"vo_sw10_pyramid_corners", "sfx_xylophone_h", "vo_sw11_letmehelp", "vo_sw12_spintheshape"}},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        handedAt.clear();
+        heardAt.clear();
+        openFacts(c.shape);
+        heard();
+        look();
+        const double shown = now();
+        for (const std::string& id : c.later) {
+            EXPECT_FALSE(handedAt.contains(id)) << id << " is decoded as the screen shows";
+        }
+        if (c.touches) {
+            watch([] { return facts().corners() && facts().corners()->alpha() == 1 && !unpressed().empty(); }, 90);
+            while (!unpressed().empty()) {
+                tapNode(*unpressed().front());
+                watch([] { return false; }, 0.3);
+            }
+            watch([] { return facts().loader() != nullptr; }, 60);
+            run("wait 7.5");  // the demonstration
+            stroke(300, 600, 400, 600, 10, 1.0 / 60);
+        }
+        watch([] { return false; }, 200);  // to the farewell and the workshop
+        ASSERT_TRUE(hubReady());
+        EXPECT_TRUE(heardAt.contains("vo_sw12_letsexploresomethingelse"));
+        EXPECT_EQ(heardAt.contains("vo_sw11_letmehelp"), !c.touches);
+        for (const auto& [id, at] : heardAt) {
+            if (!lines.contains(id)) {
+                continue;
+            }
+            ASSERT_TRUE(handedAt.contains(id)) << id << " was decoded on its first play";
+            // Handed as the screen was made a second before it showed, or a second ahead at least.
+            if (handedAt[id] > shown) {
+                EXPECT_GE(at - handedAt[id], 1) << id << " was decoded just before its turn";
+            }
+        }
+    }
+}
+
 TEST_F(ShapefactsPlay, AnIdleChildHearsTheCornersThenTheHandPressesThemUntilATap)
 {
     start();
@@ -398,11 +489,10 @@ TEST_F(ShapefactsPlay, AMissingOrCutShortFileIsNamedAndBackLeadsToTheHub)
         const char* file;
         bool cutShort;
     };
+    // The last, a line of the model's, is checked as the screen starts.
     const Case cases[] = {
-        {"shapefacts.dat", false},
-        {"shapefacts__2d_anim_cube_0.pag", true},
-        {"shapefacts_textures_0.pag", false},
-        {"cube_obj_en.obj", false},
+        {"shapefacts.dat", false},  {"shapefacts__2d_anim_cube_0.pag", true}, {"shapefacts_textures_0.pag", false},
+        {"cube_obj_en.obj", false}, {"vo_sw12_spintheshape_en.ogg", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <initializer_list>
+#include <iterator>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -14,11 +15,11 @@
 #include "tween/Tween.h"
 #include "units/shared/UnitScene.h"
 #include "units/shared/common/Blink.h"
+#include "units/shared/game/SoundsAside.h"
 #include "units/unit9/activity/Activity.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/AnimationEvent.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioType.h"
 #include "velbric/assets/SequenceEvent.h"
 #include "velbric/assets/TextureAtlas.h"
 #include "velbric/assets/TextureAtlasFrame.h"
@@ -156,6 +157,12 @@ const Row kRows[] = {
     row("animation_cylinder_two_face", {}, {talk(2), clip(&D::audio_mvo_sw10_cylinder_two)}),
     row("animation_cylinder_rotate", {clip(&D::audio_vo_sw10_cylinder_curved)}, {}),
 };
+
+const Row* rowOf(std::string_view segment)
+{
+    const auto* found = std::ranges::find(kRows, segment, &Row::segment);
+    return found != std::end(kRows) ? found : nullptr;
+}
 
 /// What the scene says and shows for one shape.
 struct ShapeRow {
@@ -327,15 +334,14 @@ Shapefacts::Shapefacts(std::string shape)
     _data = base::cast<ShapefactsData>(base::Ref<velbric::core::SceneData>(sceneData()));
     _animationsData.setAnimations(_shape);
     setLeavingStops(shared::media::kAll);
-    // Made a second before it shows: its pages and lines are read and decoded on workers
-    // meanwhile, so that its synchronous start waits for none of them.
+    // Made a second before it shows: its pages are read on workers meanwhile, so that its
+    // synchronous start waits for none of them, and the lines it says first are decoded.
     _data->atlas_activity()->prefetch();
     _data->getAtlasById("_2d_anim_" + _shape)->prefetch();
-    for (const auto& asset : _data->getAudios()) {
-        auto* audio = dynamic_cast<velbric::assets::Audio*>(asset.get());
-        if (audio != nullptr && velbric::assets::AudioType::isVoice(audio->type())) {
-            audio->decodeAside();  // the music streams
-        }
+    decodeStretch(0);
+    decodeStretch(1);
+    for (const AudioRef& line : chainLines()) {
+        line->prefetch();  // checked on workers: the start takes the answers
     }
 }
 
@@ -370,11 +376,15 @@ void Shapefacts::startActivity()
 
     _activity = _data->layout_activitynode();
     _mippo = _data->layout_mippo();
-    _data->loadResources(false, false, false, true);
-    _data->atlas_activity()->loadResources();
+    // Of the scene's sounds, the shape's: a file that cannot be read is said now.
+    for (const AudioRef& line : chainLines()) {
+        line->loadResources();
+    }
+    // Read since the screen was made; drawn by the first frame, which waits for their upload.
+    _data->atlas_activity()->loadResourcesAside();
 
     // The shape's own drawing: its atlas, and the drawing taken out of the objects' layout.
-    _data->getAtlasById("_2d_anim_" + _shape)->loadResources();
+    _data->getAtlasById("_2d_anim_" + _shape)->loadResourcesAside();
     base::Ref<NodeGroup> objects = _data->layout_objects();
     _animation = base::cast<velbric::ui::AnimationNode>(objects->getNodeById("_2d_anim_" + _shape));
     objects->removeNode(*_animation);
@@ -464,6 +474,13 @@ void Shapefacts::onFrame(std::int32_t frame)
     _stopAnimation = false;
     const std::string_view starting = _animationsData.getAnimationsByFrame(frame, true);
     const std::string_view ending = _animationsData.getAnimationsByFrame(frame, false);
+    if (!starting.empty()) {
+        // As one stretch begins, the lines of the one after it are decoded: each is ready a
+        // stretch ahead of its turn, and no stretch's lines wait long for theirs.
+        const auto segments = _animationsData.segments();
+        const auto begun = std::ranges::find(segments, starting, &AnimationsData::Segment::name);
+        decodeStretch(static_cast<std::size_t>(begun - segments.begin()) + 2);
+    }
     const auto run = [this](const Step& step) {
         switch (step.kind) {
             case Step::Kind::Clip: {
@@ -510,6 +527,66 @@ void Shapefacts::onFrame(std::int32_t frame)
         _animation->setAnimationListenerFrame(false);
         _animation->stop();
     }
+}
+
+std::vector<AudioRef> Shapefacts::linesOf(std::size_t stretch) const
+{
+    const ShapeRow& r = shapeOf(_shape);
+    const auto segments = _animationsData.segments();
+    std::vector<AudioRef> lines;
+    const auto add = [&](AudioOf line) {
+        if (line != nullptr) {
+            lines.push_back((*_data.*line)());
+        }
+    };
+    if (stretch == 0) {
+        for (AudioOf line : {r.question, r.name, r.facts[0], r.facts[1]}) {
+            add(line);
+        }
+    } else if (const Row* row = stretch <= segments.size() ? rowOf(segments[stretch - 1].name) : nullptr) {
+        bool corners = false;
+        for (const auto& steps :
+             {std::span(row->atFirst).first(row->firstCount), std::span(row->atLast).first(row->lastCount)}) {
+            for (const Step& step : steps) {
+                if (step.kind == Step::Kind::Clip) {
+                    add(step.clip);
+                }
+                corners = corners || step.kind == Step::Kind::Corners;
+            }
+        }
+        if (corners && _shape == "cone") {
+            add(&D::audio_mvo_sw10_cone_ouch);  // its one tap
+            add(&D::audio_mvo_sw10_cone_pointed);
+        } else if (corners) {
+            // A note a tap, then "corners!".
+            const auto group =
+                _activity ? base::cast<NodeGroup>(_activity->corners()->getNodeById(r.corners)) : nullptr;
+            const std::size_t count = group ? cornersOf(*group).size() : kNotes.size();
+            std::ranges::for_each(std::span(kNotes).first(std::min(count, kNotes.size())), add);
+            add(&D::audio_mvo_sw10_corners);
+        }
+    } else if (stretch == segments.size() + 1) {
+        add(r.invitation);  // a second after the model comes
+    }
+    return lines;
+}
+
+void Shapefacts::decodeStretch(std::size_t stretch)
+{
+    shared::game::decodeLinesAside(linesOf(stretch));
+}
+
+std::vector<AudioRef> Shapefacts::chainLines() const
+{
+    std::vector<AudioRef> lines;
+    for (std::size_t stretch = 0; stretch <= _animationsData.segments().size() + 1; ++stretch) {
+        std::ranges::move(linesOf(stretch), std::back_inserter(lines));
+    }
+    for (const AudioRef& line : {_data->audio_vo_sw11_letmehelp(), _data->audio_vo_sw12_spintheshape(),
+                                 _data->audio_vo_sw12_letsexploresomethingelse()}) {
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 void Shapefacts::continueAnimation()
@@ -573,6 +650,7 @@ bool Shapefacts::cornerPrompt(int rung)
         });
         _promptScript->play();
         makeUntappedFlashing();
+        shared::game::decodeLinesAside({_data->audio_vo_sw11_letmehelp()});  // the hand's, 10 s after the line
         return true;
     }
     autoTap();
@@ -760,6 +838,9 @@ void Shapefacts::showModel()
     _cornerIdle.cancel();
     _cornerLadderArmed = false;
 
+    // The spin prompt comes 10 s after a touch at the soonest, the farewell 10 s after it.
+    shared::game::decodeLinesAside(
+        {_data->audio_vo_sw12_spintheshape(), _data->audio_vo_sw12_letsexploresomethingelse()});
     const ShapeRow& r = shapeOf(_shape);
     _loader = base::make<render::ModelLoader>();
     _showModelScript = base::make<common::Script>(this, _commonLayout);

@@ -18,6 +18,7 @@
 #include "units/unit9/activity/shapefacts/ShapefactsDataLayouts.h"
 #include "units/unit9/common/Kit.h"
 #include "velbric/assets/AnimationListener.h"
+#include "velbric/assets/Audio.h"
 #include "velbric/assets/SequenceListener.h"
 #include "velbric/assets/TextureAtlas.h"
 #include "velbric/ui/ActionListener.h"
@@ -100,6 +101,13 @@ private:
     void startActivity();
     void appendNarration(common::Script& s);
     void startTalk(int times);
+    /// The lines of one stretch of the screen's chain: 0 the narration, then the drawing's
+    /// stretches in order (the one that shows the corners with the taps' sounds), then the
+    /// model's invitation. Each stretch's are decoded as the one before it begins.
+    [[nodiscard]] std::vector<base::Ref<velbric::assets::Audio>> linesOf(std::size_t stretch) const;
+    void decodeStretch(std::size_t stretch);
+    /// Every sound the shape's screen may play, in the order of the chain; the idle ladders' last.
+    [[nodiscard]] std::vector<base::Ref<velbric::assets::Audio>> chainLines() const;
     void continueAnimation();
     void onFrame(std::int32_t frame);
     void showCorners(const base::Ref<velbric::core::NodeGroup>& group);
