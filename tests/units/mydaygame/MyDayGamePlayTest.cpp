@@ -171,6 +171,31 @@ TEST_P(RoomsPlay, TheMorningBedroomPlaysToItsEndAndTheWindowsReturn)
     shoot("back");
 }
 
+TEST_P(RoomsPlay, ARoomDecodesTheLinesOfEachStepOnlyAsTheStepBeforeItStarts)
+{
+    auto& d = game().data();
+    const auto aside = [](const auto& line) { return line->decodedAside() || line->playing(); };
+    front(*game().menu().window_m());
+    tapNode(*game().menu().morning()->m01());
+    EXPECT_TRUE(aside(d.audio_vo_m_bd_open())) << "the opening line is decoded from the pick";
+    EXPECT_TRUE(aside(d.audio_mvo_bedroom()));
+    EXPECT_FALSE(aside(d.audio_vo_m_bd_q1())) << "the question waits for the room to start";
+
+    ASSERT_TRUE(waitFor([] { return game().room() != nullptr; }, 2));
+    EXPECT_TRUE(aside(d.audio_vo_m_bd_q1())) << "the cupboard question comes after the furniture";
+    EXPECT_TRUE(aside(d.audio_vo_m_bd_q1_to()));
+    EXPECT_FALSE(aside(d.audio_vo_m_bd_q2()));
+    EXPECT_FALSE(aside(d.audio_vo_m_bd_ex()));
+
+    ASSERT_TRUE(waitFor([] { return in(State::Selection); }, 40));
+    EXPECT_TRUE(aside(d.audio_vo_m_bd_q2())) << "the shirt comes after the cupboard";
+    EXPECT_FALSE(aside(d.audio_vo_m_bd_ex()));
+    answer();
+    ASSERT_TRUE(waitFor([] { return in(State::Drag); }, 10));
+    EXPECT_TRUE(aside(d.audio_vo_m_bd_ex())) << "the exploration follows the shirt";
+    EXPECT_TRUE(aside(d.audio_vo_m_bd_end_to()));
+}
+
 TEST_P(RoomsPlay, TheAfternoonClassroomAsksForTwoThingsThenABookAndEnds)
 {
     openRoom(*game().menu().window_a(), *game().menu().afternoon()->a01());

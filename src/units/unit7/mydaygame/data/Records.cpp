@@ -11,6 +11,8 @@ void manage(const AnimationRef& picture, Use use)
         case Use::ReadAhead:
             picture->prefetch();
             break;
+        case Use::Decode:
+            break;
         case Use::Load:
             picture->loadResourcesAside();  // Its pages go to the GPU on the upload worker.
             break;
@@ -28,6 +30,8 @@ void manage(const AudioRef& line, Use use)
     switch (use) {
         case Use::ReadAhead:
             line->prefetch();
+            break;
+        case Use::Decode:
             line->decodeAside();  // Its first play, within a frame, then decodes nothing.
             break;
         case Use::Load:

@@ -22,8 +22,9 @@ using AnimationRef = base::Ref<velbric::assets::Animation>;
 using AudioRef = base::Ref<velbric::assets::Audio>;
 
 /// What is done with a record's pictures and lines: read ahead on workers (a picture's atlas pages
-/// read, a line checked and decoded), loaded for the room, or let go of.
-enum class Use : std::uint8_t { ReadAhead, Load, Unload };
+/// read, a line checked), its lines decoded on workers (for their step, as it comes near: decoded
+/// samples take heap until they play), loaded for the room, or let go of.
+enum class Use : std::uint8_t { ReadAhead, Decode, Load, Unload };
 
 /// Reads ahead, loads or lets go of one picture's atlas or one line; none is skipped.
 void manage(const AnimationRef& picture, Use use);
