@@ -171,7 +171,7 @@ TEST_P(RoomsPlay, TheMorningBedroomPlaysToItsEndAndTheWindowsReturn)
     shoot("back");
 }
 
-TEST_P(RoomsPlay, ARoomDecodesTheLinesOfEachStepOnlyAsTheStepBeforeItStarts)
+TEST_P(RoomsPlay, ARoomReadsTheLinesAndStillsOfEachStepOnlyAsTheStepBeforeItStarts)
 {
     auto& d = game().data();
     const auto aside = [](const auto& line) { return line->decodedAside() || line->playing(); };
@@ -186,8 +186,16 @@ TEST_P(RoomsPlay, ARoomDecodesTheLinesOfEachStepOnlyAsTheStepBeforeItStarts)
     EXPECT_TRUE(aside(d.audio_vo_m_bd_q1_to()));
     EXPECT_FALSE(aside(d.audio_vo_m_bd_q2()));
     EXPECT_FALSE(aside(d.audio_vo_m_bd_ex()));
+    const auto stills = {d.atlas_morning_bedroom_trans_sprites_video(),
+                         d.atlas_morning_bedroom_trans_sprites_video_trimmed()};
+    for (const auto& still : stills) {
+        EXPECT_FALSE(still->loaded()) << still->id() << " waits for the reveal";
+    }
 
     ASSERT_TRUE(waitFor([] { return in(State::Selection); }, 40));
+    for (const auto& still : stills) {
+        EXPECT_TRUE(still->loaded()) << still->id() << " stands over the revealed room";
+    }
     EXPECT_TRUE(aside(d.audio_vo_m_bd_q2())) << "the shirt comes after the cupboard";
     EXPECT_FALSE(aside(d.audio_vo_m_bd_ex()));
     answer();

@@ -551,6 +551,8 @@ void MyDayScene::setState(State state)
     decodeLinesThrough(stepOf(state) + 1);
     switch (state) {
         case State::FallFurnitures:
+            // The stills of the reveal, read on workers while the furniture falls.
+            _media.manageStills(data::Use::ReadAhead);
             setTouchable(true);
             nextFurniture();
             break;
@@ -755,6 +757,7 @@ void MyDayScene::reveal()
         tween::to(copy, kPulseDown, {.scale = 1.0}).delay(kPulseFrom + kPulseUp).ease(tween::ease::linear);
         pulses->addNode(copy);
     }
+    _media.manageStills(data::Use::Load);  // Their pages go to the GPU on the upload worker, under a fade from 0.
     auto trimmed = picture(_media.screenshot2, 0);
     tween::to(trimmed, kStillFade, {.alpha = 1}).delay(kStillFadeFrom).ease(tween::ease::linear);
     _furnituresLayer->removeNodes(true);

@@ -48,6 +48,13 @@ void Media::manageResources(Use use) const
     for (const auto* line : {&audioOpen, &audioRoom, &audioEnd, &audioEndTimeout}) {
         manage(*line, use);
     }
+    if (use == Use::Unload) {
+        manageStills(use);
+    }
+}
+
+void Media::manageStills(Use use) const
+{
     manage(screenshot, use);
     manage(screenshot2, use);
 }

@@ -43,7 +43,10 @@ struct Media {
     AnimationRef screenshot;               ///< the room as its film shows it, over everything at the reveal
     AnimationRef screenshot2;              ///< the furniture alone, faded in under the falling pieces
 
+    /// The lines; the stills only to let them go, as they are read and loaded for the reveal alone.
     void manageResources(Use use) const;
+    /// The two stills of the reveal.
+    void manageStills(Use use) const;
 };
 
 /// One piece that falls into the room; a distractor belongs to another room and is tapped away.
