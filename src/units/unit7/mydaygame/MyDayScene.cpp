@@ -394,21 +394,22 @@ std::size_t MyDayScene::stepOf(State state) const
     const auto drags = _drags.size();
     switch (state) {
         case State::Selection:
-            return 1 + (_selectionBeforeDrag ? 0 : drags) + static_cast<std::size_t>(std::max(_selectionIndex, 0));
+            return 2 + (_selectionBeforeDrag ? 0 : drags) + static_cast<std::size_t>(std::max(_selectionIndex, 0));
         case State::Drag:
-            return 1 + (_selectionBeforeDrag ? selections : 0) + static_cast<std::size_t>(std::max(_dragIndex, 0));
+            return 2 + (_selectionBeforeDrag ? selections : 0) + static_cast<std::size_t>(std::max(_dragIndex, 0));
         case State::ExplorationIntro1:
         case State::ExplorationIntro2:
         case State::ExplorationInteractive:
         case State::ExplorationAnimation:
         case State::Transition:
-            return selections + drags + 1;
-        case State::None:
-        case State::Introduction:
-        case State::FallFurnitures:
+            return selections + drags + 2;
         case State::FallFurnituresGlow1:
         case State::FallFurnituresGlow2:
         case State::FallFurnituresRoom:
+            return 1;  // The reveal: the first question comes next.
+        case State::None:
+        case State::Introduction:
+        case State::FallFurnitures:
             break;
     }
     return 0;
@@ -548,7 +549,7 @@ void MyDayScene::setState(State state)
     _timeoutAudio2 = nullptr;
     _lines->forgetAll();
     shared::stopMedia(shared::media::kVoices);
-    decodeLinesThrough(stepOf(state) + 1);
+    decodeLinesThrough(stepOf(state));
     switch (state) {
         case State::FallFurnitures:
             // The stills of the reveal, read on workers while the furniture falls.

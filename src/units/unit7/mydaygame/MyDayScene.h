@@ -125,7 +125,8 @@ protected:
     /// decoded as the step before it starts, so that they are ready when said but do not all wait
     /// in memory from the room's pick.
     void decodeLinesThrough(std::size_t step) const;
-    /// The step that `state` belongs to, in the order of `decodeLinesThrough`.
+    /// The step whose lines `state` needs decoded: the one after its own (the first question's
+    /// from the reveal on).
     [[nodiscard]] std::size_t stepOf(State state) const;
     virtual void setState(State state);
     void playVideoSection(const std::string& section, int loops = 0, bool pause = false);
