@@ -1,7 +1,6 @@
 #include "velbric/assets/VideoTexture.h"
 
 #include <algorithm>
-#include <bit>
 #include <utility>
 
 #include "platform/Device.h"
@@ -16,11 +15,6 @@ constexpr double kSettle = 0.2;
 constexpr double kRestartAfter = 0.5;  // A phone's picture that has not come by then restarts the video.
 constexpr double kAndroidReady = 0.1;  // Android shows the container this long after the first picture.
 constexpr double kReshowAfter = 0.5;   // After activation, the stale picture stays hidden this long.
-
-int powerOfTwo(int n)
-{
-    return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(n, 1))));
-}
 
 }  // namespace
 
@@ -50,7 +44,9 @@ void VideoTexture::makeTextures()
     }
     const int w = std::max(width(), 1);
     const int h = std::max(height(), 1);
-    _texture = base::make<render::YuvTexture>(powerOfTwo(w), powerOfTwo(h));
+    // Of the scene file's size, not rounded up to powers of two: a 1024 x 768 film's two textures
+    // (drawn and filled) held 8 MiB where the picture needs 6.
+    _texture = base::make<render::YuvTexture>(w, h);
     _subtexture = render::Texture::fromTexture(_texture, {0, 0, static_cast<float>(w), static_cast<float>(h)});
     _textureReady = true;
 }
@@ -136,7 +132,7 @@ void VideoTexture::upload()
     if (first) {
         _texture = base::make<render::YuvTexture>(picture->width, picture->height);
     }
-    // On a desktop the picture goes into the top-left corner of the power-of-two texture.
+    // On a desktop the picture goes into the top-left corner of the texture of the scene file's size.
     uploadPicture(static_cast<render::YuvTexture&>(_texture->base()), *picture, follows);
     if (!first && _texture.get() != before) {
         // A texture of another size replaced the one on screen: it shows this picture at once

@@ -30,8 +30,8 @@ protected:
 
 /// A video whose picture goes into a GPU texture, shown among a scene's nodes by a texture node,
 /// its container. The unit menus' background videos and the videos inside activity screens are
-/// video textures. On a desktop the texture has power-of-two sides with the picture in its
-/// top-left corner, and every new picture is uploaded in the frame update; on phones and
+/// video textures. On a desktop the texture has the size the scene file gives, with the picture in
+/// its top-left corner, and every new picture is uploaded in the frame update; on phones and
 /// tablets a texture the size of the picture is made when the stream attaches, and a picture
 /// that does not come within 0.5 s restarts the video. Owned by its scene data, like a `Video`.
 class VideoTexture : public Video {

@@ -171,6 +171,40 @@ TEST_P(RoomsPlay, TheMorningBedroomPlaysToItsEndAndTheWindowsReturn)
     shoot("back");
 }
 
+TEST_P(RoomsPlay, ARoomReadsTheLinesAndStillsOfEachStepOnlyAsTheStepBeforeItStarts)
+{
+    auto& d = game().data();
+    const auto aside = [](const auto& line) { return line->decodedAside() || line->playing(); };
+    const auto stills = {d.atlas_morning_bedroom_trans_sprites_video(),
+                         d.atlas_morning_bedroom_trans_sprites_video_trimmed()};
+    front(*game().menu().window_m());
+    tapNode(*game().menu().morning()->m01());
+    EXPECT_TRUE(aside(d.audio_vo_m_bd_open())) << "the opening line is decoded from the pick";
+    EXPECT_TRUE(aside(d.audio_mvo_bedroom()));
+    ASSERT_TRUE(waitFor([] { return game().room() != nullptr; }, 2));
+    EXPECT_FALSE(aside(d.audio_vo_m_bd_q1())) << "the cupboard question waits for the reveal";
+    EXPECT_FALSE(aside(d.audio_vo_m_bd_ex()));
+    for (const auto& still : stills) {
+        EXPECT_FALSE(still->loaded()) << still->id() << " waits for the reveal";
+    }
+
+    ASSERT_TRUE(waitFor([] { return room().state() == State::FallFurnituresGlow1; }, 40));
+    EXPECT_TRUE(aside(d.audio_vo_m_bd_q1())) << "the cupboard question comes after the reveal";
+    EXPECT_TRUE(aside(d.audio_vo_m_bd_q1_to()));
+    EXPECT_FALSE(aside(d.audio_vo_m_bd_q2()));
+    for (const auto& still : stills) {
+        EXPECT_TRUE(still->loaded()) << still->id() << " stands over the revealed room";
+    }
+
+    ASSERT_TRUE(waitFor([] { return in(State::Selection); }, 20));
+    EXPECT_TRUE(aside(d.audio_vo_m_bd_q2())) << "the shirt comes after the cupboard";
+    EXPECT_FALSE(aside(d.audio_vo_m_bd_ex()));
+    answer();
+    ASSERT_TRUE(waitFor([] { return in(State::Drag); }, 10));
+    EXPECT_TRUE(aside(d.audio_vo_m_bd_ex())) << "the exploration follows the shirt";
+    EXPECT_TRUE(aside(d.audio_vo_m_bd_end_to()));
+}
+
 TEST_P(RoomsPlay, TheAfternoonClassroomAsksForTwoThingsThenABookAndEnds)
 {
     openRoom(*game().menu().window_a(), *game().menu().afternoon()->a01());

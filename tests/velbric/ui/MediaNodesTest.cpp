@@ -64,13 +64,14 @@ protected:
     }
 };
 
-TEST_F(MediaNodesTest, ADesktopVideoTextureHasPowerOfTwoSidesAndShowsItsContainerWithItsFirstPicture)
+TEST_F(MediaNodesTest, ADesktopVideoTextureHasTheSceneFilesSizeAndShowsItsContainerWithItsFirstPicture)
 {
+    // Not rounded up to powers of two, which held a third more (960 x 540 in 1024 x 1024, twice).
     on();
     struct Case {
         int width, height, textureWidth, textureHeight;
     };
-    for (const Case& c : {Case{960, 540, 1024, 1024}, Case{1024, 480, 1024, 512}}) {
+    for (const Case& c : {Case{960, 540, 960, 540}, Case{1024, 480, 1024, 480}}) {
         auto video = videoTexture(c.width, c.height);
         EXPECT_TRUE(video->software());
         video->play(-1);

@@ -360,6 +360,59 @@ void MyDayScene::unload()
 void MyDayScene::readAhead() const
 {
     manageAll(data::Use::ReadAhead);
+    decodeLinesThrough(0);
+}
+
+void MyDayScene::decodeLinesThrough(std::size_t step) const
+{
+    data::manage(_media.audioOpen, data::Use::Decode);
+    data::manage(_media.audioRoom, data::Use::Decode);
+    for (const auto& furniture : _furnitures) {
+        furniture.manageResources(data::Use::Decode);
+    }
+    const std::size_t questions = _selections.size() + _drags.size();
+    for (std::size_t q = 0; q < std::min(step, questions); ++q) {
+        const std::size_t first = _selectionBeforeDrag ? _selections.size() : _drags.size();
+        const bool selection = (q < first) == _selectionBeforeDrag;
+        const std::size_t index = q < first ? q : q - first;
+        if (selection) {
+            _selections[index].manageResources(data::Use::Decode);
+        } else {
+            _drags[index].manageResources(data::Use::Decode);
+        }
+    }
+    if (step > questions) {
+        _exploration.manageResources(data::Use::Decode);
+        data::manage(_media.audioEndTimeout, data::Use::Decode);
+        data::manage(_media.audioEnd, data::Use::Decode);
+    }
+}
+
+std::size_t MyDayScene::stepOf(State state) const
+{
+    const auto selections = _selections.size();
+    const auto drags = _drags.size();
+    switch (state) {
+        case State::Selection:
+            return 2 + (_selectionBeforeDrag ? 0 : drags) + static_cast<std::size_t>(std::max(_selectionIndex, 0));
+        case State::Drag:
+            return 2 + (_selectionBeforeDrag ? selections : 0) + static_cast<std::size_t>(std::max(_dragIndex, 0));
+        case State::ExplorationIntro1:
+        case State::ExplorationIntro2:
+        case State::ExplorationInteractive:
+        case State::ExplorationAnimation:
+        case State::Transition:
+            return selections + drags + 2;
+        case State::FallFurnituresGlow1:
+        case State::FallFurnituresGlow2:
+        case State::FallFurnituresRoom:
+            return 1;  // The reveal: the first question comes next.
+        case State::None:
+        case State::Introduction:
+        case State::FallFurnitures:
+            break;
+    }
+    return 0;
 }
 
 void MyDayScene::manageAll(data::Use use) const
@@ -496,8 +549,11 @@ void MyDayScene::setState(State state)
     _timeoutAudio2 = nullptr;
     _lines->forgetAll();
     shared::stopMedia(shared::media::kVoices);
+    decodeLinesThrough(stepOf(state));
     switch (state) {
         case State::FallFurnitures:
+            // The stills of the reveal, read on workers while the furniture falls.
+            _media.manageStills(data::Use::ReadAhead);
             setTouchable(true);
             nextFurniture();
             break;
@@ -702,6 +758,7 @@ void MyDayScene::reveal()
         tween::to(copy, kPulseDown, {.scale = 1.0}).delay(kPulseFrom + kPulseUp).ease(tween::ease::linear);
         pulses->addNode(copy);
     }
+    _media.manageStills(data::Use::Load);  // Their pages go to the GPU on the upload worker, under a fade from 0.
     auto trimmed = picture(_media.screenshot2, 0);
     tween::to(trimmed, kStillFade, {.alpha = 1}).delay(kStillFadeFrom).ease(tween::ease::linear);
     _furnituresLayer->removeNodes(true);

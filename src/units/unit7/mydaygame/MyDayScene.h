@@ -120,6 +120,14 @@ protected:
     virtual void unload();
     /// Does `use` with the pictures and lines of every record of the room.
     void manageAll(data::Use use) const;
+    /// Decodes on workers the lines of the room's steps up to `step`: 0 its opening and furniture,
+    /// then its questions in their order, then its exploration and end. Each step's lines are
+    /// decoded as the step before it starts, so that they are ready when said but do not all wait
+    /// in memory from the room's pick.
+    void decodeLinesThrough(std::size_t step) const;
+    /// The step whose lines `state` needs decoded: the one after its own (the first question's
+    /// from the reveal on).
+    [[nodiscard]] std::size_t stepOf(State state) const;
     virtual void setState(State state);
     void playVideoSection(const std::string& section, int loops = 0, bool pause = false);
     void playAudio(const data::AudioRef& audio, double delay = 0.5);

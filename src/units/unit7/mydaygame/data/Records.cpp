@@ -11,6 +11,8 @@ void manage(const AnimationRef& picture, Use use)
         case Use::ReadAhead:
             picture->prefetch();
             break;
+        case Use::Decode:
+            break;
         case Use::Load:
             picture->loadResourcesAside();  // Its pages go to the GPU on the upload worker.
             break;
@@ -28,6 +30,8 @@ void manage(const AudioRef& line, Use use)
     switch (use) {
         case Use::ReadAhead:
             line->prefetch();
+            break;
+        case Use::Decode:
             line->decodeAside();  // Its first play, within a frame, then decodes nothing.
             break;
         case Use::Load:
@@ -44,6 +48,13 @@ void Media::manageResources(Use use) const
     for (const auto* line : {&audioOpen, &audioRoom, &audioEnd, &audioEndTimeout}) {
         manage(*line, use);
     }
+    if (use == Use::Unload) {
+        manageStills(use);
+    }
+}
+
+void Media::manageStills(Use use) const
+{
     manage(screenshot, use);
     manage(screenshot2, use);
 }

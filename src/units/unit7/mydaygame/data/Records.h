@@ -22,8 +22,9 @@ using AnimationRef = base::Ref<velbric::assets::Animation>;
 using AudioRef = base::Ref<velbric::assets::Audio>;
 
 /// What is done with a record's pictures and lines: read ahead on workers (a picture's atlas pages
-/// read, a line checked and decoded), loaded for the room, or let go of.
-enum class Use : std::uint8_t { ReadAhead, Load, Unload };
+/// read, a line checked), its lines decoded on workers (for their step, as it comes near: decoded
+/// samples take heap until they play), loaded for the room, or let go of.
+enum class Use : std::uint8_t { ReadAhead, Decode, Load, Unload };
 
 /// Reads ahead, loads or lets go of one picture's atlas or one line; none is skipped.
 void manage(const AnimationRef& picture, Use use);
@@ -42,7 +43,10 @@ struct Media {
     AnimationRef screenshot;               ///< the room as its film shows it, over everything at the reveal
     AnimationRef screenshot2;              ///< the furniture alone, faded in under the falling pieces
 
+    /// The lines; the stills only to let them go, as they are read and loaded for the reveal alone.
     void manageResources(Use use) const;
+    /// The two stills of the reveal.
+    void manageStills(Use use) const;
 };
 
 /// One piece that falls into the room; a distractor belongs to another room and is tapped away.

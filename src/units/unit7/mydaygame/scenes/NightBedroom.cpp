@@ -83,6 +83,7 @@ void NightBedroom::readAhead() const
 {
     MyDayScene::readAhead();
     data::manage(data().audio_vo_n_bd_end_game(), data::Use::ReadAhead);
+    data::manage(data().audio_vo_n_bd_end_game(), data::Use::Decode);
 }
 
 void NightBedroom::unload()
