@@ -19,6 +19,7 @@
 #include "render/RenderTexture.h"
 #include "render/Stage.h"
 #include "render/TextureUploader.h"
+#include "render/View3D.h"
 #include "render/YuvTexture.h"
 #include "render/detail/PainterImpl.h"
 
@@ -1088,6 +1089,8 @@ void Painter::warmUp(int width, int height)
     page->base().upload(white(2, 2), 0);
     page->base().upload(white(1, 1), 1);
     textures.push_back(page);
+    // A model wears any of these, never a film's picture.
+    const std::vector<base::Ref<Texture>> modelPictures = textures;
     auto film = base::make<YuvTexture>(2, 2);  // Opaque, drawn without blending.
     if (YuvTexture::pictureFormat() == platform::PictureFormat::Rgba) {
         film->uploadRgb(2, 2, white(2, 2));
@@ -1136,6 +1139,8 @@ void Painter::warmUp(int width, int height)
         }
         renderStage(*stage, alpha == 1);
     }
+    // And the 3D view's draws: about 5 ms of the frame in which the first model came.
+    View3D::warmUp(*this, width, height, modelPictures);
     // A clear under a scissor that leaves part of the target (a rectangle of a frame drawn only
     // where it changed, and the context's own clear before it) is drawn by the software driver as
     // a quad whose code it makes at the first: 4 to 6 ms of the first such frame, made here once.

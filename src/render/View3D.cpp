@@ -9,6 +9,7 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "render/Mesh3D.h"
 #include "render/Painter.h"
 #include "render/detail/Damage.h"
 #include "render/detail/PainterImpl.h"
@@ -583,6 +584,30 @@ void View3D::render(Painter& painter)
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float), kQuad + 3);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     painter.impl().countDrawCall();
+}
+
+void View3D::warmUp(Painter& painter, int width, int height, std::span<const base::Ref<Texture>> pictures)
+{
+    // The target of the game's view is as big as the screen: the sampling of its picture is made
+    // for its sides being powers of two or not.
+    auto view = base::make<View3D>();
+    view->setViewport({0, 0, static_cast<float>(width), static_cast<float>(height)});
+    view->setBlur(3, 1);
+    view->setCamera({0, 0, -12}, {0, 0, 0});
+    float x = -1;
+    for (const base::Ref<Texture>& picture : pictures) {
+        // A small triangle each, side by side, both sides drawn as the models' are.
+        MeshData data{.vertices = {x, 0, 0, 0, 0, x + 0.2f, 0, 0, 1, 0, x, 0.2f, 0, 0, 1}, .indices = {0, 1, 2}};
+        auto mesh = base::make<Mesh3D>(std::move(data));
+        auto material = base::make<TextureMaterial>(picture);
+        material->setBothSides(true);
+        mesh->setMaterial(std::move(material));
+        view->scene().addChild(mesh);
+        x += 0.3f;
+    }
+    view->prepare(painter);
+    view->render(painter);
+    view->dispose();
 }
 
 bool View3D::showsGeometry()
