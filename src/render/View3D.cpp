@@ -588,22 +588,24 @@ void View3D::render(Painter& painter)
 
 void View3D::warmUp(Painter& painter, int width, int height, std::span<const base::Ref<Texture>> pictures)
 {
-    // The target of the game's view is as big as the screen: the sampling of its picture is made
-    // for its sides being powers of two or not.
+    // The sampling of the picture is made for its target's sides being powers of two or not: a
+    // small target with sides of the kinds of the screen's (the game's view is as big as the
+    // screen) makes the same code without 4.5 MiB made and let go of at every start.
+    const auto side = [](int pixels) { return std::has_single_bit(static_cast<unsigned>(pixels)) ? 64.0f : 48.0f; };
     auto view = base::make<View3D>();
-    view->setViewport({0, 0, static_cast<float>(width), static_cast<float>(height)});
+    view->setViewport({0, 0, side(width), side(height)});
     view->setBlur(3, 1);
     view->setCamera({0, 0, -12}, {0, 0, 0});
-    float x = -1;
+    float x = -3;
     for (const base::Ref<Texture>& picture : pictures) {
         // A small triangle each, side by side, both sides drawn as the models' are.
-        MeshData data{.vertices = {x, 0, 0, 0, 0, x + 0.2f, 0, 0, 1, 0, x, 0.2f, 0, 0, 1}, .indices = {0, 1, 2}};
+        MeshData data{.vertices = {x, 0, 0, 0, 0, x + 1, 0, 0, 1, 0, x, 1, 0, 0, 1}, .indices = {0, 1, 2}};
         auto mesh = base::make<Mesh3D>(std::move(data));
         auto material = base::make<TextureMaterial>(picture);
         material->setBothSides(true);
         mesh->setMaterial(std::move(material));
         view->scene().addChild(mesh);
-        x += 0.3f;
+        x += 1.25f;
     }
     view->prepare(painter);
     view->render(painter);

@@ -163,8 +163,9 @@ public:
     void setCropped(bool on);
     [[nodiscard]] bool cropped() const noexcept { return _cropped; }
 
-    /// Draws a small model in each of `pictures` through a view of `width` by `height` pixels
-    /// onto the target bound, as the game's view draws: its target cleared and drawn with depth,
+    /// Draws a small model in each of `pictures` through a small view whose sides are powers of
+    /// two where those of `width` by `height` pixels are, onto the target bound, as the game's
+    /// view draws: its target cleared and drawn with depth,
     /// its picture blurred onto the screen. A software rasteriser makes the code of each at its
     /// first draw, which cost about 5 ms of the CPU of the frame in which the first model came
     /// (`Painter::warmUp` calls it).
