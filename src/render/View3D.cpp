@@ -608,7 +608,13 @@ void View3D::warmUp(Painter& painter, int width, int height, std::span<const bas
         x += 1.25f;
     }
     view->prepare(painter);
+    // Drawn whatever the clip left by the draws before: a picture outside it is not drawn at all.
+    const GLboolean clipped = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
     view->render(painter);
+    if (clipped != GL_FALSE) {
+        glEnable(GL_SCISSOR_TEST);
+    }
     view->dispose();
 }
 
