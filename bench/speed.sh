@@ -13,7 +13,8 @@
 # clock and by the main thread's CPU time, with the machine's load average beside it: on a busy
 # machine the wall time grows with others' work, the CPU time much less.
 # --screens keeps each unit to the screens named: "menu" and its menu buttons' tags (activity, game,
-# wordmachine, mathmachine, storymaker, song); a route goes with the tag it starts from.
+# wordmachine, mathmachine, storymaker, song); a route goes with the tag it starts from, and a
+# route's screen ("facts sphere turning") runs that route alone.
 # --slowest N adds, under each screen, its N slowest frames and its median one, part by part
 # (wall / CPU milliseconds of each part of the frame, of which "upload" is inside the others),
 # the N slowest of its first 3 s, and the N slowest steps of its load (the loading screen's

@@ -9,7 +9,8 @@
 //   bench_speed [--units 0,3] [--screens menu,storymaker] [--seconds S] [--slowest N]
 //   (KIDORA_BENCH_LAUNCH_NS: the launch time)
 // --screens keeps the units' screens to those named: "menu" and the menu buttons' tags (a route
-// goes with the tag it starts from).
+// goes with the tag it starts from), or a route's screen ("facts sphere turning"), which runs
+// that route alone.
 // With --slowest, each screen also gets a line of its N slowest frames and its median one, part
 // by part (render::FrameTrace), to see where a slow frame's time goes, the slowest of its
 // first 3 s and the slowest steps of its load.
@@ -745,7 +746,9 @@ int main(int argc, char** argv)
                 }
             }
             for (const Route& route : routes()) {
-                if (route.unit != unit || !wanted(route.from)) {
+                const bool named = std::any_of(route.taps.begin(), route.taps.end(),
+                                               [&](const Tap& tap) { return !screens.empty() && wanted(tap.screen); });
+                if (route.unit != unit || !(wanted(route.from) || named)) {
                     continue;
                 }
                 storePages(storage, route.pages);

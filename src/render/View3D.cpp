@@ -9,6 +9,7 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "render/Mesh3D.h"
 #include "render/Painter.h"
 #include "render/detail/Damage.h"
 #include "render/detail/PainterImpl.h"
@@ -583,6 +584,38 @@ void View3D::render(Painter& painter)
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float), kQuad + 3);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     painter.impl().countDrawCall();
+}
+
+void View3D::warmUp(Painter& painter, int width, int height, std::span<const base::Ref<Texture>> pictures)
+{
+    // The sampling of the picture is made for its target's sides being powers of two or not: a
+    // small target with sides of the kinds of the screen's (the game's view is as big as the
+    // screen) makes the same code without 4.5 MiB made and let go of at every start.
+    const auto side = [](int pixels) { return std::has_single_bit(static_cast<unsigned>(pixels)) ? 64.0f : 48.0f; };
+    auto view = base::make<View3D>();
+    view->setViewport({0, 0, side(width), side(height)});
+    view->setBlur(3, 1);
+    view->setCamera({0, 0, -12}, {0, 0, 0});
+    float x = -3;
+    for (const base::Ref<Texture>& picture : pictures) {
+        // A small triangle each, side by side, both sides drawn as the models' are.
+        MeshData data{.vertices = {x, 0, 0, 0, 0, x + 1, 0, 0, 1, 0, x, 1, 0, 0, 1}, .indices = {0, 1, 2}};
+        auto mesh = base::make<Mesh3D>(std::move(data));
+        auto material = base::make<TextureMaterial>(picture);
+        material->setBothSides(true);
+        mesh->setMaterial(std::move(material));
+        view->scene().addChild(mesh);
+        x += 1.25f;
+    }
+    view->prepare(painter);
+    // Drawn whatever the clip left by the draws before: a picture outside it is not drawn at all.
+    const GLboolean clipped = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    view->render(painter);
+    if (clipped != GL_FALSE) {
+        glEnable(GL_SCISSOR_TEST);
+    }
+    view->dispose();
 }
 
 bool View3D::showsGeometry()

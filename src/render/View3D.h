@@ -163,6 +163,13 @@ public:
     void setCropped(bool on);
     [[nodiscard]] bool cropped() const noexcept { return _cropped; }
 
+    /// Draws a small model in each of `pictures` through a small view whose sides are powers of
+    /// two where those of `width` by `height` pixels are, onto the target bound, as the game's
+    /// view draws: its target cleared and drawn with depth, its picture blurred onto the screen.
+    /// A software rasteriser makes the code of each at its first draw, which cost about 5 ms of
+    /// the CPU of the frame in which the first model came (`Painter::warmUp` calls it).
+    static void warmUp(Painter& painter, int width, int height, std::span<const base::Ref<Texture>> pictures);
+
     /// Marks that something a 3D view shows changed (its scene's objects, their meshes and
     /// materials, its own settings): its target is drawn again, and the next frame is drawn where
     /// the picture was and is, not whole.

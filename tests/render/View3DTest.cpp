@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GlFixture.h"
+#include "base/ThreadClock.h"
 #include "render/Mesh.h"
 #include "render/Mesh3D.h"
 #include "render/ModelLoader.h"
@@ -185,6 +186,42 @@ TEST_F(View3DTest, DrawsTheNearerFaceWithItsMaterialOverItsBackgroundAndPutsTheS
     loader->dispose();
     EXPECT_PIXEL(*drawn(*view), 32, 32, 0xFFFF00FF);
     view->dispose();
+}
+
+TEST_F(View3DTest, AfterTheWarmUpTheFirstDrawOfAModelIsQuick)
+{
+    painter().warmUp(kWidth, kHeight);
+    // A model wearing an atlas page, through a view of its own: its target and the model's
+    // buffers are new. Timed is its drawing into the target (the picture's first draw onto this
+    // context's screen still makes code here).
+    auto page = render::Texture::empty(8, 8, {.premultipliedAlpha = true, .mipmaps = true});
+    for (int level = 0; level <= 3; ++level) {
+        const int side = 8 >> level;
+        std::vector<std::uint8_t> green(static_cast<std::size_t>(side * side) * 4, 255);
+        for (std::size_t i = 0; i < green.size(); i += 4) {
+            green[i] = green[i + 2] = 0;
+        }
+        page->base().upload(green, level);
+    }
+    auto view = make<render::View3D>();
+    view->setViewport({0, 0, kWidth, kHeight});
+    view->setBlur(3, 1);
+    view->setCamera({0, 0, -12}, {0, 0, 0});
+    auto loader = make<ModelLoader>();
+    const auto meshes = loader->load(bytesOf(square("face", 0)), "face.obj");
+    ASSERT_EQ(meshes.size(), 1u);
+    meshes[0]->setMaterial(make<render::TextureMaterial>(page));
+    meshes[0]->material()->setBothSides(true);
+    view->scene().addChild(loader);
+    painter().clear(0xFF00FF);
+    const double before = base::threadCpuMs();
+    view->prepare(painter());
+    glFinish();
+    EXPECT_LT(base::threadCpuMs() - before, 2.0);
+    view->render(painter());
+    EXPECT_PIXEL(*painter().readBackBuffer(0, 0, kWidth, kHeight), 32, 32, 0xFF00FF00);
+    view->dispose();
+    page->dispose();
 }
 
 /// A mesh that counts its draws into the view's target.
