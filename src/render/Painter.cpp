@@ -19,7 +19,6 @@
 #include "render/RenderTexture.h"
 #include "render/Stage.h"
 #include "render/TextureUploader.h"
-#include "render/View3D.h"
 #include "render/YuvTexture.h"
 #include "render/detail/PainterImpl.h"
 
@@ -1137,10 +1136,6 @@ void Painter::warmUp(int width, int height)
         }
         renderStage(*stage, alpha == 1);
     }
-    // And the 3D view's draws: about 5 ms of the frame in which the first model came. On the
-    // atlas page only (the models wear atlas frames): the driver keeps so much code and lets the
-    // oldest go, and models on the other textures too pushed out the code of the first pictures.
-    View3D::warmUp(*this, width, height, std::span(&page, 1));
     // A clear under a scissor that leaves part of the target (a rectangle of a frame drawn only
     // where it changed, and the context's own clear before it) is drawn by the software driver as
     // a quad whose code it makes at the first: 4 to 6 ms of the first such frame, made here once.

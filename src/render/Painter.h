@@ -75,8 +75,7 @@ public:
     /// which the next frame clears, and waits for the driver: pictures and solid quads, opaque
     /// and faded, smoothed and not, on textures whose sides are powers of two or not (each side
     /// on its own), an atlas page with mip levels, a film's picture and a compressed picture
-    /// (opaque: drawn without blending), and a model of the 3D view on the atlas page
-    /// (`View3D::warmUp`). A software rasteriser compiles its code for each state
+    /// (opaque: drawn without blending). A software rasteriser compiles its code for each state
     /// at its first draw, so a first frame drawn after this waits for none of that. Made where
     /// time is free (start-up's wait).
     void warmUp(int width, int height);

@@ -503,6 +503,29 @@ void View3D::drawTarget(Painter& painter, int width, int height)
     }
 }
 
+void View3D::getReadyStep(Painter& painter)
+{
+    if (_readySteps == 0) {
+        return;
+    }
+    painter.finishBatch();
+    const SavedState saved;
+    if (_readySteps-- == 2 && _viewport.width >= 1 && _viewport.height >= 1) {
+        // Of the kind of the models' pictures: a page of an atlas, with mip levels.
+        auto page = Texture::empty(2, 2, {.premultipliedAlpha = true, .mipmaps = true});
+        page->base().upload(std::vector<std::uint8_t>(16, 255), 0);
+        page->base().upload(std::vector<std::uint8_t>(4, 255), 1);
+        warmUp(painter, static_cast<int>(std::lround(_viewport.width)), static_cast<int>(std::lround(_viewport.height)),
+               std::span(&page, 1));
+        page->dispose();
+        painter.invalidateBackBuffer();
+        return;
+    }
+    if (_readySteps == 0 && _viewport.width >= 1 && _viewport.height >= 1) {
+        _gl->ensure(static_cast<int>(std::lround(_viewport.width)), static_cast<int>(std::lround(_viewport.height)));
+    }
+}
+
 void View3D::prepare(Painter& painter)
 {
     if (!showsGeometry() || _viewport.width < 1 || _viewport.height < 1) {

@@ -167,8 +167,19 @@ public:
     /// two where those of `width` by `height` pixels are, onto the target bound, as the game's
     /// view draws: its target cleared and drawn with depth, its picture blurred onto the screen.
     /// A software rasteriser makes the code of each at its first draw, which cost about 5 ms of
-    /// the CPU of the frame in which the first model came (`Painter::warmUp` calls it).
+    /// the CPU of the frame in which the first model came.
     static void warmUp(Painter& painter, int width, int height, std::span<const base::Ref<Texture>> pictures);
+
+    /// Asks the view to make its drawing ready before a model comes: a screen that will show one
+    /// asks as it is made. `getReadyStep`, over the next two frames, then makes the driver's code
+    /// for its draws (`warmUp` on an atlas page) and its target at the viewport's size, each
+    /// about 3 to 5 ms that the model's first frame would otherwise take. Asked only by such a
+    /// screen: the code stays resident (about 1 MiB), and the target holds 4.5 MiB at 1024 x 768.
+    void getReady() noexcept { _readySteps = 2; }
+    /// One step of what `getReady` asked, if any is left: called by the game before it plans a
+    /// frame, with the window's back buffer bound. The first step draws over a corner of the back
+    /// buffer, so that frame is drawn whole (`Painter::invalidateBackBuffer`).
+    void getReadyStep(Painter& painter);
 
     /// Marks that something a 3D view shows changed (its scene's objects, their meshes and
     /// materials, its own settings): its target is drawn again, and the next frame is drawn where
@@ -209,6 +220,7 @@ private:
     int _blurSize = 1;
     float _blurStep = 1;
     bool _cropped = true;
+    int _readySteps = 0;  // Left of what `getReady` asked.
     std::unique_ptr<Gl> _gl;
     std::uint64_t _look = 0;       // Of all that decides the picture, as last surveyed.
     std::uint64_t _surveyed = 0;   // The scenes' change count then.

@@ -188,12 +188,11 @@ TEST_F(View3DTest, DrawsTheNearerFaceWithItsMaterialOverItsBackgroundAndPutsTheS
     view->dispose();
 }
 
-TEST_F(View3DTest, AfterTheWarmUpTheFirstDrawOfAModelIsQuick)
+TEST_F(View3DTest, AViewMadeReadyDrawsItsFirstModelQuickly)
 {
-    painter().warmUp(kWidth, kHeight);
-    // A model wearing an atlas page, through a view of its own: its target and the model's
-    // buffers are new. Timed is its drawing into the target (the picture's first draw onto this
-    // context's screen still makes code here).
+    // A model wearing an atlas page, through a view made ready in two steps before it came: the
+    // model's buffers are new. Timed is its drawing into the target (the picture's first draw
+    // onto this context's screen still makes code here).
     auto page = render::Texture::empty(8, 8, {.premultipliedAlpha = true, .mipmaps = true});
     for (int level = 0; level <= 3; ++level) {
         const int side = 8 >> level;
@@ -207,6 +206,9 @@ TEST_F(View3DTest, AfterTheWarmUpTheFirstDrawOfAModelIsQuick)
     view->setViewport({0, 0, kWidth, kHeight});
     view->setBlur(3, 1);
     view->setCamera({0, 0, -12}, {0, 0, 0});
+    view->getReady();
+    view->getReadyStep(painter());
+    view->getReadyStep(painter());
     auto loader = make<ModelLoader>();
     const auto meshes = loader->load(bytesOf(square("face", 0)), "face.obj");
     ASSERT_EQ(meshes.size(), 1u);

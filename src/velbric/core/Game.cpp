@@ -448,6 +448,7 @@ void Game::draw()
     std::array<render::Stage*, 2> layers{video, _stage.get()};
     const std::span<render::Stage* const> drawn =
         video != nullptr ? std::span<render::Stage* const>(layers) : std::span<render::Stage* const>(layers).last(1);
+    _view3d->getReadyStep(*_painter);  // Before the plan: its first step draws the frame whole.
     const auto& rects = _painter->planFrame(drawn, _gpu != nullptr ? _gpu->proxy().color() : 0, _view3d->plan());
     struct Unclip {
         explicit Unclip(render::Painter& p) : painter(p) {}

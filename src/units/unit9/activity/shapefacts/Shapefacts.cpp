@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "render/View3D.h"
 #include "tween/Juggler.h"
 #include "tween/Tween.h"
 #include "units/shared/UnitScene.h"
@@ -342,6 +343,11 @@ Shapefacts::Shapefacts(std::string shape)
     decodeStretch(1);
     for (const AudioRef& line : chainLines()) {
         line->prefetch();  // checked on workers: the start takes the answers
+    }
+    // And the 3D view's drawing, while the workshop still shows: the model's first frame then
+    // makes neither the driver's code nor the view's target.
+    if (velbric::core::Game* g = game()) {
+        g->view3d().getReady();
     }
 }
 
