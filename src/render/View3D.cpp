@@ -508,21 +508,19 @@ void View3D::getReadyStep(Painter& painter)
     if (_readySteps == 0) {
         return;
     }
-    painter.finishBatch();
-    const SavedState saved;
-    if (_readySteps-- == 2 && _viewport.width >= 1 && _viewport.height >= 1) {
-        // Of the kind of the models' pictures: a page of an atlas, with mip levels.
-        auto page = Texture::empty(2, 2, {.premultipliedAlpha = true, .mipmaps = true});
-        page->base().upload(std::vector<std::uint8_t>(16, 255), 0);
-        page->base().upload(std::vector<std::uint8_t>(4, 255), 1);
-        warmUp(painter, static_cast<int>(std::lround(_viewport.width)), static_cast<int>(std::lround(_viewport.height)),
-               std::span(&page, 1));
-        page->dispose();
-        painter.invalidateBackBuffer();
+    const int step = _readySteps--;
+    const int width = static_cast<int>(std::lround(_viewport.width));
+    const int height = static_cast<int>(std::lround(_viewport.height));
+    if (width < 1 || height < 1) {
         return;
     }
-    if (_readySteps == 0 && _viewport.width >= 1 && _viewport.height >= 1) {
-        _gl->ensure(static_cast<int>(std::lround(_viewport.width)), static_cast<int>(std::lround(_viewport.height)));
+    painter.finishBatch();
+    const SavedState saved;
+    if (step == 2) {
+        warmUp(painter, width, height);
+        painter.invalidateBackBuffer();
+    } else {
+        _gl->ensure(width, height);
     }
 }
 
@@ -609,27 +607,27 @@ void View3D::render(Painter& painter)
     painter.impl().countDrawCall();
 }
 
-void View3D::warmUp(Painter& painter, int width, int height, std::span<const base::Ref<Texture>> pictures)
+void View3D::warmUp(Painter& painter, int width, int height)
 {
     // The sampling of the picture is made for its target's sides being powers of two or not: a
     // small target with sides of the kinds of the screen's (the game's view is as big as the
-    // screen) makes the same code without 4.5 MiB made and let go of at every start.
+    // screen) makes the same code without 4.5 MiB made and let go of.
     const auto side = [](int pixels) { return std::has_single_bit(static_cast<unsigned>(pixels)) ? 64.0f : 48.0f; };
     auto view = base::make<View3D>();
     view->setViewport({0, 0, side(width), side(height)});
     view->setBlur(3, 1);
     view->setCamera({0, 0, -12}, {0, 0, 0});
-    float x = -3;
-    for (const base::Ref<Texture>& picture : pictures) {
-        // A small triangle each, side by side, both sides drawn as the models' are.
-        MeshData data{.vertices = {x, 0, 0, 0, 0, x + 1, 0, 0, 1, 0, x, 1, 0, 0, 1}, .indices = {0, 1, 2}};
-        auto mesh = base::make<Mesh3D>(std::move(data));
-        auto material = base::make<TextureMaterial>(picture);
-        material->setBothSides(true);
-        mesh->setMaterial(std::move(material));
-        view->scene().addChild(mesh);
-        x += 1.25f;
-    }
+    // Of the kind of the models' pictures: a page of an atlas, with mip levels.
+    auto page = Texture::empty(2, 2, {.premultipliedAlpha = true, .mipmaps = true});
+    page->base().upload(std::vector<std::uint8_t>(16, 255), 0);
+    page->base().upload(std::vector<std::uint8_t>(4, 255), 1);
+    // A small triangle, both sides drawn as the models' are.
+    auto mesh = base::make<Mesh3D>(
+        MeshData{.vertices = {-3, 0, 0, 0, 0, -2, 0, 0, 1, 0, -3, 1, 0, 0, 1}, .indices = {0, 1, 2}});
+    auto material = base::make<TextureMaterial>(page);
+    material->setBothSides(true);
+    mesh->setMaterial(std::move(material));
+    view->scene().addChild(mesh);
     view->prepare(painter);
     // Drawn whatever the clip left by the draws before: a picture outside it is not drawn at all.
     const GLboolean clipped = glIsEnabled(GL_SCISSOR_TEST);
@@ -639,6 +637,7 @@ void View3D::warmUp(Painter& painter, int width, int height, std::span<const bas
         glEnable(GL_SCISSOR_TEST);
     }
     view->dispose();
+    page->dispose();
 }
 
 bool View3D::showsGeometry()

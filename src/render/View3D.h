@@ -163,13 +163,6 @@ public:
     void setCropped(bool on);
     [[nodiscard]] bool cropped() const noexcept { return _cropped; }
 
-    /// Draws a small model in each of `pictures` through a small view whose sides are powers of
-    /// two where those of `width` by `height` pixels are, onto the target bound, as the game's
-    /// view draws: its target cleared and drawn with depth, its picture blurred onto the screen.
-    /// A software rasteriser makes the code of each at its first draw, which cost about 5 ms of
-    /// the CPU of the frame in which the first model came.
-    static void warmUp(Painter& painter, int width, int height, std::span<const base::Ref<Texture>> pictures);
-
     /// Asks the view to make its drawing ready before a model comes: a screen that will show one
     /// asks as it is made. `getReadyStep`, over the next two frames, then makes the driver's code
     /// for its draws (`warmUp` on an atlas page) and its target at the viewport's size, each
@@ -190,6 +183,13 @@ protected:
     void onDispose() override;
 
 private:
+    /// Draws a small model on an atlas page through a small view whose sides are powers of two
+    /// where those of `width` by `height` pixels are, onto the target bound, as the game's view
+    /// draws: its target cleared and drawn with depth, its picture blurred onto the screen. A
+    /// software rasteriser makes the code of each at its first draw, which cost about 5 ms of the
+    /// CPU of the frame in which the first model came.
+    static void warmUp(Painter& painter, int width, int height);
+
     struct Gl;
     /// Pixels of the target, x and y from its bottom-left corner, the far edges not included.
     struct Box {

@@ -371,8 +371,9 @@ void MyDayScene::decodeLinesThrough(std::size_t step) const
         furniture.manageResources(data::Use::Decode);
     }
     const std::size_t questions = _selections.size() + _drags.size();
+    // The questions of the kind asked first, then the others.
+    const std::size_t first = _selectionBeforeDrag ? _selections.size() : _drags.size();
     for (std::size_t q = 0; q < std::min(step, questions); ++q) {
-        const std::size_t first = _selectionBeforeDrag ? _selections.size() : _drags.size();
         const bool selection = (q < first) == _selectionBeforeDrag;
         const std::size_t index = q < first ? q : q - first;
         if (selection) {
