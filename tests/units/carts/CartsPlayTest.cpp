@@ -478,14 +478,10 @@ protected:
                                        "mvo_tf25_", "vo_tf17_",      "sfx_mippothememusic"};
         for (const auto& entry : fs::directory_iterator(storage / "unit9/data/game")) {
             const std::string name = entry.path().filename().string();
-            const fs::path built = fs::read_symlink(entry.path());
             if (name.starts_with("game_tally") && name.ends_with(".pag")) {
-                fs::remove(entry.path());
-                fs::copy_file(built, entry.path());
-                fs::resize_file(entry.path(), fs::file_size(built) / 3);
-                later.emplace_back(entry.path(), built);
+                later.emplace_back(entry.path(), cutShort(entry.path()));
             } else if (std::ranges::any_of(kSounds, [&](const char* prefix) { return name.starts_with(prefix); })) {
-                later.emplace_back(entry.path(), built);
+                later.emplace_back(entry.path(), fs::read_symlink(entry.path()));
             }
         }
     }
@@ -493,8 +489,7 @@ protected:
     void restore()
     {
         for (const auto& [file, built] : later) {
-            fs::remove(file);
-            fs::create_symlink(built, file);
+            linkWhole(file, built);
         }
     }
     /// Takes the files out of the storage.

@@ -299,11 +299,7 @@ protected:
         for (const auto& entry : fs::directory_iterator(storage / "unit3/data/colorremote")) {
             const std::string name = entry.path().filename().string();
             if (name.starts_with("colorremote_okki_") && name.ends_with(".pag")) {
-                const fs::path built = fs::read_symlink(entry.path());
-                fs::remove(entry.path());
-                fs::copy_file(built, entry.path());
-                fs::resize_file(entry.path(), fs::file_size(built) / 3);
-                cut.emplace_back(entry.path(), built);
+                cut.emplace_back(entry.path(), cutShort(entry.path()));
             }
         }
     }
@@ -316,8 +312,7 @@ TEST_F(ColorRemotePages, OkkisReactionsAreReadOnlyOnceAZapCanBringThemAndGoWithT
     run("wait 0.5");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // what workers were given is read
     for (const auto& [page, built] : cut) {
-        fs::remove(page);
-        fs::create_symlink(built, page);
+        linkWhole(page, built);
     }
     const auto okkisLoaded = [] {
         std::vector<std::string> loaded;

@@ -152,6 +152,24 @@ public:
             }
         }
     }
+    /// Puts in place of `file`, a link into the built content, a copy of the file it links to cut
+    /// to a third of its length: a page damaged in the storage. Returns the built file, for
+    /// `linkWhole`.
+    static std::filesystem::path cutShort(const std::filesystem::path& file)
+    {
+        namespace fs = std::filesystem;
+        const fs::path built = fs::read_symlink(file);
+        fs::remove(file);
+        fs::copy_file(built, file);
+        fs::resize_file(file, fs::file_size(built) / 3);
+        return built;
+    }
+    /// Links `file` to its built file `built` again, whole, in place of what stands there.
+    static void linkWhole(const std::filesystem::path& file, const std::filesystem::path& built)
+    {
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink(built, file);
+    }
     /// Starts the program on the storage, with the device of `options` and, when given, a game of
     /// its own in place of the application's.
     void startProgram(app::drive::DriveOptions options = {},
