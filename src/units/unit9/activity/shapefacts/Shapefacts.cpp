@@ -858,7 +858,9 @@ void Shapefacts::showModel()
             continue;
         }
         base::Ref<velbric::assets::Animation> animation = (*_data.*picture)();
-        animation->loadResources();
+        // Sent ahead by now as a rule; one still being read is waited for and still sent on the
+        // upload worker, so that this frame copies no pixels whatever the disk's speed.
+        animation->loadResourcesAside();
         _materials.push_back(velbric::display::GpuTexture2DBase(animation->frame()->texture()).material(true));
     }
     const base::Ref<velbric::assets::Asset> file = (*_data.*r.model)();
