@@ -272,11 +272,14 @@ VideoPicture* VideoStream::picture()
             // While a seek runs the film's own picture stays, as its time stands still meanwhile,
             // and the seek completes with its first picture decoded: waiting here for the whole
             // seek stalled a looping menu's frame (12 to 28 ms under load).
-            _delivered.wait_for(lock, kFreshPictureWait, [&] { return !_shared.ahead.empty() || _shared.ended; });
+            _delivered.wait_for(lock, kFreshPictureWait, [&] {
+                return (!_shared.ahead.empty() && ready(_shared.ahead.front())) ||
+                       (_shared.ended && _shared.ahead.empty() && !_shared.converting);
+            });
         }
     } else {
         while (!_shared.ended && (_shared.ahead.empty() || _shared.ahead.back().time <= t + 1e-6)) {
-            VideoPicture next = takeSpare();
+            VideoPicture next = takeSpare(_format == PictureFormat::Rgba);
             bool got = false;
             try {
                 got = _inlineReader->next(next, nullptr);
@@ -291,7 +294,8 @@ VideoPicture* VideoStream::picture()
         }
     }
     bool took = false;
-    while (!_shared.ahead.empty() && (_fresh || _shared.ahead.front().time <= t + 1e-6)) {
+    while (!_shared.ahead.empty() && ready(_shared.ahead.front()) &&
+           (_fresh || _shared.ahead.front().time <= t + 1e-6)) {
         if (!took && std::exchange(_shared.unseen, false)) {
             addChanges(_shared.unseenChanges, _shared.ahead.front().changedCells);
         }
@@ -307,7 +311,13 @@ VideoPicture* VideoStream::picture()
         _fresh = false;
         took = true;
     }
+    // Pictures whose time passed while they waited as planes are left out, so that the worker
+    // converts the one of the present time next.
+    const bool dropped = _threaded && !_fresh && dropPassed(t, false);
     lock.unlock();
+    if (dropped && !took) {
+        _wake.notify_all();
+    }
     if (took) {
         _hasPicture = true;
         ++_serial;
@@ -322,6 +332,25 @@ std::size_t VideoStream::picturesHeld()
     return _shared.ahead.size() + _shared.spare.size() + (_current.empty() ? 0 : 1);
 }
 
+std::size_t VideoStream::bytesHeld()
+{
+    const auto held = [](const VideoPicture& picture) {
+        return picture.rgba.capacity() + picture.planes[0].capacity() + picture.planes[1].capacity() +
+               picture.planes[2].capacity();
+    };
+    std::lock_guard guard(_lock);
+    std::size_t bytes = held(_current);
+    for (const auto* pictures : {&_shared.spare}) {
+        for (const VideoPicture& picture : *pictures) {
+            bytes += held(picture);
+        }
+    }
+    for (const VideoPicture& picture : _shared.ahead) {
+        bytes += held(picture);
+    }
+    return bytes;
+}
+
 void VideoStream::awaitDecoding(std::chrono::milliseconds limit)
 {
     if (!_threaded || _state == State::Closed || _state == State::Failed) {
@@ -330,6 +359,16 @@ void VideoStream::awaitDecoding(std::chrono::milliseconds limit)
     const double t = time();
     std::unique_lock lock(_lock);
     _delivered.wait_for(lock, limit, [&] {
+        if (_shared.convertLater) {
+            // The picture of the present time must be converted: none before it is shown.
+            if (!_fresh && dropPassed(t, true)) {
+                _wake.notify_all();  // The worker converts the one of the present time.
+            }
+            if (_shared.converting || (!_shared.ahead.empty() && !ready(_shared.ahead.front()) &&
+                                       (_fresh || _shared.ahead.front().time <= t + 1e-6))) {
+                return false;
+            }
+        }
         return _shared.ended || _shared.ahead.size() >= picturesAhead(_shared.pictureBytes) ||
                (!_shared.ahead.empty() && _shared.ahead.back().time > t + 1e-6);
     });
@@ -377,7 +416,7 @@ void VideoStream::pump()
             atEnd = time() >= _info.duration;
         } else {
             std::lock_guard guard(_lock);
-            atEnd = _shared.ended && _shared.ahead.empty();
+            atEnd = _shared.ended && _shared.ahead.empty() && !_shared.converting;
         }
         if (atEnd) {
             runClock(false);
@@ -414,6 +453,9 @@ bool VideoStream::step(std::unique_lock<std::mutex>& lock, std::unique_ptr<ffmpe
     if (!_shared.commands.empty()) {
         Command command = std::move(_shared.commands.front());
         _shared.commands.pop_front();
+        if (command.kind == Command::Kind::Open) {
+            _shared.convertLater = command.format == PictureFormat::Rgba;
+        }
         lock.unlock();
         std::string error;
         switch (command.kind) {
@@ -421,6 +463,7 @@ bool VideoStream::step(std::unique_lock<std::mutex>& lock, std::unique_ptr<ffmpe
                 reader.reset();
                 try {
                     reader = std::make_unique<ffmpeg::VideoReader>(command.path, _sound != nullptr, command.format);
+                    reader->convertLater();
                 } catch (const MediaError& e) {
                     error = e.what();
                 }
@@ -450,18 +493,18 @@ bool VideoStream::step(std::unique_lock<std::mutex>& lock, std::unique_ptr<ffmpe
         _delivered.notify_all();
         return true;
     }
+    if (reader && convertNext(lock, *reader)) {
+        return true;
+    }
     if (!reader || _shared.ended || _shared.ahead.size() >= picturesAhead(_shared.pictureBytes)) {
         return false;
     }
     const std::uint64_t generation = _shared.generation;
-    VideoPicture picture = takeSpare();
+    VideoPicture picture = takeSpare(false);
     // Spares beyond what decoding needs (a seek drops the pictures ahead) are freed here, off the
     // application's thread.
     std::vector<VideoPicture> surplus;
-    while (_shared.spare.size() > kSpares) {
-        surplus.push_back(std::move(_shared.spare.back()));
-        _shared.spare.pop_back();
-    }
+    trimSpares(surplus);
     lock.unlock();
     surplus.clear();
     std::vector<float> sound;
@@ -474,22 +517,71 @@ bool VideoStream::step(std::unique_lock<std::mutex>& lock, std::unique_ptr<ffmpe
     lock.lock();
     if (generation == _shared.generation) {
         if (got) {
-            _shared.pictureBytes = picture.bytes();
+            // Counted converted, so that as many go ahead as when they waited in RGBA.
+            _shared.pictureBytes = _shared.convertLater ? static_cast<std::size_t>(picture.width) *
+                                                              static_cast<std::size_t>(picture.height) * 4
+                                                        : picture.bytes();
             _shared.ahead.push_back(std::move(picture));
         } else {
             _shared.ended = true;
         }
-        if (_shared.seeking == generation) {
+        // A seek to be converted finishes with its first picture's conversion.
+        if (_shared.seeking == generation && (!got || !_shared.convertLater)) {
             _shared.sought = std::exchange(_shared.seeking, 0);
         }
         if (_audio && !sound.empty()) {
             _audio->push(sound);
         }
         _delivered.notify_all();
-    } else if (got) {
+    } else if (got && !_shared.convertLater) {
         dropUnseen(picture);  // Decoded while a seek was asked for.
     }
     return true;
+}
+
+bool VideoStream::convertNext(std::unique_lock<std::mutex>& lock, ffmpeg::VideoReader& reader)
+{
+    if (!_shared.convertLater || _shared.ahead.empty() || ready(_shared.ahead.front())) {
+        return false;
+    }
+    const std::uint64_t generation = _shared.generation;
+    VideoPicture picture = std::move(_shared.ahead.front());
+    _shared.ahead.pop_front();
+    _shared.converting = true;
+    std::vector<std::uint8_t> rgba = std::move(takeSpare(true).rgba);
+    lock.unlock();
+    reader.toRgba(picture, rgba);
+    VideoPicture planes;  // Back to the spares, for the next picture decoded.
+    std::swap(planes.planes, picture.planes);
+    lock.lock();
+    _shared.converting = false;
+    _shared.spare.push_back(std::move(planes));
+    if (generation == _shared.generation) {
+        _shared.ahead.push_front(std::move(picture));
+        if (_shared.seeking == generation) {
+            _shared.sought = std::exchange(_shared.seeking, 0);
+        }
+    } else {
+        dropUnseen(picture);  // Converted while a seek was asked for: its changes count.
+        _shared.spare.push_back(std::move(picture));
+    }
+    _delivered.notify_all();
+    return true;
+}
+
+bool VideoStream::dropPassed(double t, bool converted)
+{
+    bool dropped = false;
+    while (_shared.ahead.size() > 1 && _shared.ahead[1].time <= t + 1e-6 &&
+           (converted || !ready(_shared.ahead.front()))) {
+        if (ready(_shared.ahead.front())) {
+            dropUnseen(_shared.ahead.front());
+        }
+        _shared.spare.push_back(std::move(_shared.ahead.front()));
+        _shared.ahead.pop_front();
+        dropped = true;
+    }
+    return dropped;
 }
 
 void VideoStream::dropUnseen(const VideoPicture& picture)
@@ -517,20 +609,39 @@ void VideoStream::addChanges(const std::vector<std::uint8_t>& earlier, std::vect
 void VideoStream::dropAhead()
 {
     for (VideoPicture& picture : _shared.ahead) {
-        dropUnseen(picture);
+        if (ready(picture)) {
+            dropUnseen(picture);  // Planes waiting to be converted were never compared.
+        }
         _shared.spare.push_back(std::move(picture));
     }
     _shared.ahead.clear();
 }
 
-VideoPicture VideoStream::takeSpare()
+VideoPicture VideoStream::takeSpare(bool rgba)
 {
-    if (_shared.spare.empty()) {
-        return {};
+    for (auto it = _shared.spare.rbegin(); it != _shared.spare.rend(); ++it) {
+        if ((it->rgba.capacity() > 0) == rgba) {
+            VideoPicture picture = std::move(*it);
+            _shared.spare.erase(std::next(it).base());
+            return picture;
+        }
     }
-    VideoPicture picture = std::move(_shared.spare.back());
-    _shared.spare.pop_back();
-    return picture;
+    return {};
+}
+
+void VideoStream::trimSpares(std::vector<VideoPicture>& surplus)
+{
+    std::size_t rgba = 0;
+    std::size_t planes = 0;
+    for (auto it = _shared.spare.begin(); it != _shared.spare.end();) {
+        std::size_t& kept = it->rgba.capacity() > 0 ? rgba : planes;
+        if (++kept > kSpares) {
+            surplus.push_back(std::move(*it));
+            it = _shared.spare.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 base::Ref<VideoStream> VideoPlayback::createStream()

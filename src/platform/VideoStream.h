@@ -79,6 +79,9 @@ public:
     /// The pictures whose buffers the stream holds: the one shown, those decoded ahead and the
     /// spares that the worker decodes into. Converted pictures are large, so fewer go ahead.
     [[nodiscard]] std::size_t picturesHeld();
+    /// The bytes of those pictures' buffers. On a worker, pictures asked for as RGBA wait ahead
+    /// as planes, a third of the bytes, and only the next one is converted before its turn.
+    [[nodiscard]] std::size_t bytesHeld();
 
     /// Waits up to `limit` until the worker has decoded the picture of the present time (for
     /// tests and benchmarks, whose clock may run faster than the decoder).
@@ -115,7 +118,11 @@ private:
         bool quit = false;
         std::string error;
         VideoInfo info;
-        std::size_t pictureBytes = 0;  // Of the last picture decoded: sets how many go ahead.
+        std::size_t pictureBytes = 0;  // Of the last picture decoded, converted: sets how many go ahead.
+        // RGBA pictures are decoded as planes and converted in turn, one ahead of the one shown:
+        // the pictures ahead hold the converted one first, then planes.
+        bool convertLater = false;
+        bool converting = false;  // The first picture ahead is out, being converted.
     };
 
     void startWorker();
@@ -125,8 +132,21 @@ private:
     void send(Command command);
     /// Takes the pictures ahead out of the queue, keeping their buffers as spares. Under `_lock`.
     void dropAhead();
-    /// A spare picture to decode into, or an empty one. Under `_lock`.
-    VideoPicture takeSpare();
+    /// A spare picture to decode into, or an empty one: one holding an RGBA buffer if `rgba`,
+    /// else one holding planes or nothing. Under `_lock`.
+    VideoPicture takeSpare(bool rgba);
+    /// Moves the spares beyond `kSpares` of each kind into `surplus`, to be freed off the lock. Under `_lock`.
+    void trimSpares(std::vector<VideoPicture>& surplus);
+    /// Whether a picture ahead can be shown: not one waiting as planes to be converted. Under `_lock`.
+    [[nodiscard]] bool ready(const VideoPicture& picture) const noexcept
+    {
+        return !_shared.convertLater || !picture.rgba.empty();
+    }
+    /// Converts the first picture ahead if it waits as planes; false when there is none. Under `_lock`.
+    bool convertNext(std::unique_lock<std::mutex>& lock, ffmpeg::VideoReader& reader);
+    /// Drops the pictures ahead that a later one due at `t` replaces before they are shown: those
+    /// waiting as planes, and with `converted` the converted one too; true if any. Under `_lock`.
+    bool dropPassed(double t, bool converted);
     /// Adds the cells that changed in `earlier` to those of `later`, the picture after it.
     static void addChanges(const std::vector<std::uint8_t>& earlier, std::vector<std::uint8_t>& later);
     /// Keeps the changes of a picture that is never shown for the next one shown. Under `_lock`.

@@ -205,18 +205,24 @@ TEST_P(VideoStreamTest, ThreeVideosPlayAtOnce)
     }
 }
 
-TEST_P(VideoStreamTest, ConvertedPicturesAreLargeSoFewerAreDecodedAhead)
+TEST_P(VideoStreamTest, PicturesAskedForInRgbaWaitAheadAsPlanesAndOnlyTheNextIsConverted)
 {
-    // A 1024 x 768 picture holds 1.2 MiB as planes and 3 MiB converted to RGBA.
+    // A 1024 x 768 picture holds 1.125 MiB as planes and 3 MiB converted to RGBA. On a worker as
+    // many go ahead in either form (3 pictures' time of RGBA), but the converted ones are only the
+    // one shown and the next: held as RGBA they took 15 MiB.
     const std::string file =
         media.make("large.mp4", "-f lavfi -i \"testsrc=s=1024x768:r=25:d=2\" -c:v libx264 -preset ultrafast");
+    constexpr std::size_t kPlanes = std::size_t{1024} * 768 * 3 / 2;
+    constexpr std::size_t kRgba = std::size_t{1024} * 768 * 4;
     struct Case {
         platform::PictureFormat format;
         std::size_t fewest;  // Of the pictures held at the most, on the worker.
         std::size_t most;
+        std::size_t mostBytes;
     };
-    for (const Case c : {Case{.format = platform::PictureFormat::Rgba, .fewest = 3, .most = 5},
-                         Case{.format = platform::PictureFormat::Yuv420, .fewest = 8, .most = 10}}) {
+    for (const Case c :
+         {Case{.format = platform::PictureFormat::Rgba, .fewest = 4, .most = 7, .mostBytes = 2 * kRgba + 4 * kPlanes},
+          Case{.format = platform::PictureFormat::Yuv420, .fewest = 8, .most = 10, .mostBytes = 10 * kPlanes}}) {
         SCOPED_TRACE(static_cast<int>(c.format));
         auto stream = open();
         stream->setPictureFormat(c.format);
@@ -225,18 +231,22 @@ TEST_P(VideoStreamTest, ConvertedPicturesAreLargeSoFewerAreDecodedAhead)
         stream->play(file);
         settle(*stream, VideoStatus::PlayStart, recorder);
         std::size_t most = 0;
+        std::size_t mostBytes = 0;
         for (int i = 0; i < 10; ++i) {
             run(0.1);
             if (GetParam()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));  // The worker fills its queue.
             }
             most = std::max(most, stream->picturesHeld());
+            mostBytes = std::max(mostBytes, stream->bytesHeld());
         }
         EXPECT_LE(most, c.most);
         if (GetParam()) {
             EXPECT_GE(most, c.fewest) << "pictures still go ahead";
+            EXPECT_LE(mostBytes, c.mostBytes);
         }
         EXPECT_EQ(stream->picture()->width, 1024);
+        EXPECT_EQ(stream->picture()->rgba.empty(), c.format == platform::PictureFormat::Yuv420);
         stream->close();
         streams.clear();
     }

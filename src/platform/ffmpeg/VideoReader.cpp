@@ -1,6 +1,7 @@
 #include "platform/ffmpeg/VideoReader.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/ffmpeg/Api.h"
 #include "platform/ffmpeg/AudioDecoder.h"
@@ -77,7 +78,7 @@ void VideoReader::convert(const AVFrame* frame, VideoPicture& out)
         frame->colorspace == AVCOL_SPC_BT709 || (frame->colorspace == AVCOL_SPC_UNSPECIFIED && frame->height >= 720);
     out.fullRange = frame->color_range == AVCOL_RANGE_JPEG || frame->format == AV_PIX_FMT_YUVJ420P;
     const bool planar = frame->format == AV_PIX_FMT_YUV420P || frame->format == AV_PIX_FMT_YUVJ420P;
-    if (_format == PictureFormat::Rgba) {
+    if (_format == PictureFormat::Rgba && !_later) {
         PictureConverter::Planes planes;
         if (planar) {
             for (std::size_t p = 0; p < 3; ++p) {
@@ -94,9 +95,7 @@ void VideoReader::convert(const AVFrame* frame, VideoPicture& out)
         for (auto& plane : out.planes) {
             plane.clear();
         }
-        out.rgba.resize(static_cast<std::size_t>(frame->width) * frame->height * 4);
-        _converter.convert(planes, frame->width, frame->height, out.bt709, out.fullRange, out.rgba.data());
-        _changes.compare(planes, frame->width, frame->height, out.bt709, out.fullRange, out.changedCells);
+        toRgba(planes, out);
         return;
     }
     out.rgba.clear();
@@ -111,6 +110,25 @@ void VideoReader::convert(const AVFrame* frame, VideoPicture& out)
         api().av_image_copy_plane(plane.data(), out.planeWidth(p), frame->data[p], frame->linesize[p],
                                   out.planeWidth(p), out.planeHeight(p));
     }
+}
+
+void VideoReader::toRgba(const PictureConverter::Planes& planes, VideoPicture& out)
+{
+    out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
+    _converter.convert(planes, out.width, out.height, out.bt709, out.fullRange, out.rgba.data());
+    _changes.compare(planes, out.width, out.height, out.bt709, out.fullRange, out.changedCells);
+}
+
+void VideoReader::toRgba(VideoPicture& picture, std::vector<std::uint8_t>& rgba)
+{
+    PictureConverter::Planes planes;
+    for (std::size_t p = 0; p < 3; ++p) {
+        planes.data[p] = picture.planes[p].data();
+        planes.strides[p] = picture.planeWidth(static_cast<int>(p));
+    }
+    picture.rgba = std::move(rgba);
+    rgba = {};
+    toRgba(planes, picture);
 }
 
 void VideoReader::toPlanes(const AVFrame* frame, VideoPicture& out)

@@ -33,9 +33,18 @@ public:
     /// `sound` (stereo float frames) when the reader was made with sound.
     bool next(VideoPicture& out, std::vector<float>* sound);
     void seek(double seconds);
+    /// From now on an RGBA reader's `next` gives planes, which `toRgba` converts later: a picture
+    /// waits in the third of the bytes until its turn. Pictures are converted in their order (or
+    /// some left out), as each one's changed cells count from the one converted before it.
+    void convertLater() noexcept { _later = true; }
+    /// Converts a picture that `next` gave as planes, into the buffer `rgba` (a spent one, or
+    /// none), which it takes; the planes stay.
+    void toRgba(VideoPicture& picture, std::vector<std::uint8_t>& rgba);
 
 private:
     void convert(const AVFrame* frame, VideoPicture& out);
+    /// RGBA pixels and changed cells of `out`, of its size and colours, from `planes`.
+    void toRgba(const PictureConverter::Planes& planes, VideoPicture& out);
     /// Planar 4:2:0 from a picture of another layout.
     void toPlanes(const AVFrame* frame, VideoPicture& out);
 
@@ -47,6 +56,7 @@ private:
     AVFrame* _frame = nullptr;
     int _stream = -1;
     PictureFormat _format;
+    bool _later = false;  // RGBA pictures come as planes, converted by `toRgba`.
     double _timeBase = 0;
     double _startTime = 0;
     double _skipBefore = -1;
