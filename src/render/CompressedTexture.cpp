@@ -7,6 +7,7 @@
 
 #include "base/Error.h"
 #include "render/Painter.h"
+#include "render/detail/Drawer.h"
 
 namespace render {
 
@@ -99,6 +100,7 @@ void CompressedTexture::onDispose()
 void CompressedTexture::drop() noexcept
 {
     if (_gl != 0 && _generation == Painter::currentGeneration()) {
+        detail::finishDrawer();  // Not while the drawer may draw from it.
         glDeleteTextures(1, &_gl);
     }
     _gl = 0;

@@ -7,6 +7,7 @@
 
 #include "render/Painter.h"
 #include "render/detail/Damage.h"
+#include "render/detail/Drawer.h"
 #include "render/detail/PainterImpl.h"
 #include "render/detail/Program.h"
 
@@ -44,13 +45,51 @@ void Mesh3D::setMaterial(base::Ref<TextureMaterial> material)
     View3D::markChanged();
 }
 
+void MeshDraw::draw() const
+{
+    glUseProgram(program);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glUniform1i(textureUniform, 0);
+    glUniform4f(regionUniform, region.x, region.y, region.width, region.height);
+    glUniformMatrix4fv(matrixUniform, 1, GL_FALSE, glm::value_ptr(worldViewProjection));
+    glDisable(GL_BLEND);
+    if (bothSides) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    constexpr auto stride = static_cast<GLsizei>(MeshData::kFloatsPerVertex * sizeof(float));
+    glEnableVertexAttribArray(0);
+    glDisableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+}
+
 void Mesh3D::render(Painter& painter, const glm::mat4& worldViewProjection)
+{
+    std::vector<MeshDraw>& draws = _drawn;
+    draws.clear();
+    collect(painter, worldViewProjection, draws);
+    for (const MeshDraw& d : draws) {
+        d.draw();
+        painter.impl().countDrawCall();
+    }
+}
+
+void Mesh3D::collect(Painter& painter, const glm::mat4& worldViewProjection, std::vector<MeshDraw>& draws)
 {
     if (!_material || _data.indices.empty()) {
         return;
     }
     const detail::Program& program = painter.impl().program(kMeshVertex, kMeshFragment);
-    program.use();
     if (_gl.generation != Painter::currentGeneration()) {
         // The geometry never changes: it goes to the GL once, not with every frame's draw.
         release();
@@ -67,18 +106,17 @@ void Mesh3D::render(Painter& painter, const glm::mat4& worldViewProjection)
         _gl.texture = program.uniform("u_texture");
         _gl.region = program.uniform("u_region");
     }
-    _material->apply(_gl.texture, _gl.region);
-    glUniformMatrix4fv(_gl.matrix, 1, GL_FALSE, glm::value_ptr(worldViewProjection));
-    glBindBuffer(GL_ARRAY_BUFFER, _gl.vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _gl.indexBuffer);
-    constexpr auto stride = static_cast<GLsizei>(MeshData::kFloatsPerVertex * sizeof(float));
-    glEnableVertexAttribArray(0);
-    glDisableVertexAttribArray(1);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_data.indices.size()), GL_UNSIGNED_SHORT, nullptr);
-    painter.impl().countDrawCall();
+    draws.push_back({.program = program.name(),
+                     .matrixUniform = _gl.matrix,
+                     .textureUniform = _gl.texture,
+                     .regionUniform = _gl.region,
+                     .vertexBuffer = _gl.vertexBuffer,
+                     .indexBuffer = _gl.indexBuffer,
+                     .indexCount = static_cast<int>(_data.indices.size()),
+                     .texture = _material->texture().base().glName(),
+                     .region = _material->texture().uvRegion(),
+                     .bothSides = _material->bothSides(),
+                     .worldViewProjection = worldViewProjection});
 }
 
 void Mesh3D::survey(const glm::mat4& worldViewProjection, std::uint64_t& look, ClipBox* box) const
@@ -101,6 +139,7 @@ void Mesh3D::release() noexcept
 {
     // Under another painter the names were its context's, gone with it.
     if (_gl.generation != 0 && _gl.generation == Painter::currentGeneration()) {
+        detail::finishDrawer();  // Not while the drawer may draw from them.
         glDeleteBuffers(1, &_gl.vertexBuffer);
         glDeleteBuffers(1, &_gl.indexBuffer);
     }

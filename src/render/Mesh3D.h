@@ -30,6 +30,7 @@ public:
     void setMaterial(base::Ref<TextureMaterial> material);
 
     void render(Painter& painter, const glm::mat4& worldViewProjection) override;
+    void collect(Painter& painter, const glm::mat4& worldViewProjection, std::vector<MeshDraw>& draws) override;
     [[nodiscard]] bool hasGeometry() const noexcept override { return !_data.indices.empty(); }
     /// Its material's picture; every vertex, projected.
     void survey(const glm::mat4& worldViewProjection, std::uint64_t& look, ClipBox* box) const override;
@@ -53,6 +54,7 @@ private:
     MeshData _data;
     base::Ref<TextureMaterial> _material;
     Gl _gl;
+    std::vector<MeshDraw> _drawn;  // Of `render`, kept so that drawing allocates nothing.
 };
 
 }  // namespace render

@@ -991,8 +991,29 @@ void Painter::setUploader(std::unique_ptr<TextureUploader> uploader)
     _uploader = std::move(uploader);
 }
 
+TextureUploader* Painter::drawer()
+{
+    if (!_drawerAsked) {
+        _drawerAsked = true;
+        if (platform::hasDevice()) {
+            auto drawer = std::make_unique<TextureUploader>(platform::device().display().shareContext());
+            if (drawer->ok()) {
+                _drawer = std::move(drawer);
+            }
+        }
+    }
+    return _drawer.get();
+}
+
+void Painter::setDrawer(std::unique_ptr<TextureUploader> drawer)
+{
+    _drawerAsked = true;
+    _drawer = std::move(drawer);
+}
+
 Painter::~Painter()
 {
+    _drawer.reset();    // What it was sent is drawn while what it draws from still exists.
     _uploader.reset();  // Its last uploads finish while the textures they fill still exist.
     if (gCurrent == this) {
         gCurrent = nullptr;

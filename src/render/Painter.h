@@ -18,6 +18,7 @@ class Filter;
 class Mesh;
 class RenderTexture;
 class Stage;
+class Texture;
 class TextureUploader;
 
 /// What is in force while an object draws: its transform to the render target, its opacity and
@@ -90,6 +91,11 @@ public:
     /// Replaces the uploader with another (one beside an offscreen context), or with none, so that
     /// pictures are sent on the application's thread.
     void setUploader(std::unique_ptr<TextureUploader> uploader);
+    /// A second worker like the uploader, for drawing that a software rasteriser would make this
+    /// thread wait for (the 3D view's target, `View3D::beginFrame`): made at the first call where
+    /// the display can share its context, none else. An offscreen painter has none until given.
+    [[nodiscard]] TextureUploader* drawer();
+    void setDrawer(std::unique_ptr<TextureUploader> drawer);
     /// Makes the picture of `filter` on `object` (an effect under it, such as a glow) over the
     /// coming frames, one step of it a frame (`prepareAhead`), so that the frame that first shows
     /// a filter of the same effect on the object, unchanged and in the same place, draws it at
@@ -193,6 +199,8 @@ private:
     std::uint64_t _generation;
     std::unique_ptr<TextureUploader> _uploader;
     bool _uploaderAsked = false;
+    std::unique_ptr<TextureUploader> _drawer;
+    bool _drawerAsked = false;
     int _frameDrawCalls = 0;
     std::int64_t _totalDrawCalls = 0;
     std::int64_t _totalFrames = 0;

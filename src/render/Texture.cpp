@@ -13,6 +13,7 @@
 #include "render/FrameTrace.h"
 #include "render/Painter.h"
 #include "render/TextureUploader.h"
+#include "render/detail/Drawer.h"
 #include "render/detail/PainterImpl.h"
 
 namespace render {
@@ -220,6 +221,7 @@ void ConcreteTexture::onDispose()
         _aside.reset();
     }
     if (_name != 0 && _generation == Painter::currentGeneration()) {
+        detail::finishDrawer();  // Not while the drawer may draw from it.
         glDeleteTextures(1, &_name);
     }
     _name = 0;
@@ -310,6 +312,7 @@ void ConcreteTexture::takeAside()
         Painter::current()->uploader()->wait(*aside->task);
     }
     if (_name != 0 && _generation == aside->generation) {
+        detail::finishDrawer();  // Not while the drawer may draw from it.
         glDeleteTextures(1, &_name);
     }
     _name = aside->name;
@@ -321,6 +324,7 @@ void ConcreteTexture::adoptName(unsigned name)
 {
     const std::uint64_t generation = Painter::currentGeneration();
     if (_name != 0 && _name != name && _generation == generation) {
+        detail::finishDrawer();  // Not while the drawer may draw from it.
         glDeleteTextures(1, &_name);
     }
     _name = name;

@@ -8,10 +8,14 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
+#include <thread>
 
+#include "platform/GpuFence.h"
 #include "render/Mesh3D.h"
 #include "render/Painter.h"
+#include "render/TextureUploader.h"
 #include "render/detail/Damage.h"
+#include "render/detail/Drawer.h"
 #include "render/detail/PainterImpl.h"
 #include "render/detail/Program.h"
 
@@ -186,6 +190,102 @@ struct View3D::Gl {
     }
 };
 
+namespace {
+
+/// The last draw sent to the painter's drawer, by any view.
+std::shared_ptr<TextureUploader::Task> gLastSent;
+
+/// The drawer's two targets: made, drawn into and deleted on the drawer's thread only, in its
+/// context (framebuffers are not shared between contexts). The painter's thread reads a colour
+/// texture's name only once the task that made it is done.
+struct AsideTargets {
+    std::array<GLuint, 2> color{};
+    std::array<GLuint, 2> depth{};
+    std::array<GLuint, 2> framebuffer{};
+    std::array<int, 2> width{};
+    std::array<int, 2> height{};
+
+    void ensure(int i, int w, int h)
+    {
+        if (framebuffer[i] != 0 && width[i] == w && height[i] == h) {
+            return;
+        }
+        drop(i);
+        width[i] = w;
+        height[i] = h;
+        glGenTextures(1, &color[i]);
+        glBindTexture(GL_TEXTURE_2D, color[i]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenRenderbuffers(1, &depth[i]);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth[i]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, w, h);
+        glGenFramebuffers(1, &framebuffer[i]);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer[i]);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color[i], 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth[i]);
+    }
+
+    void drop(int i)
+    {
+        if (framebuffer[i] != 0) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glDeleteFramebuffers(1, &framebuffer[i]);
+            glDeleteTextures(1, &color[i]);
+            glDeleteRenderbuffers(1, &depth[i]);
+        }
+        framebuffer[i] = color[i] = depth[i] = 0;
+        width[i] = height[i] = 0;
+    }
+};
+
+}  // namespace
+
+void detail::sentToDrawer(std::shared_ptr<TextureUploader::Task> task)
+{
+    gLastSent = std::move(task);
+}
+
+void detail::finishDrawer() noexcept
+{
+    if (!gLastSent) {
+        return;
+    }
+    // The drawer runs all it was sent, also as it goes with its painter: a task not done yet
+    // will be, on its own thread.
+    while (!gLastSent->done()) {
+        std::this_thread::yield();
+    }
+    gLastSent.reset();
+}
+
+/// What the view drew on the painter's drawer: the target shown, the one being drawn, and what
+/// each holds.
+struct View3D::Aside {
+    struct Held {
+        std::uint64_t look = 0;
+        Box pictureBox;
+        int width = 0;
+        int height = 0;
+        bool read = false;  // Sampled by the painter's context since it was last drawn into.
+    };
+    TextureUploader* drawer = nullptr;  // The painter's.
+    std::uint64_t generation = 0;       // The painter's.
+    std::shared_ptr<AsideTargets> targets = std::make_shared<AsideTargets>();
+    std::array<Held, 2> held;
+    int shown = -1;    // The target the frame shows, or none.
+    int drawing = -1;  // The target being drawn, or none.
+    Held sent;         // What it will hold.
+    std::shared_ptr<TextureUploader::Task> task;
+    std::vector<MeshDraw> draws;                // Kept between frames.
+    int uncounted = 0;                          // Draws sent, counted with the next frame that draws.
+    std::shared_ptr<platform::GpuFence> fence;  // After the reads of the target drawn next.
+    std::uint64_t sentNames = 0;                // Of the buffers and textures last sent.
+};
+
 void Object3D::partsChanged()
 {
     _given = false;
@@ -290,6 +390,10 @@ void Object3D::render(Painter& /*painter*/, const glm::mat4& /*worldViewProjecti
 
 void Object3D::survey(const glm::mat4& /*worldViewProjection*/, std::uint64_t& /*look*/, ClipBox* /*box*/) const {}
 
+void Object3D::collect(Painter& /*painter*/, const glm::mat4& /*worldViewProjection*/, std::vector<MeshDraw>& /*draws*/)
+{
+}
+
 void Object3D::onDispose()
 {
     if (Object3D* p = parent()) {
@@ -306,6 +410,169 @@ void Object3D::onDispose()
 View3D::View3D() : _scene(base::make<Object3D>()), _gl(std::make_unique<Gl>()) {}
 
 View3D::~View3D() = default;
+
+void View3D::setDrawsAside(bool on)
+{
+    _drawsAside = on;
+    markChanged();
+}
+
+void View3D::finishAside()
+{
+    if (_aside && _aside->task) {
+        while (!_aside->task->done()) {
+            std::this_thread::yield();
+        }
+    }
+}
+
+void View3D::releaseAside() noexcept
+{
+    if (!_aside) {
+        return;
+    }
+    finishAside();
+    Painter* painter = Painter::current();
+    if (painter != nullptr && Painter::currentGeneration() == _aside->generation &&
+        painter->drawer() == _aside->drawer) {
+        // Its targets are the drawer's context's to delete; gone with it otherwise.
+        auto task = _aside->drawer->send([targets = _aside->targets] {
+            targets->drop(0);
+            targets->drop(1);
+        });
+        detail::sentToDrawer(std::move(task));
+    }
+    _aside.reset();
+}
+
+TextureUploader* View3D::asideDrawer(Painter& painter)
+{
+    if (!_drawsAside) {
+        return nullptr;
+    }
+    if (_fencesChecked != Painter::currentGeneration()) {
+        _fencesChecked = Painter::currentGeneration();
+        _fences = platform::GpuFence::available();
+    }
+    return _fences ? painter.drawer() : nullptr;
+}
+
+void View3D::beginFrame(Painter& painter)
+{
+    // The drawer is made when a model first shows (or the view is made ready for one).
+    TextureUploader* drawer = (_asideNow || showsGeometry()) ? asideDrawer(painter) : nullptr;
+    if (drawer == nullptr) {
+        if (_asideNow) {
+            releaseAside();
+            _asideNow = false;
+            _drawnLook = 0;  // Its own target is drawn again.
+        }
+        return;
+    }
+    if (!_asideNow) {
+        _asideNow = true;
+        _gl->release();  // Its own target is not drawn from now.
+    }
+    if (_aside && (_aside->drawer != drawer || _aside->generation != Painter::currentGeneration())) {
+        _aside.reset();  // Another painter's: its names went with its context.
+    }
+    if (!_aside) {
+        _aside = std::make_unique<Aside>();
+        _aside->drawer = drawer;
+        _aside->generation = Painter::currentGeneration();
+    }
+    Aside& a = *_aside;
+    if (a.task) {
+        // What the last frame sent is this frame's picture.
+        if (!a.task->done()) {
+            glFlush();  // Whatever it waits for is on its way to the GL.
+        }
+        finishAside();
+        a.task.reset();
+        a.held[a.drawing] = a.sent;
+        a.shown = a.drawing;
+        a.drawing = -1;
+    }
+    if (!showsGeometry() || _viewport.width < 1 || _viewport.height < 1) {
+        if (a.shown >= 0) {
+            releaseAside();  // Nothing to show: the targets' memory goes back.
+        }
+        return;
+    }
+    // The target drawn next is read no more: this context's reads of it are all before here, and
+    // sent to the GL by the frames' presents, so that the drawer waits for them and no more.
+    Aside::Held& next = a.held[a.shown == 0 ? 1 : 0];
+    if (next.read) {
+        a.fence = platform::GpuFence::place();
+        glFlush();
+        next.read = false;
+    }
+    // What changed since the picture shown is drawn while this frame is: a software rasteriser
+    // then draws the frame's picture with its threads awake, sooner than when they sleep.
+    const int width = static_cast<int>(std::lround(_viewport.width));
+    const int height = static_cast<int>(std::lround(_viewport.height));
+    survey();
+    if (_cropped && a.shown >= 0) {
+        const Aside::Held& shown = a.held[a.shown];
+        if (shown.look == _look && shown.width == width && shown.height == height) {
+            return;
+        }
+    }
+    sendAside(painter, width, height);
+}
+
+void View3D::sendAside(Painter& painter, int width, int height)
+{
+    Aside& a = *_aside;
+    const int target = a.shown == 0 ? 1 : 0;
+    a.draws.clear();
+    if (!_sceneBox.empty()) {
+        const glm::mat4 matrix = pictureMatrix();
+        walk([&](Object3D& object, const glm::mat4& world) { object.collect(painter, matrix * world, a.draws); });
+    }
+    // The drawer waits until this context has read what the target held before (the fence of
+    // the frame's beginning), and sees the buffers and textures made here for the draws.
+    std::shared_ptr<platform::GpuFence> fence = std::move(a.fence);
+    std::uint64_t names = 0;
+    for (const MeshDraw& d : a.draws) {
+        names = detail::mixKey(detail::mixKey(names, d.vertexBuffer), d.texture);
+    }
+    if (names != a.sentNames) {
+        a.sentNames = names;
+        glFlush();
+    }
+    a.task = a.drawer->send([targets = a.targets, target, width, height, box = _sceneBox, background = _background,
+                             draws = a.draws, fence] {
+        if (fence) {
+            fence->wait();
+        }
+        targets->ensure(target, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, targets->framebuffer[target]);
+        glViewport(0, 0, width, height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+        glClearColor(static_cast<float>((background >> 16) & 0xFF) / 255.0f,
+                     static_cast<float>((background >> 8) & 0xFF) / 255.0f,
+                     static_cast<float>(background & 0xFF) / 255.0f, 1.0f);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        for (const MeshDraw& d : draws) {
+            d.draw();
+        }
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    });
+    detail::sentToDrawer(a.task);
+    a.uncounted += static_cast<int>(a.draws.size());
+    a.drawing = target;
+    a.sent = {.look = _look, .pictureBox = _pictureBox, .width = width, .height = height};
+    detail::markContentChanged();  // The next frame shows it.
+}
 
 void View3D::setDesignScale(float scale)
 {
@@ -450,7 +717,18 @@ std::span<const PlannedPicture> View3D::plan()
     if (!showsGeometry() || _viewport.width < 1 || _viewport.height < 1) {
         return {};
     }
-    survey();
+    // The picture the frame shows: the drawer's, taken at the frame's beginning, or this one's.
+    const Box* box = &_pictureBox;
+    std::uint64_t look = _look;
+    if (_asideNow) {
+        static const Box none;
+        const bool shown = _aside && _aside->shown >= 0;
+        box = shown ? &_aside->held[_aside->shown].pictureBox : &none;
+        look = shown ? _aside->held[_aside->shown].look : 0;
+    } else {
+        survey();
+        look = _look;
+    }
     // Where `render` puts the picture, in whole pixels.
     const auto left = static_cast<float>(static_cast<int>(_viewport.x));
     const auto top = static_cast<float>(static_cast<int>(_viewport.y));
@@ -461,13 +739,13 @@ std::span<const PlannedPicture> View3D::plan()
         background = detail::mixKey(background, std::bit_cast<std::uint32_t>(v));
     }
     _planned[0] = {{left, top, width, height}, background};
-    if (_pictureBox.empty()) {
+    if (box->empty()) {
         return {_planned.data(), 1};
     }
-    const Box& b = _pictureBox;
+    const Box& b = *box;
     _planned[1] = {{left + static_cast<float>(b.x0), top + height - static_cast<float>(b.y1),
                     static_cast<float>(b.x1 - b.x0), static_cast<float>(b.y1 - b.y0)},
-                   _look};
+                   look};
     return {_planned.data(), 2};
 }
 
@@ -516,16 +794,57 @@ void View3D::getReadyStep(Painter& painter)
     }
     painter.finishBatch();
     const SavedState saved;
-    if (step == 2) {
-        warmUp(painter, width, height);
-        painter.invalidateBackBuffer();
-    } else {
-        _gl->ensure(width, height);
+    TextureUploader* drawer = asideDrawer(painter);
+    if (drawer == nullptr) {
+        if (step == 2) {
+            warmUp(painter, width, height);
+            painter.invalidateBackBuffer();
+        } else {
+            _gl->ensure(width, height);
+        }
+        return;
     }
+    // On the drawer: its code made by a small view's draw, sent in the first step and shown in
+    // the second, which makes this context's code for the picture; then the targets.
+    if (step == 2) {
+        _warmUp = warmUpView(width, height);
+        _warmUp.view->beginFrame(painter);
+        return;
+    }
+    if (_warmUp.view) {
+        _warmUp.view->beginFrame(painter);
+        const GLboolean clipped = glIsEnabled(GL_SCISSOR_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        _warmUp.view->render(painter);
+        if (clipped != GL_FALSE) {
+            glEnable(GL_SCISSOR_TEST);
+        }
+        painter.invalidateBackBuffer();
+        _warmUp.view->dispose();
+        _warmUp.page->dispose();
+        _warmUp = {};
+    }
+    if (!_aside || _aside->drawer != drawer || _aside->generation != Painter::currentGeneration()) {
+        _aside = std::make_unique<Aside>();
+        _aside->drawer = drawer;
+        _aside->generation = Painter::currentGeneration();
+    }
+    auto task = drawer->send([targets = _aside->targets, width, height] {
+        targets->ensure(0, width, height);
+        targets->ensure(1, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    });
+    detail::sentToDrawer(std::move(task));
 }
 
 void View3D::prepare(Painter& painter)
 {
+    if (_asideNow) {
+        for (; _aside && _aside->uncounted > 0; --_aside->uncounted) {
+            painter.impl().countDrawCall();  // The drawer's draws, with the frame.
+        }
+        return;
+    }
     if (!showsGeometry() || _viewport.width < 1 || _viewport.height < 1) {
         return;
     }
@@ -544,7 +863,26 @@ void View3D::render(Painter& painter)
     const int width = static_cast<int>(std::lround(_viewport.width));
     const int height = static_cast<int>(std::lround(_viewport.height));
     const SavedState saved;
-    drawTarget(painter, width, height);
+    const Box* box = &_pictureBox;
+    GLuint picture = 0;
+    int pictureWidth = width;
+    int pictureHeight = height;
+    if (_asideNow) {
+        static const Box none;
+        const bool shown = _aside && _aside->shown >= 0;
+        box = &none;
+        if (shown) {
+            Aside::Held& held = _aside->held[_aside->shown];
+            held.read = true;
+            box = &held.pictureBox;
+            picture = _aside->targets->color[_aside->shown];
+            pictureWidth = held.width;
+            pictureHeight = held.height;
+        }
+    } else {
+        drawTarget(painter, width, height);
+        picture = _gl->color;
+    }
 
     // Onto the screen under the 2D stage, within the frame's clip: the background over the
     // viewport, the picture over its box.
@@ -570,29 +908,29 @@ void View3D::render(Painter& painter)
         return true;
     };
     const Box all{0, 0, width, height};
-    const Box& picture = _pictureBox;
-    const bool whole = picture.x0 == 0 && picture.y0 == 0 && picture.x1 == width && picture.y1 == height;
+    const bool whole = box->x0 == 0 && box->y0 == 0 && box->x1 == width && box->y1 == height;
     if (!whole && scissor(all)) {
         glClearColor(static_cast<float>((_background >> 16) & 0xFF) / 255.0f,
                      static_cast<float>((_background >> 8) & 0xFF) / 255.0f,
                      static_cast<float>(_background & 0xFF) / 255.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (picture.empty() || !scissor(picture)) {
+    if (box->empty() || !scissor(*box)) {
         return;
     }
     glDisable(GL_BLEND);
     const detail::Program& program = painter.impl().program(kPictureVertex, kPictureFragment);
     program.use();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _gl->color);
+    glBindTexture(GL_TEXTURE_2D, picture);
     if (_gl->textureUniform < 0) {
         _gl->textureUniform = program.uniform("u_texture");
         _gl->stepUniform = program.uniform("u_step");
         _gl->blurUniform = program.uniform("u_blur");
     }
     glUniform1i(_gl->textureUniform, 0);
-    glUniform2f(_gl->stepUniform, _blurStep / static_cast<float>(width), _blurStep / static_cast<float>(height));
+    glUniform2f(_gl->stepUniform, _blurStep / static_cast<float>(pictureWidth),
+                _blurStep / static_cast<float>(pictureHeight));
     glUniform1f(_gl->blurUniform, _blurSize == 3 ? 1.0f : 0.0f);
     // Over the whole viewport, cut to the box by the scissor: each pixel samples as before.
     static constexpr float kQuad[] = {-1, -1, 0, 0, 0, 1, -1, 0, 1, 0, -1, 1, 0, 0, 1, 1, 1, 0, 1, 1};
@@ -607,37 +945,44 @@ void View3D::render(Painter& painter)
     painter.impl().countDrawCall();
 }
 
-void View3D::warmUp(Painter& painter, int width, int height)
+View3D::WarmUp View3D::warmUpView(int width, int height)
 {
     // The sampling of the picture is made for its target's sides being powers of two or not: a
     // small target with sides of the kinds of the screen's (the game's view is as big as the
     // screen) makes the same code without 4.5 MiB made and let go of.
     const auto side = [](int pixels) { return std::has_single_bit(static_cast<unsigned>(pixels)) ? 64.0f : 48.0f; };
-    auto view = base::make<View3D>();
-    view->setViewport({0, 0, side(width), side(height)});
-    view->setBlur(3, 1);
-    view->setCamera({0, 0, -12}, {0, 0, 0});
+    WarmUp w;
+    w.view = base::make<View3D>();
+    w.view->setViewport({0, 0, side(width), side(height)});
+    w.view->setBlur(3, 1);
+    w.view->setCamera({0, 0, -12}, {0, 0, 0});
     // Of the kind of the models' pictures: a page of an atlas, with mip levels.
-    auto page = Texture::empty(2, 2, {.premultipliedAlpha = true, .mipmaps = true});
-    page->base().upload(std::vector<std::uint8_t>(16, 255), 0);
-    page->base().upload(std::vector<std::uint8_t>(4, 255), 1);
+    w.page = Texture::empty(2, 2, {.premultipliedAlpha = true, .mipmaps = true});
+    w.page->base().upload(std::vector<std::uint8_t>(16, 255), 0);
+    w.page->base().upload(std::vector<std::uint8_t>(4, 255), 1);
     // A small triangle, both sides drawn as the models' are.
     auto mesh = base::make<Mesh3D>(
         MeshData{.vertices = {-3, 0, 0, 0, 0, -2, 0, 0, 1, 0, -3, 1, 0, 0, 1}, .indices = {0, 1, 2}});
-    auto material = base::make<TextureMaterial>(page);
+    auto material = base::make<TextureMaterial>(w.page);
     material->setBothSides(true);
     mesh->setMaterial(std::move(material));
-    view->scene().addChild(mesh);
-    view->prepare(painter);
+    w.view->scene().addChild(mesh);
+    return w;
+}
+
+void View3D::warmUp(Painter& painter, int width, int height)
+{
+    WarmUp w = warmUpView(width, height);
+    w.view->prepare(painter);
     // Drawn whatever the clip left by the draws before: a picture outside it is not drawn at all.
     const GLboolean clipped = glIsEnabled(GL_SCISSOR_TEST);
     glDisable(GL_SCISSOR_TEST);
-    view->render(painter);
+    w.view->render(painter);
     if (clipped != GL_FALSE) {
         glEnable(GL_SCISSOR_TEST);
     }
-    view->dispose();
-    page->dispose();
+    w.view->dispose();
+    w.page->dispose();
 }
 
 bool View3D::showsGeometry()
@@ -662,6 +1007,7 @@ bool View3D::showsGeometry()
 
 void View3D::onDispose()
 {
+    releaseAside();
     _gl->release();
     _scene->dispose();
     base::Object::onDispose();

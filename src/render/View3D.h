@@ -42,6 +42,28 @@ struct ClipBox {
     [[nodiscard]] bool empty() const noexcept { return !everywhere && !(right >= left && top >= bottom); }
 };
 
+/// One mesh's draw into the view's target with every GL name it needs already found and made,
+/// so that it can be drawn in any context sharing the painter's objects (the painter's drawer,
+/// `Painter::drawer`): the program and its uniforms, the mesh's buffers, the material's texture
+/// and the region of it the mesh's coordinates map into, and how the mesh is placed.
+struct MeshDraw {
+    unsigned program = 0;
+    int matrixUniform = -1;
+    int textureUniform = -1;
+    int regionUniform = -1;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    int indexCount = 0;
+    unsigned texture = 0;
+    Rect region;
+    bool bothSides = false;
+    glm::mat4 worldViewProjection{1.0f};
+
+    /// Draws it into the framebuffer bound, in the current context: the texture on unit 0, no
+    /// blending, the faces turned away culled unless both sides are drawn.
+    void draw() const;
+};
+
 /// A node of the 3D scene: position, rotation (radians about x, y, z) and scale, with children.
 /// Scenes each keep one 3D container in the view's scene; meshes derive from it. Every change
 /// marks the view's picture as changed (`View3D::markChanged`), so that what it covers is drawn
@@ -83,6 +105,10 @@ public:
     /// Draws the object's own geometry (none in the base), placed by `worldViewProjection`, into
     /// the view's target with depth testing on.
     virtual void render(Painter& painter, const glm::mat4& worldViewProjection);
+    /// Adds the draws of its own geometry (none in the base), placed by `worldViewProjection`,
+    /// with what they need made in the painter's context: what `render` would draw, for another
+    /// context to draw.
+    virtual void collect(Painter& painter, const glm::mat4& worldViewProjection, std::vector<MeshDraw>& draws);
     /// Whether it has geometry of its own to draw: true wherever `render` draws.
     [[nodiscard]] virtual bool hasGeometry() const noexcept { return false; }
     /// Mixes into `look` what decides its own pixels besides the scene's changes (the pictures of
@@ -145,6 +171,22 @@ public:
     /// Projection times view, from the camera and the viewport's aspect (the offset not included).
     [[nodiscard]] glm::mat4 viewProjection() const;
 
+    /// Called by the game before it plans a frame. Where the painter has a drawer
+    /// (`Painter::drawer`) and the context has fences (`platform::GpuFence`), the target is
+    /// drawn there, into the view's two targets in turn: this takes the picture that the drawer
+    /// finished (waiting for it if it has not), which the frame then shows, and sends it the
+    /// scene's draws where the scene changed since, shown by the next frame. A turning model then
+    /// costs this thread no wait for the rasteriser and none of its drawing; its picture shows
+    /// the scene as it was a frame before. Else, and in a frame without this call, the target is
+    /// drawn here (`prepare`).
+    void beginFrame(Painter& painter);
+    /// Whether the target is drawn on the painter's drawer where it can be (on, the default).
+    void setDrawsAside(bool on);
+    /// Whether the last frame's target was drawn there.
+    [[nodiscard]] bool drawingAside() const noexcept { return _asideNow; }
+    /// Waits until the drawer has drawn what was sent to it; taken by the next `beginFrame`.
+    void finishAside();
+
     /// What the view draws this frame, for the frame's plan (`Painter::planFrame`): nothing
     /// without geometry; else its viewport in the background colour, and over it the box about its
     /// geometry, keyed by all that decides the picture there.
@@ -168,10 +210,13 @@ public:
     /// for its draws (`warmUp` on an atlas page) and its target at the viewport's size, each
     /// about 3 to 5 ms that the model's first frame would otherwise take. Asked only by such a
     /// screen: the code stays resident (about 1 MiB), and the target holds 4.5 MiB at 1024 x 768.
+    /// Where the target is drawn on the drawer (`beginFrame`), its code and its two targets are
+    /// made there, and this thread makes only the code that draws the picture.
     void getReady() noexcept { _readySteps = 2; }
     /// One step of what `getReady` asked, if any is left: called by the game before it plans a
-    /// frame, with the window's back buffer bound. The first step draws over a corner of the back
-    /// buffer, so that frame is drawn whole (`Painter::invalidateBackBuffer`).
+    /// frame, with the window's back buffer bound. The step that draws the small view's picture
+    /// draws over a corner of the back buffer, so that frame is drawn whole
+    /// (`Painter::invalidateBackBuffer`).
     void getReadyStep(Painter& painter);
 
     /// Marks that something a 3D view shows changed (its scene's objects, their meshes and
@@ -189,6 +234,12 @@ private:
     /// software rasteriser makes the code of each at its first draw, which cost about 5 ms of the
     /// CPU of the frame in which the first model came.
     static void warmUp(Painter& painter, int width, int height);
+    /// That small view and its page.
+    struct WarmUp {
+        base::Ref<View3D> view;
+        base::Ref<Texture> page;
+    };
+    [[nodiscard]] static WarmUp warmUpView(int width, int height);
 
     struct Gl;
     /// Pixels of the target, x and y from its bottom-left corner, the far edges not included.
@@ -208,6 +259,14 @@ private:
     void drawScene(Painter& painter, int width, int height);
     /// The target made and drawn where it does not hold this look yet.
     void drawTarget(Painter& painter, int width, int height);
+    /// The shown target of the drawer's two, its look and boxes, or none; what is sent to it.
+    struct Aside;
+    /// The scene's draws sent to the drawer, into the target not shown.
+    void sendAside(Painter& painter, int width, int height);
+    /// Lets go of the drawer's targets and anything sent.
+    void releaseAside() noexcept;
+    /// The painter's drawer where the target can be drawn there, else none.
+    [[nodiscard]] TextureUploader* asideDrawer(Painter& painter);
 
     base::Ref<Object3D> _scene;
     Color _background = 0xFFFFFF;
@@ -222,11 +281,17 @@ private:
     bool _cropped = true;
     int _readySteps = 0;  // Left of what `getReady` asked.
     std::unique_ptr<Gl> _gl;
-    std::uint64_t _look = 0;       // Of all that decides the picture, as last surveyed.
-    std::uint64_t _surveyed = 0;   // The scenes' change count then.
-    std::uint64_t _drawnLook = 0;  // What the target holds, when `_gl` says it holds anything.
-    Box _pictureBox;               // Where the picture differs from the background.
-    Box _sceneBox;                 // What that picture samples of the target: cleared and drawn.
+    std::unique_ptr<Aside> _aside;
+    bool _drawsAside = true;
+    bool _asideNow = false;            // This frame's target is the drawer's.
+    WarmUp _warmUp;                    // Between the two steps of getting ready on the drawer.
+    std::uint64_t _fencesChecked = 0;  // The painter's generation when the fences were looked for.
+    bool _fences = false;              // Whether its context has them.
+    std::uint64_t _look = 0;           // Of all that decides the picture, as last surveyed.
+    std::uint64_t _surveyed = 0;       // The scenes' change count then.
+    std::uint64_t _drawnLook = 0;      // What the target holds, when `_gl` says it holds anything.
+    Box _pictureBox;                   // Where the picture differs from the background.
+    Box _sceneBox;                     // What that picture samples of the target: cleared and drawn.
     std::array<PlannedPicture, 2> _planned;
     struct Walk {
         Object3D* object;

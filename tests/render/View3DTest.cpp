@@ -12,6 +12,7 @@
 
 #include "GlFixture.h"
 #include "base/ThreadClock.h"
+#include "platform/EglSharedContext.h"
 #include "render/Mesh.h"
 #include "render/Mesh3D.h"
 #include "render/ModelLoader.h"
@@ -19,6 +20,7 @@
 #include "render/Stage.h"
 #include "render/Texture.h"
 #include "render/TextureMaterial.h"
+#include "render/TextureUploader.h"
 #include "render/View3D.h"
 
 namespace {
@@ -226,14 +228,15 @@ TEST_F(View3DTest, AViewMadeReadyDrawsItsFirstModelQuickly)
     page->dispose();
 }
 
-/// A mesh that counts its draws into the view's target.
+/// A mesh that counts its draws into the view's target, here or sent to the drawer.
 class CountedMesh : public render::Mesh3D {
 public:
     using Mesh3D::Mesh3D;
-    void render(render::Painter& painter, const glm::mat4& worldViewProjection) override
+    void collect(render::Painter& painter, const glm::mat4& worldViewProjection,
+                 std::vector<render::MeshDraw>& draws) override
     {
-        ++draws;
-        Mesh3D::render(painter, worldViewProjection);
+        ++this->draws;
+        Mesh3D::collect(painter, worldViewProjection, draws);
     }
     int draws = 0;
 };
@@ -304,6 +307,7 @@ constexpr render::Color kScreenColor = 0x336699;  // the proxy's clear: shows wh
 /// as the game's frame loop does; returns the pixels drawn.
 std::int64_t drawDamaged(render::Painter& painter, Shown& shown)
 {
+    shown.view->beginFrame(painter);
     std::array<render::Stage*, 1> layers{shown.stage.get()};
     const std::vector<render::PixelRect> rects = painter.planFrame(layers, kScreenColor, shown.view->plan());
     std::int64_t area = 0;
@@ -321,12 +325,22 @@ std::int64_t drawDamaged(render::Painter& painter, Shown& shown)
     return area;
 }
 
+class View3DFrames : public View3DTest, public testing::WithParamInterface<bool> {};
+
 // The model turns, stops, moves, leaves the view in part, is hidden and removed, with a finger
 // moving over it. Each frame drawn about the model only must be the frame of a second context
 // whose view draws all of its target and picture every frame, pixel for pixel; a model at rest
-// is not drawn again, and a small change draws a small part of the screen.
-TEST_F(View3DTest, AFrameDrawnAboutTheModelIsTheFrameDrawnWhole)
+// is not drawn again, and a small change draws a small part of the screen. With a drawer, the
+// target is drawn there and its picture shown a frame later: the frame after the change is the
+// whole one.
+TEST_P(View3DFrames, AFrameDrawnAboutTheModelIsTheFrameDrawnWhole)
 {
+    const bool aside = GetParam();
+    if (aside) {
+        auto drawer = std::make_unique<render::TextureUploader>(platform::EglSharedContext::shareCurrent());
+        ASSERT_TRUE(drawer->ok());
+        painter().setDrawer(std::move(drawer));
+    }
     painter().setBackBufferKept(true);
     Shown shown(true);
     render::OffscreenContext otherContext(kWidth, kHeight);
@@ -371,17 +385,32 @@ TEST_F(View3DTest, AFrameDrawnAboutTheModelIsTheFrameDrawnWhole)
         {"removed", [](Shown& s) { s.view->scene().removeChild(*s.box); }, kAny, false},
     };
     drawDamaged(painter(), shown);
+    if (aside) {
+        drawDamaged(painter(), shown);
+    }
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         both(step.change);
         const int drawsBefore = shown.mesh->draws;
-        const std::int64_t callsBefore = painter().totalDrawCalls();
-        const std::int64_t area = drawDamaged(painter(), shown);
+        const std::int64_t callsAtStart = painter().totalDrawCalls();
+        std::int64_t callsBefore = callsAtStart;
+        std::int64_t area = drawDamaged(painter(), shown);
+        EXPECT_EQ(shown.view->drawingAside(), aside);
+        if (aside) {
+            // Sent to the drawer, and shown by the next frame, which counts its draws and draws
+            // the model no more.
+            EXPECT_LE(area, step.most);
+            const int sent = shown.mesh->draws;
+            callsBefore = painter().totalDrawCalls();
+            area = drawDamaged(painter(), shown);
+            EXPECT_EQ(shown.mesh->draws, sent);
+        }
         if (area > 0) {
             EXPECT_EQ(painter().frameDrawCalls(), painter().totalDrawCalls() - callsBefore);
         }
         if (step.redrawn) {
-            EXPECT_GT(painter().frameDrawCalls(), shown.mesh->draws - drawsBefore) << "the model's, its picture's";
+            EXPECT_GT(painter().totalDrawCalls() - callsAtStart, shown.mesh->draws - drawsBefore)
+                << "the model's, its picture's";
         }
         const auto damaged = painter().readBackBuffer(0, 0, kWidth, kHeight);
         otherContext.makeCurrent();
@@ -415,5 +444,8 @@ TEST_F(View3DTest, AFrameDrawnAboutTheModelIsTheFrameDrawnWhole)
     other.reset();
     makeCurrent();
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawn, View3DFrames, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "OnTheDrawer" : "Here"; });
 
 }  // namespace

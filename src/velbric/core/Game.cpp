@@ -449,6 +449,7 @@ void Game::draw()
     const std::span<render::Stage* const> drawn =
         video != nullptr ? std::span<render::Stage* const>(layers) : std::span<render::Stage* const>(layers).last(1);
     _view3d->getReadyStep(*_painter);  // Before the plan: its first step draws the frame whole.
+    _view3d->beginFrame(*_painter);    // The picture its drawer finished, and the next sent.
     const auto& rects = _painter->planFrame(drawn, _gpu != nullptr ? _gpu->proxy().color() : 0, _view3d->plan());
     struct Unclip {
         explicit Unclip(render::Painter& p) : painter(p) {}
