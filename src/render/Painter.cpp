@@ -971,16 +971,25 @@ std::uint64_t Painter::currentGeneration() noexcept
     return gCurrent != nullptr ? gCurrent->_generation : 0;
 }
 
+namespace {
+
+/// A worker beside the current context, where the display can share it; none else.
+std::unique_ptr<TextureUploader> workerBesideContext()
+{
+    if (!platform::hasDevice()) {
+        return nullptr;
+    }
+    auto worker = std::make_unique<TextureUploader>(platform::device().display().shareContext());
+    return worker->ok() ? std::move(worker) : nullptr;
+}
+
+}  // namespace
+
 TextureUploader* Painter::uploader()
 {
     if (!_uploaderAsked) {
         _uploaderAsked = true;
-        if (platform::hasDevice()) {
-            auto uploader = std::make_unique<TextureUploader>(platform::device().display().shareContext());
-            if (uploader->ok()) {
-                _uploader = std::move(uploader);
-            }
-        }
+        _uploader = workerBesideContext();
     }
     return _uploader.get();
 }
@@ -995,12 +1004,7 @@ TextureUploader* Painter::drawer()
 {
     if (!_drawerAsked) {
         _drawerAsked = true;
-        if (platform::hasDevice()) {
-            auto drawer = std::make_unique<TextureUploader>(platform::device().display().shareContext());
-            if (drawer->ok()) {
-                _drawer = std::move(drawer);
-            }
-        }
+        _drawer = workerBesideContext();
     }
     return _drawer.get();
 }

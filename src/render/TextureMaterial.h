@@ -8,7 +8,9 @@ namespace render {
 /// How a mesh of the 3D view is painted: one texture (or a region of one, such as an atlas
 /// frame), unlit and opaque, so that the picture itself carries the edges and the shading. It sets
 /// its own blending (none): an additive one would leave the model invisible on a white view.
-/// Shared by the meshes that wear it; holds its texture.
+/// Shared by the meshes that wear it; holds its texture. A mesh's draw puts it in force
+/// (`MeshDraw::draw`): the texture on unit 0, the region of it that the mesh's 0..1 coordinates
+/// map into, no blending, and culling by the sides switch.
 class TextureMaterial : public base::Object {
 public:
     explicit TextureMaterial(base::Ref<Texture> texture);
@@ -17,13 +19,6 @@ public:
     /// Whether both sides of each face are drawn (off: the faces turned away are culled).
     [[nodiscard]] bool bothSides() const noexcept { return _bothSides; }
     void setBothSides(bool value);
-
-    /// Puts the material in force for the next draws: the texture on unit 0, the region that the
-    /// mesh's 0..1 coordinates map into (`u_region`, x y offset then width height), no blending,
-    /// and culling by the sides switch. `program` is in use.
-    void apply(unsigned program) const;
-    /// The same with the program's `u_texture` and `u_region` locations, found once by the caller.
-    void apply(int textureUniform, int regionUniform) const;
 
 protected:
     void onDispose() override;

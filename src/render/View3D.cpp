@@ -62,6 +62,23 @@ void main() {
 }
 )";
 
+/// Binds `framebuffer` and clears its colour and depth within `box`, ready for the scene's
+/// draws with depth testing.
+void clearForScene(GLuint framebuffer, int width, int height, int x0, int y0, int x1, int y1, std::uint32_t background)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    glClearColor(static_cast<float>((background >> 16) & 0xFF) / 255.0f,
+                 static_cast<float>((background >> 8) & 0xFF) / 255.0f, static_cast<float>(background & 0xFF) / 255.0f,
+                 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+}
+
 /// Everything of the GL state that the view changes, read before it draws and put back after.
 struct SavedState {
     GLint framebuffer = 0, program = 0, arrayBuffer = 0, elementBuffer = 0, activeTexture = 0, texture = 0;
@@ -457,6 +474,17 @@ TextureUploader* View3D::asideDrawer(Painter& painter)
     return _fences ? painter.drawer() : nullptr;
 }
 
+View3D::Aside& View3D::asideOn(TextureUploader* drawer)
+{
+    if (!_aside || _aside->drawer != drawer || _aside->generation != Painter::currentGeneration()) {
+        // None yet, or another painter's: its names went with its context.
+        _aside = std::make_unique<Aside>();
+        _aside->drawer = drawer;
+        _aside->generation = Painter::currentGeneration();
+    }
+    return *_aside;
+}
+
 void View3D::beginFrame(Painter& painter)
 {
     // The drawer is made when a model first shows (or the view is made ready for one).
@@ -473,15 +501,7 @@ void View3D::beginFrame(Painter& painter)
         _asideNow = true;
         _gl->release();  // Its own target is not drawn from now.
     }
-    if (_aside && (_aside->drawer != drawer || _aside->generation != Painter::currentGeneration())) {
-        _aside.reset();  // Another painter's: its names went with its context.
-    }
-    if (!_aside) {
-        _aside = std::make_unique<Aside>();
-        _aside->drawer = drawer;
-        _aside->generation = Painter::currentGeneration();
-    }
-    Aside& a = *_aside;
+    Aside& a = asideOn(drawer);
     if (a.task) {
         // What the last frame sent is this frame's picture.
         if (!a.task->done()) {
@@ -547,17 +567,7 @@ void View3D::sendAside(Painter& painter, int width, int height)
             fence->wait();
         }
         targets->ensure(target, width, height);
-        glBindFramebuffer(GL_FRAMEBUFFER, targets->framebuffer[target]);
-        glViewport(0, 0, width, height);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-        glClearColor(static_cast<float>((background >> 16) & 0xFF) / 255.0f,
-                     static_cast<float>((background >> 8) & 0xFF) / 255.0f,
-                     static_cast<float>(background & 0xFF) / 255.0f, 1.0f);
-        glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
+        clearForScene(targets->framebuffer[target], width, height, box.x0, box.y0, box.x1, box.y1, background);
         for (const MeshDraw& d : draws) {
             d.draw();
         }
@@ -752,18 +762,8 @@ std::span<const PlannedPicture> View3D::plan()
 void View3D::drawScene(Painter& painter, int width, int height)
 {
     // Into the view's own target: the screen's context may have no depth buffer.
-    glBindFramebuffer(GL_FRAMEBUFFER, _gl->framebuffer);
-    glViewport(0, 0, width, height);
     const Box& b = _sceneBox;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
-    glClearColor(static_cast<float>((_background >> 16) & 0xFF) / 255.0f,
-                 static_cast<float>((_background >> 8) & 0xFF) / 255.0f,
-                 static_cast<float>(_background & 0xFF) / 255.0f, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    clearForScene(_gl->framebuffer, width, height, b.x0, b.y0, b.x1, b.y1, _background);
     drawTree(painter, pictureMatrix());
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -813,23 +813,13 @@ void View3D::getReadyStep(Painter& painter)
     }
     if (_warmUp.view) {
         _warmUp.view->beginFrame(painter);
-        const GLboolean clipped = glIsEnabled(GL_SCISSOR_TEST);
-        glDisable(GL_SCISSOR_TEST);
-        _warmUp.view->render(painter);
-        if (clipped != GL_FALSE) {
-            glEnable(GL_SCISSOR_TEST);
-        }
+        _warmUp.drawPicture(painter);
         painter.invalidateBackBuffer();
         _warmUp.view->dispose();
         _warmUp.page->dispose();
         _warmUp = {};
     }
-    if (!_aside || _aside->drawer != drawer || _aside->generation != Painter::currentGeneration()) {
-        _aside = std::make_unique<Aside>();
-        _aside->drawer = drawer;
-        _aside->generation = Painter::currentGeneration();
-    }
-    auto task = drawer->send([targets = _aside->targets, width, height] {
+    auto task = drawer->send([targets = asideOn(drawer).targets, width, height] {
         targets->ensure(0, width, height);
         targets->ensure(1, width, height);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -945,6 +935,17 @@ void View3D::render(Painter& painter)
     painter.impl().countDrawCall();
 }
 
+void View3D::WarmUp::drawPicture(Painter& painter) const
+{
+    // Drawn whatever the clip left by the draws before: a picture outside it is not drawn at all.
+    const GLboolean clipped = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    view->render(painter);
+    if (clipped != GL_FALSE) {
+        glEnable(GL_SCISSOR_TEST);
+    }
+}
+
 View3D::WarmUp View3D::warmUpView(int width, int height)
 {
     // The sampling of the picture is made for its target's sides being powers of two or not: a
@@ -974,13 +975,7 @@ void View3D::warmUp(Painter& painter, int width, int height)
 {
     WarmUp w = warmUpView(width, height);
     w.view->prepare(painter);
-    // Drawn whatever the clip left by the draws before: a picture outside it is not drawn at all.
-    const GLboolean clipped = glIsEnabled(GL_SCISSOR_TEST);
-    glDisable(GL_SCISSOR_TEST);
-    w.view->render(painter);
-    if (clipped != GL_FALSE) {
-        glEnable(GL_SCISSOR_TEST);
-    }
+    w.drawPicture(painter);
     w.view->dispose();
     w.page->dispose();
 }

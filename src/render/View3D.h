@@ -238,6 +238,8 @@ private:
     struct WarmUp {
         base::Ref<View3D> view;
         base::Ref<Texture> page;
+        /// The view's picture onto the target bound, whatever the clip.
+        void drawPicture(Painter& painter) const;
     };
     [[nodiscard]] static WarmUp warmUpView(int width, int height);
 
@@ -265,6 +267,8 @@ private:
     void sendAside(Painter& painter, int width, int height);
     /// Lets go of the drawer's targets and anything sent.
     void releaseAside() noexcept;
+    /// What the view drew on `drawer`, made anew for another painter's.
+    Aside& asideOn(TextureUploader* drawer);
     /// The painter's drawer where the target can be drawn there, else none.
     [[nodiscard]] TextureUploader* asideDrawer(Painter& painter);
 
