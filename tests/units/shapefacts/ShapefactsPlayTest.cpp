@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/Log.h"
@@ -220,11 +222,16 @@ TEST_F(ShapefactsPlay, TheModelsPicturesAreSentBeforeItComesSoItsFrameCopiesNone
 {
     start();
     openFacts("sphere");
-    // Frame by frame to the one the model comes in: its pictures were read from the start and
-    // sent on the upload worker, so that frame copies no pixels on the application's thread.
+    // Frame by frame to the one the model comes in: its pictures were read ahead and sent as
+    // their reading ended, so that frame copies no pixels on the application's thread. The
+    // simulated clock may outrun a busy machine's disk: while a reading runs, it waits for it as
+    // the real seconds before the model would.
     render::FrameTrace trace;
     render::FrameTrace::Frame frame;
     for (int step = 0; step < 60 * 30 && !facts().loader(); ++step) {
+        for (int ms = 0; ms < 10000 && facts().readingModelPictures(); ++ms) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         (void)trace.take();
         run("wait " + std::to_string(1.0 / 60));
         frame = trace.take();

@@ -89,6 +89,11 @@ public:
     /// The model's container in the scene's 3D layer, from the model phase on; none before and
     /// once released.
     [[nodiscard]] const base::Ref<render::ModelLoader>& loader() const { return _loader; }
+    /// Whether a picture of the model is being read ahead on a worker, not yet sent.
+    [[nodiscard]] bool readingModelPictures() const
+    {
+        return !_materialsAhead.empty() && !_materialsAhead.front()->read();
+    }
     [[nodiscard]] const ModelSpin& spin() const { return _spin; }
     [[nodiscard]] const base::Ref<common::Script>& showModelScript() const { return _showModelScript; }
 
