@@ -8,7 +8,6 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
-#include <thread>
 
 #include "platform/GpuFence.h"
 #include "render/Mesh3D.h"
@@ -144,49 +143,18 @@ struct SavedState {
     }
 };
 
-}  // namespace
-
-/// The view's target (a colour texture and a 16-bit depth buffer) and its picture program, made
-/// under one painter and made again under another or at another size.
-struct View3D::Gl {
-    std::uint64_t generation = 0;
-    int width = 0;
-    int height = 0;
-    GLuint framebuffer = 0;
+/// A target of the view: a colour texture it samples and a 16-bit depth buffer, in a framebuffer
+/// of the context that made it (framebuffers are not shared between contexts).
+struct Target {
     GLuint color = 0;
     GLuint depth = 0;
-    // The picture program's uniforms, found once under the painter.
-    GLint textureUniform = -1;
-    GLint stepUniform = -1;
-    GLint blurUniform = -1;
+    GLuint framebuffer = 0;
+    int width = 0;
+    int height = 0;
 
-    void release() noexcept
+    /// Makes it at `w` by `h` pixels, in the current context, with its framebuffer bound.
+    void make(int w, int h)
     {
-        // Under another painter the names were its context's, gone with it.
-        if (generation != 0 && generation == Painter::currentGeneration()) {
-            glDeleteFramebuffers(1, &framebuffer);
-            glDeleteTextures(1, &color);
-            glDeleteRenderbuffers(1, &depth);
-        }
-        framebuffer = color = depth = 0;
-        textureUniform = stepUniform = blurUniform = -1;
-        generation = 0;
-    }
-
-    /// Whether the target was made anew (and so holds no picture yet).
-    bool ensure(int w, int h)
-    {
-        if (generation == Painter::currentGeneration() && w == width && h == height && framebuffer != 0) {
-            return false;
-        }
-        if (generation != Painter::currentGeneration()) {
-            release();
-        } else {
-            glDeleteFramebuffers(1, &framebuffer);
-            glDeleteTextures(1, &color);
-            glDeleteRenderbuffers(1, &depth);
-        }
-        generation = Painter::currentGeneration();
         width = w;
         height = h;
         glGenTextures(1, &color);
@@ -203,79 +171,116 @@ struct View3D::Gl {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    }
+
+    /// Deletes what it holds, in the context that made it.
+    void drop()
+    {
+        if (framebuffer != 0) {
+            glDeleteFramebuffers(1, &framebuffer);
+            glDeleteTextures(1, &color);
+            glDeleteRenderbuffers(1, &depth);
+        }
+        forget();
+    }
+
+    /// Forgets its names (gone with their context).
+    void forget() noexcept { *this = {}; }
+};
+
+}  // namespace
+
+/// The view's target (a colour texture and a 16-bit depth buffer) and its picture program, made
+/// under one painter and made again under another or at another size.
+struct View3D::Gl {
+    std::uint64_t generation = 0;
+    Target target;
+    // The picture program's uniforms, found once under the painter.
+    GLint textureUniform = -1;
+    GLint stepUniform = -1;
+    GLint blurUniform = -1;
+
+    void release() noexcept
+    {
+        // Under another painter the names were its context's, gone with it.
+        if (generation != 0 && generation == Painter::currentGeneration()) {
+            target.drop();
+        }
+        target.forget();
+        textureUniform = stepUniform = blurUniform = -1;
+        generation = 0;
+    }
+
+    /// Whether the target was made anew (and so holds no picture yet).
+    bool ensure(int w, int h)
+    {
+        if (generation == Painter::currentGeneration() && w == target.width && h == target.height &&
+            target.framebuffer != 0) {
+            return false;
+        }
+        if (generation != Painter::currentGeneration()) {
+            release();
+        } else {
+            target.drop();
+        }
+        generation = Painter::currentGeneration();
+        target.make(w, h);
         return true;
     }
 };
 
 namespace {
 
-/// The last draw sent to the painter's drawer, by any view.
+/// The last draw sent to the painter's drawer, by any view, and that drawer.
 std::shared_ptr<TextureUploader::Task> gLastSent;
+TextureUploader* gLastDrawer = nullptr;
+
+/// Waits for `task`, sent to `drawer`. A drawer runs all it was sent before it goes, also with
+/// its painter: a task not done yet has its drawer still there.
+void waitFor(TextureUploader* drawer, const std::shared_ptr<TextureUploader::Task>& task)
+{
+    if (task && !task->done()) {
+        drawer->wait(*task);
+    }
+}
 
 /// The drawer's two targets: made, drawn into and deleted on the drawer's thread only, in its
-/// context (framebuffers are not shared between contexts). The painter's thread reads a colour
-/// texture's name only once the task that made it is done.
+/// context. The painter's thread reads a colour texture's name only once the task that made it
+/// is done.
 struct AsideTargets {
-    std::array<GLuint, 2> color{};
-    std::array<GLuint, 2> depth{};
-    std::array<GLuint, 2> framebuffer{};
-    std::array<int, 2> width{};
-    std::array<int, 2> height{};
+    std::array<Target, 2> target;
 
     void ensure(int i, int w, int h)
     {
-        if (framebuffer[i] != 0 && width[i] == w && height[i] == h) {
+        Target& t = target[static_cast<std::size_t>(i)];
+        if (t.framebuffer != 0 && t.width == w && t.height == h) {
             return;
         }
-        drop(i);
-        width[i] = w;
-        height[i] = h;
-        glGenTextures(1, &color[i]);
-        glBindTexture(GL_TEXTURE_2D, color[i]);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glGenRenderbuffers(1, &depth[i]);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth[i]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, w, h);
-        glGenFramebuffers(1, &framebuffer[i]);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer[i]);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color[i], 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth[i]);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        t.drop();
+        t.make(w, h);
     }
 
-    void drop(int i)
+    void drop()
     {
-        if (framebuffer[i] != 0) {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glDeleteFramebuffers(1, &framebuffer[i]);
-            glDeleteTextures(1, &color[i]);
-            glDeleteRenderbuffers(1, &depth[i]);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        for (Target& t : target) {
+            t.drop();
         }
-        framebuffer[i] = color[i] = depth[i] = 0;
-        width[i] = height[i] = 0;
     }
 };
 
 }  // namespace
 
-void detail::sentToDrawer(std::shared_ptr<TextureUploader::Task> task)
+void detail::sentToDrawer(TextureUploader& drawer, std::shared_ptr<TextureUploader::Task> task)
 {
+    gLastDrawer = &drawer;
     gLastSent = std::move(task);
 }
 
 void detail::finishDrawer() noexcept
 {
-    if (!gLastSent) {
-        return;
-    }
-    // The drawer runs all it was sent, also as it goes with its painter: a task not done yet
-    // will be, on its own thread.
-    while (!gLastSent->done()) {
-        std::this_thread::yield();
-    }
+    waitFor(gLastDrawer, gLastSent);
     gLastSent.reset();
 }
 
@@ -297,7 +302,6 @@ struct View3D::Aside {
     int drawing = -1;  // The target being drawn, or none.
     Held sent;         // What it will hold.
     std::shared_ptr<TextureUploader::Task> task;
-    std::vector<MeshDraw> draws;                // Kept between frames.
     int uncounted = 0;                          // Draws sent, counted with the next frame that draws.
     std::shared_ptr<platform::GpuFence> fence;  // After the reads of the target drawn next.
     std::uint64_t sentNames = 0;                // Of the buffers and textures last sent.
@@ -428,18 +432,10 @@ View3D::View3D() : _scene(base::make<Object3D>()), _gl(std::make_unique<Gl>()) {
 
 View3D::~View3D() = default;
 
-void View3D::setDrawsAside(bool on)
-{
-    _drawsAside = on;
-    markChanged();
-}
-
 void View3D::finishAside()
 {
-    if (_aside && _aside->task) {
-        while (!_aside->task->done()) {
-            std::this_thread::yield();
-        }
+    if (_aside) {
+        waitFor(_aside->drawer, _aside->task);
     }
 }
 
@@ -453,25 +449,24 @@ void View3D::releaseAside() noexcept
     if (painter != nullptr && Painter::currentGeneration() == _aside->generation &&
         painter->drawer() == _aside->drawer) {
         // Its targets are the drawer's context's to delete; gone with it otherwise.
-        auto task = _aside->drawer->send([targets = _aside->targets] {
-            targets->drop(0);
-            targets->drop(1);
-        });
-        detail::sentToDrawer(std::move(task));
+        auto task = _aside->drawer->send([targets = _aside->targets] { targets->drop(); });
+        detail::sentToDrawer(*_aside->drawer, std::move(task));
     }
     _aside.reset();
 }
 
 TextureUploader* View3D::asideDrawer(Painter& painter)
 {
-    if (!_drawsAside) {
-        return nullptr;
-    }
     if (_fencesChecked != Painter::currentGeneration()) {
         _fencesChecked = Painter::currentGeneration();
         _fences = platform::GpuFence::available();
     }
     return _fences ? painter.drawer() : nullptr;
+}
+
+auto View3D::shownAside() noexcept
+{
+    return _aside && _aside->shown >= 0 ? &_aside->held[static_cast<std::size_t>(_aside->shown)] : nullptr;
 }
 
 View3D::Aside& View3D::asideOn(TextureUploader* drawer)
@@ -545,29 +540,31 @@ void View3D::sendAside(Painter& painter, int width, int height)
 {
     Aside& a = *_aside;
     const int target = a.shown == 0 ? 1 : 0;
-    a.draws.clear();
+    std::vector<MeshDraw> draws;
     if (!_sceneBox.empty()) {
         const glm::mat4 matrix = pictureMatrix();
-        walk([&](Object3D& object, const glm::mat4& world) { object.collect(painter, matrix * world, a.draws); });
+        walk([&](Object3D& object, const glm::mat4& world) { object.collect(painter, matrix * world, draws); });
     }
     // The drawer waits until this context has read what the target held before (the fence of
     // the frame's beginning), and sees the buffers and textures made here for the draws.
     std::shared_ptr<platform::GpuFence> fence = std::move(a.fence);
     std::uint64_t names = 0;
-    for (const MeshDraw& d : a.draws) {
+    for (const MeshDraw& d : draws) {
         names = detail::mixKey(detail::mixKey(names, d.vertexBuffer), d.texture);
     }
     if (names != a.sentNames) {
         a.sentNames = names;
         glFlush();
     }
+    a.uncounted += static_cast<int>(draws.size());
     a.task = a.drawer->send([targets = a.targets, target, width, height, box = _sceneBox, background = _background,
-                             draws = a.draws, fence] {
+                             draws = std::move(draws), fence] {
         if (fence) {
             fence->wait();
         }
         targets->ensure(target, width, height);
-        clearForScene(targets->framebuffer[target], width, height, box.x0, box.y0, box.x1, box.y1, background);
+        clearForScene(targets->target[static_cast<std::size_t>(target)].framebuffer, width, height, box.x0, box.y0,
+                      box.x1, box.y1, background);
         for (const MeshDraw& d : draws) {
             d.draw();
         }
@@ -577,8 +574,7 @@ void View3D::sendAside(Painter& painter, int width, int height)
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     });
-    detail::sentToDrawer(a.task);
-    a.uncounted += static_cast<int>(a.draws.size());
+    detail::sentToDrawer(*a.drawer, a.task);
     a.drawing = target;
     a.sent = {.look = _look, .pictureBox = _pictureBox, .width = width, .height = height};
     detail::markContentChanged();  // The next frame shows it.
@@ -728,13 +724,13 @@ std::span<const PlannedPicture> View3D::plan()
         return {};
     }
     // The picture the frame shows: the drawer's, taken at the frame's beginning, or this one's.
+    static const Box none;
     const Box* box = &_pictureBox;
-    std::uint64_t look = _look;
+    std::uint64_t look = 0;
     if (_asideNow) {
-        static const Box none;
-        const bool shown = _aside && _aside->shown >= 0;
-        box = shown ? &_aside->held[_aside->shown].pictureBox : &none;
-        look = shown ? _aside->held[_aside->shown].look : 0;
+        const Aside::Held* shown = shownAside();
+        box = shown != nullptr ? &shown->pictureBox : &none;
+        look = shown != nullptr ? shown->look : 0;
     } else {
         survey();
         look = _look;
@@ -763,7 +759,7 @@ void View3D::drawScene(Painter& painter, int width, int height)
 {
     // Into the view's own target: the screen's context may have no depth buffer.
     const Box& b = _sceneBox;
-    clearForScene(_gl->framebuffer, width, height, b.x0, b.y0, b.x1, b.y1, _background);
+    clearForScene(_gl->target.framebuffer, width, height, b.x0, b.y0, b.x1, b.y1, _background);
     drawTree(painter, pictureMatrix());
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -824,7 +820,7 @@ void View3D::getReadyStep(Painter& painter)
         targets->ensure(1, width, height);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     });
-    detail::sentToDrawer(std::move(task));
+    detail::sentToDrawer(*drawer, std::move(task));
 }
 
 void View3D::prepare(Painter& painter)
@@ -859,19 +855,17 @@ void View3D::render(Painter& painter)
     int pictureHeight = height;
     if (_asideNow) {
         static const Box none;
-        const bool shown = _aside && _aside->shown >= 0;
         box = &none;
-        if (shown) {
-            Aside::Held& held = _aside->held[_aside->shown];
-            held.read = true;
-            box = &held.pictureBox;
-            picture = _aside->targets->color[_aside->shown];
-            pictureWidth = held.width;
-            pictureHeight = held.height;
+        if (Aside::Held* held = shownAside()) {
+            held->read = true;
+            box = &held->pictureBox;
+            picture = _aside->targets->target[static_cast<std::size_t>(_aside->shown)].color;
+            pictureWidth = held->width;
+            pictureHeight = held->height;
         }
     } else {
         drawTarget(painter, width, height);
-        picture = _gl->color;
+        picture = _gl->target.color;
     }
 
     // Onto the screen under the 2D stage, within the frame's clip: the background over the

@@ -180,12 +180,8 @@ public:
     /// the scene as it was a frame before. Else, and in a frame without this call, the target is
     /// drawn here (`prepare`).
     void beginFrame(Painter& painter);
-    /// Whether the target is drawn on the painter's drawer where it can be (on, the default).
-    void setDrawsAside(bool on);
     /// Whether the last frame's target was drawn there.
     [[nodiscard]] bool drawingAside() const noexcept { return _asideNow; }
-    /// Waits until the drawer has drawn what was sent to it; taken by the next `beginFrame`.
-    void finishAside();
 
     /// What the view draws this frame, for the frame's plan (`Painter::planFrame`): nothing
     /// without geometry; else its viewport in the background colour, and over it the box about its
@@ -267,6 +263,10 @@ private:
     void sendAside(Painter& painter, int width, int height);
     /// Lets go of the drawer's targets and anything sent.
     void releaseAside() noexcept;
+    /// Waits until the drawer has drawn what was sent to it; taken by the next `beginFrame`.
+    void finishAside();
+    /// What the target shown holds, or none.
+    [[nodiscard]] auto shownAside() noexcept;
     /// What the view drew on `drawer`, made anew for another painter's.
     Aside& asideOn(TextureUploader* drawer);
     /// The painter's drawer where the target can be drawn there, else none.
@@ -286,7 +286,6 @@ private:
     int _readySteps = 0;  // Left of what `getReady` asked.
     std::unique_ptr<Gl> _gl;
     std::unique_ptr<Aside> _aside;
-    bool _drawsAside = true;
     bool _asideNow = false;            // This frame's target is the drawer's.
     WarmUp _warmUp;                    // Between the two steps of getting ready on the drawer.
     std::uint64_t _fencesChecked = 0;  // The painter's generation when the fences were looked for.
