@@ -10,7 +10,7 @@ void ContextProxy::configureBackBuffer(int width, int height)
     _height = height;
 }
 
-void ContextProxy::beginDraw()
+void ContextProxy::beginDraw(bool clears)
 {
     _drawn = true;
     if (!ready()) {
@@ -20,6 +20,9 @@ void ContextProxy::beginDraw()
     const int h = _height > 0 ? _height : _display.height();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
+    if (!clears) {
+        return;
+    }
     glClearColor(static_cast<float>((_color >> 16U) & 0xFFU) / 255.0F,
                  static_cast<float>((_color >> 8U) & 0xFFU) / 255.0F, static_cast<float>(_color & 0xFFU) / 255.0F,
                  1.0F);

@@ -37,8 +37,9 @@ public:
     /// frame is shown only if a listener drew into it.
     [[nodiscard]] bool drawsOnDemand() const { return _onDemand; }
     void setDrawsOnDemand(bool onDemand) { _onDemand = onDemand; }
-    /// Clears the context for a drawing of the whole frame and marks the frame as one to show.
-    void beginDraw();
+    /// Clears the context for a drawing of the whole frame and marks the frame as one to show;
+    /// without `clears`, the one who draws fills what it draws itself.
+    void beginDraw(bool clears = true);
 
     /// One frame: clear, notify. Returns whether there is a frame to show; without a context
     /// nothing is cleared or notified.

@@ -41,12 +41,22 @@ void main() {
 )";
 
 const char* const kPictureFragment = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D u_texture;
 uniform vec2 u_step;
 uniform float u_blur;
+uniform vec4 u_box;
+uniform vec4 u_background;
 varying vec2 v_uv;
 void main() {
+    if (v_uv.x < u_box.x || v_uv.y < u_box.y || v_uv.x >= u_box.z || v_uv.y >= u_box.w) {
+        gl_FragColor = u_background;
+        return;
+    }
     if (u_blur < 0.5) {
         gl_FragColor = texture2D(u_texture, v_uv);
         return;
@@ -199,6 +209,8 @@ struct View3D::Gl {
     GLint textureUniform = -1;
     GLint stepUniform = -1;
     GLint blurUniform = -1;
+    GLint boxUniform = -1;
+    GLint backgroundUniform = -1;
 
     void release() noexcept
     {
@@ -207,7 +219,7 @@ struct View3D::Gl {
             target.drop();
         }
         target.forget();
-        textureUniform = stepUniform = blurUniform = -1;
+        textureUniform = stepUniform = blurUniform = boxUniform = backgroundUniform = -1;
         generation = 0;
     }
 
@@ -840,6 +852,18 @@ void View3D::prepare(Painter& painter)
                static_cast<int>(std::lround(_viewport.height)));
 }
 
+bool View3D::covers(const PixelRect& rect)
+{
+    if (!showsGeometry() || _viewport.width < 1 || _viewport.height < 1) {
+        return false;
+    }
+    const auto x = static_cast<int>(_viewport.x);
+    const auto y = static_cast<int>(_viewport.y);
+    const auto width = static_cast<int>(std::lround(_viewport.width));
+    const auto height = static_cast<int>(std::lround(_viewport.height));
+    return rect.x >= x && rect.y >= y && rect.x + rect.width <= x + width && rect.y + rect.height <= y + height;
+}
+
 void View3D::render(Painter& painter)
 {
     if (!showsGeometry() || _viewport.width < 1 || _viewport.height < 1) {
@@ -891,15 +915,7 @@ void View3D::render(Painter& painter)
         glScissor(on.x0, on.y0, on.x1 - on.x0, on.y1 - on.y0);
         return true;
     };
-    const Box all{0, 0, width, height};
-    const bool whole = box->x0 == 0 && box->y0 == 0 && box->x1 == width && box->y1 == height;
-    if (!whole && scissor(all)) {
-        glClearColor(static_cast<float>((_background >> 16) & 0xFF) / 255.0f,
-                     static_cast<float>((_background >> 8) & 0xFF) / 255.0f,
-                     static_cast<float>(_background & 0xFF) / 255.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    if (box->empty() || !scissor(*box)) {
+    if (!scissor(Box{0, 0, width, height})) {
         return;
     }
     glDisable(GL_BLEND);
@@ -911,12 +927,23 @@ void View3D::render(Painter& painter)
         _gl->textureUniform = program.uniform("u_texture");
         _gl->stepUniform = program.uniform("u_step");
         _gl->blurUniform = program.uniform("u_blur");
+        _gl->boxUniform = program.uniform("u_box");
+        _gl->backgroundUniform = program.uniform("u_background");
     }
     glUniform1i(_gl->textureUniform, 0);
     glUniform2f(_gl->stepUniform, _blurStep / static_cast<float>(pictureWidth),
                 _blurStep / static_cast<float>(pictureHeight));
     glUniform1f(_gl->blurUniform, _blurSize == 3 ? 1.0f : 0.0f);
-    // Over the whole viewport, cut to the box by the scissor: each pixel samples as before.
+    const auto pw = static_cast<float>(pictureWidth);
+    const auto ph = static_cast<float>(pictureHeight);
+    glUniform4f(_gl->boxUniform, static_cast<float>(box->x0) / pw, static_cast<float>(box->y0) / ph,
+                static_cast<float>(box->x1) / pw, static_cast<float>(box->y1) / ph);
+    glUniform4f(_gl->backgroundUniform, static_cast<float>((_background >> 16) & 0xFF) / 255.0f,
+                static_cast<float>((_background >> 8) & 0xFF) / 255.0f, static_cast<float>(_background & 0xFF) / 255.0f,
+                1.0f);
+    // One draw over the viewport within the clip, the background outside the box: the view is
+    // the first thing drawn in the rectangle, and a software rasteriser hands on the frame drawn
+    // so far when a draw after others reads a picture another context drew.
     static constexpr float kQuad[] = {-1, -1, 0, 0, 0, 1, -1, 0, 1, 0, -1, 1, 0, 0, 1, 1, 1, 0, 1, 1};
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);

@@ -193,6 +193,9 @@ public:
     void prepare(Painter& painter);
     /// Draws the scene; with nothing to show it draws nothing.
     void render(Painter& painter);
+    /// Whether `render` draws all of `rect` (the back buffer's pixels, from its top left),
+    /// opaque: then nothing under the view needs drawing there.
+    [[nodiscard]] bool covers(const PixelRect& rect);
     /// Whether a visible object of the scene has geometry (the scenes' empty layers have none).
     [[nodiscard]] bool showsGeometry();
     /// Whether only the box about the geometry is drawn, and the target only when it changed

@@ -146,6 +146,7 @@ TEST_F(View3DTest, DrawsTheNearerFaceWithItsMaterialOverItsBackgroundAndPutsTheS
 
     // Nothing in it: nothing drawn, the magenta stays.
     EXPECT_PIXEL(*drawn(*view), 32, 32, 0xFFFF00FF);
+    EXPECT_FALSE(view->covers({0, 0, 8, 8})) << "an empty view covers nothing";
 
     auto loader = make<ModelLoader>();
     // The near square (green) is drawn first: the depth buffer, not the order, keeps it in front.
@@ -157,6 +158,11 @@ TEST_F(View3DTest, DrawsTheNearerFaceWithItsMaterialOverItsBackgroundAndPutsTheS
         m->material()->setBothSides(true);
     }
     view->scene().addChild(loader);
+    // With a model it draws all of its viewport, opaque, and nothing outside it.
+    EXPECT_TRUE(view->covers({0, 0, kWidth, kHeight}));
+    EXPECT_TRUE(view->covers({10, 20, 5, 5}));
+    EXPECT_FALSE(view->covers({kWidth - 4, 0, 8, 8}));
+    EXPECT_FALSE(view->covers({0, -1, 8, 8}));
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE);
@@ -187,6 +193,7 @@ TEST_F(View3DTest, DrawsTheNearerFaceWithItsMaterialOverItsBackgroundAndPutsTheS
     // Taken away, it draws nothing again.
     loader->dispose();
     EXPECT_PIXEL(*drawn(*view), 32, 32, 0xFFFF00FF);
+    EXPECT_FALSE(view->covers({0, 0, 8, 8}));
     view->dispose();
 }
 

@@ -798,4 +798,85 @@ TEST_F(GameTest, AStillFrameIsNotDrawnAgainAndEveryChangeIsDrawn)
     ASSERT_GT(pixels.width, 0);
 }
 
+// Under a 3D view that covers the screen, each rectangle of a frame drawn in parts shows what a
+// frame drawn whole does: the view draws its background with its picture, the screen's clear is
+// left out where the view covers a rectangle, and rectangles apart draw the view in all of them
+// before the 2D stage.
+TEST_F(GameTest, AFrameDrawnInPartsOverThe3DViewIsTheFrameDrawnWhole)
+{
+    start(400, 300);
+    auto scene = show();
+    static const std::string square =
+        "v -1 -1 0\nv 1 -1 0\nv 1 1 0\nv -1 1 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nf 1/1 2/2 3/3 4/4\n";
+    auto model = make<render::ModelLoader>();
+    std::vector<std::uint8_t> blue(std::size_t{4} * 4 * 4);
+    for (std::size_t p = 0; p < blue.size(); p += 4) {
+        blue[p + 2] = blue[p + 3] = 255;
+    }
+    for (const auto& mesh :
+         model->load({reinterpret_cast<const std::uint8_t*>(square.data()), square.size()}, "square.obj")) {
+        auto material = make<render::TextureMaterial>(render::Texture::fromPixels(4, 4, blue));
+        material->setBothSides(true);
+        mesh->setMaterial(std::move(material));
+    }
+    game->view3d().setBackgroundColor(0xFFFF00);
+    model->setScale(12);
+    game->view3d().setCamera({0, 0, -100}, {0, 0, 0});
+    game->view3d().scene().addChild(model);
+    auto left = make<Box>(40.0f, 40.0f);
+    left->color = 0xFF0000;
+    auto right = make<Box>(40.0f, 40.0f);
+    right->color = 0x00FF00;
+    right->setX(900);
+    scene->addNode(left);
+    scene->addNode(right);
+    device->step(*runtime);
+    // Of the picture, the colour at a point in design units (1024 x 768 onto 400 x 300).
+    const auto colour = [](const platform::Pixels& p, float x, float y) {
+        const auto i =
+            (static_cast<std::size_t>(y * 300 / 768) * p.width + static_cast<std::size_t>(x * 400 / 1024)) * 4;
+        return (std::uint32_t{p.rgba[i]} << 16) | (std::uint32_t{p.rgba[i + 1]} << 8) | p.rgba[i + 2];
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> change;
+        std::uint32_t leftShows;  // At the red box's centre; the model's is blue until it moves.
+        bool modelAtCentre;
+    };
+    const std::vector<Change> changes{
+        {"one box moved", [&] { left->setY(300); }, 0xFF0000, true},
+        {"both boxes moved, far apart", [&] { left->setY(600), right->setY(500); }, 0xFF0000, true},
+        {"the boxes moved onto each other", [&] { left->setX(880), right->setX(870), right->setY(610); }, 0x00FF00,
+         true},
+        {"the model moved under a box", [&] { game->view3d().scene().setPosition(30, -20, 0); }, 0x00FF00, false},
+        {"the model turned and a box moved",
+         [&] {
+             game->view3d().scene().setRotation(0, 0.5f, 0);
+             left->setX(100);
+         },
+         0xFF0000, false},
+    };
+    for (const auto& [name, change, leftShows, modelAtCentre] : changes) {
+        change();
+        const std::int64_t pixels = game->painter()->totalPixels();
+        device->step(*runtime);
+        EXPECT_LT(game->painter()->totalPixels() - pixels, 400 * 300) << name << ": drawn in part";
+        const platform::Pixels part = device->display().readPixels();
+        EXPECT_EQ(colour(part, left->x() + 20, left->y() + 20), leftShows) << name;
+        EXPECT_EQ(colour(part, right->x() + 20, right->y() + 20), 0x00FF00u) << name;
+        EXPECT_EQ(colour(part, 4, 4), 0xFFFF00u) << name << ": the view's background";
+        if (modelAtCentre) {
+            EXPECT_EQ(colour(part, 512, 384), 0x0000FFu) << name << ": the model";
+        }
+        game->drawNow();
+        const platform::Pixels whole = device->display().readPixels();
+        ASSERT_EQ(part.rgba.size(), whole.rgba.size()) << name;
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < part.rgba.size(); ++i) {
+            differ += part.rgba[i] != whole.rgba[i] ? 1 : 0;
+        }
+        EXPECT_EQ(differ, 0u) << name;
+    }
+}
+
 }  // namespace

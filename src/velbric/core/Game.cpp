@@ -33,6 +33,21 @@
 namespace velbric::core {
 namespace {
 
+/// Whether no two of `rects` share a pixel.
+bool apart(std::span<const render::PixelRect> rects)
+{
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (std::size_t j = i + 1; j < rects.size(); ++j) {
+            const render::PixelRect& a = rects[i];
+            const render::PixelRect& b = rects[j];
+            if (a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 Game* gInstance = nullptr;
 std::array<FrameService*, kServiceSlots> gServices{};
 
@@ -461,14 +476,31 @@ void Game::draw()
     if (!rects.empty()) {
         _view3d->prepare(*_painter);
     }
-    for (const render::PixelRect& rect : rects) {
+    // What lies under the 2D stage in each rectangle, then the stage: with the rectangles apart,
+    // the same pixels, and the 3D view's picture is read before any of the stage's (a software
+    // rasteriser hands on the frame drawn so far when a draw after others reads a picture that
+    // another context drew). Rectangles that overlap are drawn whole one after the other.
+    const auto under = [&](const render::PixelRect& rect) {
         _painter->clipFrame(&rect);
         if (_gpu != nullptr) {
-            _gpu->proxy().beginDraw();  // Its clear keeps to the rectangle.
+            // The clear keeps to the rectangle, and is left out where the 3D view covers it: the
+            // view is then the first draw there.
+            _gpu->proxy().beginDraw(video != nullptr || !_view3d->covers(rect));
         }
         _stageVideo->draw(*_painter);
         _view3d->render(*_painter);
-        _painter->renderStage(*_stage, false);
+    };
+    if (apart(rects)) {
+        std::ranges::for_each(rects, under);
+        for (const render::PixelRect& rect : rects) {
+            _painter->clipFrame(&rect);
+            _painter->renderStage(*_stage, false);
+        }
+    } else {
+        for (const render::PixelRect& rect : rects) {
+            under(rect);
+            _painter->renderStage(*_stage, false);
+        }
     }
     if (_gpu != nullptr) {
         // The window shows only what was drawn, where it can.
