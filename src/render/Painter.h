@@ -36,6 +36,11 @@ struct PixelRect {
     int width = 0;
     int height = 0;
     [[nodiscard]] std::int64_t area() const noexcept { return static_cast<std::int64_t>(width) * height; }
+    /// Whether the two share a pixel.
+    [[nodiscard]] bool overlaps(const PixelRect& o) const noexcept
+    {
+        return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+    }
 };
 
 /// A picture drawn into the back buffer by other means than a stage (the 3D view's), as a frame's

@@ -71,6 +71,13 @@ void main() {
 }
 )";
 
+/// A colour 0xRRGGBB as GL's red, green and blue from 0 to 1.
+std::array<float, 3> unitRgb(std::uint32_t colour)
+{
+    return {static_cast<float>((colour >> 16) & 0xFF) / 255.0f, static_cast<float>((colour >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(colour & 0xFF) / 255.0f};
+}
+
 /// Binds `framebuffer` and clears its colour and depth within `box`, ready for the scene's
 /// draws with depth testing.
 void clearForScene(GLuint framebuffer, int width, int height, int x0, int y0, int x1, int y1, std::uint32_t background)
@@ -79,9 +86,8 @@ void clearForScene(GLuint framebuffer, int width, int height, int x0, int y0, in
     glViewport(0, 0, width, height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x0, y0, x1 - x0, y1 - y0);
-    glClearColor(static_cast<float>((background >> 16) & 0xFF) / 255.0f,
-                 static_cast<float>((background >> 8) & 0xFF) / 255.0f, static_cast<float>(background & 0xFF) / 255.0f,
-                 1.0f);
+    const auto [r, g, b] = unitRgb(background);
+    glClearColor(r, g, b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -520,7 +526,7 @@ void View3D::beginFrame(Painter& painter)
         a.shown = a.drawing;
         a.drawing = -1;
     }
-    if (!showsGeometry() || _viewport.width < 1 || _viewport.height < 1) {
+    if (!drawsModel()) {
         if (a.shown >= 0) {
             releaseAside();  // Nothing to show: the targets' memory goes back.
         }
@@ -536,8 +542,8 @@ void View3D::beginFrame(Painter& painter)
     }
     // What changed since the picture shown is drawn while this frame is: a software rasteriser
     // then draws the frame's picture with its threads awake, sooner than when they sleep.
-    const int width = static_cast<int>(std::lround(_viewport.width));
-    const int height = static_cast<int>(std::lround(_viewport.height));
+    const int width = pixelWidth();
+    const int height = pixelHeight();
     survey();
     if (_cropped && a.shown >= 0) {
         const Aside::Held& shown = a.held[a.shown];
@@ -698,8 +704,8 @@ void View3D::survey()
         return;
     }
     _surveyed = gChanges;
-    const int width = static_cast<int>(std::lround(_viewport.width));
-    const int height = static_cast<int>(std::lround(_viewport.height));
+    const int width = pixelWidth();
+    const int height = pixelHeight();
     const Box all{0, 0, width, height};
     if (!_cropped || clip.everywhere) {
         _pictureBox = _sceneBox = all;
@@ -732,7 +738,7 @@ void View3D::survey()
 
 std::span<const PlannedPicture> View3D::plan()
 {
-    if (!showsGeometry() || _viewport.width < 1 || _viewport.height < 1) {
+    if (!drawsModel()) {
         return {};
     }
     // The picture the frame shows: the drawer's, taken at the frame's beginning, or this one's.
@@ -750,8 +756,8 @@ std::span<const PlannedPicture> View3D::plan()
     // Where `render` puts the picture, in whole pixels.
     const auto left = static_cast<float>(static_cast<int>(_viewport.x));
     const auto top = static_cast<float>(static_cast<int>(_viewport.y));
-    const auto height = static_cast<float>(std::lround(_viewport.height));
-    const auto width = static_cast<float>(std::lround(_viewport.width));
+    const auto height = static_cast<float>(pixelHeight());
+    const auto width = static_cast<float>(pixelWidth());
     std::uint64_t background = detail::mixKey(kViewportKey, _background);
     for (const float v : {left, top, width, height}) {
         background = detail::mixKey(background, std::bit_cast<std::uint32_t>(v));
@@ -795,8 +801,8 @@ void View3D::getReadyStep(Painter& painter)
         return;
     }
     const int step = _readySteps--;
-    const int width = static_cast<int>(std::lround(_viewport.width));
-    const int height = static_cast<int>(std::lround(_viewport.height));
+    const int width = pixelWidth();
+    const int height = pixelHeight();
     if (width < 1 || height < 1) {
         return;
     }
@@ -843,35 +849,49 @@ void View3D::prepare(Painter& painter)
         }
         return;
     }
-    if (!showsGeometry() || _viewport.width < 1 || _viewport.height < 1) {
+    if (!drawsModel()) {
         return;
     }
     painter.finishBatch();
     const SavedState saved;
-    drawTarget(painter, static_cast<int>(std::lround(_viewport.width)),
-               static_cast<int>(std::lround(_viewport.height)));
+    drawTarget(painter, pixelWidth(), pixelHeight());
+}
+
+bool View3D::drawsModel()
+{
+    return showsGeometry() && _viewport.width >= 1 && _viewport.height >= 1;
+}
+
+int View3D::pixelWidth() const noexcept
+{
+    return static_cast<int>(std::lround(_viewport.width));
+}
+
+int View3D::pixelHeight() const noexcept
+{
+    return static_cast<int>(std::lround(_viewport.height));
 }
 
 bool View3D::covers(const PixelRect& rect)
 {
-    if (!showsGeometry() || _viewport.width < 1 || _viewport.height < 1) {
+    if (!drawsModel()) {
         return false;
     }
     const auto x = static_cast<int>(_viewport.x);
     const auto y = static_cast<int>(_viewport.y);
-    const auto width = static_cast<int>(std::lround(_viewport.width));
-    const auto height = static_cast<int>(std::lround(_viewport.height));
+    const int width = pixelWidth();
+    const int height = pixelHeight();
     return rect.x >= x && rect.y >= y && rect.x + rect.width <= x + width && rect.y + rect.height <= y + height;
 }
 
 void View3D::render(Painter& painter)
 {
-    if (!showsGeometry() || _viewport.width < 1 || _viewport.height < 1) {
+    if (!drawsModel()) {
         return;
     }
     painter.finishBatch();
-    const int width = static_cast<int>(std::lround(_viewport.width));
-    const int height = static_cast<int>(std::lround(_viewport.height));
+    const int width = pixelWidth();
+    const int height = pixelHeight();
     const SavedState saved;
     const Box* box = &_pictureBox;
     GLuint picture = 0;
@@ -892,32 +912,22 @@ void View3D::render(Painter& painter)
         picture = _gl->target.color;
     }
 
-    // Onto the screen under the 2D stage, within the frame's clip: the background over the
-    // viewport, the picture over its box.
+    // Onto the screen under the 2D stage, over the viewport within the frame's clip: the picture
+    // in its box, the background around it.
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(saved.framebuffer));
     const GLint x = static_cast<GLint>(_viewport.x);
     const GLint y = saved.viewport[1] + saved.viewport[3] - height - static_cast<GLint>(_viewport.y);
     glViewport(x, y, width, height);
-    Box clip{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-             std::numeric_limits<int>::max()};
+    Box on{x, y, x + width, y + height};
     if (saved.scissor != GL_FALSE) {
         const GLint* s = saved.scissorBox;
-        clip = {s[0], s[1], s[0] + s[2], s[1] + s[3]};
+        on = {std::max(on.x0, s[0]), std::max(on.y0, s[1]), std::min(on.x1, s[0] + s[2]), std::min(on.y1, s[1] + s[3])};
     }
-    // Of the screen, the part of a box of the target within the clip.
-    const auto scissor = [&](const Box& b) {
-        const Box on{std::max(x + b.x0, clip.x0), std::max(y + b.y0, clip.y0), std::min(x + b.x1, clip.x1),
-                     std::min(y + b.y1, clip.y1)};
-        if (on.empty()) {
-            return false;
-        }
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(on.x0, on.y0, on.x1 - on.x0, on.y1 - on.y0);
-        return true;
-    };
-    if (!scissor(Box{0, 0, width, height})) {
+    if (on.empty()) {
         return;
     }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(on.x0, on.y0, on.x1 - on.x0, on.y1 - on.y0);
     glDisable(GL_BLEND);
     const detail::Program& program = painter.impl().program(kPictureVertex, kPictureFragment);
     program.use();
@@ -938,9 +948,8 @@ void View3D::render(Painter& painter)
     const auto ph = static_cast<float>(pictureHeight);
     glUniform4f(_gl->boxUniform, static_cast<float>(box->x0) / pw, static_cast<float>(box->y0) / ph,
                 static_cast<float>(box->x1) / pw, static_cast<float>(box->y1) / ph);
-    glUniform4f(_gl->backgroundUniform, static_cast<float>((_background >> 16) & 0xFF) / 255.0f,
-                static_cast<float>((_background >> 8) & 0xFF) / 255.0f, static_cast<float>(_background & 0xFF) / 255.0f,
-                1.0f);
+    const auto [r, g, b] = unitRgb(_background);
+    glUniform4f(_gl->backgroundUniform, r, g, b, 1.0f);
     // One draw over the viewport within the clip, the background outside the box: the view is
     // the first thing drawn in the rectangle, and a software rasteriser hands on the frame drawn
     // so far when a draw after others reads a picture another context drew.

@@ -242,6 +242,13 @@ private:
     };
     [[nodiscard]] static WarmUp warmUpView(int width, int height);
 
+    /// Whether the view draws this frame: a visible object with geometry, in a viewport of a
+    /// pixel or more each way.
+    [[nodiscard]] bool drawsModel();
+    /// The viewport's sides in whole pixels, as its target and its picture have them.
+    [[nodiscard]] int pixelWidth() const noexcept;
+    [[nodiscard]] int pixelHeight() const noexcept;
+
     struct Gl;
     /// Pixels of the target, x and y from its bottom-left corner, the far edges not included.
     struct Box {

@@ -38,9 +38,7 @@ bool apart(std::span<const render::PixelRect> rects)
 {
     for (std::size_t i = 0; i < rects.size(); ++i) {
         for (std::size_t j = i + 1; j < rects.size(); ++j) {
-            const render::PixelRect& a = rects[i];
-            const render::PixelRect& b = rects[j];
-            if (a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height) {
+            if (rects[i].overlaps(rects[j])) {
                 return false;
             }
         }
