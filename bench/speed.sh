@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The speed bench: the real program under Xvfb with software GL, screen by screen, beside a bare
 # SDL2 program that opens the same window and draws one full-screen texture 60 times a second, and
-# the floor below it: the same program only clearing the window and swapping. Prints each
-# measurement with its ratios to both (CPU as "x yardstick / x floor"). A screen's CPU is the whole process's per second of
-# wall time (ours and the software rasteriser's threads), with the rasteriser's share and the
-# frames presented a second beside it; "first 3 s" is its slowest frame of work since it showed.
+# the floor below it: the same program only clearing the window and swapping, run again with as
+# many software rasteriser threads as the program asks for. Prints each measurement with its
+# ratios to them (CPU as "x yardstick / x floor / x floor at its threads"). A screen's CPU is the
+# whole process's per second of wall time (ours and the software rasteriser's threads), with the
+# rasteriser's share and the frames presented a second beside it; "first 3 s" is its slowest frame of work since it showed.
 # Compare in ratios to the yardstick of the same run: on a busy machine both move. A benchmark,
 # not a test: it fails only when a program cannot run.
 #   bench/speed.sh [--units 0,3] [--screens menu,storymaker] [--seconds S] [--slowest N]
@@ -49,15 +50,22 @@ for _ in $(seq 600); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sle
 launch() { KIDORA_BENCH_LAUNCH_NS=$(date +%s%N) "$@"; }
 launch build/bin/bench_yardstick 10 >"$work/yardstick.json"
 launch build/bin/bench_yardstick 10 clear >"$work/floor.json"
+# The program asks a software rasteriser for fewer threads than the driver's own choice (one a
+# core) unless the environment sets them (GlDisplay::kSoftwareRasterThreads); the floor again at
+# that many, so that a ratio to it shows what is ours and not the driver's setting.
+threads=${LP_NUM_THREADS:-4}
+LP_NUM_THREADS=$threads launch build/bin/bench_yardstick 10 clear >"$work/floor_threads.json"
 launch build/bin/bench_speed "$@" >"$work/speed.json" 2>"$work/speed.log" || {
     echo "bench_speed failed:"
     cat "$work/speed.log"
 }
-python3 - "$work/yardstick.json" "$work/speed.json" "$work/floor.json" <<'PY'
+python3 - "$work/yardstick.json" "$work/speed.json" "$work/floor.json" "$work/floor_threads.json" "$threads" <<'PY'
 import json, sys
 y = json.loads(open(sys.argv[1]).read())
 rows = [json.loads(l) for l in open(sys.argv[2]) if l.startswith("{")]
 fl = json.loads(open(sys.argv[3]).read())
+ft = json.loads(open(sys.argv[4]).read())
+threads = sys.argv[5]
 print(f"yardstick: {y['to_context_ms']:.0f} ms to its context, {y['rss_mib']:.0f} MiB "
       f"({y['rss_anon_mib']:.0f} anonymous, {y['rss_file_mib']:.0f} of files), "
       f"{y['cpu_ms_per_frame']:.1f} ms of CPU a frame ({y['cpu_percent']:.0f}% of a core, "
@@ -66,8 +74,11 @@ print(f"    (since the launch: main {y['main_ms']:.0f}, video {y['video_ms'] - y
       f"window {y['window_ms'] - y['video_ms']:.0f}, context {y['to_context_ms'] - y['window_ms']:.0f} ms)")
 print(f"floor (clear and swap): {fl['cpu_ms_per_frame']:.1f} ms of CPU a frame ({fl['cpu_percent']:.1f}% of a core, "
       f"{fl['raster_percent']:.1f}% in the rasteriser); the yardstick is {y['cpu_percent'] / max(fl['cpu_percent'], 0.01):.1f} x it")
+print(f"floor with the program's {threads} rasteriser threads: {ft['cpu_ms_per_frame']:.1f} ms of CPU a frame "
+      f"({ft['cpu_percent']:.1f}% of a core, {ft['raster_percent']:.1f}% in the rasteriser)")
 def ratios(cpu):
-    return f"{cpu / max(y['cpu_percent'], 0.01):.2f} x yardstick / {cpu / max(fl['cpu_percent'], 0.01):.2f} x floor"
+    return (f"{cpu / max(y['cpu_percent'], 0.01):.2f} x yardstick / {cpu / max(fl['cpu_percent'], 0.01):.2f} x floor"
+            f" / {cpu / max(ft['cpu_percent'], 0.01):.2f} x floor at {threads} threads")
 def mark(ok): return "ok  " if ok else "OVER"
 for r in rows:
     s = r["screen"]

@@ -1,10 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>  // setenv, unsetenv
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Clocks.h"
@@ -12,6 +14,7 @@
 #include "platform/GlProfiles.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/sdl/GlDisplay.h"
 #include "platform/sdl/SdlDevice.h"
 #include "support/RefusingStorage.h"
 #include "support/ScratchFolder.h"
@@ -249,6 +252,53 @@ TEST_F(DeviceTest, GlContextOffscreenClearsAndReadsBack)
     }
     for (const auto& profile : platform::kGlProfiles) {
         EXPECT_TRUE(display.requestContext(profile.name).created) << profile.name;
+    }
+}
+
+/// The threads of this process that a software rasteriser drew with ("llvmpipe-0", ...).
+int rasterThreads()
+{
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        count += name.starts_with("llvmpipe-") ? 1 : 0;
+    }
+    return count;
+}
+
+// One thread a core wakes more threads for a small frame than it saves: the display asks the
+// software rasteriser for a few, unless the environment names a number, which it keeps.
+TEST_F(DeviceTest, TheSoftwareRasteriserDrawsWithAFewThreadsUnlessToldHowMany)
+{
+    for (const char* told : {static_cast<const char*>(nullptr), "2"}) {
+        SCOPED_TRACE(told != nullptr ? told : "not told");
+        const std::string before = std::getenv("LP_NUM_THREADS") != nullptr ? std::getenv("LP_NUM_THREADS") : "";
+        if (told != nullptr) {
+            ::setenv("LP_NUM_THREADS", told, 1);
+        } else {
+            ::unsetenv("LP_NUM_THREADS");
+        }
+        const int threads = rasterThreads();
+        {
+            HeadlessDevice device({.width = 64, .height = 48});
+            ASSERT_TRUE(device.display().requestContext("baseline").created);
+            // The driver's own choice is a thread a core, none on one core.
+            const unsigned cores = std::thread::hardware_concurrency();
+            const unsigned few = platform::sdl::GlDisplay::kSoftwareRasterThreads;
+            const unsigned wanted = told != nullptr ? std::stoul(told) : cores > few ? few : cores > 1 ? cores : 0;
+            EXPECT_EQ(rasterThreads() - threads, static_cast<int>(wanted));
+            if (told != nullptr || cores > few) {
+                const char* set = std::getenv("LP_NUM_THREADS");
+                EXPECT_EQ(set != nullptr ? set : "", std::to_string(wanted));
+            }
+        }
+        if (before.empty()) {
+            ::unsetenv("LP_NUM_THREADS");
+        } else {
+            ::setenv("LP_NUM_THREADS", before.c_str(), 1);
+        }
     }
 }
 

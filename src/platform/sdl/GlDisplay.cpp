@@ -3,11 +3,14 @@
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <stdlib.h>  // setenv
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <thread>
 
 #include "base/Error.h"
 #include "platform/EglSharedContext.h"
@@ -82,6 +85,13 @@ bool preserveSwaps()
 
 GlDisplay::GlDisplay(const WindowOptions& options) : _options(options)
 {
+    // A software rasteriser draws with a few threads, not one for each core, unless the
+    // environment says otherwise: a frame here mostly draws a small part of the screen, and on a
+    // machine of many cores each thread woken for it costs more than it saves (read by the GL
+    // driver as it starts; no other driver reads it).
+    if (std::thread::hardware_concurrency() > kSoftwareRasterThreads) {
+        ::setenv("LP_NUM_THREADS", std::to_string(kSoftwareRasterThreads).c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw base::Error("GlDisplay.GlDisplay()", "No display", SDL_GetError());
     }

@@ -27,6 +27,11 @@ struct WindowOptions {
 /// simulated one on SDL's `offscreen` video driver. Owned by its device.
 class GlDisplay final : public Display {
 public:
+    /// The threads a software rasteriser draws with on a machine of more cores, where the
+    /// environment does not set them (`LP_NUM_THREADS`); the speed bench measures its bare
+    /// programs with as many too.
+    static constexpr unsigned kSoftwareRasterThreads = 4;
+
     /// Opens SDL's video and the window; throws `base::Error` when there is no display.
     explicit GlDisplay(const WindowOptions& options);
     ~GlDisplay() override;
