@@ -268,6 +268,22 @@ int rasterThreads()
     return count;
 }
 
+/// The same once no thread has come or gone for a while: a display's threads end some time after
+/// it is closed.
+int settledRasterThreads()
+{
+    int count = rasterThreads();
+    for (int i = 0; i < 150; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const int now = rasterThreads();
+        if (now == count) {
+            break;
+        }
+        count = now;
+    }
+    return count;
+}
+
 // One thread a core wakes more threads for a small frame than it saves: the display asks the
 // software rasteriser for a few, unless the environment names a number, which it keeps.
 TEST_F(DeviceTest, TheSoftwareRasteriserDrawsWithAFewThreadsUnlessToldHowMany)
@@ -280,7 +296,7 @@ TEST_F(DeviceTest, TheSoftwareRasteriserDrawsWithAFewThreadsUnlessToldHowMany)
         } else {
             ::unsetenv("LP_NUM_THREADS");
         }
-        const int threads = rasterThreads();
+        const int threads = settledRasterThreads();
         {
             HeadlessDevice device({.width = 64, .height = 48});
             ASSERT_TRUE(device.display().requestContext("baseline").created);
@@ -288,7 +304,7 @@ TEST_F(DeviceTest, TheSoftwareRasteriserDrawsWithAFewThreadsUnlessToldHowMany)
             const unsigned cores = std::thread::hardware_concurrency();
             const unsigned few = platform::sdl::GlDisplay::kSoftwareRasterThreads;
             const unsigned wanted = told != nullptr ? std::stoul(told) : cores > few ? few : cores > 1 ? cores : 0;
-            EXPECT_EQ(rasterThreads() - threads, static_cast<int>(wanted));
+            EXPECT_EQ(settledRasterThreads() - threads, static_cast<int>(wanted));
             if (told != nullptr || cores > few) {
                 const char* set = std::getenv("LP_NUM_THREADS");
                 EXPECT_EQ(set != nullptr ? set : "", std::to_string(wanted));
