@@ -5,8 +5,8 @@
 # many software rasteriser threads as the program asks for. Prints each measurement with its
 # ratios to them (CPU as "x yardstick / x floor / x floor at its threads"). A screen's CPU is the
 # whole process's per second of wall time (ours and the software rasteriser's threads), with the
-# rasteriser's share and the frames presented a second beside it; "first 3 s" is its slowest frame of work since it showed.
-# Compare in ratios to the yardstick of the same run: on a busy machine both move. A benchmark,
+# rasteriser's share and the frames presented a second beside it; "first 3 s" is its slowest
+# frame of work since it showed. Compare in ratios to the yardstick of the same run: on a busy machine both move. A benchmark,
 # not a test: it fails only when a program cannot run.
 #   bench/speed.sh [--units 0,3] [--screens menu,storymaker] [--seconds S] [--slowest N]
 # Screens that no menu button opens (a hub's rides, a game's levels) are reached by taps from the
@@ -50,11 +50,17 @@ for _ in $(seq 600); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sle
 launch() { KIDORA_BENCH_LAUNCH_NS=$(date +%s%N) "$@"; }
 launch build/bin/bench_yardstick 10 >"$work/yardstick.json"
 launch build/bin/bench_yardstick 10 clear >"$work/floor.json"
-# The program asks a software rasteriser for fewer threads than the driver's own choice (one a
-# core) unless the environment sets them (GlDisplay::kSoftwareRasterThreads); the floor again at
-# that many, so that a ratio to it shows what is ours and not the driver's setting.
-threads=${LP_NUM_THREADS:-4}
-LP_NUM_THREADS=$threads launch build/bin/bench_yardstick 10 clear >"$work/floor_threads.json"
+# On a machine of more than 4 cores the program asks a software rasteriser for 4 threads, where
+# the driver's own choice is one a core, unless the environment sets them
+# (GlDisplay::kSoftwareRasterThreads); the floor again at as many, so that a ratio to it shows
+# what is ours and not the driver's setting. Elsewhere every program draws with the same threads.
+if [ -z "${LP_NUM_THREADS:-}" ] && [ "$(nproc)" -gt 4 ]; then
+    threads=4
+    LP_NUM_THREADS=$threads launch build/bin/bench_yardstick 10 clear >"$work/floor_threads.json"
+else
+    threads=${LP_NUM_THREADS:-$(nproc)}
+    cp "$work/floor.json" "$work/floor_threads.json"
+fi
 launch build/bin/bench_speed "$@" >"$work/speed.json" 2>"$work/speed.log" || {
     echo "bench_speed failed:"
     cat "$work/speed.log"

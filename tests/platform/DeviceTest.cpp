@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -288,32 +289,30 @@ int settledRasterThreads()
 // software rasteriser for a few, unless the environment names a number, which it keeps.
 TEST_F(DeviceTest, TheSoftwareRasteriserDrawsWithAFewThreadsUnlessToldHowMany)
 {
+    // The environment as it was, whatever the test's end.
+    struct Restore {
+        const char* at = std::getenv("LP_NUM_THREADS");
+        std::optional<std::string> was = at != nullptr ? std::optional<std::string>(at) : std::nullopt;
+        ~Restore() { was ? ::setenv("LP_NUM_THREADS", was->c_str(), 1) : ::unsetenv("LP_NUM_THREADS"); }
+    } restore;
     for (const char* told : {static_cast<const char*>(nullptr), "2"}) {
         SCOPED_TRACE(told != nullptr ? told : "not told");
-        const std::string before = std::getenv("LP_NUM_THREADS") != nullptr ? std::getenv("LP_NUM_THREADS") : "";
         if (told != nullptr) {
             ::setenv("LP_NUM_THREADS", told, 1);
         } else {
             ::unsetenv("LP_NUM_THREADS");
         }
         const int threads = settledRasterThreads();
-        {
-            HeadlessDevice device({.width = 64, .height = 48});
-            ASSERT_TRUE(device.display().requestContext("baseline").created);
-            // The driver's own choice is a thread a core, none on one core.
-            const unsigned cores = std::thread::hardware_concurrency();
-            const unsigned few = platform::sdl::GlDisplay::kSoftwareRasterThreads;
-            const unsigned wanted = told != nullptr ? std::stoul(told) : cores > few ? few : cores > 1 ? cores : 0;
-            EXPECT_EQ(settledRasterThreads() - threads, static_cast<int>(wanted));
-            if (told != nullptr || cores > few) {
-                const char* set = std::getenv("LP_NUM_THREADS");
-                EXPECT_EQ(set != nullptr ? set : "", std::to_string(wanted));
-            }
-        }
-        if (before.empty()) {
-            ::unsetenv("LP_NUM_THREADS");
-        } else {
-            ::setenv("LP_NUM_THREADS", before.c_str(), 1);
+        HeadlessDevice device({.width = 64, .height = 48});
+        ASSERT_TRUE(device.display().requestContext("baseline").created);
+        // The driver's own choice is a thread a core, none on one core.
+        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned few = platform::sdl::GlDisplay::kSoftwareRasterThreads;
+        const unsigned wanted = told != nullptr ? std::stoul(told) : cores > few ? few : cores > 1 ? cores : 0;
+        EXPECT_EQ(settledRasterThreads() - threads, static_cast<int>(wanted));
+        if (told != nullptr || cores > few) {
+            const char* set = std::getenv("LP_NUM_THREADS");
+            EXPECT_EQ(set != nullptr ? set : "", std::to_string(wanted));
         }
     }
 }
