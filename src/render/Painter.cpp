@@ -53,6 +53,15 @@ uniform sampler2D u_texture;
 void main() { gl_FragColor = texture2D(u_texture, v_uv) * v_color; }
 )";
 
+// A picture drawn as it is (every vertex opaque white): a software rasteriser spends about a
+// third of such a pixel on the product with the colour.
+const char* const kCopyFragment = R"(
+precision mediump float;
+varying vec2 v_uv;
+uniform sampler2D u_texture;
+void main() { gl_FragColor = texture2D(u_texture, v_uv); }
+)";
+
 // Masks write the stencil only where their picture is at least half opaque.
 const char* const kMaskFragment = R"(
 precision mediump float;
@@ -73,6 +82,7 @@ Painter::Impl::Impl(Painter& o)
     : owner(o),
       colorProgram(detail::kVertexShader, kColorFragment),
       textureProgram(detail::kVertexShader, kTextureFragment),
+      copyProgram(detail::kVertexShader, kCopyFragment),
       maskProgram(detail::kVertexShader, kMaskFragment)
 {
     glGenBuffers(1, &vertexBuffer);
@@ -270,6 +280,8 @@ void Painter::Impl::add(const Mesh& mesh)
         fresh.smoothing = mesh.textureSmoothing();
         fresh.blend = blend;
         fresh.opaque = base == nullptr || base->opaque();
+        fresh.white = true;
+        fresh.exact = base != nullptr && base->shading() == nullptr;
     }
     cover.batch = target;
     covers.push_back(cover);
@@ -279,6 +291,7 @@ void Painter::Impl::add(const Mesh& mesh)
     const bool identityUv = uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1;
     const auto alpha = static_cast<int>(std::lround(s.alpha * 255.0f));
     const auto offset = static_cast<std::uint16_t>(batch.vertices.size());
+    const bool exact = batch.exact && affine && m.b == 0 && m.c == 0;
     for (const Vertex& v : src) {
         BatchVertex& o = batch.vertices.emplace_back();
         o.x = m.a * v.x + m.c * v.y + m.tx;
@@ -295,6 +308,9 @@ void Painter::Impl::add(const Mesh& mesh)
         if (a != 255) {
             batch.opaque = false;
         }
+        if (a != 255 || v.r != 255 || v.g != 255 || v.b != 255) {
+            batch.white = false;
+        }
         o.r = static_cast<std::uint8_t>(v.r * a / 255);
         o.g = static_cast<std::uint8_t>(v.g * a / 255);
         o.b = static_cast<std::uint8_t>(v.b * a / 255);
@@ -303,6 +319,47 @@ void Painter::Impl::add(const Mesh& mesh)
     for (std::uint16_t i : idx) {
         batch.indices.push_back(static_cast<std::uint16_t>(i + offset));
     }
+    if (exact) {
+        batch.exact = detail::mapsTexelsToPixels(std::span(batch.vertices).subspan(offset), base->nativeWidth(),
+                                                 base->nativeHeight(), t.scale);
+    } else {
+        batch.exact = false;
+    }
+}
+
+bool detail::mapsTexelsToPixels(std::span<const Painter::Impl::BatchVertex> vertices, int width, int height,
+                                float scale) noexcept
+{
+    if (vertices.empty()) {
+        return false;
+    }
+    // A thousandth of a pixel off moves no sample to another texel.
+    constexpr float kSlack = 1e-3f;
+    const auto whole = [](float f) { return std::abs(f - std::round(f)) < kSlack; };
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    const Painter::Impl::BatchVertex& first = vertices.front();
+    float signX = 0;
+    float signY = 0;
+    // Along one axis the pixels move as far as the texels, the same way at every vertex.
+    const auto follows = [](float pixels, float texels, float& sign) {
+        if (std::abs(texels) < kSlack) {
+            return std::abs(pixels) < kSlack;
+        }
+        const float s = pixels / texels;
+        if (sign == 0 && std::abs(std::abs(s) - 1) < kSlack) {
+            sign = s > 0 ? 1.0f : -1.0f;
+        }
+        return sign != 0 && std::abs(pixels - sign * texels) < kSlack;
+    };
+    for (const Painter::Impl::BatchVertex& v : vertices) {
+        if (v.w != 1 || !whole(v.x * scale) || !whole(v.y * scale) || !whole(v.u * w) || !whole(v.v * h) ||
+            !follows((v.x - first.x) * scale, (v.u - first.u) * w, signX) ||
+            !follows((v.y - first.y) * scale, (v.v - first.v) * h, signY)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Painter::Impl::record(const Mesh& mesh, const ConcreteTexture* base, BlendMode blend, const Cover& cover)
@@ -674,8 +731,10 @@ void Painter::Impl::drawBatch(Batch& batch)
     const TextureSmoothing batchSmoothing = batch.smoothing;
     TextureShading* shading = !maskMode && batchTexture != nullptr ? batchTexture->shading() : nullptr;
     const detail::Program& program =
-        shading != nullptr ? shadingProgram(shading->fragmentSource())
-                           : (maskMode ? maskProgram : (batchTexture != nullptr ? textureProgram : colorProgram));
+        shading != nullptr
+            ? shadingProgram(shading->fragmentSource())
+            : (maskMode ? maskProgram
+                        : (batchTexture == nullptr ? colorProgram : (batch.white ? copyProgram : textureProgram)));
     program.use();
     setProjection(program, t);
     if (shading != nullptr) {
@@ -683,7 +742,9 @@ void Painter::Impl::drawBatch(Batch& batch)
     } else if (batchTexture != nullptr) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, batchTexture->glName());
-        const bool smooth = batchSmoothing == TextureSmoothing::Bilinear;
+        // Texels laid one to one on whole pixels sample the same either way; a software
+        // rasteriser takes the nearest at about two thirds of the cost of blending four.
+        const bool smooth = batchSmoothing == TextureSmoothing::Bilinear && !batch.exact;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         smooth ? (batchTexture->mipmaps() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR) : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
@@ -1138,16 +1199,24 @@ void Painter::warmUp(int width, int height)
             stage->addChild(object);
             ++placed;
         };
+        // Smooth ones half a pixel off the grid, where their texels are blended (on it they are
+        // drawn as the unsmoothed ones); at full alpha drawn as they are, faded multiplied.
         for (const TextureSmoothing smoothing : {TextureSmoothing::Bilinear, TextureSmoothing::None}) {
             for (const auto& texture : textures) {
                 auto image = base::make<Image>(texture);
                 image->setTextureSmoothing(smoothing);
                 add(image);
+                if (smoothing == TextureSmoothing::Bilinear) {
+                    image->setX(image->x() + 0.5f);
+                }
             }
             if (alpha == 1) {
                 auto image = base::make<Image>(ground);
                 image->setTextureSmoothing(smoothing);
                 add(image);
+                if (smoothing == TextureSmoothing::Bilinear) {
+                    image->setX(image->x() + 0.5f);
+                }
             }
         }
         add(base::make<Quad>(2.0f, 2.0f, 0x808080));

@@ -11,6 +11,7 @@
 #include "render/RenderTexture.h"
 #include "render/Sprite3D.h"
 #include "render/Stage.h"
+#include "render/detail/PainterImpl.h"
 
 namespace {
 
@@ -151,6 +152,69 @@ Ref<Image> picture(const Ref<Texture>& texture, float x, float y, float size)
     image->setScale(size / texture->width());
     image->setPosition(x, y);
     return image;
+}
+
+TEST_F(PainterTest, ASmoothPictureOnThePixelGridShowsItsTexelsAndOffItBlendsThem)
+{
+    // Texels as they are at full alpha, multiplied when faded; nearest on the grid, blended off it.
+    auto page = atlas();
+    for (const float alpha : {1.0f, 0.5f}) {
+        auto target = make<RenderTexture>(16, 8);
+        target->clear(0x000000, 1);
+        auto on = make<Image>(page);
+        on->setAlpha(alpha);
+        target->draw(*on);
+        auto off = make<Image>(page);
+        off->setAlpha(alpha);
+        off->setPosition(8.5f, 0);
+        target->draw(*off);
+        auto bitmap = target->readPixels();
+        const std::uint32_t red = alpha == 1 ? 0xFFFF0000u : 0xFF800000u;
+        const std::uint32_t green = alpha == 1 ? 0xFF00FF00u : 0xFF008000u;
+        EXPECT_PIXEL(*bitmap, 1, 0, red);
+        EXPECT_PIXEL(*bitmap, 2, 0, green);
+        EXPECT_PIXEL(*bitmap, 1, 3, alpha == 1 ? 0xFF0000FFu : 0xFF000080u);
+        // Half a pixel off, the pixel between the red and the green cells is half of each.
+        const std::uint32_t between = bitmap->getPixel32(10, 0);
+        EXPECT_NEAR(static_cast<int>((between >> 16) & 0xFF), alpha == 1 ? 128 : 64, 3) << render_test::hex(between);
+        EXPECT_NEAR(static_cast<int>((between >> 8) & 0xFF), alpha == 1 ? 128 : 64, 3) << render_test::hex(between);
+    }
+}
+
+TEST(TexelMappingTest, OnlyTexelsLaidOneToOneOnWholePixelsCount)
+{
+    using V = render::Painter::Impl::BatchVertex;
+    // A quad from (x, y), w x h points, showing texels (tx, ty) to (tx + tw, ty + th) of an 8 x 8 texture.
+    const auto quad = [](float x, float y, float w, float h, float tx, float ty, float tw, float th) {
+        const float u0 = tx / 8, v0 = ty / 8, u1 = (tx + tw) / 8, v1 = (ty + th) / 8;
+        return std::array<V, 4>{V{x, y, 1, u0, v0}, V{x + w, y, 1, u1, v0}, V{x, y + h, 1, u0, v1},
+                                V{x + w, y + h, 1, u1, v1}};
+    };
+    auto turned = quad(10, 20, 4, 2, 2, 2, 4, 2);  // Its x following the texels' y: a quarter turn.
+    std::swap(turned[1].u, turned[2].u);
+    std::swap(turned[1].v, turned[2].v);
+    auto perspective = quad(10, 20, 4, 2, 2, 2, 4, 2);
+    perspective[3].w = 2;
+    struct Case {
+        const char* name;
+        std::array<V, 4> vertices;
+        float scale;
+        bool exact;
+    } const cases[] = {
+        {"on the grid", quad(10, 20, 4, 2, 2, 2, 4, 2), 1, true},
+        {"mirrored", quad(14, 20, -4, 2, 2, 2, 4, 2), 1, true},
+        {"upside down", quad(10, 22, 4, -2, 2, 2, 4, 2), 1, true},
+        {"half a pixel off", quad(10.5f, 20, 4, 2, 2, 2, 4, 2), 1, false},
+        {"stretched", quad(10, 20, 8, 2, 2, 2, 4, 2), 1, false},
+        {"half a texel in", quad(10, 20, 4, 2, 2.5f, 2, 4, 2), 1, false},
+        {"half-size points on a screen of two pixels a point", quad(5, 10, 2, 1, 2, 2, 4, 2), 2, true},
+        {"whole points on a screen of two pixels a point", quad(10, 20, 4, 2, 2, 2, 4, 2), 2, false},
+        {"turned", turned, 1, false},
+        {"in perspective", perspective, 1, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(render::detail::mapsTexelsToPixels(c.vertices, 8, 8, c.scale), c.exact) << c.name;
+    }
 }
 
 TEST_F(PainterTest, MeshesJoinAnEarlierBatchOnlyWhenNothingBetweenOverlapsThem)

@@ -45,6 +45,8 @@ struct Painter::Impl {
         TextureSmoothing smoothing{};
         BlendMode blend = BlendMode::Normal;
         bool opaque = false;  // Every pixel it draws covers what is below: drawn without blending.
+        bool white = true;    // Every vertex opaque white: the texture is drawn as it is.
+        bool exact = false;   // Every mesh lays its texels one to one on whole target pixels.
         std::vector<BatchVertex> vertices;
         std::vector<std::uint16_t> indices;
     };
@@ -143,6 +145,7 @@ struct Painter::Impl {
     Painter& owner;
     detail::Program colorProgram;
     detail::Program textureProgram;
+    detail::Program copyProgram;
     detail::Program maskProgram;
     std::vector<std::unique_ptr<detail::Program>> filterPrograms;
     detail::FilterStore filterStore;
@@ -215,5 +218,11 @@ namespace render::detail {
 void markContentChanged() noexcept;
 /// The change stamp of the last `Painter::markChanged`.
 [[nodiscard]] std::uint64_t wholeStamp() noexcept;
+
+/// Whether the vertices of a mesh, in target points of `scale` pixels, lay the texels of a
+/// `width` x `height` texture one to one on whole pixels, mirrored or not: then every pixel's
+/// centre meets a texel's, and the nearest texel is what four blended would give.
+[[nodiscard]] bool mapsTexelsToPixels(std::span<const Painter::Impl::BatchVertex> vertices, int width, int height,
+                                      float scale) noexcept;
 
 }  // namespace render::detail
