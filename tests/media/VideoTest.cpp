@@ -257,6 +257,23 @@ TEST_F(VideoTest, ATurningPropLeavesTheActorsWhereTheyStand)
     }
 }
 
+TEST_F(VideoTest, WhatMovesAcrossThePictureMovesOnTwos)
+{
+    // A prop crossing the whole picture and a figure walking in: both take a new place every
+    // other frame, on the same frames, so every other picture repeats the one before.
+    Video v = twoFriends();
+    v.duration = 2;
+    v.lines.clear();
+    v.sections.clear();
+    v.actors[0].cues.clear();
+    v.actors[1].cues = {ActorCue{.at = 0, .x = 720.0, .moveSeconds = 2}};
+    v.props = {VideoProp{.svg = "kit/effects/star.svg", .x = -60, .y = 300, .size = 100, .toX = 1084, .toY = 300}};
+    Decoded pictures = decodePictures(renderVideo(v, options).file);
+    ASSERT_EQ(pictures.brightness.size(), 50u);
+    EXPECT_LE(pictures.stored, 26u);
+    EXPECT_GE(pictures.stored, 24u) << "a new place every other frame";
+}
+
 TEST_F(VideoTest, AFigureInAShirtIsDrawnInItWhereAFigureWithoutOneStoodInTheSamePose)
 {
     // Two of the same figure in the same pose, one in a shirt, take turns on one spot: the shirt

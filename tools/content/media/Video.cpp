@@ -91,6 +91,25 @@ struct ActorState {
     bool speaking = false;
 };
 
+/// The time `t` on twos of the film's own frames: what moves across the picture (a glide, a prop)
+/// takes a new place every other frame, the same frames for all of them, as the figures' poses do.
+double onTwos(double t, int fps)
+{
+    return std::floor(t * fps / 2 + 1e-6) * 2 / fps;
+}
+
+/// Whether something in the film moves across the picture, drawn on twos since films were first
+/// made: only such films render again.
+bool movesAcross(const Video& v)
+{
+    const bool prop = std::ranges::any_of(
+        v.props, [](const VideoProp& p) { return p.pop > 0 || p.spin != 0 || p.toX >= 0 || p.toY >= 0; });
+    const bool glide = std::ranges::any_of(v.actors, [](const VideoActor& a) {
+        return std::ranges::any_of(a.cues, [](const ActorCue& c) { return (c.x || c.y) && c.moveSeconds > 0; });
+    });
+    return prop || glide;
+}
+
 ActorState actorAt(const VideoActor& actor, double t, int fps, const std::vector<SpokenLine>& lines)
 {
     ActorState s{.pose = actor.pose, .x = actor.x, .y = actor.y};
@@ -124,7 +143,7 @@ ActorState actorAt(const VideoActor& actor, double t, int fps, const std::vector
             glideFor = cue.moveSeconds;
         }
     }
-    auto [x, y] = placeAt(t);
+    auto [x, y] = placeAt(std::max(glideAt, onTwos(t, fps)));
     s.x = x;
     s.y = y;
     bool moving = glideFor > 0 && t < glideAt + glideFor;
@@ -385,6 +404,9 @@ nlohmann::json describe(const Video& v, const RenderOptions& options)
     if (v.backdropPart) {
         key["backdrop_part"] = *v.backdropPart;  // Only where given: the other films' keys stay.
     }
+    if (movesAcross(v)) {
+        key["across_on_twos"] = true;
+    }
     // A face drawn anew since faces were first drawn renders again the films that show it; the
     // keys of the others stay as they were.
     std::string faces;
@@ -548,6 +570,8 @@ RenderedVideo renderVideo(const Video& video, const RenderOptions& options)
         VideoEncoder encoder(cache.scratch(), video.width, video.height, video.fps);
         encoder.setSound(track);
         std::string previous;
+        // A prop shows from its first frame, and then moves on twos.
+        const auto propTime = [&](const VideoProp& p, double t) { return std::max(p.from, onTwos(t, video.fps)); };
         for (int f = 0; f < frameCount; ++f) {
             double t = static_cast<double>(f) / video.fps;
             std::vector<ActorState> actors;
@@ -563,7 +587,7 @@ RenderedVideo renderVideo(const Video& video, const RenderOptions& options)
                 if (t >= p.from && (p.until < 0 || t < p.until)) {
                     shownProps.push_back(&p);
                     bool still = p.spin == 0 && (t - p.from >= p.pop) && p.toX < 0 && p.toY < 0;
-                    state << "p" << (&p - video.props.data()) << (still ? 0.0 : t) << ';';
+                    state << "p" << (&p - video.props.data()) << (still ? 0.0 : propTime(p, t)) << ';';
                 }
             }
             for (const VideoCaption& c : video.captions) {
@@ -581,7 +605,7 @@ RenderedVideo renderVideo(const Video& video, const RenderOptions& options)
                 cairo_paint(cr);
                 cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
                 for (const VideoProp* p : shownProps) {
-                    props.draw(cr, *p, t, length);
+                    props.draw(cr, *p, propTime(*p, t), length);
                 }
                 // Nearer actors (lower on the screen) stand in front.
                 std::vector<std::size_t> order(actors.size());

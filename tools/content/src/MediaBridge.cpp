@@ -383,7 +383,7 @@ public:
 class Video : public MediaRenderer {
 public:
     std::string kind() const override { return "video"; }
-    std::string version() const override { return "video-bridge-4"; }
+    std::string version() const override { return "video-bridge-5"; }
     MediaResult render(const MediaRequest& r) const override
     {
         return guarded(r, [&] {
