@@ -197,6 +197,49 @@ TEST_F(View3DTest, DrawsTheNearerFaceWithItsMaterialOverItsBackgroundAndPutsTheS
     view->dispose();
 }
 
+TEST_F(View3DTest, TheBlurIsTheMeanOfTheNinePixelsAboutEach)
+{
+    auto view = make<render::View3D>();
+    view->setViewport({0, 0, kWidth, kHeight});
+    view->setBackgroundColor(0xFFFFFF);
+    view->setCamera({0, 0, -10}, {0, 0, 0});
+    auto loader = make<ModelLoader>();
+    const auto meshes = loader->load(bytesOf(square("face", 0)), "face.obj");
+    ASSERT_EQ(meshes.size(), 1u);
+    // Stripes of three colours both ways: edges everywhere for the blur to soften.
+    std::vector<std::uint8_t> px(std::size_t{6} * 6 * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        const std::size_t x = (i / 4) % 6;
+        const std::size_t y = (i / 4) / 6;
+        px[i] = x % 2 == 0 ? 240 : 10, px[i + 1] = y % 2 == 0 ? 200 : 40, px[i + 2] = (x + y) % 3 * 120;
+        px[i + 3] = 255;
+    }
+    meshes[0]->setMaterial(make<render::TextureMaterial>(render::Texture::fromPixels(6, 6, px)));
+    meshes[0]->material()->setBothSides(true);
+    view->scene().addChild(loader);
+    view->setBlur(1, 1);
+    auto sharp = drawn(*view);
+    view->setBlur(3, 1);
+    auto blurred = drawn(*view);
+    int worst = 0;
+    for (int y = 1; y + 1 < kHeight; ++y) {
+        for (int x = 1; x + 1 < kWidth; ++x) {
+            for (const int shift : {16, 8, 0}) {
+                int sum = 0;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        sum += static_cast<int>((sharp->getPixel32(x + dx, y + dy) >> shift) & 0xFF);
+                    }
+                }
+                const auto got = static_cast<int>((blurred->getPixel32(x, y) >> shift) & 0xFF);
+                worst = std::max(worst, std::abs(got - (sum + 4) / 9));
+            }
+        }
+    }
+    EXPECT_LE(worst, 2) << "a blurred pixel's channel and the mean of the nine about it";
+    view->dispose();
+}
+
 TEST_F(View3DTest, AViewMadeReadyDrawsItsFirstModelQuickly)
 {
     // A model wearing an atlas page, through a view made ready in two steps before it came: the
