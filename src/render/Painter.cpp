@@ -319,12 +319,8 @@ void Painter::Impl::add(const Mesh& mesh)
     for (std::uint16_t i : idx) {
         batch.indices.push_back(static_cast<std::uint16_t>(i + offset));
     }
-    if (exact) {
-        batch.exact = detail::mapsTexelsToPixels(std::span(batch.vertices).subspan(offset), base->nativeWidth(),
-                                                 base->nativeHeight(), t.scale);
-    } else {
-        batch.exact = false;
-    }
+    batch.exact = exact && detail::mapsTexelsToPixels(std::span(batch.vertices).subspan(offset), base->nativeWidth(),
+                                                      base->nativeHeight(), t.scale);
 }
 
 bool detail::mapsTexelsToPixels(std::span<const Painter::Impl::BatchVertex> vertices, int width, int height,
@@ -1201,22 +1197,20 @@ void Painter::warmUp(int width, int height)
         };
         // Smooth ones half a pixel off the grid, where their texels are blended (on it they are
         // drawn as the unsmoothed ones); at full alpha drawn as they are, faded multiplied.
+        auto addPicture = [&](const base::Ref<Texture>& texture, TextureSmoothing smoothing) {
+            auto image = base::make<Image>(texture);
+            image->setTextureSmoothing(smoothing);
+            add(image);
+            if (smoothing == TextureSmoothing::Bilinear) {
+                image->setX(image->x() + 0.5f);
+            }
+        };
         for (const TextureSmoothing smoothing : {TextureSmoothing::Bilinear, TextureSmoothing::None}) {
             for (const auto& texture : textures) {
-                auto image = base::make<Image>(texture);
-                image->setTextureSmoothing(smoothing);
-                add(image);
-                if (smoothing == TextureSmoothing::Bilinear) {
-                    image->setX(image->x() + 0.5f);
-                }
+                addPicture(texture, smoothing);
             }
             if (alpha == 1) {
-                auto image = base::make<Image>(ground);
-                image->setTextureSmoothing(smoothing);
-                add(image);
-                if (smoothing == TextureSmoothing::Bilinear) {
-                    image->setX(image->x() + 0.5f);
-                }
+                addPicture(ground, smoothing);
             }
         }
         add(base::make<Quad>(2.0f, 2.0f, 0x808080));
