@@ -24,7 +24,7 @@ base::Ref<platform::SoundData> tone(double seconds)
     for (std::size_t i = 0; i < frames; ++i) {
         samples[i * 2] = samples[i * 2 + 1] = 0.2F * static_cast<float>(std::sin(static_cast<double>(i) * 0.06));
     }
-    return base::make<platform::SoundData>(std::move(samples));
+    return base::make<platform::SoundData>(platform::SoundSamples(samples));
 }
 
 void soundStartsWithinAFrame(benchmark::State& state)

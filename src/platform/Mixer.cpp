@@ -153,9 +153,7 @@ std::size_t MemorySource::read(float* out, std::size_t frames)
 {
     const std::size_t total = _data->frames();
     const std::size_t n = std::min(frames, total - std::min(_frame, total));
-    if (n > 0) {  // An empty sound has no sample buffer at all.
-        std::memcpy(out, _data->samples().data() + _frame * 2, n * 2 * sizeof(float));
-    }
+    _data->samples().read(_frame, n, out);
     _frame += n;
     return n;
 }

@@ -1,6 +1,7 @@
 #include "platform/Sound.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "base/Log.h"
@@ -17,7 +18,76 @@ std::unordered_map<std::uint64_t, base::Weak<SoundChannel>>& channels()
     return table;
 }
 
+// A power of two, so that a level such as a half or a quarter is kept exactly.
+constexpr float kFullScale = 32768.0F;
+
+std::int16_t quantize(float sample)
+{
+    if (std::isnan(sample)) {
+        return 0;
+    }
+    return static_cast<std::int16_t>(std::lrint(std::clamp(sample * kFullScale, -32768.0F, 32767.0F)));
+}
+
 }  // namespace
+
+SoundSamples::SoundSamples(std::span<const float> stereo)
+{
+    reserve(stereo.size() / 2);
+    append(stereo);
+    shrink();
+}
+
+void SoundSamples::append(std::span<const float> stereo)
+{
+    std::size_t i = 0;
+    const std::size_t end = stereo.size() & ~std::size_t{1};
+    if (_channels == 1) {
+        for (; i < end; i += 2) {
+            const std::int16_t left = quantize(stereo[i]);
+            if (left != quantize(stereo[i + 1])) {
+                break;
+            }
+            _samples.push_back(left);
+        }
+        if (i == end) {
+            return;
+        }
+        // Two ears that differ: what was kept as one is heard in both from here on.
+        std::vector<std::int16_t> both;
+        both.reserve(std::max(_samples.capacity(), _samples.size() + (end - i) / 2) * 2);
+        for (const std::int16_t sample : _samples) {
+            both.push_back(sample);
+            both.push_back(sample);
+        }
+        _samples = std::move(both);
+        _channels = 2;
+    }
+    for (; i < end; ++i) {
+        _samples.push_back(quantize(stereo[i]));
+    }
+}
+
+void SoundSamples::read(std::size_t from, std::size_t count, float* out) const noexcept
+{
+    const std::int16_t* in = _samples.data() + from * _channels;
+    if (_channels == 1) {
+        for (std::size_t i = 0; i < count; ++i) {
+            out[i * 2] = out[i * 2 + 1] = static_cast<float>(in[i]) / kFullScale;
+        }
+    } else {
+        for (std::size_t i = 0; i < count * 2; ++i) {
+            out[i] = static_cast<float>(in[i]) / kFullScale;
+        }
+    }
+}
+
+std::vector<float> SoundSamples::stereo() const
+{
+    std::vector<float> out(frames() * 2);
+    read(0, frames(), out.data());
+    return out;
+}
 
 SoundChannel::SoundChannel(std::shared_ptr<Mixer> mixer, std::uint64_t voice, double start)
     : _mixer(std::move(mixer)), _voice(voice), _start(start)

@@ -14,7 +14,8 @@
 
 namespace platform {
 
-/// The mixer's rate: every sound is resampled to stereo 32-bit float frames at this rate.
+/// The mixer's rate: every sound is resampled to stereo 32-bit float frames at this rate (and
+/// kept decoded as `SoundSamples`).
 constexpr int kSampleRate = 44100;
 
 /// A sound file that cannot be opened or decoded.
@@ -23,19 +24,50 @@ public:
     using base::Error::Error;
 };
 
-/// A sound decoded into memory: interleaved stereo float frames at `kSampleRate`. Immutable once
-/// made, so several channels (and the mixer's thread) may read it at once.
+/// Decoded samples as a sound keeps them: 16-bit at `kSampleRate`, one channel where both ears
+/// hear the same throughout (every mono file), interleaved stereo otherwise: a quarter, or a half,
+/// of the stereo float frames the mixer sums. Read back as those frames.
+class SoundSamples {
+public:
+    SoundSamples() = default;
+    /// From interleaved stereo float frames, with no room beyond them.
+    explicit SoundSamples(std::span<const float> stereo);
+
+    /// Appends interleaved stereo float frames, each clamped to -1..1. The first frame whose two
+    /// ears differ turns the samples kept so far to stereo.
+    void append(std::span<const float> stereo);
+    /// Makes room for `frames` more frames of the present kind.
+    void reserve(std::size_t frames) { _samples.reserve(_samples.size() + frames * _channels); }
+    /// Gives back the room beyond the samples.
+    void shrink() { _samples.shrink_to_fit(); }
+
+    [[nodiscard]] std::size_t frames() const noexcept { return _samples.size() / _channels; }
+    [[nodiscard]] std::size_t channels() const noexcept { return _channels; }
+    /// Memory held, room beyond the samples included.
+    [[nodiscard]] std::size_t bytes() const noexcept { return _samples.capacity() * sizeof(std::int16_t); }
+    /// Writes frames `from` to `from + count` (within `frames()`) to `out` as stereo float.
+    void read(std::size_t from, std::size_t count, float* out) const noexcept;
+    /// Every frame as interleaved stereo float.
+    [[nodiscard]] std::vector<float> stereo() const;
+
+private:
+    std::vector<std::int16_t> _samples;
+    std::size_t _channels = 1;  // Until a frame's two ears differ.
+};
+
+/// A sound decoded into memory (`SoundSamples`). Immutable once made, so several channels (and the
+/// mixer's thread) may read it at once.
 class SoundData : public base::Object {
 public:
-    explicit SoundData(std::vector<float> stereo) : _samples(std::move(stereo)) {}
-    [[nodiscard]] const std::vector<float>& samples() const noexcept { return _samples; }
+    explicit SoundData(SoundSamples samples) : _samples(std::move(samples)) {}
+    [[nodiscard]] const SoundSamples& samples() const noexcept { return _samples; }
     /// Memory held by the samples.
-    [[nodiscard]] std::size_t bytes() const noexcept { return _samples.size() * sizeof(float); }
-    [[nodiscard]] std::size_t frames() const noexcept { return _samples.size() / 2; }
+    [[nodiscard]] std::size_t bytes() const noexcept { return _samples.bytes(); }
+    [[nodiscard]] std::size_t frames() const noexcept { return _samples.frames(); }
     [[nodiscard]] double duration() const noexcept { return static_cast<double>(frames()) / kSampleRate; }
 
 private:
-    std::vector<float> _samples;
+    SoundSamples _samples;
 };
 
 /// Frames in playing order: a decoded sound, a file decoded as it plays, or a video's sound.

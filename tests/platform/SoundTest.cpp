@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include "platform/Mixer.h"
 #include "platform/headless/SimulatedSound.h"
@@ -57,9 +60,53 @@ TEST_F(SoundTest, DecodesEveryFormatTheContentUses)
         auto data = sound.decode(bytes, c.file);
         // Lossy codecs pad a little; a second stays a second within 30 ms.
         EXPECT_NEAR(data->duration(), 1.0, 0.03);
-        EXPECT_NEAR(peak(data->samples()), 0.125, 0.03);  // ffmpeg's sine is at 1/8 of full scale.
-        // The samples hold no room beyond them, which a count of decoded bytes would not see.
-        EXPECT_EQ(data->samples().capacity(), data->samples().size());
+        EXPECT_NEAR(peak(data->samples().stereo()), 0.125, 0.03);  // ffmpeg's sine is at 1/8 of full scale.
+        // A mono file keeps one 16-bit channel, and no room beyond its samples, which a count of
+        // decoded bytes would not see.
+        EXPECT_EQ(data->samples().channels(), 1U);
+        EXPECT_EQ(data->bytes(), data->frames() * sizeof(std::int16_t));
+    }
+}
+
+TEST_F(SoundTest, DecodedSamplesKeepOneChannelUntilTheEarsDiffer)
+{
+    struct Case {
+        const char* name;
+        std::vector<float> stereo;
+        std::size_t channels;
+        std::vector<float> heard;  // Read back, within half a step of 16 bits.
+    };
+    const std::vector<Case> cases = {
+        {"both ears the same", {0.5F, 0.5F, -0.25F, -0.25F}, 1, {0.5F, 0.5F, -0.25F, -0.25F}},
+        {"the same within 16 bits", {0.1F, 0.1F + 1e-6F}, 1, {0.1F, 0.1F}},
+        {"ears differ from the start", {0.5F, -0.5F, 0.25F, 0.25F}, 2, {0.5F, -0.5F, 0.25F, 0.25F}},
+        {"ears differ later", {0.5F, 0.5F, 0.25F, 0.25F, -1, 0}, 2, {0.5F, 0.5F, 0.25F, 0.25F, -1, 0}},
+        {"beyond full scale clamped", {1.5F, 1.5F, -2, -2}, 1, {32767.0F / 32768, 32767.0F / 32768, -1, -1}},
+        {"empty", {}, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::size_t chunk : {std::size_t{2}, c.stereo.size() + 2}) {
+            platform::SoundSamples samples;
+            for (std::size_t at = 0; at < c.stereo.size(); at += chunk) {
+                samples.append(std::span(c.stereo).subspan(at, std::min(chunk, c.stereo.size() - at)));
+            }
+            samples.shrink();
+            EXPECT_EQ(samples.channels(), c.channels);
+            EXPECT_EQ(samples.frames(), c.stereo.size() / 2);
+            EXPECT_EQ(samples.bytes(), c.stereo.size() / 2 * c.channels * sizeof(std::int16_t));
+            const std::vector<float> heard = samples.stereo();
+            ASSERT_EQ(heard.size(), c.heard.size());
+            for (std::size_t i = 0; i < heard.size(); ++i) {
+                EXPECT_NEAR(heard[i], c.heard[i], 0.5 / 32768) << "sample " << i;
+            }
+            std::vector<float> tail(2);
+            if (samples.frames() > 0) {  // A frame read from the middle is that frame.
+                samples.read(samples.frames() - 1, 1, tail.data());
+                EXPECT_EQ(tail[0], heard[heard.size() - 2]);
+                EXPECT_EQ(tail[1], heard.back());
+            }
+        }
     }
 }
 
@@ -90,7 +137,7 @@ TEST_F(SoundTest, MixesOnTheVirtualClockAndCompletesOnTime)
     EXPECT_NEAR(peak(first), 0.0625, 0.002);  // Half of the tone's level.
     // Left and right carry the same mono tone, sample for sample.
     EXPECT_FLOAT_EQ(first[200], first[201]);
-    EXPECT_FLOAT_EQ(first[200], data->samples()[200] * 0.5F);
+    EXPECT_FLOAT_EQ(first[200], data->samples().stereo()[200] * 0.5F);
     EXPECT_NEAR(channel->position(), 0.25, 1e-3);
     EXPECT_EQ(completions, 0);
 
@@ -142,11 +189,12 @@ TEST_F(SoundTest, StreamsSeekToTheExactSample)
     auto stream = sound.openStream(file);
     EXPECT_NEAR(stream->duration(), 2.0, 0.03);
     stream->seek(1.25);
+    const std::vector<float> decoded = whole->samples().stereo();
     std::vector<float> got(std::size_t{2} * 1000);
     ASSERT_EQ(stream->read(got.data(), 1000), 1000U);
     const std::size_t at = 2 * static_cast<std::size_t>(1.25 * platform::kSampleRate);
     for (std::size_t i = 0; i < got.size(); i += 97) {
-        EXPECT_NEAR(got[i], whole->samples()[at + i], 1e-4) << i;
+        EXPECT_NEAR(got[i], decoded[at + i], 1e-4) << i;
     }
 
     sound.setCapture(true);

@@ -90,26 +90,25 @@ std::size_t AudioReader::read(float* out, std::size_t frames)
     return written;
 }
 
-std::vector<float> AudioReader::readAll()
+SoundSamples AudioReader::readAll()
 {
-    std::vector<float> all;
+    SoundSamples all;
     constexpr std::size_t kChunk = 16384;
     // Room for the length the file tells and a chunk more, so that the samples are not copied as
     // they grow; what is left over goes at the end. Grown by doubling, a sound held up to twice
     // its samples' bytes, which no figure of decoded sound counted.
     if (_duration > 0 && _duration < 3600) {
-        all.reserve((static_cast<std::size_t>(_duration * kSampleRate) + kChunk) * 2);
+        all.reserve(static_cast<std::size_t>(_duration * kSampleRate) + kChunk);
     }
+    std::vector<float> chunk(kChunk * 2);
     for (;;) {
-        const std::size_t start = all.size();
-        all.resize(start + kChunk * 2);
-        const std::size_t got = read(all.data() + start, kChunk);
-        all.resize(start + got * 2);
+        const std::size_t got = read(chunk.data(), kChunk);
+        all.append(std::span(chunk).first(got * 2));
         if (got < kChunk) {
             break;
         }
     }
-    all.shrink_to_fit();
+    all.shrink();
     return all;
 }
 

@@ -30,8 +30,8 @@ public:
     std::size_t read(float* out, std::size_t frames) override;
     void seek(double seconds) override;
     [[nodiscard]] double duration() const override { return _duration; }
-    /// Everything from the present position to the end.
-    std::vector<float> readAll();
+    /// Everything from the present position to the end, as a sound keeps it.
+    SoundSamples readAll();
 
 private:
     explicit AudioReader(std::unique_ptr<Input> input);

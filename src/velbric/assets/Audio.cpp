@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <list>
+#include <utility>
 
 #include "base/Error.h"
 #include "base/Log.h"
@@ -82,22 +83,18 @@ std::atomic<std::size_t>& asideTotal()
 
 }  // namespace
 
-AsideSamples::AsideSamples(std::vector<float> samples) : _samples(std::move(samples))
+AsideSamples::AsideSamples(platform::SoundSamples samples) : _samples(std::move(samples))
 {
-    asideTotal() += _samples.size() * sizeof(float);
+    asideTotal() += _samples.bytes();
 }
 
-AsideSamples::AsideSamples(AsideSamples&& other) noexcept : _samples(std::move(other._samples))
-{
-    other._samples.clear();
-}
+AsideSamples::AsideSamples(AsideSamples&& other) noexcept : _samples(std::exchange(other._samples, {})) {}
 
 AsideSamples& AsideSamples::operator=(AsideSamples&& other) noexcept
 {
     if (this != &other) {
         uncount();
-        _samples = std::move(other._samples);
-        other._samples.clear();
+        _samples = std::exchange(other._samples, {});
     }
     return *this;
 }
@@ -109,15 +106,13 @@ AsideSamples::~AsideSamples()
 
 void AsideSamples::uncount() noexcept
 {
-    asideTotal() -= _samples.size() * sizeof(float);
+    asideTotal() -= _samples.bytes();
 }
 
-std::vector<float> AsideSamples::take()
+platform::SoundSamples AsideSamples::take()
 {
     uncount();
-    std::vector<float> samples = std::move(_samples);
-    _samples.clear();
-    return samples;
+    return std::exchange(_samples, {});
 }
 
 std::size_t Audio::asideBytes()

@@ -32,7 +32,7 @@ using AudioLocales = std::map<std::string, AudioLocale, std::less<>>;
 /// the end of their decoding until a play takes them or they are dropped unheard.
 class AsideSamples {
 public:
-    explicit AsideSamples(std::vector<float> samples);
+    explicit AsideSamples(platform::SoundSamples samples);
     AsideSamples(AsideSamples&& other) noexcept;
     AsideSamples& operator=(AsideSamples&& other) noexcept;
     AsideSamples(const AsideSamples&) = delete;
@@ -40,11 +40,11 @@ public:
     ~AsideSamples();
 
     /// The samples, which count no longer.
-    [[nodiscard]] std::vector<float> take();
+    [[nodiscard]] platform::SoundSamples take();
 
 private:
     void uncount() noexcept;
-    std::vector<float> _samples;
+    platform::SoundSamples _samples;
 };
 
 /// The sound of an audio, shared by the audio and its duplicates: checked at load, decoded at its
@@ -77,7 +77,7 @@ struct AudioData {
 class Audio : public Asset, public animator::AnimatorListener {
 public:
     /// Bytes of decoded samples that audios may keep while their sounds do not play.
-    static constexpr std::size_t kSoundBudget = std::size_t{32} << 20;
+    static constexpr std::size_t kSoundBudget = std::size_t{16} << 20;
     /// Bytes of decoded samples that audios hold now.
     [[nodiscard]] static std::size_t residentBytes();
     /// Bytes of samples decoded aside (`decodeAside`) that no play has taken yet: outside the

@@ -301,7 +301,7 @@ void MicRecorder::playSamples(double volume)
         stereo[i * 2] = _playback[i];
         stereo[i * 2 + 1] = _playback[i];
     }
-    _channel = platform::media().sound().play(base::make<platform::SoundData>(std::move(stereo)), 0,
+    _channel = platform::media().sound().play(base::make<platform::SoundData>(platform::SoundSamples(stereo)), 0,
                                               static_cast<float>(volume));
     _channel->setOnComplete(base::Task(this, [this] { onPlaybackEnd(); }));
 }

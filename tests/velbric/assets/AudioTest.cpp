@@ -338,7 +338,7 @@ TEST_F(AudioTest, LinesAreCheckedAtLoadAndDecodedAtFirstPlayWithinTheMemoryBudge
     lines[0]->setListener(journal);
     lines[0]->play();
     const double bytes = static_cast<double>(Audio::residentBytes());
-    EXPECT_NEAR(bytes, 3.0 * platform::kSampleRate * 2 * sizeof(float), 4096.0);
+    EXPECT_NEAR(bytes, 3.0 * platform::kSampleRate * sizeof(std::int16_t), 4096.0);  // One channel, 16 bits.
     run(3.1);
     EXPECT_EQ(journal->lines, (std::vector<std::string>{"0 line0 PLAY", "180 line0 FINISH"}));
     const std::vector<float> heard = sound.takeOutput();
@@ -347,16 +347,20 @@ TEST_F(AudioTest, LinesAreCheckedAtLoadAndDecodedAtFirstPlayWithinTheMemoryBudge
     const auto firstSound = [](const std::vector<float>& v) {
         return std::find_if(v.begin(), v.end(), [](float x) { return x != 0; }) - v.begin();
     };
-    const std::ptrdiff_t offset = firstSound(heard) - firstSound(whole->samples());
+    const std::vector<float> decoded = whole->samples().stereo();
+    const std::ptrdiff_t offset = firstSound(heard) - firstSound(decoded);
     ASSERT_GE(offset, 0);
-    ASSERT_GE(heard.size(), offset + whole->samples().size());
-    for (std::size_t i = 0; i < whole->samples().size(); ++i) {
-        ASSERT_FLOAT_EQ(heard[offset + i], whole->samples()[i]) << "sample " << i;
+    ASSERT_GE(heard.size(), offset + decoded.size());
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+        ASSERT_FLOAT_EQ(heard[offset + i], decoded[i]) << "sample " << i;
     }
 
-    // Forty lines played (and stopped): the oldest are released to stay within the budget, the
-    // one playing is kept whatever the budget, and a released line decodes again when it plays.
-    for (std::size_t i = 0; i < 40; ++i) {
+    // More lines played (and stopped) than the budget holds: the oldest are released to stay
+    // within it, the one playing is kept whatever the budget, and a released line decodes again
+    // when it plays.
+    const std::size_t played = static_cast<std::size_t>(static_cast<double>(Audio::kSoundBudget) / bytes) + 8;
+    ASSERT_LE(played, lines.size());
+    for (std::size_t i = 0; i < played; ++i) {
         lines[i]->play();
         lines[i]->stop();
     }
@@ -392,7 +396,7 @@ TEST_F(AudioTest, LinesDecodedAsidePlayTheirOwnFileAndReportAFailedDecodingAtPla
     line->decodeAside();
     line->decodeAside();  // Once is enough.
     EXPECT_EQ(Audio::residentBytes(), 0U) << "the loop holds nothing until the line plays";
-    const double second = platform::kSampleRate * 2 * sizeof(float);
+    const double second = platform::kSampleRate * sizeof(std::int16_t);  // Of a mono line.
     EXPECT_NEAR(static_cast<double>(asideComesTo(second)), second, 4096.0) << "held aside, counted once";
     line->play();
     EXPECT_EQ(Audio::asideBytes(), 0U) << "the play took them";

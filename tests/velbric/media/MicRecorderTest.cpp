@@ -212,8 +212,9 @@ TEST_F(MicRecorderTest, PlaybackIsStereoAtItsOwnVolumeAndEndsWithAnEvent)
     device->wait(loop, 0.05);
     const std::vector<float> out = sound.takeOutput();
     ASSERT_GE(out.size(), 2000U);
-    EXPECT_FLOAT_EQ(out[std::size_t{2} * 100], 0.5F * tone[100]);
-    EXPECT_FLOAT_EQ(out[2 * 100 + 1], 0.5F * tone[100]);
+    // Kept as 16-bit samples, heard within half a step of them.
+    EXPECT_NEAR(out[std::size_t{2} * 100], 0.5F * tone[100], 0.5 / 32768);
+    EXPECT_FLOAT_EQ(out[2 * 100 + 1], out[std::size_t{2} * 100]);
     EXPECT_EQ(finished, 0);
     device->wait(loop, 0.1);
     EXPECT_EQ(finished, 1);
