@@ -1066,6 +1066,12 @@ TextureUploader* Painter::drawer()
     return _drawer.get();
 }
 
+void Painter::releaseDrawer()
+{
+    _drawer.reset();
+    _drawerAsked = false;
+}
+
 void Painter::setDrawer(std::unique_ptr<TextureUploader> drawer)
 {
     _drawerAsked = true;

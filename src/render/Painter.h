@@ -101,6 +101,10 @@ public:
     /// the display can share its context, none else. An offscreen painter has none until given.
     [[nodiscard]] TextureUploader* drawer();
     void setDrawer(std::unique_ptr<TextureUploader> drawer);
+    /// Lets the drawer go, once what it was sent is drawn: its context's memory goes back (about
+    /// 12 MiB on a software rasteriser, once it has drawn). The next `drawer()` makes another,
+    /// which takes about 4 ms here.
+    void releaseDrawer();
     /// Makes the picture of `filter` on `object` (an effect under it, such as a glow) over the
     /// coming frames, one step of it a frame (`prepareAhead`), so that the frame that first shows
     /// a filter of the same effect on the object, unchanged and in the same place, draws it at

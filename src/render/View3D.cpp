@@ -8,6 +8,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
+#include <utility>
 
 #include "platform/GpuFence.h"
 #include "render/Mesh3D.h"
@@ -839,6 +840,18 @@ void View3D::getReadyStep(Painter& painter)
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     });
     detail::sentToDrawer(*drawer, std::move(task));
+}
+
+void View3D::sceneChanged(Painter& painter)
+{
+    if (std::exchange(_readyAsked, false)) {
+        return;
+    }
+    releaseAside();
+    _asideNow = false;
+    _gl->release();
+    _drawnLook = 0;
+    painter.releaseDrawer();
 }
 
 void View3D::prepare(Painter& painter)

@@ -211,12 +211,22 @@ public:
     /// screen: the code stays resident (about 1 MiB), and the target holds 4.5 MiB at 1024 x 768.
     /// Where the target is drawn on the drawer (`beginFrame`), its code and its two targets are
     /// made there, and this thread makes only the code that draws the picture.
-    void getReady() noexcept { _readySteps = 2; }
+    void getReady() noexcept
+    {
+        _readySteps = 2;
+        _readyAsked = true;
+    }
     /// One step of what `getReady` asked, if any is left: called by the game before it plans a
     /// frame, with the window's back buffer bound. The step that draws the small view's picture
     /// draws over a corner of the back buffer, so that frame is drawn whole
     /// (`Painter::invalidateBackBuffer`).
     void getReadyStep(Painter& painter);
+
+    /// Called by the game when its scene changed. Unless a screen asked for `getReady` since the
+    /// last change (the one coming in, made while the screen before it showed), the view lets go
+    /// of its targets and of the painter's drawer: their memory goes back when a screen that
+    /// showed a model is left, not when the next one comes.
+    void sceneChanged(Painter& painter);
 
     /// Marks that something a 3D view shows changed (its scene's objects, their meshes and
     /// materials, its own settings): its target is drawn again, and the next frame is drawn where
@@ -293,7 +303,8 @@ private:
     int _blurSize = 1;
     float _blurStep = 1;
     bool _cropped = true;
-    int _readySteps = 0;  // Left of what `getReady` asked.
+    int _readySteps = 0;       // Left of what `getReady` asked.
+    bool _readyAsked = false;  // Since the last `sceneChanged`.
     std::unique_ptr<Gl> _gl;
     std::unique_ptr<Aside> _aside;
     bool _asideNow = false;            // This frame's target is the drawer's.

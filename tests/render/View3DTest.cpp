@@ -495,6 +495,44 @@ TEST_P(View3DFrames, AFrameDrawnAboutTheModelIsTheFrameDrawnWhole)
     makeCurrent();
 }
 
+// A screen that showed a model is left: the view lets go of its target, or of the drawer's two
+// and of the drawer, and draws the model anew if one shows again; not where the screen coming in
+// asked for the view to be made ready as it was made, before the change.
+TEST_P(View3DFrames, LeavingTheScreenOfAModelLetsGoOfTheDrawerUnlessTheNextAskedForIt)
+{
+    const bool aside = GetParam();
+    if (aside) {
+        auto drawer = std::make_unique<render::TextureUploader>(platform::EglSharedContext::shareCurrent());
+        ASSERT_TRUE(drawer->ok());
+        painter().setDrawer(std::move(drawer));
+    }
+    painter().setBackBufferKept(true);
+    Shown shown(true);
+    drawDamaged(painter(), shown);
+    drawDamaged(painter(), shown);  // on the drawer, shown a frame later
+    const auto model = [&] { return painter().readBackBuffer(32, 32, 1, 1)->getPixel32(0, 0); };
+    const std::uint32_t seen = model();
+    EXPECT_FALSE(render_test::near(seen, 0xFFFFFFFF, 40)) << "the model shows";
+    EXPECT_EQ(shown.view->drawingAside(), aside);
+
+    shown.view->getReady();
+    shown.view->sceneChanged(painter());  // the screen coming in asked for it
+    int draws = shown.mesh->draws;
+    drawDamaged(painter(), shown);
+    EXPECT_EQ(shown.view->drawingAside(), aside);
+    EXPECT_EQ(painter().drawer() != nullptr, aside);
+    EXPECT_EQ(shown.mesh->draws, draws) << "the target kept";
+
+    shown.view->sceneChanged(painter());  // the next one did not
+    EXPECT_FALSE(shown.view->drawingAside());
+    painter().setDrawer(nullptr);  // so that the frames below draw here, whatever the display shares
+    draws = shown.mesh->draws;
+    painter().invalidateBackBuffer();  // as the next screen would draw over it
+    drawDamaged(painter(), shown);
+    EXPECT_GT(shown.mesh->draws, draws) << "drawn anew into a target made anew";
+    EXPECT_EQ(model(), seen);
+}
+
 INSTANTIATE_TEST_SUITE_P(Drawn, View3DFrames, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "OnTheDrawer" : "Here"; });
 

@@ -282,6 +282,9 @@ void Game::setScene(base::Ref<Scene> scene)
             _band2->setVisible(false);
         }
         _view3d->scene().addChild(base::ref(&next.layer3d()));
+        if (_painter) {
+            _view3d->sceneChanged(*_painter);
+        }
         next.setStage(gpuStage());
         // The scene has taken the pages read ahead that it loads: one read for a screen that it
         // did not bring up (a loading screen's picture) would hold its pixels until the next.
