@@ -84,7 +84,8 @@ BENCHMARK(movingSpritesOfOneAtlas)->Unit(benchmark::kMillisecond);
 
 /// A screen as a menu shows it: a full-screen picture, 120 pictures of four textures over it and
 /// one sprite; each frame moves the sprite, of 48 x 48 (0) or a tenth of the screen (2) in all it
-/// covers, or fades the whole screen a little (1).
+/// covers, or fades the whole screen a little (1). Its CPU time is the whole process's, the
+/// software rasteriser's threads with the painter's: what a frame costs the machine.
 void fullScene(benchmark::State& state)
 {
     const bool everything = state.range(0) == 1;
@@ -145,7 +146,7 @@ void fullScene(benchmark::State& state)
     }
     state.counters["pixels_per_frame"] = static_cast<double>(pixels) / static_cast<double>(state.iterations());
 }
-BENCHMARK(fullScene)->ArgName("case")->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(fullScene)->ArgName("case")->Arg(0)->Arg(2)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
