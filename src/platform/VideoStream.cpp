@@ -40,9 +40,10 @@ private:
 namespace {
 
 // The pictures decoded ahead hold about this many bytes, and from 2 to 8 pictures: a 1024 x 768
-// film keeps 8 planar pictures ahead (1.2 MiB each), or 3 converted to RGBA (3 MiB each), which is
-// still 120 ms at 25 pictures a second. A picture decodes in a few milliseconds.
-constexpr std::size_t kAheadBytes = std::size_t{10} * 1024 * 1024;
+// film keeps 4 planar pictures ahead (1.2 MiB each), 160 ms at 25 pictures a second, or 2 to be
+// converted to RGBA (3 MiB each). A picture decodes in a few milliseconds; twice as many ahead
+// held 5 MiB more for each film a screen plays.
+constexpr std::size_t kAheadBytes = std::size_t{5} * 1024 * 1024;
 constexpr std::size_t kLeastAhead = 2;
 constexpr std::size_t kMostAhead = 8;
 constexpr std::size_t kSpares = 1;  // Enough for the worker to decode into while one is shown.

@@ -207,9 +207,9 @@ TEST_P(VideoStreamTest, ThreeVideosPlayAtOnce)
 
 TEST_P(VideoStreamTest, PicturesAskedForInRgbaWaitAheadAsPlanesAndOnlyTheNextIsConverted)
 {
-    // A 1024 x 768 picture holds 1.125 MiB as planes and 3 MiB converted to RGBA. On a worker as
-    // many go ahead in either form (3 pictures' time of RGBA), but the converted ones are only the
-    // one shown and the next: held as RGBA they took 15 MiB.
+    // A 1024 x 768 picture holds 1.125 MiB as planes and 3 MiB converted to RGBA. On a worker four
+    // go ahead as planes, two to be converted, and the converted ones are only the one shown and
+    // the next: held as RGBA they took 15 MiB.
     const std::string file =
         media.make("large.mp4", "-f lavfi -i \"testsrc=s=1024x768:r=25:d=2\" -c:v libx264 -preset ultrafast");
     constexpr std::size_t kPlanes = std::size_t{1024} * 768 * 3 / 2;
@@ -222,7 +222,7 @@ TEST_P(VideoStreamTest, PicturesAskedForInRgbaWaitAheadAsPlanesAndOnlyTheNextIsC
     };
     for (const Case c :
          {Case{.format = platform::PictureFormat::Rgba, .fewest = 4, .most = 7, .mostBytes = 2 * kRgba + 4 * kPlanes},
-          Case{.format = platform::PictureFormat::Yuv420, .fewest = 8, .most = 10, .mostBytes = 10 * kPlanes}}) {
+          Case{.format = platform::PictureFormat::Yuv420, .fewest = 5, .most = 6, .mostBytes = 6 * kPlanes}}) {
         SCOPED_TRACE(static_cast<int>(c.format));
         auto stream = open();
         stream->setPictureFormat(c.format);
