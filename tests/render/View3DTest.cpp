@@ -375,7 +375,21 @@ std::int64_t drawDamaged(render::Painter& painter, Shown& shown)
     return area;
 }
 
-class View3DFrames : public View3DTest, public testing::WithParamInterface<bool> {};
+/// On a painter that keeps its back buffer, the view's target drawn on a drawer beside its
+/// context (true) or on the painter's own thread.
+class View3DFrames : public View3DTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        View3DTest::SetUp();
+        if (GetParam()) {
+            auto drawer = std::make_unique<render::TextureUploader>(platform::EglSharedContext::shareCurrent());
+            ASSERT_TRUE(drawer->ok());
+            painter().setDrawer(std::move(drawer));
+        }
+        painter().setBackBufferKept(true);
+    }
+};
 
 // The model turns, stops, moves, leaves the view in part, is hidden and removed, with a finger
 // moving over it. Each frame drawn about the model only must be the frame of a second context
@@ -386,12 +400,6 @@ class View3DFrames : public View3DTest, public testing::WithParamInterface<bool>
 TEST_P(View3DFrames, AFrameDrawnAboutTheModelIsTheFrameDrawnWhole)
 {
     const bool aside = GetParam();
-    if (aside) {
-        auto drawer = std::make_unique<render::TextureUploader>(platform::EglSharedContext::shareCurrent());
-        ASSERT_TRUE(drawer->ok());
-        painter().setDrawer(std::move(drawer));
-    }
-    painter().setBackBufferKept(true);
     Shown shown(true);
     render::OffscreenContext otherContext(kWidth, kHeight);
     ASSERT_TRUE(otherContext.ok());
@@ -501,12 +509,6 @@ TEST_P(View3DFrames, AFrameDrawnAboutTheModelIsTheFrameDrawnWhole)
 TEST_P(View3DFrames, LeavingTheScreenOfAModelLetsGoOfTheDrawerUnlessTheNextAskedForIt)
 {
     const bool aside = GetParam();
-    if (aside) {
-        auto drawer = std::make_unique<render::TextureUploader>(platform::EglSharedContext::shareCurrent());
-        ASSERT_TRUE(drawer->ok());
-        painter().setDrawer(std::move(drawer));
-    }
-    painter().setBackBufferKept(true);
     Shown shown(true);
     drawDamaged(painter(), shown);
     drawDamaged(painter(), shown);  // on the drawer, shown a frame later
