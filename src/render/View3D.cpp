@@ -263,11 +263,12 @@ void waitFor(TextureUploader* drawer, const std::shared_ptr<TextureUploader::Tas
     }
 }
 
-/// The drawer's two targets: made, drawn into and deleted on the drawer's thread only, in its
+/// The drawer's two targets and its pixel: made, drawn into and deleted on the drawer's thread only, in its
 /// context. The painter's thread reads a colour texture's name only once the task that made it
 /// is done.
 struct AsideTargets {
     std::array<Target, 2> target;
+    Target pixel;  // What the drawer draws into last (`park`).
 
     void ensure(int i, int w, int h)
     {
@@ -286,6 +287,22 @@ struct AsideTargets {
         for (Target& t : target) {
             t.drop();
         }
+        pixel.drop();
+    }
+
+    /// Leaves the drawer's context drawing into a pixel of its own, its draws into a target
+    /// finished. A software rasteriser holds a target as being drawn by a context until that
+    /// context draws elsewhere, even when its work is done; and a context that samples a texture
+    /// another holds so first finishes all of its own work: the painter's frame, where it draws
+    /// the picture the drawer made, waited there 1.2 to 1.5 ms for the rasteriser.
+    void park()
+    {
+        glFinish();  // The next draws then reuse what held the target.
+        if (pixel.framebuffer == 0) {
+            pixel.make(1, 1);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, pixel.framebuffer);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
 };
 
@@ -591,6 +608,7 @@ void View3D::sendAside(Painter& painter, int width, int height)
         glDisable(GL_SCISSOR_TEST);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        targets->park();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     });
     detail::sentToDrawer(*a.drawer, a.task);
