@@ -68,8 +68,14 @@ TEST_F(FastPhotosPlay, FourDifferentFeelingsGoIntoTheFilmStripAndNothingIsStored
     const auto preview = boundsOf(*game()->preview());
     EXPECT_NEAR(preview.x, 716, 0.5);
     EXPECT_NEAR(preview.width, 256, 0.5);
-    // Its own pictures, and the button back's; the index's backdrop is gone with the index.
-    EXPECT_EQ(loadedPictures(*game()->data()), (std::set<std::string>{"fastphotos", "index", "pb_scenario04"}));
+    // Its own pictures with every feeling's pose, and the button back's; the index's backdrop is
+    // gone with the index.
+    std::set<std::string> pictures{"fastphotos", "index", "pb_scenario04"};
+    for (const auto& feeling : game()->data()->feelings()) {
+        pictures.insert("pose_" + feeling.tag());
+    }
+    EXPECT_EQ(pictures.size(), 17U);
+    EXPECT_EQ(loadedPictures(*game()->data()), pictures);
     EXPECT_FALSE(game()->mippo().visible()) << "after the introduction, no pose while positioning";
     shot("fastphotos_positioning");
 

@@ -96,7 +96,8 @@ TEST_F(JournalBookPlay, WithoutCameraOrMicrophoneMipposPageComesFirstThenTheBook
     // The first editor of the run: Mippo's own page, which leaves the child's untouched.
     ASSERT_TRUE(waitFor([] { return scenario() != nullptr; }, 5));
     EXPECT_FALSE(Scenario::show());
-    EXPECT_EQ(loadedPictures(content), (std::set<std::string>{"fastphotos", "pb_scenario", "trigger"}));
+    EXPECT_EQ(loadedPictures(content),
+              (std::set<std::string>{"pb_scenario", "pose_proud", "stickers_proud", "trigger"}));
     lines();
     ASSERT_TRUE(waitFor([] { return scenario()->box(2).animation() != nullptr; }, 30));
     EXPECT_EQ(scenario()->box(0).animation()->id(), "sticker_proud_01");
@@ -112,7 +113,7 @@ TEST_F(JournalBookPlay, WithoutCameraOrMicrophoneMipposPageComesFirstThenTheBook
                           "vo_ft_st_tyingmyshoes", "vo_fs_mippoalsomadeadrawing", "vo_fs_nowitsyourturn"}));
     EXPECT_FALSE(editor()->sticker(0).has_value()) << "the child's page starts empty";
     EXPECT_TRUE(editor()->easel().strokes().empty());
-    EXPECT_EQ(loadedPictures(content), (std::set<std::string>{"pb_scenario", "trigger"}));
+    EXPECT_EQ(loadedPictures(content), (std::set<std::string>{"pb_scenario", "stickers_proud", "trigger"}));
 
     // Saved plain: the book opens on the page, and the first book of the run shows the way.
     ASSERT_TRUE(waitFor([] { return !editor()->guiding(); }, 40));
@@ -120,7 +121,7 @@ TEST_F(JournalBookPlay, WithoutCameraOrMicrophoneMipposPageComesFirstThenTheBook
     ASSERT_TRUE(waitFor([] { return book() != nullptr && book()->guiding(); }, 10));
     EXPECT_EQ(JournalPages::tutorials(), 1U);
     EXPECT_EQ(loadedPictures(content),
-              (std::set<std::string>{"fastphotos", "index", "journalpages", "pb_scenario_screen_05"}))
+              (std::set<std::string>{"index", "journalpages", "pb_scenario_screen_05", "pose_proud"}))
         << "no page has a sticker";
     EXPECT_FALSE(book()->mic().rec().enabled()) << "no microphone, no recording";
     shot("journal_book_tutorial");

@@ -37,7 +37,7 @@ TEST_F(JournalDataTest, TheFileHoldsEveryTableAtThePositionsOfItsBindings)
     auto data = base::make<OpenTables<JournalData>>();
     EXPECT_EQ(data->file(), std::string(KIDORA_CONTENT_DIR) + "/unit4/data/journal/journal.dat");
     EXPECT_EQ(data->_strings.size(), 28u);
-    EXPECT_EQ(data->_atlases.size(), 14u);
+    EXPECT_EQ(data->_atlases.size(), 40u);  // 14 of them Mippo's poses, 12 the feelings' stickers
     EXPECT_EQ(data->_animations.size(), 173u);
     EXPECT_EQ(data->_sequences.size(), 3u);
     EXPECT_EQ(data->_fonts.size(), 1u);

@@ -163,10 +163,10 @@ TEST_F(PhotoboothPlay, HappyIsShotKeptDecoratedAndSavedAndTheStarStaysAfterARest
     EXPECT_FALSE(book()->top().cover()) << "from the editor the page itself comes first";
     EXPECT_EQ(book()->top().feeling().tag(), "happy");
     EXPECT_TRUE(book()->tools().visible());
-    // The book holds its own pictures, the covers' poses and the stickers of its pages.
+    // The book holds its own pictures, the poses of its covers and the stickers of its pages.
     const auto& content = *book()->data();
-    EXPECT_EQ(loadedPictures(content),
-              (std::set<std::string>{"fastphotos", "index", "journalpages", "pb_scenario_screen_05", "trigger"}));
+    EXPECT_EQ(loadedPictures(content), (std::set<std::string>{"index", "journalpages", "pb_scenario_screen_05",
+                                                              "pose_happy", "stickers_happy"}));
     shot("journal_book_page");
 
     // The recording: a get-ready line, 3-2-1, then it stops by itself at 30 s and is kept, with

@@ -72,7 +72,11 @@ FastPhotos::FastPhotos(base::Ref<JournalExtendedData> data)
 {
     // Made as the index leaves: the game's pictures are read and its opening lines decoded on the
     // workers while the white fade hides the change.
-    _pictures = ScreenPictures(*_data, {"fastphotos", "pb_scenario04", "index"});
+    std::vector<std::string> atlases{"fastphotos", "pb_scenario04", "index"};
+    for (const Feeling& feeling : _data->feelings()) {
+        atlases.push_back(JournalExtendedData::poseAtlas(feeling));
+    }
+    _pictures = ScreenPictures(*_data, atlases);
     _data->audio_vo_make_faces_for_okki()->decodeAside();
     _data->audio_vo_ff_moveyourtablet()->decodeAside();
 }

@@ -121,6 +121,20 @@ base::Ref<Audio> JournalExtendedData::getStickerAudio(std::string_view sticker) 
     throw base::Error("JournalExtendedData.getStickerAudio()", "sticker audio not found", sticker);
 }
 
+std::string JournalExtendedData::poseAtlas(const Feeling& feeling)
+{
+    return "pose_" + feeling.tag();
+}
+
+std::optional<std::string> JournalExtendedData::stickerAtlas(const Feeling& feeling) const
+{
+    std::string id = "stickers_" + feeling.tag();
+    if (!getAtlasById(id, true)) {
+        return std::nullopt;
+    }
+    return id;
+}
+
 bool JournalExtendedData::releasePicture(const velbric::assets::TextureAtlas& atlas)
 {
     const auto held = _pictureHolds.find(&atlas);

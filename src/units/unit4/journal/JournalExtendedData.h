@@ -29,6 +29,10 @@ public:
     /// The narration of a sticker ("sticker_angry_01"); throws `base::Error` for a name that is
     /// not one of the 48 stickers.
     [[nodiscard]] base::Ref<velbric::assets::Audio> getStickerAudio(std::string_view sticker) const;
+    /// The atlas of Mippo's pose of `feeling` ("pose_happy"), which its page's cover shows.
+    [[nodiscard]] static std::string poseAtlas(const Feeling& feeling);
+    /// The atlas of `feeling`'s stickers ("stickers_happy"); none for a feeling without any.
+    [[nodiscard]] std::optional<std::string> stickerAtlas(const Feeling& feeling) const;
     /// The button back to the index (a fresh copy of `reference_button_index`), tagged as its
     /// screen's return button so that the Back key presses it as a tap does. Return rather than
     /// back: the common overlay that the photo booth adds before it holds a hidden home and back

@@ -79,7 +79,11 @@ Scenario::Scenario(base::Ref<JournalExtendedData> data, Feeling& feeling, bool f
 {
     shownRecord().counter = 1;  // Once a run, however the child leaves it.
     // Made as the screen before leaves: read while the white fade hides the change.
-    _pictures = ScreenPictures(*_data, {"trigger", "pb_scenario", "fastphotos"});
+    std::vector<std::string> atlases{"trigger", "pb_scenario", JournalExtendedData::poseAtlas(feeling)};
+    if (auto stickers = _data->stickerAtlas(feeling)) {
+        atlases.push_back(std::move(*stickers));
+    }
+    _pictures = ScreenPictures(*_data, atlases);
 }
 
 void Scenario::onAddedToStage()

@@ -9,12 +9,12 @@
 
 namespace units::unit4::journal {
 
-ScreenPictures::ScreenPictures(JournalExtendedData& data, std::initializer_list<std::string_view> atlases)
+ScreenPictures::ScreenPictures(JournalExtendedData& data, const std::vector<std::string>& atlases)
     : _data(base::ref(&data))
 {
     _atlases.reserve(atlases.size());
     std::vector<base::Ref<velbric::assets::TextureAtlas>> reading;
-    for (const std::string_view id : atlases) {
+    for (const std::string& id : atlases) {
         auto atlas = data.getAtlasById(id);
         data.holdPicture(*atlas);
         if (!atlas->loaded()) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +25,11 @@ class ScreenPictures {
 public:
     ScreenPictures() = default;
     /// Holds the atlases named (ids of the journal's scene file) and starts reading those not loaded.
-    ScreenPictures(JournalExtendedData& data, std::initializer_list<std::string_view> atlases);
+    ScreenPictures(JournalExtendedData& data, const std::vector<std::string>& atlases);
+    ScreenPictures(JournalExtendedData& data, std::initializer_list<std::string_view> atlases)
+        : ScreenPictures(data, std::vector<std::string>(atlases.begin(), atlases.end()))
+    {
+    }
     ScreenPictures(ScreenPictures&& other) noexcept;
     ScreenPictures& operator=(ScreenPictures&& other) noexcept;
     ScreenPictures(const ScreenPictures&) = delete;

@@ -73,7 +73,11 @@ Trigger::Trigger(base::Ref<JournalExtendedData> data, Feeling& feeling, bool fro
         _stickers.at(i) = feeling.page().sticker(i);
     }
     // Made as the screen before leaves: read while the white fade hides the change.
-    _pictures = ScreenPictures(*_data, {"trigger", "pb_scenario"});
+    std::vector<std::string> atlases{"trigger", "pb_scenario"};
+    if (auto stickers = _data->stickerAtlas(feeling)) {
+        atlases.push_back(std::move(*stickers));
+    }
+    _pictures = ScreenPictures(*_data, atlases);
 }
 
 void Trigger::onAddedToStage()
