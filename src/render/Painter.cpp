@@ -38,6 +38,8 @@ constexpr std::size_t kMaxVertices = 65535;
 // Waiting batches and meshes at most, so that finding a mesh's batch stays cheap.
 constexpr std::size_t kMaxBatches = 64;
 constexpr std::size_t kMaxCovers = 512;
+// The software driver's scenes that `releaseTextureUnits` has it take up again.
+constexpr int kDriverScenesTakenUp = 8;
 
 const char* const kColorFragment = R"(
 precision mediump float;
@@ -1020,6 +1022,30 @@ void Painter::releaseTextureUnits() noexcept
         glBindTexture(GL_TEXTURE_2D, 0);
     }
     glActiveTexture(GL_TEXTURE0);
+    Impl& im = *_impl;
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    if (im.spareFramebuffer == 0) {
+        glGenTextures(1, &im.spareTexture);
+        glBindTexture(GL_TEXTURE_2D, im.spareTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenFramebuffers(1, &im.spareFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, im.spareFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, im.spareTexture, 0);
+    }
+    glFinish();  // Every scene done: the next ones sent are taken up in order.
+    glBindFramebuffer(GL_FRAMEBUFFER, im.spareFramebuffer);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    for (int scene = 0; scene < kDriverScenesTakenUp; ++scene) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    if (scissor != GL_FALSE) {
+        glEnable(GL_SCISSOR_TEST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     glFinish();
 }
 

@@ -85,10 +85,16 @@ public:
     /// at its first draw, so a first frame drawn after this waits for none of that. Made where
     /// time is free (start-up's wait).
     void warmUp(int width, int height);
-    /// Binds no texture to any unit and waits for the driver. The software GL driver keeps the
-    /// storage of a texture deleted after it was drawn until a binding changes and the drawing
-    /// is finished: about 11 MiB (a story maker's page) held on through the next scene. Called
-    /// once a scene is gone, between frames.
+    /// Binds no texture to any unit, has the driver take back its scenes and waits for it. The
+    /// software GL driver keeps the storage of a texture deleted after it was drawn until a
+    /// binding changes and the drawing is finished: about 11 MiB (a story maker's page) held on
+    /// through the next scene. And each of its scenes (the work it hands its rasteriser's threads
+    /// at a flush) keeps the textures it drew from until the driver takes that scene up again,
+    /// which it does for a scene beyond the first only while the ones before it are still being
+    /// drawn: a frame that drew into several targets left up to 13 MiB of a story maker's pictures
+    /// held for the rest of the run. Eight empty scenes sent at once, faster than the threads
+    /// finish the first, have it take those up. Called once a scene of the game is gone, between
+    /// frames.
     void releaseTextureUnits() noexcept;
     /// The worker that sends film pictures to textures beside this painter's context, made at the
     /// first call (with the context current); none where the display cannot share its context.

@@ -196,6 +196,9 @@ struct Painter::Impl {
     bool framing = false;  // Between a planned frame's start and its end (`clipFrame(nullptr)`).
     bool backKept = false;
     bool backValid = false;
+    // A few pixels that `releaseTextureUnits` sends the driver empty scenes into (made at its first).
+    unsigned spareTexture = 0;
+    unsigned spareFramebuffer = 0;
     std::uint64_t plannedStamp = 0;  // The change stamp as the last frame was planned.
     bool clipping = false;
     PixelRect clip;
