@@ -1005,6 +1005,7 @@ void Painter::prepareAhead()
     im.flush();
     im.targets.clear();
     im.states.clear();
+    noteSeveralScenes();
     glFlush();  // The driver works on it while the frame goes on; the next step reads it.
 }
 
@@ -1023,6 +1024,10 @@ void Painter::releaseTextureUnits() noexcept
     }
     glActiveTexture(GL_TEXTURE0);
     Impl& im = *_impl;
+    if (!std::exchange(im.severalScenes, false)) {
+        glFinish();
+        return;
+    }
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     if (im.spareFramebuffer == 0) {
@@ -1047,6 +1052,13 @@ void Painter::releaseTextureUnits() noexcept
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     glFinish();
+}
+
+void Painter::noteSeveralScenes() noexcept
+{
+    if (gCurrent != nullptr) {
+        gCurrent->_impl->severalScenes = true;
+    }
 }
 
 std::uint64_t Painter::currentGeneration() noexcept
@@ -1266,6 +1278,7 @@ void Painter::warmUp(int width, int height)
     glFinish();
     std::tie(im.drawnStamp, im.drawnWidth, im.drawnHeight) = drawn;  // Nothing of a real stage was drawn.
     im.backValid = false;                                            // But the back buffer was drawn over.
+    im.severalScenes = false;                                        // What the driver's scenes hold of it is small.
     im.filterStore.release(true);
     for (const auto& texture : textures) {
         texture->dispose();

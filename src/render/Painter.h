@@ -96,6 +96,11 @@ public:
     /// finish the first, have it take those up. Called once a scene of the game is gone, between
     /// frames.
     void releaseTextureUnits() noexcept;
+    /// Notes that the driver may be given work more than once in a frame (a draw into a target
+    /// other than the back buffer, a flush before the present), so that it may hold more than
+    /// one scene: only then does `releaseTextureUnits` send its empty scenes, each new one the
+    /// driver makes for them holding about 2 MiB. For the current painter; none, nothing.
+    static void noteSeveralScenes() noexcept;
     /// The worker that sends film pictures to textures beside this painter's context, made at the
     /// first call (with the context current); none where the display cannot share its context.
     [[nodiscard]] TextureUploader* uploader();

@@ -59,6 +59,7 @@ void RenderTexture::onDispose()
 
 unsigned RenderTexture::framebuffer()
 {
+    Painter::noteSeveralScenes();  // Asked for as it is drawn into or read.
     if (_framebuffer != 0 && _framebufferGeneration != Painter::currentGeneration()) {
         _framebuffer = 0;  // Made under another painter's context.
         _stencil = 0;

@@ -528,6 +528,7 @@ void View3D::beginFrame(Painter& painter)
         }
         return;
     }
+    Painter::noteSeveralScenes();  // Its flushes below, before the frame's present.
     if (!_asideNow) {
         _asideNow = true;
         _gl->release();  // Its own target is not drawn from now.
@@ -804,6 +805,7 @@ void View3D::drawScene(Painter& painter, int width, int height)
 
 void View3D::drawTarget(Painter& painter, int width, int height)
 {
+    Painter::noteSeveralScenes();
     const bool made = _gl->ensure(width, height);
     survey();
     // A target that holds the picture of this look is drawn from again: the model at rest, a

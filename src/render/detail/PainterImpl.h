@@ -199,6 +199,7 @@ struct Painter::Impl {
     // A few pixels that `releaseTextureUnits` sends the driver empty scenes into (made at its first).
     unsigned spareTexture = 0;
     unsigned spareFramebuffer = 0;
+    bool severalScenes = false;      // Since then (`Painter::noteSeveralScenes`).
     std::uint64_t plannedStamp = 0;  // The change stamp as the last frame was planned.
     bool clipping = false;
     PixelRect clip;
