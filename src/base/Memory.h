@@ -7,7 +7,8 @@ namespace base {
 
 /// Serves large blocks (decoded pictures, sound, atlas pages) from pages of their own that go
 /// back to the system when freed, instead of letting the threshold for that grow with the first
-/// large block freed, after which such blocks stay in the heap once freed. Call once, early.
+/// large block freed, after which such blocks stay in the heap once freed; and has every thread
+/// allocate from the one heap. Call once, early, before any thread starts.
 void tuneAllocator() noexcept;
 
 /// Gives the system the free memory that the allocator still holds.
