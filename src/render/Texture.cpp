@@ -90,9 +90,9 @@ base::Ref<Texture> Texture::empty(int width, int height, TextureOptions options)
     return base::make<ConcreteTexture>(width, height, options);
 }
 
-base::Ref<Texture> Texture::fromTexture(base::Ref<Texture> parent, Rect region)
+base::Ref<Texture> Texture::fromTexture(base::Ref<Texture> parent, Rect region, bool mirrored)
 {
-    return base::make<SubTexture>(std::move(parent), region);
+    return base::make<SubTexture>(std::move(parent), region, mirrored);
 }
 
 std::int64_t Texture::totalBytes() noexcept
@@ -522,7 +522,8 @@ void ConcreteTexture::writeRegion(int x, int y, int width, int height, std::span
     sendRows(x, y, width, height, pixels, stride, unpacksRowLength(), _rows);
 }
 
-SubTexture::SubTexture(base::Ref<Texture> parent, Rect region) : _parent(std::move(parent)), _region(region)
+SubTexture::SubTexture(base::Ref<Texture> parent, Rect region, bool mirrored)
+    : _parent(std::move(parent)), _region(region)
 {
     if (!_parent) {
         throw base::ArgumentError("SubTexture()", "Parent texture is null");
@@ -532,6 +533,10 @@ SubTexture::SubTexture(base::Ref<Texture> parent, Rect region) : _parent(std::mo
     const float ph = _parent->height();
     _uv = {parentUv.x + region.x / pw * parentUv.width, parentUv.y + region.y / ph * parentUv.height,
            region.width / pw * parentUv.width, region.height / ph * parentUv.height};
+    if (mirrored) {
+        _uv.x += _uv.width;
+        _uv.width = -_uv.width;
+    }
 }
 
 }  // namespace render

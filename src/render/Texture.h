@@ -62,8 +62,9 @@ public:
     static base::Ref<Texture> fromBitmap(const Bitmap& bitmap, TextureOptions options = {});
     /// A transparent texture, to be filled by uploads (video frames, mip levels).
     static base::Ref<Texture> empty(int width, int height, TextureOptions options = {});
-    /// The region of `parent` given in its points (an atlas frame, the top-left picture of a video).
-    static base::Ref<Texture> fromTexture(base::Ref<Texture> parent, Rect region);
+    /// The region of `parent` given in its points (an atlas frame, the top-left picture of a video),
+    /// or, `mirrored`, that region flipped left to right.
+    static base::Ref<Texture> fromTexture(base::Ref<Texture> parent, Rect region, bool mirrored = false);
 
     /// Size in points.
     [[nodiscard]] virtual float width() const = 0;
@@ -210,10 +211,10 @@ private:
     std::shared_ptr<Aside> _aside;  // Pixels on their way on the upload worker.
 };
 
-/// A region of another texture, sharing its GPU memory.
+/// A region of another texture, sharing its GPU memory; a mirrored one reads it right to left.
 class SubTexture : public Texture {
 public:
-    SubTexture(base::Ref<Texture> parent, Rect region);
+    SubTexture(base::Ref<Texture> parent, Rect region, bool mirrored = false);
 
     [[nodiscard]] float width() const override { return _region.width; }
     [[nodiscard]] float height() const override { return _region.height; }

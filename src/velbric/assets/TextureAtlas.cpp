@@ -61,12 +61,15 @@ base::Ref<TextureAtlas> TextureAtlas::fromFileStream(const std::string& id, cons
             stream.requireRecords(frameCount, 8, "frames");
             for (std::uint16_t f = 0; f < frameCount; ++f) {
                 const std::uint16_t pageIndex = stream.readUint16();
-                const std::uint16_t regionIndex = stream.readUint16();
+                // The top bit: the frame shows its region mirrored left to right.
+                constexpr std::uint16_t kMirrored = 0x8000;
+                const std::uint16_t regionWord = stream.readUint16();
+                const std::uint16_t regionIndex = regionWord & ~kMirrored;
                 const int offsetX = stream.readInt16();
                 const int offsetY = stream.readInt16();
                 const auto& page = base::at(atlas->_pages, pageIndex, "TextureAtlas.fromFileStream(): page");
                 list->addFrame(base::at(page->regions(), regionIndex, "TextureAtlas.fromFileStream(): region"), offsetX,
-                               offsetY);
+                               offsetY, (regionWord & kMirrored) != 0);
             }
             atlas->_animations.push_back(std::move(list));
         }

@@ -11,9 +11,9 @@ TextureAtlasAnimation::TextureAtlasAnimation(TextureAtlas* atlas, std::string na
 {
 }
 
-void TextureAtlasAnimation::addFrame(base::Ref<TextureAtlasRegion> region, int offsetX, int offsetY)
+void TextureAtlasAnimation::addFrame(base::Ref<TextureAtlasRegion> region, int offsetX, int offsetY, bool mirrored)
 {
-    _frames.push_back(base::make<TextureAtlasFrame>(this, std::move(region), offsetX, offsetY));
+    _frames.push_back(base::make<TextureAtlasFrame>(this, std::move(region), offsetX, offsetY, mirrored));
 }
 
 void TextureAtlasAnimation::loadTextures(bool nativeRender)

@@ -21,7 +21,7 @@ public:
     [[nodiscard]] const std::vector<base::Ref<TextureAtlasFrame>>& frames() const noexcept { return _frames; }
 
     // Engine-internal.
-    void addFrame(base::Ref<TextureAtlasRegion> region, int offsetX, int offsetY);
+    void addFrame(base::Ref<TextureAtlasRegion> region, int offsetX, int offsetY, bool mirrored = false);
     void loadTextures(bool nativeRender);
     void unloadTextures();
     void forget();

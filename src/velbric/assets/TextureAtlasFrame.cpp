@@ -1,5 +1,8 @@
 #include "velbric/assets/TextureAtlasFrame.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "base/Error.h"
 #include "base/Log.h"
 #include "velbric/assets/RenderPath.h"
@@ -13,14 +16,14 @@
 namespace velbric::assets {
 
 TextureAtlasFrame::TextureAtlasFrame(TextureAtlasAnimation* animation, base::Ref<TextureAtlasRegion> region,
-                                     int offsetX, int offsetY)
-    : _animation(animation), _region(std::move(region)), _offsetX(offsetX), _offsetY(offsetY)
+                                     int offsetX, int offsetY, bool mirrored)
+    : _animation(animation), _region(std::move(region)), _offsetX(offsetX), _offsetY(offsetY), _mirrored(mirrored)
 {
 }
 
 bool TextureAtlasFrame::hitTest(int x, int y, bool bitmask, int range) const
 {
-    return _region->hitTest(x, y, bitmask, range);
+    return _region->hitTest(_mirrored ? _region->width() - 1 - x : x, y, bitmask, range);
 }
 
 void TextureAtlasFrame::loadTexture(bool nativeRender)
@@ -32,14 +35,23 @@ void TextureAtlasFrame::loadTexture(bool nativeRender)
         if (page == nullptr || !page->texture()) {
             throw base::Error("TextureAtlasFrame.loadTexture()", "Page not loaded");
         }
-        _texture = render::Texture::fromTexture(
-            page->texture(), {static_cast<float>(_region->x()), static_cast<float>(_region->y()),
-                              static_cast<float>(_region->width()), static_cast<float>(_region->height())});
+        _texture =
+            render::Texture::fromTexture(page->texture(),
+                                         {static_cast<float>(_region->x()), static_cast<float>(_region->y()),
+                                          static_cast<float>(_region->width()), static_cast<float>(_region->height())},
+                                         _mirrored);
     } else {
         _texture = base::ref(&display::Image::pixelTexture());
         _bitmap = base::make<display::BitmapData>(_region->width(), _region->height());
         if (page != nullptr && page->bitmapData()) {
             _bitmap->copyFrom(*page->bitmapData(), _region->x(), _region->y());
+            if (_mirrored) {
+                auto& pixels = _bitmap->pixels();
+                const auto width = static_cast<std::ptrdiff_t>(_region->width());
+                for (auto row = pixels.begin(); row != pixels.end(); row += width) {
+                    std::reverse(row, row + width);
+                }
+            }
         }
     }
 }

@@ -16,16 +16,19 @@ namespace velbric::assets {
 
 class TextureAtlasAnimation;
 
-/// One picture of an atlas: a region of a page and the offset of the region's top-left corner
+/// One picture of an atlas: a region of a page, shown as it is or mirrored left to right (a
+/// figure's mirrored twin shares its regions), and the offset of the region's top-left corner
 /// from the frame's origin. Owned by its frame list; owns the picture made at load.
 class TextureAtlasFrame : public base::Object {
 public:
-    TextureAtlasFrame(TextureAtlasAnimation* animation, base::Ref<TextureAtlasRegion> region, int offsetX, int offsetY);
+    TextureAtlasFrame(TextureAtlasAnimation* animation, base::Ref<TextureAtlasRegion> region, int offsetX, int offsetY,
+                      bool mirrored = false);
 
     [[nodiscard]] TextureAtlasAnimation* animation() const noexcept { return _animation.peek(); }
     [[nodiscard]] const base::Ref<TextureAtlasRegion>& region() const noexcept { return _region; }
     [[nodiscard]] int offsetX() const noexcept { return _offsetX; }
     [[nodiscard]] int offsetY() const noexcept { return _offsetY; }
+    [[nodiscard]] bool mirrored() const noexcept { return _mirrored; }
     /// Native path: a copy of the region's pixels, made at load.
     [[nodiscard]] const base::Ref<display::BitmapData>& bitmapData() const noexcept { return _bitmap; }
     /// Whether the frame holds a picture, and for which render path it was made.
@@ -35,6 +38,8 @@ public:
     /// GPU path: the frame's own texture of the region; native path: the shared white pixel.
     [[nodiscard]] const base::Ref<render::Texture>& texture() const noexcept { return _texture; }
 
+    /// Whether (x, y), in the frame's region as it is shown, hits the region; see
+    /// `TextureAtlasRegion::hitTest`.
     [[nodiscard]] bool hitTest(int x, int y, bool bitmask = true, int range = 0) const;
 
     /// Draws the frame into either target (each may be none) so that the frame point (pivotX,
@@ -56,6 +61,7 @@ private:
     base::Ref<TextureAtlasRegion> _region;
     int _offsetX;
     int _offsetY;
+    bool _mirrored;
     bool _hasPicture = false;
     bool _native = false;
     base::Ref<display::BitmapData> _bitmap;

@@ -11,8 +11,7 @@ bool frameHitTest(const assets::TextureAtlasFrame* frame, const display::Rectang
     if (frame == nullptr || !frame->region() || !frame->region()->bitmask()) {
         return true;  // The bounds test decides alone.
     }
-    return frame->region()->hitTest(static_cast<int>(point.x - bounds.x), static_cast<int>(point.y - bounds.y), true,
-                                    0);
+    return frame->hitTest(static_cast<int>(point.x - bounds.x), static_cast<int>(point.y - bounds.y), true, 0);
 }
 
 AbstractAnimationNode::AbstractAnimationNode(base::Ref<assets::Animation> animation) : _animation(std::move(animation))

@@ -52,8 +52,7 @@ bool TextureAtlasFrameNode::customHitTest(const display::Rectangle& bounds, cons
     if (!_frame || !_frame->region() || !_frame->region()->bitmask()) {
         return true;
     }
-    return _frame->region()->hitTest(static_cast<int>(point.x - bounds.x), static_cast<int>(point.y - bounds.y), true,
-                                     0);
+    return _frame->hitTest(static_cast<int>(point.x - bounds.x), static_cast<int>(point.y - bounds.y), true, 0);
 }
 
 }  // namespace velbric::ui

@@ -323,6 +323,40 @@ TEST(Atlas, APageIsAsWideAsItsRegionsReach)
     }
 }
 
+TEST(Atlas, AMirroredTwinSharesItsTwinsRegionsFlipped)
+{
+    // A 10 x 6 canvas with a 3 x 2 mark at (1, 2): mirrored, the mark lies at 10 - 1 - 3 = 6.
+    content::Image frame(10, 6);
+    for (int y = 2; y < 4; ++y) {
+        for (int x = 1; x < 4; ++x) {
+            frame.rgba[(static_cast<size_t>(y) * 10 + x) * 4 + 3] = 255;
+        }
+    }
+    std::vector<content::FrameListInput> lists{{"walk", {frame, frame}}, {"walk_back", {frame, frame}, 0}};
+    const content::BuiltAtlas built = content::AtlasBuilder::build(lists, {}, "a");
+    EXPECT_EQ(built.regions, 1);
+    Reader d(built.description);
+    d.skip(5);
+    ASSERT_EQ(d.u16(), 1u);
+    d.str();
+    d.skip(2 + 8 * built.regions);
+    ASSERT_EQ(d.u16(), 2u);
+    std::vector<std::array<int, 4>> frames;
+    for (int l = 0; l < 2; ++l) {
+        d.str();
+        ASSERT_EQ(d.u16(), 2u);
+        for (int f = 0; f < 2; ++f) {
+            frames.push_back({static_cast<int>(d.u16()), static_cast<int>(d.u16()), d.i16(), d.i16()});
+        }
+    }
+    EXPECT_EQ(frames[0], (std::array<int, 4>{0, 0, 1, 2}));
+    EXPECT_EQ(frames[2], (std::array<int, 4>{0, static_cast<int>(content::kMirroredRegion), 6, 2}));
+    EXPECT_EQ(frames[3], frames[2]);
+
+    lists[1].frames.pop_back();  // a twin of other frames is refused
+    EXPECT_THROW(content::AtlasBuilder::build(lists, {}, "a"), std::runtime_error);
+}
+
 TEST_F(Compile, AtlasSharesEqualFramesAndPlacesTrimmedRegions)
 {
     compile();

@@ -108,6 +108,36 @@ TEST_F(TextureAtlasTest, RegionHitTestsTheSquareAroundAPoint)
     EXPECT_FALSE(plain.hitTest(-6, 0, false, 5));
 }
 
+TEST_F(TextureAtlasTest, AMirroredFrameHitTestsAndCopiesItsRegionFlipped)
+{
+    // Region 0 is 8 x 4 with a mask of 4 x 4 cells: only its left cell is solid.
+    dir.write("p.png", pageImage(16, 8, 1, {{2, 1, {1, 0}}}, 2));
+    auto atlas = TextureAtlas::fromFile(
+        "a", "",
+        dir.write("a.atlas", atlasDescription({{"p.png", {{4, 2, 8, 4}}}},
+                                              {{"as_drawn", {{0, 0, 3, 0}}}, {"mirrored", {{0, 0x8000, 5, 0}}}})));
+    const auto& drawn = *atlas->animations()[0]->frames()[0];
+    const auto& mirrored = *atlas->animations()[1]->frames()[0];
+    EXPECT_FALSE(drawn.mirrored());
+    ASSERT_TRUE(mirrored.mirrored());
+    EXPECT_EQ(mirrored.region(), drawn.region());
+    EXPECT_EQ(mirrored.offsetX(), 5);
+    atlas->loadResources();
+    EXPECT_TRUE(drawn.hitTest(1, 1));
+    EXPECT_FALSE(drawn.hitTest(6, 1));
+    EXPECT_FALSE(mirrored.hitTest(1, 1));
+    EXPECT_TRUE(mirrored.hitTest(6, 1));
+    EXPECT_FLOAT_EQ(mirrored.texture()->width(), 8);
+
+    gNative = true;
+    atlas->loadResources();
+    const auto& copy = mirrored.bitmapData();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->pixel(0, 0), 0xFF000000U | (2U << 8) | 11U);
+    EXPECT_EQ(copy->pixel(7, 3), 0xFF000000U | (5U << 8) | 4U);
+    atlas->dispose();
+}
+
 struct BadAtlas {
     const char* name;
     std::vector<std::uint8_t> description;
@@ -317,6 +347,22 @@ TEST_F(AtlasPixelsTest, PagesReadAtTheLoadOnAWorkerOrAheadShowTheFilesColours)
         EXPECT_NEAR(static_cast<int>((half >> 16) & 0xFF), 227, 2);
         EXPECT_NEAR(static_cast<int>(half & 0xFF), 127, 2);
         EXPECT_PIXEL(*shot, 3, 0, 0xFFFFFFFFU);
+        canvas->dispose();
+        atlas->dispose();
+    }
+    // A mirrored frame draws its region right to left: blue, then red, where the page has red first.
+    {
+        auto atlas = TextureAtlas::fromFile(
+            "mirrored", "",
+            dir.write("m.atlas", atlasDescription({{"p.png", {{0, 0, 2, 1}}}}, {{"m", {{0, 0x8000, 0, 0}}}}).data()));
+        atlas->loadResources();
+        auto canvas = base::make<render::RenderTexture>(2, 1);
+        canvas->clear(0xFFFFFF, 1);
+        auto image = base::make<render::Image>(atlas->animations()[0]->frames()[0]->texture());
+        canvas->draw(*image);
+        const auto shot = canvas->readPixels();
+        EXPECT_PIXEL(*shot, 0, 0, 0xFF0000FFU);
+        EXPECT_PIXEL(*shot, 1, 0, 0xFFFF0000U);
         canvas->dispose();
         atlas->dispose();
     }

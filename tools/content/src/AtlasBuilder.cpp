@@ -19,6 +19,7 @@ struct Placed {
 struct FrameRef {
     int region;  // index into the unique regions
     int offsetX, offsetY;
+    bool mirrored = false;
 };
 
 std::vector<std::uint8_t> bgra(const Image& image)
@@ -52,6 +53,9 @@ BuiltAtlas AtlasBuilder::build(const std::vector<FrameListInput>& lists, const A
     std::map<std::uint64_t, std::vector<int>> byHash;
     std::vector<std::vector<FrameRef>> refs(lists.size());
     for (size_t l = 0; l < lists.size(); ++l) {
+        if (lists[l].mirrorOf >= 0) {
+            continue;
+        }
         for (auto& frame : lists[l].frames) {
             auto box = opaqueBox(frame);
             if (box.width == 0) {
@@ -74,6 +78,23 @@ BuiltAtlas AtlasBuilder::build(const std::vector<FrameListInput>& lists, const A
                 unique.push_back(std::move(pixels));
             }
             refs[l].push_back({region, box.x, box.y});
+        }
+    }
+    // A mirrored twin: each frame is its twin's region flipped about the canvas's middle.
+    for (size_t l = 0; l < lists.size(); ++l) {
+        const int twin = lists[l].mirrorOf;
+        if (twin < 0) {
+            continue;
+        }
+        if (static_cast<size_t>(twin) >= lists.size() || lists[static_cast<size_t>(twin)].mirrorOf >= 0 ||
+            lists[static_cast<size_t>(twin)].frames.size() != lists[l].frames.size()) {
+            throw std::runtime_error("'" + lists[l].name + "' cannot mirror a list of other frames");
+        }
+        const auto& twinFrames = lists[static_cast<size_t>(twin)].frames;
+        for (size_t f = 0; f < twinFrames.size(); ++f) {
+            const FrameRef& shown = refs[static_cast<size_t>(twin)][f];
+            const int regionWidth = unique[static_cast<size_t>(shown.region)].width;
+            refs[l].push_back({shown.region, twinFrames[f].width - shown.offsetX - regionWidth, shown.offsetY, true});
         }
     }
 
@@ -124,6 +145,9 @@ BuiltAtlas AtlasBuilder::build(const std::vector<FrameListInput>& lists, const A
     std::vector<int> regionIndex(unique.size());
     for (size_t r = 0; r < unique.size(); ++r) {
         auto p = static_cast<size_t>(placed[r].page);
+        if (pageRegions[p].size() >= kMirroredRegion) {
+            throw std::runtime_error("more than " + std::to_string(kMirroredRegion) + " pictures on a page");
+        }
         regionIndex[r] = static_cast<int>(pageRegions[p].size());
         pageRegions[p].push_back(static_cast<int>(r));
     }
@@ -170,7 +194,8 @@ BuiltAtlas AtlasBuilder::build(const std::vector<FrameListInput>& lists, const A
         for (auto& f : refs[l]) {
             auto& pl = placed[static_cast<size_t>(f.region)];
             d.u16(static_cast<unsigned>(pl.page));
-            d.u16(static_cast<unsigned>(regionIndex[static_cast<size_t>(f.region)]));
+            d.u16(static_cast<unsigned>(regionIndex[static_cast<size_t>(f.region)]) |
+                  (f.mirrored ? kMirroredRegion : 0));
             d.i16(f.offsetX), d.i16(f.offsetY);
             ++out.frames;
         }

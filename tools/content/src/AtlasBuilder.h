@@ -1,8 +1,9 @@
 #pragma once
 
 // Packs pictures into the pages of one texture atlas: trims every frame to its visible pixels,
-// lets equal frames share one region, packs the regions onto as few pages as fit, and writes
-// the atlas description, the page images and their hit masks in the engine's formats.
+// lets equal frames share one region (and a figure's mirrored twin its regions, drawn flipped),
+// packs the regions onto as few pages as fit, and writes the atlas description, the page images
+// and their hit masks in the engine's formats.
 
 #include <string>
 #include <vector>
@@ -19,11 +20,18 @@ struct AtlasOptions {
     int padding = 2;
 };
 
-/// One frame list: a name and its frames, each a full canvas (untrimmed).
+/// One frame list: a name and its frames, each a full canvas (untrimmed). A list that shows an
+/// earlier list's frames mirrored left to right names it in `mirrorOf` (its index) and keeps its
+/// own frames only for their canvas sizes: its frames share that list's regions, flipped.
 struct FrameListInput {
     std::string name;
     std::vector<Image> frames;
+    int mirrorOf = -1;
 };
+
+/// A frame's region number in the description has this bit set when the frame shows the region
+/// mirrored left to right.
+inline constexpr unsigned kMirroredRegion = 0x8000;
 
 struct BuiltAtlas {
     Bytes description;             // without the 5 head bytes when `embedded` is asked for? no: always whole

@@ -1,5 +1,6 @@
 #include "SceneBuilder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -32,6 +33,47 @@ void collectLabels(const NodeSpec& n, std::vector<const NodeSpec*>& out)
     }
     for (auto& c : n.children) {
         collectLabels(c, out);
+    }
+}
+
+bool isTrue(const nlohmann::ordered_json& value)
+{
+    return value == true || value == "true";
+}
+
+/// A figure drawn mirrored is its unmirrored twin's drawing flipped, where the atlas holds that
+/// twin (the same figure, pose and frames) and no gaze is set (a mirrored figure keeps the gaze
+/// it is given): its frames share the twin's regions, flipped, instead of pages of their own.
+void shareMirroredFigures(const Scene& scene, const std::vector<size_t>& animations, std::vector<FrameListInput>& lists)
+{
+    const auto request = [&](size_t list) -> const nlohmann::ordered_json& {
+        return scene.animations[animations[list]].castRequest;
+    };
+    for (size_t m = 0; m < lists.size(); ++m) {
+        const auto& mirrored = request(m);
+        if (mirrored.is_null() || !mirrored.contains("mirrored") || !isTrue(mirrored["mirrored"]) ||
+            mirrored.contains("gaze")) {
+            continue;
+        }
+        auto unmirrored = mirrored;
+        unmirrored.erase("mirrored");
+        for (size_t t = 0; t < lists.size(); ++t) {
+            auto twin = request(t);
+            if (t == m || twin.is_null() || (twin.contains("mirrored") && isTrue(twin["mirrored"]))) {
+                continue;
+            }
+            twin.erase("mirrored");
+            const auto& a = lists[m].frames;
+            const auto& b = lists[t].frames;
+            const bool sameCanvases =
+                a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](auto& x, auto& y) {
+                    return x.width == y.width && x.height == y.height;
+                });
+            if (twin == unmirrored && sameCanvases) {
+                lists[m].mirrorOf = static_cast<int>(t);
+                break;
+            }
+        }
     }
 }
 
@@ -158,6 +200,7 @@ void SceneBuilder::buildPictures(Building& building)
         std::vector<std::string> locales = atlas.perLocale ? scene.locales : std::vector{scene.locales.front()};
         for (auto& l : locales) {
             std::vector<FrameListInput> lists;
+            std::vector<size_t> listAnimations;
             for (size_t a = 0; a < scene.animations.size(); ++a) {
                 auto& anim = scene.animations[a];
                 if (anim.atlas != atlas.id) {
@@ -180,7 +223,9 @@ void SceneBuilder::buildPictures(Building& building)
                     built.animationPivotY[a] = anim.pivotSet ? anim.pivotY : h / 2;
                 }
                 lists.push_back(std::move(list));
+                listAnimations.push_back(a);
             }
+            shareMirroredFigures(scene, listAnimations, lists);
             auto stem = scene.name + "_" + atlas.id + (atlas.perLocale ? "_" + l : "");
             BuiltAtlas b;
             BuildTimings::Timed timed(_options.timings, scene.folder, "atlas", stem);
