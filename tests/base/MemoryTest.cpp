@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <latch>
+#include <string>
 #include <thread>
 #include <vector>
 
