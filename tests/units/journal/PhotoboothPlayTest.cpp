@@ -296,6 +296,8 @@ TEST_F(PhotoboothPlay, ALaterVisitInSpanishWithoutACameraTakesTheFriendlyPicture
     tapNode(booth()->reverse());
     EXPECT_FALSE(booth()->photo().visible());
     EXPECT_TRUE(booth()->checkmark().visible());
+    run("wait 1");  // Bommi has turned round: the camera faces the child.
+    shot("journal_booth_turned");
     // The index button leads back with the content, and nothing was stored.
     ASSERT_TRUE(waitFor([] { return booth()->touchable(); }, 5));
     auto data = booth()->data();
