@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <set>
@@ -330,7 +331,16 @@ TEST_F(ColorRemotePages, OkkisReactionsAreReadOnlyOnceAZapCanBringThemAndGoWithT
     EXPECT_TRUE(okkisLoaded().empty()) << testing::PrintToString(okkisLoaded());
     tap(*remote()->colorButton(0));
     tap(tagged("okki"));
+    // Zapped, Okki shows the zap's own pictures, read while the ray flew.
+    const auto zapped = [&] {
+        const auto loaded = okkisLoaded();
+        return std::find(loaded.begin(), loaded.end(), "okki_mippochc") != loaded.end();
+    };
+    ASSERT_TRUE(waitFor(zapped, 5)) << testing::PrintToString(okkisLoaded());
+    EXPECT_EQ(remote()->state(), ColorRemote::STATE_MIPPO_USE_REMOTE);
+    shot("colorremote_okki_zapped");
     ASSERT_TRUE(waitForState(ColorRemote::STATE_OKKI_MIPPOCHC_REACTION, 5));
+    EXPECT_FALSE(zapped()) << "the zap's pictures go with it";
     EXPECT_FALSE(okkisLoaded().empty()) << "the reaction shows its own pictures";
     shot("colorremote_okki_reaction");
     ASSERT_TRUE(waitForState(ColorRemote::STATE_IDLE, 10));

@@ -107,8 +107,8 @@ void ColorRemote::onAddedToStage()
     music->loadResources();
     music->play(-1);
     music->setVolume(kMusicVolume);
-    // Okki's reactions load when shown, one at a time: the loading screen leaves them out, and
-    // they are read on workers only once a zap can lead to them (`readReactionsAhead`).
+    // Okki's zaps and reactions load when shown, one at a time: the loading screen leaves them
+    // out, and they are read on workers only once a zap is on its way (`readReactionsAhead`).
     std::vector<velbric::core::SceneData::AssetRef> later;
     const std::array kept{ColorRemoteData::ATLAS_BACKGROUND_DARK_NEON, ColorRemoteData::ATLAS_PERSONAJES,
                           ColorRemoteData::ATLAS_REMOTE};
@@ -426,7 +426,9 @@ std::vector<int> ColorRemote::reactionsAfter(int okkiState) const
 
 void ColorRemote::readReactionsAhead(int zap)
 {
-    for (velbric::assets::TextureAtlas* atlas : okkiAtlasesOf(reactionsAfter(zap))) {
+    std::vector<int> states = reactionsAfter(zap);
+    states.push_back(zap);
+    for (velbric::assets::TextureAtlas* atlas : okkiAtlasesOf(states)) {
         atlas->prefetch();
     }
 }

@@ -100,7 +100,8 @@ private:
     void setOkkiState(int state, int loops = 0);
     /// The states Okki may react with after `okkiState` (a zap); none after the others.
     [[nodiscard]] std::vector<int> reactionsAfter(int okkiState) const;
-    /// Starts reading on workers the pictures of the reactions that the zap `zap` may bring.
+    /// Starts reading on workers the pictures of the zap `zap`, which shows when its ray reaches
+    /// Okki, and of the reactions that it may bring.
     void readReactionsAhead(int zap);
     /// Okki's atlases that his four layers draw in `states`, each once.
     [[nodiscard]] std::vector<velbric::assets::TextureAtlas*> okkiAtlasesOf(const std::vector<int>& states) const;
