@@ -95,6 +95,17 @@ base::Ref<Texture> Texture::fromTexture(base::Ref<Texture> parent, Rect region, 
     return base::make<SubTexture>(std::move(parent), region, mirrored);
 }
 
+base::Ref<Texture> Texture::fromPixel(base::Ref<Texture> parent, int x, int y, float width, float height)
+{
+    if (!parent) {
+        throw base::ArgumentError("Texture.fromPixel()", "Parent texture is null");
+    }
+    const Rect parentUv = parent->uvRegion();
+    const float u = parentUv.x + (static_cast<float>(x) + 0.5f) / parent->width() * parentUv.width;
+    const float v = parentUv.y + (static_cast<float>(y) + 0.5f) / parent->height() * parentUv.height;
+    return base::make<SubTexture>(std::move(parent), Rect{0, 0, width, height}, Rect{u, v, 0, 0});
+}
+
 std::int64_t Texture::totalBytes() noexcept
 {
     return gTextureBytes;
@@ -536,6 +547,14 @@ SubTexture::SubTexture(base::Ref<Texture> parent, Rect region, bool mirrored)
     if (mirrored) {
         _uv.x += _uv.width;
         _uv.width = -_uv.width;
+    }
+}
+
+SubTexture::SubTexture(base::Ref<Texture> parent, Rect size, Rect uv)
+    : _parent(std::move(parent)), _region(size), _uv(uv)
+{
+    if (!_parent) {
+        throw base::ArgumentError("SubTexture()", "Parent texture is null");
     }
 }
 

@@ -65,6 +65,9 @@ public:
     /// The region of `parent` given in its points (an atlas frame, the top-left picture of a video),
     /// or, `mirrored`, that region flipped left to right.
     static base::Ref<Texture> fromTexture(base::Ref<Texture> parent, Rect region, bool mirrored = false);
+    /// A picture of `width` x `height` points all of the colour of the pixel (x, y) of `parent`
+    /// (in its points): a large area of one colour kept in an atlas as a single pixel.
+    static base::Ref<Texture> fromPixel(base::Ref<Texture> parent, int x, int y, float width, float height);
 
     /// Size in points.
     [[nodiscard]] virtual float width() const = 0;
@@ -215,6 +218,9 @@ private:
 class SubTexture : public Texture {
 public:
     SubTexture(base::Ref<Texture> parent, Rect region, bool mirrored = false);
+    /// `size` points drawn from the part `uv` of the parent (in its UV space), which may be none
+    /// wide: the middle of one pixel.
+    SubTexture(base::Ref<Texture> parent, Rect size, Rect uv);
 
     [[nodiscard]] float width() const override { return _region.width; }
     [[nodiscard]] float height() const override { return _region.height; }

@@ -45,11 +45,13 @@ base::Ref<TextureAtlas> TextureAtlas::fromFileStream(const std::string& id, cons
             const std::uint16_t regionCount = stream.readUint16();
             stream.requireRecords(regionCount, 8, "regions");
             for (std::uint16_t r = 0; r < regionCount; ++r) {
+                // The top bit of the width: a region of one colour, drawn from the pixel at (x, y).
+                constexpr std::uint16_t kSolid = 0x8000;
                 const int x = stream.readUint16();
                 const int y = stream.readUint16();
-                const int w = stream.readUint16();
+                const std::uint16_t widthWord = stream.readUint16();
                 const int h = stream.readUint16();
-                page->addRegion(x, y, w, h);
+                page->addRegion(x, y, widthWord & ~kSolid, h, (widthWord & kSolid) != 0);
             }
             atlas->_pages.push_back(std::move(page));
         }

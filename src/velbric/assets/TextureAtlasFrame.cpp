@@ -35,15 +35,21 @@ void TextureAtlasFrame::loadTexture(bool nativeRender)
         if (page == nullptr || !page->texture()) {
             throw base::Error("TextureAtlasFrame.loadTexture()", "Page not loaded");
         }
+        const auto width = static_cast<float>(_region->width());
+        const auto height = static_cast<float>(_region->height());
         _texture =
-            render::Texture::fromTexture(page->texture(),
-                                         {static_cast<float>(_region->x()), static_cast<float>(_region->y()),
-                                          static_cast<float>(_region->width()), static_cast<float>(_region->height())},
-                                         _mirrored);
+            _region->solid()
+                ? render::Texture::fromPixel(page->texture(), _region->x(), _region->y(), width, height)
+                : render::Texture::fromTexture(
+                      page->texture(),
+                      {static_cast<float>(_region->x()), static_cast<float>(_region->y()), width, height}, _mirrored);
     } else {
         _texture = base::ref(&display::Image::pixelTexture());
         _bitmap = base::make<display::BitmapData>(_region->width(), _region->height());
-        if (page != nullptr && page->bitmapData()) {
+        if (page != nullptr && page->bitmapData() && _region->solid()) {
+            auto& pixels = _bitmap->pixels();
+            std::fill(pixels.begin(), pixels.end(), page->bitmapData()->pixel(_region->x(), _region->y()));
+        } else if (page != nullptr && page->bitmapData()) {
             _bitmap->copyFrom(*page->bitmapData(), _region->x(), _region->y());
             if (_mirrored) {
                 auto& pixels = _bitmap->pixels();

@@ -95,9 +95,9 @@ void toPremultipliedRgba(std::vector<std::uint8_t>& pixels)
 
 TextureAtlasPage::TextureAtlasPage(TextureAtlas* atlas, std::string file) : _atlas(atlas), _file(std::move(file)) {}
 
-void TextureAtlasPage::addRegion(int x, int y, int width, int height)
+void TextureAtlasPage::addRegion(int x, int y, int width, int height, bool solid)
 {
-    _regions.push_back(base::make<TextureAtlasRegion>(this, x, y, width, height));
+    _regions.push_back(base::make<TextureAtlasRegion>(this, x, y, width, height, solid));
 }
 
 TextureAtlasPage::Pixels TextureAtlasPage::read(const std::string& file, const std::vector<Bounds>& regions,
@@ -188,7 +188,7 @@ std::vector<TextureAtlasPage::Bounds> TextureAtlasPage::bounds() const
     std::vector<Bounds> out;
     out.reserve(_regions.size());
     for (const auto& region : _regions) {
-        out.push_back({region->x(), region->y(), region->width(), region->height()});
+        out.push_back({region->x(), region->y(), region->pageWidth(), region->pageHeight()});
     }
     return out;
 }

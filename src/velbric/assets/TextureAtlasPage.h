@@ -41,7 +41,7 @@ public:
     [[nodiscard]] int mipLevels() const noexcept { return _mipLevels; }
 
     // Engine-internal.
-    void addRegion(int x, int y, int width, int height);
+    void addRegion(int x, int y, int width, int height, bool solid = false);
     /// Starts reading the page's file on a worker, for a `loadTexture` soon after (which then
     /// takes the pixels read, or what the reading threw). Nothing when loaded or already reading.
     void prefetch(bool nativeRender);

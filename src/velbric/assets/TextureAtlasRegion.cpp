@@ -9,8 +9,8 @@
 
 namespace velbric::assets {
 
-TextureAtlasRegion::TextureAtlasRegion(TextureAtlasPage* page, int x, int y, int width, int height)
-    : _page(page), _x(x), _y(y), _width(width), _height(height)
+TextureAtlasRegion::TextureAtlasRegion(TextureAtlasPage* page, int x, int y, int width, int height, bool solid)
+    : _page(page), _x(x), _y(y), _width(width), _height(height), _solid(solid)
 {
 }
 

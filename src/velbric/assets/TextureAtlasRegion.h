@@ -10,16 +10,21 @@ namespace velbric::assets {
 class TextureAtlasPage;
 
 /// A rectangle of an atlas page, with the coarse hit mask that the page file may carry (one byte
-/// per cell of 2^shift pixels). Owned by its page; masks survive unloading.
+/// per cell of 2^shift pixels); or, `solid`, an area of one colour, whose page holds that colour
+/// in the one pixel at (x, y). Owned by its page; masks survive unloading.
 class TextureAtlasRegion : public base::Object {
 public:
-    TextureAtlasRegion(TextureAtlasPage* page, int x, int y, int width, int height);
+    TextureAtlasRegion(TextureAtlasPage* page, int x, int y, int width, int height, bool solid = false);
 
     [[nodiscard]] TextureAtlasPage* page() const noexcept { return _page.peek(); }
     [[nodiscard]] int x() const noexcept { return _x; }
     [[nodiscard]] int y() const noexcept { return _y; }
     [[nodiscard]] int width() const noexcept { return _width; }
     [[nodiscard]] int height() const noexcept { return _height; }
+    [[nodiscard]] bool solid() const noexcept { return _solid; }
+    /// What the region takes of its page: its rectangle, or its one pixel.
+    [[nodiscard]] int pageWidth() const noexcept { return _solid ? 1 : _width; }
+    [[nodiscard]] int pageHeight() const noexcept { return _solid ? 1 : _height; }
     /// True when the region has mask bytes.
     [[nodiscard]] bool bitmask() const noexcept { return !_mask.empty(); }
     [[nodiscard]] int maskShift() const noexcept { return _maskShift; }
@@ -38,6 +43,7 @@ public:
 private:
     base::Weak<TextureAtlasPage> _page;
     int _x, _y, _width, _height;
+    bool _solid;
     int _maskShift = 0;
     int _maskWidth = 0;
     int _maskHeight = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -292,10 +293,12 @@ TEST_F(Compile, SceneFileHoldsTheTablesInTheOrderWritten)
 TEST(Atlas, APageIsAsWideAsItsRegionsReach)
 {
     // A full-screen picture and its padding do not fit 1024: the packer's width is 2048, but the
-    // page stops at its pictures' padding. Every region lies inside its page.
+    // page stops at its pictures' padding. Every region lies inside its page. (The pictures have
+    // a dark corner: all of one colour, they would keep a single pixel.)
     const auto opaque = [](int w, int h) {
         content::Image image(w, h);
         std::fill(image.rgba.begin(), image.rgba.end(), std::uint8_t{255});
+        image.rgba[0] = 0;
         return image;
     };
     const std::vector<std::pair<std::vector<content::Image>, int>> cases{
@@ -355,6 +358,71 @@ TEST(Atlas, AMirroredTwinSharesItsTwinsRegionsFlipped)
 
     lists[1].frames.pop_back();  // a twin of other frames is refused
     EXPECT_THROW(content::AtlasBuilder::build(lists, {}, "a"), std::runtime_error);
+}
+
+TEST(Atlas, ALargePictureOfOneColourKeepsOnePixelAndItsWholeMask)
+{
+    // A 100 x 70 block of one colour at (10, 5) of a 120 x 80 canvas, its mirrored twin, and a
+    // 60 x 60 block, too small to be worth it, which keeps its pixels.
+    auto block = [](int canvasW, int canvasH, content::Box box) {
+        content::Image image(canvasW, canvasH);
+        for (int y = box.y; y < box.y + box.height; ++y) {
+            for (int x = box.x; x < box.x + box.width; ++x) {
+                std::copy_n(std::array<std::uint8_t, 4>{200, 40, 90, 255}.begin(), 4,
+                            &image.rgba[(static_cast<size_t>(y) * canvasW + x) * 4]);
+            }
+        }
+        return image;
+    };
+    const content::Image large = block(120, 80, {10, 5, 100, 70});
+    std::vector<content::FrameListInput> lists{
+        {"wall", {large}}, {"wall_back", {large}, 0}, {"tile", {block(60, 60, {0, 0, 60, 60})}}};
+    const content::BuiltAtlas built = content::AtlasBuilder::build(lists, {}, "a");
+    ASSERT_EQ(built.regions, 2);
+    Reader d(built.description);
+    d.skip(5);
+    ASSERT_EQ(d.u16(), 1u);
+    d.str();
+    ASSERT_EQ(d.u16(), 2u);
+    std::vector<std::array<unsigned, 4>> boxes(2);
+    for (auto& b : boxes) {
+        b = {d.u16(), d.u16(), d.u16(), d.u16()};
+    }
+    ASSERT_EQ(d.u16(), 3u);
+    std::vector<std::array<int, 4>> frames;
+    for (int l = 0; l < 3; ++l) {
+        d.str();
+        ASSERT_EQ(d.u16(), 1u);
+        frames.push_back({static_cast<int>(d.u16()), static_cast<int>(d.u16()), d.i16(), d.i16()});
+    }
+    const auto& wall = boxes[static_cast<size_t>(frames[0][1])];
+    EXPECT_EQ(wall[2], 100u | content::kSolidRegion);
+    EXPECT_EQ(wall[3], 70u);
+    EXPECT_EQ(frames[0][2], 10);
+    EXPECT_EQ(frames[1], (std::array<int, 4>{0, frames[0][1] | static_cast<int>(content::kMirroredRegion), 10, 5}));
+    EXPECT_EQ(boxes[static_cast<size_t>(frames[2][1])][2], 60u);
+
+    // The page holds the colour at the region's place and the tile's pixels, and the wall's
+    // mask covers all of its 100 x 70.
+    const content::Image& page = built.pages[0];
+    const size_t at = (static_cast<size_t>(wall[1]) * page.width + wall[0]) * 4;
+    EXPECT_EQ(std::vector<std::uint8_t>(page.rgba.begin() + static_cast<std::ptrdiff_t>(at),
+                                        page.rgba.begin() + static_cast<std::ptrdiff_t>(at + 4)),
+              (std::vector<std::uint8_t>{200, 40, 90, 255}));
+    EXPECT_LT(page.width * page.height, 60 * 60 * 2);
+    Reader p(built.pageFiles[0]);
+    p.skip(4);
+    ASSERT_EQ(p.u8(), 1u);
+    p.skip(static_cast<size_t>(p.i32()));
+    ASSERT_EQ(p.u8(), 1u);
+    ASSERT_EQ(p.u8(), 2u);
+    for (size_t r = 0; r < 2; ++r) {
+        const unsigned width = boxes[r][2] & ~content::kSolidRegion;
+        ASSERT_EQ(p.u16(), (width + 3) / 4);
+        ASSERT_EQ(p.u16(), (boxes[r][3] + 3) / 4);
+        const auto mask = content::inflateRaw(p.bytes(static_cast<size_t>(p.i32())));
+        EXPECT_EQ(std::count(mask.begin(), mask.end(), 1), static_cast<std::ptrdiff_t>(mask.size())) << r;
+    }
 }
 
 TEST_F(Compile, AtlasSharesEqualFramesAndPlacesTrimmedRegions)

@@ -138,6 +138,33 @@ TEST_F(TextureAtlasTest, AMirroredFrameHitTestsAndCopiesItsRegionFlipped)
     atlas->dispose();
 }
 
+TEST_F(TextureAtlasTest, ARegionOfOneColourIsItsWholeSizeOnBothPaths)
+{
+    // The page keeps the colour in the pixel at (4, 2); the region is 30 x 20 with a mask of its own size.
+    dir.write("p.png", pageImage(16, 8, 1, {{8, 5, std::vector<std::uint8_t>(40, 1)}}, 2));
+    auto atlas = TextureAtlas::fromFile(
+        "a", "",
+        dir.write("a.atlas", atlasDescription({{"p.png", {{4, 2, 0x8000 | 30, 20}}}}, {{"wall", {{0, 0, 0, 0}}}})));
+    const auto& wall = *atlas->animations()[0]->frames()[0];
+    ASSERT_TRUE(wall.region()->solid());
+    EXPECT_EQ(wall.region()->width(), 30);
+    atlas->loadResources();
+    EXPECT_FLOAT_EQ(wall.texture()->width(), 30);
+    EXPECT_FLOAT_EQ(wall.texture()->height(), 20);
+    EXPECT_TRUE(wall.hitTest(29, 19));
+    EXPECT_FALSE(wall.hitTest(31, 1));
+
+    gNative = true;
+    atlas->loadResources();
+    const auto& copy = wall.bitmapData();
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(copy->width(), 30);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{29, 19}, std::pair{12, 7}}) {
+        EXPECT_EQ(copy->pixel(x, y), 0xFF000000U | (2U << 8) | 4U);
+    }
+    atlas->dispose();
+}
+
 struct BadAtlas {
     const char* name;
     std::vector<std::uint8_t> description;
@@ -363,6 +390,28 @@ TEST_F(AtlasPixelsTest, PagesReadAtTheLoadOnAWorkerOrAheadShowTheFilesColours)
         const auto shot = canvas->readPixels();
         EXPECT_PIXEL(*shot, 0, 0, 0xFF0000FFU);
         EXPECT_PIXEL(*shot, 1, 0, 0xFFFF0000U);
+        canvas->dispose();
+        atlas->dispose();
+    }
+    // A region of one colour draws its whole size from its one pixel, unmixed with the red beside it.
+    {
+        auto atlas = TextureAtlas::fromFile(
+            "solid", "",
+            dir.write("s.atlas",
+                      atlasDescription({{"p.png", {{1, 0, 0x8000 | 6, 3}}}}, {{"s", {{0, 0, 0, 0}}}}).data()));
+        atlas->loadResources();
+        const auto& texture = atlas->animations()[0]->frames()[0]->texture();
+        EXPECT_FLOAT_EQ(texture->width(), 6);
+        EXPECT_FLOAT_EQ(texture->height(), 3);
+        auto canvas = base::make<render::RenderTexture>(8, 3);
+        canvas->clear(0xFFFFFF, 1);
+        auto image = base::make<render::Image>(texture);
+        canvas->draw(*image);
+        const auto shot = canvas->readPixels();
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{5, 0}, std::pair{0, 2}, std::pair{5, 2}}) {
+            EXPECT_PIXEL(*shot, x, y, 0xFF0000FFU);
+        }
+        EXPECT_PIXEL(*shot, 6, 1, 0xFFFFFFFFU);
         canvas->dispose();
         atlas->dispose();
     }

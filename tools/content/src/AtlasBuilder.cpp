@@ -34,6 +34,21 @@ std::vector<std::uint8_t> bgra(const Image& image)
     return out;
 }
 
+/// Whether every pixel of `image` is the same, and not transparent.
+bool oneColour(const Image& image)
+{
+    if (image.rgba.size() < 4 || image.rgba[3] == 0) {
+        return false;
+    }
+    for (size_t i = 4; i < image.rgba.size(); i += 4) {
+        if (!std::equal(image.rgba.begin(), image.rgba.begin() + 4,
+                        image.rgba.begin() + static_cast<std::ptrdiff_t>(i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int nextPow2(int v)
 {
     int p = 64;
@@ -48,8 +63,9 @@ int nextPow2(int v)
 BuiltAtlas AtlasBuilder::build(const std::vector<FrameListInput>& lists, const AtlasOptions& options,
                                const std::string& pageStem)
 {
-    // Trim and share equal frames.
+    // Trim and share equal frames; a large frame of one colour keeps one pixel of it.
     std::vector<Image> unique;
+    std::vector<Box> solidSizes;  // by unique region: the size drawn from its pixel, or none
     std::map<std::uint64_t, std::vector<int>> byHash;
     std::vector<std::vector<FrameRef>> refs(lists.size());
     for (size_t l = 0; l < lists.size(); ++l) {
@@ -62,13 +78,24 @@ BuiltAtlas AtlasBuilder::build(const std::vector<FrameListInput>& lists, const A
                 box = {0, 0, 1, 1};  // an empty frame still has a region to point at
             }
             auto pixels = crop(frame, box);
+            Box solid;
+            if (pixels.width * pixels.height >= kSolidArea && pixels.width < static_cast<int>(kSolidRegion) &&
+                oneColour(pixels)) {
+                solid = {0, 0, pixels.width, pixels.height};
+                Image pixel(1, 1);
+                std::copy_n(pixels.rgba.begin(), 4, pixel.rgba.begin());
+                pixels = std::move(pixel);
+            }
             Hasher h;
             h.add(static_cast<std::uint64_t>(pixels.width)).add(static_cast<std::uint64_t>(pixels.height));
             h.add(pixels.rgba);
             int region = -1;
+            h.add(static_cast<std::uint64_t>(solid.width)).add(static_cast<std::uint64_t>(solid.height));
             for (int candidate : byHash[h.value()]) {
                 auto& u = unique[static_cast<size_t>(candidate)];
-                if (u.width == pixels.width && u.height == pixels.height && u.rgba == pixels.rgba) {
+                const Box& s = solidSizes[static_cast<size_t>(candidate)];
+                if (u.width == pixels.width && u.height == pixels.height && u.rgba == pixels.rgba &&
+                    s.width == solid.width && s.height == solid.height) {
                     region = candidate;
                 }
             }
@@ -76,6 +103,7 @@ BuiltAtlas AtlasBuilder::build(const std::vector<FrameListInput>& lists, const A
                 region = static_cast<int>(unique.size());
                 byHash[h.value()].push_back(region);
                 unique.push_back(std::move(pixels));
+                solidSizes.push_back(solid);
             }
             refs[l].push_back({region, box.x, box.y});
         }
@@ -93,7 +121,8 @@ BuiltAtlas AtlasBuilder::build(const std::vector<FrameListInput>& lists, const A
         const auto& twinFrames = lists[static_cast<size_t>(twin)].frames;
         for (size_t f = 0; f < twinFrames.size(); ++f) {
             const FrameRef& shown = refs[static_cast<size_t>(twin)][f];
-            const int regionWidth = unique[static_cast<size_t>(shown.region)].width;
+            const Box& solid = solidSizes[static_cast<size_t>(shown.region)];
+            const int regionWidth = solid.width > 0 ? solid.width : unique[static_cast<size_t>(shown.region)].width;
             refs[l].push_back({shown.region, twinFrames[f].width - shown.offsetX - regionWidth, shown.offsetY, true});
         }
     }
@@ -167,6 +196,7 @@ BuiltAtlas AtlasBuilder::build(const std::vector<FrameListInput>& lists, const A
         const int w = std::min(pageWidth, std::max(4, (used + 3) / 4 * 4));
         Image img(w, h);
         std::vector<Box> boxes;
+        std::vector<Box> sizes;
         for (int r : pageRegions[p]) {
             auto& pl = placed[static_cast<size_t>(r)];
             auto& u = unique[static_cast<size_t>(r)];
@@ -175,15 +205,22 @@ BuiltAtlas AtlasBuilder::build(const std::vector<FrameListInput>& lists, const A
                             &img.rgba[(static_cast<size_t>(pl.box.y + y) * w + pl.box.x) * 4]);
             }
             boxes.push_back(pl.box);
+            sizes.push_back(solidSizes[static_cast<size_t>(r)]);
         }
         auto name = pageStem + "_" + std::to_string(p) + ".pag";
         d.str(name);
         d.u16(static_cast<unsigned>(boxes.size()));
-        for (auto& b : boxes) {
+        for (size_t r = 0; r < boxes.size(); ++r) {
+            const Box& b = boxes[r];
+            const Box& solid = sizes[r];
             d.u16(static_cast<unsigned>(b.x)), d.u16(static_cast<unsigned>(b.y));
-            d.u16(static_cast<unsigned>(b.width)), d.u16(static_cast<unsigned>(b.height));
+            if (solid.width > 0) {
+                d.u16(static_cast<unsigned>(solid.width) | kSolidRegion), d.u16(static_cast<unsigned>(solid.height));
+            } else {
+                d.u16(static_cast<unsigned>(b.width)), d.u16(static_cast<unsigned>(b.height));
+            }
         }
-        out.pageFiles.push_back(pageFile(img, boxes, options));
+        out.pageFiles.push_back(pageFile(img, boxes, options, sizes));
         out.pageNames.push_back(name);
         out.pages.push_back(std::move(img));
     }
@@ -209,7 +246,8 @@ void AtlasBuilder::writeDescription(ByteWriter& out, const BuiltAtlas& atlas)
     out.bytes(atlas.description);
 }
 
-Bytes AtlasBuilder::pageFile(const Image& page, const std::vector<Box>& regions, const AtlasOptions& options)
+Bytes AtlasBuilder::pageFile(const Image& page, const std::vector<Box>& regions, const AtlasOptions& options,
+                             const std::vector<Box>& sizes)
 {
     ByteWriter w;
     w.u16(static_cast<unsigned>(page.width)), w.u16(static_cast<unsigned>(page.height));
@@ -221,12 +259,17 @@ Bytes AtlasBuilder::pageFile(const Image& page, const std::vector<Box>& regions,
     if (options.masks) {
         int cell = 1 << options.maskShift;
         w.u8(static_cast<unsigned>(options.maskShift));
-        for (auto& b : regions) {
-            int mw = (b.width + cell - 1) / cell, mh = (b.height + cell - 1) / cell;
-            std::vector<std::uint8_t> mask(static_cast<size_t>(mw) * mh, 0);
-            for (int y = 0; y < b.height; ++y) {
+        for (size_t r = 0; r < regions.size(); ++r) {
+            const Box& b = regions[r];
+            const bool solid = r < sizes.size() && sizes[r].width > 0;
+            const int width = solid ? sizes[r].width : b.width;
+            const int height = solid ? sizes[r].height : b.height;
+            int mw = (width + cell - 1) / cell, mh = (height + cell - 1) / cell;
+            constexpr std::uint8_t kTouchable = 24;  // faint fringes of a shadow take no touch
+            std::vector<std::uint8_t> mask(static_cast<size_t>(mw) * mh, solid && page.alpha(b.x, b.y) >= kTouchable);
+            for (int y = 0; y < b.height && !solid; ++y) {
                 for (int x = 0; x < b.width; ++x) {
-                    if (page.alpha(b.x + x, b.y + y) >= 24) {  // faint fringes of a shadow take no touch
+                    if (page.alpha(b.x + x, b.y + y) >= kTouchable) {
                         mask[static_cast<size_t>(y / cell) * mw + x / cell] = 1;
                     }
                 }

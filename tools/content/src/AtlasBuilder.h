@@ -2,8 +2,9 @@
 
 // Packs pictures into the pages of one texture atlas: trims every frame to its visible pixels,
 // lets equal frames share one region (and a figure's mirrored twin its regions, drawn flipped),
-// packs the regions onto as few pages as fit, and writes the atlas description, the page images
-// and their hit masks in the engine's formats.
+// keeps a large picture of one colour as a single pixel that the engine stretches, packs the
+// regions onto as few pages as fit, and writes the atlas description, the page images and their
+// hit masks in the engine's formats.
 
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ struct FrameListInput {
 /// A frame's region number in the description has this bit set when the frame shows the region
 /// mirrored left to right.
 inline constexpr unsigned kMirroredRegion = 0x8000;
+/// A region's width in the description has this bit set when the region is all of one colour:
+/// its page holds that colour in the one pixel at the region's place, and the engine draws the
+/// region's whole size from it.
+inline constexpr unsigned kSolidRegion = 0x8000;
+/// The least area of a picture of one colour kept as a pixel.
+inline constexpr int kSolidArea = 64 * 64;
 
 struct BuiltAtlas {
     Bytes description;             // without the 5 head bytes when `embedded` is asked for? no: always whole
@@ -51,7 +58,10 @@ public:
     static void writeDescription(ByteWriter& out, const BuiltAtlas& atlas);
 
     /// A page image file: BGRA pixels compressed with raw DEFLATE, then the masks.
-    static Bytes pageFile(const Image& page, const std::vector<Box>& regions, const AtlasOptions& options);
+    /// `sizes` gives each region's size where it differs from its box on the page (a region of one
+    /// colour, whose box is its pixel); empty when none does.
+    static Bytes pageFile(const Image& page, const std::vector<Box>& regions, const AtlasOptions& options,
+                          const std::vector<Box>& sizes = {});
     /// A raw image file (single picture, no masks).
     static Bytes rawImageFile(const Image& image);
 };
