@@ -326,6 +326,34 @@ TEST(Atlas, APageIsAsWideAsItsRegionsReach)
     }
 }
 
+/// An atlas description of one page: its regions' boxes and its frame lists' frames.
+struct OnePageAtlas {
+    std::vector<std::array<unsigned, 4>> boxes;
+    std::vector<std::vector<std::array<int, 4>>> lists;
+};
+
+OnePageAtlas readOnePage(const content::Bytes& description)
+{
+    OnePageAtlas atlas;
+    Reader d(description);
+    d.skip(5);
+    EXPECT_EQ(d.u16(), 1u);
+    d.str();
+    atlas.boxes.resize(d.u16());
+    for (auto& b : atlas.boxes) {
+        b = {d.u16(), d.u16(), d.u16(), d.u16()};
+    }
+    atlas.lists.resize(d.u16());
+    for (auto& list : atlas.lists) {
+        d.str();
+        list.resize(d.u16());
+        for (auto& f : list) {
+            f = {static_cast<int>(d.u16()), static_cast<int>(d.u16()), d.i16(), d.i16()};
+        }
+    }
+    return atlas;
+}
+
 TEST(Atlas, AMirroredTwinSharesItsTwinsRegionsFlipped)
 {
     // A 10 x 6 canvas with a 3 x 2 mark at (1, 2): mirrored, the mark lies at 10 - 1 - 3 = 6.
@@ -338,23 +366,12 @@ TEST(Atlas, AMirroredTwinSharesItsTwinsRegionsFlipped)
     std::vector<content::FrameListInput> lists{{"walk", {frame, frame}}, {"walk_back", {frame, frame}, 0}};
     const content::BuiltAtlas built = content::AtlasBuilder::build(lists, {}, "a");
     EXPECT_EQ(built.regions, 1);
-    Reader d(built.description);
-    d.skip(5);
-    ASSERT_EQ(d.u16(), 1u);
-    d.str();
-    d.skip(2 + 8 * built.regions);
-    ASSERT_EQ(d.u16(), 2u);
-    std::vector<std::array<int, 4>> frames;
-    for (int l = 0; l < 2; ++l) {
-        d.str();
-        ASSERT_EQ(d.u16(), 2u);
-        for (int f = 0; f < 2; ++f) {
-            frames.push_back({static_cast<int>(d.u16()), static_cast<int>(d.u16()), d.i16(), d.i16()});
-        }
-    }
-    EXPECT_EQ(frames[0], (std::array<int, 4>{0, 0, 1, 2}));
-    EXPECT_EQ(frames[2], (std::array<int, 4>{0, static_cast<int>(content::kMirroredRegion), 6, 2}));
-    EXPECT_EQ(frames[3], frames[2]);
+    const OnePageAtlas atlas = readOnePage(built.description);
+    ASSERT_EQ(atlas.lists.size(), 2u);
+    ASSERT_EQ(atlas.lists[1].size(), 2u);
+    EXPECT_EQ(atlas.lists[0][0], (std::array<int, 4>{0, 0, 1, 2}));
+    EXPECT_EQ(atlas.lists[1][0], (std::array<int, 4>{0, static_cast<int>(content::kMirroredRegion), 6, 2}));
+    EXPECT_EQ(atlas.lists[1][1], atlas.lists[1][0]);
 
     lists[1].frames.pop_back();  // a twin of other frames is refused
     EXPECT_THROW(content::AtlasBuilder::build(lists, {}, "a"), std::runtime_error);
@@ -379,21 +396,13 @@ TEST(Atlas, ALargePictureOfOneColourKeepsOnePixelAndItsWholeMask)
         {"wall", {large}}, {"wall_back", {large}, 0}, {"tile", {block(60, 60, {0, 0, 60, 60})}}};
     const content::BuiltAtlas built = content::AtlasBuilder::build(lists, {}, "a");
     ASSERT_EQ(built.regions, 2);
-    Reader d(built.description);
-    d.skip(5);
-    ASSERT_EQ(d.u16(), 1u);
-    d.str();
-    ASSERT_EQ(d.u16(), 2u);
-    std::vector<std::array<unsigned, 4>> boxes(2);
-    for (auto& b : boxes) {
-        b = {d.u16(), d.u16(), d.u16(), d.u16()};
-    }
-    ASSERT_EQ(d.u16(), 3u);
+    const auto [boxes, read] = readOnePage(built.description);
+    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(read.size(), 3u);
     std::vector<std::array<int, 4>> frames;
-    for (int l = 0; l < 3; ++l) {
-        d.str();
-        ASSERT_EQ(d.u16(), 1u);
-        frames.push_back({static_cast<int>(d.u16()), static_cast<int>(d.u16()), d.i16(), d.i16()});
+    for (const auto& list : read) {
+        ASSERT_EQ(list.size(), 1u);
+        frames.push_back(list[0]);
     }
     const auto& wall = boxes[static_cast<size_t>(frames[0][1])];
     EXPECT_EQ(wall[2], 100u | content::kSolidRegion);

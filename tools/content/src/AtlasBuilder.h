@@ -41,7 +41,7 @@ inline constexpr unsigned kSolidRegion = 0x8000;
 inline constexpr int kSolidArea = 64 * 64;
 
 struct BuiltAtlas {
-    Bytes description;             // without the 5 head bytes when `embedded` is asked for? no: always whole
+    Bytes description;             // the whole description, its 5 head bytes included
     std::vector<Bytes> pageFiles;  // in page order
     std::vector<std::string> pageNames;
     std::vector<Image> pages;  // the packed pages, for the sheet
