@@ -6,6 +6,7 @@
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"
 #include "units/unit13/activity/Activity.h"
+#include "velbric/assets/TextureAtlas.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/Button.h"
@@ -106,7 +107,15 @@ TEST_F(DressUpPlay, EveryThemeIsDressedOnItsFriendsByTouchesAndPackedIntoTheBoxe
             SCOPED_TRACE(theme);
             const auto& states = Wardrobe::kThemes.at(static_cast<std::size_t>(theme));
             heard();
+            // No costume's poses are held but the chosen one's, and they load as the first friend poses.
+            for (int other = 0; other < 5; ++other) {
+                for (const auto* atlas : wardrobe().posesOf(other)) {
+                    EXPECT_FALSE(atlas->loaded()) << other;
+                }
+            }
             choose(theme);
+            const auto poses = wardrobe().posesOf(theme);
+            ASSERT_EQ(poses.size(), 1U) << "a costume's three poses lie in an atlas of their own";
             EXPECT_EQ(pieces().size(), 6U) << "a top and a hat for each friend";
             // Laid out one to each sixth of the panel's region, left to right.
             const auto region = wardrobe().main().menu()->panel()->container()->region()->getBounds(current());
@@ -120,6 +129,7 @@ TEST_F(DressUpPlay, EveryThemeIsDressedOnItsFriendsByTouchesAndPackedIntoTheBoxe
             EXPECT_EQ(perSixth, std::vector<int>(6, 1));
             dress(Friend::Bird);
             EXPECT_TRUE(inState(Friend::Bird, states.pose)) << "the second piece dresses the bird, who poses";
+            EXPECT_TRUE(poses[0]->loaded());
             ASSERT_TRUE(waitFor([&] { return inState(Friend::Bird, states.full); }, 3)) << "then stays dressed";
             ASSERT_TRUE(waitFor([] { return mainTouchable(); }, 3));
             drag(piece(Friend::Mippo, true), wardrobe().friendNode(Friend::Mippo));
@@ -160,6 +170,11 @@ TEST_F(DressUpPlay, EveryThemeIsDressedOnItsFriendsByTouchesAndPackedIntoTheBoxe
             ASSERT_TRUE(waitFor([] { return play().stage() == Stage::Choosing && current()->touchable(); }, 1.5));
             EXPECT_FALSE(wardrobe().boxesShown());
             shot(std::string("dressup_") + language + "_" + std::to_string(theme));
+            EXPECT_TRUE(poses[0]->loaded()) << "held until another costume is chosen";
+            if (theme < 4) {
+                tapNode(wardrobe().hatOf(theme + 1));  // the next round's choice, which taps it again
+                EXPECT_FALSE(poses[0]->loaded()) << "the next hat lets these poses go";
+            }
         }
         tapNode(*play().commonLayout().home());
         ASSERT_TRUE(waitFor([] { return menuButton() != nullptr && dynamic_cast<Activity*>(current()) == nullptr; }, 5))

@@ -1,6 +1,7 @@
 #include "units/unit13/activity/Activity.h"
 
 #include <cmath>
+#include <vector>
 
 #include "kidora/Kidora.h"
 #include "units/shared/UnitScene.h"
@@ -8,6 +9,7 @@
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/Sequence.h"
 #include "velbric/assets/SequenceEvent.h"
+#include "velbric/assets/TextureAtlas.h"
 #include "velbric/core/Align.h"
 #include "velbric/core/NodeAnimator.h"
 #include "velbric/core/Touch.h"
@@ -85,7 +87,14 @@ void Activity::onAddedToStage()
     // The arrival fade waits for the loading screen.
     commonKit().loadResources();
     if (auto* host = kidora::Kidora::instance()) {
-        host->loadResourcesAsynchronously(*_data);
+        // The costumes' poses load as a costume is chosen.
+        std::vector<velbric::core::SceneData::AssetRef> later;
+        for (const auto& atlas :
+             {_data->atlas_poses_clown(), _data->atlas_poses_cowboy(), _data->atlas_poses_firefighter(),
+              _data->atlas_poses_hero(), _data->atlas_poses_policeman()}) {
+            later.emplace_back(atlas);
+        }
+        host->loadResourcesAsynchronously(*_data, nullptr, true, &later, true);
         return;
     }
     _data->loadResources();
@@ -246,6 +255,7 @@ void Activity::selectHat(AnimationNode* hat)
     }
     _posing = false;
     const int theme = _wardrobe->themeOf(*hat);
+    _wardrobe->readPosesOf(theme);
     _wardrobe->choose(*hat, theme, *this, [this] { _main->setTouchable(true); });
     audio(*_data, Wardrobe::kThemes.at(static_cast<std::size_t>(theme)).announcement)->play();
     for (Friend who : Wardrobe::kFriends) {

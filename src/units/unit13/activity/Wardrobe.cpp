@@ -4,13 +4,16 @@
 #include <cstring>
 
 #include "base/Error.h"
+#include "units/shared/StatePictures.h"
 #include "units/shared/common/GlowStrength.h"
 #include "velbric/animator/Animator.h"
 #include "velbric/animator/Keyframe.h"
 #include "velbric/animator/Property.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Sequence.h"
+#include "velbric/assets/TextureAtlas.h"
 #include "velbric/core/Align.h"
+#include "velbric/core/Game.h"
 #include "velbric/core/NodeAnimator.h"
 #include "velbric/core/NodeClipping.h"
 #include "velbric/filters/GlowFilter.h"
@@ -253,7 +256,33 @@ std::int32_t Wardrobe::stateOf(Friend who) const
 
 void Wardrobe::show(Friend who, std::int32_t state, std::int32_t loops)
 {
+    if (units::shared::loadStatePictures(friendNode(who), state)) {
+        if (auto* game = velbric::core::Game::instance()) {
+            game->skipNextFrame();  // the pose must not jump over the time its pictures took
+        }
+    }
     friendNode(who).setState(state, loops);
+}
+
+std::vector<velbric::assets::TextureAtlas*> Wardrobe::posesOf(int theme) const
+{
+    return units::shared::atlasesOfStates(
+        {&friendNode(Friend::Bird), &friendNode(Friend::Mippo), &friendNode(Friend::Bommi)},
+        {kThemes.at(static_cast<std::size_t>(theme)).pose});
+}
+
+void Wardrobe::readPosesOf(int theme)
+{
+    for (int other = 0; other < static_cast<int>(kThemes.size()); ++other) {
+        if (other != theme) {
+            for (velbric::assets::TextureAtlas* atlas : posesOf(other)) {
+                atlas->unloadResources();
+            }
+        }
+    }
+    for (velbric::assets::TextureAtlas* atlas : posesOf(theme)) {
+        atlas->prefetch();
+    }
 }
 
 namespace {

@@ -4,12 +4,16 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "base/Ref.h"
 #include "units/unit13/activity/ActivityData.h"
 #include "units/unit13/activity/ActivityDataLayouts.h"
 #include "velbric/display/Geometry.h"
 
+namespace velbric::assets {
+class TextureAtlas;
+}  // namespace velbric::assets
 namespace velbric::ui {
 class AnimationNode;
 class SequenceNode;
@@ -117,7 +121,14 @@ public:
     [[nodiscard]] bool isTop(const velbric::ui::SequenceNode& piece) const;
     [[nodiscard]] bool isPiece(const velbric::core::Node& node) const;
     [[nodiscard]] std::int32_t stateOf(Friend who) const;
+    /// Shows `state` on `who`, its pictures loaded first where they are not.
     void show(Friend who, std::int32_t state, std::int32_t loops);
+    /// The atlases of the three friends' poses in `theme`'s costume: each costume's poses lie
+    /// apart from the rest.
+    [[nodiscard]] std::vector<velbric::assets::TextureAtlas*> posesOf(int theme) const;
+    /// Lets the other costumes' poses go and reads `theme`'s on the workers, for when the first
+    /// friend is dressed.
+    void readPosesOf(int theme);
     /// Every friend shows one of `states`.
     template <class... S>
     [[nodiscard]] bool all(S... states) const

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kidora/Kidora.h"
+#include "units/shared/StatePictures.h"
 #include "units/shared/UnitScene.h"
 #include "units/unit3/colorremote/RemoteLesson.h"
 #include "velbric/assets/Animation.h"
@@ -384,23 +385,8 @@ bool ColorRemote::okkiNeonLook() const
 
 std::vector<velbric::assets::TextureAtlas*> ColorRemote::okkiAtlasesOf(const std::vector<int>& states) const
 {
-    std::vector<velbric::assets::TextureAtlas*> atlases;
-    for (SequenceNode* layer : {_okkiGhost.get(), _okkiMask.get(), _okkiNeon.get(), _okkiNeonGhost.get()}) {
-        const auto* sequence = layer->sequence();
-        for (const int state : states) {
-            if (sequence == nullptr || state < 0 || state >= sequence->stateCount()) {
-                continue;
-            }
-            for (const auto& animation : sequence->states().at(static_cast<std::size_t>(state))->animations()) {
-                velbric::assets::TextureAtlas* atlas =
-                    animation->atlasAnimation() ? animation->atlasAnimation()->atlas() : nullptr;
-                if (atlas != nullptr && std::find(atlases.begin(), atlases.end(), atlas) == atlases.end()) {
-                    atlases.push_back(atlas);
-                }
-            }
-        }
-    }
-    return atlases;
+    return units::shared::atlasesOfStates({_okkiGhost.get(), _okkiMask.get(), _okkiNeon.get(), _okkiNeonGhost.get()},
+                                          states);
 }
 
 std::vector<int> ColorRemote::reactionsAfter(int okkiState) const
@@ -453,11 +439,7 @@ void ColorRemote::setOkkiState(int state, int loops)
         }
         // The new state's pictures load before it starts, since it draws its first frame at once; a
         // reaction's pages were read ahead since the zap began, and go to the GPU on the upload worker.
-        if (auto* sequence = layer->sequence(); sequence != nullptr && state >= 0 && state < sequence->stateCount()) {
-            for (const auto& animation : sequence->states().at(static_cast<std::size_t>(state))->animations()) {
-                animation->loadResourcesAside();
-            }
-        }
+        units::shared::loadStatePictures(*layer, state);
         layer->setState(state, loops);
     }
     if (auto* g = velbric::core::Game::instance()) {
