@@ -46,16 +46,17 @@ void TextureAtlasFrame::loadTexture(bool nativeRender)
     } else {
         _texture = base::ref(&display::Image::pixelTexture());
         _bitmap = base::make<display::BitmapData>(_region->width(), _region->height());
-        if (page != nullptr && page->bitmapData() && _region->solid()) {
+        if (page != nullptr && page->bitmapData()) {
             auto& pixels = _bitmap->pixels();
-            std::fill(pixels.begin(), pixels.end(), page->bitmapData()->pixel(_region->x(), _region->y()));
-        } else if (page != nullptr && page->bitmapData()) {
-            _bitmap->copyFrom(*page->bitmapData(), _region->x(), _region->y());
-            if (_mirrored) {
-                auto& pixels = _bitmap->pixels();
-                const auto width = static_cast<std::ptrdiff_t>(_region->width());
-                for (auto row = pixels.begin(); row != pixels.end(); row += width) {
-                    std::reverse(row, row + width);
+            if (_region->solid()) {
+                std::fill(pixels.begin(), pixels.end(), page->bitmapData()->pixel(_region->x(), _region->y()));
+            } else {
+                _bitmap->copyFrom(*page->bitmapData(), _region->x(), _region->y());
+                if (_mirrored) {
+                    const auto width = static_cast<std::ptrdiff_t>(_region->width());
+                    for (auto row = pixels.begin(); row != pixels.end(); row += width) {
+                        std::reverse(row, row + width);
+                    }
                 }
             }
         }

@@ -21,8 +21,8 @@ struct AtlasOptions {
     int padding = 2;
 };
 
-/// One frame list: a name and its frames, each a full canvas (untrimmed). A list that shows an
-/// earlier list's frames mirrored left to right names it in `mirrorOf` (its index) and keeps its
+/// One frame list: a name and its frames, each a full canvas (untrimmed). A list that shows
+/// another list's frames mirrored left to right names it in `mirrorOf` (its index) and keeps its
 /// own frames only for their canvas sizes: its frames share that list's regions, flipped.
 struct FrameListInput {
     std::string name;

@@ -36,11 +36,6 @@ void collectLabels(const NodeSpec& n, std::vector<const NodeSpec*>& out)
     }
 }
 
-bool isTrue(const nlohmann::ordered_json& value)
-{
-    return value == true || value == "true";
-}
-
 /// A figure drawn mirrored is its unmirrored twin's drawing flipped, where the atlas holds that
 /// twin (the same figure, pose and frames) and no gaze is set (a mirrored figure keeps the gaze
 /// it is given): its frames share the twin's regions, flipped, instead of pages of their own.
@@ -51,7 +46,7 @@ void shareMirroredFigures(const Scene& scene, const std::vector<size_t>& animati
     };
     for (size_t m = 0; m < lists.size(); ++m) {
         const auto& mirrored = request(m);
-        if (mirrored.is_null() || !mirrored.contains("mirrored") || !isTrue(mirrored["mirrored"]) ||
+        if (mirrored.is_null() || !mirrored.contains("mirrored") || mirrored["mirrored"] != "true" ||
             mirrored.contains("gaze")) {
             continue;
         }
@@ -59,7 +54,7 @@ void shareMirroredFigures(const Scene& scene, const std::vector<size_t>& animati
         unmirrored.erase("mirrored");
         for (size_t t = 0; t < lists.size(); ++t) {
             auto twin = request(t);
-            if (t == m || twin.is_null() || (twin.contains("mirrored") && isTrue(twin["mirrored"]))) {
+            if (t == m || twin.is_null() || (twin.contains("mirrored") && twin["mirrored"] == "true")) {
                 continue;
             }
             twin.erase("mirrored");
