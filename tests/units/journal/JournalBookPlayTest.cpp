@@ -159,6 +159,46 @@ TEST_F(JournalBookPlay, WithoutCameraOrMicrophoneMipposPageComesFirstThenTheBook
     ASSERT_TRUE(waitFor([] { return editor() != nullptr; }, 10));
 }
 
+TEST_F(JournalBookPlay, TheBookHoldsTheAtlasesOfTheStickersItsPagesShowWhileItIsOpen)
+{
+    // A stored page may show another feeling's sticker, and name one the journal no longer has.
+    const std::string folder = (storage / "unit4.journal").string();
+    std::filesystem::create_directories(folder);
+    FeelingPage page(folder, "happy");
+    page.setPhoto(units::shared::CameraCountdown::blank(480, 360));
+    page.setSticker(0, "sticker_sad_01");
+    page.setSticker(2, "sticker_none_09");
+    ASSERT_TRUE(page.save(1));
+    units::shared::game::RunRecord::of(4, "journal").counter = 1;
+    enter();
+    ASSERT_TRUE(free());
+    tapNode(index().book());
+    ASSERT_TRUE(waitFor([] { return book() != nullptr && book()->touchable(); }, 10));
+    const auto data = book()->data();
+    const auto& content = *data;
+    run("tap 1010 400");
+    ASSERT_TRUE(waitFor([] { return !book()->turning() && book()->touchable(); }, 3));
+    EXPECT_EQ(loadedPictures(content),
+              (std::set<std::string>{"index", "journalpages", "pb_scenario_screen_05", "pose_happy", "stickers_sad"}));
+    shot("journal_book_foreign_sticker");
+
+    // The editor opened on the page holds it too, beside its own feeling's for the dock.
+    tapNode(book()->tools());
+    ASSERT_TRUE(waitFor([] { return editor() != nullptr && editor()->touchable() && !editor()->guiding(); }, 90));
+    EXPECT_EQ(editor()->sticker(0), "sticker_sad_01");
+    shot("journal_editor_foreign_sticker");
+    for (const char* atlas : {"stickers_happy", "stickers_sad"}) {
+        EXPECT_EQ(content.pictureHolds(*content.getAtlasById(atlas)), 1) << atlas;
+    }
+    tapNode(editor()->checkmark());
+    ASSERT_TRUE(waitFor([] { return book() != nullptr && book()->touchable() && !book()->guiding(); }, 50));
+    tapNode(book()->index());
+    ASSERT_TRUE(waitFor([] { return dynamic_cast<Journal*>(current()) != nullptr; }, 10));
+    ASSERT_TRUE(free());
+    EXPECT_EQ(loadedPictures(content), (std::set<std::string>{"index", "pb_scenario"}))
+        << "the sticker went with the book";
+}
+
 TEST_F(JournalBookPlay, AllFourteenPagesPageThroughNewestFirstInBothLanguages)
 {
     // Saved in an order of their own: the book shows the last one saved first.

@@ -1,5 +1,6 @@
 #include "units/unit4/journal/JournalExtendedData.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "kidora/WorkSaver.h"
 #include "kidora/common/CommonMainBindings.h"
 #include "platform/Device.h"
+#include "velbric/assets/Animation.h"
 #include "velbric/assets/TextureAtlas.h"
 
 namespace units::unit4::journal {
@@ -133,6 +135,21 @@ std::optional<std::string> JournalExtendedData::stickerAtlas(const Feeling& feel
         return std::nullopt;
     }
     return id;
+}
+
+void JournalExtendedData::addStickerAtlases(const FeelingPage& page, std::vector<std::string>& atlases) const
+{
+    for (std::size_t i = 0; i < FeelingPage::kStickers; ++i) {
+        const auto& name = page.sticker(i);
+        if (!name) {
+            continue;
+        }
+        const auto animation = base::cast<velbric::assets::Animation>(getAnimationById(*name, false, true));
+        const auto* atlas = animation ? animation->atlasAnimation()->atlas() : nullptr;
+        if (atlas != nullptr && std::ranges::find(atlases, atlas->id()) == atlases.end()) {
+            atlases.push_back(atlas->id());
+        }
+    }
 }
 
 bool JournalExtendedData::releasePicture(const velbric::assets::TextureAtlas& atlas)

@@ -33,6 +33,9 @@ public:
     [[nodiscard]] static std::string poseAtlas(const Feeling& feeling);
     /// The atlas of `feeling`'s stickers ("stickers_happy"); none for a feeling without any.
     [[nodiscard]] std::optional<std::string> stickerAtlas(const Feeling& feeling) const;
+    /// Adds to `atlases` those that the stickers stored on `page` are drawn from, each once: a
+    /// stored page may name any sticker, not only its feeling's. A name the file lacks adds none.
+    void addStickerAtlases(const FeelingPage& page, std::vector<std::string>& atlases) const;
     /// The button back to the index (a fresh copy of `reference_button_index`), tagged as its
     /// screen's return button so that the Back key presses it as a tap does. Return rather than
     /// back: the common overlay that the photo booth adds before it holds a hidden home and back

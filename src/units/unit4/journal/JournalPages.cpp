@@ -98,21 +98,14 @@ JournalPages::JournalPages(base::Ref<JournalExtendedData> data, Feeling* feeling
         static_cast<int>(std::ranges::count_if(_data->feelings(), [](const Feeling& f) { return f.page().exists(); }));
     // Read while the white fade hides the change: the backdrop, the sheets and the microphone's
     // tab, the button back with the hand, and for each stored page Mippo's pose on its cover and
-    // its feeling's stickers where it has one. The 3-2-1 comes with the booth's pictures, held
-    // only while it counts.
+    // the stickers it shows. The 3-2-1 comes with the booth's pictures, held only while it counts.
     std::vector<std::string> atlases{"journalpages", "pb_scenario_screen_05", "index"};
     for (const Feeling& f : _data->feelings()) {
         if (!f.page().exists()) {
             continue;
         }
         atlases.push_back(JournalExtendedData::poseAtlas(f));
-        bool stickers = false;
-        for (std::size_t i = 0; i < FeelingPage::kStickers; ++i) {
-            stickers = stickers || f.page().sticker(i).has_value();
-        }
-        if (auto atlas = _data->stickerAtlas(f); stickers && atlas) {
-            atlases.push_back(std::move(*atlas));
-        }
+        _data->addStickerAtlases(f.page(), atlases);
     }
     _pictures = ScreenPictures(*_data, atlases);
 }

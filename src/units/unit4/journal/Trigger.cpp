@@ -77,6 +77,7 @@ Trigger::Trigger(base::Ref<JournalExtendedData> data, Feeling& feeling, bool fro
     if (auto stickers = _data->stickerAtlas(feeling)) {
         atlases.push_back(std::move(*stickers));
     }
+    _data->addStickerAtlases(feeling.page(), atlases);
     _pictures = ScreenPictures(*_data, atlases);
 }
 
