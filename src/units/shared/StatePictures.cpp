@@ -22,8 +22,7 @@ std::vector<velbric::assets::TextureAtlas*> atlasesOfStates(
                 continue;
             }
             for (const auto& animation : sequence->states().at(static_cast<std::size_t>(state))->animations()) {
-                velbric::assets::TextureAtlas* atlas =
-                    animation->atlasAnimation() ? animation->atlasAnimation()->atlas() : nullptr;
+                velbric::assets::TextureAtlas* atlas = animation->atlas();
                 if (atlas != nullptr && std::find(atlases.begin(), atlases.end(), atlas) == atlases.end()) {
                     atlases.push_back(atlas);
                 }

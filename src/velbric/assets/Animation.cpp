@@ -241,29 +241,29 @@ void Animation::render()
 
 void Animation::loadResources()
 {
-    if (_animation && _animation->atlas() != nullptr) {
-        _animation->atlas()->loadResources();
+    if (TextureAtlas* drawnFrom = atlas()) {
+        drawnFrom->loadResources();
     }
 }
 
 void Animation::loadResourcesAside()
 {
-    if (_animation && _animation->atlas() != nullptr) {
-        _animation->atlas()->loadResourcesAside();
+    if (TextureAtlas* drawnFrom = atlas()) {
+        drawnFrom->loadResourcesAside();
     }
 }
 
 void Animation::prefetch()
 {
-    if (_animation && _animation->atlas() != nullptr) {
-        _animation->atlas()->prefetch();
+    if (TextureAtlas* drawnFrom = atlas()) {
+        drawnFrom->prefetch();
     }
 }
 
 void Animation::unloadResources()
 {
-    if (_animation && _animation->atlas() != nullptr) {
-        _animation->atlas()->unloadResources();
+    if (TextureAtlas* drawnFrom = atlas()) {
+        drawnFrom->unloadResources();
     }
 }
 

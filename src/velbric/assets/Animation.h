@@ -35,6 +35,8 @@ public:
     [[nodiscard]] base::Ref<Animation> duplicateAnimation() const;
 
     [[nodiscard]] const base::Ref<TextureAtlasAnimation>& atlasAnimation() const noexcept { return _animation; }
+    /// The atlas its frames are drawn from; none once disposed.
+    [[nodiscard]] TextureAtlas* atlas() const noexcept { return _animation ? _animation->atlas() : nullptr; }
     [[nodiscard]] std::int32_t pivotX() const noexcept { return _pivotX; }
     [[nodiscard]] std::int32_t pivotY() const noexcept { return _pivotY; }
     /// Writing redraws the current frame.

@@ -76,8 +76,7 @@ std::vector<Ref<TextureAtlas>> atlasesOf(const Node& tree)
     }
     for (const Ref<Node>& node : group->getNodesByClass<AnimationNode>()) {
         const velbric::assets::Animation* animation = static_cast<const AnimationNode&>(*node).animation();
-        TextureAtlas* atlas =
-            animation != nullptr && animation->atlasAnimation() ? animation->atlasAnimation()->atlas() : nullptr;
+        TextureAtlas* atlas = animation != nullptr ? animation->atlas() : nullptr;
         if (atlas != nullptr && std::none_of(atlases.begin(), atlases.end(),
                                              [atlas](const Ref<TextureAtlas>& a) { return a.get() == atlas; })) {
             atlases.emplace_back(atlas);

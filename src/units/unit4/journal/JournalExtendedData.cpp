@@ -145,7 +145,7 @@ void JournalExtendedData::addStickerAtlases(const FeelingPage& page, std::vector
             continue;
         }
         const auto animation = base::cast<velbric::assets::Animation>(getAnimationById(*name, false, true));
-        const auto* atlas = animation ? animation->atlasAnimation()->atlas() : nullptr;
+        const auto* atlas = animation ? animation->atlas() : nullptr;
         if (atlas != nullptr && std::ranges::find(atlases, atlas->id()) == atlases.end()) {
             atlases.push_back(atlas->id());
         }

@@ -978,7 +978,7 @@ void Shapefacts::readMaterialsAhead()
     const ShapeRow& r = shapeOf(_shape);
     for (AnimationOf picture : {r.material1, r.material2}) {
         const base::Ref<velbric::assets::Animation> animation = picture != nullptr ? (*_data.*picture)() : nullptr;
-        velbric::assets::TextureAtlas* atlas = animation ? animation->atlasAnimation()->atlas() : nullptr;
+        velbric::assets::TextureAtlas* atlas = animation ? animation->atlas() : nullptr;
         if (atlas != nullptr && !atlas->loaded()) {
             atlas->prefetch();
             _materialsAhead.push_back(base::ref(atlas));
