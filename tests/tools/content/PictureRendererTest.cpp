@@ -256,6 +256,51 @@ TEST_F(Pictures, WordsFollowTheVersionOfTheFaceFromTheMaterials)
         << "a scene is built again with its fonts";
 }
 
+// Words asking for an outline have it drawn round every letter, over their fill, in the layer's
+// colour and width: the numerals of a game stand out as a dark outline over a tinted fill.
+TEST_F(Pictures, WordsWithAStrokeAreOutlinedInItsColourAndWidth)
+{
+    const auto drawn = [&](const char* fill, const char* stroke, double width) {
+        content::Layer words;
+        words.kind = content::Layer::Kind::Text;
+        words.family = "Rounded";
+        words.fontSize = 120;
+        words.text = {{"en", "0"}};
+        words.fill = fill, words.stroke = stroke, words.strokeWidth = width;
+        content::Frame frame;
+        frame.layers.push_back(words);
+        return _pictures.render(frame, 170, 150, "en");
+    };
+    // The opaque pixels of a colour, and those of any other.
+    const auto count = [](const content::Image& image, std::uint32_t colour) {
+        int of = 0, others = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                if (image.alpha(x, y) == 255) {
+                    (colourAt(image, x, y) == colour ? of : others) += 1;
+                }
+            }
+        }
+        return std::pair{of, others};
+    };
+    constexpr std::uint32_t kInk = 0x3b2c35, kWhite = 0xffffff;
+    const auto thin = drawn("#ffffff00", "#3b2c35", 2);
+    const auto thick = drawn("#ffffff00", "#3b2c35", 6);
+    const auto filled = drawn("#ffffff", "#3b2c35", 6);
+    const auto plain = drawn("#ffffff", "", 0);
+
+    const int thinInk = count(thin, kInk).first;
+    const auto [thickInk, thickOther] = count(thick, kInk);
+    EXPECT_GT(thinInk, 100) << "an outline over a clear fill is drawn";
+    EXPECT_EQ(thickOther, 0) << "and is all that shows";
+    EXPECT_GT(thickInk, thinInk * 2) << "as wide as asked";
+
+    const int inside = count(filled, kWhite).first;
+    EXPECT_NEAR(count(filled, kInk).first, thickInk, thickInk / 10) << "over a fill, the same outline";
+    EXPECT_GT(inside, 0) << "round the fill";
+    EXPECT_LT(inside, count(plain, kWhite).first) << "whose edge the outline covers";
+}
+
 namespace {
 
 // A solid layer draws its solid inside its box through the SVG path, and how it is seen is in the

@@ -31,7 +31,7 @@ struct Layer {
     double fontSize = 0;  // text layers
     bool bold = false;    // text layers
     std::string fill;     // shape and text colour, "#rrggbb" or "#rrggbbaa"
-    std::string stroke;   // shape outline colour
+    std::string stroke;   // outline colour of a shape or of words
     double strokeWidth = 0;
     double radius = 0;             // rounded rectangles
     double rotation = 0;           // shapes: degrees clockwise about the middle of the box

@@ -158,6 +158,9 @@ std::string PictureRenderer::key(const Frame& frame, int width, int height, cons
         }
         if (l.kind == Layer::Kind::Text) {
             h.add(l.text.at(locale));
+            if (!l.stroke.empty() && l.strokeWidth > 0) {
+                h.add("outlined");  // only outlined words changed when their outline was first drawn
+            }
             if (auto face = _faces.version(l.family); !face.empty()) {
                 h.add(face);  // only the words of a face from the materials changed their keys
             }
@@ -287,9 +290,20 @@ Image PictureRenderer::render(const Frame& frame, int width, int height, const s
                                                     " pixels and overrun their " + std::to_string(int(lw)) + "x" +
                                                     std::to_string(int(lh)) + " box");
                 }
-                setColor(cr, l.fill.empty() ? "#333333" : l.fill, l.where);
                 cairo_move_to(cr, lx, ly + (lh - th) / 2);
-                pango_cairo_show_layout(cr, layout);
+                if (!l.stroke.empty() && l.strokeWidth > 0) {
+                    // An outlined text: the letters' shapes filled, then their edges drawn over them.
+                    pango_cairo_layout_path(cr, layout);
+                    setColor(cr, l.fill.empty() ? "#333333" : l.fill, l.where);
+                    cairo_fill_preserve(cr);
+                    setColor(cr, l.stroke, l.where);
+                    cairo_set_line_width(cr, l.strokeWidth);
+                    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                    cairo_stroke(cr);
+                } else {
+                    setColor(cr, l.fill.empty() ? "#333333" : l.fill, l.where);
+                    pango_cairo_show_layout(cr, layout);
+                }
                 break;
             }
             case Layer::Kind::Iso:
