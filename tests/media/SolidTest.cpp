@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 #include <numbers>
 #include <regex>
 #include <set>
@@ -207,6 +209,121 @@ TEST(Solid, ShadedFacesDashTheEdgesBehindWhereTheBlueprintDoes)
         dashedEdges(drawn(R"({"shape": "prism", "size": ["1.6", "0.8", "0.9"], "hidden": "dashed", )" + view + "}"))
             .size(),
         3U);
+}
+
+/// Where a face lies on the picture, and its plane toward the eye.
+struct Seen {
+    std::vector<glm::dvec2> corners;
+    glm::dvec3 normal{};
+    glm::dvec3 corner{};
+};
+
+Seen seen(const PaintedFace& f, double eye)
+{
+    Seen s;
+    for (const auto& c : f.corners) {
+        s.corners.push_back(eye > 0 ? glm::dvec2(c) * (eye / (eye - c.z)) : glm::dvec2(c));
+    }
+    for (size_t i = 0; i < f.corners.size(); ++i) {
+        s.normal += glm::cross(f.corners[i], f.corners[(i + 1) % f.corners.size()]);
+    }
+    s.corner = f.corners[0];
+    return s;
+}
+
+/// Whether p lies inside the face's picture, farther than `margin` from its every edge.
+bool inside(const Seen& s, glm::dvec2 p, double margin)
+{
+    double turn = 0;
+    for (size_t i = 0; i < s.corners.size(); ++i) {
+        const glm::dvec2 a = s.corners[i], b = s.corners[(i + 1) % s.corners.size()];
+        turn += a.x * b.y - b.x * a.y;
+    }
+    if (std::abs(turn) < 1e-12) {
+        return false;  // seen edge on
+    }
+    for (size_t i = 0; i < s.corners.size(); ++i) {
+        const glm::dvec2 a = s.corners[i], b = s.corners[(i + 1) % s.corners.size()];
+        const double side = ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / glm::length(b - a);
+        if ((turn > 0 ? side : -side) < margin) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The z of the face's plane where the eye's ray through p meets it.
+double depthAt(const Seen& s, glm::dvec2 p, double eye)
+{
+    const glm::dvec3 from = eye > 0 ? glm::dvec3(0, 0, eye) : glm::dvec3(p, 0);
+    const glm::dvec3 along = eye > 0 ? glm::dvec3(p, -eye) : glm::dvec3(0, 0, -1);
+    const double k = glm::dot(s.normal, s.corner - from) / glm::dot(s.normal, along);
+    return (from + along * k).z;
+}
+
+TEST(Solid, EveryFrameOfAnOpeningPaintsTheNearerFaceOverTheFarther)
+{
+    // At points spread over the picture, the face painted last among those that cover a point is
+    // the one the eye meets first there, in every frame of the unfold scene's five openings and
+    // of two views from elsewhere. Half open, the cylinder's lid stands up at the front and
+    // covers the front of its bottom: it is painted over the bottom, as the nearer face.
+    const struct {
+        const char* values;
+        int steps;
+    } views[] = {
+        {R"("shape": "cube", "pitch": 58, "yaw": 22)", 40},
+        {R"("shape": "cone", "pitch": 58, "yaw": 0)", 31},
+        {R"("shape": "cylinder", "pitch": 58, "yaw": 0)", 40},
+        {R"("shape": "prism", "pitch": 58, "yaw": 18, "size": [1.6, 0.8, 0.9])", 31},
+        {R"("shape": "pyramid", "pitch": 58, "yaw": 22)", 31},
+        {R"("shape": "cylinder", "pitch": 20, "yaw": 30, "projection": "parallel")", 12},
+        {R"("shape": "cone", "pitch": -25, "yaw": 40)", 12},
+    };
+    for (const auto& v : views) {
+        for (int step = 0; step < v.steps; ++step) {
+            const auto painted = solidPainting(solidView(nlohmann::ordered_json::parse(
+                std::string("{") + v.values + R"(, "unfold": "open", "step": )" + std::to_string(step) +
+                R"(, "steps": )" + std::to_string(v.steps) + "}")));
+            std::vector<Seen> faces;
+            glm::dvec2 lo{1e9, 1e9}, hi{-1e9, -1e9};
+            for (const auto& f : painted.faces) {
+                faces.push_back(seen(f, painted.eye));
+                for (const auto& c : faces.back().corners) {
+                    lo = glm::min(lo, c), hi = glm::max(hi, c);
+                }
+            }
+            const double reach = std::max(hi.x - lo.x, hi.y - lo.y);
+            int wrong = 0;
+            std::string first;
+            constexpr int kGrid = 80;
+            for (int gy = 0; gy <= kGrid; ++gy) {
+                for (int gx = 0; gx <= kGrid; ++gx) {
+                    const glm::dvec2 p = lo + (hi - lo) * glm::dvec2(gx, gy) / static_cast<double>(kGrid);
+                    int top = -1, nearest = -1;
+                    double nearestDepth = -1e9;
+                    for (size_t i = 0; i < faces.size(); ++i) {
+                        if (!inside(faces[i], p, reach * 0.001)) {
+                            continue;
+                        }
+                        top = static_cast<int>(i);
+                        const double z = depthAt(faces[i], p, painted.eye);
+                        if (z > nearestDepth) {
+                            nearestDepth = z, nearest = static_cast<int>(i);
+                        }
+                    }
+                    if (top >= 0 && top != nearest &&
+                        depthAt(faces[static_cast<size_t>(top)], p, painted.eye) < nearestDepth - reach * 1e-6) {
+                        if (wrong++ == 0) {
+                            first = "surface " + std::to_string(painted.faces[static_cast<size_t>(top)].surface) +
+                                    " painted over surface " +
+                                    std::to_string(painted.faces[static_cast<size_t>(nearest)].surface);
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(wrong, 0) << v.values << ", step " << step << " of " << v.steps << ": " << first;
+        }
+    }
 }
 
 TEST(Solid, ValuesItCannotDrawAreRefusedByName)

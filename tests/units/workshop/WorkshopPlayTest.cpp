@@ -79,6 +79,10 @@ protected:
     void unfoldAndFold()
     {
         const std::string shape = unfold().shape();
+        while (unfold().frame() < unfold().steps().last() / 2) {
+            tapNode(*unfold().slider()->button_right());
+        }
+        shot("unfold_" + shape + "_half_" + GetParam());
         slideKnob(450);
         EXPECT_EQ(unfold().frame(), unfold().steps().last()) << shape << " lies open";
         EXPECT_TRUE(unfold().narrating());
@@ -210,6 +214,9 @@ TEST_P(WorkshopPlay, FromTheMenuTheTourSwipesUnfoldsEveryShapeAndComesBackToTheS
             // The cube with the arrows: the right arrow to the end, then it does nothing.
             for (int i = 0; i < unfold().steps().last(); ++i) {
                 tapNode(*unfold().slider()->button_right());
+                if (unfold().frame() == unfold().steps().last() / 2) {
+                    shot(std::string("unfold_cube_half_") + GetParam());
+                }
             }
             EXPECT_EQ(unfold().frame(), unfold().steps().last());
             EXPECT_TRUE(unfold().narrating());

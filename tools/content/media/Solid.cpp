@@ -248,6 +248,7 @@ std::vector<dmat4> placements(const Mesh& m, double t)
 /// A face as it is drawn: its corners on the canvas, its depth and normal toward the eye.
 struct Drawn {
     std::vector<dvec2> corners;
+    std::vector<dvec3> eyes;  ///< the corners toward the eye
     double depth = 0;
     dvec3 normal{};
     bool front = true;
@@ -304,9 +305,21 @@ std::vector<Drawn> draw(const Mesh& m, const Camera& cam, double t)
             area += a.x * b.y - b.x * a.y;
         }
         d.front = area > 0;
+        d.eyes = std::move(eyes);
         out.push_back(std::move(d));
     }
     return out;
+}
+
+/// The faces back to front, as the painter lays them down.
+std::vector<size_t> paintingOrder(const std::vector<Drawn>& faces)
+{
+    std::vector<size_t> order(faces.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return faces[a].depth < faces[b].depth; });
+    return order;
 }
 
 struct Rgb {
@@ -630,11 +643,7 @@ std::string solidSvg(const SolidView& v, double width, double height)
         return true;
     };
 
-    std::vector<size_t> order(faces.size());
-    for (size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
-    }
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return faces[a].depth < faces[b].depth; });
+    const std::vector<size_t> order = paintingOrder(faces);
 
     const dvec3 light = glm::normalize(dvec3(-0.35, 0.6, 0.7));
     const Rgb ink = parse(v.line);
@@ -724,6 +733,19 @@ std::string solidSvg(const SolidView& v, double width, double height)
     }
     svg += "</svg>\n";
     return svg;
+}
+
+PaintedSolid solidPainting(const SolidView& v)
+{
+    const Mesh mesh = build(v);
+    const Camera cam = cameraOf(v);
+    const auto faces = draw(mesh, cam, v.unfold);
+    PaintedSolid out;
+    out.eye = cam.perspective ? cam.eye : 0;
+    for (size_t i : paintingOrder(faces)) {
+        out.faces.push_back({faces[i].eyes, mesh.faces[i].surface});
+    }
+    return out;
 }
 
 std::string solidObj(const SolidView& v, double radius)

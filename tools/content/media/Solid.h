@@ -55,6 +55,23 @@ SolidView solidView(const nlohmann::ordered_json& values);
 /// The picture of the view as an SVG document of `width` x `height`.
 std::string solidSvg(const SolidView& view, double width, double height);
 
+/// A face as the picture paints it: its corners toward the eye (x to the right, y up, z toward
+/// the eye) and the surface it belongs to.
+struct PaintedFace {
+    std::vector<glm::dvec3> corners;
+    int surface = 0;
+};
+
+/// What `solidSvg` paints, before it is fitted to the canvas: the faces in the order painted, the
+/// last on top, and the eye's place on the z axis (0 for a parallel projection, which looks
+/// along -z from infinitely far). A face's corner (x, y, z) lies on the picture at
+/// (x, y) * eye / (eye - z), or at (x, y) without perspective.
+struct PaintedSolid {
+    double eye = 0;
+    std::vector<PaintedFace> faces;
+};
+PaintedSolid solidPainting(const SolidView& view);
+
 /// The closed solid as Wavefront OBJ text for the 3D view, centred on the origin and as big as
 /// reaches `radius` from it at its farthest corner. Its objects, in order: the box (cube, prism)
 /// and the sphere are one, each face of the box on its own cell of a 3 x 2 picture; the pyramid
