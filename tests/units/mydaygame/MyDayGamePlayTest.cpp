@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <yaml-cpp/yaml.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -253,6 +255,57 @@ TEST_P(RoomsPlay, ThePlaygroundDropsATappedIntruderWithItsWordAndLetsAnotherFall
     ASSERT_TRUE(waitFor([] { return room().state() >= State::ExplorationIntro1; }, 10)) << "no drag: straight on";
     shoot("playground_explore");
     tapEnd(150, 630);  // the ball and rope
+}
+
+/// The wording of a line of the rooms' sources in a language, empty when no room has it.
+std::string roomWording(const std::string& id, const std::string& language)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("data/unit7/mydaygame")) {
+        const auto source = entry.path() / "_room.yaml";
+        if (std::filesystem::exists(source)) {
+            if (const auto line = YAML::LoadFile(source.string())["audios"][id]) {
+                return line[language].as<std::string>();
+            }
+        }
+    }
+    return {};
+}
+
+TEST_P(RoomsPlay, EachRoomOpensAskingForWhatItsFallingFurnitureOffers)
+{
+    // The rooms of level 1 let no intruder fall among their furniture: their opening lines do not
+    // ask for things that don't belong, which would leave the child waiting for something to tap;
+    // the other rooms' lines do ask for them.
+    const std::string intruders = GetParam() == "es" ? "de aquí" : "belong";
+    auto& menu = game().menu();
+    const std::pair<velbric::ui::AnimationNode*, velbric::core::Node*> rooms[] = {
+        {&*menu.window_m(), &*menu.morning()->m01()},   {&*menu.window_m(), &*menu.morning()->m02()},
+        {&*menu.window_m(), &*menu.morning()->m03()},   {&*menu.window_a(), &*menu.afternoon()->a01()},
+        {&*menu.window_a(), &*menu.afternoon()->a02()}, {&*menu.window_n(), &*menu.night()->n01()},
+        {&*menu.window_n(), &*menu.night()->n02()},     {&*menu.window_n(), &*menu.night()->n03()},
+    };
+    for (const auto& [window, button] : rooms) {
+        openRoom(*window, *button);
+        const std::string id = room().media().audioOpen->id();
+        const std::string line = roomWording(id, GetParam());
+        ASSERT_FALSE(line.empty()) << id;
+        const bool falling = std::ranges::any_of(room().furnitures(), [](const auto& f) { return f.distractor; });
+        EXPECT_EQ(falling, room().level() > 1) << id;
+        EXPECT_EQ(line.find(intruders) != std::string::npos, falling)
+            << id << " (level " << room().level() << "): " << line;
+        std::vector<std::string> said;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                std::ranges::copy(heard(), std::back_inserter(said));
+                return has(said, id);
+            },
+            20))
+            << id << " opens the room";
+        shoot("opening_" + id);
+        run("key back");
+        ASSERT_TRUE(
+            waitFor([] { return game().room() == nullptr && game().menu().visible() && current()->touchable(); }, 3));
+    }
 }
 
 TEST_P(RoomsPlay, TheCupboardQuestionPromptsAfterSevenSecondsThenTwelveAndHelpPromptsAtOnce)

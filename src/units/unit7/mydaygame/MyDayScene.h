@@ -82,6 +82,7 @@ public:
     // What the window menu, the rooms and the tests read.
     [[nodiscard]] State state() const { return _state; }
     [[nodiscard]] int level() const { return _level; }
+    [[nodiscard]] const data::Media& media() const { return _media; }
     [[nodiscard]] const std::vector<data::Furniture>& furnitures() const { return _furnitures; }
     [[nodiscard]] velbric::core::NodeGroup* furnituresLayer() const { return _furnituresLayer.get(); }
     [[nodiscard]] velbric::core::Node* fallingPiece() const { return _furnitureNode.get(); }
