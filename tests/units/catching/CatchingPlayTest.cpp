@@ -426,6 +426,23 @@ TEST_F(CatchingPlay, WithoutTheTutorialHomeLeadsHomeUntilPlayStartsThenBackAndHe
     EXPECT_EQ(run("wait 0")["scene"], "units.unit8.menu::Menu");
 }
 
+TEST_F(CatchingPlay, BackTappedAgainInItsFadeStillLeadsToTheSelection)
+{
+    units::shared::game::RunRecord::of(8, "shapedrop").counter = 2;
+    start();
+    pick(1);
+    ASSERT_TRUE(waitFor([&] { return game().playing(); }, 30));
+    auto back = game().overlay().back();
+    tapNode(*back);
+    run("wait 0.3");
+    tapNode(*back);  // a toddler taps on as the game fades
+    run("key back");
+    EXPECT_FALSE(back->touchable()) << "back answers once";
+    ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 10)) << "the selection comes back";
+    ASSERT_TRUE(waitFor([&] { return game().flow().ready(); }, 20));
+    EXPECT_FALSE(game().inGame());
+}
+
 TEST_F(CatchingPlay, ASkippedTutorialStartsTheFirstRoundOnceWhereverItIsSkipped)
 {
     // While Drakko walks in, while the hand shows the arrows, and while the squares fall.
