@@ -443,6 +443,39 @@ TEST_F(CatchingPlay, BackTappedAgainInItsFadeStillLeadsToTheSelection)
     EXPECT_FALSE(game().inGame());
 }
 
+TEST_F(CatchingPlay, AfterTheTutorialSkippedOrPlayedOutTheFirstIdlePromptComesSevenSecondsIntoPlay)
+{
+    for (const bool skip : {true, false}) {
+        SCOPED_TRACE(skip ? "skipped" : "played out");
+        units::shared::RunMemory::resetAll();
+        start();
+        pick(1);
+        ASSERT_TRUE(game().tutorialRuns());
+        if (skip) {
+            run("wait 2");
+            tapNode(*game().overlay().skip_top_left());
+        }
+        ASSERT_TRUE(waitFor([] { return game().overlay().visible() && game().overlay().back()->visible(); }, 60))
+            << "play starts";
+        heard();
+        const double playAt = now();
+        std::vector<double> times;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                std::vector<double> t;
+                const auto ids = heard(&t);
+                const auto idle = std::ranges::find(ids, "vo_sd5_idle1");
+                if (idle != ids.end()) {
+                    times.push_back(t.at(static_cast<std::size_t>(idle - ids.begin())));
+                }
+                return !times.empty();
+            },
+            12))
+            << "an idle prompt without a touch";
+        EXPECT_NEAR(times.front() - playAt, 7, 0.2);
+    }
+}
+
 TEST_F(CatchingPlay, ASkippedTutorialStartsTheFirstRoundOnceWhereverItIsSkipped)
 {
     // While Drakko walks in, while the hand shows the arrows, and while the squares fall.

@@ -308,9 +308,10 @@ void Game_2::endTime()
     pieces().startNewRound();
     s.startTutorial = false;
     s.startPlay = true;
-    if (_idle.held()) {
-        _idle.hold(false);
-    } else if (!_idle.running()) {
+    // The wait goes on from where the round change held it; after a tutorial, which never set
+    // one, it starts afresh.
+    _idle.hold(false);
+    if (!_idle.running()) {
         _idle.reset(false);
     }
 }
