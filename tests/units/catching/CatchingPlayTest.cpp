@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kidora/Kidora.h"
+#include "platform/Device.h"
 #include "units/shared/RunMemory.h"
 #include "units/shared/game/RunRecord.h"
 #include "units/support/DriveStage.h"
@@ -441,6 +442,34 @@ TEST_F(CatchingPlay, BackTappedAgainInItsFadeStillLeadsToTheSelection)
     ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 10)) << "the selection comes back";
     ASSERT_TRUE(waitFor([&] { return game().flow().ready(); }, 20));
     EXPECT_FALSE(game().inGame());
+}
+
+TEST_F(CatchingPlay, AfterAToddlersMinuteInALevelBackLeadsToTheSelection)
+{
+    struct Toddler {
+        std::uint64_t seed;
+        const char* language;
+        platform::Profile device;
+    };
+    using enum platform::Profile;
+    int inLevel = 0;
+    for (const Toddler& t : {Toddler{1, "es", Ios}, Toddler{3, "en", Android}, Toddler{3, "es", Android},
+                             Toddler{2, "en", Desktop}, Toddler{4, "es", Desktop}, Toddler{5, "en", Ios}}) {
+        SCOPED_TRACE(std::to_string(t.seed) + " " + t.language);
+        units::shared::RunMemory::resetAll();
+        startProgram({.seed = t.seed, .device = t.device, .language = t.language, .drawFrames = false});
+        run("open 8 extra");
+        run("monkey 66");
+        run("wait 30");  // past a tutorial that the toddler started
+        if (maybeGame() == nullptr || !game().inGame()) {
+            continue;  // left by home, or at the selection: nothing to go back from
+        }
+        ++inLevel;
+        run("key back");
+        EXPECT_TRUE(waitFor([] { return maybeGame() != nullptr && game().flow().selecting(); }, 10))
+            << "the level selection";
+    }
+    EXPECT_GT(inLevel, 0) << "no toddler ended in a level";
 }
 
 TEST_F(CatchingPlay, AfterTheTutorialSkippedOrPlayedOutTheFirstIdlePromptComesSevenSecondsIntoPlay)
