@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kidora/Kidora.h"
+#include "platform/Device.h"
 #include "units/shared/RunMemory.h"
 #include "units/shared/game/RunRecord.h"
 #include "units/support/DriveStage.h"
@@ -424,6 +425,84 @@ TEST_F(CatchingPlay, WithoutTheTutorialHomeLeadsHomeUntilPlayStartsThenBackAndHe
     tapNode(*game().overlay().home());
     ASSERT_TRUE(waitFor([] { return maybeGame() == nullptr; }, 10)) << "home before play leaves the game";
     EXPECT_EQ(run("wait 0")["scene"], "units.unit8.menu::Menu");
+}
+
+TEST_F(CatchingPlay, BackTappedAgainInItsFadeStillLeadsToTheSelection)
+{
+    units::shared::game::RunRecord::of(8, "shapedrop").counter = 2;
+    start();
+    pick(1);
+    ASSERT_TRUE(waitFor([&] { return game().playing(); }, 30));
+    auto back = game().overlay().back();
+    tapNode(*back);
+    run("wait 0.3");
+    tapNode(*back);  // a toddler taps on as the game fades
+    run("key back");
+    EXPECT_FALSE(back->touchable()) << "back answers once";
+    ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 10)) << "the selection comes back";
+    ASSERT_TRUE(waitFor([&] { return game().flow().ready(); }, 20));
+    EXPECT_FALSE(game().inGame());
+}
+
+TEST_F(CatchingPlay, AfterAToddlersMinuteInALevelBackLeadsToTheSelection)
+{
+    struct Toddler {
+        std::uint64_t seed;
+        const char* language;
+        platform::Profile device;
+    };
+    using enum platform::Profile;
+    int inLevel = 0;
+    for (const Toddler& t : {Toddler{1, "es", Ios}, Toddler{3, "en", Android}, Toddler{3, "es", Android},
+                             Toddler{2, "en", Desktop}, Toddler{4, "es", Desktop}, Toddler{5, "en", Ios}}) {
+        SCOPED_TRACE(std::to_string(t.seed) + " " + t.language);
+        units::shared::RunMemory::resetAll();
+        startProgram({.seed = t.seed, .device = t.device, .language = t.language, .drawFrames = false});
+        run("open 8 extra");
+        run("monkey 66");
+        run("wait 30");  // past a tutorial that the toddler started
+        if (maybeGame() == nullptr || !game().inGame()) {
+            continue;  // left by home, or at the selection: nothing to go back from
+        }
+        ++inLevel;
+        run("key back");
+        EXPECT_TRUE(waitFor([] { return maybeGame() != nullptr && game().flow().selecting(); }, 10))
+            << "the level selection";
+    }
+    EXPECT_GT(inLevel, 0) << "no toddler ended in a level";
+}
+
+TEST_F(CatchingPlay, AfterTheTutorialSkippedOrPlayedOutTheFirstIdlePromptComesSevenSecondsIntoPlay)
+{
+    for (const bool skip : {true, false}) {
+        SCOPED_TRACE(skip ? "skipped" : "played out");
+        units::shared::RunMemory::resetAll();
+        start();
+        pick(1);
+        ASSERT_TRUE(game().tutorialRuns());
+        if (skip) {
+            run("wait 2");
+            tapNode(*game().overlay().skip_top_left());
+        }
+        ASSERT_TRUE(waitFor([] { return game().overlay().visible() && game().overlay().back()->visible(); }, 60))
+            << "play starts";
+        heard();
+        const double playAt = now();
+        std::vector<double> times;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                std::vector<double> t;
+                const auto ids = heard(&t);
+                const auto idle = std::ranges::find(ids, "vo_sd5_idle1");
+                if (idle != ids.end()) {
+                    times.push_back(t.at(static_cast<std::size_t>(idle - ids.begin())));
+                }
+                return !times.empty();
+            },
+            12))
+            << "an idle prompt without a touch";
+        EXPECT_NEAR(times.front() - playAt, 7, 0.2);
+    }
 }
 
 TEST_F(CatchingPlay, ASkippedTutorialStartsTheFirstRoundOnceWhereverItIsSkipped)

@@ -237,6 +237,35 @@ TEST_F(HatsPlay, BackKillsTheLevelsTweensAndTheLevelActsNoMore)
     EXPECT_TRUE(game().data().audio_music_sortinghats_game()->playing()) << "the music starts again";
 }
 
+TEST_F(HatsPlay, HelpAnswersAlikeAfterASkippedTutorialAndOnAStartWithout)
+{
+    for (const unsigned tutorials : {0U, 2U}) {
+        SCOPED_TRACE(tutorials == 0 ? "the first start, its tutorial skipped" : "the third start, no tutorial");
+        open("en", tutorials);
+        pickLevel(1);
+        if (tutorials == 0) {
+            ASSERT_TRUE(waitFor([] { return level().tutorialPlaying(); }, 5));
+            run("wait 3");
+            tapNode(*current()->getNodeByTag("common_skip"));
+        }
+        ASSERT_TRUE(waitForHats());
+        const auto free = [] {
+            const auto hats = level().tray().getHats();
+            return std::ranges::count_if(hats, [](const auto& hat) { return hat->getStatus(); });
+        };
+        const auto before = free();
+        auto& help = *current()->getNodeByTag("common_help");
+        // Its three steps: two lines, then the leftmost friend's hats put on with the third.
+        for (const char* line : {"vo_hs3_lvl1go1", "vo_hs3_lvl1go3", "vo_hs3_lvl1go2"}) {
+            ASSERT_TRUE(waitFor([&] { return help.touchable(); }, 10)) << "help is offered again";
+            heard();
+            tapNode(help);
+            EXPECT_TRUE(waitFor([&] { return has(heard(), line); }, 2)) << line;
+        }
+        EXPECT_LT(free(), before) << "the third press puts hats on";
+    }
+}
+
 TEST_F(HatsPlay, TheFirstTwoStartsPlayTheTutorialSkippedOrNotAndLevelsTwoAndThreeEnd)
 {
     open("en", 0);

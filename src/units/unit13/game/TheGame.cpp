@@ -147,6 +147,7 @@ void TheGame::update(double seconds)
 
 void TheGame::startPlay()
 {
+    _playing = true;
     data().audio_sfx_hs7_hatchime()->play();
     soundRound();
     // The tutorial's nodes go after the step that ended it.
@@ -469,7 +470,7 @@ void TheGame::helpLine(const base::Ref<velbric::assets::Audio>& line, double wai
 
 void TheGame::puhsHelp()
 {
-    if (_left || _transition || _finished || !_tutorial->over()) {
+    if (_left || _transition || _finished || !_playing) {
         return;
     }
     disabledHelpButton();

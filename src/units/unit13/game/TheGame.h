@@ -156,6 +156,7 @@ private:
     shared::game::Delays::Id _retry = 0;
     bool _finished = false;
     bool _left = false;
+    bool _playing = false;  // the rounds have started, after the tutorial or without one
 };
 
 }  // namespace units::unit13::game

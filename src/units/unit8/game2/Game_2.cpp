@@ -308,9 +308,10 @@ void Game_2::endTime()
     pieces().startNewRound();
     s.startTutorial = false;
     s.startPlay = true;
-    if (_idle.held()) {
-        _idle.hold(false);
-    } else if (!_idle.running()) {
+    // The wait goes on from where the round change held it; after a tutorial, which never set
+    // one, it starts afresh.
+    _idle.hold(false);
+    if (!_idle.running()) {
         _idle.reset(false);
     }
 }
@@ -684,7 +685,10 @@ void Game_2::onActionEvent(const velbric::ui::ActionEvent& event)
     if (tag == c.tag_common_home()) {
         home();
     } else if (tag == c.tag_common_back()) {
-        if (Stage* s = staged<Stage>(); s != nullptr && s->game && !s->film) {
+        // Back answers once: a second one in its fade would kill the flow's fade (a tween of the
+        // scene) with the celebration's, and leave the level playing with no way out.
+        if (Stage* s = staged<Stage>(); s != nullptr && s->game && !s->film && _flow->playing()) {
+            button->setTouchable(false);
             // The celebration's wait and fade go with the level: no rocket after a back.
             _delays.cancelAll();
             tween::killTweensOf(this);
