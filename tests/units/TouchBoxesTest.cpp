@@ -81,16 +81,24 @@ TEST(TouchBoxRules, TellAnAreaOverItsPictureFromOneThatMissesIt)
 struct Screen {
     const char* name;
     const char* open;
-    std::vector<std::string> taps;  // buttons tapped in turn until they give way to what they open
-    const char* ready;              // the button that takes touches once the screen is played
+    // In turn: "@tag" taps that button until it gives way to what it opens, anything else is a
+    // driver command.
+    std::vector<std::string> steps;
+    const char* ready;  // the button that takes touches once the screen is played
 };
 
 const std::vector<Screen>& screens()
 {
     static const std::vector<Screen> all = {
         // The walking arrows take touches once the tutorial has them grown.
-        {"ShapeDropGame", "open 8 extra", {"button1"}, "btn_left"},
-        {"StoryStarters", "open 1 storymaker", {"makestory"}, "makestory_button"},
+        {"ShapeDropGame", "open 8 extra", {"@button1"}, "btn_left"},
+        {"StoryStarters", "open 1 storymaker", {"@makestory"}, "makestory_button"},
+        // A story with its place, kept by Back, fills the shelf's first slot.
+        {"StoryShelf",
+         "open 1 storymaker",
+         {"@makestory", "@makestory_button", "@common_skip", "wait 3", "tap @background_1", "wait 3", "key back",
+          "@mystories"},
+         "mystories_button"},
     };
     return all;
 }
@@ -141,7 +149,12 @@ TEST_P(TouchBoxScreens, EachButtonTakesTouchesOverItsPictureAndOnTheScreen)
     const Screen& s = GetParam();
     driver = std::make_unique<Driver>(app::drive::DriveOptions{.width = 512, .height = 384});
     ASSERT_EQ(command(s.open)["ok"], true);
-    for (const auto& tag : s.taps) {
+    for (const auto& step : s.steps) {
+        if (!step.starts_with('@')) {
+            command(step);
+            continue;
+        }
+        const std::string tag = step.substr(1);
         ASSERT_TRUE(touchableSoon(tag)) << tag << " never takes touches";
         ASSERT_TRUE(tapThrough(tag)) << tag << " opens nothing";
     }
