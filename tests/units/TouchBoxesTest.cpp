@@ -18,7 +18,7 @@ using app::drive::Driver;
 using json = nlohmann::ordered_json;
 using units_testing::TouchBoxes;
 
-json node(const std::string& path, const std::string& cls, std::vector<double> bounds, double alpha = 1,
+json node(const std::string& path, const std::string& cls, const std::vector<double>& bounds, double alpha = 1,
           bool visible = true)
 {
     return {{"path", path},       {"tag", path.empty() ? "" : path.substr(path.rfind('.') + 1)},
