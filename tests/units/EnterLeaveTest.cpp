@@ -1,7 +1,8 @@
 // Entering and leaving each activity of a unit again and again, from its menu's button and back
 // by the Back key, and the menu itself from the catalogue, leaves the live objects, the texture
 // memory and the open files where the first visit left them. KIDORA_VISITS sets the number of visits (2 by default; 50
-// for the long run).
+// for the long run). On the way, every screen it reaches has its buttons take touches over their
+// pictures and on the screen (units/support/TouchBoxes.h says how that is measured).
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "app/drive/Driver.h"
 #include "support/Testing.h"
 #include "units/support/DriveStage.h"
+#include "units/support/TouchBoxes.h"
 
 namespace {
 
@@ -62,6 +64,11 @@ protected:
     }
     static constexpr double kLongestTutorial = 60;
     json settledStats() { return units_testing::settledStats(*driver); }
+    void expectTouchBoxesOverPictures()
+    {
+        const json tree = command("tree");
+        EXPECT_EQ(units_testing::touchBoxFaults(tree), "") << "on " << tree["scene"];
+    }
     /// The live objects, texture memory and open files are where the first visit left them.
     static void expectLevel(const json& first, const json& last, const std::string& what)
     {
@@ -105,6 +112,9 @@ TEST_P(EnterLeaveTest, EachActivityLeavesObjectsTexturesAndOpenFilesLevel)
             })) << "visit "
                 << visit << ": the button opened nothing";
             command("wait 3");
+            if (visit == 0) {
+                expectTouchBoxesOverPictures();
+            }
             ASSERT_TRUE(backTo(menu)) << "visit " << visit << ": Back did not lead to the menu from " << scene();
             command("wait 2");
             last = settledStats();
@@ -121,9 +131,15 @@ TEST_P(EnterLeaveTest, EachActivityLeavesObjectsTexturesAndOpenFilesLevel)
     json last;
     for (int visit = 0; visit < visits(); ++visit) {
         command("wait 3");
+        if (visit == 0) {
+            expectTouchBoxesOverPictures();
+        }
         ASSERT_TRUE(backTo("kidora.menu::Menu"))
             << "visit " << visit << ": Back did not lead to the catalogue from " << scene();
         command("wait 2");
+        if (visit == 0) {
+            expectTouchBoxesOverPictures();
+        }
         last = settledStats();
         if (visit == 0) {
             first = last;

@@ -1223,7 +1223,7 @@ layouts:
       - group: board
         class: "tests.board::Board"
         layout_base: true
-        children: [{group: paper}, {button: pen, size: [10, 10]}]
+        children: [{group: paper}, {button: pen, size: [10, 10], align: top_left}]
 )");
     compile(true);
     auto read = [&](const char* name) {
@@ -1564,6 +1564,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "sentence here, es: Sí}, size: [40, 20]}\n",
                  "4: the en words \"A long sentence here\""},
         BadInput{"picture_without_size", "animations:\n  a: {shape: rect}\n", "2: picture 'a' needs a size"},
+        BadInput{"plain_button_without_align",
+                 "scene: a.b::C\nlayouts:\n  main:\n    group: main\n    children:\n      - {button: area, size: [90, "
+                 "90]}\n",
+                 "6: a button drawn as a plain rectangle needs align"},
         BadInput{"bad_colour", "animations:\n  a: {shape: rect, size: 4, fill: red}\n",
                  "2: expected a colour as #rrggbb"},
         BadInput{"unknown_key", "animations:\n  a: {shape: rect, size: 4, colour: \"#ffffff\"}\n",

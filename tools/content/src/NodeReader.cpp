@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "IdPattern.h"
@@ -243,6 +244,13 @@ NodeSpec NodeReader::node(const YAML::Node& n, const SourceContext& c, const std
         if (s.align == 0) {
             s.align = 17;
         }
+    }
+    // A picture stands by its pivot, the centre unless it says otherwise, but a plain button's
+    // rectangle stands by its align, its corner without one: an area written at the place of the
+    // picture it is laid over took touches from the picture's centre down and right. So the area says.
+    if (s.kind == NodeSpec::Kind::Button && (s.width > 0 || s.height > 0) &&
+        std::ranges::all_of(s.icons, [](const std::string& icon) { return icon.empty(); }) && !n["align"]) {
+        c.fail(n, "a button drawn as a plain rectangle needs align: where its at stands on it (center, top_left, ...)");
     }
     if ((s.kind == NodeSpec::Kind::Image || s.kind == NodeSpec::Kind::Sequence) && s.show.empty()) {
         s.show = s.id;
