@@ -386,16 +386,9 @@ void Menu::choose(const ActivityButton& activity)
     if (activity.make == nullptr || _next) {
         return;
     }
-    try {
-        _next = activity.make();
-    } catch (const std::exception& e) {
-        // Its files cannot be read (lost or cut short): the menu stays as it was, and the
-        // grown-up is told that the unit has to be downloaded again.
-        base::log::caught("Menu.choose(): " + std::string(activity.tag), e);
-        if (kidora::Kidora* kidora = kidora::Kidora::instance()) {
-            kidora->showOpenFailed();
-        }
-        return;
+    _next = makeScreen(activity.tag, activity.make);
+    if (!_next) {
+        return;  // Its files cannot be read: the menu stays as it was, and says so.
     }
     // Read while the button's line plays and the screen turns white, for an activity that loads
     // behind the dancing party; the switch drops it if the activity does not.
