@@ -1,14 +1,13 @@
 #include "kidora/KidoraConfig.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -17,6 +16,54 @@
 #include "platform/Device.h"
 
 namespace kidora {
+
+namespace {
+
+/// The longest file that the settings can be: a locale of 65535 bytes, its length and the flag.
+constexpr std::size_t kMostBytes = 2 + 0xFFFF + 1;
+
+/// The bytes of the settings file. Anything that is not a regular file (a pipe, a device, a
+/// folder) is damaged settings, found without waiting on it: opening a pipe that nobody writes
+/// would hold the start for ever.
+std::vector<unsigned char> readSettings(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        throw std::runtime_error(std::string("cannot open: ") + std::strerror(errno));
+    }
+    struct stat info {};
+    std::string why;
+    std::vector<unsigned char> bytes;
+    if (::fstat(fd, &info) != 0) {
+        why = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        why = "not a regular file";
+    } else {
+        bytes.resize(kMostBytes);
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0) {
+                why = std::strerror(errno);
+            }
+            if (n <= 0) {
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        bytes.resize(got);
+    }
+    ::close(fd);
+    if (!why.empty()) {
+        throw std::runtime_error("cannot read: " + why);
+    }
+    return bytes;
+}
+
+}  // namespace
 
 KidoraConfig::KidoraConfig() : KidoraConfig(platform::device().storage().storageFolder()) {}
 
@@ -29,11 +76,7 @@ void KidoraConfig::load()
         return;
     }
     try {
-        std::ifstream in(_path, std::ios::binary);
-        if (!in) {
-            throw std::runtime_error("cannot open " + _path);
-        }
-        const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::vector<unsigned char> bytes = readSettings(_path);
         if (bytes.size() < 2) {
             throw std::runtime_error("no locale length");
         }

@@ -17,8 +17,10 @@ public:
     /// The file in `folder`.
     explicit KidoraConfig(const std::string& folder);
 
-    /// Reads the file when it exists. A file too short or unreadable is deleted, keeping the
-    /// locale when only the flag was missing; a locale other than "en" and "es" becomes "en".
+    /// Reads the file when it exists. Settings that cannot be read (too short, unreadable, or not
+    /// a regular file at all, such as a pipe or a folder in its place) are a warning and the
+    /// defaults, keeping the locale when only the flag was missing, and the file is deleted; a
+    /// locale other than "en" and "es" becomes "en". Nothing in the storage can hold the start.
     void load();
     /// Writes the two fields to a temporary file beside the settings, syncs it and renames it over
     /// them, so the old file stays whole until the new one is safe. Nothing is reported.

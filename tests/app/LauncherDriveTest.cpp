@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "kidora/LoadingScreen.h"
 #include "kidora/SplashData.h"
 #include "kidora/menu/UnitInstaller.h"
+#include "support/PublishedIndex.h"
 #include "support/ScratchFolder.h"
 #include "support/Testing.h"
 #include "velbric/tools/Alerts.h"
@@ -154,6 +156,43 @@ TEST_F(LauncherDriveTest, OpenHoldsTheClockWhileTheArchiveComes)
     }
     http.stop();
     listener.join();
+}
+
+TEST_F(LauncherDriveTest, OpenWaitsForALateIndexAndKeepsToIt)
+{
+    // The server's index answers a second and a half after it is asked for, long after the
+    // archive would have come: `open` installs only what the index publishes.
+    std::ifstream in(server / "data" / "unit3.zip", std::ios::binary);
+    const std::string archive(std::istreambuf_iterator<char>(in), {});
+    for (const testing_support::PublishedIndex& c : testing_support::publishedIndexes(archive)) {
+        SCOPED_TRACE(c.name);
+        httplib::Server http;
+        http.Get("/data/unit3.zip", [&archive](const httplib::Request&, httplib::Response& res) {
+            res.set_content(archive, "application/zip");
+        });
+        http.Get("/data/units.json", [&c](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            res.set_content(c.json, "application/json");
+        });
+        const int port = http.bind_to_any_port("127.0.0.1");
+        std::thread listener([&] { http.listen_after_bind(); });
+        {
+            Driver driver({}, game("http://127.0.0.1:" + std::to_string(port)));
+            const auto answer = driver.command("open 3");
+            EXPECT_EQ(answer["ok"], c.installs) << answer.dump();
+            EXPECT_EQ(fs::exists(driver.device().storage().storageFolder() + "/unit3/data/readme.txt"), c.installs);
+            const auto tree = driver.command("tree");
+            if (c.installs) {
+                EXPECT_EQ(answer["scene"], "tests.unit3::FakeMenu");
+                EXPECT_FALSE(tree.contains("alert")) << tree.dump();
+            } else {
+                ASSERT_TRUE(tree.contains("alert")) << tree.dump();
+                EXPECT_EQ(tree["alert"]["id"], kidora::menu::UnitInstaller::kFailedAlert);
+            }
+        }
+        http.stop();
+        listener.join();
+    }
 }
 
 TEST_F(LauncherDriveTest, TheDevicesLanguageIsSavedOnlyWhenThereAreNoSettings)

@@ -1,6 +1,7 @@
 #include <httplib.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -31,6 +33,7 @@
 #include "render/Bitmap.h"
 #include "render/TextField.h"
 #include "support/GameStage.h"
+#include "support/PublishedIndex.h"
 #include "support/ScratchFolder.h"
 #include "support/Testing.h"
 #include "velbric/core/Game.h"
@@ -106,6 +109,14 @@ public:
                 std::lock_guard lock(_mutex);
                 _asked.push_back(req.path);
             }
+            if (req.path == "/data/units.json" && _index) {
+                // Held until the test lets it go: a late answer, however fast the machine.
+                while (_indexHeld && !_stopping) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                res.set_content(*_index, "application/json");
+                return;
+            }
             if (req.path != "/data/unit3.zip") {
                 res.status = 404;
                 return;
@@ -141,9 +152,15 @@ public:
         std::lock_guard lock(_mutex);
         return _asked;
     }
+    /// Publishes `index` at /data/units.json, answered only once `releaseIndex` is called.
+    /// Before the server's first request.
+    void publishHeld(std::string index) { _index = std::move(index); }
+    void releaseIndex() { _indexHeld = false; }
 
 private:
     std::string _body;
+    std::optional<std::string> _index;
+    std::atomic<bool> _indexHeld = true;
     std::size_t _chunk;
     const std::atomic<std::size_t>* _allowance = nullptr;
     std::atomic<bool> _stopping = false;
@@ -399,6 +416,46 @@ TEST_F(CatalogueTest, ChoosingAUnitDuringTheFadeInLeavesTheCatalogueFadingIn)
     EXPECT_FLOAT_EQ(main().alpha(), 1) << "only the card's own fades stop";
     EXPECT_EQ(page().shownUnit(), 5);
     EXPECT_TRUE(card().download()->touchable());
+}
+
+TEST_F(CatalogueTest, ADownloadWaitsForALateIndexAndKeepsToIt)
+{
+    // DOWNLOAD is pressed while the index that the catalogue asked for has not answered.
+    const std::string archive = unitArchive(3);
+    for (const testing_support::PublishedIndex& c : testing_support::publishedIndexes(archive)) {
+        SCOPED_TRACE(c.name);
+        Server server(archive);
+        server.publishHeld(c.json);
+        begin(server.address());
+        tap(*page().icon(3).image());
+        run(1.7);
+        tap(*card().download()->donwload());
+        run(0.5);
+        shot("card_waiting_for_the_index");
+        EXPECT_EQ(installer().state(3), UnitState::Downloading);
+        EXPECT_EQ(server.asked(), std::vector<std::string>{"/data/units.json"}) << "the archive waits for the index";
+        server.releaseIndex();
+        ASSERT_TRUE(stepUntil([&] {
+            return installer().state(3) == UnitState::Installed || installer().state(3) == UnitState::NotInstalled;
+        }));
+        run(0.5);
+        std::string picture = std::string("late_index_") + c.name;
+        std::ranges::replace(picture, ' ', '_');
+        shot(picture);
+        EXPECT_EQ(fs::is_directory(storage() / "unit3"), c.installs);
+        if (c.installs) {
+            EXPECT_FALSE(game->alerts().showing());
+            EXPECT_TRUE(card().play()->touchable());
+            EXPECT_EQ(page().downloadManager().statusLine(), "Installation complete!");
+        } else {
+            ASSERT_TRUE(game->alerts().showing());
+            EXPECT_EQ(game->alerts().current().id, UnitInstaller::kFailedAlert);
+            EXPECT_TRUE(card().download()->touchable());
+            EXPECT_FALSE(card().play()->touchable());
+            EXPECT_NE(page().downloadManager().statusLine(), "Installation complete!");
+        }
+        stop();
+    }
 }
 
 TEST_F(CatalogueTest, ALateOkOnTheCancelQuestionKeepsTheFinishedInstall)

@@ -1,5 +1,12 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -47,12 +54,15 @@ TEST_F(KidoraConfigTest, SavesSpanishWithMusicOffAsFiveBytesAndReadsThemBack)
 
 TEST_F(KidoraConfigTest, ReadsWhatTheFileHolds)
 {
+    // What stands at the settings' name: the bytes of a file, or no file at all.
+    enum class Kind : std::uint8_t { File, Pipe, Folder };
     struct Case {
         const char* name;
         std::string bytes;
         std::string locale;
         bool audio;
         bool kept;  // Whether the file is still there afterwards.
+        Kind kind = Kind::File;
     };
     const Case cases[] = {
         {"no flag",
@@ -82,17 +92,46 @@ TEST_F(KidoraConfigTest, ReadsWhatTheFileHolds)
                      "es\x00",
                      5),
          "en", true, false},
+        // Nobody writes into the pipe: opening it to read would wait for ever.
+        {"a pipe", "", "en", true, false, Kind::Pipe},
+        {"a folder", "", "en", true, false, Kind::Folder},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        write(c.bytes);
+        fs::remove(file());
+        switch (c.kind) {
+            case Kind::File:
+                write(c.bytes);
+                break;
+            case Kind::Pipe:
+                ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+                break;
+            case Kind::Folder:
+                fs::create_directory(file());
+                break;
+        }
         KidoraConfig config(_folder.path().string());
-        config.load();
+        testing::internal::CaptureStderr();
+        // Read aside, so that a read that waits fails the row instead of holding the test: a
+        // writer that opens and closes the pipe lets a waiting reader go.
+        auto loading = std::async(std::launch::async, [&config] { config.load(); });
+        if (loading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+            ADD_FAILURE() << "the settings' reading waits on what stands at their name";
+            const int writer = ::open(file().c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                ::close(writer);
+            }
+        }
+        loading.wait();
+        const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(config.locale(), c.locale);
         EXPECT_EQ(config.audio(), c.audio);
         EXPECT_EQ(fs::exists(file()), c.kept);
         if (c.kept) {
             EXPECT_EQ(read(), c.bytes);
+        } else {
+            EXPECT_NE(said.find("warning: KidoraConfig.load(): The settings cannot be read"), std::string::npos)
+                << said;
         }
     }
 }

@@ -130,12 +130,41 @@ std::map<std::string, std::uintmax_t> listing(const fs::path& folder)
 /// How the loopback server answers for the archive.
 enum class Serve { Whole, NotFound, CutShort, NoLength, Stall, Trickle, RedirectToFile, Endless };
 
-/// A real HTTP server on loopback that serves one body at /data/unit3.zip.
+/// The index that a server publishes of unit 3's archive, as the content build writes it.
+std::string indexOf(const UnitInstaller::Published& published)
+{
+    std::string json = R"({"unit3.zip": )" + std::to_string(published.bytes);
+    if (published.unpacked != 0) {
+        json += R"(, "unit3.zip.unpacked": )" + std::to_string(published.unpacked);
+    }
+    if (!published.sha256.empty()) {
+        json += R"(, "unit3.zip.sha256": ")" + published.sha256 + R"(")";
+    }
+    return json + "}";
+}
+
+/// A real HTTP server on loopback that serves one body at /data/unit3.zip, and an index at
+/// /data/units.json when it is given one.
 class Server {
 public:
     Server(std::string body, Serve mode) : _body(std::move(body)), _mode(mode)
     {
         _server.Get("/data/unit3.zip", [this](const httplib::Request&, httplib::Response& res) { answer(res); });
+        _server.Get("/data/units.json", [this](const httplib::Request&, httplib::Response& res) {
+            std::optional<std::string> index;
+            std::chrono::milliseconds delay{};
+            {
+                const std::scoped_lock lock(_mutex);
+                index = _index;
+                delay = _indexDelay;
+            }
+            if (!index) {
+                res.status = 404;
+                return;
+            }
+            std::this_thread::sleep_for(delay);
+            res.set_content(*index, "application/json");
+        });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
         while (!_server.is_running()) {
@@ -155,6 +184,13 @@ public:
         const std::scoped_lock lock(_mutex);
         _body = std::move(body);
         _mode = mode;
+    }
+    /// Publishes `index`, each answer `delay` after it is asked for.
+    void publish(std::string index, std::chrono::milliseconds delay)
+    {
+        const std::scoped_lock lock(_mutex);
+        _index = std::move(index);
+        _indexDelay = delay;
     }
 
 private:
@@ -231,6 +267,8 @@ private:
     std::mutex _mutex;  // The body may change between requests.
     std::string _body;  // The content providers run after `answer`, reading a copy made there.
     Serve _mode;
+    std::optional<std::string> _index;
+    std::chrono::milliseconds _indexDelay{};
     std::atomic<bool> _running{true};
     httplib::Server _server;
     int _port = 0;
@@ -405,6 +443,9 @@ TEST_F(UnitInstallerTest, BadServersAndArchivesInstallNothing)
         std::optional<testing_support::RefusingStorage::Kind> refusal{};
         /// What the catalogue publishes of the archive; by default nothing.
         UnitInstaller::Published published{};
+        /// What the server's own index publishes, answered a second after it is asked for: the
+        /// archive itself would be there long before.
+        std::optional<UnitInstaller::Published> lateIndex{};
         /// Storage failures say so, not that the connection failed.
         int alert = UnitInstaller::kFailedAlert;
     };
@@ -444,6 +485,19 @@ TEST_F(UnitInstallerTest, BadServersAndArchivesInstallNothing)
          .serve = Serve::Whole,
          .entries = goodUnit(),
          .published = {.sha256 = "b94d27b9934d3e08a52e52d7da7dabfac484efe37a5380ee9088f7ace2efcde9"}},
+        {.name = "not the archive that a late index publishes",
+         .serve = Serve::Whole,
+         .entries = goodUnit(),
+         .lateIndex =
+             UnitInstaller::Published{.sha256 = "b94d27b9934d3e08a52e52d7da7dabfac484efe37a5380ee9088f7ace2efcde9"}},
+        {.name = "longer than a late index publishes",
+         .serve = Serve::Whole,
+         .entries = goodUnit(),
+         .lateIndex = UnitInstaller::Published{.bytes = 1000}},
+        {.name = "unpacks to more than a late index publishes",
+         .serve = Serve::Whole,
+         .entries = goodUnit(),
+         .lateIndex = UnitInstaller::Published{.unpacked = 300 * 1024}},
         {.name = "too many entries", .serve = Serve::Whole, .entries = crowd},
         // Storage that takes nothing: the space check passes, the writes fail.
         {.name = "read-only storage",
@@ -471,6 +525,9 @@ TEST_F(UnitInstallerTest, BadServersAndArchivesInstallNothing)
         if (!c.down) {
             server = std::make_unique<Server>(body, c.serve);
             address = server->address();
+            if (c.lateIndex) {
+                server->publish(indexOf(*c.lateIndex), std::chrono::seconds(1));
+            }
         }
         auto installer = makeInstaller(address, c.spaceLimit);
         installer->expect(3, c.published);
@@ -614,10 +671,19 @@ TEST_F(UnitInstallerTest, NoArchiveOutlivesItsDownload)
     Server server(makeZip(_root / "work" / "good.zip", goodUnit()), Serve::Stall);
     auto installer = makeInstaller(server.address());
     EXPECT_FALSE(fs::exists(storage() / "unit4.zip"));
+    // A download cancelled while it waits for the index starts nothing when the index answers.
+    installer->download(3);
+    ASSERT_TRUE(installer->readingIndex());
+    ASSERT_EQ(installer->state(3), UnitState::Downloading);
+    installer->cancel(3);
+    EXPECT_EQ(installer->state(3), UnitState::NotInstalled);
+    ASSERT_TRUE(stepUntil([&] { return !installer->readingIndex(); }));
+    EXPECT_EQ(installer->state(3), UnitState::NotInstalled);
+    EXPECT_FALSE(fs::exists(storage() / "unit3.zip"));
     // A cancelled download takes its partial archive with it.
     installer->download(3);
+    ASSERT_TRUE(stepUntil([&] { return fs::exists(storage() / "unit3.zip"); }));
     ASSERT_EQ(installer->state(3), UnitState::Downloading);
-    ASSERT_TRUE(fs::exists(storage() / "unit3.zip"));
     installer->cancel(3);
     EXPECT_EQ(installer->state(3), UnitState::NotInstalled);
     EXPECT_FALSE(fs::exists(storage() / "unit3.zip"));

@@ -220,11 +220,25 @@ void damage(const fs::path& file, Damage damage)
     }
 }
 
-class BrokenFilesTest : public testing_support::EngineTest, public ::testing::WithParamInterface<Broken> {
+/// The application on the simulated device, on a storage folder of its own.
+class BrokenFilesStage : public testing_support::EngineTest {
 protected:
-    void SetUp() override
+    void TearDown() override
     {
-        EngineTest::SetUp();
+        base::log::setErrorHook(nullptr);
+        driver = nullptr;
+        if (!storage.empty()) {
+            fs::remove_all(storage);
+        }
+        EngineTest::TearDown();
+    }
+    /// A first run on an empty storage folder named after `name`.
+    void drive(const std::string& name)
+    {
+        driver = nullptr;
+        if (!storage.empty()) {
+            fs::remove_all(storage);
+        }
         // Every row is a first run: what activities remember between visits (a tutorial seen,
         // where pictures were left) would change what the seeded toddler meets.
         units::shared::menu::MenuMemory::reset();
@@ -232,17 +246,11 @@ protected:
         units::shared::mathmachine::MathMachineMemory::resetAll();
         units::shared::storymaker::EditorMemory::resetAll();
         units::shared::game::RunRecord::resetAll();
-        storage =
-            fs::temp_directory_path() / ("kidora-broken-" + std::to_string(::getpid()) + "-" + nameOf(GetParam()));
+        storage = fs::temp_directory_path() / ("kidora-broken-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(storage);
         fs::create_directories(storage);
-    }
-    void TearDown() override
-    {
-        base::log::setErrorHook(nullptr);
-        driver = nullptr;
-        fs::remove_all(storage);
-        EngineTest::TearDown();
+        driver = std::make_unique<Driver>(
+            app::drive::DriveOptions{.storage = storage.string(), .width = 512, .height = 384});
     }
     json command(const std::string& line) { return driver->command(line); }
     [[nodiscard]] std::string scene() { return command("wait 0")["scene"].get<std::string>(); }
@@ -284,11 +292,12 @@ protected:
     std::unique_ptr<Driver> driver;
 };
 
+class BrokenFilesTest : public BrokenFilesStage, public ::testing::WithParamInterface<Broken> {};
+
 TEST_P(BrokenFilesTest, SaysWhatIsBrokenAndBackLeadsToTheCatalogue)
 {
     const Broken& broken = GetParam();
-    driver =
-        std::make_unique<Driver>(app::drive::DriveOptions{.storage = storage.string(), .width = 512, .height = 384});
+    drive(nameOf(broken));
     const std::string catalogueScene = "kidora.menu::Menu";
     ASSERT_EQ(command("open " + std::to_string(broken.unit))["ok"], true);
     const std::string menu = scene();
@@ -380,5 +389,77 @@ TEST_P(BrokenFilesTest, SaysWhatIsBrokenAndBackLeadsToTheCatalogue)
 
 INSTANTIATE_TEST_SUITE_P(Units, BrokenFilesTest, ::testing::ValuesIn(rowsToPlay()),
                          [](const auto& info) { return nameOf(info.param); });
+
+}  // namespace
+
+namespace {
+
+using BrokenAtTheStartTest = BrokenFilesStage;
+
+// What a screen reads as it starts, its scene file with its atlases' descriptions and then their
+// pages, damaged for each kind of screen that a menu opens: the grown-up is told that the unit
+// has to be downloaded again, and the child is left on a screen that answers, the unit's menu or
+// the catalogue. (A sound or a film that cannot be read plays as silence or ends, and the screen
+// goes on: the table above meets those.)
+TEST_F(BrokenAtTheStartTest, TheGrownUpIsToldAndTheChildIsLeftOnAScreenThatAnswers)
+{
+    constexpr int kUnit = 13;
+    const std::string catalogueScene = "kidora.menu::Menu";
+    for (const std::string_view screen : {"activity", "storymaker", "mathmachine"}) {
+        for (const Target target : {Target::SceneFile, Target::Atlas, Target::AtlasPage}) {
+            const Broken broken{kUnit, std::string(screen), target, Damage::CutShort};
+            SCOPED_TRACE(nameOf(broken));
+            drive("start-" + nameOf(broken));
+            ASSERT_EQ(command("open " + std::to_string(kUnit))["ok"], true);
+            const std::string menu = scene();
+            command("wait 3");
+            const fs::path folder = storage / ("unit" + std::to_string(kUnit)) / "data" / folderOf(kUnit, screen);
+            const std::vector<std::string> files = targetsIn(folder, target);
+            ASSERT_FALSE(files.empty()) << folder;
+            for (const std::string& file : files) {
+                damage(folder / file, Damage::CutShort);
+            }
+            const auto namesADamagedFile = [&](std::string_view text) {
+                return std::ranges::any_of(
+                    files, [&](const std::string& f) { return text.find(f) != std::string_view::npos; });
+            };
+            std::vector<std::string> errors;
+            base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
+            testing::internal::CaptureStderr();
+            // The button speaks its line, then opens what it can; a screen that cannot show its
+            // pictures finds it out behind the loading screen.
+            json alert;
+            for (int i = 0; i < 20 && !alert.is_object(); ++i) {
+                if (scene() == menu) {
+                    command("tap @" + std::string(screen));
+                }
+                command("wait 1");
+                if (const json tree = command("tree"); tree.contains("alert")) {
+                    alert = tree["alert"];
+                }
+            }
+            const std::string said = testing::internal::GetCapturedStderr();
+            base::log::setErrorHook(nullptr);
+            ASSERT_TRUE(alert.is_object()) << "no alert; standard error:\n" << said;
+            EXPECT_EQ(alert["id"], kidora::menu::Screen1::kOpenFailedAlert);
+            EXPECT_TRUE(namesADamagedFile(said)) << "standard error names the file:\n" << said;
+            for (const std::string& e : errors) {
+                EXPECT_TRUE(namesADamagedFile(e)) << "only the broken file is an error: " << e;
+            }
+            const std::string under = scene();
+            EXPECT_TRUE(under == menu || under == catalogueScene) << under;
+            EXPECT_EQ(command("answer 0")["ok"], true);
+            if (under == menu) {
+                // The menu is as it was: another of its buttons opens its screen.
+                for (int i = 0; i < 10 && scene() == menu; ++i) {
+                    command("tap @game");
+                    command("wait 1");
+                }
+                EXPECT_NE(scene(), menu) << "the menu still answers";
+            }
+            EXPECT_FALSE(command("tree").contains("alert"));
+        }
+    }
+}
 
 }  // namespace

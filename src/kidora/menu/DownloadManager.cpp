@@ -2,18 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <numbers>
 
-#include "base/Log.h"
 #include "kidora/Kidora.h"
 #include "kidora/menu/Menu.h"
 #include "kidora/menu/Screen1.h"
 #include "kidora/menu/TextSlots.h"
 #include "platform/Device.h"
-#include "platform/Http.h"
-#include "platform/Media.h"
 #include "render/Canvas.h"
 #include "tween/Juggler.h"
 #include "velbric/display/Sprite.h"
@@ -413,55 +408,17 @@ void DownloadManager::clip()
 
 std::uint32_t DownloadManager::size(int unit) const
 {
-    const std::uint64_t bytes = _bytes.at(static_cast<std::size_t>(unit));
+    std::uint64_t bytes = _bytes.at(static_cast<std::size_t>(unit));
+    if (base::Ref<UnitInstaller> installer = _installer.lock()) {
+        bytes = std::max(bytes, installer->published(unit).bytes);
+    }
     return static_cast<std::uint32_t>((bytes + kMegabyte - 1) / kMegabyte);
 }
 
 void DownloadManager::loadSizes()
 {
-    base::Ref<UnitInstaller> installer = _installer.lock();
-    if (!installer || installer->contentServer().empty() || !platform::hasMedia()) {
-        return;
-    }
-    const std::string path = platform::device().storage().temporaryFolder() + "/units.json";
-    // The index of fifteen archives takes a few kilobytes.
-    constexpr std::uint64_t kMaxIndexBytes = std::uint64_t{1} << 20;
-    platform::media().http().download(installer->contentServer() + "/data/units.json", path, kMaxIndexBytes,
-                                      {.complete = base::Bound<void()>(this, [this, path] { readSizes(path); }),
-                                       .failure = base::Bound<void(platform::HttpFailure, const std::string&)>(
-                                           this, [](platform::HttpFailure, const std::string& detail) {
-                                               base::log::info("the archives' sizes are not published: " + detail);
-                                           })});
-}
-
-void DownloadManager::readSizes(const std::string& path)
-{
-    try {
-        std::ifstream in(path);
-        const nlohmann::json index = nlohmann::json::parse(in);
-        for (std::size_t i = 0; i < kUnits; ++i) {
-            const std::string key = "unit" + std::to_string(i) + ".zip";
-            UnitInstaller::Published published;
-            if (index.contains(key) && index[key].is_number_unsigned()) {
-                published.bytes = index[key].get<std::uint64_t>();
-                _bytes[i] = std::max(_bytes[i], published.bytes);
-            }
-            // The digest and the unpacked total beside the size; a catalogue from before them has
-            // neither, and the installer then keeps to its own limits.
-            const std::string digest = key + ".sha256";
-            if (index.contains(digest) && index[digest].is_string()) {
-                published.sha256 = index[digest].get<std::string>();
-            }
-            const std::string unpacked = key + ".unpacked";
-            if (index.contains(unpacked) && index[unpacked].is_number_unsigned()) {
-                published.unpacked = index[unpacked].get<std::uint64_t>();
-            }
-            if (base::Ref<UnitInstaller> installer = _installer.lock()) {
-                installer->expect(static_cast<int>(i), std::move(published));
-            }
-        }
-    } catch (const std::exception& e) {
-        base::log::info(std::string("the archives' sizes cannot be read: ") + e.what());
+    if (base::Ref<UnitInstaller> installer = _installer.lock()) {
+        installer->readIndex();
     }
 }
 

@@ -45,7 +45,8 @@ public:
     [[nodiscard]] std::string statusLine() const;
     /// The size of a unit's archive in whole megabytes, rounded up; 0 while not known.
     [[nodiscard]] std::uint32_t size(int unit) const;
-    /// Reads the archives' sizes that the content server publishes with them.
+    /// Asks the content server again for what it publishes of the archives (the installer's
+    /// index), so that each visit of the catalogue shows what the server says now.
     void loadSizes();
 
 protected:
@@ -60,7 +61,6 @@ private:
     void progress(int unit);
     void stripes(bool run);
     void clip();
-    void readSizes(const std::string& path);
 
     base::Weak<Screen1> _parent;
     base::Weak<UnitInstaller> _installer;

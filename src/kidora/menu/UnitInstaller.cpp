@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "base/Error.h"
 #include "base/Log.h"
@@ -53,6 +55,9 @@ UnitInstaller::UnitInstaller(Options options) : _options(std::move(options))
 void UnitInstaller::onDispose()
 {
     if (platform::hasMedia()) {
+        if (_index != 0) {
+            platform::media().http().cancel(_index);
+        }
         for (auto& j : _jobs) {
             if (j.transfer != 0) {
                 platform::media().http().cancel(j.transfer);
@@ -121,6 +126,22 @@ void UnitInstaller::download(int unit)
         return;
     }
     j.progress = {};
+    j.state = UnitState::Downloading;
+    if (!_indexRead) {
+        readIndex();
+    }
+    // The archive's size, digest and unpacked total are the index's: taken before it answers,
+    // an archive that it refuses would be installed on the limits of a catalogue that says nothing.
+    j.waiting = readingIndex();
+    if (!j.waiting) {
+        transfer(unit);
+    }
+    _changes.emit(unit);
+}
+
+void UnitInstaller::transfer(int unit)
+{
+    Job& j = job(unit);
     const std::string url = _options.contentServer + "/data/" + unitName(unit) + ".zip";
     platform::Http::Handlers handlers{
         .progress = {this,
@@ -145,10 +166,67 @@ void UnitInstaller::download(int unit)
                         fail(unit, detail, failure == platform::HttpFailure::Disk);
                     }},
     };
-    j.state = UnitState::Downloading;
     const std::uint64_t most = j.published.bytes != 0 ? j.published.bytes : kUnpublishedLimit;
     j.transfer = platform::media().http().download(url, archive(unit), most, std::move(handlers));
-    _changes.emit(unit);
+}
+
+void UnitInstaller::readIndex()
+{
+    if (_index != 0 || _options.contentServer.empty() || !platform::hasMedia()) {
+        return;
+    }
+    const std::string path = platform::device().storage().temporaryFolder() + "/units.json";
+    _index =
+        platform::media().http().download(_options.contentServer + "/data/units.json", path, kMaxIndexBytes,
+                                          {.complete = base::Bound<void()>(this, [this, path] { indexEnded(path); }),
+                                           .failure = base::Bound<void(platform::HttpFailure, const std::string&)>(
+                                               this, [this](platform::HttpFailure, const std::string& detail) {
+                                                   base::log::info("the archives' sizes are not published: " + detail);
+                                                   indexEnded({});
+                                               })});
+}
+
+void UnitInstaller::indexEnded(const std::string& path)
+{
+    _index = 0;
+    if (!path.empty()) {
+        try {
+            std::ifstream in(path);
+            const nlohmann::json index = nlohmann::json::parse(in);
+            std::array<Published, kUnits> read{};
+            for (int unit = 0; unit < kUnits; ++unit) {
+                const std::string key = unitName(unit) + ".zip";
+                Published& p = read[static_cast<std::size_t>(unit)];
+                if (index.contains(key) && index[key].is_number_unsigned()) {
+                    p.bytes = index[key].get<std::uint64_t>();
+                }
+                // The digest and the unpacked total beside the size; an index from before them has
+                // neither, and the installer then keeps to its own limits.
+                if (const std::string digest = key + ".sha256"; index.contains(digest) && index[digest].is_string()) {
+                    p.sha256 = index[digest].get<std::string>();
+                }
+                if (const std::string unpacked = key + ".unpacked";
+                    index.contains(unpacked) && index[unpacked].is_number_unsigned()) {
+                    p.unpacked = index[unpacked].get<std::uint64_t>();
+                }
+            }
+            for (int unit = 0; unit < kUnits; ++unit) {
+                job(unit).published = std::move(read[static_cast<std::size_t>(unit)]);
+            }
+            _indexRead = true;
+        } catch (const std::exception& e) {
+            base::log::info(std::string("the archives' sizes cannot be read: ") + e.what());
+        }
+        std::error_code ec;
+        fs::remove(path, ec);
+    }
+    for (int unit = 0; unit < kUnits; ++unit) {
+        Job& j = job(unit);
+        if (j.waiting) {
+            j.waiting = false;
+            transfer(unit);
+        }
+    }
 }
 
 void UnitInstaller::cancel(int unit)
@@ -157,8 +235,11 @@ void UnitInstaller::cancel(int unit)
     if (j.state != UnitState::Downloading) {
         return;
     }
-    platform::media().http().cancel(j.transfer);
+    if (j.transfer != 0) {
+        platform::media().http().cancel(j.transfer);
+    }
     j.transfer = 0;
+    j.waiting = false;
     j.progress = {};
     removeArchive(unit);
     set(unit, UnitState::NotInstalled);

@@ -28,6 +28,12 @@ enum class UnitState : std::uint8_t { NotInstalled, Downloading, Downloaded, Ins
 /// are cleared at the start. An archive larger than the catalogue publishes, or one that unpacks
 /// to more, is stopped as soon as it passes that size (`kUnpublishedLimit` for either when the
 /// catalogue gives none), so that no server can fill the storage that holds the child's work.
+///
+/// What the catalogue publishes comes from the server's index, `<server>/data/units.json`, which
+/// the installer reads itself: a download that starts before the index has answered waits for it
+/// (in Downloading, its transfer not begun), so that no archive is ever taken on limits that the
+/// index would have refused. An index that cannot be read, or fails by the transfer's own time,
+/// leaves the installer to its own limits.
 class UnitInstaller final : public base::Object {
 public:
     static constexpr int kUnits = 15;
@@ -69,6 +75,15 @@ public:
     };
     /// Takes what the catalogue publishes of the unit's archive, for its next download.
     void expect(int unit, Published published);
+    /// What is known of what the catalogue publishes of the unit's archive.
+    [[nodiscard]] const Published& published(int unit) const { return job(unit).published; }
+    /// Asks the server for its index, unless it is being asked already; every download asks for
+    /// it too until it has been read once. Without a server or a network there is none to ask.
+    void readIndex();
+    /// Whether the index is being asked for: downloads started meanwhile wait for its answer.
+    [[nodiscard]] bool readingIndex() const { return _index != 0; }
+    /// The most that the index may measure: fifteen archives take a few hundred bytes.
+    static constexpr std::uint64_t kMaxIndexBytes = std::uint64_t{1} << 20;
     /// Starts the download of a unit that is not installed and has no job; otherwise nothing.
     void download(int unit);
     /// Stops a unit's download and deletes its partial archive. Once unpacking has begun the job
@@ -97,10 +112,15 @@ private:
         platform::Http::Id transfer = 0;
         platform::Zip::Id extraction = 0;
         Published published;
+        bool waiting = false;  ///< Downloading, its transfer held until the index has answered.
     };
     Job& job(int unit);
     [[nodiscard]] const Job& job(int unit) const;
     void set(int unit, UnitState state);
+    void transfer(int unit);
+    /// The index has answered, read from `path`, or failed (empty `path`): the downloads that
+    /// waited for it start.
+    void indexEnded(const std::string& path);
     void unpack(int unit);
     void unpacked(int unit, platform::ZipFailure failure, const std::string& error);
     [[nodiscard]] std::uint64_t spaceLimit() const;
@@ -111,6 +131,8 @@ private:
     Options _options;
     bool _deviceStorage = false;  // The storage folder is the device's own, which knows its free space.
     std::array<Job, kUnits> _jobs{};
+    platform::Http::Id _index = 0;  // The transfer of the index while it is asked for.
+    bool _indexRead = false;        // An index has been read in this run.
     platform::Signal<int> _changes{"UnitInstaller.changes"};
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Error.h"
+#include "base/Log.h"
 #include "kidora/Kidora.h"
 #include "kidora/UnitShell.h"
 #include "tween/Juggler.h"
@@ -45,6 +46,20 @@ velbric::core::SceneData& UnitScene::commonKit() const
         throw base::NullReference("UnitScene.commonData()", "No common kit", "the scene was disposed");
     }
     return *_commonData;
+}
+
+base::Ref<kidora::KidoraScene> UnitScene::makeScreen(std::string_view what,
+                                                     const std::function<base::Ref<kidora::KidoraScene>()>& make) const
+{
+    try {
+        return make();
+    } catch (const std::exception& e) {
+        base::log::caught(std::string(className()) + ": " + std::string(what), e);
+        if (kidora::Kidora* kidora = kidora::Kidora::instance()) {
+            kidora->showOpenFailed();
+        }
+        return nullptr;
+    }
 }
 
 void UnitScene::leaveToMenu()

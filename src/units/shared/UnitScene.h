@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -71,6 +72,12 @@ public:
     void backOnStage() { _leaving = false; }
 
 protected:
+    /// Makes the screen that one of this scene's buttons opens, `what` (its tag), while this scene
+    /// still shows: its bindings read its files now. When they cannot be read (lost or cut short)
+    /// the error is reported, the grown-up is told that the unit has to be downloaded again
+    /// (alert 336) and nothing is made: this scene stays as it was, and the child goes on here.
+    [[nodiscard]] base::Ref<kidora::KidoraScene> makeScreen(
+        std::string_view what, const std::function<base::Ref<kidora::KidoraScene>()>& make) const;
     /// What stops as the scene leaves, after `beforeLeaving` (`media::kScreen` unless set).
     void setLeavingStops(unsigned what) { _leavingStops = what; }
     /// Runs once as the scene starts to leave, before its media stop: what the activity ends,

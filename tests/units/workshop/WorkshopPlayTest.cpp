@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Log.h"
 #include "kidora/Kidora.h"
 #include "tween/Juggler.h"
 #include "units/shared/RunMemory.h"
@@ -264,6 +265,35 @@ TEST_P(WorkshopPlay, FromTheMenuTheTourSwipesUnfoldsEveryShapeAndComesBackToTheS
     tapNode(*hub().commonLayout()->home());
     ASSERT_TRUE(waitFor([] { return dynamic_cast<Activity*>(current()) == nullptr; }, 5));
     EXPECT_TRUE(WorkshopMemory::get().screen.empty());
+}
+
+TEST_P(WorkshopPlay, AScreenWhoseFileIsCutShortLeavesTheBenchAsItWasAndSaysSo)
+{
+    linkWithout(9, "\n");  // File by file, so that one can be cut short.
+    cutShort(storage / "unit9" / "data" / "activity" / "shapefacts" / "shapefacts.dat");
+    std::vector<std::string> errors;
+    base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
+    run("open 9 activity");
+    ASSERT_TRUE(hubReady());
+    ASSERT_TRUE(waitFor([] { return hub().strip()->touchable() && !hub().guide().playing(); }, 30)) << "the tour";
+    swipe(-150);
+    run("wait 0.4");
+    tapBlueprint("pyramid");
+    ASSERT_TRUE(onBench("pyramid"));
+    tapNode(*hub().screen(1).icons->icon_book());
+    run("wait 2");
+    const auto tree = run("tree");
+    ASSERT_TRUE(tree.contains("alert")) << "the grown-up is told";
+    EXPECT_EQ(tree["alert"]["id"], 336);
+    EXPECT_EQ(run("answer 0")["scene"], tree["scene"]) << "the bench stays";
+    EXPECT_NE(dynamic_cast<Activity*>(current()), nullptr);
+    EXPECT_TRUE(onBench("pyramid"));
+    EXPECT_TRUE(hub().strip()->touchable());
+    base::log::setErrorHook(nullptr);
+    ASSERT_FALSE(errors.empty());
+    for (const std::string& e : errors) {
+        EXPECT_NE(e.find("shapefacts.dat"), std::string::npos) << e;
+    }
 }
 
 TEST_P(WorkshopPlay, AnIdleChildGetsTwoHintsAndHelpPointsAtWhatThereIs)

@@ -386,7 +386,10 @@ void Menu::choose(const ActivityButton& activity)
     if (activity.make == nullptr || _next) {
         return;
     }
-    _next = activity.make();  // may throw: the menu then stays as it was
+    _next = makeScreen(activity.tag, activity.make);
+    if (!_next) {
+        return;  // Its files cannot be read: the menu stays as it was, and says so.
+    }
     // Read while the button's line plays and the screen turns white, for an activity that loads
     // behind the dancing party; the switch drops it if the activity does not.
     kidora::LoadingScreen::readAhead();

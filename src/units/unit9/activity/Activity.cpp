@@ -430,8 +430,11 @@ void Activity::openActivity(Node& node)
         return;  // Its activity is not built yet: the line alone.
     }
     // Made first: its bindings read its scene file now, and a file that cannot be read leaves the
-    // bench as it was.
-    _next = opening->make(button ? screen.shape : tag);
+    // bench as it was and says so.
+    _next = makeScreen(kind, [&] { return opening->make(button ? screen.shape : tag); });
+    if (!_next) {
+        return;
+    }
     WorkshopMemory& memory = WorkshopMemory::get();
     memory.shape = button ? screen.shape : std::string();
     setCurrent(index);
