@@ -86,7 +86,8 @@ public:
         /// The ease of the selection's fades in and out.
         tween::Ease fadeEase = tween::kDefaultEase;
         /// Whether the level loads behind the loading screen between the fade out and the play
-        /// (the scene's `onLoadComplete` then calls `loaded`); else the play starts at once.
+        /// (the scene's `onLoadComplete` then calls `loaded`, as `FlowGame`'s does); else the play
+        /// starts at once.
         bool loadingScreen = false;
         /// With the loading screen: whether only the first level of the scene loads, the later
         /// ones starting at once.

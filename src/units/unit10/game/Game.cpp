@@ -85,11 +85,6 @@ void Game::loadSelection()
     }
 }
 
-void Game::onLoadComplete()
-{
-    _flow->loaded();
-}
-
 void Game::step(double seconds)
 {
     if (Stage* s = staged<Stage>()) {

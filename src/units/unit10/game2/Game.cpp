@@ -128,11 +128,6 @@ void Game::loadSelection()
     }
 }
 
-void Game::onLoadComplete()
-{
-    _flow->loaded();
-}
-
 GameFlow::Selector Game::makeSelector()
 {
     // The music runs on unbroken from the selection into the game.

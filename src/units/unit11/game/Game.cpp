@@ -107,7 +107,7 @@ Game::Game() : FlowGame(base::make<GameData>(std::nullopt, false))
                                         _data->loadResources();  // No loading screen: start next frame.
                                         _delays.after(0, [this] { startGame(); });
                                     }
-                                    return play;  // Else onLoadComplete starts the level.
+                                    return play;  // Else levelLoaded starts the level.
                                 }
                                 _delays.after(0, [this] { startGame(); });
                                 return play;
@@ -149,16 +149,13 @@ GameFlow::Selector Game::makeSelector()
     return selector;
 }
 
-void Game::onLoadComplete()
+void Game::levelLoaded()
 {
     if (_loadingPicture) {
         _loadingPicture->dispose();
         _loadingPicture.reset();
     }
-    _flow->loaded();
-    if (_flow->playing()) {
-        startGame();  // Built under the loading screen's white, before it fades.
-    }
+    startGame();  // Built under the loading screen's white, before it fades.
 }
 
 // A level.

@@ -108,11 +108,6 @@ void Game::loadSelection()
     }
 }
 
-void Game::onLoadComplete()
-{
-    _flow->loaded();
-}
-
 Game::Play* Game::playing() const
 {
     return staged<Play>();

@@ -55,11 +55,6 @@ void Game::loadSelection()
     _data->loadResources(false, true, false, true);
 }
 
-void Game::onLoadComplete()
-{
-    _flow->loaded();
-}
-
 TheGame* Game::playing() const
 {
     return staged<TheGame>();

@@ -116,11 +116,6 @@ std::unique_ptr<shared::game::Level> Activity::play(int level)
     return stage;
 }
 
-void Activity::onLoadComplete()
-{
-    _flow->loaded();
-}
-
 void Activity::startIntro()
 {
     auto* stage = staged<Stage>();

@@ -134,18 +134,15 @@ std::unique_ptr<shared::game::Level> Game::play()
             _data->loadResources();
             _delays.after(0, [this] { startGame(); });
         }
-        return std::make_unique<Play>();  // Else onLoadComplete starts the game.
+        return std::make_unique<Play>();  // Else levelLoaded starts the game.
     }
     _delays.after(0, [this] { startGame(); });
     return std::make_unique<Play>();
 }
 
-void Game::onLoadComplete()
+void Game::levelLoaded()
 {
-    _flow->loaded();
-    if (_flow->playing()) {
-        startGame();  // Built under the loading screen's white, before it fades.
-    }
+    startGame();  // Built under the loading screen's white, before it fades.
 }
 
 // A game of a level.

@@ -90,11 +90,6 @@ void Game::loadSelection()
     _data->loadResources(true, true, false, true);
 }
 
-void Game::onLoadComplete()
-{
-    _flow->loaded();
-}
-
 GameFlow::Selector Game::makeSelector()
 {
     auto music = _data->audio_musica_game();

@@ -223,7 +223,7 @@ std::unique_ptr<shared::game::Level> Game::play()
             _data->loadResources();
             _delays.after(0, [this] { startGame(); });
         }
-        return std::make_unique<Stage>();  // Else onLoadComplete starts the game.
+        return std::make_unique<Stage>();  // Else levelLoaded starts the game.
     }
     // Later games of the scene: a moment of nothing after the selection's fade, then the game fades in.
     setAlpha(0);
@@ -234,12 +234,9 @@ std::unique_ptr<shared::game::Level> Game::play()
     return std::make_unique<Stage>();
 }
 
-void Game::onLoadComplete()
+void Game::levelLoaded()
 {
-    _flow->loaded();
-    if (_flow->playing()) {
-        startGame();  // Built under the loading screen's white, before it fades.
-    }
+    startGame();  // Built under the loading screen's white, before it fades.
 }
 
 // A game.

@@ -96,11 +96,6 @@ void Game::loadSelectionAssets()
     }
 }
 
-void Game::onLoadComplete()
-{
-    _flow->loaded();
-}
-
 void Game::step(double seconds)
 {
     if (Stage* s = staged<Stage>()) {

@@ -203,11 +203,6 @@ void Game_2::picked(int level)
     }
 }
 
-void Game_2::onLoadComplete()
-{
-    _flow->loaded();
-}
-
 // Building the game.
 
 void Game_2::configureGame()

@@ -126,11 +126,6 @@ void Game::picked(int level)
     }
 }
 
-void Game::onLoadComplete()
-{
-    _flow->loaded();
-}
-
 void Game::step(double seconds)
 {
     if (TheGame* p = play()) {
