@@ -95,9 +95,17 @@ void UnitScene::leaveFor(base::Ref<kidora::KidoraScene> next)
     gotoScene(std::move(next));
 }
 
-void UnitScene::loadBehindPicture(int unit, std::string_view kind)
+void UnitScene::loadBehindPicture(int unit, std::string_view kind, LoadBehind behind)
 {
     _picture = std::make_unique<LoadingPicture>(unit, kind);
+    _behind = std::move(behind);
+    _loading = Loading::Waiting;
+}
+
+void UnitScene::loadBehind(base::Ref<velbric::assets::Animation> picture, LoadBehind behind)
+{
+    _ownPicture = std::move(picture);
+    _behind = std::move(behind);
     _loading = Loading::Waiting;
 }
 
@@ -111,12 +119,22 @@ void UnitScene::onAddedToStage()
         return;  // The loading screen has it; it calls onLoadComplete.
     }
     _loading = Loading::Reading;
-    if (auto* host = kidora::Kidora::instance()) {
-        host->loadResourcesAsynchronously(*sceneData(), _picture->take());
-        return;
+    if (_behind.kitFirst) {
+        commonKit().loadResources();
     }
-    sceneData()->loadResources();
-    onLoadComplete();
+    beforeLoading();
+    auto* host = kidora::Kidora::instance();
+    if (host != nullptr) {
+        host->loadResourcesAsynchronously(*sceneData(), _picture ? _picture->take() : std::move(_ownPicture),
+                                          _behind.dotsFade, _behind.later.empty() ? nullptr : &_behind.later, true);
+    }
+    if (_behind.fadeUnder) {
+        kidora::KidoraScene::onAddedToStage();
+    }
+    if (host == nullptr) {
+        sceneData()->loadResources();
+        onLoadComplete();
+    }
 }
 
 void UnitScene::onLoadComplete()
@@ -126,13 +144,18 @@ void UnitScene::onLoadComplete()
     }
     _loading = Loading::Shown;
     _picture = nullptr;
+    _ownPicture = nullptr;
+    _behind.later.clear();
     onLoaded();
-    kidora::KidoraScene::onAddedToStage();
+    if (!_behind.fadeUnder) {
+        kidora::KidoraScene::onAddedToStage();
+    }
 }
 
 void UnitScene::onDispose()
 {
     _picture = nullptr;
+    _ownPicture = nullptr;
     kidora::KidoraScene::onDispose();
     if (_commonData) {
         _commonData->dispose();

@@ -4,10 +4,12 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "base/Ref.h"
 #include "kidora/KidoraScene.h"
 #include "units/shared/LoadingPicture.h"
+#include "velbric/assets/Animation.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/SceneData.h"
 #include "velbric/ui/ImageNode.h"
@@ -34,6 +36,19 @@ inline constexpr unsigned kAll = kSounds | kAnimations | kAnimators | kVideos | 
 /// Stops at once what `what` names, everywhere in the engine: the one way an activity silences
 /// and stills its stage (tweens are killed without completing).
 void stopMedia(unsigned what);
+
+/// What an activity that loads behind a picture asks of the loading screen beyond its data
+/// (`UnitScene::loadBehind`).
+struct LoadBehind {
+    /// What the screen leaves out, for the activity to load when it needs it.
+    std::vector<velbric::core::SceneData::AssetRef> later;
+    /// Whether the screen's dots fade in before the data starts to load.
+    bool dotsFade = true;
+    /// Whether the unit's kit loads as the scene comes on stage, before the screen shows.
+    bool kitFirst = false;
+    /// Whether the scene fades in at once, under the screen, rather than once its data is in.
+    bool fadeUnder = false;
+};
 
 /// The root of every scene of a unit: a launcher scene that owns, from its construction to its
 /// disposal, its own copy of the unit's common kit (the bindings of the unit's common scene
@@ -89,7 +104,12 @@ protected:
     /// data loads behind it when the scene first comes on stage (at once where there is no
     /// program). Then the picture goes, `onLoaded` builds the activity, and the scene fades in as
     /// any other. Coming on stage again later only fades in.
-    void loadBehindPicture(int unit, std::string_view kind);
+    void loadBehindPicture(int unit, std::string_view kind, LoadBehind behind = {});
+    /// The same behind `picture`, one of the scene's own; none: the launcher's own picture.
+    void loadBehind(base::Ref<velbric::assets::Animation> picture, LoadBehind behind = {});
+    /// What an activity that loads behind its picture starts once, as it first comes on stage,
+    /// before the loading screen shows (its tune, a read on workers).
+    virtual void beforeLoading() {}
     /// What an activity that loads behind its picture builds, once, when its data is in.
     virtual void onLoaded() {}
     void onAddedToStage() override;
@@ -109,6 +129,8 @@ private:
     enum class Loading : std::uint8_t { Shown, Waiting, Reading };
     Loading _loading = Loading::Shown;
     std::unique_ptr<LoadingPicture> _picture;
+    base::Ref<velbric::assets::Animation> _ownPicture;
+    LoadBehind _behind;
 };
 
 /// The typed face of the root scene of one unit: `units::unit<N>::KidoraScene` names it with the

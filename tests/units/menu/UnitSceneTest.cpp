@@ -2,10 +2,12 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "base/Error.h"
 #include "units/support/KitStage.h"
 #include "units/unit0/KidoraScene.h"
+#include "units/unit0/game/GameData.h"
 #include "units/unit1/KidoraScene.h"
 #include "units/unit10/KidoraScene.h"
 #include "units/unit11/KidoraScene.h"
@@ -20,6 +22,8 @@
 #include "units/unit7/KidoraScene.h"
 #include "units/unit8/KidoraScene.h"
 #include "units/unit9/KidoraScene.h"
+#include "velbric/assets/TextureAtlas.h"
+#include "velbric/core/Scene.h"
 
 namespace {
 
@@ -64,6 +68,62 @@ TEST_F(UnitSceneTest, EachSceneOwnsItsOwnUnitsKit)
     checkUnit<units::unit12::KidoraScene>(12);
     checkUnit<units::unit13::KidoraScene>(13);
     checkUnit<units::unit14::KidoraScene>(14);
+}
+
+/// An activity that loads behind a picture, noting what the kit calls and what stands then.
+class LoadsBehind : public units::unit0::KidoraScene {
+    VELBRIC_NODE(LoadsBehind, "tests::LoadsBehind")
+public:
+    explicit LoadsBehind(units::shared::LoadBehind how = {})
+        : units::unit0::KidoraScene(base::make<units::unit0::game::GameData>(), false, ONREMOVE_NONE)
+    {
+        loadBehind(nullptr, std::move(how));
+    }
+    std::vector<std::string> calls;
+
+protected:
+    void beforeLoading() override { calls.push_back(std::string("before") + (kitRead() ? ", kit read" : "")); }
+    void onLoaded() override
+    {
+        calls.push_back(std::string("loaded") + (kitRead() ? ", kit read" : "") + (fading() ? ", fading" : ""));
+    }
+
+private:
+    [[nodiscard]] bool kitRead() const { return commonKit().getAtlases().front()->loaded(); }
+};
+
+/// The scene's data loads once, as it first comes on stage: first what starts under the loading
+/// screen, then the build; the kit is read first when asked, and the fade in starts before the
+/// build only when it runs under the screen. Back on stage, the scene only fades in.
+TEST_F(UnitSceneTest, AnActivityLoadsBehindItsPictureOnceInItsOrder)
+{
+    struct Case {
+        units::shared::LoadBehind how;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases{
+        {{}, {"before", "loaded"}},
+        {{.kitFirst = true}, {"before, kit read", "loaded, kit read"}},
+        {{.fadeUnder = true}, {"before", "loaded, fading"}},
+    };
+    auto away = base::make<velbric::core::Scene>(nullptr, false, velbric::core::Scene::ONREMOVE_NONE);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.calls.back());
+        auto activity = base::make<LoadsBehind>(c.how);
+        game->setScene(activity);
+        EXPECT_EQ(activity->calls, c.calls);
+        EXPECT_TRUE(activity->fading());
+        step(60);
+        EXPECT_FALSE(activity->fading());
+        EXPECT_TRUE(activity->touchable());
+        game->setScene(away);
+        game->setScene(activity);
+        EXPECT_EQ(activity->calls, c.calls) << "nothing loads or builds again";
+        EXPECT_TRUE(activity->fading());
+        game->setScene(away);
+        activity->dispose();
+    }
+    away->dispose();
 }
 
 TEST_F(UnitSceneTest, AnInvalidRemoveActionFailsBeforeTheKitIsRead)

@@ -15,8 +15,9 @@ namespace units::shared::game {
 /// bindings, its delays and its flow (the level selection, play, back to the selection). The game
 /// makes its flow in its constructor with `makeFlow`, and keeps what lasts for one level in the
 /// `Level` that its `play` makes, which the flow drops at the level's end; the shell enters on the
-/// level selection with the unit's common pictures loaded, steps the delays every frame and, when
-/// the scene goes, has the flow drop the level and lets the flow go.
+/// level selection with the unit's common pictures loaded, hands the flow the loading screen's end,
+/// steps the delays every frame and, when the scene goes, has the flow drop the level and lets the
+/// flow go.
 template <class Root, class Data>
 class FlowGame : public Root {
 public:
@@ -72,6 +73,16 @@ protected:
         _flow->showSelection();
     }
 
+    /// The loading screen has read what the level needs: the flow starts it.
+    void onLoadComplete() override
+    {
+        Root::onLoadComplete();
+        _flow->loaded();
+        if (_flow->playing()) {
+            levelLoaded();
+        }
+    }
+
     void onDispose() override
     {
         _flow->close();
@@ -82,6 +93,9 @@ protected:
     /// What the level selection needs loaded beyond the common pictures (nothing by default); again
     /// after every level with `GameFlow::Setup::reloadSelection`.
     virtual void loadSelection() {}
+    /// A level that loaded behind the loading screen has started: what the game builds of it
+    /// there, under the screen's white, before it fades (nothing by default).
+    virtual void levelLoaded() {}
     /// The game's own per-frame work, after its delays.
     virtual void step(double /*seconds*/) {}
 

@@ -36,6 +36,21 @@ base::Ref<velbric::ui::Button> GameFlow::Selector::levelButton(const NodeGroup& 
     return button;
 }
 
+void GameFlow::loadSelection(std::initializer_list<base::Ref<velbric::assets::TextureAtlas>> atlases) const
+{
+    for (const auto& atlas : atlases) {
+        atlas->loadResources();
+    }
+    for (const auto& line : _setup.selection.lines()) {
+        line->loadResources();
+    }
+    for (const auto& line : _setup.pickLines) {
+        if (line) {
+            line->loadResources();
+        }
+    }
+}
+
 bool GameFlow::ready() const
 {
     return selecting() && _selection && _selection->ready();

@@ -11,10 +11,12 @@
 #include "base/Ref.h"
 #include "tween/Ease.h"
 #include "units/shared/UnitScene.h"
+#include "units/shared/common/CommonLayout.h"
 #include "units/shared/game/LevelSelection.h"
 #include "units/shared/game/VoiceRotation.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
+#include "velbric/assets/TextureAtlas.h"
 #include "velbric/ui/Button.h"
 
 namespace kidora {
@@ -84,7 +86,8 @@ public:
         /// The ease of the selection's fades in and out.
         tween::Ease fadeEase = tween::kDefaultEase;
         /// Whether the level loads behind the loading screen between the fade out and the play
-        /// (the scene's `onLoadComplete` then calls `loaded`); else the play starts at once.
+        /// (the scene's `onLoadComplete` then calls `loaded`, as `FlowGame`'s does); else the play
+        /// starts at once.
         bool loadingScreen = false;
         /// With the loading screen: whether only the first level of the scene loads, the later
         /// ones starting at once.
@@ -127,6 +130,8 @@ public:
         std::vector<base::Ref<velbric::core::Node>> levels;
         /// Its home button, for blinks that name it (`LevelSelection::kHome`); none: no such blink.
         base::Ref<velbric::core::Node> home;
+        /// The overlay of corner buttons that `GameFlow::selectorOf` put on it; none otherwise.
+        base::Ref<common::CommonLayout> corner;
 
         /// The selection `layout` whose level buttons are its buttons tagged `tags`, level 1
         /// first, each with `listener` as its action listener, and `home` its home button. Throws
@@ -176,6 +181,24 @@ public:
     GameFlow(UnitScene& scene, velbric::core::SceneData& data, Delays& delays, Setup setup, Game game);
     ~GameFlow();
 
+    /// The usual level selection in one call, from the game's `selector`: loads its `atlases` and
+    /// every line the selection says (the invitation, "choose a level", the prompts, the
+    /// introduction's steps and the pick lines), puts the corner buttons of the unit's kit `kit`
+    /// on top of the fresh `layout`, showing `mode`, and takes the layout's buttons tagged `tags`
+    /// as the levels, level 1 first. `listener` hears the corner buttons and the level buttons;
+    /// the overlay is the selection's `corner`, and its home the `home`.
+    template <class Kit, class Listener>
+    Selector selectorOf(const Kit& kit, base::Ref<velbric::core::NodeGroup> layout,
+                        std::initializer_list<std::string_view> tags, Listener* listener,
+                        std::initializer_list<base::Ref<velbric::assets::TextureAtlas>> atlases = {},
+                        std::int32_t mode = common::CommonLayout::MODE_HOME) const
+    {
+        loadSelection(atlases);
+        auto corner = common::addCornerButtons(kit, *layout, listener, mode);
+        auto selector = Selector::tagged(std::move(layout), tags, listener, corner->home());
+        selector.corner = std::move(corner);
+        return selector;
+    }
     /// Shows the level selection; the buttons wake when the invitation has been said.
     void showSelection();
     /// A touched button: when it is one of the selection's level buttons, picks its level and
@@ -233,6 +256,7 @@ private:
         Home,       ///< on the way to the unit menu
     };
 
+    void loadSelection(std::initializer_list<base::Ref<velbric::assets::TextureAtlas>> atlases) const;
     void leaveSelection();
     void removeSelection();
     [[nodiscard]] bool loadsLevel() const;

@@ -16,23 +16,26 @@
 
 namespace units::shared::game {
 
-namespace {
-
-/// Hands every line a selection may say to workers to decode, so that none is decoded on the main
-/// thread in the frame it first plays.
-void readAhead(const LevelSelection::Setup& setup)
+std::vector<base::Ref<velbric::assets::Audio>> LevelSelection::Setup::lines() const
 {
-    std::vector<base::Ref<velbric::assets::Audio>> lines{setup.invitation, setup.chooseLevel};
-    for (const auto& prompt : setup.prompts) {
-        lines.push_back(prompt.line);
+    std::vector<base::Ref<velbric::assets::Audio>> said;
+    for (const auto* line : {&invitation, &chooseLevel}) {
+        if (*line) {
+            said.push_back(*line);
+        }
     }
-    for (const auto& step : setup.introduction) {
-        lines.push_back(step.line);
+    for (const auto& prompt : prompts) {
+        if (prompt.line) {
+            said.push_back(prompt.line);
+        }
     }
-    decodeLinesAside(lines);
+    for (const auto& step : introduction) {
+        if (step.line) {
+            said.push_back(step.line);
+        }
+    }
+    return said;
 }
-
-}  // namespace
 
 LevelSelection::LevelSelection(velbric::core::NodeGroup& buttons, std::vector<base::Ref<velbric::core::Node>> levels,
                                Delays& delays, VoiceRotation& rotation, Setup setup)
@@ -45,7 +48,7 @@ LevelSelection::LevelSelection(velbric::core::NodeGroup& buttons, std::vector<ba
 
 void LevelSelection::start()
 {
-    readAhead(_setup);
+    decodeLinesAside(_setup.lines());
     if (!_setup.introduction.empty()) {
         playIntroduction();
         return;

@@ -114,6 +114,21 @@ public:
         bool linesPlayOut = false;
         /// The number of the first of the level buttons (0 where a practice comes first).
         int first = 1;
+
+        /// The spoken part that most games share, from bindings that name its lines so: the
+        /// invitation (`audio_vo_sg1_wanttoplayagame`), "choose a level"
+        /// (`audio_vo_sg1_choosealevel`) and one prompt, naming level 1
+        /// (`audio_vo_sg2_chooselevel1`), 10 s after "choose a level" and after each prompt.
+        template <class Data>
+        [[nodiscard]] static Setup usual(const Data& data)
+        {
+            return {.invitation = data.audio_vo_sg1_wanttoplayagame(),
+                    .chooseLevel = data.audio_vo_sg1_choosealevel(),
+                    .prompts = {{.line = data.audio_vo_sg2_chooselevel1(), .level = 1}}};
+        }
+        /// Every line the selection may say: the invitation, "choose a level", the prompts' and
+        /// the steps' lines, in that order, without the ones it has none of.
+        [[nodiscard]] std::vector<base::Ref<velbric::assets::Audio>> lines() const;
     };
 
     /// `buttons` holds the level buttons (and the home button), all woken at the invitation's end;

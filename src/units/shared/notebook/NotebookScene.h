@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "kidora/Kidora.h"
 #include "tween/Ease.h"
 #include "tween/Juggler.h"
 #include "units/shared/LoadingPicture.h"
@@ -156,16 +155,11 @@ protected:
     {
         _data = base::ref(this->template sceneData<Data>());
         _ends = base::make<game::LineEnds>();
+        this->loadBehindPicture(kUnit, "storymaker");  // Behind the unit's picture.
         LoadingPicture::readAhead(*_data);
     }
 
-    /// The loading screen with the unit's picture.
-    void onAddedToStage() override
-    {
-        kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, _loadingPicture.take());
-    }
-
-    void onLoadComplete() final
+    void onLoaded() final
     {
         this->commonKit().loadResources();
         _commonLayout = this->commonData().layout_all();
@@ -182,7 +176,6 @@ protected:
         this->addNode(_commonLayout);
         _commonLayout->setButtonsListener(this);
         this->setButtonsListener(this);
-        Scene::onAddedToStage();
     }
 
     void beforeLeaving() override
@@ -207,7 +200,6 @@ protected:
         if (_ends) {
             _ends->dispose();
         }
-        _loadingPicture.dispose();
         Scene::onDispose();
     }
 
@@ -341,7 +333,6 @@ protected:
     bool _introRunning = false;
 
 private:
-    LoadingPicture _loadingPicture{kUnit};
     std::vector<base::Ref<Script>> _scripts;
 };
 

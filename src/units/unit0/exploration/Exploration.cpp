@@ -1,6 +1,5 @@
 #include "units/unit0/exploration/Exploration.h"
 
-#include "kidora/Kidora.h"
 #include "platform/WorkerPool.h"
 #include "units/shared/UnitScene.h"
 #include "velbric/ui/ActionEvent.h"
@@ -23,18 +22,16 @@ Exploration::Exploration() : unit0::KidoraScene(readData(), false, ONREMOVE_STOP
 {
     _data = base::cast<ExplorationData>(base::Ref<velbric::core::SceneData>(sceneData()));
     setLeavingStops(shared::media::kAll);
+    loadBehind(nullptr, {.kitFirst = true});  // The arrival fade waits for the loading screen.
 }
 
-void Exploration::onAddedToStage()
+void Exploration::beforeLoading()
 {
-    // The arrival fade waits for the loading screen.
-    commonData().loadResources();
-    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data);
     _ground = platform::WorkerPool::shared().run(
         [files = ExplorationMap::groundFiles(*_data)] { return ExplorationMap::readGround(files); });
 }
 
-void Exploration::onLoadComplete()
+void Exploration::onLoaded()
 {
     ExplorationMap::Ground ground =
         _ground.valid() ? _ground.get() : ExplorationMap::readGround(ExplorationMap::groundFiles(*_data));
@@ -44,7 +41,6 @@ void Exploration::onLoadComplete()
     addNode(corner);
     corner->addNode(commonData().layout_home());
     setButtonsListener(this);
-    unit0::KidoraScene::onAddedToStage();
     _data->audio_music_activity()->play(-1, true, kMusicFadeIn);
 }
 

@@ -22,14 +22,14 @@ public:
 
     void update(double elapsed) override;
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
-    void onLoadComplete() override;
 
     /// None until the town is loaded, and again once home was tapped.
     [[nodiscard]] ExplorationMap* map() const { return _map.get(); }
     [[nodiscard]] ExplorationData& data() const { return *_data; }
 
 protected:
-    void onAddedToStage() override;
+    void beforeLoading() override;  // The ground is read on a worker.
+    void onLoaded() override;
     void onFadedIn() override;
     void beforeLeaving() override;
     void onDispose() override;

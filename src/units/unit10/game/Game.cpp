@@ -14,7 +14,6 @@ namespace units::unit10::game {
 
 using shared::game::GameFlow;
 using velbric::core::Node;
-using velbric::core::NodeGroup;
 
 namespace {
 
@@ -54,9 +53,7 @@ Game::Game() : FlowGame(readData())
                           .stops = shared::media::kAll & ~shared::media::kMusic,
                           .reloadSelection = true,
                           .backFade = kCoverFade};
-    setup.selection.invitation = d.audio_vo_sg1_wanttoplayagame();
-    setup.selection.chooseLevel = d.audio_vo_sg1_choosealevel();
-    setup.selection.prompts = {{.line = d.audio_vo_sg2_chooselevel1(), .level = 1}};
+    setup.selection = shared::game::LevelSelection::Setup::usual(d);
     setup.selection.firstPrompt = kFirstPrompt;
     makeFlow(std::move(setup), GameFlow::Game{.selector = [this] { return makeSelector(); },
                                               .play =
@@ -88,11 +85,6 @@ void Game::loadSelection()
     }
 }
 
-void Game::onLoadComplete()
-{
-    _flow->loaded();
-}
-
 void Game::step(double seconds)
 {
     if (Stage* s = staged<Stage>()) {
@@ -108,9 +100,7 @@ GameFlow::Selector Game::makeSelector()
         music->play(-1);
         music->setVolume(kMusicVolume);
     }
-    auto selector = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_level()));
-    auto layout = shared::common::addCornerButtons(commonData(), *selector, this);
-    return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this, layout->home());
+    return _flow->selectorOf(commonData(), _data->layout_level(), {"button1", "button2", "button3"}, this);
 }
 
 Game::Stage::Stage(Game& g, int l) : game(g), level(l), delays(g), ends(base::make<shared::game::LineEnds>()) {}

@@ -70,7 +70,6 @@ public:
     };
 
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
-    void onLoadComplete() override;
 
 protected:
     void loadSelection() override;

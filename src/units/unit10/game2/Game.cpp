@@ -101,9 +101,7 @@ Game::Game() : FlowGame(readData())
                           .loadingPicture = d.animation_loading_game_duplicate_patterns(),
                           .stops = shared::media::kAll & ~shared::media::kMusic,
                           .reloadSelection = true};
-    setup.selection.invitation = d.audio_vo_sg1_wanttoplayagame();
-    setup.selection.chooseLevel = d.audio_vo_sg1_choosealevel();
-    setup.selection.prompts = {{.line = d.audio_vo_sg2_chooselevel1(), .level = 1}};
+    setup.selection = shared::game::LevelSelection::Setup::usual(d);
     makeFlow(std::move(setup), GameFlow::Game{.selector = [this] { return makeSelector(); },
                                               .play = [this](int level) { return startGame(level); },
                                               .begin =
@@ -130,11 +128,6 @@ void Game::loadSelection()
     }
 }
 
-void Game::onLoadComplete()
-{
-    _flow->loaded();
-}
-
 GameFlow::Selector Game::makeSelector()
 {
     // The music runs on unbroken from the selection into the game.
@@ -143,9 +136,7 @@ GameFlow::Selector Game::makeSelector()
         music->play(-1);
         music->setVolume(kMusicVolume);
     }
-    auto selector = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_levelselector()));
-    auto layout = shared::common::addCornerButtons(commonData(), *selector, this);
-    return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this, layout->home());
+    return _flow->selectorOf(commonData(), _data->layout_levelselector(), {"button1", "button2", "button3"}, this);
 }
 
 Game::Stage::Stage(Game& g, int level) : game(g), delays(g), ends(base::make<shared::game::LineEnds>())

@@ -89,7 +89,6 @@ public:
     [[nodiscard]] base::Ref<velbric::core::NodeGroup> boat(int number, const Stage& stage) const;
 
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
-    void onLoadComplete() override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
     void onSequenceEvent(const velbric::assets::SequenceEvent& event) override;
     void onAnimationEvent(const velbric::assets::AnimationEvent& event) override;

@@ -95,11 +95,7 @@ Game::Game() : FlowGame(base::make<GameData>(std::nullopt, false))
                           .loadingPicture = _loadingPicture->take(),
                           // The selection's tune plays on into the level; the selection restarts it.
                           .stops = shared::media::kAll & ~shared::media::kMusic};
-    setup.selection.invitation = d.audio_vo_sg1_wanttoplayagame();
-    setup.selection.chooseLevel = d.audio_vo_sg1_choosealevel();
-    setup.selection.prompts = {{.line = d.audio_vo_sg2_chooselevel1(), .level = 1}};
-    setup.selection.firstPrompt = 10;
-    setup.selection.everyPrompt = 10;
+    setup.selection = shared::game::LevelSelection::Setup::usual(d);
     makeFlow(std::move(setup),
              GameFlow::Game{.selector = [this] { return makeSelector(); },
                             .picked = [this](int level) { _level = static_cast<unsigned>(level); },
@@ -111,7 +107,7 @@ Game::Game() : FlowGame(base::make<GameData>(std::nullopt, false))
                                         _data->loadResources();  // No loading screen: start next frame.
                                         _delays.after(0, [this] { startGame(); });
                                     }
-                                    return play;  // Else onLoadComplete starts the level.
+                                    return play;  // Else levelLoaded starts the level.
                                 }
                                 _delays.after(0, [this] { startGame(); });
                                 return play;
@@ -146,36 +142,20 @@ GameFlow::Selector Game::makeSelector()
     music->loadResources();
     music->setVolume(kMusicVolume);
     music->play(-1, true, kMusicFade);
-    d.atlas_levelselector()->loadResources();
-    d.atlas_img_levels()->loadResources();
-    d.atlas_img_select()->loadResources();
-    for (const auto& picture :
-         {d.animation_img_levels(), d.animation_img_select(), d.animation_btn_level1(), d.animation_btn_level1_tapped(),
-          d.animation_btn_level2(), d.animation_btn_level2_tapped(), d.animation_btn_level3(),
-          d.animation_btn_level3_tapped()}) {
-        picture->loadResources();
-    }
-    for (const auto& line :
-         {d.audio_vo_sg2_chooselevel1(), d.audio_vo_sg1_wanttoplayagame(), d.audio_vo_sg1_choosealevel(),
-          d.audio_vo_ij1_level1(), d.audio_vo_ij1_level2(), d.audio_vo_ij1_level3()}) {
-        line->loadResources();
-    }
-    auto selector = base::cast<NodeGroup>(base::Ref<Node>(d.layout_levelselector()));
-    _commonLayout = shared::common::addCornerButtons(commonData(), *selector, this);
-    return GameFlow::Selector::tagged(selector, {M::TAG_BUTTON1, M::TAG_BUTTON2, M::TAG_BUTTON3}, this,
-                                      _commonLayout->home());
+    auto selector =
+        _flow->selectorOf(commonData(), d.layout_levelselector(), {M::TAG_BUTTON1, M::TAG_BUTTON2, M::TAG_BUTTON3},
+                          this, {d.atlas_levelselector(), d.atlas_img_levels(), d.atlas_img_select()});
+    _commonLayout = selector.corner;
+    return selector;
 }
 
-void Game::onLoadComplete()
+void Game::levelLoaded()
 {
     if (_loadingPicture) {
         _loadingPicture->dispose();
         _loadingPicture.reset();
     }
-    _flow->loaded();
-    if (_flow->playing()) {
-        startGame();  // Built under the loading screen's white, before it fades.
-    }
+    startGame();  // Built under the loading screen's white, before it fades.
 }
 
 // A level.

@@ -51,7 +51,6 @@ public:
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
     void onSequenceEvent(const velbric::assets::SequenceEvent& event) override;
-    void onLoadComplete() override;
 
     // What the parts and the tests read.
     [[nodiscard]] unsigned level() const { return _level; }
@@ -99,6 +98,7 @@ private:
         ~Play() override;
     };
 
+    void levelLoaded() override;
     shared::game::GameFlow::Selector makeSelector();
     void startGame();
     void setTutorial(unsigned mode);

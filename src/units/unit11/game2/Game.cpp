@@ -80,10 +80,7 @@ Game::Game()
                      d.audio_vo_wa4_goodjob9(), d.audio_vo_wa4_goodjob10()};
     _loadingPicture.emplace(11);
     GameFlow::Setup setup;
-    setup.selection.invitation = d.audio_vo_sg1_wanttoplayagame();
-    setup.selection.chooseLevel = d.audio_vo_sg1_choosealevel();
-    setup.selection.prompts = {{.line = d.audio_vo_sg2_chooselevel1(), .level = 1}};
-    setup.selection.firstPrompt = 10;
+    setup.selection = shared::game::LevelSelection::Setup::usual(d);
     setup.pickLines = {d.audio_vo_wa1_level1(), d.audio_vo_wa1_level2(), d.audio_vo_wa1_level3()};
     setup.loadingScreen = true;
     setup.loadAtPick = true;
@@ -111,11 +108,6 @@ void Game::loadSelection()
     }
 }
 
-void Game::onLoadComplete()
-{
-    _flow->loaded();
-}
-
 Game::Play* Game::playing() const
 {
     return staged<Play>();
@@ -138,9 +130,10 @@ GameFlow::Selector Game::makeSelector()
     music->stop();
     music->setVolume(kMusicVolume);
     music->play(-1);
-    auto selector = base::Ref<NodeGroup>(_data->layout_levelselector());
-    _selectionLayout = shared::common::addCornerButtons(commonData(), *selector, this);
-    return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this, _selectionLayout->home());
+    auto selector =
+        _flow->selectorOf(commonData(), _data->layout_levelselector(), {"button1", "button2", "button3"}, this);
+    _selectionLayout = selector.corner;
+    return selector;
 }
 
 std::unique_ptr<shared::game::Level> Game::prepareGame(int level)

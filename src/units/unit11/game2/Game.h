@@ -46,7 +46,6 @@ public:
 
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
-    void onLoadComplete() override;
 
     // What the game stands at, for its tests.
     struct State {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/Error.h"
-#include "kidora/Kidora.h"
 #include "tween/Juggler.h"
 #include "units/shared/RunMemory.h"
 #include "units/unit12/rides/Activity.h"
@@ -95,6 +94,8 @@ PlusOne::PlusOne() : unit12::KidoraScene(readData())
 {
     _data = base::cast<PlusOneData>(base::Ref<velbric::core::SceneData>(sceneData()));
     setLeavingStops(shared::media::kAll);
+    // The scene fades in under the loading screen, and is built once its data is in.
+    loadBehind(_data->animation_loading_activity_plusone_minusone(), {.fadeUnder = true});
 }
 
 bool PlusOne::toured()
@@ -102,20 +103,7 @@ bool PlusOne::toured()
     return record().toured;
 }
 
-void PlusOne::onAddedToStage()
-{
-    // The stage may take the scene away and give it back (the program sent to the background);
-    // it is built, and loaded, once.
-    if (_started) {
-        return;
-    }
-    _started = true;
-    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data,
-                                                            _data->animation_loading_activity_plusone_minusone());
-    unit12::KidoraScene::onAddedToStage();
-}
-
-void PlusOne::onLoadComplete()
+void PlusOne::onLoaded()
 {
     _data->atlas_plus_one()->loadResources();
     _nodeGame = _data->layout_plusone();
@@ -125,7 +113,7 @@ void PlusOne::onLoadComplete()
     for (std::int32_t n = 1; n <= kTotalAliens; ++n) {
         auto node = _nodeGame->byId<velbric::core::NodeGroup>("alien_" + std::to_string(n));
         if (!node) {
-            throw base::NullReference("PlusOne.onLoadComplete()", "Screen without node", "alien_" + std::to_string(n));
+            throw base::NullReference("PlusOne.onLoaded()", "Screen without node", "alien_" + std::to_string(n));
         }
         node->setTouchListener(static_cast<velbric::core::Node*>(this));
         _martians.push_back(std::make_unique<GreenAlien>(*this, node));

@@ -97,10 +97,9 @@ public:
     void onTouchEvent(velbric::core::TouchEvent& event) override;
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onSequenceEvent(const velbric::assets::SequenceEvent& event) override;
-    void onLoadComplete() override;
 
 protected:
-    void onAddedToStage() override;
+    void onLoaded() override;
     void beforeLeaving() override;
     void onDispose() override;
 
@@ -135,7 +134,6 @@ private:
     std::int32_t _numFinisAlien = 0;
     std::string_view _characterSelected = kCottonCandy;
     std::string_view _operation = kSum;
-    bool _started = false;
     bool _touring = false;
     bool _startTouch = false;
     GreenAlien* _alien = nullptr;

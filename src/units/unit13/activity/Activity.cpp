@@ -74,6 +74,13 @@ Activity::Activity()
     _data = base::cast<ActivityData>(base::Ref<velbric::core::SceneData>(sceneData()));
     setLeavingStops(shared::media::kScreen | shared::media::kMusic);
     setTouchable(false);  // until the screen has faded in
+    // The costumes' poses load as a costume is chosen.
+    std::vector<velbric::core::SceneData::AssetRef> later;
+    for (const auto& atlas : {_data->atlas_poses_clown(), _data->atlas_poses_cowboy(), _data->atlas_poses_firefighter(),
+                              _data->atlas_poses_hero(), _data->atlas_poses_policeman()}) {
+        later.emplace_back(atlas);
+    }
+    loadBehind(nullptr, {.later = std::move(later), .kitFirst = true});
 }
 
 bool Activity::ready() const
@@ -82,29 +89,9 @@ bool Activity::ready() const
     return built() && touchable() && !fading() && (host == nullptr || !host->loading());
 }
 
-void Activity::onAddedToStage()
-{
-    // The arrival fade waits for the loading screen.
-    commonKit().loadResources();
-    if (auto* host = kidora::Kidora::instance()) {
-        // The costumes' poses load as a costume is chosen.
-        std::vector<velbric::core::SceneData::AssetRef> later;
-        for (const auto& atlas :
-             {_data->atlas_poses_clown(), _data->atlas_poses_cowboy(), _data->atlas_poses_firefighter(),
-              _data->atlas_poses_hero(), _data->atlas_poses_policeman()}) {
-            later.emplace_back(atlas);
-        }
-        host->loadResourcesAsynchronously(*_data, nullptr, true, &later, true);
-        return;
-    }
-    _data->loadResources();
-    onLoadComplete();
-}
-
-void Activity::onLoadComplete()
+void Activity::onLoaded()
 {
     build();
-    units::unit13::KidoraScene::onAddedToStage();
 }
 
 void Activity::build()

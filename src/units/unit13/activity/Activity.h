@@ -49,7 +49,6 @@ public:
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
     void onSequenceEvent(const velbric::assets::SequenceEvent& event) override;
-    void onLoadComplete() override;
     void onFadedIn() override;
 
     // What the tests read.
@@ -71,7 +70,7 @@ public:
     static unsigned tutorialsStarted();
 
 protected:
-    void onAddedToStage() override;
+    void onLoaded() override;
     void onDispose() override;
 
 private:

@@ -40,11 +40,7 @@ Game::Game() : FlowGame(readData())
                           // The game music plays on into the level selection (after the sad
                           // finish too); back and the dance stop it themselves.
                           .stops = shared::media::kAll & ~shared::media::kMusic};
-    setup.selection.invitation = d.audio_vo_sg1_wanttoplayagame();
-    setup.selection.chooseLevel = d.audio_vo_sg1_choosealevel();
-    setup.selection.prompts = {{.line = d.audio_vo_sg2_chooselevel1(), .level = 1}};
-    setup.selection.firstPrompt = 10;
-    setup.selection.everyPrompt = 10;
+    setup.selection = shared::game::LevelSelection::Setup::usual(d);
     makeFlow(std::move(setup), GameFlow::Game{.selector = [this] { return makeSelector(); },
                                               .picked = [this](int) { commonData().audio_sfx_button()->play(); },
                                               .play = [this](int level) { return play(level); }});
@@ -57,11 +53,6 @@ void Game::loadSelection()
     // at once); the game's other pictures load behind the loading screen, as a level starts.
     _data->atlas_level()->loadResources();
     _data->loadResources(false, true, false, true);
-}
-
-void Game::onLoadComplete()
-{
-    _flow->loaded();
 }
 
 TheGame* Game::playing() const
@@ -80,9 +71,8 @@ GameFlow::Selector Game::makeSelector()
     for (const auto& node : selector->getNodesByClass<velbric::ui::AnimationNode>()) {
         base::cast<velbric::ui::AnimationNode>(node)->play(-1);  // The friends breathe while they wait.
     }
-    auto layout = shared::common::addCornerButtons(commonData(), *selector, this);
-    return GameFlow::Selector::tagged(selector,
-                                      {GameData::TAG_BUTTON_1, GameData::TAG_BUTTON_2, GameData::TAG_BUTTON_3}, this);
+    return _flow->selectorOf(commonData(), selector,
+                             {GameData::TAG_BUTTON_1, GameData::TAG_BUTTON_2, GameData::TAG_BUTTON_3}, this);
 }
 
 std::unique_ptr<shared::game::Level> Game::play(int level)

@@ -31,11 +31,7 @@ Activity::Activity() : FlowGame(readData())
                           .fadeOut = 0.5,
                           .loadingScreen = true,
                           .loadingPicture = d.animation_loading()};
-    setup.selection.invitation = d.audio_vo_sg1_wanttoplayagame();
-    setup.selection.chooseLevel = d.audio_vo_sg1_choosealevel();
-    setup.selection.prompts = {{.line = d.audio_vo_sg2_chooselevel1(), .level = 1}};
-    setup.selection.firstPrompt = 10;
-    setup.selection.everyPrompt = 10;
+    setup.selection = shared::game::LevelSelection::Setup::usual(d);
     makeFlow(std::move(setup), GameFlow::Game{.selector = [this] { return makeSelector(); },
                                               .picked = [this](int level) { _level = level; },
                                               .play = [this](int level) { return play(level); }});
@@ -91,27 +87,15 @@ void Activity::step(double seconds)
 GameFlow::Selector Activity::makeSelector()
 {
     auto& d = *_data;
-    d.atlas_atlas_level()->loadResources();
-    for (const auto& sound :
-         {d.audio_sfx_button(), d.audio_vo_bb1_level1(), d.audio_vo_bb1_level2(), d.audio_vo_bb1_level3(),
-          d.audio_vo_sg1_wanttoplayagame(), d.audio_vo_sg1_choosealevel(), d.audio_vo_sg2_chooselevel1()}) {
-        sound->loadResources();
-    }
+    d.audio_sfx_button()->loadResources();
     auto music = d.audio_music_balloon();
     if (!music->playing()) {
         music->loadResources();
         music->setVolume(kMusicVolume);
         music->play(-1);
     }
-    auto selector = d.layout_selectorlevels();
-    auto layout = shared::common::addCornerButtons(commonData(), *selector, this);
-    for (auto& button : selector->getNodesByClass<velbric::ui::Button>()) {
-        auto& b = static_cast<velbric::ui::Button&>(*button);
-        if (b.actionListener() == nullptr) {
-            b.setActionListener(this);
-        }
-    }
-    return {.layout = selector, .levels = {selector->level1(), selector->level2(), selector->level3()}};
+    return _flow->selectorOf(commonData(), d.layout_selectorlevels(), {"btn_1", "btn_2", "btn_3"}, this,
+                             {d.atlas_atlas_level()});
 }
 
 // A game: the intro film, then the rounds.
@@ -130,11 +114,6 @@ std::unique_ptr<shared::game::Level> Activity::play(int level)
     }
     _delays.after(0, [this] { startIntro(); });
     return stage;
-}
-
-void Activity::onLoadComplete()
-{
-    _flow->loaded();
 }
 
 void Activity::startIntro()

@@ -39,7 +39,6 @@ public:
 
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
-    void onLoadComplete() override;
 
     // What the rounds controller and its finish screen ask of the scene.
     /// Leaves the game for the level selection: the music stops, the screen fades out over 1 s,

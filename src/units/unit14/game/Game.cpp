@@ -75,11 +75,7 @@ Game::Game()
                           .loadingScreen = true,
                           .loadOnce = true,
                           .loadingPicture = d.animation_img_select()};
-    setup.selection.invitation = d.audio_vo_sg1_wanttoplayagame();
-    setup.selection.chooseLevel = d.audio_vo_sg1_choosealevel();
-    setup.selection.prompts = {{.line = d.audio_vo_sg2_chooselevel1(), .level = 1}};
-    setup.selection.firstPrompt = 10;
-    setup.selection.everyPrompt = 10;
+    setup.selection = shared::game::LevelSelection::Setup::usual(d);
     setup.selection.stopCountsAsEnd = false;  // only a line that plays out moves the selection on
     makeFlow(std::move(setup), GameFlow::Game{.selector = [this] { return makeSelector(); },
                                               .picked = [this](int level) { _level = static_cast<unsigned>(level); },
@@ -123,22 +119,11 @@ GameFlow::Selector Game::makeSelector()
         music->setVolume(volume);
         music->play(-1, true, kMusicFade);
     }
-    d.atlas_levelselector()->loadResources();
-    for (const auto& picture :
-         {d.animation_img_levels(), d.animation_img_select(), d.animation_btn_level1(), d.animation_btn_level1_tapped(),
-          d.animation_btn_level2(), d.animation_btn_level2_tapped(), d.animation_btn_level3(),
-          d.animation_btn_level3_tapped()}) {
-        picture->loadResources();
-    }
-    for (const auto& line :
-         {d.audio_vo_sg2_chooselevel1(), d.audio_vo_sg1_wanttoplayagame(), d.audio_vo_sg1_choosealevel(),
-          d.audio_vo_dqs1_level1(), d.audio_vo_dqs1_level2(), d.audio_vo_dqs1_level3()}) {
-        line->loadResources();
-    }
-    auto selector = base::cast<NodeGroup>(base::Ref<Node>(d.layout_levelselector()));
-    _commonLayout = shared::common::addCornerButtons(commonData(), *selector, this);
-    return GameFlow::Selector::tagged(selector, {GameData::TAG_BUTTON1, GameData::TAG_BUTTON2, GameData::TAG_BUTTON3},
-                                      this);
+    auto selector = _flow->selectorOf(commonData(), d.layout_levelselector(),
+                                      {GameData::TAG_BUTTON1, GameData::TAG_BUTTON2, GameData::TAG_BUTTON3}, this,
+                                      {d.atlas_levelselector(), d.atlas_img_levels(), d.atlas_img_select()});
+    _commonLayout = selector.corner;
+    return selector;
 }
 
 std::unique_ptr<shared::game::Level> Game::play()
@@ -149,18 +134,15 @@ std::unique_ptr<shared::game::Level> Game::play()
             _data->loadResources();
             _delays.after(0, [this] { startGame(); });
         }
-        return std::make_unique<Play>();  // Else onLoadComplete starts the game.
+        return std::make_unique<Play>();  // Else levelLoaded starts the game.
     }
     _delays.after(0, [this] { startGame(); });
     return std::make_unique<Play>();
 }
 
-void Game::onLoadComplete()
+void Game::levelLoaded()
 {
-    _flow->loaded();
-    if (_flow->playing()) {
-        startGame();  // Built under the loading screen's white, before it fades.
-    }
+    startGame();  // Built under the loading screen's white, before it fades.
 }
 
 // A game of a level.

@@ -47,7 +47,6 @@ public:
 
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
-    void onLoadComplete() override;
 
     // What the parts and the tests read.
     [[nodiscard]] unsigned level() const { return _level; }
@@ -102,6 +101,7 @@ private:
         ~Play() override;
     };
 
+    void levelLoaded() override;
     shared::game::GameFlow::Selector makeSelector();
     std::unique_ptr<shared::game::Level> play();
     void startGame();

@@ -120,6 +120,16 @@ AutomaticRun& WeatherExplorer::run()
 WeatherExplorer::WeatherExplorer() : unit2::KidoraScene(make<WeatherExplorerData>())
 {
     _data = Ref<WeatherExplorerData>(dynamic_cast<WeatherExplorerData*>(sceneData()));
+    // The seasons' fields load as a season is chosen (`tapSeason`): the first page is white.
+    std::vector<velbric::core::SceneData::AssetRef> fields;
+    for (std::string_view season : kSeasonNames) {
+        const Ref<NodeGroup> field = background(season);
+        for (const Ref<TextureAtlas>& atlas : atlasesOf(*field)) {
+            fields.emplace_back(atlas);
+        }
+        field->dispose();
+    }
+    loadBehind(nullptr, {.later = std::move(fields), .kitFirst = true});
 }
 
 Ref<Audio> WeatherExplorer::audio(std::string_view id) const
@@ -141,12 +151,8 @@ void WeatherExplorer::say(std::string_view line, double delay)
     }
 }
 
-void WeatherExplorer::onAddedToStage()
+void WeatherExplorer::beforeLoading()
 {
-    if (_built) {
-        return;
-    }
-    _built = true;
     // The films lie under everything else.
     _film = make<shared::Film>();
     addNodeAt(_film, 0);
@@ -160,21 +166,9 @@ void WeatherExplorer::onAddedToStage()
             sectionEnded({});
         }
     });
-    commonData().loadResources();
-    // The seasons' fields load as a season is chosen (`tapSeason`): the first page is white.
-    std::vector<velbric::core::SceneData::AssetRef> fields;
-    for (std::string_view season : kSeasonNames) {
-        const Ref<NodeGroup> field = background(season);
-        for (const Ref<TextureAtlas>& atlas : atlasesOf(*field)) {
-            fields.emplace_back(atlas);
-        }
-        field->dispose();
-    }
-    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, nullptr, true, &fields, true);
-    // The loading screen calls onLoadComplete; the arrival fade runs at its end.
 }
 
-void WeatherExplorer::onLoadComplete()
+void WeatherExplorer::onLoaded()
 {
     addNode(_data->layout_main());
     addNode(commonData().layout_home());
@@ -184,7 +178,7 @@ void WeatherExplorer::onLoadComplete()
     _seasonsDock = base::cast<SeasonsDock>(getNodeByTag(WeatherExplorerData::TAG_SEASONS_DOCK));
     _weatherDock = base::cast<WeatherDock>(getNodeByTag(WeatherExplorerData::TAG_WEATHER_DOCK));
     if (!_menuButton || !_seasonsDock || !_weatherDock) {
-        throw base::Error("WeatherExplorer.onLoadComplete()", "layout lacks", "the menu button or a dock");
+        throw base::Error("WeatherExplorer.onLoaded()", "layout lacks", "the menu button or a dock");
     }
     _seasonsDock->setWeatherExplorer(this);
     _weatherDock->setWeatherExplorer(this);
@@ -227,7 +221,6 @@ void WeatherExplorer::onLoadComplete()
     setButtonsListener(this);
     _loaded = true;
     setAutomaticMode(Mode::Start);
-    KidoraScene::onAddedToStage();
 }
 
 void WeatherExplorer::update(double seconds)

@@ -48,7 +48,6 @@ public:
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onAudioEvent(const velbric::assets::AudioEvent& event) override;
     void onSequenceEvent(const velbric::assets::SequenceEvent& event) override;
-    void onLoadComplete() override;
     /// A dock's slide in or out has ended; its `showed` tells which.
     void onDockChanged(Dock& dock);
 
@@ -68,7 +67,8 @@ public:
     [[nodiscard]] static AutomaticRun& run();
 
 protected:
-    void onAddedToStage() override;
+    void beforeLoading() override;  // The film layer, under everything else.
+    void onLoaded() override;
     void beforeLeaving() override;
     void onDispose() override;
 
@@ -103,7 +103,6 @@ private:
     [[nodiscard]] const std::vector<base::Ref<velbric::ui::Button>>* shownWeatherButtons() const;
 
     base::Ref<WeatherExplorerData> _data;
-    bool _built = false;
     bool _loaded = false;
     base::Ref<shared::Film> _film;
     base::Ref<velbric::core::NodeGroup> _menu;

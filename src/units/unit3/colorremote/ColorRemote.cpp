@@ -6,7 +6,6 @@
 #include <span>
 #include <vector>
 
-#include "kidora/Kidora.h"
 #include "units/shared/StatePictures.h"
 #include "units/shared/UnitScene.h"
 #include "units/unit3/colorremote/RemoteLesson.h"
@@ -71,7 +70,7 @@ base::Ref<T> found(NodeGroup& group, std::string_view tag)
 {
     auto node = base::cast<T>(group.getNodeByTag(tag));
     if (!node) {
-        throw base::Error("ColorRemote.onLoadComplete(): node not found - " + std::string(tag));
+        throw base::Error("ColorRemote.onLoaded(): node not found - " + std::string(tag));
     }
     return node;
 }
@@ -91,23 +90,6 @@ ColorRemote::ColorRemote() : units::unit3::KidoraScene(base::make<ColorRemoteDat
 {
     _data = base::cast<ColorRemoteData>(base::Ref<velbric::core::SceneData>(sceneData()));
     _lesson = std::make_unique<RemoteLesson>(*this);
-}
-
-ColorRemote::~ColorRemote() = default;
-
-std::uint32_t ColorRemote::getNeonGlowColor(std::uint32_t color)
-{
-    auto up = [](std::uint32_t channel) { return std::min<std::uint32_t>(channel + 64, 255); };
-    return (up((color >> 16) & 0xFF) << 16) | (up((color >> 8) & 0xFF) << 8) | up(color & 0xFF);
-}
-
-void ColorRemote::onAddedToStage()
-{
-    commonData().loadResources();
-    auto music = _data->audio_music_colorzap();
-    music->loadResources();
-    music->play(-1);
-    music->setVolume(kMusicVolume);
     // Okki's zaps and reactions load when shown, one at a time: the loading screen leaves them
     // out, and they are read on workers only once a zap is on its way (`readReactionsAhead`).
     std::vector<velbric::core::SceneData::AssetRef> later;
@@ -120,10 +102,26 @@ void ColorRemote::onAddedToStage()
             later.emplace_back(atlases[i]);
         }
     }
-    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, nullptr, true, &later, true);
+    loadBehind(nullptr, {.later = std::move(later), .kitFirst = true});
 }
 
-void ColorRemote::onLoadComplete()
+ColorRemote::~ColorRemote() = default;
+
+std::uint32_t ColorRemote::getNeonGlowColor(std::uint32_t color)
+{
+    auto up = [](std::uint32_t channel) { return std::min<std::uint32_t>(channel + 64, 255); };
+    return (up((color >> 16) & 0xFF) << 16) | (up((color >> 8) & 0xFF) << 8) | up(color & 0xFF);
+}
+
+void ColorRemote::beforeLoading()
+{
+    auto music = _data->audio_music_colorzap();
+    music->loadResources();
+    music->play(-1);
+    music->setVolume(kMusicVolume);
+}
+
+void ColorRemote::onLoaded()
 {
     auto layout = _data->layout_main();
     addNode(layout);
@@ -188,7 +186,6 @@ void ColorRemote::onLoadComplete()
         _animatorGroup->add(base::Ref<velbric::animator::Animator>(&node->animator()));
     }
     setState(STATE_IDLE);
-    units::unit3::KidoraScene::onAddedToStage();
 }
 
 void ColorRemote::onFadedIn()

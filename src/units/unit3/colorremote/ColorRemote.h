@@ -65,7 +65,6 @@ public:
     void onAnimationEvent(const velbric::assets::AnimationEvent& event) override;
     void onSequenceEvent(const velbric::assets::SequenceEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
-    void onLoadComplete() override;
     void update(double seconds) override;
     /// In a lesson the Back key skips it (home is hidden there); in free play it presses home.
     void onBack() override;
@@ -86,7 +85,8 @@ public:
     [[nodiscard]] velbric::core::NodeGroup* colorHolder(int index) const;
 
 protected:
-    void onAddedToStage() override;
+    void beforeLoading() override;  // The tune starts under the loading screen.
+    void onLoaded() override;
     void onFadedIn() override;
     void beforeLeaving() override;
     void onDispose() override;

@@ -169,11 +169,6 @@ GameFlow::Selector Whacamole::makeSelector()
     return {.layout = selector, .levels = std::move(levels)};
 }
 
-void Whacamole::onLoadComplete()
-{
-    _flow->loaded();
-}
-
 void Whacamole::addLayers(Round& round)
 {
     round.whacamoleNode = base::make<NodeGroup>();

@@ -53,7 +53,6 @@ public:
     ~Whacamole() override;
 
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
-    void onLoadComplete() override;
 
     /// The hand-overs the parts call at their ends.
     void showGameColorMixing();

@@ -90,11 +90,6 @@ void Game::loadSelection()
     _data->loadResources(true, true, false, true);
 }
 
-void Game::onLoadComplete()
-{
-    _flow->loaded();
-}
-
 GameFlow::Selector Game::makeSelector()
 {
     auto music = _data->audio_musica_game();
@@ -104,9 +99,10 @@ GameFlow::Selector Game::makeSelector()
     _tutorial = TUTORIAL_NONE;
     _closeDoorOneByOneDelay = 0;
     _closeDoorsDelay = 0;
-    auto selector = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_levelselector()));
-    _commonLayout = shared::common::addCornerButtons(commonData(), *selector, this);
-    return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this);
+    auto selector =
+        _flow->selectorOf(commonData(), _data->layout_levelselector(), {"button1", "button2", "button3"}, this);
+    _commonLayout = selector.corner;
+    return selector;
 }
 
 void Game::picked(int level)

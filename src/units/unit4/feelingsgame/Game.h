@@ -55,7 +55,6 @@ public:
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
     void onAudioEvent(const velbric::assets::AudioEvent& event) override;
-    void onLoadComplete() override;
 
     // What the game stands at, for its tests.
     [[nodiscard]] unsigned level() const { return _level; }

@@ -85,19 +85,8 @@ void Activity::setViewTutorial(bool seen)
 Activity::Activity() : units::unit5::KidoraScene(base::make<ActivityData>())
 {
     _data = base::cast<ActivityData>(base::Ref<velbric::core::SceneData>(sceneData()));
-    setTouchable(false);  // until the screen has faded in
-}
-
-void Activity::onAddedToStage()
-{
-    // The arrival fade waits for the loading screen.
-    commonKit().loadResources();
-    if (auto* host = kidora::Kidora::instance()) {
-        host->loadResourcesAsynchronously(*_data, nullptr, false);
-        return;
-    }
-    _data->loadResources();
-    onLoadComplete();
+    setTouchable(false);                                         // until the screen has faded in
+    loadBehind(nullptr, {.dotsFade = false, .kitFirst = true});  // The arrival fade waits for the data.
 }
 
 bool Activity::ready() const
@@ -106,10 +95,9 @@ bool Activity::ready() const
     return _built && touchable() && !fading() && (host == nullptr || !host->loading());
 }
 
-void Activity::onLoadComplete()
+void Activity::onLoaded()
 {
     buildScene();
-    units::unit5::KidoraScene::onAddedToStage();
     if (!viewTutorial()) {
         setViewTutorial(true);
         setTutorial(TUTORIAL_1);

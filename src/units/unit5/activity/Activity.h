@@ -46,7 +46,6 @@ public:
     void update(double seconds) override;
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
-    void onLoadComplete() override;
 
     /// Shows the film `id` of the bindings from its entrance, after the one before is cleared; a
     /// film that cannot be taken or started is told on standard error and leaves no block.
@@ -76,7 +75,7 @@ public:
     void stopHelp();
 
 protected:
-    void onAddedToStage() override;
+    void onLoaded() override;
     void onDispose() override;
 
 private:

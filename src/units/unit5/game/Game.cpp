@@ -195,19 +195,17 @@ GameFlow::Selector Game::makeSelector()
           d.animation_game_render_star()}) {
         picture->loadResources();
     }
-    for (const auto& sound :
-         {d.audio_click_audio(), d.audio_vo_level_1(), d.audio_vo_level_2(), d.audio_vo_level_3()}) {
-        sound->loadResources();
-    }
+    d.audio_click_audio()->loadResources();
     auto music = d.audio_musica_game();
     music->stop();
     music->setVolume(kMusicVolume);
     music->play(-1);
-    auto selector = base::cast<NodeGroup>(base::Ref<Node>(d.layout_levelselector()));
-    _commonLayout = shared::common::addCornerButtons(
-        commonData(), *selector, this, common::CommonLayout::MODE_HOME | common::CommonLayout::MODE_LOCALE_BOTTOM_LEFT);
+    auto selector =
+        _flow->selectorOf(commonData(), d.layout_levelselector(), {"button1", "button2", "button3"}, this, {},
+                          common::CommonLayout::MODE_HOME | common::CommonLayout::MODE_LOCALE_BOTTOM_LEFT);
+    _commonLayout = selector.corner;
     ++shared::game::RunRecord::of(5, "friends").counter;
-    return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this);
+    return selector;
 }
 
 void Game::picked(int level)
@@ -225,7 +223,7 @@ std::unique_ptr<shared::game::Level> Game::play()
             _data->loadResources();
             _delays.after(0, [this] { startGame(); });
         }
-        return std::make_unique<Stage>();  // Else onLoadComplete starts the game.
+        return std::make_unique<Stage>();  // Else levelLoaded starts the game.
     }
     // Later games of the scene: a moment of nothing after the selection's fade, then the game fades in.
     setAlpha(0);
@@ -236,12 +234,9 @@ std::unique_ptr<shared::game::Level> Game::play()
     return std::make_unique<Stage>();
 }
 
-void Game::onLoadComplete()
+void Game::levelLoaded()
 {
-    _flow->loaded();
-    if (_flow->playing()) {
-        startGame();  // Built under the loading screen's white, before it fades.
-    }
+    startGame();  // Built under the loading screen's white, before it fades.
 }
 
 // A game.

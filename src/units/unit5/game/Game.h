@@ -60,7 +60,6 @@ public:
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
     void onAudioEvent(const velbric::assets::AudioEvent& event) override;
-    void onLoadComplete() override;
 
     /// Plays `section` of `video` in the film holder, which comes back to x 0.
     void playSection(const std::string& section, velbric::assets::VideoTexture& video, int loops = 0);
@@ -130,6 +129,7 @@ private:
     };
 
     static base::Ref<GameData> readData();
+    void levelLoaded() override;
     shared::game::GameFlow::Selector makeSelector();
     void picked(int level);
     std::unique_ptr<shared::game::Level> play();

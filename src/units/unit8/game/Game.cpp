@@ -57,9 +57,7 @@ Game::Game()
                           .loadAtPick = true,
                           .loadingPicture = d.animation_loading_game_sorting_shape(),
                           .reloadSelection = true};
-    setup.selection.invitation = d.audio_vo_sg1_wanttoplayagame();
-    setup.selection.chooseLevel = d.audio_vo_sg1_choosealevel();
-    setup.selection.prompts = {{.line = d.audio_vo_sg2_chooselevel1(), .level = 1}};
+    setup.selection = shared::game::LevelSelection::Setup::usual(d);
     setup.selection.firstPrompt = kIdleSeconds;
     makeFlow(std::move(setup),
              GameFlow::Game{.selector = [this] { return makeSelector(); },
@@ -98,11 +96,6 @@ void Game::loadSelectionAssets()
     }
 }
 
-void Game::onLoadComplete()
-{
-    _flow->loaded();
-}
-
 void Game::step(double seconds)
 {
     if (Stage* s = staged<Stage>()) {
@@ -118,9 +111,7 @@ GameFlow::Selector Game::makeSelector()
         music->setVolume(kMusicVolume);
     }
     ++shared::game::RunRecord::of(8, "building").counter;
-    auto selector = base::cast<NodeGroup>(base::Ref<Node>(_data->layout_levelselector()));
-    auto layout = shared::common::addCornerButtons(commonData(), *selector, this);
-    return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this);
+    return _flow->selectorOf(commonData(), _data->layout_levelselector(), {"button1", "button2", "button3"}, this);
 }
 
 std::unique_ptr<shared::game::Level> Game::startGame(int level)

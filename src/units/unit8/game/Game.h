@@ -63,7 +63,6 @@ public:
     void onTouchEvent(velbric::core::TouchEvent& event) override;
     void onAudioEvent(const velbric::assets::AudioEvent& event) override;
     void onSequenceEvent(const velbric::assets::SequenceEvent& event) override;
-    void onLoadComplete() override;
 
     /// One level's game, from its start to its end: the layout, the common buttons, the floor's
     /// waits (all cancelled at each change of floor), and the counts of the floor and the level.

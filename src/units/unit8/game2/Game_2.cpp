@@ -98,11 +98,7 @@ Game_2::Game_2()
                           .loadingScreen = true,
                           .reloadSelection = true,
                           .backFade = kBackFade};
-    setup.selection.invitation = d.audio_vo_sg1_wanttoplayagame();
-    setup.selection.chooseLevel = d.audio_vo_sg1_choosealevel();
-    setup.selection.prompts = {{.line = d.audio_vo_sg2_chooselevel1(), .level = 1}};
-    setup.selection.firstPrompt = 10;
-    setup.selection.everyPrompt = 10;
+    setup.selection = shared::game::LevelSelection::Setup::usual(d);
     makeFlow(std::move(setup), GameFlow::Game{.selector = [this] { return makeSelector(); },
                                               .picked = [this](int level) { picked(level); },
                                               .play = [](int) { return std::make_unique<Stage>(); },
@@ -180,15 +176,15 @@ void Game_2::loadSelection()
 
 GameFlow::Selector Game_2::makeSelector()
 {
-    auto selector = _data->layout_levelselector();
-    auto overlay = shared::common::addCornerButtons(commonData(), *selector, this);
+    auto selector =
+        _flow->selectorOf(commonData(), _data->layout_levelselector(), {"button1", "button2", "button3"}, this);
     auto music = _data->audio_music_shapedroploop();
     if (!music->playing()) {
         music->loadResources();
         music->setVolume(kMusicVolume);
         music->play(-1);
     }
-    return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3"}, this, overlay->home());
+    return selector;
 }
 
 void Game_2::picked(int level)
@@ -205,11 +201,6 @@ void Game_2::picked(int level)
                         .pieceTotalRound = static_cast<double>(p._pieceTotal)};
         });
     }
-}
-
-void Game_2::onLoadComplete()
-{
-    _flow->loaded();
 }
 
 // Building the game.

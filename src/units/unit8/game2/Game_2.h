@@ -56,7 +56,6 @@ public:
 
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
-    void onLoadComplete() override;
 
     // Called by the piece layers.
     void showObjects(const std::string& tag, base::Ref<velbric::assets::Audio> line);

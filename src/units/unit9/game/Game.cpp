@@ -106,9 +106,7 @@ GameFlow::Selector Game::makeSelector()
         music->setVolume(kMusicVolume);
         music->play(-1);
     }
-    auto selector = _data->layout_selectorlevels();
-    auto overlay = shared::common::addCornerButtons(commonData(), *selector, this);
-    return GameFlow::Selector::tagged(selector, {"btn_1", "btn_2", "btn_3"}, this, overlay->home());
+    return _flow->selectorOf(commonData(), _data->layout_selectorlevels(), {"btn_1", "btn_2", "btn_3"}, this);
 }
 
 void Game::picked(int level)
@@ -126,11 +124,6 @@ void Game::picked(int level)
     } else {
         _properties->show("level" + std::to_string(_level), [this] { _tunables = _properties->tunables(); });
     }
-}
-
-void Game::onLoadComplete()
-{
-    _flow->loaded();
 }
 
 void Game::step(double seconds)

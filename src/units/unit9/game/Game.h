@@ -28,7 +28,6 @@ public:
 
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onTouchEvent(velbric::core::TouchEvent& event) override;
-    void onLoadComplete() override;
 
     /// The level in play, none between levels.
     [[nodiscard]] TheGame* play() const;

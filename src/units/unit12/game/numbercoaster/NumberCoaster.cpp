@@ -215,13 +215,8 @@ shared::game::GameFlow::Selector NumberCoaster::makeSelector()
     _data->animation_loading_activity_numbercoaster()->prefetch();
     _levelSelector = _data->layout_levelselector();
     commonData().loadResources();
-    auto common = shared::common::addCornerButtons(commonData(), *_levelSelector, this, CommonLayout::MODE_BACK);
-    shared::game::GameFlow::Selector selector{.layout = _levelSelector};
-    for (const auto& button : {_levelSelector->button1(), _levelSelector->button2(), _levelSelector->button3()}) {
-        base::cast<velbric::ui::Button>(base::Ref<velbric::core::Node>(button))->setActionListener(this);
-        selector.levels.emplace_back(button);
-    }
-    return selector;
+    return _flow->selectorOf(commonData(), _levelSelector, {"button1", "button2", "button3"}, this, {},
+                             CommonLayout::MODE_BACK);
 }
 
 void NumberCoaster::picked()

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "kidora/Kidora.h"
 #include "tween/Juggler.h"
 #include "units/shared/RunMemory.h"
 #include "units/shared/common/Blink.h"
@@ -57,6 +56,8 @@ WaterSlide::WaterSlide() : unit12::KidoraScene(base::make<WaterSlideData>())
     // The loading screen's picture is read on a worker while the white comes, so that the screen
     // shows it without reading it.
     _data->atlas_loading()->prefetch();
+    // The scene fades in under the loading screen, and is built once its data is in.
+    loadBehind(_data->animation_loading(), {.fadeUnder = true});
 }
 
 bool WaterSlide::toured()
@@ -64,17 +65,7 @@ bool WaterSlide::toured()
     return record().toured;
 }
 
-void WaterSlide::onAddedToStage()
-{
-    if (_started) {
-        return;
-    }
-    _started = true;
-    kidora::Kidora::instance()->loadResourcesAsynchronously(*_data, _data->animation_loading());
-    unit12::KidoraScene::onAddedToStage();
-}
-
-void WaterSlide::onLoadComplete()
+void WaterSlide::onLoaded()
 {
     _nodeGame = _data->layout_water_slide();
     addNode(_nodeGame);

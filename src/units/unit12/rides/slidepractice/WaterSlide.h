@@ -71,10 +71,9 @@ public:
     void onTouchEvent(velbric::core::TouchEvent& event) override;
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onSequenceEvent(const velbric::assets::SequenceEvent& event) override;
-    void onLoadComplete() override;
 
 protected:
-    void onAddedToStage() override;
+    void onLoaded() override;
     void beforeLeaving() override;
     void onDispose() override;
 
@@ -112,7 +111,6 @@ private:
                                     .prompt = [this](int rung) { return idlePrompt(rung); },
                                     .holdsAtPrompt = true,
                                     .rungs = 2}};
-    bool _started = false;
     bool _sliding = false;
     bool _touring = false;
 };

@@ -517,8 +517,10 @@ shared::game::GameFlow::Selector GameWaterSlide::makeSelector()
     _data->animation_loading()->prefetch();
     base::Ref<velbric::core::NodeGroup> layout = _data->layout_selectorlevels();
     commonData().loadResources();
-    _selectionButtons = shared::common::addCornerButtons(commonData(), *layout, this, CommonLayout::MODE_BACK);
-    return shared::game::GameFlow::Selector::tagged(layout, {"btn_0", "btn_1", "btn_2", "btn_3"}, this);
+    auto selector = _flow->selectorOf(commonData(), layout, {"btn_0", "btn_1", "btn_2", "btn_3"}, this, {},
+                                      CommonLayout::MODE_BACK);
+    _selectionButtons = selector.corner;
+    return selector;
 }
 
 std::unique_ptr<shared::game::Level> GameWaterSlide::play(int level)
