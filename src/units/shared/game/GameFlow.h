@@ -42,6 +42,24 @@ public:
     [[nodiscard]] virtual double seconds() const = 0;
 };
 
+/// An end screen made of what it shows and its seconds; with nothing to show, the game shows its
+/// end itself and the flow only waits its time.
+class TimedEnd : public EndScreen {
+public:
+    TimedEnd(std::function<void()> show, double seconds) : _show(std::move(show)), _seconds(seconds) {}
+    explicit TimedEnd(double seconds) : _seconds(seconds) {}
+    void show() override
+    {
+        if (_show)
+            _show();
+    }
+    [[nodiscard]] double seconds() const override { return _seconds; }
+
+private:
+    std::function<void()> _show;
+    double _seconds;
+};
+
 /// One level's play: the game's parts, nodes and counts that last from the start of a level to
 /// its end. The game derives its own and makes it in `play`; the flow holds it and drops it when
 /// the level is over (after the end screen, at back, at home, when the scene goes), after it has

@@ -71,18 +71,6 @@ bool voicePlaying()
     return velbric::assets::AudioManager::playing(shared::media::kVoices);
 }
 
-/// A level's last screen: the game over or the celebration, with its seconds.
-class EndScreen : public shared::game::EndScreen {
-public:
-    EndScreen(std::function<void()> show, double seconds) : _show(std::move(show)), _seconds(seconds) {}
-    void show() override { _show(); }
-    [[nodiscard]] double seconds() const override { return _seconds; }
-
-private:
-    std::function<void()> _show;
-    double _seconds;
-};
-
 }  // namespace
 
 base::Ref<GameData> Game::readData()
@@ -507,7 +495,7 @@ void Game::showGameOver(Stage& s)
     s.idle->cancel();
     shared::stopMedia(shared::media::kAnimations);
     _data->audio_vo_pl4_comeon()->play();
-    s.end = std::make_unique<EndScreen>(
+    s.end = std::make_unique<shared::game::TimedEnd>(
         [this, &s] {
             s.payoff = _data->layout_payoff();
             s.payoff->setAlpha(0);
@@ -531,7 +519,7 @@ void Game::showPayOffScreen(Stage& s)
     auto fiesta = _data->audio_music_duplicate_fiesta();
     fiesta->playDelayed(kFiestaAfter, -1);
     fiesta->setVolume(kFiestaVolume);
-    s.end = std::make_unique<EndScreen>(
+    s.end = std::make_unique<shared::game::TimedEnd>(
         [this, &s] {
             s.payoff = _data->layout_payoff();
             auto holder = base::make<NodeGroup>();

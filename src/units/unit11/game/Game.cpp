@@ -60,17 +60,6 @@ constexpr int kHandFromX = 512;
 constexpr int kHandFromY = 768;
 constexpr int kTutorials = 2;
 
-/// An end of a level that the game shows itself: the flow only waits its time.
-class Ending : public shared::game::EndScreen {
-public:
-    explicit Ending(double seconds) : _seconds(seconds) {}
-    void show() override {}
-    [[nodiscard]] double seconds() const override { return _seconds; }
-
-private:
-    double _seconds;
-};
-
 shared::game::RunRecord& record()
 {
     return shared::game::RunRecord::of(11, "jump");
@@ -404,7 +393,7 @@ void Game::showPayOffVideo(int prize)
 
 void Game::endLevel(double seconds)
 {
-    _ending = std::make_unique<Ending>(seconds);
+    _ending = std::make_unique<shared::game::TimedEnd>(seconds);
     _flow->end(*_ending);
 }
 

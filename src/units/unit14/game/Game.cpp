@@ -41,18 +41,6 @@ constexpr int kMeltDrops = 5;
 constexpr double kHomeFade = 0.3;
 constexpr double kTutorialWrongAfter = 2.8;
 
-/// An ending of the game: its film plays, fades after its time, and the level selection comes back.
-class EndFilm : public shared::game::EndScreen {
-public:
-    EndFilm(std::function<void()> show, double seconds) : _show(std::move(show)), _seconds(seconds) {}
-    void show() override { _show(); }
-    [[nodiscard]] double seconds() const override { return _seconds; }
-
-private:
-    std::function<void()> _show;
-    double _seconds;
-};
-
 }  // namespace
 
 unsigned Game::numStarts()
@@ -256,8 +244,8 @@ void Game::showEnding(Ending ending)
         angry ? _data->video_drakko_angry_while__melting_ice_cream() : _data->video_drakko_delivering_ice_cream_video();
     shared::showVideo(*holder, *video);
     _delays.after(seconds, holder.get(), [holder = holder.get()] { tween::to(holder, kEndFade, {.alpha = 0}); });
-    static EndFilm angryEnd([] {}, kAngrySeconds + kEndFade);
-    static EndFilm deliveryEnd([] {}, kDeliverySeconds + kEndFade);
+    static shared::game::TimedEnd angryEnd(kAngrySeconds + kEndFade);
+    static shared::game::TimedEnd deliveryEnd(kDeliverySeconds + kEndFade);
     _flow->end(angry ? angryEnd : deliveryEnd);
 }
 
