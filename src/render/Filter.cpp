@@ -20,6 +20,10 @@ enum ProgramId { kBlurProgram, kColorMatrixProgram, kCopyProgram };
 
 constexpr int kTaps = 8;  // Centre plus seven each side.
 
+// Looks are numbered across all filters: a plan keys a filtered item by its filter's address and
+// look, and a filter made where a freed one was must not take the look of the one before.
+std::uint64_t gLooks = 0;
+
 const char* const kBlurFragment = R"(
 precision mediump float;
 varying vec2 v_uv;
@@ -153,7 +157,7 @@ struct Filter::Cache {
     }
 };
 
-Filter::Filter() = default;
+Filter::Filter() : _looks(++gLooks) {}
 
 Filter::~Filter()
 {
@@ -182,13 +186,13 @@ void Filter::invalidate()
 void Filter::parametersChanged()
 {
     ++_version;
-    ++_looks;
+    _looks = ++gLooks;
     detail::markContentChanged();
 }
 
 void Filter::strengthChanged()
 {
-    ++_looks;
+    _looks = ++gLooks;
     detail::markContentChanged();
 }
 

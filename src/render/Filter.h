@@ -50,7 +50,8 @@ public:
     void invalidate();
     [[nodiscard]] std::uint64_t version() const noexcept { return _version; }
     /// Advances with every change of what it shows, the strength of an effect under the object
-    /// included (which leaves `version` as it was).
+    /// included (which leaves `version` as it was). No other filter, made before or after, ever
+    /// shows the same stamp.
     [[nodiscard]] std::uint64_t lookStamp() const noexcept { return _looks; }
     /// Renders of the object's picture so far (a frame served from the cache, or from a picture
     /// the painter kept or made ahead, adds none).
@@ -120,7 +121,7 @@ private:
 
     float _resolution = 1;
     std::uint64_t _version = 1;
-    std::uint64_t _looks = 1;
+    std::uint64_t _looks = 0;
     int _renders = 0;
     bool _composing = false;
     detail::FilterWork* _work = nullptr;  // While its passes run.

@@ -116,12 +116,23 @@ void Quad::readjustSize(float width, float height)
 {
     _quadWidth = width;
     _quadHeight = height;
+    // A size given again changes nothing shown: a node that sets its quad's size as it renders
+    // must not mark it changed, which would make a glow prepared for it ahead of no use.
+    bool changed = false;
+    const auto place = [&changed](Vertex& v, float x, float y, float u, float w) {
+        if (v.x != x || v.y != y || v.u != u || v.v != w) {
+            v.x = x, v.y = y, v.u = u, v.v = w;
+            changed = true;
+        }
+    };
     auto& v = mutableVertices();
-    v[0].x = 0, v[0].y = 0, v[0].u = 0, v[0].v = 0;
-    v[1].x = width, v[1].y = 0, v[1].u = 1, v[1].v = 0;
-    v[2].x = 0, v[2].y = height, v[2].u = 0, v[2].v = 1;
-    v[3].x = width, v[3].y = height, v[3].u = 1, v[3].v = 1;
-    setRequiresRedraw();
+    place(v[0], 0, 0, 0, 0);
+    place(v[1], width, 0, 1, 0);
+    place(v[2], 0, height, 0, 1);
+    place(v[3], width, height, 1, 1);
+    if (changed) {
+        setRequiresRedraw();
+    }
 }
 
 Image::Image(base::Ref<Texture> texture) : Quad(0, 0, 0xFFFFFF)

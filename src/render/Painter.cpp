@@ -405,8 +405,8 @@ void Painter::Impl::record(const Mesh& mesh, const ConcreteTexture* base, BlendM
     // meshes of one texture, within the tree being recorded.
     if (base != nullptr) {
         const std::size_t floor = openTrees.empty() ? 0 : trees[openTrees.back()].textureFirst;
-        if (textures.size() == floor || textures.back().first != base) {
-            textures.emplace_back(base, base->contentStamp());
+        if (textures.size() == floor || textures.back().texture != base) {
+            textures.push_back({base, base::Weak<const ConcreteTexture>(base), base->contentStamp()});
         }
     }
 }
@@ -517,8 +517,9 @@ void Painter::Impl::recordObject(DisplayObject& object, const Matrix& matrix, fl
         bool same = old != nullptr && old->reusable && old->stamp == stamp && old->alpha == alpha &&
                     old->blend == blend && sameMatrix(old->matrix, matrix);
         for (std::uint32_t i = 0; same && i < old->textureCount; ++i) {
-            const auto& [texture, content] = lastTextures[old->textureFirst + i];
-            same = texture->contentStamp() == content;
+            const ShownTexture& shown = lastTextures[old->textureFirst + i];
+            const ConcreteTexture* texture = shown.held.peek();
+            same = texture != nullptr && !texture->disposed() && texture->contentStamp() == shown.content;
         }
         if (same) {
             // The tree, and the trees inside it, as they were, moved to their places in this plan.

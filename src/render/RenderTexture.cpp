@@ -74,6 +74,11 @@ unsigned RenderTexture::framebuffer()
     return _framebuffer;
 }
 
+bool RenderTexture::hasFramebuffer() const noexcept
+{
+    return _framebuffer != 0 && _framebufferGeneration == Painter::currentGeneration();
+}
+
 void RenderTexture::copyTo(ConcreteTexture& target)
 {
     const int w = std::min(nativeWidth(), target.nativeWidth());

@@ -36,6 +36,8 @@ public:
     void copyTo(ConcreteTexture& target);
     /// The GL framebuffer, made on first use; with a stencil buffer once a mask needed one.
     unsigned framebuffer();
+    /// Whether its framebuffer is made, under the current painter.
+    [[nodiscard]] bool hasFramebuffer() const noexcept;
     void ensureStencil();
     [[nodiscard]] bool hasStencil() const noexcept { return _stencil != 0; }
 

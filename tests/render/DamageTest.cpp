@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "GlFixture.h"
+#include "base/Object.h"
 #include "base/ThreadClock.h"
 #include "platform/EglSharedContext.h"
+#include "render/Canvas.h"
 #include "render/CompressedTexture.h"
 #include "render/Container.h"
 #include "render/Filter.h"
@@ -222,6 +226,76 @@ TEST_F(DamageTest, ADamagedFrameIsTheWholeFrame)
         if (step.small) {
             EXPECT_LT(area, kWidth * kHeight / 3);
         }
+    }
+}
+
+/// A glow made where the last one was freed, as the allocator may place a new object.
+class PlacedGlow : public render::GlowFilter {
+public:
+    using GlowFilter::GlowFilter;
+    static void* operator new(std::size_t size)
+    {
+        if (size > sizeof(gPlace) || gPlaceTaken) {
+            throw std::bad_alloc();
+        }
+        gPlaceTaken = true;
+        return gPlace.data();
+    }
+    static void operator delete(void* /*object*/) noexcept { gPlaceTaken = false; }
+
+private:
+    alignas(std::max_align_t) static inline std::array<std::byte, 2048> gPlace{};
+    static inline bool gPlaceTaken = false;
+};
+
+// What a still tree shows can go between two frames with nothing in the tree changing: a canvas
+// drawn elsewhere at another scale makes a new picture and frees its old one, and a filter that
+// goes is freed, another taking its place in memory. The next frame redraws what shows them, as
+// its plan compares nothing that went with what came after it.
+TEST_F(DamageTest, WhatAStillTreeShowedMayGoBetweenTwoFrames)
+{
+    painter().setBackBufferKept(true);
+    auto stage = make<Stage>(kWidth, kHeight);
+    stage->setColor(0x203040);
+    auto shelf = make<Container>();
+    shelf->setPosition(4, 4);
+    auto canvas = make<render::Canvas>();
+    canvas->beginFill(0x40FF40);
+    canvas->drawCircle(5, 5, 5);
+    canvas->endFill();
+    canvas->setScale(2);  // Drawn on its own, it is drawn at half the scale.
+    shelf->addChild(canvas);
+    auto lamp = make<Quad>(8, 8, 0xFFFFFF);
+    lamp->setPosition(36, 36);
+    lamp->setFilter(make<PlacedGlow>(0xFF0000, 1.0f, 3.0f, 1.0f));
+    shelf->addChild(lamp);
+    stage->addChild(shelf);
+
+    struct Step {
+        std::string what;
+        std::function<void()> between;
+        float boxArea;  // Of what shows it on the screen, to be drawn again.
+    };
+    const std::vector<Step> steps{
+        {"a canvas drawn elsewhere at another scale",
+         [&] { EXPECT_EQ(painter().drawToBitmap(*canvas, 10, 10)->getPixel32(5, 5), 0xFF40FF40u); }, 20 * 20},
+        {"a glow replaced by another colour's where it was in memory",
+         [&] {
+             lamp->setFilter(nullptr);
+             base::ReleasePool::drain();
+             lamp->setFilter(make<PlacedGlow>(0x0000FF, 1.0f, 3.0f, 1.0f));
+         },
+         8 * 8},
+    };
+    drawDamaged(*stage);
+    drawDamaged(*stage);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.between();
+        base::ReleasePool::drain();
+        std::int64_t area = 0;
+        EXPECT_EQ(staleAfterDamage(*stage, area), 0);
+        EXPECT_GE(static_cast<float>(area), step.boxArea);
     }
 }
 

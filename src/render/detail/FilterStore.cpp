@@ -326,12 +326,17 @@ bool FilterStore::advance(Painter& painter, Job& job)
         return false;
     }
     FilterWork& w = *job.work;
+    const std::array<RenderTexture*, 3> made{w.input.get(), w.scratch.get(), w.output.get()};
+    // Working textures that an earlier picture made take no frame: a screen that makes the
+    // glows of six buttons over a fade of half a second has five frames for each.
+    while (job.step < 3 && made[static_cast<std::size_t>(job.step)]->hasFramebuffer()) {
+        ++job.step;
+    }
     if (job.steps && job.step >= 3) {
         return advanceSteps(painter, job, *object, place);
     }
     if (job.step < 3) {
-        RenderTexture* t =
-            std::array{w.input.get(), w.scratch.get(), w.output.get()}[static_cast<std::size_t>(job.step)];
+        RenderTexture* t = made[static_cast<std::size_t>(job.step)];
         painter.pushTarget(t, true);
         painter.popTarget();
     } else if (job.step == 3) {

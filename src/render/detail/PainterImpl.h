@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Ref.h"
 #include "render/Painter.h"
 #include "render/detail/Damage.h"
 #include "render/detail/FilterStore.h"
@@ -178,8 +179,16 @@ struct Painter::Impl {
     // The subtrees of this plan and the last, in the order they were drawn.
     std::vector<RecordedTree> trees;
     std::vector<RecordedTree> lastTrees;
-    std::vector<std::pair<const ConcreteTexture*, std::uint64_t>> textures;
-    std::vector<std::pair<const ConcreteTexture*, std::uint64_t>> lastTextures;
+    /// A texture that a recorded tree shows, with its content stamp then. Held weakly: a picture
+    /// can go between two frames with nothing in the tree changing (a canvas drawn elsewhere at
+    /// another scale makes a new one and frees the old), and a tree is then planned anew.
+    struct ShownTexture {
+        const ConcreteTexture* texture;  // To tell runs apart within the plan that recorded it.
+        base::Weak<const ConcreteTexture> held;
+        std::uint64_t content;
+    };
+    std::vector<ShownTexture> textures;
+    std::vector<ShownTexture> lastTextures;
     std::vector<std::uint32_t> lastTreeSlots;  // Open addressing: index + 1 into `lastTrees`, 0 when free.
     std::vector<std::uint32_t> openTrees;      // Of `trees`, the subtrees being recorded.
     bool reuseTrees = false;                   // Whether this plan may take trees from the last.

@@ -351,6 +351,40 @@ TEST_F(StoryMakerTest, TheLandingsGlowsAreMadeAheadSoNoLineRendersOneInItsFrame)
     EXPECT_EQ(until("mystories"), 0);
 }
 
+// Make-a-story makes the glows of its starters while it comes out of white, in the order its
+// invitation lights them: the frame in which the first line lights the starters draws pictures
+// made before, in no more draw calls than any other screen.
+TEST_F(StoryMakerTest, MakeAStoryLightsItsStartersWithGlowsMadeAhead)
+{
+    startProgram({.width = 1024, .height = 768});
+    for (const int unit : {0, 12}) {
+        SCOPED_TRACE(unit);
+        openStoryMaker(unit);
+        run("tap @makestory");
+        // The renders of the glows the starters show, or -1 while none shows one.
+        const auto renders = [] {
+            int made = -1;
+            for (const auto& node : scene().getNodesByTag("makestory_button", true, true)) {
+                if (const auto* frame = node->parent(); frame != nullptr && frame->filter()) {
+                    made = std::max(made, 0) + frame->getGpu()->filter()->renderCount();
+                }
+            }
+            return made;
+        };
+        int most = 0;
+        for (int i = 0; i < 240 && renders() < 0; ++i) {
+            run("wait 0.0167");
+            most = std::max(most, run("stats")["draw_calls"].get<int>());
+        }
+        EXPECT_EQ(renders(), 0) << "lit by the invitation's first line, from pictures made before";
+        EXPECT_LE(most, 30);
+        run("key back");
+        waitForScene("units.unit" + std::to_string(unit) + ".storymaker::StoryMaker", 30);
+        run("key back");
+        run("wait 2");
+    }
+}
+
 TEST_F(StoryMakerTest, UnitOnesNineteenthStoryRemovesTheLeastRecentlySavedWithItsRecording)
 {
     // Eighteen stories saved an hour apart, story_7 the oldest; each has a recording.

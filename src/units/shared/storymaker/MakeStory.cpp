@@ -75,6 +75,15 @@ void MakeStory::onAddedToStage()
         picture->setScale(kStarterScale);
         frame->visual()->addNode(picture);
     }
+    // The glows that the invitation lights are made over the frames of the fade-in, in the order
+    // it lights them (the starters, then the blank page): made in the frame its first line
+    // started in, the five starters' halos and pictures were some fifty draw calls of one frame.
+    for (std::size_t n = 1; n <= _buttons.size(); ++n) {
+        LayeredButton* frame = layered(n % _buttons.size());
+        if (frame != nullptr && frame->visible()) {
+            prepareGlow(*frame, kGlowBlur);
+        }
+    }
     KidoraScene::onAddedToStage();
 }
 
