@@ -365,6 +365,10 @@ TEST_P(BuildItPlay, AMissingSceneFileIsNamedTheBenchStaysAndBackLeadsToTheMenu)
     EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& e) {
         return e.find("buildit.dat") != std::string::npos;
     })) << "the message names the file";
+    const auto tree = run("tree");
+    ASSERT_TRUE(tree.contains("alert")) << "the grown-up is told";
+    EXPECT_EQ(tree["alert"]["id"], 336);
+    run("answer 0");
     run("key back");
     EXPECT_TRUE(waitFor([] { return current() != nullptr && current()->getNodeByTag("activity") != nullptr; }, 8))
         << "back leads to the unit's menu";

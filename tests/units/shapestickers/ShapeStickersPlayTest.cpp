@@ -441,6 +441,10 @@ TEST_P(StickersPlay, ALostSceneFileIsNamedAndTheBenchStaysAsItWas)
     testing::internal::CaptureStderr();
     const bool opened = openStickers("cube");
     run("wait 2");
+    const auto tree = run("tree");
+    ASSERT_TRUE(tree.contains("alert")) << "the grown-up is told";
+    EXPECT_EQ(tree["alert"]["id"], 336);
+    run("answer 0");
     const std::string said = testing::internal::GetCapturedStderr();
     base::log::setErrorHook(nullptr);
     EXPECT_FALSE(opened);
