@@ -1,5 +1,7 @@
 #include "kidora/Kidora.h"
 
+#include <utility>
+
 #include "base/Error.h"
 #include "base/Log.h"
 #include "kidora/AlertLayer.h"
@@ -107,7 +109,12 @@ void Kidora::loadResourcesAsynchronously(velbric::core::SceneData& data, base::R
         throw base::Error("Kidora.loadResourcesAsynchronously()", "a loading screen is already up");
     }
     data.setListener(this);
-    _loading = base::make<LoadingScreen>(*this, std::move(picture), base::Task(this, [this] { _loading = nullptr; }));
+    _loading = base::make<LoadingScreen>(*this, std::move(picture), base::Task(this, [this] {
+        _loading = nullptr;
+        for (base::Task& task : std::exchange(_afterLoading, {})) {
+            task();
+        }
+    }));
     if (_alerts) {
         _alerts->raise();
     }
@@ -117,6 +124,15 @@ void Kidora::loadResourcesAsynchronously(velbric::core::SceneData& data, base::R
 bool Kidora::loading() const
 {
     return static_cast<bool>(_loading);
+}
+
+void Kidora::afterLoading(base::Task task)
+{
+    if (_loading) {
+        _afterLoading.push_back(std::move(task));
+        return;
+    }
+    task();
 }
 
 void Kidora::onSceneEvent(velbric::core::SceneDataEvent& event)

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Bound.h"
 #include "base/Ref.h"
 #include "kidora/KidoraConfig.h"
 #include "kidora/UnitShell.h"
@@ -91,6 +92,8 @@ public:
     [[nodiscard]] bool loading() const;
     /// The loading screen while it is up, else none.
     [[nodiscard]] LoadingScreen* loadingScreen() const { return _loading.get(); }
+    /// Runs `task` once the loading screen has gone, at once when none is up.
+    void afterLoading(base::Task task);
     /// The events of the scene data being loaded.
     void onSceneEvent(velbric::core::SceneDataEvent& event) override;
 
@@ -112,6 +115,7 @@ private:
     base::Ref<WorkSaver> _saver;
     std::span<const UnitShell> _units;
     base::Ref<LoadingScreen> _loading;
+    std::vector<base::Task> _afterLoading;  // Run as the loading screen goes.
     base::Ref<AlertLayer> _alerts;
     base::Ref<menu::DevicePermissions> _permissions;
     bool _booted = false;

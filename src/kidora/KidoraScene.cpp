@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "kidora/Kidora.h"
+#include "kidora/LoadingScreen.h"
 #include "velbric/Debug.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeAnimator.h"
@@ -98,6 +99,18 @@ void KidoraScene::onAddedToStage()
 void KidoraScene::arrived()
 {
     removeFadeImage();
+    // The loading screen's white, clearing over the scene after its load, takes every touch: what
+    // the scene shows for the child to tap comes when it has gone, so that no tap is lost to it.
+    if (Kidora* kidora = Kidora::instance(); kidora != nullptr && kidora->loadingScreen() != nullptr &&
+                                             kidora->loadingScreen()->stage() == LoadingScreen::Stage::Clearing) {
+        kidora->afterLoading(base::Task(this, [this] { start(); }));
+        return;
+    }
+    start();
+}
+
+void KidoraScene::start()
+{
     setTouchable(true);
     if (velbric::core::Game* g = game()) {
         g->repaint();

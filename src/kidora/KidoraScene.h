@@ -73,12 +73,15 @@ protected:
 
     /// Runs the arrival fade. Overrides call it to get the fade, visibility and touchability.
     void onAddedToStage() override;
-    /// Called once the arrival fade has ended; nothing here.
+    /// Called once the arrival fade has ended, or after it once the loading screen's white has
+    /// cleared; nothing here.
     virtual void onFadedIn() {}
 
 private:
     void placeFadeImage();
     void arrived();
+    /// The scene takes touches and `onFadedIn` runs.
+    void start();
     void switchTo(const base::Ref<KidoraScene>& next);
     base::Ref<velbric::ui::ImageNode> _fadeImage;
 };

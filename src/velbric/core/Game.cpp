@@ -344,6 +344,10 @@ void Game::_update(double elapsed)
     const double seconds = skip ? std::min(elapsed, 1.0 / platform::Device::kStepRate) : elapsed;
     const double step = seconds * _speed;
     _time += step;
+    struct FrameDone {
+        std::uint64_t& frame;
+        ~FrameDone() { ++frame; }
+    } done{_framesDone};
     if (_debugMode < 0) {
         return;  // The overlay halted the updates after an error.
     }

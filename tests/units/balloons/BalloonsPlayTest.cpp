@@ -11,6 +11,7 @@
 #include "units/unit14/activity/FinishGame.h"
 #include "units/unit14/activity/Levels.h"
 #include "units/unit14/activity/ObjectBig.h"
+#include "velbric/filters/GlowFilter.h"
 #include "velbric/ui/Button.h"
 #include "velbric/ui/SequenceNode.h"
 
@@ -169,6 +170,48 @@ TEST_P(BalloonsPlay, FirstGameShowsTheFilmAndTutorialThenFiveRightAnswersWinAndE
     tapNode(*game().commonLayout()->skip_top_left());
     ASSERT_TRUE(waitFor([] { return game().levels() != nullptr && levels().phase() == Phase::Countdown; }, 4));
     EXPECT_GT(levels().layout().present()->y(), 768);
+}
+
+/// Each numeral the tutorial points at glows in seven swings of 0.2 s, off to lit and back, and
+/// the glow goes lit after 1.4 s.
+TEST_P(BalloonsPlay, TheTutorialsGlowSwingsSevenTimesAndGoesLit)
+{
+    pickLevel(1);
+    ASSERT_TRUE(waitFor([] { return game().levels() != nullptr && levels().phase() == Phase::Tutorial; }, 15));
+    const auto glow = [] { return dynamic_cast<velbric::filters::GlowFilter*>(levels().numeral(1).filter().get()); };
+    for (int frame = 0; frame < 60 * 10 && glow() == nullptr; ++frame) {
+        run("wait 0.01");
+    }
+    ASSERT_NE(glow(), nullptr) << "the first numeral glows";
+    EXPECT_EQ(glow()->color(), 0x1D799BU);
+    EXPECT_DOUBLE_EQ(glow()->blurX(), 30);
+    EXPECT_DOUBLE_EQ(glow()->blurY(), 30);
+    EXPECT_DOUBLE_EQ(glow()->resolution(), 0.8);
+    const double litAt = now();
+    int lit = 0;
+    int dark = 0;
+    double last = 0;
+    bool rising = true;
+    for (int frame = 0; frame < 60 * 3 && glow() != nullptr; ++frame) {
+        const double alpha = glow()->alpha();
+        if (rising && alpha < last) {
+            ++lit;  // The swing turned at its top.
+        }
+        if (!rising && alpha > last) {
+            ++dark;
+        }
+        if (alpha != last) {
+            rising = alpha > last;
+        }
+        last = alpha;
+        run("wait 0.01");
+    }
+    EXPECT_EQ(glow(), nullptr);
+    EXPECT_NEAR(now() - litAt, 1.4, 1.5 / 60) << "seven swings of 0.2 s";
+    EXPECT_EQ(lit, 3) << "lit three times before the last";
+    EXPECT_EQ(dark, 3);
+    EXPECT_TRUE(rising) << "the last swing lights it";
+    EXPECT_GT(last, 0.9);
 }
 
 TEST_P(BalloonsPlay, AWrongNumeralSwishesAndWaitsForThePresentAndAChildWhoNeverTapsSeesTheFailFilm)

@@ -233,6 +233,22 @@ TEST_F(PatternsPlay, TheTutorialShowsTheToolsThenAStrokeStampsThePicturesInTurnO
     home();
 }
 
+/// The loading screen's white clears over the painting before the tutorial shows its skip, so
+/// that a tap on the skip from the first frame it shows skips.
+TEST_F(PatternsPlay, TheSkipTakesATapFromTheFirstFrameItShows)
+{
+    start("en");
+    ASSERT_TRUE(openFromMenu("activity", [] { return painting() != nullptr; }));
+    for (int frame = 0; frame < 60 * 30 && !drawn("common_skip"); ++frame) {
+        run("wait 0.01");
+    }
+    ASSERT_TRUE(drawn("common_skip"));
+    ASSERT_TRUE(painting()->guide().tutorialPlaying());
+    run("tap @common_skip");
+    EXPECT_FALSE(painting()->guide().tutorialPlaying()) << "the skip took the tap";
+    EXPECT_TRUE(painting()->guide().handWalking());
+}
+
 TEST_F(PatternsPlay, SkippedTheHandShowsHelpThenIdleLinesComeEveryTenSecondsAndADamagedFileGivesEmptyCanvases)
 {
     start("es");

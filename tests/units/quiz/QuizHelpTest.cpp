@@ -245,7 +245,7 @@ TEST_F(QuizHelp, UnitSixsTutorialClockWalksFourSecondsWarnsOnTheFourthAndStands)
     auto runner = quiz().nodeGame().getNodeByTag("timer_mippo");
     ASSERT_TRUE(runner);
     (void)lines();
-    wait(3.9);
+    wait(3.9 - quiz().clock()->clock().elapsed());  // From the clock's start, however late it was seen.
     EXPECT_TRUE(quiz().clock()->running());
     EXPECT_FALSE(said(lines(), "vo_sg29_watchout")) << "no warning before the fourth second";
     wait(0.6);

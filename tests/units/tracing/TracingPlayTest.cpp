@@ -230,8 +230,9 @@ TEST_F(TracingPlay, InSpanishAllSixShapesReachTheirEndAndTheFriendsGoRound)
             putBack(*piece);
         }
         ASSERT_TRUE(waitFor([] { return activity().main()->shape()->corners()->visible(); }, 8));
-        // Every corner has come in before they blink.
-        run("wait " + std::to_string(0.5 * static_cast<double>(activity().shape()->vertices().size()) + 0.1));
+        // Every corner has come in before they blink, 0.2 s after the last (the corners are seen
+        // up to 0.1 s after they show).
+        run("wait " + std::to_string(0.5 * static_cast<double>(activity().shape()->vertices().size()) + 0.05));
         EXPECT_EQ(activity().main()->shape()->corners()->getNodeAt(0).alpha(), 1);
         shot("tracing-corners-" + sides[s]);
         ASSERT_TRUE(waitFor([] { return activity().phase() == Phase::Menu; }, 10));

@@ -17,6 +17,7 @@ public:
 
     [[nodiscard]] double alpha() const { return _filter->alpha(); }
     void setAlpha(double alpha) { _filter->setAlpha(alpha); }
+    [[nodiscard]] const base::Ref<velbric::filters::GlowFilter>& filter() const { return _filter; }
 
     [[nodiscard]] const tween::Attributes& attributes() const override
     {

@@ -2,13 +2,25 @@
 
 #include <algorithm>
 
+#include "velbric/core/Game.h"
+
 namespace units::shared::game {
 
 Delays::Id Delays::after(double seconds, base::Task task)
 {
     const Id id = _next++;
-    _entries.push_back({id, _now + std::max(0.0, seconds), std::move(task)});
+    const std::uint64_t now = frame();
+    // Delays that the frames step, set before this frame's step (never stepped yet, they count
+    // from their first step, as delays stepped by hand do).
+    const std::uint64_t setIn = now != kNoFrame && _stepped != kNoFrame && now != _stepped ? now : kNoFrame;
+    _entries.push_back({id, _now + std::max(0.0, seconds), std::move(task), setIn});
     return id;
+}
+
+std::uint64_t Delays::frame()
+{
+    const velbric::core::Game* game = velbric::core::Game::instance();
+    return game != nullptr ? game->frame() : kNoFrame;
 }
 
 void Delays::cancel(Id id)
@@ -35,7 +47,17 @@ void Delays::cancelAll()
 
 void Delays::advance(double seconds)
 {
-    _now += std::max(0.0, seconds);
+    const double step = std::max(0.0, seconds);
+    const std::uint64_t now = frame();
+    _stepped = now;
+    _now += step;
+    for (Entry& e : _entries) {
+        if (e.setIn != kNoFrame) {
+            // Set earlier in this frame: its time starts with the frame, after this step.
+            e.due += e.setIn == now ? step : 0;
+            e.setIn = kNoFrame;
+        }
+    }
     const std::uint32_t generation = _generation;
     for (;;) {
         auto due = std::min_element(_entries.begin(), _entries.end(), [](const Entry& a, const Entry& b) {

@@ -17,6 +17,10 @@ namespace units::shared::game {
 /// dropped unrun. A plain function is bound to the owner of the delays, the game that holds them;
 /// a part that lives shorter than the game (a blinking button, a level screen) binds its own.
 /// Owned by the game; the tasks may schedule and cancel from inside.
+///
+/// A delay counts from the frame in which it is set, wherever in that frame it is set: a touch,
+/// a line's end or a timer comes before the game's update steps the delays, and the step of that
+/// frame is not counted for it, so it falls due exactly as long after as one set in the update.
 class Delays {
 public:
     using Id = std::uint32_t;
@@ -52,14 +56,20 @@ public:
     [[nodiscard]] std::size_t size() const { return _entries.size(); }
 
 private:
+    static constexpr std::uint64_t kNoFrame = ~std::uint64_t{0};
     struct Entry {
         Id id;
         double due;
         base::Task task;
+        std::uint64_t setIn;  // The frame it was set in before that frame's step; kNoFrame after.
     };
+    /// The frame now running, or kNoFrame when no game runs the frames.
+    [[nodiscard]] static std::uint64_t frame();
+
     const base::Object* _owner;
     std::vector<Entry> _entries;
     double _now = 0;
+    std::uint64_t _stepped = kNoFrame;  // The frame of the last step.
     Id _next = 1;
     std::uint32_t _generation = 0;  // Raised by cancelAll, so that a run in progress stops.
 };

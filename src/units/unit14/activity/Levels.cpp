@@ -14,6 +14,7 @@
 #include "units/unit14/activity/PropertiesGame.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/NodeGroup.h"
+#include "velbric/filters/GlowFilter.h"
 #include "velbric/math/MathUtil.h"
 #include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/Button.h"
@@ -61,6 +62,10 @@ constexpr float kStarGap = 54;
 constexpr double kHelpPointer = 4.77;
 constexpr double kBackHint = 2.8;
 constexpr std::uint32_t kGlowColour = 0x1D799B;
+constexpr double kGlowBlur = 30;
+constexpr double kGlowResolution = 0.8;
+constexpr double kGlowSwing = 0.2;  // one way, off to lit or back
+constexpr int kGlowSwings = 7;      // an odd count ends lit
 
 /// What the balloon game keeps for the whole run of the application: how many tutorials it has
 /// shown, and which start line comes next (drawn at the first game).
@@ -120,7 +125,6 @@ Levels::Levels(Activity& activity, base::Ref<activitydata_layouts::layout_S_game
       _table(table(level)),
       _common(std::move(commonLayout)),
       _script(base::make<common::Script>(_layout.get(), _common)),
-      _glow(base::make<common::Script>(_layout.get())),
       _ends(base::make<shared::game::LineEnds>()),
       _clouds(_layout->clouds()),
       _deck(static_cast<int>(_table.counts.size())),
@@ -171,7 +175,7 @@ Levels::~Levels()
     _ends->forgetAll();
     _ends->dispose();
     _script->dispose();
-    _glow->dispose();
+    endGlow();
 }
 
 ActivityData& Levels::data() const
@@ -240,10 +244,31 @@ void Levels::showTutorial()
 void Levels::glow(int numeral)
 {
     auto button = _layout->buttons()->getNodeByTag("button_" + std::to_string(numeral));
-    _glow->stop(true);
-    _glow->glow(button, kGlowColour, 1).play();
+    endGlow();
+    auto filter =
+        velbric::filters::FilterFactory::createGlowFilter(kGlowColour, 0, kGlowBlur, kGlowBlur, kGlowResolution);
+    button->setFilter(filter);
+    _glow = base::make<shared::common::GlowStrength>(filter);
+    tween::to(_glow, kGlowSwing, {.alpha = 1}).yoyo().repeat(kGlowSwings - 1).onComplete(_layout.get(), [this] {
+        endGlow();
+    });
     // After the six, the seventh glow lights the three: the answer of the tutorial's balloons.
     _glowNext = _glowNext >= 6 ? 3 : _glowNext + 1;
+}
+
+void Levels::endGlow()
+{
+    if (!_glow) {
+        return;
+    }
+    tween::killTweensOf(_glow);
+    for (int n = 1; n <= 6; ++n) {
+        auto button = _layout->buttons()->getNodeByTag("button_" + std::to_string(n));
+        if (button && button->filter().get() == _glow->filter().get()) {
+            button->setFilter(nullptr);
+        }
+    }
+    _glow = nullptr;
 }
 
 void Levels::dropPresent()

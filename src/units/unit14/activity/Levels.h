@@ -10,6 +10,7 @@
 
 #include "base/Ref.h"
 #include "units/shared/boardgame/ChallengeClock.h"
+#include "units/shared/common/GlowStrength.h"
 #include "units/shared/game/GameClock.h"
 #include "units/shared/game/IdleLadder.h"
 #include "units/shared/game/LineEnds.h"
@@ -152,7 +153,9 @@ public:
     [[nodiscard]] bool answering() const;
 
 private:
+    /// Lights the numeral: its glow swings on and off seven times, ending lit, and then goes.
     void glow(int numeral);
+    void endGlow();
     void dropPresent();
     void helpPointer(bool fadePresent);
     void startCountdown();
@@ -177,7 +180,7 @@ private:
     const BalloonLevel& _table;
     base::Ref<common::CommonLayout> _common;
     base::Ref<common::Script> _script;
-    base::Ref<common::Script> _glow;  // the tutorial's glow round a numeral
+    base::Ref<shared::common::GlowStrength> _glow;  // the tutorial's glow round a numeral, while it swings
     base::Ref<shared::game::LineEnds> _ends;
     std::vector<Balloons> _holders;
     Clouds _clouds;
