@@ -121,7 +121,7 @@ struct Work {
     /// The driver's line that opens the activity.
     const char* open;
     /// The work's file, in the storage.
-    const char* file;
+    std::string file;
     /// Writes the work that stood there before.
     std::function<void(const fs::path& storage)> before;
     /// From the opened activity to the new work under way: a recording runs (the pages: the child
@@ -154,6 +154,47 @@ bool decodes(const Bytes& bytes)
     } catch (const std::exception&) {
         return false;
     }
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+/// From the story maker's landing to the editor on the gallery's first story, past its opening.
+std::vector<std::string> toTheFirstStory()
+{
+    return {"wait 3", "tap @mystories", "wait 4", "tap 268 313", "wait 20"};
+}
+
+/// From the journal's index to happy's page in the book: the first tutorial skipped, the book,
+/// a turn from the page's cover.
+std::vector<std::string> toHappysPage()
+{
+    return {"wait 12", "tap @common_skip", "wait 4", "tap index.journal", "wait 6", "tap 1010 400", "wait 3"};
+}
+
+/// A notebook's topic page holding a recording: the introduction skipped, the topic's page with
+/// its tutorial skipped, and a recording made in the book's recording section `section`.
+Work notebookPage(const char* name, int unit, const char* open, const std::string& topic, const std::string& section,
+                  const std::string& bookmark)
+{
+    const std::string file = "unit" + std::to_string(unit) + ".journal/" + topic + ".page";
+    return {.name = name,
+            .unit = unit,
+            .open = open,
+            .file = file,
+            .before =
+                [file](const fs::path& storage) {
+                    fs::create_directories((storage / file).parent_path());
+                    units::shared::notebook::NotebookPageFile::write(
+                        (storage / file).string(), {.photo = photo(), .drawing = {}, .recording = toneRecording()});
+                },
+            .make = {"wait 3", "tap @common_skip", "wait 3", "tap @" + topic, "wait 8", "tap @common_skip", "wait 5",
+                     "tap " + section + ".btn_mic", "wait 8"},
+            .keep = {"tap " + section + ".btn_stop", "wait 2", "tap " + bookmark, "wait 3"},
+            .whole = decodes<units::shared::notebook::NotebookPageFile>};
 }
 
 const std::vector<Work>& works()
@@ -194,9 +235,8 @@ const std::vector<Work>& works()
                  units::shared::storymaker::StoryFile::write((storage / "unit1.storymaker/story_1").string(), {});
                  put(storage / "unit1.storymaker/story_1.mic", toneRecording());
              },
-         // The gallery's first story, then the recording tab, record, the line and 3, 2, 1.
-         .make = {"wait 3", "tap @mystories", "wait 4", "tap 268 313", "wait 20", "tap 860 635", "wait 12",
-                  "tap 260 710", "wait 8"},
+         // The recording tab, record, the line and 3, 2, 1.
+         .make = toTheFirstStory() + std::vector<std::string>{"tap 860 635", "wait 12", "tap 260 710", "wait 8"},
          .keep = {"tap 730 710", "wait 1"},
          .whole = wholeRecording},
         {.name = "StoryPage",
@@ -208,9 +248,9 @@ const std::vector<Work>& works()
                  fs::create_directories(storage / "unit1.storymaker");
                  units::shared::storymaker::StoryFile::write((storage / "unit1.storymaker/story_1").string(), {});
              },
-         // The gallery's first story, then the drawing tab, the red pencil and a stroke.
-         .make = {"wait 3", "tap @mystories", "wait 4", "tap 268 313", "wait 20", "tap 970 635", "wait 10",
-                  "tap 653 714", "wait 3", "drag 300 300 500 320 0.5", "wait 1"},
+         // The drawing tab, the red pencil and a stroke.
+         .make = toTheFirstStory() + std::vector<std::string>{"tap 970 635", "wait 10", "tap 653 714", "wait 3",
+                                                              "drag 300 300 500 320 0.5", "wait 1"},
          .keep = {"key back", "wait 3"},
          .whole = decodes<units::shared::storymaker::StoryFile>},
         {.name = "JournalVoice",
@@ -224,9 +264,8 @@ const std::vector<Work>& works()
                                                         {.stamp = 1, .photo = photo(), .stickers = {}, .strokes = {}});
                  put(storage / "unit4.journal/happy.audio", toneRecording());
              },
-         // The first tutorial skipped, the book, happy's page, record, the line and 3, 2, 1.
-         .make = {"wait 12", "tap @common_skip", "wait 4", "tap index.journal", "wait 6", "tap 1010 400", "wait 3",
-                  "tap journalpages.mic.rec", "wait 9"},
+         // Record on happy's page: the line and 3, 2, 1.
+         .make = toHappysPage() + std::vector<std::string>{"tap journalpages.mic.rec", "wait 9"},
          .keep = {"tap journalpages.mic.stop", "wait 1"},
          .whole = wholeRecording},
         {.name = "JournalPage",
@@ -239,50 +278,15 @@ const std::vector<Work>& works()
                  units::unit4::journal::PageFile::write((storage / "unit4.journal/happy.page").string(),
                                                         {.stamp = 1, .photo = photo(), .stickers = {}, .strokes = {}});
              },
-         // As for the voice, then the page's editor with its tutorial skipped: the child edits.
-         .make = {"wait 12", "tap @common_skip", "wait 4", "tap index.journal", "wait 6", "tap 1010 400", "wait 3",
-                  "tap journalpages.tools", "wait 8", "tap @common_skip", "wait 8"},
+         // The page's editor with its tutorial skipped: the child edits.
+         .make = toHappysPage() +
+                 std::vector<std::string>{"tap journalpages.tools", "wait 8", "tap @common_skip", "wait 8"},
          .keep = {"tap trigger.checkmark", "wait 2"},
          .whole = decodes<units::unit4::journal::PageFile>},
-        {.name = "SensesNotebookPage",
-         .unit = 6,
-         .open = "open 6 song",
-         .file = "unit6.journal/obj_big.page",
-         .before =
-             [](const fs::path& storage) {
-                 fs::create_directories(storage / "unit6.journal");
-                 units::shared::notebook::NotebookPageFile::write(
-                     (storage / "unit6.journal/obj_big.page").string(),
-                     {.photo = photo(), .drawing = {}, .recording = toneRecording()});
-             },
-         // The introduction skipped, the big tree's page with its tutorial skipped, record.
-         .make = {"wait 3", "tap @common_skip", "wait 3", "tap @obj_big", "wait 8", "tap @common_skip", "wait 5",
-                  "tap book.page3.grupo_3.btn_mic", "wait 8"},
-         .keep = {"tap book.page3.grupo_3.btn_stop", "wait 2", "tap book.btn_celo", "wait 3"},
-         .whole = decodes<units::shared::notebook::NotebookPageFile>},
-        {.name = "ShapesNotebookPage",
-         .unit = 9,
-         .open = "open 9 extra",
-         .file = "unit9.journal/cube.page",
-         .before =
-             [](const fs::path& storage) {
-                 fs::create_directories(storage / "unit9.journal");
-                 units::shared::notebook::NotebookPageFile::write(
-                     (storage / "unit9.journal/cube.page").string(),
-                     {.photo = photo(), .drawing = {}, .recording = toneRecording()});
-             },
-         .make = {"wait 3", "tap @common_skip", "wait 3", "tap @cube", "wait 8", "tap @common_skip", "wait 5",
-                  "tap book.page3.record.btn_mic", "wait 8"},
-         .keep = {"tap book.page3.record.btn_stop", "wait 2", "tap book.btn_clip", "wait 3"},
-         .whole = decodes<units::shared::notebook::NotebookPageFile>},
+        notebookPage("SensesNotebookPage", 6, "open 6 song", "obj_big", "book.page3.grupo_3", "book.btn_celo"),
+        notebookPage("ShapesNotebookPage", 9, "open 9 extra", "cube", "book.page3.record", "book.btn_clip"),
     };
     return all;
-}
-
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 class KilledWorkTest : public testing_support::EngineTest, public ::testing::WithParamInterface<Work> {
