@@ -38,13 +38,15 @@ public:
     [[nodiscard]] static const auto& opened()
     {
         using Table = decltype(Open());
-        static const std::variant<Table, std::string> table = []() -> std::variant<Table, std::string> {
+        // Never destroyed: a thread that decodes or downloads may still ask for it while the
+        // program ends, after the destructors of the statics have run.
+        static const auto& table = *new std::variant<Table, std::string>([]() -> std::variant<Table, std::string> {
             try {
                 return Open();
             } catch (const base::Error& e) {
                 return std::string(e.what());
             }
-        }();
+        }());
         if (const auto* failure = std::get_if<std::string>(&table)) {
             throw Failure(*failure);
         }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "base/Error.h"
 #include "platform/SharedLibrary.h"
@@ -76,6 +79,39 @@ TEST(SharedLibraryTest, ATableIsOpenedOnceAndItsFailureIsThrownAtEveryCall)
         }
     }
     EXPECT_EQ(opens, 2) << "a failed opening is not tried again";
+}
+
+Table openForTheEnd()
+{
+    const SharedLibrary c("libc.so.6");
+    return {.abs = c.function<int(int)>("abs")};
+}
+
+/// One call, as a decoder makes one for each frame: not folded into the loop that calls it.
+int askAtTheEnd()
+{
+    return SharedLibrary::opened<&openForTheEnd>().abs(-1);
+}
+
+TEST(SharedLibraryTest, ATableStillServesAThreadWhileTheProgramEnds)
+{
+    // A thread that decodes goes on asking for its table while the program ends; the pause runs
+    // after the destructors of the statics made after it, the table's among them.
+    EXPECT_EXIT(
+        {
+            std::atexit([] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); });
+            (void)SharedLibrary::opened<&openForTheEnd>();
+            std::thread([] {
+                int (*volatile ask)() = askAtTheEnd;
+                for (;;) {
+                    if (ask() != 1) {
+                        std::abort();
+                    }
+                }
+            }).detach();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

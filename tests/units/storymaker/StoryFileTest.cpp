@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "base/Error.h"
+#include "support/LockedPath.h"
 #include "support/ScratchFolder.h"
 #include "support/Testing.h"
 #include "units/shared/storymaker/StoryFile.h"
@@ -210,6 +212,29 @@ TEST_F(StoryFileTest, TidyingClearsWhatSavesThatNeverEndedLeftAndHoldsTheCap)
     EXPECT_EQ(listStories(folder.string(), "story_").stories.size(), kMaxStories);
     tidyStories((scratch / "unit5.storymaker").string(), "story_");
     EXPECT_FALSE(fs::exists(scratch / "unit5.storymaker"));
+}
+
+TEST_F(StoryFileTest, AStoryGoesOnlyAfterItsRecordingSoACutRemovalLeavesNoRecordingAlone)
+{
+    // Nineteen stories, story_4 the oldest, whose recording cannot be deleted now: the removal
+    // stops where a kill between the two files would, and the story stays with its voice.
+    for (int k = 1; k <= 19; ++k) {
+        touch("story_" + std::to_string(k), k == 4 ? 1000 : k);
+    }
+    touch("story_4.mic", 1000);
+    auto locked = std::make_unique<testing_support::LockedPath>(folder / "story_4.mic");
+    if (!locked->held()) {
+        GTEST_SKIP() << "this file system cannot lock a file here";
+    }
+    tidyStories(folder.string(), "story_");
+    EXPECT_TRUE(fs::exists(folder / "story_4"));
+    EXPECT_TRUE(fs::exists(folder / "story_4.mic"));
+    // Once it can be deleted, the next tidying removes both.
+    locked.reset();
+    tidyStories(folder.string(), "story_");
+    EXPECT_FALSE(fs::exists(folder / "story_4"));
+    EXPECT_FALSE(fs::exists(folder / "story_4.mic"));
+    EXPECT_EQ(listStories(folder.string(), "story_").stories.size(), kMaxStories);
 }
 
 TEST_F(StoryFileTest, TheNextFileNeverExists)

@@ -1,10 +1,5 @@
 #include "units/shared/storymaker/MakeStory.h"
 
-#include <filesystem>
-#include <system_error>
-
-#include "base/Log.h"
-#include "kidora/WorkSaver.h"
 #include "units/shared/storymaker/LayeredButton.h"
 #include "units/shared/storymaker/Story.h"
 #include "units/shared/storymaker/data/StoryMakerExtendedData.h"
@@ -22,16 +17,6 @@ namespace {
 
 constexpr float kStarterScale = 0.23f;
 constexpr double kGlowBlur = 20;
-
-void removeQuietly(const std::string& path)
-{
-    kidora::WorkSaver::forgetWork(path);  // Work waiting for storage must not come back.
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    if (ec) {
-        base::log::warning("MakeStory: " + path + " could not be removed: " + ec.message());
-    }
-}
 
 }  // namespace
 
@@ -157,8 +142,7 @@ void MakeStory::writeStory(std::size_t index)
     }
     std::size_t total = _stories.size() + 1;
     for (std::size_t i = _stories.size(); total > kMaxStories && i > 0; --i, --total) {
-        removeQuietly(_stories[i - 1]);
-        removeQuietly(recordingOf(_stories[i - 1]));
+        removeStory(_stories[i - 1]);
     }
 }
 

@@ -41,6 +41,20 @@ std::string recordingOf(const std::string& storyFile)
     return storyFile + ".mic";
 }
 
+bool removeStory(const std::string& storyFile)
+{
+    for (const std::string& file : {recordingOf(storyFile), storyFile}) {
+        kidora::WorkSaver::forgetWork(file);  // Work waiting for storage must not come back.
+        std::error_code ec;
+        fs::remove(file, ec);
+        if (ec) {
+            base::log::warning("StoryMaker: " + file + " could not be removed: " + ec.message());
+            return false;
+        }
+    }
+    return true;
+}
+
 StoryListing listStories(const StoryMakerRow& row)
 {
     return listStories(storyFolder(row), row.prefix);
@@ -74,8 +88,7 @@ void tidyStories(const std::string& folderName, std::string_view prefixText)
         return !fs::exists(path, exists);
     });
     while (listing.stories.size() > kMaxStories) {
-        fs::remove(listing.stories.back(), ec);
-        fs::remove(recordingOf(listing.stories.back()), ec);
+        removeStory(listing.stories.back());
         listing.stories.pop_back();
     }
 }

@@ -66,6 +66,11 @@ inline constexpr std::size_t kMaxStories = 18;
 [[nodiscard]] std::string storyFolder(const StoryMakerRow& row);
 /// The file of a story's voice recording: the story file's path followed by ".mic".
 [[nodiscard]] std::string recordingOf(const std::string& storyFile);
+/// Deletes a story with its recording, and what waits in memory for them: the recording first,
+/// and the story only once its recording is gone, so that a removal cut short (the program
+/// killed, a file that cannot be deleted) leaves a whole story, never a recording that nothing
+/// lists nor ever removes. True when both are gone.
+bool removeStory(const std::string& storyFile);
 
 /// The unit's saved stories and the file for its next new story, as the landing scene lists
 /// them on every entry.
