@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <ostream>
@@ -253,6 +254,21 @@ protected:
             app::drive::DriveOptions{.storage = storage.string(), .width = 512, .height = 384});
     }
     json command(const std::string& line) { return driver->command(line); }
+    /// The alert that is up within `seconds` of the child's time, `before` played before each
+    /// second; null when none came.
+    json alertWithin(int seconds, const std::function<void()>& before = {})
+    {
+        for (int i = 0; i < seconds; ++i) {
+            if (before) {
+                before();
+            }
+            command("wait 1");
+            if (const json tree = command("tree"); tree.contains("alert")) {
+                return tree["alert"];
+            }
+        }
+        return {};
+    }
     [[nodiscard]] std::string scene() { return command("wait 0")["scene"].get<std::string>(); }
     [[nodiscard]] kidora::menu::Menu* catalogue() const
     {
@@ -428,16 +444,11 @@ TEST_F(BrokenAtTheStartTest, TheGrownUpIsToldAndTheChildIsLeftOnAScreenThatAnswe
             testing::internal::CaptureStderr();
             // The button speaks its line, then opens what it can; a screen that cannot show its
             // pictures finds it out behind the loading screen.
-            json alert;
-            for (int i = 0; i < 20 && !alert.is_object(); ++i) {
+            const json alert = alertWithin(20, [&] {
                 if (scene() == menu) {
                     command("tap @" + std::string(screen));
                 }
-                command("wait 1");
-                if (const json tree = command("tree"); tree.contains("alert")) {
-                    alert = tree["alert"];
-                }
-            }
+            });
             const std::string said = testing::internal::GetCapturedStderr();
             base::log::setErrorHook(nullptr);
             ASSERT_TRUE(alert.is_object()) << "no alert; standard error:\n" << said;
@@ -459,6 +470,104 @@ TEST_F(BrokenAtTheStartTest, TheGrownUpIsToldAndTheChildIsLeftOnAScreenThatAnswe
             }
             EXPECT_FALSE(command("tree").contains("alert"));
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using BrokenOnTheWayTest = BrokenFilesStage;
+
+/// A screen that a screen of an activity opens (a game from its hub, a ride, a song's screen, or
+/// the way back to the hub), whose scene file is cut short once the opener is up.
+struct Opener {
+    std::string_view name;
+    int unit;
+    std::string_view activity;                  // The menu button whose activity the driver opens.
+    std::vector<std::string_view> toTheOpener;  // Played before the damage.
+    std::string_view file;                      // Under the unit's data folder.
+    std::string_view opens;                     // The tap (or key) that opens it.
+    std::string_view leftOn;                    // Where the child is left: the opener, or "menu".
+};
+
+// The grown-up is told that the unit has to be downloaded again, the error names the file, and
+// the child is left where the tap was made, on a screen that still answers (its home button leads
+// on); a screen with no way to stay, the way back from a game to its hub, leaves for the unit's
+// menu instead.
+TEST_F(BrokenOnTheWayTest, AScreenThatCannotBeReadLeavesTheChildWhereTheTapWasAndSaysSo)
+{
+    const std::vector<Opener> openers = {
+        {"level of a hub",
+         1,
+         "activity",
+         {"wait 6"},
+         "activity/mipposays/mipposays.dat",
+         "tap 450 250",
+         "units.unit1.activity::Activity"},
+        {"ride of the ride hub",
+         12,
+         "activity",
+         {"wait 10"},
+         "rides/plusone/plusone.dat",
+         "tap @btn_plusone",
+         "units.unit12.rides::Activity"},
+        {"screen of the song", 3, "song", {"wait 4"}, "song/song.dat", "tap @playsong", "units.unit3.song::Song"},
+        {"way back to the song",
+         3,
+         "song",
+         {"wait 4", "tap @playsong", "wait 6"},
+         "song/song.dat",
+         "tap @common_back",
+         "menu"},
+    };
+    // A row that fails returns from here, and the next row is played.
+    const auto play = [this](const Opener& o) {
+        drive("way-" + std::to_string(o.unit) + "-" + std::string(o.file.substr(0, o.file.find('/'))));
+        ASSERT_EQ(command("open " + std::to_string(o.unit) + " " + std::string(o.activity))["ok"], true);
+        for (const std::string_view step : o.toTheOpener) {
+            ASSERT_EQ(command(std::string(step))["ok"], true) << step;
+        }
+        const std::string opener = scene();
+        const fs::path file = storage / ("unit" + std::to_string(o.unit)) / "data" / o.file;
+        ASSERT_TRUE(fs::exists(file)) << file;
+        damage(file, Damage::CutShort);
+        const std::string name = file.filename().string();
+        std::vector<std::string> errors;
+        base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(command(std::string(o.opens))["ok"], true);
+        const json alert = alertWithin(8);
+        const std::string said = testing::internal::GetCapturedStderr();
+        base::log::setErrorHook(nullptr);
+        ASSERT_TRUE(alert.is_object()) << "no alert; standard error:\n" << said;
+        EXPECT_EQ(alert["id"], kidora::menu::Screen1::kOpenFailedAlert);
+        EXPECT_NE(said.find(name), std::string::npos) << said;
+        ASSERT_FALSE(errors.empty());
+        for (const std::string& e : errors) {
+            EXPECT_NE(e.find(name), std::string::npos) << "only the broken file is an error: " << e;
+        }
+        command("wait 2");  // A way back is under way behind the alert.
+        const std::string under = scene();
+        if (o.leftOn == "menu") {
+            EXPECT_NE(under, opener);
+            EXPECT_NE(under.find(".menu::Menu"), std::string::npos) << under;
+        } else {
+            EXPECT_EQ(under, o.leftOn);
+            EXPECT_EQ(under, opener);
+        }
+        EXPECT_EQ(command("answer 0")["ok"], true);
+        EXPECT_FALSE(command("tree").contains("alert"));
+        // The screen the child is on answers: its home (or return) button leads on.
+        command(o.leftOn == "menu" ? "tap @common_return" : "tap @common_home");
+        for (int i = 0; i < 6 && scene() == under; ++i) {
+            command("wait 1");
+        }
+        EXPECT_NE(scene(), under) << "the screen still answers";
+    };
+    for (const Opener& o : openers) {
+        SCOPED_TRACE(o.name);
+        play(o);
     }
 }
 

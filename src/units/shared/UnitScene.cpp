@@ -48,17 +48,52 @@ velbric::core::SceneData& UnitScene::commonKit() const
     return *_commonData;
 }
 
-base::Ref<kidora::KidoraScene> UnitScene::makeScreen(std::string_view what,
-                                                     const std::function<base::Ref<kidora::KidoraScene>()>& make) const
+base::Ref<kidora::KidoraScene> UnitScene::tryToMake(std::string_view what, const ScreenMaker& make, bool& failed) const
 {
+    failed = false;
     try {
         return make();
     } catch (const std::exception& e) {
+        failed = true;
         base::log::caught(std::string(className()) + ": " + std::string(what), e);
         if (kidora::Kidora* kidora = kidora::Kidora::instance()) {
             kidora->showOpenFailed();
         }
         return nullptr;
+    }
+}
+
+base::Ref<kidora::KidoraScene> UnitScene::makeScreen(std::string_view what, const ScreenMaker& make) const
+{
+    bool failed = false;
+    return tryToMake(what, make, failed);
+}
+
+UnitScene::Opened UnitScene::open(std::string_view what, const ScreenMaker& make)
+{
+    if (_leaving) {
+        return Opened::NothingToOpen;
+    }
+    bool failed = false;
+    auto next = tryToMake(what, make, failed);
+    if (failed) {
+        return Opened::CannotBeRead;
+    }
+    if (!next || _leaving) {
+        // Made nothing, or the making itself sent the child elsewhere (to the catalogue).
+        if (next && next.get() != this) {
+            next->dispose();
+        }
+        return Opened::NothingToOpen;
+    }
+    leaveFor(std::move(next));
+    return Opened::Leaves;
+}
+
+void UnitScene::openOrMenu(std::string_view what, const ScreenMaker& make)
+{
+    if (open(what, make) == Opened::CannotBeRead) {
+        leaveToMenu();
     }
 }
 

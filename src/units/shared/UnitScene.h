@@ -80,6 +80,22 @@ public:
     /// Leaves for `next`, made by the caller while the scene still shows. Once the scene is
     /// leaving, `next` is disposed at once and never shown.
     void leaveFor(base::Ref<kidora::KidoraScene> next);
+    /// What `open` did.
+    enum class Opened : std::uint8_t {
+        Leaves,         ///< The screen is made and the scene leaves for it.
+        NothingToOpen,  ///< The scene is already leaving, or `make` made nothing.
+        CannotBeRead,   ///< The screen's files cannot be read: the scene stays, and says so.
+    };
+    using ScreenMaker = std::function<base::Ref<kidora::KidoraScene>()>;
+    /// Leaves for the screen that `make` makes, `what`, made through `makeScreen`: when its files
+    /// cannot be read the grown-up is told and the scene neither leaves nor changes, so whatever
+    /// the scene stopped on the way (its touches, its guide) the caller gives back on
+    /// `Opened::CannotBeRead`.
+    Opened open(std::string_view what, const ScreenMaker& make);
+    /// As `open`, for a screen this scene cannot stay on after (it has faded out or ended): when
+    /// the screen's files cannot be read, the grown-up is told and the child goes to the unit's
+    /// menu instead.
+    void openOrMenu(std::string_view what, const ScreenMaker& make);
     /// From the first `leaveToMenu` or `leaveFor` on.
     [[nodiscard]] bool leaving() const { return _leaving; }
     /// A scene that lives on while another is current (a board game between its challenges) and
@@ -91,8 +107,7 @@ protected:
     /// still shows: its bindings read its files now. When they cannot be read (lost or cut short)
     /// the error is reported, the grown-up is told that the unit has to be downloaded again
     /// (alert 336) and nothing is made: this scene stays as it was, and the child goes on here.
-    [[nodiscard]] base::Ref<kidora::KidoraScene> makeScreen(
-        std::string_view what, const std::function<base::Ref<kidora::KidoraScene>()>& make) const;
+    [[nodiscard]] base::Ref<kidora::KidoraScene> makeScreen(std::string_view what, const ScreenMaker& make) const;
     /// What stops as the scene leaves, after `beforeLeaving` (`media::kScreen` unless set).
     void setLeavingStops(unsigned what) { _leavingStops = what; }
     /// Runs once as the scene starts to leave, before its media stop: what the activity ends,
@@ -121,6 +136,10 @@ protected:
 private:
     // An activity leaves through `leaveToMenu` or `leaveFor`, so that its hook always runs.
     using kidora::KidoraScene::gotoScene;
+
+    /// `make`'s screen, or nothing with `failed` set when its files cannot be read (reported, and
+    /// the grown-up told).
+    base::Ref<kidora::KidoraScene> tryToMake(std::string_view what, const ScreenMaker& make, bool& failed) const;
 
     int _unit;
     base::Ref<velbric::core::SceneData> _commonData;

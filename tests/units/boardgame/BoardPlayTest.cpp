@@ -256,6 +256,25 @@ TEST_F(BoardPlay, OnePlayerWalksWithoutBannersAndBackAskedTwiceBringsAFreshSetUp
     EXPECT_FALSE(game().challenges().holdsData());
 }
 
+TEST_F(BoardPlay, AChallengeWhoseFileIsCutShortSendsTheChildToTheUnitsMenuAndSaysSo)
+{
+    linkWithout(1, "\n");  // File by file, so that one can be cut short.
+    cutShort(storage / "unit1" / "data" / "game" / "identify" / "identify.dat");
+    tapWhenReady(setup().right());
+    ASSERT_TRUE(waitFor([] { return setup().screen() == ConfigScreen::Screen::Players && current()->touchable(); }, 3));
+    tapNode(setup().right());
+    ASSERT_TRUE(waitFor([] { return setup().screen() == ConfigScreen::Screen::Colors && current()->touchable(); }, 3));
+    tapNode(*game().commonLayout()->skip_top_center());
+    paint(1, 1);
+    tapNode(setup().right());
+    // The board's first tile is the identify challenge: its turn cannot wait on the board.
+    ASSERT_TRUE(waitFor([this] { return run("tree").contains("alert"); }, 15)) << "the grown-up is told";
+    EXPECT_EQ(run("tree")["alert"]["id"], 336);
+    ASSERT_TRUE(waitFor([] { return current()->className() == "units.unit1.menu::Menu"; }, 3));
+    run("answer 0");
+    ASSERT_TRUE(waitFor([] { return current()->touchable(); }, 3)) << "the menu answers";
+}
+
 TEST_F(BoardPlay, ThreePlayersOnLevelThreeStandInATriangleAndTheIdentifyTileAsksItsGroup)
 {
     tapWhenReady(*current()->getNodeById("level3", true));

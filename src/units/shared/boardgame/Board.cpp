@@ -250,9 +250,11 @@ void Board::launch(int tile)
         g.config().group = t.group;
     }
     const ChallengeMaker make = g.row().makerOf(t.challenge);
-    g.play(make({.root = base::Ref<kidora::KidoraScene>(&g),
-                 .kept = g.challenges().dataAs<velbric::core::SceneData>(),
-                 .tile = t}));
+    g.play("challenge", [&] {
+        return make({.root = base::Ref<kidora::KidoraScene>(&g),
+                     .kept = g.challenges().dataAs<velbric::core::SceneData>(),
+                     .tile = t});
+    });
 }
 
 void Board::challengeFinished(int trophies)

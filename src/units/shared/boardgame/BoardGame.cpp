@@ -167,7 +167,8 @@ void BoardGame::onGameOver(std::vector<Player> ranking)
 {
     _state = State::GameOver;
     assets().atlas(kConfigAtlas)->prefetch();  // A fresh set-up follows the podium and the certificate.
-    play(base::make<GameOverScene>(base::Ref<BoardGame>(this), std::move(ranking)));
+    play("podium",
+         [this, &ranking] { return base::make<GameOverScene>(base::Ref<BoardGame>(this), std::move(ranking)); });
 }
 
 void BoardGame::onActionEvent(const velbric::ui::ActionEvent& event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "base/Ref.h"
@@ -70,8 +71,10 @@ public:
     void onConfigured();
     /// Every piece is on the finish: the podium, with the players ranked by trophies.
     void onGameOver(std::vector<Player> ranking);
-    /// The board starts a challenge (or the podium): the scene stays alive behind it.
-    void play(base::Ref<kidora::KidoraScene> next) { leaveFor(std::move(next)); }
+    /// The board starts a challenge (or the podium), `what`: the scene stays alive behind it. The
+    /// board's turn is under way and cannot wait on a screen whose files cannot be read: the
+    /// child goes to the unit's menu, and the grown-up is told.
+    void play(std::string_view what, const ScreenMaker& make) { openOrMenu(what, make); }
 
     void onActionEvent(const velbric::ui::ActionEvent& event) override;
     void onLoadComplete() override;

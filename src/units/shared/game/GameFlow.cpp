@@ -109,12 +109,8 @@ void GameFlow::pick(int level)
     for (auto& node : _selector->getNodesByClass<velbric::ui::Button>()) {
         node->setTouchable(false);
     }
-    if (_setup.sceneAtPick && _game.sceneOf) {
-        if (auto scene = _game.sceneOf(level)) {
-            _state = State::Home;  // The scene goes: nothing more of the flow answers.
-            _scene.leaveFor(std::move(scene));
-            return;
-        }
+    if (_setup.sceneAtPick && openSceneOf(level)) {
+        return;
     }
     if (_setup.loadAtPick && loadsLevel() && kidora::Kidora::instance() != nullptr) {
         _loadingAtPick = true;  // The selection goes when the level has loaded.
@@ -131,18 +127,36 @@ void GameFlow::pick(int level)
 void GameFlow::leaveSelection()
 {
     removeSelection();
-    if (_game.sceneOf) {
-        if (auto scene = _game.sceneOf(_choice)) {
-            _state = State::Home;  // The scene goes: nothing more of the flow answers.
-            _scene.leaveFor(std::move(scene));
-            return;
-        }
+    if (openSceneOf(_choice)) {
+        return;
     }
     if (loadsLevel() && kidora::Kidora::instance() != nullptr) {
         load();
         return;
     }
     start();
+}
+
+bool GameFlow::openSceneOf(int level)
+{
+    if (!_game.sceneOf) {
+        return false;
+    }
+    switch (_scene.open("level " + std::to_string(level), [&] { return _game.sceneOf(level); })) {
+        case UnitScene::Opened::Leaves:
+            _state = State::Home;  // The scene goes: nothing more of the flow answers.
+            return true;
+        case UnitScene::Opened::CannotBeRead:
+            // The child is back on the choice, as it was before the tap.
+            if (_selector) {
+                removeSelection();
+            }
+            showSelection();
+            return true;
+        case UnitScene::Opened::NothingToOpen:
+            break;
+    }
+    return false;
 }
 
 void GameFlow::removeSelection()

@@ -276,6 +276,9 @@ private:
 
     void loadSelection(std::initializer_list<base::Ref<velbric::assets::TextureAtlas>> atlases) const;
     void leaveSelection();
+    /// Leaves for `level`'s own scene, if it has one; a scene that cannot be read brings the
+    /// choice back. False when the level plays here.
+    bool openSceneOf(int level);
     void removeSelection();
     [[nodiscard]] bool loadsLevel() const;
     void load();

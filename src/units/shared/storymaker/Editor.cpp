@@ -422,8 +422,8 @@ void Editor::leave()
     own.reset();
     own.addScript(0.3, this, [this] {
         setTouchable(true);
-        if (_row.landing) {
-            leaveFor(_row.landing(_data));
+        if (_row.landing && open("landing", [this] { return _row.landing(_data); }) == Opened::CannotBeRead) {
+            _departing = false;  // Its files cannot be read: the story stays on the page.
         }
     });
     own.play();

@@ -357,7 +357,7 @@ void MyStories::onAudioEvent(const AudioEvent& event)
     const bool play = event.type() == AudioEvent::PLAY;
     if (id == "vo_sm_nosavedstories") {
         if (event.type() == AudioEvent::FINISH && !departing()) {
-            leaveFor(_row.makeStory(_data, _stories, _storyFile));
+            open("make a story", [this] { return _row.makeStory(_data, _stories, _storyFile); });
         }
     } else if (id == "vo_sm_seestoryagain") {
         glowPage(play);

@@ -120,8 +120,9 @@ void StoryScene::leaveSoon(std::function<base::Ref<kidora::KidoraScene>()> next)
     _leave = base::make<velbric::animator::Animator>();
     _leave->addScript(kLeaveDelay, this, [this, next = std::move(next)] {
         _leave = nullptr;
-        if (base::Ref<kidora::KidoraScene> scene = next()) {
-            leaveFor(std::move(scene));
+        if (open("the next screen", next) == Opened::CannotBeRead) {
+            _departing = false;  // Its files cannot be read: the child goes on here.
+            setTouchable(true);
         }
     });
     _leave->play();

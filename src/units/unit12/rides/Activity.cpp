@@ -269,6 +269,11 @@ void Activity::onTouchEvent(velbric::core::TouchEvent& event)
         hideLines();
         showLine(ride);
     } else if (touch.isEnded() && _chosen == Ride{}) {
+        // Made first, while the hub shows: a ride whose files cannot be read leaves it as it was.
+        _next = makeScreen("ride", [this, ride] { return makeRide(ride); });
+        if (!_next) {
+            return;
+        }
         if (_tutorial && _tutorial->playing()) {
             _tutorial->stop();
         }
@@ -282,7 +287,6 @@ void Activity::onTouchEvent(velbric::core::TouchEvent& event)
                                                                          : _data->audio_vo_ex5_waterslide();
         name->setListener(this);
         name->play();
-        _next = makeRide(ride);
     }
 }
 
@@ -317,9 +321,22 @@ void Activity::open(Ride ride)
     if (leaving()) {
         return;
     }
-    base::Ref<kidora::KidoraScene> next = _next && _chosen == ride ? std::move(_next) : makeRide(ride);
+    base::Ref<kidora::KidoraScene> made = std::move(_next);
     _next = nullptr;
-    leaveFor(std::move(next));
+    if (made && _chosen == ride) {
+        leaveFor(std::move(made));
+        return;
+    }
+    if (made) {
+        made->dispose();  // Another ride's: never shown.
+    }
+    if (shared::UnitScene::open("ride", [this, ride] { return makeRide(ride); }) == Opened::CannotBeRead) {
+        // The tour's own opening: the hub answers again.
+        _chosen = Ride{};
+        hideLines();
+        _nodeGame->setTouchable(true);
+        _commonLayout->setTouchable(true);
+    }
 }
 
 base::Ref<kidora::KidoraScene> Activity::makeRide(Ride ride)

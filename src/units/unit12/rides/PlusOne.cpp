@@ -409,7 +409,7 @@ void PlusOne::onActionEvent(const velbric::ui::ActionEvent& event)
     }
     const auto& tag = node->tag();
     if (tag == commonData().tag_common_back()) {
-        leaveFor(base::make<Activity>());
+        openOrMenu("rides", [] { return base::make<Activity>(); });
     } else if (tag == commonData().tag_common_skip()) {
         tourEnd();
     } else if (tag == commonData().tag_common_help()) {

@@ -150,22 +150,28 @@ void Song::onActionEvent(const velbric::ui::ActionEvent& event)
         return;
     }
     base::Ref<velbric::assets::Audio> line;
+    ScreenMaker make;
     if (tag == SongData::TAG_PLAYSONG) {
-        _next = base::make<PlaySong>();
+        make = [] { return base::Ref<kidora::KidoraScene>(base::make<PlaySong>()); };
         line = _data->audio_vo_s_letssing();
     } else if (tag == SongData::TAG_RECORDYOURSELF) {
-        _next = base::make<RecordYourself>();
+        make = [] { return base::Ref<kidora::KidoraScene>(base::make<RecordYourself>()); };
         line = _data->audio_vo_s_recordsinging();
     } else if (tag == SongData::TAG_PLAYRECORDING) {
-        _next = base::make<PlayRecording>();
+        make = [] { return base::Ref<kidora::KidoraScene>(base::make<PlayRecording>()); };
         line = _data->audio_vo_s_listensing();
     } else if (tag == SongData::TAG_RECORDVIDEO) {
-        _next = base::make<RecordVideo>();
+        make = [] { return base::Ref<kidora::KidoraScene>(base::make<RecordVideo>()); };
         line = _data->audio_vo_s_recorddancing();
     } else if (tag == SongData::TAG_PLAYVIDEO) {
-        _next = base::make<PlayVideo>();
+        make = [] { return base::Ref<kidora::KidoraScene>(base::make<PlayVideo>()); };
         line = _data->audio_vo_s_watchyourself();
     } else {
+        return;
+    }
+    // Made now, while the song's screen shows: one whose files cannot be read leaves it as it was.
+    _next = makeScreen(tag, make);
+    if (!_next) {
         return;
     }
     setTouchable(false);

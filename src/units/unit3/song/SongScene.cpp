@@ -38,14 +38,14 @@ void SongScene::exit()
         _leaveWhenIn = true;  // Still arriving: a switch now would be lost.
         return;
     }
-    leaveFor(base::make<Song>());
+    openOrMenu("song", [] { return base::make<Song>(); });
 }
 
 void SongScene::onFadedIn()
 {
     if (_leaveWhenIn) {
         _leaveWhenIn = false;
-        leaveFor(base::make<Song>());
+        openOrMenu("song", [] { return base::make<Song>(); });
     }
 }
 

@@ -458,7 +458,7 @@ void FastPhotos::onActionEvent(const velbric::ui::ActionEvent& event)
         return;
     }
     if (button == _index.get()) {
-        leaveFor(base::make<Journal>(_data));
+        open("index", [this] { return base::make<Journal>(_data); });
     } else if (button == _badPhoto.get()) {
         setState(State::Positioning);
     } else if (button->tag() == commonData().tag_common_help()) {

@@ -646,15 +646,21 @@ void Journal::pressGo()
 void Journal::leaveTo(Next next)
 {
     _next = next;
-    if (next.screen == Next::Screen::Booth) {
-        leaveFor(base::make<Photobooth>(_data, *next.feeling, true));
-        return;
+    const Opened opened = open("journal screen", [this, next]() -> base::Ref<kidora::KidoraScene> {
+        switch (next.screen) {
+            case Next::Screen::Booth:
+                return base::make<Photobooth>(_data, *next.feeling, true);
+            case Next::Screen::Pages:
+                return base::make<JournalPages>(_data, next.feeling, false, false);
+            case Next::Screen::FastPhotos:
+                break;
+        }
+        return base::make<FastPhotos>(_data);
+    });
+    if (opened == Opened::CannotBeRead) {
+        _next.reset();  // The index answers again.
+        setSceneTouchable(true);
     }
-    if (next.screen == Next::Screen::Pages) {
-        leaveFor(base::make<JournalPages>(_data, next.feeling, false, false));
-        return;
-    }
-    leaveFor(base::make<FastPhotos>(_data));
 }
 
 void Journal::switchLanguage()

@@ -484,7 +484,7 @@ void JournalPages::onActionEvent(const velbric::ui::ActionEvent& event)
     }
     if (button == _index.get()) {
         micStop(false);
-        leaveFor(base::make<Journal>(_data));
+        open("index", [this] { return base::make<Journal>(_data); });
     } else if (button == _tools.get()) {
         micStop(false);
         stopHints();
@@ -492,7 +492,12 @@ void JournalPages::onActionEvent(const velbric::ui::ActionEvent& event)
         Feeling* feeling = _feeling;
         _tutorial->reset()
             .audio(_data->audio_mvo_fc_changesomething())
-            .onFinish([this, feeling] { leaveFor(Scenario::editor(_data, *feeling, false)); })
+            .onFinish([this, feeling] {
+                if (open("editor", [this, feeling] { return Scenario::editor(_data, *feeling, false); }) ==
+                    Opened::CannotBeRead) {
+                    setTouchable(true);
+                }
+            })
             .play();
     } else if (button->tag() == commonData().tag_common_help()) {
         micStop(false);

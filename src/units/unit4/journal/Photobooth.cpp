@@ -532,7 +532,7 @@ void Photobooth::keep()
     shared::stopMedia(media::kVoices);
     cancelNameAgain();
     _feeling->page().setPhoto(_snapshot);
-    leaveFor(Scenario::editor(_data, *_feeling, true));
+    open("editor", [this] { return Scenario::editor(_data, *_feeling, true); });
 }
 
 // Mippo and his name.
@@ -733,7 +733,7 @@ void Photobooth::onActionEvent(const velbric::ui::ActionEvent& event)
         return;
     }
     if (button == _index.get()) {
-        leaveFor(base::make<Journal>(_data));
+        open("index", [this] { return base::make<Journal>(_data); });
     } else if (button == _reverse.get()) {
         turnCamera();
     } else if (button == _checkmark.get()) {

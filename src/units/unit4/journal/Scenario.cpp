@@ -209,9 +209,7 @@ bool Scenario::playing() const
 
 void Scenario::toEditor()
 {
-    if (!leaving()) {
-        leaveFor(base::make<Trigger>(_data, *_feeling, _fromBooth));
-    }
+    openOrMenu("editor", [this] { return base::make<Trigger>(_data, *_feeling, _fromBooth); });
 }
 
 void Scenario::onActionEvent(const velbric::ui::ActionEvent& event)

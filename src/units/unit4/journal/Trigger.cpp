@@ -427,14 +427,16 @@ void Trigger::save()
     setTouchable(false);
     shared::stopMedia(media::kVoices);
     _guide->reset().layout(Mode::MODE_NONE).audio(_data->audio_vo_ft_excellentpage());
-    _guide->onFinish([this, isNew] { leaveFor(base::make<JournalPages>(_data, _feeling, true, isNew)); });
+    _guide->onFinish([this, isNew] {
+        openOrMenu("pages", [this, isNew] { return base::make<JournalPages>(_data, _feeling, true, isNew); });
+    });
     _guide->play();
 }
 
 void Trigger::retake()
 {
     keepInPage();
-    leaveFor(base::make<Photobooth>(_data, *_feeling, false));
+    open("photo booth", [this] { return base::make<Photobooth>(_data, *_feeling, false); });
 }
 
 }  // namespace units::unit4::journal

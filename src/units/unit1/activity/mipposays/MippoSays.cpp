@@ -377,7 +377,7 @@ void MippoSays::gotoTrophies(int trophies)
     tween::killAll(true);  // Brought to their ends; what they start goes with the rest.
     _delays.cancelAll();
     shared::stopMedia(shared::media::kAnimators | shared::media::kSounds);
-    leaveFor(base::make<TrophySceneMippoSays>(trophies));
+    openOrMenu("trophies", [trophies] { return base::make<TrophySceneMippoSays>(trophies); });
 }
 
 void MippoSays::onActionEvent(const velbric::ui::ActionEvent& event)
@@ -390,9 +390,7 @@ void MippoSays::onActionEvent(const velbric::ui::ActionEvent& event)
         stopWelcome();
         setTouchable(false);
         tween::to(this, kBackFade, {.alpha = 0}).onComplete(this, [this] {
-            if (!leaving()) {
-                leaveFor(base::make<Activity>());
-            }
+            openOrMenu("activity", [] { return base::make<Activity>(); });
         });
     } else if (button == _commonLayout->help().get()) {
         stopWelcome();

@@ -23,11 +23,8 @@ void TrophySceneMippoSays::onAddedToStage()
     _board->loadResources(false, false, false, true);
     using shared::boardgame::TrophyScene;
     addNode(base::make<TrophyScene>(TrophyScene::art(shared::boardgame::BoardData(*_board), game::kBoardRow), kColor,
-                                    _trophies, [this] {
-                                        if (!leaving()) {
-                                            leaveFor(base::make<Activity>());
-                                        }
-                                    }));
+                                    _trophies,
+                                    [this] { openOrMenu("activity", [] { return base::make<Activity>(); }); }));
     KidoraScene::onAddedToStage();
 }
 

@@ -419,9 +419,7 @@ void Practice::closePractice()
 
 void Practice::leave()
 {
-    if (!leaving()) {
-        leaveFor(base::make<Activity>());
-    }
+    openOrMenu("activity", [] { return base::make<Activity>(); });
 }
 
 void Practice::beforeLeaving()

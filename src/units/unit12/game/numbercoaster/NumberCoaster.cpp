@@ -83,19 +83,19 @@ NumberCoaster::NumberCoaster(bool isFirstTime) : unit12::KidoraScene(unread()), 
     for (const auto& line : levelSelectionLines()) {
         line->prefetch();
     }
-    _flow =
-        std::make_unique<shared::game::GameFlow>(*this, *_data, _delays, flowSetup(),
-                                                 shared::game::GameFlow::Game{
-                                                     .selector = [this] { return makeSelector(); },
-                                                     .picked =
-                                                         [this](int level) {
-                                                             _level = level;
-                                                             picked();
-                                                         },
-                                                     .play = [this](int level) { return startGame(level); },
-                                                     .leave = [this] { leaveFor(base::make<rides::Activity>()); },
-                                                     .returnTo = [this] { leaveFor(base::make<NumberCoaster>(false)); },
-                                                 });
+    _flow = std::make_unique<shared::game::GameFlow>(
+        *this, *_data, _delays, flowSetup(),
+        shared::game::GameFlow::Game{
+            .selector = [this] { return makeSelector(); },
+            .picked =
+                [this](int level) {
+                    _level = level;
+                    picked();
+                },
+            .play = [this](int level) { return startGame(level); },
+            .leave = [this] { openOrMenu("rides", [] { return base::make<rides::Activity>(); }); },
+            .returnTo = [this] { openOrMenu("coaster", [] { return base::make<NumberCoaster>(false); }); },
+        });
 }
 
 NumberCoaster::~NumberCoaster() = default;

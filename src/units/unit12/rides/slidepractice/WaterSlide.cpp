@@ -288,7 +288,7 @@ void WaterSlide::slideEnded()
 
 void WaterSlide::backToLevels()
 {
-    leaveFor(base::make<waterslide::GameWaterSlide>(nullptr));
+    openOrMenu("water slide", [] { return base::make<waterslide::GameWaterSlide>(nullptr); });
 }
 
 void WaterSlide::update(double elapsed)

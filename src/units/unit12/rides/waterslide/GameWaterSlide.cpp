@@ -222,7 +222,7 @@ GameWaterSlide::GameWaterSlide(std::nullptr_t /*board*/)
                     commonData().audio_sfx_button()->play();
                 },
             .play = [this](int level) { return play(level); },
-            .leave = [this] { leaveFor(base::make<Activity>()); },
+            .leave = [this] { openOrMenu("rides", [] { return base::make<Activity>(); }); },
             .sceneOf = [](int level) -> base::Ref<kidora::KidoraScene> {
                 if (level == 0) {
                     return base::make<slidepractice::WaterSlide>();  // It comes back as a new slide.

@@ -503,7 +503,9 @@ void BuildIt::leave()
     _going = true;
     _idle.cancel();
     setTouchable(false);
-    tween::to(this, kLeaveFade, {.alpha = 0}).onComplete(this, [this] { leaveFor(base::make<Activity>()); });
+    tween::to(this, kLeaveFade, {.alpha = 0}).onComplete(this, [this] {
+        openOrMenu("bench", [] { return base::make<Activity>(); });
+    });
 }
 
 void BuildIt::update(double elapsed)

@@ -369,7 +369,7 @@ void Shapefacts::onAddedToStage()
     unit9::KidoraScene::onAddedToStage();
     if (failed) {
         _phase = Phase::Leaving;
-        leaveFor(base::make<Activity>());
+        openOrMenu("bench", [] { return base::make<Activity>(); });
     }
 }
 
@@ -806,7 +806,7 @@ void Shapefacts::goBack()
 void Shapefacts::removeScreen()
 {
     releaseModel();
-    leaveFor(base::make<Activity>());
+    openOrMenu("bench", [] { return base::make<Activity>(); });
 }
 
 void Shapefacts::releaseModel()

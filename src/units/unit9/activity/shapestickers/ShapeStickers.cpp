@@ -533,7 +533,7 @@ void ShapeStickers::leave()
     if (leaving()) {
         return;
     }
-    leaveFor(base::make<Activity>());
+    openOrMenu("bench", [] { return base::make<Activity>(); });
 }
 
 void ShapeStickers::beforeLeaving()

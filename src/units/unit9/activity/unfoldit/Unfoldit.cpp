@@ -302,7 +302,9 @@ void Unfoldit::onActionEvent(const velbric::ui::ActionEvent& event)
     } else if (tag == commonData().tag_common_back()) {
         _idle.cancel();
         setTouchable(false);
-        tween::to(this, kBackFade, {.alpha = 0}).onComplete(this, [this] { leaveFor(base::make<Activity>()); });
+        tween::to(this, kBackFade, {.alpha = 0}).onComplete(this, [this] {
+            openOrMenu("bench", [] { return base::make<Activity>(); });
+        });
     }
 }
 
