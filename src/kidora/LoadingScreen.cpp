@@ -1,6 +1,7 @@
 #include "kidora/LoadingScreen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -13,10 +14,13 @@
 #include "velbric/assets/Animation.h"
 #include "velbric/core/Game.h"
 #include "velbric/core/NodeAnimator.h"
+#include "velbric/core/Touch.h"
+#include "velbric/core/TouchEvent.h"
 #include "velbric/display/Image.h"
 #include "velbric/display/Sprite.h"
 #include "velbric/io/Folders.h"
 #include "velbric/ui/AnimationNode.h"
+#include "velbric/ui/Button.h"
 #include "velbric/ui/ImageNode.h"
 
 namespace kidora {
@@ -190,9 +194,12 @@ void LoadingScreen::finish()
     _stage = Stage::Whitening;
     _white = whiteScreen(_game.viewport());
     _white->setAlpha(0);
+    _white->setTouchListener(this);
     _root->addNode(_white);
-    tween::to(_overlay, kWhiteTime, {.alpha = 0}).onComplete(this, [this] { removePreloader(); });
-    tween::to(_white, kWhiteTime, {.alpha = 1});
+    // The screen's fades are its own, above the scene: they last through a scene's stopping all
+    // of its tweens.
+    tween::to(_overlay, kWhiteTime, {.alpha = 0}).lasting().onComplete(this, [this] { removePreloader(); });
+    tween::to(_white, kWhiteTime, {.alpha = 1}).lasting();
 }
 
 void LoadingScreen::removePreloader()
@@ -223,12 +230,47 @@ void LoadingScreen::removePreloader()
     tween::killTweensOf(_white);
     _white->setAlpha(1);
     _game.skipNextFrame();
-    tween::to(_white, kWhiteTime, {.alpha = 0}).onComplete(this, [this] {
+    tween::to(_white, kWhiteTime, {.alpha = 0}).lasting().onComplete(this, [this] {
         _stage = Stage::Done;
         base::Task done = std::move(_onDone);
         dispose();
         done();
     });
+}
+
+void LoadingScreen::onTouchEvent(velbric::core::TouchEvent& event)
+{
+    // The scene under the clearing white is already built and shows its corner buttons from the
+    // first frame: a tap on one of them does what the button does, so that none is lost to the
+    // white. Anything else under the white waits until it has gone.
+    const velbric::core::Touch& touch = event.touch();
+    if (touch.isBegan()) {
+        _pressed = _stage == Stage::Clearing ? cornerButtonUnder(touch) : nullptr;
+    }
+    if (base::Ref<velbric::ui::Button> button = _pressed.lock()) {
+        if (touch.isEnded()) {
+            _pressed = nullptr;
+        }
+        button->onTouchEvent(event);
+    }
+}
+
+velbric::ui::Button* LoadingScreen::cornerButtonUnder(const velbric::core::Touch& touch) const
+{
+    static constexpr std::array<std::string_view, 5> kCorner{"common_home", "common_back", "common_help", "common_skip",
+                                                             "common_return"};
+    velbric::core::Scene* scene = _game.scene();
+    if (scene == nullptr || !scene->onStage() || scene->getGpu() == nullptr) {
+        return nullptr;
+    }
+    for (velbric::core::Node* node = scene->hitTest(touch.getLocation(*scene)); node != nullptr && node != scene;
+         node = node->parent()) {
+        if (auto* button = dynamic_cast<velbric::ui::Button*>(node)) {
+            const bool corner = std::ranges::find(kCorner, button->tag()) != kCorner.end();
+            return corner && button->enabled() ? button : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 std::string LoadingScreen::unreadPictures() const

@@ -8,6 +8,7 @@
 #include "base/Object.h"
 #include "base/Ref.h"
 #include "velbric/core/SceneData.h"
+#include "velbric/core/TouchListener.h"
 
 namespace velbric::assets {
 class Animation;
@@ -15,9 +16,11 @@ class Animation;
 namespace velbric::core {
 class Game;
 class NodeGroup;
+class Touch;
 }  // namespace velbric::core
 namespace velbric::ui {
 class AnimationNode;
+class Button;
 class ImageNode;
 }  // namespace velbric::ui
 
@@ -29,9 +32,10 @@ class LoadingData;
 /// ground over the whole screen, the caller's picture (or the launcher's dancing party) on the
 /// design stage, and a word with five dots that light as the assets load. At the end the screen
 /// turns white over 0.8 s, the current scene's `onLoadComplete` runs, and the white fades over
-/// 0.8 s to show the scene. It takes every touch while it is up. The application object makes one
-/// per call and drops it when it is done.
-class LoadingScreen : public base::Object {
+/// 0.8 s to show the scene. It takes every touch while it is up, but for a tap on a corner button
+/// that the scene shows under the clearing white: that button takes it, as it would without the
+/// white. The application object makes one per call and drops it when it is done.
+class LoadingScreen : public base::Object, public velbric::core::TouchListener {
 public:
     static constexpr int kDots = 5;
     /// Seconds of the dots' fade-in before loading starts, when asked for.
@@ -55,6 +59,8 @@ public:
                const std::vector<velbric::core::SceneData::AssetRef>* assets, bool ignore);
     /// The loading events of the scene data.
     void onSceneEvent(const velbric::core::SceneDataEvent& event);
+    /// The touches on the white: while it clears, those on a shown corner button go to it.
+    void onTouchEvent(velbric::core::TouchEvent& event) override;
 
     [[nodiscard]] Stage stage() const { return _stage; }
     [[nodiscard]] int litDots() const;
@@ -76,6 +82,9 @@ private:
     /// Ends the loading screen and leaves for the catalogue, saying `why`.
     void leaveForCatalogue(const std::string& why);
     void attach(velbric::core::NodeGroup& group);
+    /// The scene's corner button (home, back, help, skip, return) that would take a touch at the
+    /// touch's point without the white; none elsewhere.
+    [[nodiscard]] velbric::ui::Button* cornerButtonUnder(const velbric::core::Touch& touch) const;
 
     velbric::core::Game& _game;
     base::Ref<velbric::assets::Animation> _picture;
@@ -85,6 +94,7 @@ private:
     base::Ref<velbric::core::NodeGroup> _ground;   // White screen and the picture.
     base::Ref<velbric::core::NodeGroup> _overlay;  // The word and the dots.
     base::Ref<velbric::ui::ImageNode> _white;      // The cross-fade at the end.
+    base::Weak<velbric::ui::Button> _pressed;      // The corner button a touch on the white went to.
     std::array<base::Ref<velbric::core::Node>, kDots> _dots{};
     base::Weak<velbric::core::SceneData> _loading;
     std::vector<velbric::core::SceneData::AssetRef> _assets;

@@ -62,6 +62,7 @@ Tween Juggler::make(base::Object* target, const Attributes* attributes, double s
     r.started = false;
     r.paused = false;
     r.targeted = target != nullptr;
+    r.lasting = false;
     r.target = target;
     r.attributes = attributes;
     r.duration = seconds;
@@ -361,7 +362,9 @@ void Juggler::killAll(bool complete)
     ++_busy;
     std::size_t count = _active.size();
     for (std::size_t i = 0; i < count; ++i) {
-        end(*_active[i], complete);
+        if (!_active[i]->lasting) {
+            end(*_active[i], complete);
+        }
     }
     --_busy;
     if (_busy == 0) {
@@ -454,6 +457,14 @@ Tween& Tween::repeat(int count)
 {
     if (detail::Record* r = configurable("Tween.repeat()")) {
         r->repeat = count;
+    }
+    return *this;
+}
+
+Tween& Tween::lasting()
+{
+    if (detail::Record* r = configurable("Tween.lasting()")) {
+        r->lasting = true;
     }
     return *this;
 }

@@ -34,6 +34,7 @@ struct Record {
     bool started = false;
     bool paused = false;
     bool targeted = false;
+    bool lasting = false;  // Not ended by `killAll`.
     base::Weak<base::Object> target;
     const Attributes* attributes = nullptr;
     double duration = 0;
@@ -101,8 +102,8 @@ public:
     [[nodiscard]] bool isTweening(const base::Object* target) const noexcept;
     /// Ends the tweens of `target`, where they stand or completed (end values and completions).
     void killTweensOf(const base::Object* target, bool complete = false);
-    /// Ends every tween and delayed call present now, where it stands or completed. Tweens that
-    /// the completions start survive.
+    /// Ends every tween and delayed call present now, where it stands or completed, but for the
+    /// lasting ones (`Tween::lasting`). Tweens that the completions start survive.
     void killAll(bool complete = false);
     /// Freezes and thaws the tweens of one target.
     void pauseTweensOf(const base::Object* target, bool pause = true) noexcept;

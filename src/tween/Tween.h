@@ -56,6 +56,9 @@ public:
     Tween& set(std::string_view name, double value);
     /// Moves the target's `x` and `y` along a path.
     Tween& path(Path path);
+    /// Keeps the tween through `killAll`, which a screen calls to stop all of its own: for what
+    /// the application draws above every screen. `killTweensOf` its target still ends it.
+    Tween& lasting();
 
     template <class F>
     Tween& onStart(const base::Object* owner, F&& fn)

@@ -14,10 +14,13 @@
 #include "kidora/menu/UnitInstaller.h"
 #include "platform/Events.h"
 #include "support/GameStage.h"
+#include "tween/Juggler.h"
 #include "velbric/assets/AudioManager.h"
 #include "velbric/assets/AudioType.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/TouchEvent.h"
+#include "velbric/ui/ActionEvent.h"
+#include "velbric/ui/Button.h"
 
 namespace {
 
@@ -34,12 +37,17 @@ public:
     bool useFadeIn = true;
     int completed = 0;
     int touches = 0;
+    /// Added at the completion, above the splash's picture.
+    std::vector<base::Ref<velbric::ui::Button>> buttons;
     LoadingScreen::Stage stageAtCompletion = LoadingScreen::Stage::Done;
     void onLoadComplete() override
     {
         ++completed;
         stageAtCompletion = Kidora::instance()->loadingScreen()->stage();
         addNode(sceneData<kidora::SplashData>()->layout_splash());
+        for (const auto& button : buttons) {
+            addNode(button);
+        }
     }
     void onTouchEvent(velbric::core::TouchEvent& /*event*/) override { ++touches; }
 
@@ -72,7 +80,19 @@ protected:
             step();
         }
     }
+    void tapOn(const velbric::core::Node& node)
+    {
+        const auto bounds = node.getBounds();
+        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    }
     std::string settings;
+};
+
+/// The tags of the buttons clicked, in turn.
+class Clicks : public base::Object, public velbric::ui::ActionListener {
+public:
+    void onActionEvent(const velbric::ui::ActionEvent& event) override { tags.emplace_back(event.button()->tag()); }
+    std::vector<std::string> tags;
 };
 
 TEST_F(KidoraTest, StartsOnTheSplashInTheSavedLanguageWithMusicAsSaved)
@@ -216,6 +236,55 @@ TEST_F(KidoraTest, ALoadingScreenLeavesWithItsSceneAndTheNextSceneLoadsBehindIts
         EXPECT_EQ(next->completed, 1) << fadeIn;
         EXPECT_FALSE(game->loading()) << fadeIn;
     }
+}
+
+// The scene is built and shown under the clearing white: its corner buttons take their taps
+// from the first frame, as they would without the white; the rest of the scene waits for it.
+TEST_F(KidoraTest, UnderTheClearingWhiteOnlyTheSceneCornerButtonsTakeTaps)
+{
+    struct Case {
+        const char* tag;
+        bool enabled;
+        bool takesTapUnderWhite;
+    };
+    const std::vector<Case> cases{
+        {"common_skip", true, true},   {"common_back", true, true}, {"common_home", true, true},
+        {"common_help", false, false}, {"level_1", true, false},
+    };
+    start(1280, 800);
+    auto clicks = make<Clicks>();
+    auto scene = make<Loader>();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        auto button = velbric::ui::Button::createPlainButton(150, 150);
+        button->setTag(cases[i].tag);
+        button->setEnabled(cases[i].enabled);
+        button->setPosition(100 + 180 * static_cast<float>(i), 300);
+        button->setActionListener(clicks.get());
+        scene->buttons.push_back(button);
+    }
+    game->setScene(scene);
+    for (int frames = 0; scene->completed == 0 && frames < 600; ++frames) {
+        step();
+    }
+    ASSERT_EQ(scene->completed, 1);
+    ASSERT_EQ(game->loadingScreen()->stage(), LoadingScreen::Stage::Clearing);
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        tapOn(*scene->buttons[i]);
+        if (cases[i].takesTapUnderWhite) {
+            expected.emplace_back(cases[i].tag);
+        }
+    }
+    ASSERT_TRUE(game->loading()) << "the taps fell in the white's time";
+    EXPECT_EQ(clicks->tags, expected);
+    EXPECT_EQ(scene->touches, 0) << "nothing else of the scene heard them";
+    // What a skip or a back does often stops all the scene's tweens: the white clears all the same.
+    tween::killAll();
+    run(0.9);
+    ASSERT_FALSE(game->loading()) << "the white has cleared and the screen has gone";
+    tapOn(*scene->buttons.back());
+    expected.emplace_back(cases.back().tag);
+    EXPECT_EQ(clicks->tags, expected) << "once the white has gone every button takes its taps";
 }
 
 }  // namespace

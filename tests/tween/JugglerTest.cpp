@@ -256,6 +256,34 @@ TEST_F(JugglerTest, KillAllInsideACompletion)
     EXPECT_EQ(calls, (std::vector<std::string>{"x", "after", "after", "after"}));
 }
 
+TEST_F(JugglerTest, ALastingTweenGoesOnThroughKillAllAndEndsByItsTarget)
+{
+    auto kept = base::make<Sprite>();
+    for (const bool complete : {false, true}) {
+        bool done = false;
+        juggler.to(kept, 1, {.x = 100}).ease(tween::ease::linear).lasting().onComplete(owner.get(), [&] {
+            done = true;
+        });
+        juggler.to(sprite, 1, {.x = 100}).ease(tween::ease::linear);
+        juggler.advance(0.5);
+        juggler.killAll(complete);
+        EXPECT_DOUBLE_EQ(sprite->x(), complete ? 100 : 50) << complete;
+        EXPECT_TRUE(juggler.isTweening(kept.get())) << complete;
+        juggler.advance(0.5);
+        EXPECT_DOUBLE_EQ(kept->x(), 100) << complete;
+        EXPECT_TRUE(done) << complete;
+        kept->setX(0);
+        sprite->setX(0);
+    }
+    // A made tween's record, reused, is not lasting unless asked again.
+    juggler.to(kept, 1, {.x = 100});
+    juggler.killAll();
+    EXPECT_FALSE(juggler.isTweening(kept.get()));
+    juggler.to(kept, 1, {.x = 100}).lasting();
+    juggler.killTweensOf(kept.get());
+    EXPECT_FALSE(juggler.isTweening(kept.get())) << "its target's kill ends it";
+}
+
 TEST_F(JugglerTest, CompletingItselfFromItsOwnUpdate)
 {
     int updates = 0;

@@ -214,6 +214,33 @@ TEST_P(BalloonsPlay, TheTutorialsGlowSwingsSevenTimesAndGoesLit)
     EXPECT_GT(last, 0.9);
 }
 
+/// The loading screen's white clears over the level's film before the skip shows, so that a tap
+/// on the skip from the first frame it shows ends the film.
+TEST_P(BalloonsPlay, TheFilmsSkipTakesATapFromTheFirstFrameItShows)
+{
+    ASSERT_TRUE(waitFor([] { return game().flow().ready() && current()->touchable(); }, 10));
+    tapNode(*current()->getNodeByTag("btn_1"));
+    const auto shown = [] {
+        const auto& layout = game().commonLayout();
+        if (!layout || !layout->skip_top_left()) {
+            return false;
+        }
+        for (const velbric::core::Node* n = layout->skip_top_left().get(); n != nullptr; n = n->parent()) {
+            if (!n->visible()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (int frame = 0; frame < 60 * 15 && !shown(); ++frame) {
+        run("wait 0.01");
+    }
+    ASSERT_TRUE(shown());
+    ASSERT_TRUE(game().introPlaying());
+    tapNode(*game().commonLayout()->skip_top_left());
+    EXPECT_FALSE(game().introPlaying()) << "the skip took the tap";
+}
+
 TEST_P(BalloonsPlay, AWrongNumeralSwishesAndWaitsForThePresentAndAChildWhoNeverTapsSeesTheFailFilm)
 {
     pickLevel(2);
