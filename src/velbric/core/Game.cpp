@@ -344,10 +344,15 @@ void Game::_update(double elapsed)
     const double seconds = skip ? std::min(elapsed, 1.0 / platform::Device::kStepRate) : elapsed;
     const double step = seconds * _speed;
     _time += step;
+    _stepping = true;
     struct FrameDone {
-        std::uint64_t& frame;
-        ~FrameDone() { ++frame; }
-    } done{_framesDone};
+        Game& game;
+        ~FrameDone()
+        {
+            ++game._framesDone;
+            game._stepping = false;
+        }
+    } done{*this};
     if (_debugMode < 0) {
         return;  // The overlay halted the updates after an error.
     }

@@ -78,6 +78,8 @@ public:
     /// all read the same number, which moves on once the frame's tweens have stepped. A clock that
     /// steps in the scene's update asks it to know whether this frame's step is still to come.
     [[nodiscard]] std::uint64_t frame() const { return _framesDone; }
+    /// Whether a frame's updates are under way: a step given now is the frame's own.
+    [[nodiscard]] bool stepping() const { return _stepping; }
     /// The next frame step counts at most one step of the loop (1/60 s at the speed), whatever
     /// time the frame took; call it after long operations so that clocks do not jump. A frame
     /// is never lost: a timeline started as a scene builds keeps pace with the sounds started
@@ -181,6 +183,7 @@ private:
     double _speed = 1;
     double _time = 0;
     std::uint64_t _framesDone = 0;
+    bool _stepping = false;
     bool _skipNextFrame = false;
     bool _drawPending = true;  // A repaint drew outside the frame, or was asked: the next frame draws.
     bool _drawsFrames = true;

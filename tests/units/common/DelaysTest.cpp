@@ -8,6 +8,7 @@
 #include "base/Object.h"
 #include "base/Ref.h"
 #include "units/shared/game/Delays.h"
+#include "units/shared/game/GameClock.h"
 #include "units/shared/game/LineEnds.h"
 #include "units/support/KitStage.h"
 #include "units/unit0/game/GameData.h"
@@ -19,16 +20,18 @@
 namespace {
 
 using units::shared::game::Delays;
+using units::shared::game::GameClock;
 using units::shared::game::LineEnds;
 
-/// A screen that steps its delays in its update, as every game does, and hands the test its
-/// touches and its steps.
+/// A screen that steps its delays and its clock in its update, as every game does, and hands the
+/// test its touches and its steps.
 class Screen : public velbric::core::Scene {
 public:
     Screen() : delays(*this) { setTouchInternalListener(true); }
     void update(double seconds) override
     {
         delays.advance(seconds);
+        clock.advance(seconds);
         if (auto once = std::exchange(onStep, nullptr)) {
             once();
         }
@@ -41,11 +44,13 @@ public:
     }
 
     Delays delays;
+    GameClock clock{0};
     std::function<void()> onTouch;
     std::function<void()> onStep;  // Once, at the next update.
 };
 
-/// The delays of a screen on the stage, set from each place a game sets them in a frame.
+/// The waits of a screen on the stage (its delays and its clock), started from each place a game
+/// starts them in a frame.
 class DelaysTest : public kit_testing::KitStage {
 protected:
     void SetUp() override
@@ -69,11 +74,22 @@ protected:
         screen = nullptr;
         KitStage::TearDown();
     }
-    /// Sets a wait of `seconds` now; keeps the frame it was set in and the one it ran in.
-    void wait(double seconds)
+    enum class Kind : std::uint8_t { Delay, Clock };
+    /// Starts a wait of `seconds` now; keeps the frame it was started in and the one it ended in.
+    void wait(Kind kind, double seconds)
     {
         setIn = game->frame();
-        screen->delays.after(seconds, [this] { ranIn = game->frame(); });
+        const auto ran = [this] { ranIn = game->frame(); };
+        switch (kind) {
+            case Kind::Delay:
+                screen->delays.after(seconds, ran);
+                break;
+            case Kind::Clock:
+                screen->clock = GameClock(seconds, 0, GameClock::Count::Continuous);
+                screen->clock.onEnd = ran;
+                screen->clock.start();
+                break;
+        }
     }
 
     base::Ref<Screen> screen;
@@ -83,35 +99,43 @@ protected:
     std::uint64_t ranIn = 0;
 };
 
-/// Touches are handled and lines end before the update steps the delays; a wait set there counts
-/// from that frame as one set in the update does: one second is sixty frames, four are 240.
-TEST_F(DelaysTest, AWaitFallsDueItsLengthAfterTheFrameItIsSetInWhateverSetsIt)
+/// Touches are handled and lines end before the update steps the delays and the clock; a wait
+/// started there counts from that frame as one started in the update does, whatever it is: one
+/// second is sixty frames, four are 240.
+TEST_F(DelaysTest, AWaitOfEveryKindEndsItsLengthAfterTheFrameItIsStartedInWhateverStartsIt)
 {
     const auto line = base::cast<velbric::assets::Audio>(data->getAudioById("vo_ft_choosealevel"));
     const struct {
+        const char* name;
+        Kind kind;
+    } kinds[] = {{"a delay", Kind::Delay}, {"a clock", Kind::Clock}};
+    const struct {
         const char* start;
-        std::function<void(double)> set;
+        std::function<void(std::function<void()>)> set;
     } starts[] = {
-        {"a touch", [this](double s) { screen->onTouch = [this, s] { wait(s); }; }},
-        {"a line's end", [&, this](double s) { ends->play(line, [this, s] { wait(s); }); }},
-        {"a step", [this](double s) { screen->onStep = [this, s] { wait(s); }; }},
-        {"a delay's own run", [this](double s) { screen->delays.after(0.5, [this, s] { wait(s); }); }},
+        {"a touch", [this](auto go) { screen->onTouch = go; }},
+        {"a line's end", [&, this](auto go) { ends->play(line, go); }},
+        {"a step", [this](auto go) { screen->onStep = go; }},
+        {"a delay's own run", [this](auto go) { screen->delays.after(0.5, go); }},
     };
-    for (const auto& start : starts) {
-        for (const double seconds : {1.0, 4.0}) {
-            const std::string what = std::string(start.start) + ", " + std::to_string(seconds) + " s";
-            setIn = ranIn = 0;
-            screen->onTouch = nullptr;
-            start.set(seconds);
-            touch(platform::TouchPhase::Began, 500, 400);
-            step();
-            touch(platform::TouchPhase::Ended, 500, 400);
-            for (int frame = 0; frame < 60 * 12 && ranIn == 0; ++frame) {
+    for (const auto& kind : kinds) {
+        for (const auto& start : starts) {
+            for (const double seconds : {1.0, 4.0}) {
+                const std::string what =
+                    std::string(kind.name) + " after " + start.start + ", " + std::to_string(seconds) + " s";
+                setIn = ranIn = 0;
+                screen->onTouch = nullptr;
+                start.set([this, k = kind.kind, seconds] { wait(k, seconds); });
+                touch(platform::TouchPhase::Began, 500, 400);
                 step();
+                touch(platform::TouchPhase::Ended, 500, 400);
+                for (int frame = 0; frame < 60 * 12 && ranIn == 0; ++frame) {
+                    step();
+                }
+                ASSERT_NE(setIn, 0U) << what << ": started";
+                ASSERT_NE(ranIn, 0U) << what << ": ended";
+                EXPECT_EQ(ranIn - setIn, static_cast<std::uint64_t>(seconds * 60)) << what;
             }
-            ASSERT_NE(setIn, 0U) << what << ": set";
-            ASSERT_NE(ranIn, 0U) << what << ": ran";
-            EXPECT_EQ(ranIn - setIn, static_cast<std::uint64_t>(seconds * 60)) << what;
         }
     }
 }

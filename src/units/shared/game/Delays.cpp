@@ -2,25 +2,14 @@
 
 #include <algorithm>
 
-#include "velbric/core/Game.h"
-
 namespace units::shared::game {
 
 Delays::Id Delays::after(double seconds, base::Task task)
 {
     const Id id = _next++;
-    const std::uint64_t now = frame();
-    // Delays that the frames step, set before this frame's step (never stepped yet, they count
-    // from their first step, as delays stepped by hand do).
-    const std::uint64_t setIn = now != kNoFrame && _stepped != kNoFrame && now != _stepped ? now : kNoFrame;
-    _entries.push_back({id, _now + std::max(0.0, seconds), std::move(task), setIn});
+    Entry& entry = _entries.emplace_back(Entry{id, _now + std::max(0.0, seconds), std::move(task), {}});
+    entry.start.mark();
     return id;
-}
-
-std::uint64_t Delays::frame()
-{
-    const velbric::core::Game* game = velbric::core::Game::instance();
-    return game != nullptr ? game->frame() : kNoFrame;
 }
 
 void Delays::cancel(Id id)
@@ -48,14 +37,10 @@ void Delays::cancelAll()
 void Delays::advance(double seconds)
 {
     const double step = std::max(0.0, seconds);
-    const std::uint64_t now = frame();
-    _stepped = now;
     _now += step;
     for (Entry& e : _entries) {
-        if (e.setIn != kNoFrame) {
-            // Set earlier in this frame: its time starts with the frame, after this step.
-            e.due += e.setIn == now ? step : 0;
-            e.setIn = kNoFrame;
+        if (e.start.leavesOut()) {
+            e.due += step;  // Set earlier in this frame: its time starts after this step.
         }
     }
     const std::uint32_t generation = _generation;

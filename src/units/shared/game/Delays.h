@@ -7,6 +7,7 @@
 
 #include "base/Bound.h"
 #include "base/Object.h"
+#include "velbric/core/FrameStart.h"
 
 namespace units::shared::game {
 
@@ -56,20 +57,16 @@ public:
     [[nodiscard]] std::size_t size() const { return _entries.size(); }
 
 private:
-    static constexpr std::uint64_t kNoFrame = ~std::uint64_t{0};
     struct Entry {
         Id id;
         double due;
         base::Task task;
-        std::uint64_t setIn;  // The frame it was set in before that frame's step; kNoFrame after.
+        velbric::core::FrameStart start;
     };
-    /// The frame now running, or kNoFrame when no game runs the frames.
-    [[nodiscard]] static std::uint64_t frame();
 
     const base::Object* _owner;
     std::vector<Entry> _entries;
     double _now = 0;
-    std::uint64_t _stepped = kNoFrame;  // The frame of the last step.
     Id _next = 1;
     std::uint32_t _generation = 0;  // Raised by cancelAll, so that a run in progress stops.
 };

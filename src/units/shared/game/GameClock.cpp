@@ -20,6 +20,9 @@ void GameClock::start()
     if (_ended) {
         return;
     }
+    if (!_running) {
+        _start.mark();
+    }
     _running = true;
     _forced = false;
 }
@@ -56,11 +59,17 @@ void GameClock::finish()
 
 void GameClock::advance(double seconds)
 {
-    if (!_running || _ended) {
+    if (!_running || _ended || _start.leavesOut()) {
         return;
     }
+    // Steps of a sixtieth add up a little short of a whole second; a mark within a hair of the
+    // count is reached, so that a second lasts sixty frames.
+    constexpr double kSlack = 1e-9;
     _elapsed = std::min(endsAt(), _elapsed + std::max(0.0, seconds));
-    if (!_warned && _elapsed >= _warnAt) {
+    if (_elapsed + kSlack >= endsAt()) {
+        _elapsed = endsAt();
+    }
+    if (!_warned && _elapsed + kSlack >= _warnAt) {
         _warned = true;
         if (onWarning) {
             onWarning();

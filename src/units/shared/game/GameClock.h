@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "velbric/core/FrameStart.h"
+
 namespace units::shared::game {
 
 /// The countdown of a timed level or challenge: it runs while started, stands still while stopped
@@ -17,6 +19,9 @@ namespace units::shared::game {
 /// one second, as a marker that walks each second's step during the second after it. A
 /// challenge's clock counts continuously: it warns as soon as the share is left and ends as the
 /// time runs out, and its face follows every frame.
+///
+/// Its time begins with the frame that starts it, whether a touch, a line's end or the update
+/// starts it: stepped in the game's update, it leaves out the step of that frame.
 class GameClock {
 public:
     enum class Count : std::uint8_t { WholeSeconds, Continuous };
@@ -61,6 +66,7 @@ private:
     bool _forced = false;
     bool _warned = false;
     bool _ended = false;
+    velbric::core::FrameStart _start;
 };
 
 }  // namespace units::shared::game
