@@ -4,17 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/drive/Driver.h"
 #include "support/Testing.h"
+#include "units/support/DriveStage.h"
 #include "units/support/TouchBoxes.h"
 
 namespace {
 
-using app::drive::Driver;
 using json = nlohmann::ordered_json;
 using units_testing::TouchBoxes;
 
@@ -103,17 +102,11 @@ const std::vector<Screen>& screens()
     return all;
 }
 
-class TouchBoxScreens : public testing_support::EngineTest, public ::testing::WithParamInterface<Screen> {
+class TouchBoxScreens : public units_testing::DriveStage, public ::testing::WithParamInterface<Screen> {
 protected:
-    json command(const std::string& line)
-    {
-        json answer = driver->command(line);
-        EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
-        return answer;
-    }
     [[nodiscard]] bool takesTouches(const std::string& tag)
     {
-        const json tree = command("tree");
+        const json tree = run("tree");
         return TouchBoxes(tree).takesTouches(tag);
     }
     /// Up to `limit` simulated seconds for the button of `tag` to take touches.
@@ -123,7 +116,7 @@ protected:
             if (takesTouches(tag)) {
                 return true;
             }
-            command("wait 0.5");
+            run("wait 0.5");
         }
         return false;
     }
@@ -135,23 +128,21 @@ protected:
             if (!takesTouches(tag)) {
                 return true;
             }
-            command("tap @" + tag);
-            command("wait 0.5");
+            run("tap @" + tag);
+            run("wait 0.5");
         }
         return false;
     }
-
-    std::unique_ptr<Driver> driver;
 };
 
 TEST_P(TouchBoxScreens, EachButtonTakesTouchesOverItsPictureAndOnTheScreen)
 {
     const Screen& s = GetParam();
-    driver = std::make_unique<Driver>(app::drive::DriveOptions{.width = 512, .height = 384});
-    ASSERT_EQ(command(s.open)["ok"], true);
+    startProgram({.width = 512, .height = 384});
+    ASSERT_EQ(run(s.open)["ok"], true);
     for (const auto& step : s.steps) {
         if (!step.starts_with('@')) {
-            command(step);
+            run(step);
             continue;
         }
         const std::string tag = step.substr(1);
@@ -159,7 +150,7 @@ TEST_P(TouchBoxScreens, EachButtonTakesTouchesOverItsPictureAndOnTheScreen)
         ASSERT_TRUE(tapThrough(tag)) << tag << " opens nothing";
     }
     ASSERT_TRUE(touchableSoon(s.ready)) << s.ready << " never takes touches";
-    const json tree = command("tree");
+    const json tree = run("tree");
     EXPECT_EQ(units_testing::touchBoxFaults(tree), "") << "on " << tree["scene"];
     EXPECT_EQ(driver->exitStatus(), 0);
 }

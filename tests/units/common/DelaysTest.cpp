@@ -9,11 +9,8 @@
 #include "base/Ref.h"
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/GameClock.h"
-#include "units/shared/game/LineEnds.h"
-#include "units/support/KitStage.h"
-#include "units/unit0/game/GameData.h"
+#include "units/support/LineStage.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/AudioManager.h"
 #include "velbric/core/Scene.h"
 #include "velbric/core/TouchEvent.h"
 
@@ -21,7 +18,6 @@ namespace {
 
 using units::shared::game::Delays;
 using units::shared::game::GameClock;
-using units::shared::game::LineEnds;
 
 /// A screen that steps its delays and its clock in its update, as every game does, and hands the
 /// test its touches and its steps.
@@ -51,28 +47,20 @@ public:
 
 /// The waits of a screen on the stage (its delays and its clock), started from each place a game
 /// starts them in a frame.
-class DelaysTest : public kit_testing::KitStage {
+class DelaysTest : public kit_testing::LineStage {
 protected:
     void SetUp() override
     {
-        KitStage::SetUp();
+        LineStage::SetUp();
         screen = base::make<Screen>();
         game->setScene(screen);
         screen->setTouchable(true);
         step();
-        data = base::make<units::unit0::game::GameData>();
-        data->loadResources();
-        ends = base::make<LineEnds>();
     }
     void TearDown() override
     {
-        velbric::assets::AudioManager::stop();
-        ends->dispose();
-        ends = nullptr;
-        data->dispose();
-        data = nullptr;
         screen = nullptr;
-        KitStage::TearDown();
+        LineStage::TearDown();
     }
     enum class Kind : std::uint8_t { Delay, Clock };
     /// Starts a wait of `seconds` now; keeps the frame it was started in and the one it ended in.
@@ -93,8 +81,6 @@ protected:
     }
 
     base::Ref<Screen> screen;
-    base::Ref<units::unit0::game::GameData> data;
-    base::Ref<LineEnds> ends;
     std::uint64_t setIn = 0;
     std::uint64_t ranIn = 0;
 };
@@ -104,7 +90,7 @@ protected:
 /// second is sixty frames, four are 240.
 TEST_F(DelaysTest, AWaitOfEveryKindEndsItsLengthAfterTheFrameItIsStartedInWhateverStartsIt)
 {
-    const auto line = base::cast<velbric::assets::Audio>(data->getAudioById("vo_ft_choosealevel"));
+    const auto line = this->line("vo_ft_choosealevel");
     const struct {
         const char* name;
         Kind kind;

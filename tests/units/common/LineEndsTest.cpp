@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "units/shared/game/LineEnds.h"
-#include "units/support/KitStage.h"
-#include "units/unit0/game/GameData.h"
+#include "units/support/LineStage.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/AudioManager.h"
 
@@ -15,28 +14,8 @@ using units::shared::game::LineEnds;
 using Ends = LineEnds::Ends;
 
 /// A waiter on unit 0's voice lines, on the stage, which plays them in simulated time.
-class LineEndsTest : public kit_testing::KitStage {
+class LineEndsTest : public kit_testing::LineStage {
 protected:
-    void SetUp() override
-    {
-        KitStage::SetUp();
-        data = base::make<units::unit0::game::GameData>();
-        data->loadResources();
-        ends = base::make<LineEnds>();
-    }
-    void TearDown() override
-    {
-        velbric::assets::AudioManager::stop();
-        ends->dispose();
-        ends = nullptr;
-        data->dispose();
-        data = nullptr;
-        KitStage::TearDown();
-    }
-    [[nodiscard]] LineEnds::AudioRef line(const char* id) const
-    {
-        return base::cast<velbric::assets::Audio>(data->getAudioById(id));
-    }
     /// Steps until `audio` no longer plays, and one frame more.
     void playOut(const LineEnds::AudioRef& audio)
     {
@@ -47,8 +26,6 @@ protected:
         step();
     }
 
-    base::Ref<units::unit0::game::GameData> data;
-    base::Ref<LineEnds> ends;
     std::vector<std::string> ran;
 };
 
