@@ -14,7 +14,8 @@ void AbstractAnimator::setSpeed(double speed)
 
 double AbstractAnimator::stepTarget(double elapsed) const noexcept
 {
-    return std::min(_time + elapsed * _speed + _heldBack, _duration);
+    const double t = _time + elapsed * _speed + _heldBack;
+    return t + kSlack >= _duration ? _duration : t;
 }
 
 void AbstractAnimator::restart(bool resetOnFinish)

@@ -13,6 +13,7 @@
 #include "velbric/animator/AnimatorListener.h"
 #include "velbric/animator/AnimatorManager.h"
 #include "velbric/animator/ScriptKeyframe.h"
+#include "velbric/core/FrameStart.h"
 
 namespace velbric::animator {
 
@@ -86,8 +87,12 @@ protected:
     void dispatchEvent(std::int32_t type);
     void addFinishTask(base::Task task);
     void dropFinishScripts() noexcept { _finishScripts.reset(); }
+    /// Steps of a sixtieth add up a little short of a whole second: a script or an end within a
+    /// hair of the clock is reached, so that a second lasts sixty frames.
+    static constexpr double kSlack = 1e-9;
     /// Where a step of `elapsed` frame seconds takes the clock: on by the step at the speed, plus
-    /// what snapping to a script held back before, at most to the duration.
+    /// what snapping to a script held back before, at most to the duration (reached within the
+    /// slack).
     [[nodiscard]] double stepTarget(double elapsed) const noexcept;
     /// Notes how far the step that aimed at `target` fell short of it by snapping to a script's
     /// time; the next step makes it up, so that a chain of scripts keeps its written total.
@@ -114,6 +119,7 @@ private:
     AbstractAnimator* _prev = nullptr;  // Links of the manager's list, set only while playing.
     AbstractAnimator* _next = nullptr;
     bool _listed = false;
+    core::FrameStart _start;  // The frame its run began in, whose step it leaves out.
 };
 
 }  // namespace velbric::animator

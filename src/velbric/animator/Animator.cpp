@@ -181,7 +181,7 @@ const ScriptKeyframe* Animator::getScriptKeyframe(double time, double lastTime) 
     }
     const ScriptKeyframe* next = _scripts[_nextScript].get();
     bool after = next->time() > lastTime || next->time() == 0;
-    return after && next->time() <= time ? next : nullptr;
+    return after && next->time() <= time + kSlack ? next : nullptr;
 }
 
 void Animator::gotoTime(double time, double lastTime)

@@ -34,6 +34,7 @@ void AnimatorManager::add(AbstractAnimator* animator)
     }
     animator->retain();
     animator->_listed = true;
+    animator->_start.mark();
     animator->_prev = nullptr;
     animator->_next = gFirst;
     if (gFirst != nullptr) {
@@ -75,7 +76,9 @@ void AnimatorManager::update(double elapsed)
     } restore{saved};
     for (AbstractAnimator* a = gFirst; a != nullptr; a = gCursor) {
         gCursor = a->_next;
-        a->update(elapsed);
+        if (!a->_start.leavesOut()) {
+            a->update(elapsed);
+        }
     }
 }
 

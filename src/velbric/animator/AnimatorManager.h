@@ -11,7 +11,9 @@ class AbstractAnimator;
 /// themselves, so starting, stopping and stepping allocate nothing, and it holds each animator
 /// while it plays. Animators may stop, restart or start any animator (themselves included), or
 /// stop all, from inside their own step: the walk never visits one that left the list, and
-/// animators started during a walk wait for the next one.
+/// animators started during a walk wait for the next one. A run counts from the frame it begins
+/// in: one begun before the frame's step (at a line's end, from a timer) leaves that step out,
+/// as one begun in a touch or the update has no step left in its frame.
 class AnimatorManager {
 public:
     AnimatorManager() = delete;

@@ -18,6 +18,7 @@
 #include "tween/Juggler.h"
 #include "velbric/assets/PagesAhead.h"
 #include "velbric/core/DebugScene.h"
+#include "velbric/core/FrameStart.h"
 #include "velbric/core/GpuWrapper.h"
 #include "velbric/core/Scene.h"
 #include "velbric/core/SceneData.h"
@@ -106,6 +107,11 @@ void Game::setService(ServiceSlot slot, FrameService* service)
 FrameService* Game::service(ServiceSlot slot)
 {
     return gServices[static_cast<std::size_t>(slot)];
+}
+
+std::uint64_t Game::frame() const
+{
+    return FrameStart::framesDone();
 }
 
 const Viewport& Game::viewport() const
@@ -344,15 +350,7 @@ void Game::_update(double elapsed)
     const double seconds = skip ? std::min(elapsed, 1.0 / platform::Device::kStepRate) : elapsed;
     const double step = seconds * _speed;
     _time += step;
-    _stepping = true;
-    struct FrameDone {
-        Game& game;
-        ~FrameDone()
-        {
-            ++game._framesDone;
-            game._stepping = false;
-        }
-    } done{*this};
+    const FrameStart::Frame frame;
     if (_debugMode < 0) {
         return;  // The overlay halted the updates after an error.
     }

@@ -73,13 +73,11 @@ public:
     void setSpeed(double speed) { _speed = speed; }
     /// Seconds of game time since start-up: the sum of the frame steps.
     [[nodiscard]] double time() const { return _time; }
-    /// The frame that what runs now belongs to: the count of frames whose updates are done. The
-    /// device's events before a frame (touches queued, line ends, timers) and that frame's updates
-    /// all read the same number, which moves on once the frame's tweens have stepped. A clock that
-    /// steps in the scene's update asks it to know whether this frame's step is still to come.
-    [[nodiscard]] std::uint64_t frame() const { return _framesDone; }
-    /// Whether a frame's updates are under way: a step given now is the frame's own.
-    [[nodiscard]] bool stepping() const { return _stepping; }
+    /// The frame that what runs now belongs to: the count of frames whose updates are done (see
+    /// `FrameStart`). The device's events before a frame (touches queued, line ends, timers) and
+    /// that frame's updates all read the same number, which moves on once the frame's tweens have
+    /// stepped.
+    [[nodiscard]] std::uint64_t frame() const;
     /// The next frame step counts at most one step of the loop (1/60 s at the speed), whatever
     /// time the frame took; call it after long operations so that clocks do not jump. A frame
     /// is never lost: a timeline started as a scene builds keeps pace with the sounds started
@@ -182,8 +180,6 @@ private:
     std::optional<Viewport> _viewport;
     double _speed = 1;
     double _time = 0;
-    std::uint64_t _framesDone = 0;
-    bool _stepping = false;
     bool _skipNextFrame = false;
     bool _drawPending = true;  // A repaint drew outside the frame, or was asked: the next frame draws.
     bool _drawsFrames = true;

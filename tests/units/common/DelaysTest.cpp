@@ -7,6 +7,8 @@
 
 #include "base/Object.h"
 #include "base/Ref.h"
+#include "platform/Device.h"
+#include "units/shared/common/Script.h"
 #include "units/shared/game/Delays.h"
 #include "units/shared/game/GameClock.h"
 #include "units/support/LineStage.h"
@@ -16,6 +18,7 @@
 
 namespace {
 
+using units::shared::common::Script;
 using units::shared::game::Delays;
 using units::shared::game::GameClock;
 
@@ -45,8 +48,8 @@ public:
     std::function<void()> onStep;  // Once, at the next update.
 };
 
-/// The waits of a screen on the stage (its delays and its clock), started from each place a game
-/// starts them in a frame.
+/// The waits of a screen on the stage (its delays, its clock and a script's wait), started from
+/// each place a game starts them in a frame.
 class DelaysTest : public kit_testing::LineStage {
 protected:
     void SetUp() override
@@ -59,10 +62,14 @@ protected:
     }
     void TearDown() override
     {
+        if (script) {
+            script->reset();
+            script = nullptr;
+        }
         screen = nullptr;
         LineStage::TearDown();
     }
-    enum class Kind : std::uint8_t { Delay, Clock };
+    enum class Kind : std::uint8_t { Delay, Clock, Script };
     /// Starts a wait of `seconds` now; keeps the frame it was started in and the one it ended in.
     void wait(Kind kind, double seconds)
     {
@@ -77,30 +84,40 @@ protected:
                 screen->clock.onEnd = ran;
                 screen->clock.start();
                 break;
+            case Kind::Script:
+                if (script) {
+                    script->reset();
+                }
+                script = base::make<Script>(screen.get());
+                script->wait(seconds).call(ran).play();
+                break;
         }
     }
 
     base::Ref<Screen> screen;
+    base::Ref<Script> script;
     std::uint64_t setIn = 0;
     std::uint64_t ranIn = 0;
 };
 
-/// Touches are handled and lines end before the update steps the delays and the clock; a wait
-/// started there counts from that frame as one started in the update does, whatever it is: one
-/// second is sixty frames, four are 240.
+/// Lines end and timers run before the frame's updates, touches are handled after the animators
+/// stepped and before the update steps the delays and the clock; a wait started in any of them
+/// counts from that frame as one started in the update does, whatever it is: one second is sixty
+/// frames, four are 240.
 TEST_F(DelaysTest, AWaitOfEveryKindEndsItsLengthAfterTheFrameItIsStartedInWhateverStartsIt)
 {
     const auto line = this->line("vo_ft_choosealevel");
     const struct {
         const char* name;
         Kind kind;
-    } kinds[] = {{"a delay", Kind::Delay}, {"a clock", Kind::Clock}};
+    } kinds[] = {{"a delay", Kind::Delay}, {"a clock", Kind::Clock}, {"a script", Kind::Script}};
     const struct {
         const char* start;
         std::function<void(std::function<void()>)> set;
     } starts[] = {
         {"a touch", [this](auto go) { screen->onTouch = go; }},
         {"a line's end", [&, this](auto go) { ends->play(line, go); }},
+        {"a timer", [this](auto go) { device->timers().after(0.5, base::Task(screen.get(), go)); }},
         {"a step", [this](auto go) { screen->onStep = go; }},
         {"a delay's own run", [this](auto go) { screen->delays.after(0.5, go); }},
     };

@@ -67,6 +67,13 @@ protected:
         data = nullptr;
         KitStage::TearDown();
     }
+    /// Plays the script from between frames, as a line's end or a timer would, and returns the
+    /// game time its clock starts from: the end of the next frame, whose step it leaves out.
+    double playFromHere()
+    {
+        script->play();
+        return now() + kFrame;
+    }
     /// A callback that notes its name and the game time.
     Script::Action note(std::string name)
     {
@@ -105,7 +112,7 @@ protected:
 
 TEST_F(ScriptTest, AStoryboardPlaysItsStepsInOrderOnTheFrameClock)
 {
-    const double start = now();
+    const double played = now();
     script->layout(CommonLayout::MODE_SKIP_HAND)
         .handPosition(700, 600)
         .call(note("shown"))
@@ -116,9 +123,9 @@ TEST_F(ScriptTest, AStoryboardPlaysItsStepsInOrderOnTheFrameClock)
         .call(note("blinked"))
         .onFinish(note("finished"));
     EXPECT_NEAR(script->end(), 1 + Script::kTap + 0.5 + 1.05, 1e-9);
-    script->play();
+    const double start = playFromHere();
     EXPECT_TRUE(script->playing());
-    EXPECT_NEAR(at("shown"), start, 1e-9);  // The callbacks at time 0 run inside play.
+    EXPECT_NEAR(at("shown"), played, 1e-9);  // The callbacks at time 0 run inside play.
     EXPECT_TRUE(layout->hand()->visible());
     EXPECT_FALSE(layout->home()->visible());
     EXPECT_TRUE(layout->skip_top_left()->visible());
@@ -188,7 +195,7 @@ TEST_F(ScriptTest, StepsAndBlocksTakeTheirLengths)
 
 TEST_F(ScriptTest, TheTapInABlockComesOnArrivalAndWhatFollowsStartsThere)
 {
-    const double start = now();
+    const double played = now();
     auto other = data->reference_help();
     other->setPosition(600, 500);
     scene->addNode(other);
@@ -201,9 +208,9 @@ TEST_F(ScriptTest, TheTapInABlockComesOnArrivalAndWhatFollowsStartsThere)
         .blink(other)
         .wait()
         .call(note("next"));
-    script->play();
+    const double start = playFromHere();
     run(4);
-    EXPECT_NEAR(at("block") - start, 0, 1e-9);
+    EXPECT_NEAR(at("block"), played, 1e-9);
     EXPECT_NEAR(at("after tap") - start, 1, kFrame);
     EXPECT_NEAR(at("next") - start, 1 + 2.0, kFrame);
     EXPECT_EQ(layout->hand()->x(), 400);
@@ -214,7 +221,6 @@ TEST_F(ScriptTest, AChainOfTimedStepsKeepsItsWrittenTotal)
 {
     // Lengths on the frame grid and off it, lines and blocks among them: each step ends within a
     // frame of the sum written before it, however long the chain.
-    const double start = now();
     script->wait(3).call(note("1"));
     script->wait(0.8).call(note("2"));
     script->audio(line(1.234)).call(note("3"));
@@ -226,7 +232,7 @@ TEST_F(ScriptTest, AChainOfTimedStepsKeepsItsWrittenTotal)
     script->handMove(10, 10, 0.77, true).call(note("9"));
     script->wait(2.2).call(note("10"));
     const std::vector<double> lengths{3, 0.8, 1.234, 0.31, 0.45, 1.05, 0.02, 0.1, 0.77 + Script::kTap, 2.2};
-    script->play();
+    const double start = playFromHere();
     run(12);
     double total = 0;
     for (std::size_t i = 0; i < lengths.size(); ++i) {
@@ -243,6 +249,8 @@ TEST_F(ScriptTest, OneTimeRunsPerFrameAndNoneIsSkipped)
     script->call(note("a")).wait(0.004).call(note("b")).wait(0.004).call(note("c"));
     script->play(false, false);
     EXPECT_EQ(count("a"), 1);
+    step();  // The frame it was started in, which its clock leaves out.
+    EXPECT_EQ(count("b"), 0);
     step();
     EXPECT_EQ(count("b"), 1);
     EXPECT_EQ(count("c"), 0);

@@ -166,7 +166,9 @@ TEST_F(AudioTest, FadesRiseAndFallLinearlyOnTheFrameClock)
     EXPECT_NEAR(level(0.25), 0.5 * kTone, 0.01);
     run(0.3);
     EXPECT_FALSE(a->playing());
-    EXPECT_EQ(journal->lines.back(), "135 a STOP");
+    // Asked between frames 75 and 76, the fade belongs to frame 76, as a stop at a line's end
+    // would: it leaves that frame's step out and ends sixty frames later.
+    EXPECT_EQ(journal->lines.back(), "136 a STOP");
 
     // A stop without fade during a fade-out stops at once.
     journal->lines.clear();
@@ -244,7 +246,8 @@ TEST_F(AudioTest, SoundsThatCannotBeHeardStillTakeTheirTimeAndFinish)
     bad->play();
     EXPECT_TRUE(errors.empty()) << "reported at load already";
     run(1.1);
-    EXPECT_EQ(journal->lines, (std::vector<std::string>{"36 bad PLAY", "96 bad FINISH"}));
+    // Played between frames 36 and 37, the silence counts from frame 37: sixty frames after it.
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"36 bad PLAY", "97 bad FINISH"}));
     auto unloaded =
         make<Audio>("unloaded", "", velbric::assets::AudioLocales{{"en", {broken, 1.0}}}, "en", AudioType::VOICE);
     unloaded->play();
@@ -434,8 +437,9 @@ TEST_F(AudioTest, LinesDecodedAsidePlayTheirOwnFileAndReportAFailedDecodingAtPla
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_NE(errors[0].find("Audio.play(): gone - " + gone), std::string::npos) << errors[0];
     run(1.1);
-    EXPECT_EQ(journal->lines,
-              (std::vector<std::string>{std::to_string(at) + " gone PLAY", std::to_string(at + 60) + " gone FINISH"}));
+    // Its silence counts from the frame after the step count read (see the silent file above).
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{std::to_string(at) + " gone PLAY",
+                                                        std::to_string(at + 1 + 60) + " gone FINISH"}));
 }
 
 TEST_F(AudioTest, LocaleSwitchesKeepASharedFileAndReloadAnother)
@@ -499,7 +503,13 @@ TEST_F(AudioTest, AFileCutShortPlaysWhatItHoldsThenSilenceAndSaysSoOnce)
         EXPECT_TRUE(cut->playing()) << "it keeps its length";
         run(2.2);
         ASSERT_EQ(journal->lines.size(), 2U) << "PLAY, then one FINISH after both loops";
-        EXPECT_EQ(journal->lines[1], std::to_string(start + 240) + " " + id + " FINISH");
+        // Each pass's silence begins in the frame in which the mixer is seen to have run out of
+        // the file, up to a frame after it did: two passes of 120 frames, and at most one more
+        // frame for each.
+        const std::string& finish = journal->lines[1];
+        EXPECT_EQ(finish.substr(finish.find(' ')), " " + id + " FINISH");
+        EXPECT_GE(std::stoi(finish), start + 240) << finish;
+        EXPECT_LE(std::stoi(finish), start + 242) << finish;
         EXPECT_EQ(errors.size(), 1U) << "said once, not at every loop";
         base::log::setErrorHook(nullptr);
     }
