@@ -87,9 +87,8 @@ protected:
     void dispatchEvent(std::int32_t type);
     void addFinishTask(base::Task task);
     void dropFinishScripts() noexcept { _finishScripts.reset(); }
-    /// Steps of a sixtieth add up a little short of a whole second: a script or an end within a
-    /// hair of the clock is reached, so that a second lasts sixty frames.
-    static constexpr double kSlack = 1e-9;
+    /// A script or an end within a hair of the clock is reached (see `FrameStart::kSlack`).
+    static constexpr double kSlack = core::FrameStart::kSlack;
     /// Where a step of `elapsed` frame seconds takes the clock: on by the step at the speed, plus
     /// what snapping to a script held back before, at most to the duration (reached within the
     /// slack).

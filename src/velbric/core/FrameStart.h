@@ -13,6 +13,10 @@ namespace velbric::core {
 /// started it. Steps given by hand outside a frame's updates always count.
 class FrameStart {
 public:
+    /// Steps of a sixtieth add up a little short of a whole second: a clock's mark within this of
+    /// its time is reached, so that a second lasts sixty frames.
+    static constexpr double kSlack = 1e-9;
+
     /// Held by the loop that runs the frames over one frame's updates: a step given meanwhile is
     /// that frame's own, and once it is let go the frame is done and what runs next belongs to the
     /// next frame.

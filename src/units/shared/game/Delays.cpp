@@ -48,7 +48,7 @@ void Delays::advance(double seconds)
         auto due = std::min_element(_entries.begin(), _entries.end(), [](const Entry& a, const Entry& b) {
             return a.due < b.due || (a.due == b.due && a.id < b.id);
         });
-        if (due == _entries.end() || due->due > _now + 1e-9) {
+        if (due == _entries.end() || due->due > _now + velbric::core::FrameStart::kSlack) {
             return;
         }
         base::Task task = std::move(due->task);

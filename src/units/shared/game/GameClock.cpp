@@ -62,9 +62,7 @@ void GameClock::advance(double seconds)
     if (!_running || _ended || _start.leavesOut()) {
         return;
     }
-    // Steps of a sixtieth add up a little short of a whole second; a mark within a hair of the
-    // count is reached, so that a second lasts sixty frames.
-    constexpr double kSlack = 1e-9;
+    constexpr double kSlack = velbric::core::FrameStart::kSlack;  // A mark within a hair is reached.
     _elapsed = std::min(endsAt(), _elapsed + std::max(0.0, seconds));
     if (_elapsed + kSlack >= endsAt()) {
         _elapsed = endsAt();
