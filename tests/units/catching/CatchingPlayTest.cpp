@@ -488,19 +488,8 @@ TEST_F(CatchingPlay, AfterTheTutorialSkippedOrPlayedOutTheFirstIdlePromptComesSe
             << "play starts";
         heard();
         const double playAt = now();
-        std::vector<double> times;
-        ASSERT_TRUE(waitFor(
-            [&] {
-                std::vector<double> t;
-                const auto ids = heard(&t);
-                const auto idle = std::ranges::find(ids, "vo_sd5_idle1");
-                if (idle != ids.end()) {
-                    times.push_back(t.at(static_cast<std::size_t>(idle - ids.begin())));
-                }
-                return !times.empty();
-            },
-            12))
-            << "an idle prompt without a touch";
+        const std::vector<double> times = timesOf("vo_sd5_idle1", 1, 12);
+        ASSERT_FALSE(times.empty()) << "an idle prompt without a touch";
         EXPECT_NEAR(times.front() - playAt, 7, 0.2);
     }
 }

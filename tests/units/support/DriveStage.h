@@ -206,6 +206,25 @@ public:
         }
         return out;
     }
+    /// Runs the program until `id` has begun `count` times since the last look at the log, for at
+    /// most `seconds`; the times it began, fewer than `count` when it did not.
+    std::vector<double> timesOf(std::string_view id, std::size_t count, double seconds)
+    {
+        std::vector<double> at;
+        waitFor(
+            [&] {
+                std::vector<double> times;
+                const auto ids = heard(&times);
+                for (std::size_t i = 0; i < ids.size(); ++i) {
+                    if (ids[i] == id) {
+                        at.push_back(times[i]);
+                    }
+                }
+                return at.size() >= count;
+            },
+            seconds);
+        return at;
+    }
     static bool has(const std::vector<std::string>& ids, std::string_view id)
     {
         return std::ranges::find(ids, id) != ids.end();

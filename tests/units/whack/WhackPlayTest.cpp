@@ -284,20 +284,9 @@ TEST_P(WhackVisits, AChildWhoNeverTapsHearsThePromptAndHelpMakesTheBoardGlowOnce
     ASSERT_TRUE(waitFor([] { return game().state().targetScore > 0; }, 5));
     heard();
     const double start = now();
-    std::vector<double> at;
-    ASSERT_TRUE(waitFor(
-        [&] {
-            std::vector<double> times;
-            const auto ids = heard(&times);
-            for (std::size_t i = 0; i < ids.size(); ++i) {
-                if (ids[i] == "vo_wa6_idle") {
-                    at.push_back(times[i] - start);
-                }
-            }
-            return at.size() >= 2;
-        },
-        40));
-    EXPECT_NEAR(at[0], 7, 0.2) << "the first prompt 7 s after the round's start";
+    const std::vector<double> at = timesOf("vo_wa6_idle", 2, 40);
+    ASSERT_GE(at.size(), 2U);
+    EXPECT_NEAR(at[0] - start, 7, 0.2) << "the first prompt 7 s after the round's start";
     EXPECT_GT(at[1] - at[0], 7) << "the next 7 s after the prompt's line";
     EXPECT_EQ(game().state().round, 1) << "the numerals go on popping, and nothing is won for the child";
 
