@@ -77,7 +77,7 @@ void CameraRecorderExtension::start(const std::string& path)
     _writer = std::make_unique<ffmpeg::VideoWriter>(path, _feed->width(), _feed->height(), kFps,
                                                     hear ? Microphone::kRate : 0);
     _path = path;
-    _started = _clock.now();
+    _started = _away ? _awaySince : _clock.now();
     _written = 0;
     if (hear) {
         // The first sample heard is the sound at the recording's start: the tracks keep in step.
@@ -112,9 +112,24 @@ void CameraRecorderExtension::stop(std::vector<std::uint8_t>* into)
     }
 }
 
+void CameraRecorderExtension::setActive(bool active)
+{
+    if (active == !_away) {
+        return;
+    }
+    if (!active) {
+        pump();  // The last picture before the time away.
+        _away = true;
+        _awaySince = _clock.now();
+        return;
+    }
+    _away = false;
+    _started += _clock.now() - _awaySince;
+}
+
 void CameraRecorderExtension::pump()
 {
-    if (!_feed || !_writer) {
+    if (!_feed || !_writer || _away) {
         return;
     }
     const Pixels* picture = _feed->latest();

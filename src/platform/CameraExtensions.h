@@ -35,6 +35,9 @@ public:
     ~CameraRecorderExtension() override;
     nlohmann::json call(std::string_view name, const ExtensionCall& call) override;
     void pump() override;
+    /// In the background the recording pauses: the pictures and the sound of the time away are
+    /// left out, and the pictures after it follow straight on, in step with the sound.
+    void setActive(bool active) override;
 
 private:
     void start(const std::string& path);
@@ -47,7 +50,9 @@ private:
     bool _hearing = false;  // The microphone delivers to the recording.
     std::unique_ptr<ffmpeg::VideoWriter> _writer;
     std::string _path;
-    double _started = 0;
+    double _started = 0;  // Moved on by the time away, which is not recorded.
+    bool _away = false;
+    double _awaySince = 0;
     std::uint64_t _written = 0;  // Serial of the last picture recorded.
 };
 

@@ -36,11 +36,21 @@ void Extensions::provide(std::string id, Factory factory)
 
 void Extensions::pump()
 {
+    each([](ExtensionContext& context) { context.pump(); });
+}
+
+void Extensions::setActive(bool active)
+{
+    each([active](ExtensionContext& context) { context.setActive(active); });
+}
+
+void Extensions::each(const std::function<void(ExtensionContext&)>& fn)
+{
     std::erase_if(_live, [](const base::Weak<ExtensionContext>& w) { return !w.alive(); });
-    const std::vector<base::Weak<ExtensionContext>> live = _live;  // A pump may create another.
+    const std::vector<base::Weak<ExtensionContext>> live = _live;  // A call may create another.
     for (const auto& w : live) {
         if (base::Ref<ExtensionContext> context = w.lock(); context && !context->disposed()) {
-            context->pump();
+            fn(*context);
         }
     }
 }

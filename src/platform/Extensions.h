@@ -35,6 +35,8 @@ public:
     void setOnStatus(StatusHandler handler) { _onStatus = std::move(handler); }
     /// Work between frames (a recorder takes the camera's new picture). The device calls it.
     virtual void pump() {}
+    /// The application went to the background (false) or came back (true). The device calls it.
+    virtual void setActive(bool /*active*/) {}
 
 protected:
     void status(std::string_view code, std::string_view level) { _onStatus(code, level); }
@@ -54,8 +56,12 @@ public:
     void provide(std::string id, Factory factory);
     /// Pumps every context still in use.
     void pump();
+    /// Tells every context still in use that the application went away or came back.
+    void setActive(bool active);
 
 private:
+    void each(const std::function<void(ExtensionContext&)>& fn);
+
     std::vector<std::pair<std::string, Factory>> _factories;
     std::vector<base::Weak<ExtensionContext>> _live;
 };

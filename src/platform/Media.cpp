@@ -50,6 +50,12 @@ void Media::pump()
     _zip->pump();
 }
 
+void Media::setActive(bool active)
+{
+    _microphone->setActive(active);
+    _extensions.setActive(active);
+}
+
 Media& media()
 {
     if (gMedia == nullptr) {

@@ -43,6 +43,10 @@ public:
     [[nodiscard]] Zip& zip() { return *_zip; }
 
     void pump();
+    /// The application went to the background (false) or came back (true): the microphone and
+    /// the camera recorder drop what they hear and see meanwhile. The device calls it as it
+    /// tells the application.
+    void setActive(bool active);
 
 private:
     std::unique_ptr<Sound> _sound;

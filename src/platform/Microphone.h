@@ -26,6 +26,11 @@ public:
     [[nodiscard]] virtual double activity() const = 0;
     /// Hands over what was captured since the last call. The device calls it before each frame.
     virtual void pump() = 0;
+    /// The device tells the microphone when the application goes to the background (false) and
+    /// comes back (true). What was heard before it went is still handed over; what is heard while
+    /// it is away is dropped, never queued, so that a recording beside a song or a film, which
+    /// pause meanwhile, stays in step with them.
+    virtual void setActive(bool /*active*/) {}
 
 protected:
     /// The level of a block: its peak on a 0 to 100 scale.

@@ -111,6 +111,42 @@ TEST_F(DevicesTest, TheCameraRecorderWritesAnMp4ThatPlaysBack)
     EXPECT_NEAR(picture->planes[0][80], 111, 6) << "luma of the red band";
 }
 
+TEST_F(DevicesTest, TheTimeInTheBackgroundIsLeftOutOfTheMicrophoneAndTheCameraRecording)
+{
+    SimulatedCameras cameras(clock, true);
+    SimulatedMicrophone mic(clock, true);
+    auto recorder = base::make<platform::CameraRecorderExtension>(cameras, mic, clock);
+    const std::string file = media.path("away.mp4");
+    recorder->call("as_startCamera", {.arguments = {file}});
+    const auto run = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            clock.advance(1.0 / 60);
+            mic.pump();
+            recorder->pump();
+        }
+    };
+    run(1);
+    mic.setActive(false);
+    recorder->setActive(false);
+    run(5);
+    mic.setActive(true);
+    recorder->setActive(true);
+    run(0.5);
+    recorder->call("as_stopCamera", {});
+
+    const std::string raw = media.path("away.f32");
+    const std::string decode = "ffmpeg -nostdin -hide_banner -loglevel error -y -i '" + file +
+                               "' -map 0:a -f f32le -ac 1 -ar 44100 '" + raw + "'";
+    ASSERT_EQ(std::system(decode.c_str()), 0);
+    EXPECT_NEAR(static_cast<double>(MediaFolder::read(raw).size()) / sizeof(float) / 44100, 1.5, 0.1)
+        << "the sound heard before and after";
+    platform::VideoPlayback playback(clock, nullptr, false);
+    auto stream = playback.createStream();
+    stream->play(file);
+    playback.pump();
+    EXPECT_NEAR(stream->info().duration, 1.5, 0.1) << "the pictures straight on, in step with the sound";
+}
+
 /// Silent until `onset` seconds after it opens, then a loud tone; delivers 10 ms blocks.
 class ClapMicrophone : public platform::Microphone {
 public:

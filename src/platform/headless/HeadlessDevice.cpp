@@ -154,6 +154,7 @@ void HeadlessDevice::deliver(const Event& event, Application& app)
             return;  // Already there: nothing changes.
         }
         _active = activation->active;
+        _media->setActive(_active);
         app.onEvent(event);
         return;
     }

@@ -18,7 +18,7 @@ void SimulatedMicrophone::start(Delivery delivery)
     _delivery = std::move(delivery);
     if (!_open) {
         _open = true;
-        _opened = _clock.now();
+        _opened = _away ? _awaySince : _clock.now();
         _delivered = 0;
     }
 }
@@ -30,9 +30,24 @@ void SimulatedMicrophone::stop()
     _activity = 0;
 }
 
+void SimulatedMicrophone::setActive(bool active)
+{
+    if (active == !_away) {
+        return;
+    }
+    if (!active) {
+        pump();  // What was heard until now is the recording's.
+        _away = true;
+        _awaySince = _clock.now();
+        return;
+    }
+    _away = false;
+    _opened += _clock.now() - _awaySince;
+}
+
 void SimulatedMicrophone::pump()
 {
-    if (!_open) {
+    if (!_open || _away) {
         return;
     }
     const auto heard = static_cast<std::uint64_t>(std::floor((_clock.now() - _opened) * kRate));

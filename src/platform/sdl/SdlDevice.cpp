@@ -131,6 +131,7 @@ void SdlDevice::setActive(bool active, Application& app)
 {
     if (active != _active) {
         _active = active;
+        _media->setActive(active);
         app.onEvent(ActivationEvent{.active = active});
     }
 }

@@ -29,7 +29,18 @@ void SdlMicrophone::capture(void* user, std::uint8_t* stream, int bytes)
     const auto* samples = reinterpret_cast<const float*>(stream);
     std::vector<float> block(samples, samples + static_cast<std::size_t>(bytes) / sizeof(float));
     std::lock_guard guard(self->_lock);
-    self->_queue.push_back(std::move(block));
+    if (!self->_away) {
+        self->_queue.push_back(std::move(block));
+    }
+}
+
+void SdlMicrophone::setActive(bool active)
+{
+    if (!active) {
+        pump();  // What was heard until now is the recording's.
+    }
+    std::lock_guard guard(_lock);
+    _away = !active;
 }
 
 void SdlMicrophone::start(Delivery delivery)

@@ -9,7 +9,8 @@
 namespace platform::sdl {
 
 /// The default capture device through SDL2. Its thread queues the samples; `pump` hands them
-/// over on the application's thread. Without a capture device it is simply not available.
+/// over on the application's thread; in the background it drops them. Without a capture device it
+/// is simply not available.
 /// Owned by the real device.
 class SdlMicrophone : public Microphone {
 public:
@@ -21,6 +22,7 @@ public:
     void stop() override;
     [[nodiscard]] double activity() const override { return _activity; }
     void pump() override;
+    void setActive(bool active) override;
 
 private:
     static void capture(void* user, std::uint8_t* stream, int bytes);
@@ -31,6 +33,7 @@ private:
     Delivery _delivery;
     std::mutex _lock;
     std::vector<std::vector<float>> _queue;
+    bool _away = false;  // Under `_lock`: the capture thread drops what it hears meanwhile.
 };
 
 }  // namespace platform::sdl

@@ -29,6 +29,7 @@
 #include "velbric/extensions/fullscreen/HostAndroidUtils.h"
 #include "velbric/io/Folders.h"
 #include "velbric/math/MathUtil.h"
+#include "velbric/media/MicRecorder.h"
 #include "velbric/tools/Banner.h"
 
 namespace velbric::core {
@@ -528,6 +529,7 @@ void Game::activate()
     }
     each(ServiceSlot::Videos, [](FrameService& s) { s.pauseForActivation(false); });
     each(ServiceSlot::Audio, [](FrameService& s) { s.pauseForActivation(false); });
+    media::MicRecorder::pauseForActivation(false);
     if (_device != nullptr) {
         _device->timers().after(0.001, base::Task(this, [] { tween::resumeAll(); }));
     }
@@ -547,6 +549,7 @@ void Game::deactivate()
     _activated = false;
     each(ServiceSlot::Videos, [](FrameService& s) { s.pauseForActivation(true); });
     each(ServiceSlot::Audio, [](FrameService& s) { s.pauseForActivation(true); });
+    media::MicRecorder::pauseForActivation(true);  // The recordings played back, beside the sounds.
     tween::pauseAll();
     if (_gpu != nullptr) {
         _gpu->stop();

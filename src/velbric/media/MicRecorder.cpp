@@ -36,13 +36,39 @@ std::string partialOf(const std::string& file)
     return file + ".part";
 }
 
+/// Every recorder alive, for the pause of their playbacks at deactivation.
+std::vector<MicRecorder*>& recorders()
+{
+    static std::vector<MicRecorder*> all;
+    return all;
+}
+
 }  // namespace
 
-MicRecorder::MicRecorder(std::string file) : _file(std::move(file)) {}
+MicRecorder::MicRecorder(std::string file) : _file(std::move(file))
+{
+    recorders().push_back(this);
+}
 
 MicRecorder::~MicRecorder()
 {
+    std::erase(recorders(), this);
     closeFile(false);
+}
+
+void MicRecorder::pauseForActivation(bool pause)
+{
+    const std::vector<MicRecorder*> all = recorders();
+    for (MicRecorder* recorder : all) {
+        if (pause && recorder->_channel && recorder->_channel->playing()) {
+            recorder->_resumeAt = recorder->_channel->position();
+            recorder->_channel->stop();  // No completion: it is not over.
+            recorder->_channel = nullptr;
+        } else if (!pause && recorder->_resumeAt >= 0 && recorder->_sound) {
+            const double at = std::exchange(recorder->_resumeAt, -1);
+            recorder->startChannel(at);
+        }
+    }
 }
 
 bool MicRecorder::isAudioFileExists() const
@@ -301,20 +327,29 @@ void MicRecorder::playSamples(double volume)
         stereo[i * 2] = _playback[i];
         stereo[i * 2 + 1] = _playback[i];
     }
-    _channel = platform::media().sound().play(base::make<platform::SoundData>(platform::SoundSamples(stereo)), 0,
-                                              static_cast<float>(volume));
+    _sound = base::make<platform::SoundData>(platform::SoundSamples(stereo));
+    _volume = volume;
+    startChannel(0);
+}
+
+void MicRecorder::startChannel(double at)
+{
+    _channel = platform::media().sound().play(_sound, at, static_cast<float>(_volume));
     _channel->setOnComplete(base::Task(this, [this] { onPlaybackEnd(); }));
 }
 
 void MicRecorder::onPlaybackEnd()
 {
     _channel = nullptr;
+    _sound = nullptr;
     _silentPlayback = nullptr;
     send(AUDIO_FINISH);
 }
 
 void MicRecorder::stopAudioFile()
 {
+    _resumeAt = -1;
+    _sound = nullptr;
     if (_channel) {
         _channel->stop();
         _channel = nullptr;

@@ -71,6 +71,9 @@ public:
     void stopAudioFile();
     /// Completes the file and ends the playback.
     void clear();
+    /// Deactivation pauses every playback under way (true), as it pauses the sounds and films
+    /// beside it, and activation resumes them where they were.
+    static void pauseForActivation(bool pause);
 
     /// Listens to the event of that name; the listener is dropped with `owner`.
     platform::Signal<const std::string&>::Id addEventListener(std::string name, const base::Object* owner,
@@ -104,6 +107,8 @@ private:
     /// The samples of a recording to play, with a warning naming `name` when it is damaged.
     static std::vector<float> readPlayback(const std::vector<std::uint8_t>& file, const std::string& name);
     void playSamples(double volume);
+    /// The playback's channel, from `at` seconds in.
+    void startChannel(double at);
     void onPlaybackEnd();
     void send(const std::string& name);
 
@@ -114,6 +119,9 @@ private:
     bool _pause = false;
     std::deque<std::vector<float>> _blocks;  // Captured, not yet written, oldest first.
     std::vector<float> _playback;
+    base::Ref<platform::SoundData> _sound;  // The playback's stereo samples.
+    double _volume = 1;
+    double _resumeAt = -1;  // Seconds into the playback paused by deactivation, else -1.
     std::FILE* _out = nullptr;
     bool _refused = false;  // The storage refused the recording under way: it is not kept.
     bool _inMemory = false;

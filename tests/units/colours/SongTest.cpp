@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 #include "kidora/AlertLayer.h"
 #include "kidora/Kidora.h"
 #include "kidora/WorkSaver.h"
+#include "platform/VideoStream.h"
+#include "support/MediaFiles.h"
 #include "support/RefusingStorage.h"
 #include "units/shared/RunMemory.h"
 #include "units/support/DriveStage.h"
@@ -217,6 +220,68 @@ TEST_F(SongPlay, TheSingingAndTheDanceAreRecordedPlayedBackAndStillThereAfterARe
     openHub();
     EXPECT_TRUE(button("playrecording").enabled());
     EXPECT_TRUE(button("playvideo").enabled());
+}
+
+TEST_F(SongPlay, WhatRecordsOrPlaysBesideTheSongPausesWithItInTheBackgroundAndStaysInStep)
+{
+    // The song and its film pause while the program is away: what the device hears and sees
+    // meanwhile is not in the take, which is as long as one made without leaving (within a block
+    // of the microphone's, or a picture of the camera's), and the singing played back pauses
+    // with the film, so the scene runs as long as without leaving.
+    struct Recording {
+        std::string tag;
+        /// The length of what the scene made, seconds, given the seconds it ran in the foreground.
+        std::function<double(double)> length;
+        double within;
+    };
+    const std::vector<Recording> recordings{
+        {.tag = "recordyourself",
+         .length =
+             [this](double) {
+                 return static_cast<double>(velbric::media::MicRecorder::readFrames(bytesOf(singing())).size()) / 44100;
+             },
+         .within = 2048.0 / 44100},
+        {.tag = "playrecording", .length = [](double ran) { return ran; }, .within = 0.2},
+        {.tag = "recordvideo",
+         .length =
+             [this](double) {
+                 testing_support::ManualClock clock;
+                 platform::VideoPlayback films(clock, nullptr, false);
+                 auto stream = films.createStream();
+                 stream->play(dance().string());
+                 films.pump();
+                 return stream->error().empty() ? stream->info().duration : -1;
+             },
+         .within = 0.1},
+    };
+    constexpr double kAway = 20;
+    markHeard();
+    start();
+    openHub();
+    for (const Recording& recording : recordings) {
+        SCOPED_TRACE(recording.tag);
+        std::vector<double> lengths;
+        for (const bool away : {false, true}) {
+            tapNode(button(recording.tag));
+            ASSERT_TRUE(waitFor([] { return hub() == nullptr && current()->touchable(); }, 10));
+            const double began = run("log")["time"].get<double>();
+            run("wait 8");
+            if (away) {
+                run("background");
+                run("wait " + std::to_string(kAway));
+                run("foreground");
+                if (recording.tag == "recordyourself") {
+                    run("wait 1");
+                    shot("song_recordyourself_back");
+                }
+            }
+            ASSERT_TRUE(backAtHub(60)) << "at the end of the film or of the song";
+            const double ran = run("log")["time"].get<double>() - began - (away ? kAway : 0);
+            lengths.push_back(recording.length(ran));
+        }
+        EXPECT_GT(lengths[0], 20) << "the whole song long";
+        EXPECT_NEAR(lengths[1], lengths[0], recording.within);
+    }
 }
 
 TEST_F(SongPlay, StorageThatRefusesTheSingingOrTheDanceAlertsKeepsThemAndLosesNothingOlder)

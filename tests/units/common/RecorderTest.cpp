@@ -88,6 +88,24 @@ TEST_F(RecorderTest, AKeptTakeReplacesTheOldOneAndATakeCutShortLeavesIt)
     recorder.close();
 }
 
+TEST_F(RecorderTest, ATakeThatRunsOnAcrossTheBackgroundLeavesTheTimeAwayOut)
+{
+    // A notebook's take runs on across the background, its time standing still meanwhile: what
+    // the device hears while the program is away is not in it, so it holds what its time
+    // counts, and the limit holds.
+    Recorder recorder(scene.get(), kept);
+    recorder.probe();
+    run(0.5);
+    ASSERT_TRUE(recorder.allowed());
+    EXPECT_NEAR(record(recorder, 10), 10, 1.0 / 60);
+    device->setActive(false);
+    run(20);
+    device->setActive(true);
+    EXPECT_NEAR(record(recorder, 40), Recorder::kLimit, 1.0 / 60);
+    const std::size_t samples = velbric::media::MicRecorder::readFrames(recorder.finish(true).bytes).size();
+    EXPECT_NEAR(static_cast<double>(samples) / 44100, Recorder::kLimit, 0.1);
+}
+
 TEST_F(RecorderTest, MovedToAnotherFileItKeepsTheMicrophonesAccessAndRecordsThere)
 {
     Recorder recorder(scene.get(), kept);
