@@ -82,6 +82,11 @@ void KidoraScene::removeFadeImage()
 
 void KidoraScene::onAddedToStage()
 {
+    if (_handingOver) {
+        // An arrival now would put its fade in place of the leaving one and drop the switch with
+        // it: the scene would stay, marked as leaving, for good.
+        return;
+    }
     velbric::ui::ImageNode& image = addFadeImage();
     placeFadeImage();
     image.toFront();
@@ -123,6 +128,7 @@ void KidoraScene::start()
 
 void KidoraScene::switchTo(const base::Ref<KidoraScene>& next)
 {
+    _handingOver = false;  // A scene that lives on may come on stage again, and leave again.
     removeFadeImage();
     velbric::core::Game* g = game();
     if (g == nullptr) {
@@ -141,12 +147,17 @@ void KidoraScene::switchTo(const base::Ref<KidoraScene>& next)
     }
 }
 
+bool KidoraScene::fadeRunning() const
+{
+    return _fadeImage && _fadeImage->hasAnimator() && _fadeImage->animator().playing();
+}
+
 void KidoraScene::gotoScene(base::Ref<KidoraScene> next)
 {
     setTouchable(false);
     velbric::ui::ImageNode& image = addFadeImage();
     auto& fade = image.animator();
-    if (fade.playing()) {
+    if (fadeRunning()) {
         velbric::Debug::warning(std::string(className()) + ".gotoScene(): multiple gotoScene!!!");
         // Never shown: its scene data and nodes are released now rather than with the pool.
         if (next && next.get() != this) {
@@ -154,6 +165,7 @@ void KidoraScene::gotoScene(base::Ref<KidoraScene> next)
         }
         return;
     }
+    _handingOver = true;
     placeFadeImage();
     image.toFront();
     fade.stop(true);

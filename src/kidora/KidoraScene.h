@@ -39,7 +39,8 @@ public:
     /// Leaves for `next` (made by the caller, so its scene file is read while this scene still
     /// shows) behind the white fade. While a fade of this scene runs (its arrival, or an earlier
     /// `gotoScene`) the call only makes the scene untouchable: `next` is never shown and is
-    /// disposed at once.
+    /// disposed at once. Once the fade has started the scene goes: an arrival asked for before the
+    /// switch (the loading screen's `onLoadComplete` calling `onAddedToStage`) leaves it running.
     void gotoScene(base::Ref<KidoraScene> next);
 
     [[nodiscard]] bool isLocaleEnglish() const;
@@ -61,6 +62,9 @@ public:
 
     /// Whether the white cover is there (a fade runs, or an early `addFadeImage` holds it).
     [[nodiscard]] bool fading() const { return static_cast<bool>(_fadeImage); }
+    /// Whether a fade of this scene runs, its arrival or a `gotoScene` under way: `gotoScene`
+    /// hands over only when none does.
+    [[nodiscard]] bool fadeRunning() const;
 
     /// Called by the loading screen once the scene's resources are loaded; nothing here.
     virtual void onLoadComplete() {}
@@ -72,6 +76,7 @@ protected:
     void removeFadeImage();
 
     /// Runs the arrival fade. Overrides call it to get the fade, visibility and touchability.
+    /// Nothing while a `gotoScene` hands over: the scene is going.
     void onAddedToStage() override;
     /// Called once the arrival fade has ended, or after it once the loading screen's white has
     /// cleared; nothing here.
@@ -84,6 +89,8 @@ private:
     void start();
     void switchTo(const base::Ref<KidoraScene>& next);
     base::Ref<velbric::ui::ImageNode> _fadeImage;
+    /// From a `gotoScene` that started its fade to its switch.
+    bool _handingOver = false;
 };
 
 }  // namespace kidora

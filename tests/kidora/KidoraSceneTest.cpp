@@ -24,6 +24,8 @@ public:
     int fadedIn = 0;
     bool callBase = true;
     using KidoraScene::addFadeImage;
+    /// What the loading screen's `onLoadComplete` does in a scene that builds then.
+    void arrive() { onAddedToStage(); }
 
 protected:
     void onAddedToStage() override
@@ -126,6 +128,24 @@ TEST_F(KidoraSceneTest, AGotoSceneWhileAFadeRunsIsIgnoredAndItsTargetReleased)
     EXPECT_EQ(game->scene(), first.get());
     EXPECT_TRUE(second->disposed());
     EXPECT_FALSE(scene->touchable());
+}
+
+/// The loading screen calls the current scene's `onLoadComplete`, which builds and arrives, also
+/// while the scene leaves: the leave it started still switches, as in its six tenths of a second.
+TEST_F(KidoraSceneTest, AnArrivalAskedForWhileTheSceneLeavesKeepsTheLeave)
+{
+    start();
+    auto scene = make<Probe>();
+    game->setScene(scene);
+    run(0.6);
+    auto next = make<Probe>();
+    scene->gotoScene(next);
+    run(0.3);
+    scene->arrive();
+    EXPECT_GT(cover(*scene)->alpha(), 0.4) << "the white goes on fading in";
+    run(0.4);
+    EXPECT_EQ(game->scene(), next.get());
+    EXPECT_EQ(scene->fadedIn, 1) << "only its own arrival";
 }
 
 TEST_F(KidoraSceneTest, ASceneThatSkipsTheBaseArrivalStaysUntouchable)

@@ -71,7 +71,7 @@ base::Ref<kidora::KidoraScene> UnitScene::makeScreen(std::string_view what, cons
 
 UnitScene::Opened UnitScene::open(std::string_view what, const ScreenMaker& make)
 {
-    if (_leaving) {
+    if (!mayLeave()) {
         return Opened::NothingToOpen;
     }
     bool failed = false;
@@ -79,7 +79,7 @@ UnitScene::Opened UnitScene::open(std::string_view what, const ScreenMaker& make
     if (failed) {
         return Opened::CannotBeRead;
     }
-    if (!next || _leaving) {
+    if (!next || !mayLeave()) {
         // Made nothing, or the making itself sent the child elsewhere (to the catalogue).
         if (next && next.get() != this) {
             next->dispose();
@@ -99,8 +99,8 @@ void UnitScene::openOrMenu(std::string_view what, const ScreenMaker& make)
 
 void UnitScene::leaveToMenu()
 {
-    if (_leaving) {
-        return;
+    if (!mayLeave()) {
+        return;  // No menu is made that would not be shown.
     }
     auto* host = kidora::Kidora::instance();
     const kidora::UnitShell* row = host != nullptr ? host->unit(_unit) : nullptr;
@@ -118,7 +118,9 @@ void UnitScene::leaveToMenu()
 
 void UnitScene::leaveFor(base::Ref<kidora::KidoraScene> next)
 {
-    if (_leaving) {
+    // Still fading in, the white fade would not start and the switch would never come: marked as
+    // leaving, with its media stopped, the scene would refuse every later leave.
+    if (!mayLeave()) {
         if (next && next.get() != this) {
             next->dispose();  // Never shown: released now rather than with the pool.
         }

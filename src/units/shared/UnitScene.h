@@ -59,7 +59,9 @@ struct LoadBehind {
 /// It is also the base of every activity: an activity leaves through `leaveToMenu` (the unit's
 /// menu, made by the unit's row that the program hands the launcher) or `leaveFor` (another scene
 /// of its own), never through `gotoScene`. Leaving happens once: `beforeLeaving` runs, then what
-/// `setLeavingStops` named stops, then the white fade hands over.
+/// `setLeavingStops` named stops, then the white fade hands over. A leave asked for while the
+/// scene cannot leave (it is leaving already, or still fading in) does nothing at all: the scene
+/// stays as it was, and a later one leaves.
 class UnitScene : public kidora::KidoraScene {
 public:
     /// Makes the unit's common kit; throws when the unit's common file cannot be read.
@@ -75,15 +77,15 @@ public:
     [[nodiscard]] int unit() const { return _unit; }
 
     /// Leaves for a new menu of the unit, without its introduction; throws when the program has no
-    /// row for the unit. Nothing happens once the scene is leaving.
+    /// row for the unit. Nothing happens while the scene cannot leave.
     void leaveToMenu();
-    /// Leaves for `next`, made by the caller while the scene still shows. Once the scene is
-    /// leaving, `next` is disposed at once and never shown.
+    /// Leaves for `next`, made by the caller while the scene still shows. While the scene cannot
+    /// leave, `next` is disposed at once and never shown.
     void leaveFor(base::Ref<kidora::KidoraScene> next);
     /// What `open` did.
     enum class Opened : std::uint8_t {
         Leaves,         ///< The screen is made and the scene leaves for it.
-        NothingToOpen,  ///< The scene is already leaving, or `make` made nothing.
+        NothingToOpen,  ///< The scene cannot leave now, or `make` made nothing.
         CannotBeRead,   ///< The screen's files cannot be read: the scene stays, and says so.
     };
     using ScreenMaker = std::function<base::Ref<kidora::KidoraScene>()>;
@@ -96,8 +98,12 @@ public:
     /// the screen's files cannot be read, the grown-up is told and the child goes to the unit's
     /// menu instead.
     void openOrMenu(std::string_view what, const ScreenMaker& make);
-    /// From the first `leaveToMenu` or `leaveFor` on.
+    /// From the first `leaveToMenu` or `leaveFor` that leaves on.
     [[nodiscard]] bool leaving() const { return _leaving; }
+    /// Whether a leave asked for now happens: the scene is not leaving, and no fade of it runs
+    /// (its arrival would swallow the switch). A screen that readies itself to go (its own flags,
+    /// what it stops) asks this first.
+    [[nodiscard]] bool mayLeave() const { return !_leaving && !fadeRunning(); }
     /// A scene that lives on while another is current (a board game between its challenges) and
     /// is current again may leave once more.
     void backOnStage() { _leaving = false; }

@@ -238,4 +238,21 @@ TEST_F(JournalIndexPlay, SkipEndsTheTutorialAndReturnsFromOtherScreensWelcomeThe
     EXPECT_EQ(Journal::entries(), 1U) << "returns are not entries from the menu";
 }
 
+/// Back while the loading screen turns white over the loaded index: the index is built and comes
+/// on stage under it as it clears, and the leave begun before still ends on the menu.
+TEST_F(JournalIndexPlay, BackAsTheLoadingScreenWhitensStillLeadsToTheMenu)
+{
+    enter();
+    const auto* kidora = kidora::Kidora::instance();
+    ASSERT_TRUE(waitFor(
+        [kidora] {
+            return kidora->loadingScreen() != nullptr &&
+                   kidora->loadingScreen()->stage() == kidora::LoadingScreen::Stage::Whitening;
+        },
+        15));
+    run("key back");
+    EXPECT_TRUE(waitFor([this] { return run("wait 0")["scene"] == "units.unit4.menu::Menu"; }, 5))
+        << "the leave under way was lost";
+}
+
 }  // namespace

@@ -126,6 +126,52 @@ TEST_F(UnitSceneTest, AnActivityLoadsBehindItsPictureOnceInItsOrder)
     away->dispose();
 }
 
+/// An activity that counts the leaves that began, and stops nothing as it leaves (as a menu or a
+/// word machine does).
+class Leaves : public units::unit0::KidoraScene {
+    VELBRIC_NODE(Leaves, "tests::Leaves")
+public:
+    Leaves() : units::unit0::KidoraScene(nullptr, false, ONREMOVE_NONE) { setLeavingStops(0); }
+    int began = 0;
+
+protected:
+    void beforeLeaving() override { ++began; }
+};
+
+/// A leave asked for while the scene still fades in cannot hand over (the arrival would swallow
+/// the switch): it changes nothing, the scene takes touches once it is in, and a later leave
+/// happens. Asked for while a leave is under way, it is dropped the same way.
+TEST_F(UnitSceneTest, ALeaveAskedForWhileFadingInLeavesTheSceneAsItWas)
+{
+    auto activity = base::make<Leaves>();
+    game->setScene(activity);
+    step(20);  // a third of the arrival
+    ASSERT_TRUE(activity->fadeRunning());
+    auto early = base::make<Leaves>();
+    activity->leaveFor(early);
+    EXPECT_FALSE(activity->leaving());
+    EXPECT_EQ(activity->began, 0);
+    EXPECT_TRUE(early->disposed()) << "a screen that is not shown is let go at once";
+    step(60);
+    EXPECT_EQ(game->scene(), activity.get());
+    EXPECT_TRUE(activity->touchable());
+    EXPECT_FALSE(activity->fading());
+
+    auto next = base::make<Leaves>();
+    activity->leaveFor(next);
+    EXPECT_TRUE(activity->leaving());
+    step(10);
+    auto second = base::make<Leaves>();
+    activity->leaveFor(second);
+    EXPECT_TRUE(second->disposed());
+    step(60);
+    EXPECT_EQ(game->scene(), next.get()) << "the leave asked for once it was in happened";
+    EXPECT_EQ(activity->began, 1);
+    game->setScene(scene);
+    next->dispose();
+    activity->dispose();
+}
+
 TEST_F(UnitSceneTest, AnInvalidRemoveActionFailsBeforeTheKitIsRead)
 {
     for (int action : {-1, 4}) {

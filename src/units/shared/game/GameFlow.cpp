@@ -268,8 +268,8 @@ void GameFlow::reloadSelection()
 
 void GameFlow::home()
 {
-    if (!selecting()) {
-        return;
+    if (!selecting() || !_scene.mayLeave()) {
+        return;  // A leave that cannot happen now readies nothing: the selection stays as it was.
     }
     _state = State::Home;  // A second home or a level button on the way out does nothing.
     _delays.cancelAll();

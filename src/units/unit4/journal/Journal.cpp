@@ -621,8 +621,8 @@ void Journal::onBack()
 
 void Journal::goHome()
 {
-    if (leaving()) {
-        return;
+    if (!mayLeave()) {
+        return;  // Nothing is readied for a leave that would not happen: the data stays the next screen's.
     }
     _disposeData = true;
     setLeavingStops(shared::media::kAll);
