@@ -244,6 +244,7 @@ TEST_F(ColorRemotePlay, AZapCutShortIntoNeonLeavesNothingPlayingOnThePlainLook)
     EXPECT_TRUE(remote()->okkiNeonLook());
     EXPECT_FALSE(zapLoaded());
     run("wait 2");
+    EXPECT_FALSE(zapLoaded()) << "nothing drew the zap again";
     EXPECT_EQ(base::log::errorCount(), 0) << "a picture was drawn that was not loaded";
     EXPECT_EQ(remote()->state(), ColorRemote::STATE_IDLE);
     shot("colorremote_neon_zap_cut_short");
