@@ -92,10 +92,15 @@ void TextureAtlasFrame::render(display::Image* image, display::Bitmap* bitmap, i
     }
     const bool native = nativeRenderInForce();
     if (!_hasPicture || _native != native) {
-        base::log::warning(
-            std::string("TextureAtlasFrame.render(): ") +
-            (!_hasPicture ? "resources not loaded - " : "Game.nativeRender modified - reload resources - ") +
-            atlasText(*this));
+        // A frame drawn before its atlas is loaded is a screen's fault (it shows a picture it let
+        // go, or never loaded): it is drawn all the same, and counted with the caught errors so
+        // that a run that meets it fails. A reload after the render path changed is no fault.
+        if (!_hasPicture) {
+            base::log::error("TextureAtlasFrame.render(): resources not loaded - " + atlasText(*this));
+        } else {
+            base::log::warning("TextureAtlasFrame.render(): Game.nativeRender modified - reload resources - " +
+                               atlasText(*this));
+        }
         TextureAtlasAnimation* list = animation();
         TextureAtlas* atlas = list != nullptr ? list->atlas() : nullptr;
         if (atlas == nullptr) {

@@ -308,6 +308,7 @@ TEST_P(BalloonsPlay, HelpSaysTheNextIdleLineAndIdleLinesComeSevenSecondsAfterThe
 // empty intro.
 TEST_P(BalloonsPlay, AMissingIntroFilmIsNamedAndTheGameGoesOnAtOnce)
 {
+    expectCaughtErrors();
     linkWithout(14, "subitize_intro");
     run("log");
     ASSERT_TRUE(waitFor([] { return game().flow().ready() && current()->touchable(); }, 10));

@@ -258,6 +258,7 @@ TEST_F(BoardPlay, OnePlayerWalksWithoutBannersAndBackAskedTwiceBringsAFreshSetUp
 
 TEST_F(BoardPlay, AChallengeWhoseFileIsCutShortSendsTheChildToTheUnitsMenuAndSaysSo)
 {
+    expectCaughtErrors();
     linkWithout(1, "\n");  // File by file, so that one can be cut short.
     cutShort(storage / "unit1" / "data" / "game" / "identify" / "identify.dat");
     tapWhenReady(setup().right());

@@ -353,6 +353,7 @@ TEST_P(BuildItPlay, APieceHeldStillPast7SecondsGoesHomeAsThePromptTakesTheScreen
 
 TEST_P(BuildItPlay, AMissingSceneFileIsNamedTheBenchStaysAndBackLeadsToTheMenu)
 {
+    expectCaughtErrors();
     linkWithout(9, "buildit.dat");
     std::vector<std::string> errors;
     base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });

@@ -222,6 +222,34 @@ TEST_F(ColorRemotePlay, AFastForwardWhileTheRemoteMovesEndsAtTheMove)
     ASSERT_TRUE(waitForState(ColorRemote::STATE_IDLE_REMOTE, 2)) << "the move ends and brings the idle";
 }
 
+// A zap in neon cut short while Okki is being zapped: he turns neon at once, and his plain look,
+// hidden now, plays no more of the zap, whose pictures go with it. Drawing them would take a
+// picture that is no longer loaded.
+TEST_F(ColorRemotePlay, AZapCutShortIntoNeonLeavesNothingPlayingOnThePlainLook)
+{
+    skipLesson();
+    bringRemote();
+    tap(tagged("remote_neon"));
+    tap(*remote()->colorButton(0));
+    ASSERT_EQ(remote()->color(), Color::BLUE.neon());
+    tap(tagged("remote_ball"));
+    const auto zapLoaded = [] {
+        const auto& atlases = remote()->sceneData()->getAtlases();
+        return std::any_of(atlases.begin(), atlases.end(),
+                           [](const auto& atlas) { return atlas->id() == "okki_mippochc" && atlas->loaded(); });
+    };
+    ASSERT_TRUE(waitFor(zapLoaded, 5)) << "the ray reaches Okki";
+    ASSERT_EQ(remote()->state(), ColorRemote::STATE_MIPPO_USE_REMOTE);
+    tapNode(tagged("okki"));
+    EXPECT_TRUE(remote()->okkiNeonLook());
+    EXPECT_FALSE(zapLoaded());
+    run("wait 2");
+    EXPECT_FALSE(zapLoaded()) << "nothing drew the zap again";
+    EXPECT_EQ(base::log::errorCount(), 0) << "a picture was drawn that was not loaded";
+    EXPECT_EQ(remote()->state(), ColorRemote::STATE_IDLE);
+    shot("colorremote_neon_zap_cut_short");
+}
+
 TEST_F(ColorRemotePlay, HelpWithTheColourClearedAsksForAColourAgain)
 {
     skipLesson();

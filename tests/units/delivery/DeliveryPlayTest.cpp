@@ -257,6 +257,7 @@ TEST_F(DeliveryPlay, LevelsTwoAndThreeDriveTheirEightForksToTheDelivery)
 // A lost delivery film is named when the level ends, and the level selection comes back on time.
 TEST_F(DeliveryPlay, ALostDeliveryFilmIsNamedAndTheLevelsComeBackOnTime)
 {
+    expectCaughtErrors();
     linkWithout(14, "drakko_delivering_ice_cream_video");
     pickLevel(1);
     skipTutorial();

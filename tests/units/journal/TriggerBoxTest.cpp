@@ -35,6 +35,7 @@ public:
     {
         KitStage::SetUp();
         data = base::make<units::unit4::common::CommonData>();
+        data->loadResources(true, false, false, false);  // the pictures, as a screen loads what it shows
     }
     void TearDown() override
     {

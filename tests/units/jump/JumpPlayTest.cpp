@@ -159,6 +159,7 @@ protected:
 // film's time, and Back then leads to the unit's menu.
 TEST_F(JumpWithoutFilms, ALostPrizeFilmIsNamedAndTheSelectionComesBack)
 {
+    expectCaughtErrors();
     tutorialsSeen();
     pickLevel(1);
     for (unsigned round = 1; round <= 8; ++round) {

@@ -596,6 +596,7 @@ class BrokenRoom : public units_testing::DriveStage {};
 
 TEST_F(BrokenRoom, AMissingRoomFilmIsSaidByNameAndBackStillLeadsToTheMenu)
 {
+    expectCaughtErrors();
     install(7);
     const auto film = storage / "unit7" / "data" / "mydaygame" / "morning_bedroom.mp4";
     ASSERT_TRUE(std::filesystem::remove(film));

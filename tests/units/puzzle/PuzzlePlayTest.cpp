@@ -320,6 +320,7 @@ TEST_F(PuzzlePlay, BackAndHomeFromEveryScreenLeaveObjectsTexturesAndOpenFilesLev
 
 TEST_F(PuzzlePlay, AFilmCutShortIsSaidByNameAndBackStillLeadsToTheMenu)
 {
+    expectCaughtErrors();
     const auto film = storage / "unit7" / "data" / "puzzle" / "morning_bedroom_en.mp4";
     start("en", true);
     std::filesystem::resize_file(film, 200);

@@ -492,6 +492,7 @@ namespace {
 /// A file of the facts lost or cut short: standard error names it, and Back leads to the hub.
 TEST_F(ShapefactsPlay, AMissingOrCutShortFileIsNamedAndBackLeadsToTheHub)
 {
+    expectCaughtErrors();
     struct Case {
         const char* file;
         bool cutShort;

@@ -435,6 +435,7 @@ TEST_P(StickersPlay, BackAtEveryMomentLeadsToTheHubAndLeavesObjectsTexturesAndOp
 
 TEST_P(StickersPlay, ALostSceneFileIsNamedAndTheBenchStaysAsItWas)
 {
+    expectCaughtErrors();
     linkWithout(9, "shapestickers.dat");
     std::vector<std::string> errors;
     base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
@@ -464,6 +465,7 @@ TEST_P(StickersPlay, ALostSceneFileIsNamedAndTheBenchStaysAsItWas)
 // catalogue, which offers the unit anew.
 TEST_P(StickersPlay, ACutShortPageIsNamedAndTheCatalogueOffersTheUnitAgain)
 {
+    expectCaughtErrors();
     const char* page = "shapestickers_cube_0.pag";
     linkWithout(9, page);
     const auto folder = storage / "unit9/data/activity/shapestickers";

@@ -90,6 +90,8 @@ public:
     template <class UnitEditor>
     UnitEditor& open(double seconds = 1.7)
     {
+        // As the landing loads them for the story chosen: back from the editor, it lets them go.
+        catalogue->loadResources();
         auto editor = base::make<UnitEditor>(catalogue, file);
         Game::instance()->setScene(editor);
         run("wait " + std::to_string(seconds));
@@ -620,6 +622,7 @@ TEST_F(EditorTest, AToddlersFastTouchesAnywhereCatchNoError)
 
 TEST_F(EditorTest, StorageThatRefusesTheSaveKeepsTheOldStoryAndTheWorkIsSavedOnceItTakesItAgain)
 {
+    expectCaughtErrors();
     install(0);
     const StoryMakerRow& row = units::unit0::storymaker::StoryUnit::row();
     EditorMemory::of(0).tutorialIntro = false;

@@ -218,6 +218,7 @@ TEST_F(StoryMakerTest, UnitZeroMakesAStoryThatTheGallerySharesPrintsAndShowsAfte
 
 TEST_F(StoryMakerTest, TheLandingHoldsOnlyItsInterfaceAndAStoryReadsTheRestAheadOrLeadsToTheCatalogue)
 {
+    expectCaughtErrors();
     start(true);
     run("open 0 storymaker");
     // Behind the loading screen only the interface; the scenery and the stickers come after it.

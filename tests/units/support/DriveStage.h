@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "app/drive/Driver.h"
+#include "base/Log.h"
 #include "kidora/Kidora.h"
 #include "kidora/KidoraScene.h"
 #include "support/ScratchFolder.h"
@@ -106,8 +108,24 @@ public:
     void TearDown() override
     {
         stopProgram();
+        // The driver hears caught errors in place of the test: a play that met one fails here,
+        // whoever heard it.
+        if (!_caughtErrorsExpected) {
+            EXPECT_TRUE(playFreeOfCaughtErrors());
+        }
         EngineTest::TearDown();
     }
+    /// Whether no error was caught since the test began (a picture drawn before it was loaded is
+    /// one); standard error names each.
+    [[nodiscard]] static testing::AssertionResult playFreeOfCaughtErrors()
+    {
+        if (const std::int64_t caught = base::log::errorCount(); caught > 0) {
+            return testing::AssertionFailure() << caught << " errors were caught during the play";
+        }
+        return testing::AssertionSuccess();
+    }
+    /// For a test that brings about caught errors (a lost file) and checks them itself.
+    void expectCaughtErrors() { _caughtErrorsExpected = true; }
 
     /// Where unit `unit`'s content is built.
     [[nodiscard]] static std::filesystem::path built(int unit)
@@ -344,6 +362,9 @@ public:
 
     testing_support::ScratchFolder storage{"drive"};
     std::unique_ptr<app::drive::Driver> driver;
+
+private:
+    bool _caughtErrorsExpected = false;
 };
 
 }  // namespace units_testing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "units/shared/RunMemory.h"
@@ -8,6 +9,8 @@
 #include "units/support/DriveStage.h"
 #include "units/unit5/Unit.h"
 #include "units/unit5/activity/Activity.h"
+#include "velbric/assets/TextureAtlas.h"
+#include "velbric/core/SceneData.h"
 
 namespace {
 
@@ -75,6 +78,28 @@ TEST_F(DriveStageTest, OpensFromTheMenuOrNamesTheSceneLeft)
                             units::shared::menu::menuClassOf<units::unit5::Unit>()));
     EXPECT_NEAR(now() - before, 2, 0.2) << "it waits its time, no more";
     EXPECT_TRUE(openFromMenu<units::unit5::activity::Activity>("activity"));
+}
+
+/// A picture drawn before its atlas is loaded is counted with the caught errors: the play that
+/// drew it fails, and a toddler's run names the step.
+TEST_F(DriveStageTest, APictureDrawnBeforeItIsLoadedFailsThePlay)
+{
+    units::shared::RunMemory::resetAll();
+    ASSERT_TRUE(link(3));
+    startProgram({.seed = 5, .drawFrames = false});
+    run("open 3 activity");
+    ASSERT_TRUE(waitFor([] { return current() != nullptr && current()->sceneData() != nullptr && settled(); }, 15));
+    EXPECT_TRUE(playFreeOfCaughtErrors());
+    for (const auto& atlas : current()->sceneData()->getAtlases()) {
+        atlas->unloadResources();  // under the characters, who idle on
+    }
+    const auto answer = run("monkey 1");
+    EXPECT_GT(answer["caught_errors"], 0) << answer.dump();
+    ASSERT_FALSE(answer["faults"].empty()) << answer.dump();
+    EXPECT_NE(answer["faults"][0].value("error", "").find("resources not loaded"), std::string::npos)
+        << answer["faults"].dump();
+    EXPECT_TRUE(failsSaying(playFreeOfCaughtErrors(), "errors were caught during the play"));
+    expectCaughtErrors();
 }
 
 }  // namespace

@@ -269,6 +269,7 @@ TEST_P(WorkshopPlay, FromTheMenuTheTourSwipesUnfoldsEveryShapeAndComesBackToTheS
 
 TEST_P(WorkshopPlay, AScreenWhoseFileIsCutShortLeavesTheBenchAsItWasAndSaysSo)
 {
+    expectCaughtErrors();
     linkWithout(9, "\n");  // File by file, so that one can be cut short.
     cutShort(storage / "unit9" / "data" / "activity" / "shapefacts" / "shapefacts.dat");
     std::vector<std::string> errors;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "base/Error.h"
+#include "base/Log.h"
 #include "render/GlFixture.h"
 #include "render/Mesh.h"
 #include "render/RenderTexture.h"
@@ -14,6 +18,7 @@
 #include "velbric/assets/RenderPath.h"
 #include "velbric/assets/TextureAtlas.h"
 #include "velbric/display/Bitmap.h"
+#include "velbric/display/Image.h"
 #include "velbric/support/AssetFiles.h"
 
 namespace {
@@ -89,6 +94,35 @@ TEST_F(TextureAtlasTest, ReadsADescriptionAndCutsFramesOnBothPaths)
 
     atlas->dispose();
     EXPECT_TRUE(atlas->pages().empty());
+}
+
+// A frame drawn before its atlas was loaded is drawn all the same, and counted with the caught
+// errors: a screen loads what it shows. A reload because the render path changed is no fault.
+TEST_F(TextureAtlasTest, AFrameDrawnBeforeItsAtlasIsLoadedIsACaughtError)
+{
+    dir.write("p.png", pageImage(8, 8, 1));
+    auto atlas = TextureAtlas::fromFile(
+        "late", "", dir.write("late.atlas", atlasDescription({{"p.png", {{0, 0, 8, 8}}}}, {{"pose", {{0, 0, 0, 0}}}})));
+    auto& frame = *atlas->animations()[0]->frames()[0];
+    std::vector<std::string> caught;
+    base::log::setErrorHook([&caught](std::string_view text) { caught.emplace_back(text); });
+    auto image = base::make<velbric::display::Image>();
+
+    frame.render(nullptr, nullptr);
+    EXPECT_FALSE(atlas->loaded()) << "nowhere to draw: nothing loads";
+    frame.render(image.get(), nullptr);
+    EXPECT_TRUE(atlas->loaded());
+    EXPECT_EQ(image->texture(), frame.texture());
+    ASSERT_EQ(caught.size(), 1U);
+    EXPECT_NE(caught[0].find("resources not loaded - late"), std::string::npos) << caught[0];
+    frame.render(image.get(), nullptr);
+    gNative = true;
+    frame.render(image.get(), nullptr);
+    EXPECT_TRUE(atlas->loadedNative());
+    EXPECT_EQ(caught.size(), 1U) << testing::PrintToString(caught);
+    EXPECT_EQ(base::log::errorCount(), 1);
+    base::log::resetErrors();
+    atlas->dispose();
 }
 
 TEST_F(TextureAtlasTest, RegionHitTestsTheSquareAroundAPoint)

@@ -37,6 +37,7 @@ protected:
             TextureAtlas::fromFile("a", "",
                                    dir.write("a.atlas", atlasDescription({{"p.png", {{0, 0, 101, 51}, {110, 0, 4, 4}}}},
                                                                          {{"l", {{0, 0, -10, 5}, {0, 1, 0, 0}}}})));
+        atlas->loadResources();  // as a screen loads what it shows
     }
     void TearDown() override
     {
@@ -65,7 +66,6 @@ TEST_F(ImageNodeTest, AFrameNodePlacesItsFrameByPivotOrAlignment)
     node->setPivotY(30);
     scene->addNode(node);
     auto& image = imageOf(*node);
-    EXPECT_TRUE(atlas->loaded());  // the first draw loads the atlas
     EXPECT_FLOAT_EQ(image.x(), -30);
     EXPECT_FLOAT_EQ(image.y(), -25);
     EXPECT_FLOAT_EQ(image.texture()->width(), 101);
@@ -144,6 +144,7 @@ TEST_F(ImageNodeTest, ALabelDrawsAndMeasuresItsText)
     EXPECT_FALSE(label->touchable());
     label->setFont(font);
     label->setMaxLineWidth(50);
+    font->loadResources();
     scene->addNode(label);
     EXPECT_EQ(label->textWidth(), 30);
     EXPECT_EQ(label->textHeight(), 40);

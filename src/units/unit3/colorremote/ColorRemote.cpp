@@ -420,6 +420,18 @@ void ColorRemote::setOkkiState(int state, int loops)
 {
     // Okki's own atlases hold only what he shows and, while he is zapped, what he may react
     // with: the rest go, textures and readings ahead alike.
+    // The look not shown plays nothing: a zap cut short as the look changed would play on there,
+    // and draw pictures whose atlas goes now.
+    const bool plain = _okkiGhost->visible();
+    const auto shown = [&](const SequenceNode* layer) {
+        return layer == _okkiGhost.get() || layer == _okkiMask.get() ? plain : _okkiNeon->visible();
+    };
+    const std::array layers{_okkiGhost.get(), _okkiMask.get(), _okkiNeon.get(), _okkiNeonGhost.get()};
+    for (SequenceNode* layer : layers) {
+        if (!shown(layer)) {
+            layer->setState(-1);
+        }
+    }
     std::vector<int> kept = reactionsAfter(state);
     kept.push_back(state);
     const std::vector<velbric::assets::TextureAtlas*> needed = okkiAtlasesOf(kept);
@@ -428,10 +440,8 @@ void ColorRemote::setOkkiState(int state, int loops)
             atlas->unloadResources();
         }
     }
-    const bool plain = _okkiGhost->visible();
-    for (SequenceNode* layer : {_okkiGhost.get(), _okkiMask.get(), _okkiNeon.get(), _okkiNeonGhost.get()}) {
-        const bool shown = layer == _okkiGhost.get() || layer == _okkiMask.get() ? plain : _okkiNeon->visible();
-        if (!shown) {
+    for (SequenceNode* layer : layers) {
+        if (!shown(layer)) {
             continue;
         }
         // The new state's pictures load before it starts, since it draws its first frame at once; a
