@@ -11,9 +11,6 @@
 #include "units/shared/game/SoundsAside.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
-#include "velbric/assets/Font.h"
-#include "velbric/assets/TextureAtlas.h"
-#include "velbric/assets/Video.h"
 #include "velbric/core/NodeGroup.h"
 #include "velbric/core/SceneData.h"
 #include "velbric/ui/Button.h"
@@ -284,21 +281,7 @@ void GameFlow::reloadSelection()
     if (auto* data = _data.peek()) {
         // All but what plays on across the way back (the music that `stops` leaves playing): an
         // unloaded sound stops, and the selection's load would start it again from its beginning.
-        for (const auto& atlas : data->getAtlases()) {
-            atlas->unloadResources();
-        }
-        for (const auto& font : data->getFonts()) {
-            font->unloadResources();
-        }
-        for (const auto& video : data->getVideos()) {
-            video->unloadResources();
-        }
-        for (const auto& asset : data->getAudios()) {
-            const auto* audio = dynamic_cast<const velbric::assets::Audio*>(asset.get());
-            if (audio == nullptr || !audio->playing()) {
-                asset->unloadResources();
-            }
-        }
+        data->unloadResources(velbric::core::SceneData::Keep::PlayingSounds);
     }
     if (_game.loadSelection) {
         _game.loadSelection();
