@@ -136,8 +136,10 @@ TEST_F(BackKeyTest, BackLeavesALevelSelectionWhileItsInvitationIsSaid)
         const char* button;  // the menu's button that opens it
         const char* level;   // the tag of its first level button
     };
-    const std::array<Game, 11> games{{
+    const std::array<Game, 13> games{{
+        {0, "game", "button1"},  // the picture quiz
         {2, "game", "button1"},  // the weather sequence
+        {6, "game", "button1"},  // the picture quiz
         {8, "game", "button1"},
         {8, "extra", "button1"},
         {9, "game", "btn_1"},
