@@ -126,6 +126,46 @@ TEST_P(EveryActivity, BackReachesTheMenuWithinThreePresses)
 INSTANTIATE_TEST_SUITE_P(AllUnits, EveryActivity, ::testing::Range(0, 15),
                          [](const auto& info) { return "unit" + std::to_string(info.param); });
 
+/// On the games whose level selection speaks an invitation before its level buttons answer, the
+/// Back key leads to the unit's menu in the middle of that invitation: the home button above the
+/// selection answers from the end of the scene's entry fade, while the level buttons still wait.
+TEST_F(BackKeyTest, BackLeavesALevelSelectionWhileItsInvitationIsSaid)
+{
+    struct Game {
+        int unit;
+        const char* button;  // the menu's button that opens it
+        const char* level;   // the tag of its first level button
+    };
+    const std::array<Game, 13> games{{
+        {0, "game", "button1"},  // the picture quiz
+        {2, "game", "button1"},  // the weather sequence
+        {6, "game", "button1"},  // the picture quiz
+        {8, "game", "button1"},
+        {8, "extra", "button1"},
+        {9, "game", "btn_1"},
+        {10, "game", "button1"},
+        {10, "extra", "button1"},
+        {11, "game", "button1"},
+        {11, "extra", "button1"},
+        {13, "game", "button_1"},
+        {14, "activity", "button1"},  // the delivery
+        {14, "game", "btn_1"},        // the balloons
+    }};
+    for (const auto& [unit, button, level] : games) {
+        SCOPED_TRACE("unit " + std::to_string(unit) + " " + button);
+        const std::string menu = openMenu(unit);
+        ASSERT_TRUE(enter(menu, button)) << "the button opened nothing";
+        ASSERT_TRUE(waitFor([&] { return scene() != menu && current()->touchable(); }, 20)) << "no selection came";
+        run("wait 1");
+        const auto first = current()->getNodeByTag(level);
+        ASSERT_NE(first, nullptr) << "no level button " << level;
+        ASSERT_FALSE(first->touchable()) << "the invitation is over: the level buttons answer";
+        run("key back");
+        EXPECT_TRUE(waitFor([&] { return scene() == menu; }, 2)) << "Back did nothing; still on " << scene();
+        leaveFor(menu);
+    }
+}
+
 /// The journal's fast photos, photo booth and book, each opened from the index in free play: each
 /// goes back to the index by its index button, and the index home.
 TEST_F(BackKeyTest, TheJournalsScreensLeadBackThroughTheIndex)

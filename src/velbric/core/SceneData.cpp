@@ -430,9 +430,9 @@ void SceneData::readAhead() const
     }
 }
 
-void SceneData::unloadResources()
+void SceneData::unloadResources(Keep keep)
 {
-    _resources.unloadAll();
+    _resources.unloadAll(keep == Keep::PlayingSounds);
 }
 
 SceneDataListener* SceneData::listener() const

@@ -141,7 +141,13 @@ public:
     /// skip (`ignore` true) or the only ones to load (false). An asset that fails is logged and
     /// the load goes on, so FINISH always comes.
     void loadResourcesAsynchronously(const std::vector<AssetRef>* assets = nullptr, bool ignore = true);
-    void unloadResources();
+    /// What `unloadResources` leaves loaded.
+    enum class Keep : std::uint8_t {
+        Nothing,
+        /// The sounds that play at the call, which go on where they play; all else is released.
+        PlayingSounds,
+    };
+    void unloadResources(Keep keep = Keep::Nothing);
     /// Starts reading the pages of every atlas on workers for whichever scene data of this file
     /// loads them next, this one or one made later: a scene whose data cannot be made yet reads
     /// its pictures while the program waits for something else.

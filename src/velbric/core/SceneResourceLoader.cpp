@@ -5,6 +5,7 @@
 #include "base/Error.h"
 #include "base/Log.h"
 #include "platform/Device.h"
+#include "velbric/assets/Audio.h"
 #include "velbric/core/SceneData.h"
 
 namespace velbric::core {
@@ -65,7 +66,7 @@ void SceneResourceLoader::loadAll(bool loadAtlas, bool loadFonts, bool loadVideo
     }
 }
 
-void SceneResourceLoader::unloadAll()
+void SceneResourceLoader::unloadAll(bool keepPlayingSounds)
 {
     for (const auto& atlas : _data.getAtlases()) {
         atlas->unloadResources();
@@ -76,8 +77,12 @@ void SceneResourceLoader::unloadAll()
     for (const auto& video : _data.getVideos()) {
         video->unloadResources();
     }
-    for (const auto& audio : _data.getAudios()) {
-        audio->unloadResources();
+    for (const auto& asset : _data.getAudios()) {
+        // An unloaded sound stops: one kept goes on where it plays.
+        const auto* audio = dynamic_cast<const assets::Audio*>(asset.get());
+        if (!keepPlayingSounds || audio == nullptr || !audio->playing()) {
+            asset->unloadResources();
+        }
     }
 }
 

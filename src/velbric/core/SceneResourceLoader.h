@@ -30,7 +30,8 @@ public:
     void loadAll(bool loadAtlas, bool loadFonts, bool loadVideos, bool loadAudios);
     /// `assets` names the assets to skip (`ignore` true) or the only ones to load (false).
     void loadAsynchronously(const std::vector<AssetRef>* assets, bool ignore);
-    void unloadAll();
+    /// Releases every asset's resources; with `keepPlayingSounds`, all but the sounds that play.
+    void unloadAll(bool keepPlayingSounds = false);
     /// Forgets a load under way: its assets are being released.
     void clear();
 

@@ -317,7 +317,7 @@ TEST_F(BuildingPlay, ThirdSelectionHasNoTutorialAndAnIdleFloorGetsAlternatingHin
     tapNode(*stage()->commonLayout->back());
     ASSERT_TRUE(waitFor([] { return stage() == nullptr && game().flow().selecting(); }, 10));
     ASSERT_TRUE(waitFor([] { return game().flow().ready(); }, 20));
-    tapNode(*game().flow().selector()->getNodeByTag("common_home"));
+    tapNode(*current()->getNodeByTag("common_home"));  // above the selection
     ASSERT_TRUE(waitFor([] { return dynamic_cast<Game*>(current()) == nullptr; }, 10));
 }
 

@@ -452,7 +452,6 @@ TEST_F(CatchingPlay, AfterAToddlersMinuteInALevelBackLeadsToTheSelection)
         platform::Profile device;
     };
     using enum platform::Profile;
-    int inLevel = 0;
     for (const Toddler& t : {Toddler{1, "es", Ios}, Toddler{3, "en", Android}, Toddler{3, "es", Android},
                              Toddler{2, "en", Desktop}, Toddler{4, "es", Desktop}, Toddler{5, "en", Ios}}) {
         SCOPED_TRACE(std::to_string(t.seed) + " " + t.language);
@@ -462,14 +461,20 @@ TEST_F(CatchingPlay, AfterAToddlersMinuteInALevelBackLeadsToTheSelection)
         run("monkey 66");
         run("wait 30");  // past a tutorial that the toddler started
         if (maybeGame() == nullptr || !game().inGame()) {
-            continue;  // left by home, or at the selection: nothing to go back from
+            // Left by home, or at the selection, as the home button there answers at once: into a
+            // level again, on what the toddler left behind, to go back from.
+            if (maybeGame() == nullptr) {
+                run("open 8 extra");
+            }
+            ASSERT_TRUE(waitFor([] { return maybeGame() != nullptr && game().flow().selecting(); }, 20));
+            pick(1);
+            run("wait 30");  // past the tutorial that the level may start with
         }
-        ++inLevel;
+        ASSERT_TRUE(game().inGame());
         run("key back");
         EXPECT_TRUE(waitFor([] { return maybeGame() != nullptr && game().flow().selecting(); }, 10))
             << "the level selection";
     }
-    EXPECT_GT(inLevel, 0) << "no toddler ended in a level";
 }
 
 TEST_F(CatchingPlay, AfterTheTutorialSkippedOrPlayedOutTheFirstIdlePromptComesSevenSecondsIntoPlay)

@@ -331,4 +331,20 @@ TEST_F(CranePlay, BackAtEveryMomentOfPlayAndHomeLeaveObjectsTexturesAndOpenFiles
     EXPECT_TRUE(units_testing::sameFigures(first, last));
 }
 
+/// Back from a level brings the selection and its invitation back while the game's music goes on
+/// where it plays: the way back unloads the level's pictures and sounds, not the music.
+TEST_F(CranePlay, BackFromALevelKeepsTheGameMusicGoingWhereItPlays)
+{
+    start();
+    units::shared::game::RunRecord::of(10, "crane2").counter = Game::kTutorialStarts;  // no tutorial here
+    pick(2);
+    ASSERT_TRUE(waitFor(stacksTakeTaps, 30));
+    const auto& music = *game().data().audio_music_shipping_patterns();
+    const double before = music.time();
+    run("key back");
+    ASSERT_TRUE(waitFor([] { return game().flow().selecting(); }, 3)) << "back brings the selection";
+    EXPECT_TRUE(music.playing());
+    EXPECT_GT(music.time(), before) << "the music started again from its beginning";
+}
+
 }  // namespace

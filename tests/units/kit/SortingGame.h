@@ -154,8 +154,9 @@ private:
         auto selector = _data->layout_levelselector();
         auto home = base::cast<velbric::ui::Button>(commonKit().getReferenceById("home"));
         home->setActionListener(this);
-        selector->addNode(home);
-        return GameFlow::Selector::tagged(selector, {"button1", "button2", "button3", "button4"}, this);
+        auto levels = GameFlow::Selector::tagged(selector, {"button1", "button2", "button3", "button4"}, this, home);
+        levels.above = home;  // Above the selection, awake while its level buttons wait.
+        return levels;
     }
 
     std::unique_ptr<Level> play(int level)

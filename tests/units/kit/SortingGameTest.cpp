@@ -153,4 +153,24 @@ TEST_F(SortingGameTest, BackLeavesALevelForTheSelection)
     ASSERT_TRUE(waitFor([] { return game().flow().ready(); }, 20)) << "and speaks its invitation again";
 }
 
+/// Home answers as soon as the scene takes touches, through the whole invitation: tapped, or
+/// clicked by the Back key, it leaves for the unit's menu while the level buttons still wait.
+TEST_F(SortingGameTest, HomeAndTheBackKeyLeaveWhileTheInvitationIsSaid)
+{
+    struct Way {
+        std::string_view command;
+        std::string_view after;  // from the scene's arrival; its white clears in half a second
+    };
+    for (const auto& [command, after] : {Way{"tap @common_home", "wait 1"}, Way{"key back", "wait 2"}}) {
+        SCOPED_TRACE(command);
+        openFromMenu();
+        run(std::string(after));
+        ASSERT_FALSE(game().flow().ready()) << "the invitation has ended";
+        EXPECT_FALSE(game().flow().selector()->getNodeByTag("button1")->touchable()) << "a level woke early";
+        run(std::string(command));
+        EXPECT_TRUE(waitFor([] { return scene() == kMenu; }, 2)) << "home left nothing";
+        run("wait 2");
+    }
+}
+
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(CoasterPlayTest, NineQuestionsInTypeOrderTheEndScreenAndTheLevelSelection
     EXPECT_EQ(coaster()->screen(), NumberCoaster::Screen::LevelSelection);
     // No invitation: the first prompt comes 7 s on.
     EXPECT_TRUE(coaster()->selectionPrompts()->playing());
-    tapNode(*coaster()->levelSelector()->getNodeByTag(coaster()->commonData().tag_common_back()));
+    tapNode(*coaster()->getNodeByTag(coaster()->commonData().tag_common_back()));  // above the selection
     ASSERT_TRUE(waitForScene<Activity>(5)) << scene();
 }
 

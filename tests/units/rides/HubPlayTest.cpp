@@ -130,7 +130,7 @@ TEST_F(HubPlay, TheChosenRideIsMadeAsItsNameIsSaidAndIsTheOneThatShows)
     EXPECT_EQ(current(), coaster.get());
 
     NumberCoaster& shown = *as<NumberCoaster>();
-    tapNode(*shown.levelSelector()->getNodeByTag(shown.commonData().tag_common_back()));
+    tapNode(*shown.getNodeByTag(shown.commonData().tag_common_back()));  // above the selection
     ASSERT_TRUE(waitForScene<Activity>(5));
     EXPECT_FALSE(hub().next()) << "nothing is made before a ride is chosen";
     tapNode(*hub().nodeGame()->btn_waterslide());

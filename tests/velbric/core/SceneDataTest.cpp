@@ -5,6 +5,7 @@
 #include "platform/TimerQueue.h"
 #include "support/ScratchFolder.h"
 #include "support/Testing.h"
+#include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/Animation.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/assets/Sequence.h"
@@ -249,6 +250,32 @@ TEST_F(SceneDataTest, ReloadsLocaleAndDisposes)
     EXPECT_FALSE(data->loaded());
     EXPECT_TRUE(atlas->disposed());
     EXPECT_TRUE(data->getAtlases().empty());
+}
+
+/// Released all but its playing sounds, a scene's data leaves them going where they play, as a
+/// screen rebuilt under its music wants; released in full, they stop.
+TEST_F(SceneDataTest, UnloadingCanLeaveThePlayingSoundsGoing)
+{
+    writeAssets();
+    writeScene("menu/menu.dat", fullScene());
+    auto data = base::make<SceneData>("data/menu/menu.dat", "en");
+    data->loadResources(true, true, false, false);
+    auto music = base::cast<velbric::assets::Audio>(data->getAudio(0));
+    music->play(-1);
+    for (int i = 0; i < 30; ++i) {
+        velbric::animator::AnimatorManager::update(1.0 / 60);
+    }
+    const double place = music->time();
+    ASSERT_GT(place, 0);
+
+    data->unloadResources(SceneData::Keep::PlayingSounds);
+    EXPECT_FALSE(data->getAtlas(0)->loaded());
+    EXPECT_TRUE(music->playing());
+    EXPECT_DOUBLE_EQ(music->time(), place);
+
+    data->unloadResources();
+    EXPECT_FALSE(music->playing());
+    velbric::animator::AnimatorManager::stop();
 }
 
 TEST_F(SceneDataTest, AFailedReadIsNotRepeated)

@@ -136,16 +136,24 @@ private:
     std::array<base::Ref<velbric::ui::Button>, kSlots> _buttons;
 };
 
-/// The corner buttons of a screen in one call, as every level selection takes them: a fresh copy
-/// of the overlay of a unit's kit (its `CommonData`) on top of `parent`, showing `mode` (home
-/// alone unless told), its buttons heard by `listener`. Returns the copy, which `parent` holds.
+/// A fresh copy of the overlay of a unit's kit (its `CommonData`), showing `mode` (home alone
+/// unless told), its buttons heard by `listener`; in no group yet.
 template <class Kit, class T>
-base::Ref<CommonLayout> addCornerButtons(const Kit& kit, velbric::core::NodeGroup& parent, T* listener,
-                                         std::int32_t mode = CommonLayout::MODE_HOME)
+base::Ref<CommonLayout> cornerButtons(const Kit& kit, T* listener, std::int32_t mode = CommonLayout::MODE_HOME)
 {
     base::Ref<CommonLayout> overlay = kit.layout_all();
     overlay->setMode(mode);
     overlay->setButtonsListener(listener);
+    return overlay;
+}
+
+/// The corner buttons of a screen in one call: `cornerButtons` on top of `parent`. Returns the
+/// copy, which `parent` holds.
+template <class Kit, class T>
+base::Ref<CommonLayout> addCornerButtons(const Kit& kit, velbric::core::NodeGroup& parent, T* listener,
+                                         std::int32_t mode = CommonLayout::MODE_HOME)
+{
+    auto overlay = cornerButtons(kit, listener, mode);
     parent.addNode(overlay);
     return overlay;
 }

@@ -67,11 +67,18 @@ void GameFlow::showSelection()
     _selector = std::move(selector.layout);
     _levels = std::move(selector.levels);
     auto home = std::move(selector.home);
+    _above = std::move(selector.above);
     _selector->setAlpha(0);
     _scene.addNode(_selector);
     const double fadeIn = !_shown && _setup.entryFadeIn ? *_setup.entryFadeIn : _setup.fadeIn;
     _shown = true;
     tween::to(_selector, fadeIn, {.alpha = 1}).ease(_setup.fadeEase);
+    if (_above) {
+        // Above the layout, not among its buttons, which sleep until the invitation has been said.
+        _above->setAlpha(0);
+        _scene.addNode(_above);
+        tween::to(_above, fadeIn, {.alpha = 1}).ease(_setup.fadeEase);
+    }
     _selection = base::make<LevelSelection>(*_selector, _levels, _delays, _prompts, _setup.selection);
     _selection->keepPlace(_place);
     _selection->setHome(std::move(home));
@@ -109,6 +116,13 @@ void GameFlow::pick(int level)
     for (auto& node : _selector->getNodesByClass<velbric::ui::Button>()) {
         node->setTouchable(false);
     }
+    if (auto* above = dynamic_cast<NodeGroup*>(_above.get())) {
+        for (auto& node : above->getNodesByClass<velbric::ui::Button>()) {
+            node->setTouchable(false);
+        }
+    } else if (_above) {
+        _above->setTouchable(false);
+    }
     if (_setup.sceneAtPick && openSceneOf(level)) {
         return;
     }
@@ -118,6 +132,9 @@ void GameFlow::pick(int level)
         return;
     }
     _delays.after(_setup.pickWait, [this] {
+        if (_above) {
+            tween::to(_above, _setup.fadeOut, {.alpha = 0}).ease(_setup.fadeEase);
+        }
         tween::to(_selector, _setup.fadeOut, {.alpha = 0}).ease(_setup.fadeEase).onComplete(&_scene, [this] {
             leaveSelection();
         });
@@ -161,6 +178,9 @@ bool GameFlow::openSceneOf(int level)
 
 void GameFlow::removeSelection()
 {
+    if (auto above = std::move(_above)) {
+        above->removeFromParent(true);
+    }
     _selector->removeFromParent(true);
     _selector = nullptr;
     _levels.clear();
@@ -259,7 +279,9 @@ void GameFlow::reshow()
 void GameFlow::reloadSelection()
 {
     if (auto* data = _data.peek()) {
-        data->unloadResources();
+        // All but what plays on across the way back (the music that `stops` leaves playing): an
+        // unloaded sound stops, and the selection's load would start it again from its beginning.
+        data->unloadResources(velbric::core::SceneData::Keep::PlayingSounds);
     }
     if (_game.loadSelection) {
         _game.loadSelection();
@@ -308,6 +330,7 @@ void GameFlow::dropLevel()
     _level = nullptr;
     _selection = nullptr;
     _selector = nullptr;
+    _above = nullptr;
     _levels.clear();
     _scene.removeNodes(true);
     _scene.setAlpha(1);

@@ -141,15 +141,20 @@ public:
         double backFade = 0;
     };
 
-    /// A fresh level selection: its layout, with its corner buttons inside and listening to the
-    /// game, and its level buttons, level 1 first.
+    /// A fresh level selection: its layout and its level buttons, level 1 first, and the corner
+    /// buttons that stand above it, listening to the game.
     struct Selector {
         base::Ref<velbric::core::NodeGroup> layout;
         std::vector<base::Ref<velbric::core::Node>> levels;
         /// Its home button, for blinks that name it (`LevelSelection::kHome`); none: no such blink.
         base::Ref<velbric::core::Node> home;
-        /// The overlay of corner buttons that `GameFlow::selectorOf` put on it; none otherwise.
+        /// The overlay of corner buttons that `GameFlow::selectorOf` made for it; none otherwise.
         base::Ref<common::CommonLayout> corner;
+        /// The corner buttons, in no group: the flow puts them on the scene right above `layout`
+        /// and fades them with it, out of the buttons that sleep while the invitation is said,
+        /// so that home answers as soon as the scene takes touches. `selectorOf` puts `corner`
+        /// here; none: the layout holds whatever corner buttons it shows.
+        base::Ref<velbric::core::Node> above;
 
         /// The selection `layout` whose level buttons are its buttons tagged `tags`, level 1
         /// first, each with `listener` as its action listener, and `home` its home button. Throws
@@ -201,10 +206,10 @@ public:
 
     /// The usual level selection in one call, from the game's `selector`: loads its `atlases` and
     /// every line the selection says (the invitation, "choose a level", the prompts, the
-    /// introduction's steps and the pick lines), puts the corner buttons of the unit's kit `kit`
-    /// on top of the fresh `layout`, showing `mode`, and takes the layout's buttons tagged `tags`
-    /// as the levels, level 1 first. `listener` hears the corner buttons and the level buttons;
-    /// the overlay is the selection's `corner`, and its home the `home`.
+    /// introduction's steps and the pick lines), makes the corner buttons of the unit's kit `kit`,
+    /// showing `mode`, to stand above the fresh `layout`, and takes the layout's buttons tagged
+    /// `tags` as the levels, level 1 first. `listener` hears the corner buttons and the level
+    /// buttons; the overlay is the selection's `corner` and `above`, and its home the `home`.
     template <class Kit, class Listener>
     Selector selectorOf(const Kit& kit, base::Ref<velbric::core::NodeGroup> layout,
                         std::initializer_list<std::string_view> tags, Listener* listener,
@@ -212,8 +217,9 @@ public:
                         std::int32_t mode = common::CommonLayout::MODE_HOME) const
     {
         loadSelection(atlases);
-        auto corner = common::addCornerButtons(kit, *layout, listener, mode);
+        auto corner = common::cornerButtons(kit, listener, mode);
         auto selector = Selector::tagged(std::move(layout), tags, listener, corner->home());
+        selector.above = corner;
         selector.corner = std::move(corner);
         return selector;
     }
@@ -250,6 +256,8 @@ public:
     [[nodiscard]] bool returning() const { return _state == State::Returning; }
     /// The selection's layout, from `showSelection` until it has faded out; none otherwise.
     [[nodiscard]] const base::Ref<velbric::core::NodeGroup>& selector() const { return _selector; }
+    /// The corner buttons above the selection's layout (`Selector::above`) while it shows.
+    [[nodiscard]] const base::Ref<velbric::core::Node>& above() const { return _above; }
     /// The selection's spoken part while it shows; none otherwise.
     [[nodiscard]] const base::Ref<LevelSelection>& selection() const { return _selection; }
     /// The invitation has been said: the level buttons answer.
@@ -293,6 +301,7 @@ private:
     Setup _setup;
     Game _game;
     base::Ref<velbric::core::NodeGroup> _selector;
+    base::Ref<velbric::core::Node> _above;
     std::vector<base::Ref<velbric::core::Node>> _levels;
     base::Ref<LevelSelection> _selection;
     std::unique_ptr<Level> _level;

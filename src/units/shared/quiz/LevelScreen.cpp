@@ -79,16 +79,19 @@ game::GameFlow::Selector LevelScreen::makeSelector()
     music->setVolume(q.unit.behaviour.selectionMusic);
     music->play(-1);
     auto selector = base::cast<NodeGroup>(q.data().getLayoutById("levelselector"));
-    selector->addNode(q.common("home"));
+    // The corner buttons stand above the selection, awake while its level buttons wait.
+    auto corner = base::make<NodeGroup>();
+    corner->addNode(q.common("home"));
     if (q.tuning && velbric::Debug::enabled()) {
-        selector->addNode(q.common("properties"));
+        corner->addNode(q.common("properties"));
     }
     q.giveButtons(*selector);
+    q.giveButtons(*corner);
     std::vector<base::Ref<velbric::core::Node>> levels;
     for (const char* tag : {"button1", "button2", "button3", "button4"}) {
         levels.push_back(selector->getNodeByTag(tag));
     }
-    return {.layout = selector, .levels = std::move(levels)};
+    return {.layout = selector, .levels = std::move(levels), .above = corner};
 }
 
 bool LevelScreen::press(const velbric::core::Node& button)

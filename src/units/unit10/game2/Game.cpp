@@ -87,7 +87,8 @@ Game::Game() : FlowGame(readData())
     GameFlow::Setup setup{.pickLines = {d.audio_vo_pl1_level1(), d.audio_vo_pl1_level2(), d.audio_vo_pl1_level3()},
                           .loadingScreen = true,
                           .loadingPicture = d.animation_loading_game_duplicate_patterns(),
-                          .stops = shared::media::kAll & ~shared::media::kMusic,
+                          // The way back stops every sound, the music with it: the selection
+                          // starts it again from its beginning.
                           .reloadSelection = true};
     setup.selection = shared::game::LevelSelection::Setup::usual(d);
     makeFlow(std::move(setup), GameFlow::Game{.selector = [this] { return makeSelector(); },

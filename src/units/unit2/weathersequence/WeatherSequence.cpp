@@ -256,11 +256,10 @@ GameFlow::Selector WeatherSequence::makeSelector()
         levels.emplace_back(button);
     }
     auto home = commonData().layout_home();
-    selector->addNode(home);
     for (auto& node : home->getNodesByClass<Button>()) {
         base::cast<Button>(node)->setActionListener(this);
     }
-    return {.layout = selector, .levels = std::move(levels)};
+    return {.layout = selector, .levels = std::move(levels), .above = home};
 }
 
 void WeatherSequence::picked(int level)
