@@ -152,12 +152,20 @@ bool KidoraScene::fadeRunning() const
     return _fadeImage && _fadeImage->hasAnimator() && _fadeImage->animator().playing();
 }
 
+bool KidoraScene::arrivalUnshown() const
+{
+    return fadeRunning() && !_handingOver && _fadeImage->animator().time() <= 0;
+}
+
+bool KidoraScene::mayHandOver() const
+{
+    return !fadeRunning() || arrivalUnshown();
+}
+
 void KidoraScene::gotoScene(base::Ref<KidoraScene> next)
 {
     setTouchable(false);
-    velbric::ui::ImageNode& image = addFadeImage();
-    auto& fade = image.animator();
-    if (fadeRunning()) {
+    if (!mayHandOver()) {
         velbric::Debug::warning(std::string(className()) + ".gotoScene(): multiple gotoScene!!!");
         // Never shown: its scene data and nodes are released now rather than with the pool.
         if (next && next.get() != this) {
@@ -165,11 +173,21 @@ void KidoraScene::gotoScene(base::Ref<KidoraScene> next)
         }
         return;
     }
+    // A cover still whole (an arrival that has not begun to clear, or one held before it) has let
+    // nothing show: the leave takes the arrival's place (its end, and the touches it would give,
+    // never come) and the white simply stays.
+    const bool white = _fadeImage && _fadeImage->alpha() >= 1;
+    velbric::ui::ImageNode& image = addFadeImage();
+    auto& fade = image.animator();
     _handingOver = true;
     placeFadeImage();
     image.toFront();
     fade.stop(true);
-    fade.fadeIn(0, FADE_TIME);
+    if (white) {
+        image.setAlpha(1);
+    } else {
+        fade.fadeIn(0, FADE_TIME);
+    }
     fade.addScript(REPAINT_TIME, this, [this] {
         if (velbric::core::Game* g = game()) {
             g->repaint();

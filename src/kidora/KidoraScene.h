@@ -37,10 +37,13 @@ public:
                          int onRemoveAction = ONREMOVE_STOP_DISPOSE);
 
     /// Leaves for `next` (made by the caller, so its scene file is read while this scene still
-    /// shows) behind the white fade. While a fade of this scene runs (its arrival, or an earlier
-    /// `gotoScene`) the call only makes the scene untouchable: `next` is never shown and is
-    /// disposed at once. Once the fade has started the scene goes: an arrival asked for before the
-    /// switch (the loading screen's `onLoadComplete` calling `onAddedToStage`) leaves it running.
+    /// shows) behind the white fade. While a fade of this scene runs (its arrival once it has
+    /// begun to clear, or an earlier `gotoScene`) the call only makes the scene untouchable: `next`
+    /// is never shown and is disposed at once. Asked for as the scene arrives, before its cover
+    /// has begun to clear (a screen that cannot start, from its own `onAddedToStage`), the leave
+    /// takes the arrival's place: the white stays, and the switch comes as from any leave. Once
+    /// the fade has started the scene goes: an arrival asked for before the switch (the loading
+    /// screen's `onLoadComplete` calling `onAddedToStage`) leaves it running.
     void gotoScene(base::Ref<KidoraScene> next);
 
     [[nodiscard]] bool isLocaleEnglish() const;
@@ -65,6 +68,9 @@ public:
     /// Whether a fade of this scene runs, its arrival or a `gotoScene` under way: `gotoScene`
     /// hands over only when none does.
     [[nodiscard]] bool fadeRunning() const;
+    /// Whether a `gotoScene` asked for now hands over: no fade of the scene runs, or only an
+    /// arrival that has shown nothing yet.
+    [[nodiscard]] bool mayHandOver() const;
 
     /// Called by the loading screen once the scene's resources are loaded; nothing here.
     virtual void onLoadComplete() {}
@@ -88,6 +94,8 @@ private:
     /// The scene takes touches and `onFadedIn` runs.
     void start();
     void switchTo(const base::Ref<KidoraScene>& next);
+    /// The arrival fade runs and its cover is still whole.
+    [[nodiscard]] bool arrivalUnshown() const;
     base::Ref<velbric::ui::ImageNode> _fadeImage;
     /// From a `gotoScene` that started its fade to its switch.
     bool _handingOver = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kidora/KidoraScene.h"
@@ -23,6 +24,8 @@ public:
     explicit Probe(bool nativeRender) : KidoraScene(nullptr, nativeRender) {}
     int fadedIn = 0;
     bool callBase = true;
+    /// Where the scene leaves for from its own arrival, as a screen that cannot start does.
+    Ref<KidoraScene> leaveAsItArrives;
     using KidoraScene::addFadeImage;
     /// What the loading screen's `onLoadComplete` does in a scene that builds then.
     void arrive() { onAddedToStage(); }
@@ -32,6 +35,9 @@ protected:
     {
         if (callBase) {
             KidoraScene::onAddedToStage();
+        }
+        if (leaveAsItArrives) {
+            gotoScene(std::exchange(leaveAsItArrives, nullptr));
         }
     }
     void onFadedIn() override { ++fadedIn; }
@@ -128,6 +134,29 @@ TEST_F(KidoraSceneTest, AGotoSceneWhileAFadeRunsIsIgnoredAndItsTargetReleased)
     EXPECT_EQ(game->scene(), first.get());
     EXPECT_TRUE(second->disposed());
     EXPECT_FALSE(scene->touchable());
+}
+
+/// A scene asks for its leave as it comes on stage, before its cover has begun to clear: nothing
+/// of it has shown, so the leave takes the arrival's place. The white stays whole to the switch.
+TEST_F(KidoraSceneTest, ALeaveAskedForAsTheSceneArrivesTakesTheArrivalsPlaceInWhite)
+{
+    start();
+    auto scene = make<Probe>();
+    auto next = make<Probe>();
+    scene->leaveAsItArrives = next;
+    game->setScene(scene);
+    for (int step = 0; step < 5; ++step) {
+        ASSERT_NE(cover(*scene), nullptr);
+        EXPECT_FLOAT_EQ(cover(*scene)->alpha(), 1) << "at " << step / 10.0 << " s";
+        EXPECT_FALSE(scene->touchable());
+        run(0.1);
+    }
+    run(0.2);
+    EXPECT_EQ(game->scene(), next.get());
+    EXPECT_TRUE(scene->disposed());
+    EXPECT_EQ(scene->fadedIn, 0) << "the arrival it replaced never ended";
+    run(0.6);
+    EXPECT_TRUE(next->touchable());
 }
 
 /// The loading screen calls the current scene's `onLoadComplete`, which builds and arrives, also

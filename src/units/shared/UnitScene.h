@@ -61,7 +61,8 @@ struct LoadBehind {
 /// of its own), never through `gotoScene`. Leaving happens once: `beforeLeaving` runs, then what
 /// `setLeavingStops` named stops, then the white fade hands over. A leave asked for while the
 /// scene cannot leave (it is leaving already, or still fading in) does nothing at all: the scene
-/// stays as it was, and a later one leaves.
+/// stays as it was, and a later one leaves. One asked for as the scene comes on stage, before its
+/// arrival has shown anything (a screen whose files fail, from its `onAddedToStage`), happens.
 class UnitScene : public kidora::KidoraScene {
 public:
     /// Makes the unit's common kit; throws when the unit's common file cannot be read.
@@ -101,9 +102,10 @@ public:
     /// From the first `leaveToMenu` or `leaveFor` that leaves on.
     [[nodiscard]] bool leaving() const { return _leaving; }
     /// Whether a leave asked for now happens: the scene is not leaving, and no fade of it runs
-    /// (its arrival would swallow the switch). A screen that readies itself to go (its own flags,
-    /// what it stops) asks this first.
-    [[nodiscard]] bool mayLeave() const { return !_leaving && !fadeRunning(); }
+    /// (its arrival, once it shows the scene, would swallow the switch). A leave that a screen
+    /// asks for from its own arrival, before anything has shown, happens. A screen that readies
+    /// itself to go (its own flags, what it stops) asks this first.
+    [[nodiscard]] bool mayLeave() const { return !_leaving && mayHandOver(); }
     /// A scene that lives on while another is current (a board game between its challenges) and
     /// is current again may leave once more.
     void backOnStage() { _leaving = false; }

@@ -239,20 +239,25 @@ TEST_F(JournalIndexPlay, SkipEndsTheTutorialAndReturnsFromOtherScreensWelcomeThe
 }
 
 /// Back while the loading screen turns white over the loaded index: the index is built and comes
-/// on stage under it as it clears, and the leave begun before still ends on the menu.
+/// on stage under it as it clears, and the leave begun before still ends on the menu. Pressed in
+/// the white's last six tenths of a second, the leave's switch has not come when the index is built.
 TEST_F(JournalIndexPlay, BackAsTheLoadingScreenWhitensStillLeadsToTheMenu)
 {
-    enter();
-    const auto* kidora = kidora::Kidora::instance();
-    ASSERT_TRUE(waitFor(
-        [kidora] {
-            return kidora->loadingScreen() != nullptr &&
-                   kidora->loadingScreen()->stage() == kidora::LoadingScreen::Stage::Whitening;
-        },
-        15));
-    run("key back");
-    EXPECT_TRUE(waitFor([this] { return run("wait 0")["scene"] == "units.unit4.menu::Menu"; }, 5))
-        << "the leave under way was lost";
+    for (const double into : {0.0, 0.4, 0.7}) {
+        SCOPED_TRACE(into);
+        enter();
+        const auto* kidora = kidora::Kidora::instance();
+        ASSERT_TRUE(waitFor(
+            [kidora] {
+                return kidora->loadingScreen() != nullptr &&
+                       kidora->loadingScreen()->stage() == kidora::LoadingScreen::Stage::Whitening;
+            },
+            15));
+        run("wait " + std::to_string(into));
+        run("key back");
+        EXPECT_TRUE(waitFor([this] { return run("wait 0")["scene"] == "units.unit4.menu::Menu"; }, 5))
+            << "the leave under way was lost";
+    }
 }
 
 }  // namespace

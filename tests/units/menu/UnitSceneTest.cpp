@@ -132,10 +132,21 @@ class Leaves : public units::unit0::KidoraScene {
     VELBRIC_NODE(Leaves, "tests::Leaves")
 public:
     Leaves() : units::unit0::KidoraScene(nullptr, false, ONREMOVE_NONE) { setLeavingStops(0); }
+    using UnitScene::setLeavingStops;
     int began = 0;
+    /// What the scene opens from its own arrival, as a screen whose files fail does.
+    ScreenMaker openAsItArrives;
+    Opened opened = Opened::NothingToOpen;
 
 protected:
     void beforeLeaving() override { ++began; }
+    void onAddedToStage() override
+    {
+        units::unit0::KidoraScene::onAddedToStage();
+        if (openAsItArrives) {
+            opened = open("next", openAsItArrives);
+        }
+    }
 };
 
 /// A leave asked for while the scene still fades in cannot hand over (the arrival would swallow
@@ -170,6 +181,31 @@ TEST_F(UnitSceneTest, ALeaveAskedForWhileFadingInLeavesTheSceneAsItWas)
     game->setScene(scene);
     next->dispose();
     activity->dispose();
+}
+
+/// A screen that cannot start asks for its leave from its own arrival, what it stops included
+/// (everything, as such a screen does): the leave happens, and the next screen comes on.
+TEST_F(UnitSceneTest, ALeaveAskedForFromTheScenesOwnArrivalHappens)
+{
+    for (const unsigned stops : {0U, units::shared::media::kAll}) {
+        SCOPED_TRACE(stops);
+        auto activity = base::make<Leaves>();
+        activity->setLeavingStops(stops);
+        auto next = base::make<Leaves>();
+        activity->openAsItArrives = [next] { return base::Ref<kidora::KidoraScene>(next); };
+        game->setScene(activity);
+        EXPECT_EQ(activity->opened, units::shared::UnitScene::Opened::Leaves);
+        EXPECT_TRUE(activity->leaving());
+        EXPECT_EQ(activity->began, 1);
+        step(50);
+        EXPECT_EQ(game->scene(), next.get()) << "the leave asked for as it arrived happened";
+        EXPECT_FALSE(activity->touchable());
+        step(40);
+        EXPECT_TRUE(next->touchable());
+        game->setScene(scene);
+        next->dispose();
+        activity->dispose();
+    }
 }
 
 TEST_F(UnitSceneTest, AnInvalidRemoveActionFailsBeforeTheKitIsRead)

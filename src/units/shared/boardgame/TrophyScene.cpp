@@ -181,7 +181,7 @@ void TrophyScene::backToBoard()
     // The scene that shows this screen is the challenge's; it leaves for the board scene.
     for (velbric::core::NodeGroup* up = parent(); up != nullptr; up = up->parent()) {
         if (auto* unitScene = dynamic_cast<units::shared::UnitScene*>(up)) {
-            if (!unitScene->leaving()) {  // A scene already leaving would let go of the board.
+            if (unitScene->mayLeave()) {  // A leave refused would let go of the board.
                 unitScene->leaveFor(_root);
             }
             return;
