@@ -8,12 +8,10 @@
 #include <array>
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 
-#include "units/shared/RunMemory.h"
 #include "units/shared/game/RunRecord.h"
-#include "units/support/DriveStage.h"
+#include "units/support/LeaveStage.h"
 #include "units/unit4/journal/Journal.h"
 #include "units/unit4/journal/PageFile.h"
 
@@ -21,30 +19,8 @@ namespace {
 
 using units::unit4::journal::Journal;
 
-/// The screens that open on a tutorial which, as written, keeps the way home hidden and shows its
-/// skip button alone until it is over: Back has nothing to press there, and the skip is the way on.
-const std::set<std::string> kSkipOnly{
-    "units.unit3.colorremote::ColorRemote",  // the welcome line, then the lesson with its skip
-    "units.unit5.activity::Activity",        // the stickers' first tour
-    "units.unit6.journal::Journal",          // the senses journal's first tour
-    "units.unit9.activity::Activity",        // the workshop's first tour
-    "units.unit9.journal::Journal",          // the shapes journal's first tour
-    "units.unit10.activity::Activity",       // the painting's first tour
-    "units.unit11.activity::Activity",       // the number piano's spoken introduction
-    "units.unit12.rides::Activity",          // the park's first tour
-    "units.unit13.activity::Activity",       // the dress-up's spoken tutorial
-};
-
-class BackKeyTest : public units_testing::DriveStage {
+class BackKeyTest : public units_testing::LeaveStage {
 protected:
-    void SetUp() override
-    {
-        DriveStage::SetUp();
-        units::shared::RunMemory::resetAll();
-        // Only the tree and the scenes matter here: no frame needs drawing.
-        startProgram({.width = 512, .height = 384, .drawFrames = false});
-    }
-    [[nodiscard]] std::string scene() { return run("wait 0")["scene"].get<std::string>(); }
     /// Opens unit `unit`'s menu and waits until it takes touches; returns its scene's name.
     std::string openMenu(int unit)
     {
@@ -111,7 +87,7 @@ TEST_P(EveryActivity, BackReachesTheMenuWithinThreePresses)
         ASSERT_TRUE(enter(menu, tag)) << "the button opened nothing";
         run("wait 3");
         const std::string screen = scene();
-        if (kSkipOnly.contains(screen)) {
+        if (units_testing::kSkipOnlyScreens.contains(screen)) {
             run("key back");
             run("wait 1");
             EXPECT_EQ(scene(), screen) << "listed as a tutorial that shows its skip alone, yet Back left it";

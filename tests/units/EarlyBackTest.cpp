@@ -13,24 +13,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "units/shared/RunMemory.h"
-#include "units/support/DriveStage.h"
+#include "units/support/LeaveStage.h"
 
 namespace {
-
-/// The screens that open on a tutorial which keeps the way home hidden and shows its skip alone
-/// until it is over (as BackKeyTest lists them): the way out goes through the skip or the wait.
-const std::set<std::string> kSkipOnly{
-    "units.unit3.colorremote::ColorRemote", "units.unit5.activity::Activity", "units.unit6.journal::Journal",
-    "units.unit9.activity::Activity",       "units.unit9.journal::Journal",   "units.unit10.activity::Activity",
-    "units.unit11.activity::Activity",      "units.unit12.rides::Activity",   "units.unit13.activity::Activity",
-};
 
 constexpr std::string_view kCatalogue = "kidora.menu::Menu";
 
@@ -55,15 +45,8 @@ struct Case {
     Press press;
 };
 
-class EarlyBackTest : public units_testing::DriveStage, public ::testing::WithParamInterface<Case> {
+class EarlyBackTest : public units_testing::LeaveStage, public ::testing::WithParamInterface<Case> {
 protected:
-    void SetUp() override
-    {
-        DriveStage::SetUp();
-        units::shared::RunMemory::resetAll();
-        startProgram({.width = 512, .height = 384, .drawFrames = false});
-    }
-    [[nodiscard]] std::string scene() { return run("wait 0")["scene"].get<std::string>(); }
     /// The early press; a home that is not shown is not tapped.
     void pressEarly(Press press)
     {
@@ -81,7 +64,7 @@ protected:
         if (waitFor([&] { return scene() == target; }, 3)) {
             return true;
         }
-        if (kSkipOnly.contains(screen)) {
+        if (units_testing::kSkipOnlyScreens.contains(screen)) {
             return waitFor(
                 [&] {
                     if (scene() == target) {
