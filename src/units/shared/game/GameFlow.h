@@ -256,8 +256,6 @@ public:
     [[nodiscard]] bool returning() const { return _state == State::Returning; }
     /// The selection's layout, from `showSelection` until it has faded out; none otherwise.
     [[nodiscard]] const base::Ref<velbric::core::NodeGroup>& selector() const { return _selector; }
-    /// The corner buttons above the selection's layout (`Selector::above`) while it shows.
-    [[nodiscard]] const base::Ref<velbric::core::Node>& above() const { return _above; }
     /// The selection's spoken part while it shows; none otherwise.
     [[nodiscard]] const base::Ref<LevelSelection>& selection() const { return _selection; }
     /// The invitation has been said: the level buttons answer.
