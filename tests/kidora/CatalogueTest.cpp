@@ -414,45 +414,50 @@ TEST_F(CatalogueTest, EveryIconAnswersAfterAnInstallInItsRow)
 
 TEST_F(CatalogueTest, TheCardShowsTheSizeOnceALateIndexAnswers)
 {
-    Server server(unitArchive(3));
-    server.publishHeld(R"({"unit3.zip": 3145728})");
-    begin(server.address());
-    tap(*page().icon(3).image());
-    run(1.7);
-    auto& unitCard = *page().screen().app_description()->container();
-    EXPECT_EQ(slotText(*unitCard.label_size()), "") << "no size is known yet";
-    const platform::Pixels before = screen();
+    for (const auto& [language, line] :
+         {std::pair{"en", "Unit size: 3 Mb"}, std::pair{"es", "Tama\u00f1o de la unidad: 3 Mb"}}) {
+        SCOPED_TRACE(language);
+        Server server(unitArchive(3));
+        server.publishHeld(R"({"unit3.zip": 3145728})");
+        begin(server.address(), 1024, 768, language);
+        tap(*page().icon(3).image());
+        run(1.7);
+        auto& unitCard = *page().screen().app_description()->container();
+        EXPECT_EQ(slotText(*unitCard.label_size()), "") << "no size is known yet";
+        const platform::Pixels before = screen();
 
-    server.releaseIndex();
-    ASSERT_TRUE(stepUntil([&] { return !installer().readingIndex(); }));
-    run(0.1);
-    shot("card_size_after_the_index");
-    EXPECT_EQ(slotText(*unitCard.label_size()), "Unit size: 3 Mb");
-    EXPECT_EQ(page().appsData().at(3).appSize(), 3U);
-    // What the card shows is a picture of the unit card: it is drawn again, and nothing else moves.
-    const platform::Pixels after = screen();
-    ASSERT_EQ(after.rgba.size(), before.rgba.size());
-    int left = after.width;
-    int right = -1;
-    for (std::size_t i = 0; i < after.rgba.size(); ++i) {
-        if (after.rgba[i] != before.rgba[i]) {
-            const int x = static_cast<int>(i / 4) % after.width;
-            left = std::min(left, x);
-            right = std::max(right, x);
+        server.releaseIndex();
+        ASSERT_TRUE(stepUntil([&] { return !installer().readingIndex(); }));
+        run(0.1);
+        shot(std::string("card_size_after_the_index_") + language);
+        EXPECT_EQ(slotText(*unitCard.label_size()), line);
+        EXPECT_EQ(page().appsData().at(3).appSize(), 3U);
+        // The card shows a picture of the unit card: it is drawn again, and nothing else changes.
+        const platform::Pixels after = screen();
+        ASSERT_EQ(after.rgba.size(), before.rgba.size());
+        int left = after.width;
+        int right = -1;
+        for (std::size_t i = 0; i < after.rgba.size(); ++i) {
+            if (after.rgba[i] != before.rgba[i]) {
+                const int x = static_cast<int>(i / 4) % after.width;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
         }
-    }
-    ASSERT_GE(right, 0) << "the size line shows on the card";
-    const auto s = static_cast<float>(game->viewport().scale());
-    const velbric::display::Rectangle face = card().container()->getBounds(menu());
-    EXPECT_GE(static_cast<float>(left), (face.x - 1) * s);
-    EXPECT_LE(static_cast<float>(right), (face.x + face.width + 1) * s);
+        ASSERT_GE(right, 0) << "the size line shows on the card";
+        const auto s = static_cast<float>(game->viewport().scale());
+        const velbric::display::Rectangle face = card().container()->getBounds(menu());
+        EXPECT_GE(static_cast<float>(left), (face.x - 1) * s);
+        EXPECT_LE(static_cast<float>(right), (face.x + face.width + 1) * s);
 
-    // A choice made after the index has answered shows the size at once.
-    tap(*page().screen().common()->button_left());
-    run(1.7);
-    tap(*page().icon(3).image());
-    run(0.1);
-    EXPECT_EQ(slotText(*unitCard.label_size()), "Unit size: 3 Mb");
+        // A choice made after the index has answered shows the size at once.
+        tap(*page().screen().common()->button_left());
+        run(1.7);
+        tap(*page().icon(3).image());
+        run(0.1);
+        EXPECT_EQ(slotText(*unitCard.label_size()), line);
+        stop();
+    }
 }
 
 TEST_F(CatalogueTest, GateAsksADifferentQuestionEachTimeWithTheProductOnceAmongDistinctNumbers)
