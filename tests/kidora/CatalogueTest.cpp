@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -63,13 +64,14 @@ public:
     static inline int opened = -1;
 };
 
-base::Ref<velbric::core::Scene> unit3Menu(bool intro)
+template <int N>
+base::Ref<velbric::core::Scene> unitMenu(bool intro)
 {
-    UnitMenuStandIn::opened = intro ? 3 : -3;
+    UnitMenuStandIn::opened = intro ? N : -N;
     return base::make<UnitMenuStandIn>();
 }
 
-constexpr kidora::UnitShell kRows[] = {{.number = 3, .menu = &unit3Menu}};
+constexpr kidora::UnitShell kRows[] = {{.number = 3, .menu = &unitMenu<3>}, {.number = 8, .menu = &unitMenu<8>}};
 
 /// The bytes of a zip archive that installs as unit `n`.
 std::string unitArchive(int n, std::size_t padding = 0)
@@ -98,12 +100,22 @@ std::string unitArchive(int n, std::size_t padding = 0)
 /// A real HTTP server on loopback that serves unit archives and remembers what was asked.
 class Server {
 public:
-    /// Serves `body` in pieces of `chunk` bytes; with `allowance`, never beyond the bytes that it
-    /// allows, so that a test paces the transfer by its frames whatever the machine's speed.
+    /// Serves `body` as unit 3's archive in pieces of `chunk` bytes; with `allowance`, never
+    /// beyond the bytes that it allows, so that a test paces the transfer by its frames whatever
+    /// the machine's speed.
     explicit Server(std::string body, std::size_t chunk = 64 * kKiB,
                     const std::atomic<std::size_t>* allowance = nullptr)
-        : _body(std::move(body)), _chunk(chunk), _allowance(allowance)
+        : Server(std::map<int, std::string>{{3, std::move(body)}}, chunk, allowance)
     {
+    }
+    /// Serves the archive of each unit in `archives`.
+    explicit Server(const std::map<int, std::string>& archives, std::size_t chunk = 64 * kKiB,
+                    const std::atomic<std::size_t>* allowance = nullptr)
+        : _chunk(chunk), _allowance(allowance)
+    {
+        for (const auto& [unit, body] : archives) {
+            _bodies["/data/unit" + std::to_string(unit) + ".zip"] = body;
+        }
         _server.Get(R"(/data/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
             {
                 std::lock_guard lock(_mutex);
@@ -117,17 +129,19 @@ public:
                 res.set_content(*_index, "application/json");
                 return;
             }
-            if (req.path != "/data/unit3.zip") {
+            const auto served = _bodies.find(req.path);
+            if (served == _bodies.end()) {
                 res.status = 404;
                 return;
             }
-            res.set_content_provider(_body.size(), "application/zip",
-                                     [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            const std::string& body = served->second;
+            res.set_content_provider(body.size(), "application/zip",
+                                     [this, &body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                          while (_allowance != nullptr && _allowance->load() <= offset && !_stopping) {
                                              std::this_thread::sleep_for(std::chrono::milliseconds(1));
                                          }
-                                         const std::size_t n = std::min(_chunk, _body.size() - offset);
-                                         sink.write(_body.data() + offset, n);
+                                         const std::size_t n = std::min(_chunk, body.size() - offset);
+                                         sink.write(body.data() + offset, n);
                                          std::this_thread::sleep_for(std::chrono::milliseconds(2));
                                          return true;
                                      });
@@ -158,7 +172,7 @@ public:
     void releaseIndex() { _indexHeld = false; }
 
 private:
-    std::string _body;
+    std::map<std::string, std::string> _bodies;  // By path; fixed before the first request.
     std::optional<std::string> _index;
     std::atomic<bool> _indexHeld = true;
     std::size_t _chunk;
@@ -243,6 +257,21 @@ protected:
             touch(platform::TouchPhase::Moved, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
         }
         touch(platform::TouchPhase::Ended, x2, y2);
+    }
+
+    /// The text that a page put into a text slot of the catalogue.
+    static std::string slotText(velbric::core::NodeGroup& slot)
+    {
+        auto* host =
+            slot.nodeCount() > 0 ? dynamic_cast<velbric::ui::GpuDisplayObjectNode*>(&slot.getNodeAt(0)) : nullptr;
+        auto* text = host != nullptr ? dynamic_cast<render::TextField*>(host->displayObject()) : nullptr;
+        return text != nullptr ? text->text() : "(no text)";
+    }
+    /// The screen as it is drawn now.
+    platform::Pixels screen()
+    {
+        game->drawNow();
+        return device->display().readPixels();
     }
 
     /// Keeps the screen as a picture when KIDORA_SHOTS names a folder.
@@ -333,6 +362,102 @@ TEST_F(CatalogueTest, DownloadPlayAndUninstallAgainstARealServer)
     EXPECT_TRUE(fs::exists(storage() / "unit3.storymaker"));
     EXPECT_TRUE(card().download()->touchable());
     EXPECT_FLOAT_EQ(page().icon(3).tick()->alpha(), 0);
+}
+
+TEST_F(CatalogueTest, EveryIconAnswersAfterAnInstallInItsRow)
+{
+    // A parent installs units one after the other and chooses the units beside each in its row,
+    // over the place where the installed icon's loading bar ran, then plays the first one.
+    struct Row {
+        int installed;
+        std::vector<int> beside;
+    };
+    const Row rows[] = {{8, {9}}, {10, {8, 9, 11}}, {14, {12, 13}}, {6, {4, 5, 7}}};
+    std::map<int, std::string> archives;
+    for (const Row& row : rows) {
+        archives[row.installed] = unitArchive(row.installed, 256 * kKiB);
+    }
+    Server server(archives, 16 * kKiB);
+    begin(server.address());
+    auto& unitCard = *page().screen().app_description()->container();
+    auto choose = [&](int unit) {
+        tap(page().icon(unit));
+        run(0.4);
+        EXPECT_EQ(page().shownUnit(), unit);
+        int framed = 0;
+        for (int other = 0; other < 15; ++other) {
+            framed += page().icon(other).border()->alpha() > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(framed, 1);
+        EXPECT_FLOAT_EQ(page().icon(unit).border()->alpha(), 1) << "the frame goes round the unit chosen";
+        EXPECT_EQ(slotText(*unitCard.title()), "Unit " + std::to_string(unit + 1));
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("after installing unit " + std::to_string(row.installed));
+        choose(row.installed);
+        tap(*card().download()->donwload());
+        ASSERT_TRUE(stepUntil([&] { return installer().state(row.installed) == UnitState::Installed; }));
+        run(0.5);
+        EXPECT_GT(page().icon(row.installed).bar_loading()->mini_bar_loading()->scaleX(), 90)
+            << "the bar has run to its end";
+        for (int unit : row.beside) {
+            choose(unit);
+        }
+    }
+    shot("chosen_after_installs");
+    choose(8);
+    ASSERT_TRUE(card().play()->touchable());
+    tap(*card().play()->play_button());
+    run(1.5);
+    EXPECT_EQ(UnitMenuStandIn::opened, 8) << "PLAY opens the unit on the card";
+}
+
+TEST_F(CatalogueTest, TheCardShowsTheSizeOnceALateIndexAnswers)
+{
+    for (const auto& [language, line] :
+         {std::pair{"en", "Unit size: 3 Mb"}, std::pair{"es", "Tama\u00f1o de la unidad: 3 Mb"}}) {
+        SCOPED_TRACE(language);
+        Server server(unitArchive(3));
+        server.publishHeld(R"({"unit3.zip": 3145728})");
+        begin(server.address(), 1024, 768, language);
+        tap(*page().icon(3).image());
+        run(1.7);
+        auto& unitCard = *page().screen().app_description()->container();
+        EXPECT_EQ(slotText(*unitCard.label_size()), "") << "no size is known yet";
+        const platform::Pixels before = screen();
+
+        server.releaseIndex();
+        ASSERT_TRUE(stepUntil([&] { return !installer().readingIndex(); }));
+        run(0.1);
+        shot(std::string("card_size_after_the_index_") + language);
+        EXPECT_EQ(slotText(*unitCard.label_size()), line);
+        EXPECT_EQ(page().appsData().at(3).appSize(), 3U);
+        // The card shows a picture of the unit card: it is drawn again, and nothing else changes.
+        const platform::Pixels after = screen();
+        ASSERT_EQ(after.rgba.size(), before.rgba.size());
+        int left = after.width;
+        int right = -1;
+        for (std::size_t i = 0; i < after.rgba.size(); ++i) {
+            if (after.rgba[i] != before.rgba[i]) {
+                const int x = static_cast<int>(i / 4) % after.width;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        ASSERT_GE(right, 0) << "the size line shows on the card";
+        const auto s = static_cast<float>(game->viewport().scale());
+        const velbric::display::Rectangle face = card().container()->getBounds(menu());
+        EXPECT_GE(static_cast<float>(left), (face.x - 1) * s);
+        EXPECT_LE(static_cast<float>(right), (face.x + face.width + 1) * s);
+
+        // A choice made after the index has answered shows the size at once.
+        tap(*page().screen().common()->button_left());
+        run(1.7);
+        tap(*page().icon(3).image());
+        run(0.1);
+        EXPECT_EQ(slotText(*unitCard.label_size()), line);
+        stop();
+    }
 }
 
 TEST_F(CatalogueTest, GateAsksADifferentQuestionEachTimeWithTheProductOnceAmongDistinctNumbers)

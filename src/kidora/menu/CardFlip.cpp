@@ -88,6 +88,7 @@ void CardFlip::flip(velbric::core::Node& front, velbric::core::Node& to, bool to
     inImage->setX(half);
     _incoming->addChild(inImage);
     _incoming->setVisible(false);
+    _incomingImage = inImage;
 
     // The picture turned from is let go a second after the start; the sprite holds it till then.
     platform::device().timers().after(kReleaseAfter, base::Task(this, [outgoing] {}));
@@ -132,6 +133,23 @@ void CardFlip::turned()
     }
 }
 
+void CardFlip::redraw(velbric::core::Node& side)
+{
+    if (!_incomingImage || !_incomingNode || !_current) {
+        return;
+    }
+    base::Ref<render::Texture> again = picture(side);
+    if (!again) {
+        return;
+    }
+    // The card turns about its middle: a picture of another width keeps it there.
+    const float half = again->width() / 2;
+    _incomingImage->setTexture(again);
+    _incomingImage->setX(half);
+    _incomingNode->setX(half);
+    _current = again;
+}
+
 bool CardFlip::turning() const
 {
     return _angle && tween::isTweening(_angle.get());
@@ -144,6 +162,7 @@ void CardFlip::releaseSoon()
                                               _incomingNode->removeFromParent(true);
                                               _incomingNode = nullptr;
                                               _incoming = nullptr;
+                                              _incomingImage = nullptr;
                                           }
                                           _current = nullptr;
                                       }));
@@ -156,6 +175,7 @@ void CardFlip::onDispose()
     }
     _outgoing = nullptr;
     _incoming = nullptr;
+    _incomingImage = nullptr;
     _outgoingNode = nullptr;
     _incomingNode = nullptr;
     _current = nullptr;

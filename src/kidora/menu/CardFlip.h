@@ -4,6 +4,7 @@
 #include "base/Ref.h"
 
 namespace render {
+class Image;
 class Sprite3D;
 class Texture;
 }  // namespace render
@@ -29,6 +30,9 @@ public:
     /// Turns from what the card shows (the picture of the last flip, else `front`) to `to`;
     /// `toUnit` turns forwards to a unit, otherwise back to the front.
     void flip(velbric::core::Node& front, velbric::core::Node& to, bool toUnit);
+    /// Draws the side that the card shows, or is turning to, again: `side` has changed in place.
+    /// Nothing when the card shows no picture.
+    void redraw(velbric::core::Node& side);
     /// Whether a turn is running.
     [[nodiscard]] bool turning() const;
     /// Releases the picture on the card 1 s from now (the card is left for another scene).
@@ -49,6 +53,7 @@ private:
     base::Ref<render::Texture> _current;  // The picture the last flip turned to.
     base::Ref<render::Sprite3D> _outgoing;
     base::Ref<render::Sprite3D> _incoming;
+    base::Ref<render::Image> _incomingImage;  // The picture on `_incoming`, mirrored.
     base::Ref<velbric::core::Node> _outgoingNode;
     base::Ref<velbric::core::Node> _incomingNode;
     base::Ref<tween::Number> _angle;

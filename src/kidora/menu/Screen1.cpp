@@ -14,6 +14,7 @@
 #include "kidora/menu/PermissionsAlert.h"
 #include "kidora/menu/ScreenParental.h"
 #include "kidora/menu/TextSlots.h"
+#include "kidora/menu/UnitInstaller.h"
 #include "platform/Device.h"
 #include "platform/Journal.h"
 #include "tween/Juggler.h"
@@ -95,6 +96,9 @@ Screen1::Screen1(Page& screen, unsigned screenWidth, unsigned screenHeight, Menu
       _scale(static_cast<float>(game.viewport().scale()))
 {
     _downloadManager = base::make<DownloadManager>(*this);
+    UnitInstaller& installer = menu.host().installer();
+    _installer = base::ref(&installer);
+    _indexListener = installer.indexRead().add(base::Bound<void()>(this, [this] { sizesPublished(); }));
     _downloadManager->loadSizes();
     for (std::size_t i = 0; i < kApps.size(); ++i) {
         // The units' titles are in the language of the catalogue's own texts.
@@ -200,6 +204,9 @@ Menu& Screen1::menu() const
 
 void Screen1::onDispose()
 {
+    if (base::Ref<UnitInstaller> installer = _installer.lock()) {
+        installer->indexRead().remove(_indexListener);
+    }
     _downloadManager = nullptr;
     _flip = nullptr;
     _packages = nullptr;
@@ -239,6 +246,10 @@ void Screen1::buildGrid()
         icon->border()->setAlpha(0);
         icon->image()->setAlpha(DISABLED_ALPHA);
         icon->bar_loading()->setAlpha(0);
+        // The loading bar only shows: its fill is stretched by its scale, up to 97 times, and a
+        // picture's touch margin grows with it, so that a fill that took touches would take them
+        // across its whole row, from the icons drawn behind it, long after it was hidden.
+        icon->bar_loading()->setTouchable(false);
         TF format{.font = "Condensed",
                   .size = 17,
                   .color = kWhite,
@@ -303,11 +314,18 @@ void Screen1::killCardTweens()
 
 void Screen1::onTouchEvent(velbric::core::TouchEvent& event)
 {
-    velbric::core::Node* node = event.node();
-    if (node == nullptr || node->tag().empty() || !event.touch().isBegan()) {
+    if (!event.touch().isBegan()) {
         return;
     }
-    choose(std::stoi(node->tag()));
+    // Only an icon of the grid chooses, and the unit is that icon's: a tag alone names none (the
+    // page itself carries the chosen unit as its tag).
+    const velbric::core::Node* node = event.node();
+    for (std::size_t unit = 0; unit < _icons.size(); ++unit) {
+        if (node != nullptr && _icons[unit].peek() == node) {
+            choose(static_cast<int>(unit));
+            return;
+        }
+    }
 }
 
 TextSlots::Box Screen1::nameBox() const
@@ -340,8 +358,7 @@ void Screen1::choose(int unit)
     _title->setText(_texts.unit() + " " + std::to_string(unit + 1));
     // Filled anew, so that a long name is set smaller to keep above the size line.
     _name = TextSlots::fill(*_screen->app_description()->container()->label(), nameBox(), oneLine(app.name()));
-    const std::uint32_t size = _downloadManager->size(unit);
-    _size->setText(size == 0 ? std::string() : _texts.app_size() + ": " + std::to_string(size) + " Mb");
+    _size->setText(sizeLine(unit));
     _description->setText(_texts.app_description(unit));
     _screen->app_description()->container()->big_icons()->seekAndStop(static_cast<std::int32_t>(app.iconFrame()));
 
@@ -365,6 +382,28 @@ void Screen1::choose(int unit)
     _flip->flip(*gd.container(), card, true);
     _downloadManager->showCard(unit);
     menu().game()->skipNextFrame();
+}
+
+std::string Screen1::sizeLine(int unit) const
+{
+    const std::uint32_t size = _downloadManager->size(unit);
+    return size == 0 ? std::string() : _texts.app_size() + ": " + std::to_string(size) + " Mb";
+}
+
+void Screen1::sizesPublished()
+{
+    for (std::size_t i = 0; i < _appsData.size(); ++i) {
+        const AppData& app = _appsData[i];
+        _appsData[i] =
+            AppData(app.iconFrame(), app.name(), app.bundleID(), _downloadManager->size(static_cast<int>(i)));
+    }
+    const std::optional<int> unit = shownUnit();
+    if (!unit || sizeLine(*unit) == _size->text()) {
+        return;  // The next choice fills the card.
+    }
+    // The card shows a picture of the unit card: the picture is drawn again with its size.
+    _size->setText(sizeLine(*unit));
+    _flip->redraw(*_screen->app_description()->container());
 }
 
 void Screen1::back()

@@ -8,6 +8,7 @@
 #include "kidora/menu/MenuData.h"
 #include "kidora/menu/TextSlots.h"
 #include "kidora/menu/Texts.h"
+#include "platform/Signal.h"
 #include "render/TextField.h"
 #include "velbric/core/TouchListener.h"
 #include "velbric/ui/ActionListener.h"
@@ -24,6 +25,7 @@ namespace kidora::menu {
 class CardFlip;
 class DownloadManager;
 class Menu;
+class UnitInstaller;
 
 /// The first page of the catalogue: the grid of the 15 unit icons on the left and, on the
 /// right, the card whose front describes Kidora and whose back, turned over when a unit is
@@ -70,6 +72,10 @@ private:
                float extraY) const;
     void buildGrid();
     void choose(int unit);
+    /// The unit card's size line for `unit`; empty while its size is not known.
+    [[nodiscard]] std::string sizeLine(int unit) const;
+    /// The index has answered: the sizes are known, on the card shown too.
+    void sizesPublished();
     /// The text box of a unit's name on its card.
     [[nodiscard]] TextSlots::Box nameBox() const;
     void back();
@@ -91,6 +97,8 @@ private:
     base::Ref<render::TextField> _name;
     base::Ref<render::TextField> _size;
     base::Ref<render::TextField> _description;
+    base::Weak<UnitInstaller> _installer;
+    platform::Signal<>::Id _indexListener = 0;
     bool _onUnit = false;
     unsigned _screenWidth;
     unsigned _screenHeight;

@@ -189,6 +189,7 @@ void UnitInstaller::readIndex()
 void UnitInstaller::indexEnded(const std::string& path)
 {
     _index = 0;
+    bool answered = false;
     if (!path.empty()) {
         try {
             std::ifstream in(path);
@@ -214,6 +215,7 @@ void UnitInstaller::indexEnded(const std::string& path)
                 job(unit).published = std::move(read[static_cast<std::size_t>(unit)]);
             }
             _indexRead = true;
+            answered = true;
         } catch (const std::exception& e) {
             base::log::info(std::string("the archives' sizes cannot be read: ") + e.what());
         }
@@ -226,6 +228,9 @@ void UnitInstaller::indexEnded(const std::string& path)
             j.waiting = false;
             transfer(unit);
         }
+    }
+    if (answered) {
+        _indexReadSignal.emit();
     }
 }
 

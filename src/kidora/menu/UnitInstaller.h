@@ -101,6 +101,8 @@ public:
 
     /// Sent with the unit's number whenever its state or progress changes.
     platform::Signal<int>& changes() { return _changes; }
+    /// Sent when an index has been read: what the catalogue publishes of the archives is known.
+    platform::Signal<>& indexRead() { return _indexReadSignal; }
 
 protected:
     void onDispose() override;
@@ -134,6 +136,7 @@ private:
     platform::Http::Id _index = 0;  // The transfer of the index while it is asked for.
     bool _indexRead = false;        // An index has been read in this run.
     platform::Signal<int> _changes{"UnitInstaller.changes"};
+    platform::Signal<> _indexReadSignal{"UnitInstaller.indexRead"};
 };
 
 }  // namespace kidora::menu
