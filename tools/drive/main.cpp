@@ -14,8 +14,14 @@ int main(int argc, char** argv)
     }
     base::log::setQuiet(true);
     try {
-        app::drive::Driver driver(*options);
-        return driver.serve(std::cin, std::cout);
+        int served = 0;
+        {
+            app::drive::Driver driver(*options);
+            served = driver.serve(std::cin, std::cout);
+        }
+        // The program ends with the driver: an error caught while it shuts down (a screen that
+        // lets go of what its prompts still drive) fails the run too.
+        return base::log::errorCount() > 0 ? 1 : served;
     } catch (const std::exception& e) {
         base::log::write(base::log::Level::Error, e.what());
         return 1;

@@ -157,7 +157,10 @@ void Animation::seekAndStopRandom()
 void Animation::doAction(std::int32_t frame, bool play, bool automatic)
 {
     if (disposed() || !_animation) {
-        base::log::warning("Animation.doAction(): animation is disposed - " + id());
+        // Played, stopped or sought after it went: a screen's fault (it drives a picture that left
+        // with its node, or its scene), counted with the caught errors so that a run that meets
+        // it fails. Nothing is played.
+        base::log::error("Animation.doAction(): animation is disposed - " + id());
         return;
     }
     const base::Ref<Animation> self(this);  // A listener may drop the last reference.
@@ -224,7 +227,7 @@ void Animation::update(double elapsed)
 void Animation::render()
 {
     if (!_frame) {
-        base::log::warning("Animation.render(): animation is disposed - " + id());
+        base::log::error("Animation.render(): animation is disposed - " + id());  // As above.
         return;
     }
     display::Image* image = picture();

@@ -256,6 +256,18 @@ TEST_F(BoardPlay, OnePlayerWalksWithoutBannersAndBackAskedTwiceBringsAFreshSetUp
     EXPECT_FALSE(game().challenges().holdsData());
 }
 
+// The program may end on the set-up while its tutorial moves the hand: the set-up, disposed after
+// the overlay that holds the hand, stops its tutorial without touching the gone hand.
+TEST_F(BoardPlay, TheProgramMayEndWhileTheSetUpsTutorialMovesTheHand)
+{
+    tapWhenReady(setup().right());
+    ASSERT_TRUE(waitFor([] { return setup().screen() == ConfigScreen::Screen::Players && current()->touchable(); }, 3));
+    tapNode(setup().right());
+    ASSERT_TRUE(waitFor([] { return game().commonLayout()->hand()->visible(); }, 10));
+    stopProgram();
+    EXPECT_TRUE(playFreeOfCaughtErrors());
+}
+
 TEST_F(BoardPlay, AChallengeWhoseFileIsCutShortSendsTheChildToTheUnitsMenuAndSaysSo)
 {
     expectCaughtErrors();

@@ -538,6 +538,39 @@ TEST_F(ScriptTest, AScriptLetGoWhilePlayingRunsNothingMore)
     EXPECT_EQ(count("late"), 0);
 }
 
+// A scene's tree is disposed last child first: the overlay, laid over the content, goes before the
+// content whose prompt still plays and is reset as the content goes. That reset leaves the gone
+// hand alone (touching it is a caught error) and still cuts the voice.
+TEST_F(ScriptTest, APromptResetAfterItsOverlayWentLeavesTheGoneHandAlone)
+{
+    struct Content : velbric::core::NodeGroup {
+        base::Ref<Script> prompt;
+        void onDispose() override
+        {
+            prompt->reset();
+            NodeGroup::onDispose();
+        }
+    };
+    auto screen = base::make<velbric::core::NodeGroup>();
+    auto content = base::make<Content>();
+    auto overlay = data->layout_all();
+    screen->addNode(content);
+    screen->addNode(overlay);
+    scene->addNode(screen);
+    auto voice = line(3);
+    content->prompt = base::make<Script>(content.get(), overlay);
+    content->prompt->layout(CommonLayout::MODE_SKIP_HAND).handMove(100, 100, 0.5, true).audio(voice);
+    content->prompt->play();
+    run(1);
+    ASSERT_TRUE(content->prompt->playing());
+    ASSERT_TRUE(voice->playing());
+
+    screen->dispose();
+    EXPECT_TRUE(overlay->hand()->disposed());
+    EXPECT_FALSE(content->prompt->playing());
+    EXPECT_FALSE(voice->playing());
+}
+
 TEST_F(ScriptTest, ScriptsOfAGoneOwnerRunNothingMore)
 {
     auto owner = base::make<velbric::core::NodeGroup>();

@@ -3,8 +3,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/Log.h"
 #include "base/Ref.h"
 #include "support/Testing.h"
 #include "velbric/assets/Animation.h"
@@ -288,11 +290,36 @@ TEST_F(AnimationTest, StopAllPauseAllAndDisposal)
     EXPECT_EQ(AnimationManager::first(), nullptr);
     EXPECT_FALSE(a->frame());
     EXPECT_EQ(a->frameCount(), 4);
-    a->play();  // Only a warning.
-    EXPECT_FALSE(a->playing());
 
     EXPECT_THROW(make<Animation>("empty", "", frameList(0), 0, 0, 1.0), base::Error);
     EXPECT_THROW(b->renderTo(nullptr, nullptr, 3), base::Error);
+}
+
+// An animation played, stopped, sought or drawn after it was disposed is a screen's fault: nothing
+// plays, and each is counted with the caught errors, naming the animation.
+TEST_F(AnimationTest, ADisposedAnimationPlayedOrDrawnIsACaughtError)
+{
+    std::vector<std::string> caught;
+    base::log::setErrorHook([&caught](std::string_view text) { caught.emplace_back(text); });
+    auto hand = animation(4, 1, "hand");
+    hand->seekAndPlay(1);
+    hand->dispose();
+    recorder->log.clear();
+
+    hand->play();
+    hand->seekAndPlay(2);
+    hand->seekAndStop(0);
+    hand->setPivotX(3);  // draws again
+    EXPECT_FALSE(hand->playing());
+    EXPECT_EQ(recorder->log, "");
+    run(3, kFrame);
+    EXPECT_EQ(AnimationManager::first(), nullptr);
+    EXPECT_EQ(caught, (std::vector<std::string>{"Animation.doAction(): animation is disposed - hand",
+                                                "Animation.doAction(): animation is disposed - hand",
+                                                "Animation.doAction(): animation is disposed - hand",
+                                                "Animation.render(): animation is disposed - hand"}));
+    EXPECT_EQ(base::log::errorCount(), 4);
+    base::log::resetErrors();
 }
 
 TEST_F(AnimationTest, StopAllStopsEachOnceWhenListenersRestartThem)

@@ -209,7 +209,10 @@ Script& Script::touch(const velbric::core::TouchEvent& event)
 
 void Script::resetUI()
 {
-    if (_hand) {
+    // A hand that went with its overlay has nothing to put back. A scene's tree is disposed last
+    // child first, so the overlay, laid over the content, goes before the content whose prompts
+    // it drove, and those reset their scripts as they go.
+    if (_hand && !_hand->disposed()) {
         _hand->setVisible(false);
         _hand->setAlpha(1);
         _hand->setRotation(kHandRotation);
