@@ -28,6 +28,8 @@ public:
     /// Forgets what is buffered; the next samples kept start at `seconds`.
     void restart(double seconds);
     [[nodiscard]] int stream() const noexcept { return _stream; }
+    /// True once the last frame that the container counts has come out.
+    [[nodiscard]] bool countedOut() const noexcept { return _end > 0 && _at >= _end; }
 
 private:
     void resetResampler();
