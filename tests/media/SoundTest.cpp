@@ -65,6 +65,52 @@ TEST_F(SoundTest, ALoopingTuneIsExactlyItsBeatsAndJoinsWithoutAClick)
     EXPECT_LT(loudness(s), -23);
 }
 
+// A sound played looping: notes last exactly their list, a closing rest too, with what rings past
+// their end (even for several turns of a short loop) folded onto their start; a synthesised swell
+// lies over itself half its length on, never silent. Each joins without a step.
+TEST_F(SoundTest, ALoopingEffectLastsItsLoopAndJoinsWithoutAClick)
+{
+    struct Case {
+        Effect effect;
+        double seconds;
+    };
+    const Case kCases[] = {
+        {Effect{.id = "steps",
+                .kind = "notes",
+                .notes = Track{.instrument = "woodblock", .notes = parseNotes("c4:0.5 r:0.5 d4:0.5 r:0.5")},
+                .loop = true,
+                .beats = noteListBeats("c4:0.5 r:0.5 d4:0.5 r:0.5")},
+         1.0},
+        {Effect{.id = "ringing",
+                .kind = "notes",
+                .notes = Track{.instrument = "glockenspiel", .notes = parseNotes("c6:0.15 g5:0.15")},
+                .loop = true,
+                .beats = noteListBeats("c6:0.15 g5:0.15")},
+         0.15},
+        {Effect{.id = "wind", .kind = "whoosh", .length = 3, .loop = true}, 3.0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.effect.id);
+        RenderedFile out = renderEffect(c.effect, options);
+        EXPECT_NEAR(out.duration, c.seconds, 0.001);
+        Sound s = readSound(out.file, kRate, 1);
+        float largest = 0;
+        for (std::size_t i = 1; i < s.samples.size(); ++i) {
+            largest = std::max(largest, std::abs(s.samples[i] - s.samples[i - 1]));
+        }
+        EXPECT_LE(std::abs(s.samples.front() - s.samples.back()), largest);
+    }
+    Sound wind = readSound(renderEffect(kCases[2].effect, options).file, kRate, 1);
+    const std::size_t tenth = wind.samples.size() / 10;
+    for (std::size_t at = 0; at + tenth <= wind.samples.size(); at += tenth) {
+        Sound part{.rate = kRate,
+                   .channels = 1,
+                   .samples = {wind.samples.begin() + static_cast<long>(at),
+                               wind.samples.begin() + static_cast<long>(at + tenth)}};
+        EXPECT_GT(loudness(part), loudness(wind) - 6) << "a tenth from " << at;
+    }
+}
+
 TEST_F(SoundTest, AFixedSeedRendersTheSameBytes)
 {
     RenderedFile first = renderTune(lullaby(), options);

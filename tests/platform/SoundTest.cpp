@@ -68,6 +68,26 @@ TEST_F(SoundTest, DecodesEveryFormatTheContentUses)
     }
 }
 
+// A tone of whole cycles, played end to start, is one unbroken tone only when not a sample of its
+// end is lost or added; a looping sound is decoded so, at once or as a stream.
+TEST_F(SoundTest, AVorbisSoundEndsOnItsLastSampleSoThatItLoopsWithoutAStep)
+{
+    for (const double seconds : {0.45, 0.5, 1.0}) {
+        SCOPED_TRACE(seconds);
+        const std::string file = media.tone("loop.ogg", seconds, 440, "-c:a libvorbis");
+        const auto frames = static_cast<std::size_t>(std::llround(seconds * platform::kSampleRate));
+        const std::vector<float> whole = sound.decode(MediaFolder::read(file), "loop.ogg")->samples().stereo();
+        ASSERT_EQ(whole.size(), frames * 2);
+        std::vector<float> streamed(frames * 2 + 4096);
+        EXPECT_EQ(sound.openStream(file)->read(streamed.data(), frames + 2048), frames);
+        float largest = 0;
+        for (std::size_t i = 2; i < whole.size(); i += 2) {
+            largest = std::max(largest, std::abs(whole[i] - whole[i - 2]));
+        }
+        EXPECT_LT(std::abs(whole.front() - whole[whole.size() - 2]), largest * 1.2F);
+    }
+}
+
 TEST_F(SoundTest, DecodedSamplesKeepOneChannelUntilTheEarsDiffer)
 {
     struct Case {

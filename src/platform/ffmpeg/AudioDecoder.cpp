@@ -12,6 +12,14 @@ namespace {
 
 constexpr const char* kWhere = "Sound.decode()";
 
+// A Vorbis stream that starts at 0 holds exactly as many samples as its container counts (the last
+// page's granule position): it has no delay of its encoder to skip at its start.
+bool countedToTheSample(const AVStream& stream)
+{
+    return stream.codecpar->codec_id == AV_CODEC_ID_VORBIS && stream.duration != AV_NOPTS_VALUE &&
+           stream.duration > 0 && (stream.start_time == AV_NOPTS_VALUE || stream.start_time == 0);
+}
+
 }  // namespace
 
 AudioDecoder::AudioDecoder(const Input& input, int stream)
@@ -23,6 +31,14 @@ AudioDecoder::AudioDecoder(const Input& input, int stream)
     }
     _codec = api().avcodec_alloc_context3(decoder);
     int code = api().avcodec_parameters_to_context(_codec, _avStream->codecpar);
+    if (code >= 0 && countedToTheSample(*_avStream)) {
+        // The decoder's own trimming of the last packet misses the stream's end by up to half a short
+        // block either way, and a sound that loops then steps at its join: the whole packet is kept and
+        // cut here at the count.
+        _codec->flags2 |= AV_CODEC_FLAG2_SKIP_MANUAL;
+        _end = static_cast<std::size_t>(
+            std::llround(static_cast<double>(_avStream->duration) * av_q2d(_avStream->time_base) * kSampleRate));
+    }
     if (code >= 0) {
         code = api().avcodec_open2(_codec, decoder, nullptr);
     }
@@ -97,6 +113,11 @@ void AudioDecoder::append(const AVFrame* frame, std::vector<float>& out)
     out.erase(out.begin() + static_cast<std::ptrdiff_t>(start),
               out.begin() + static_cast<std::ptrdiff_t>(start + dropped * 2));
     _drop -= dropped;
+    if (_end > 0) {
+        const std::size_t kept = std::min((out.size() - start) / 2, _end > _at ? _end - _at : 0);
+        out.resize(start + kept * 2);
+        _at += kept;
+    }
 }
 
 void AudioDecoder::decode(const AVPacket* packet, std::vector<float>& out)
@@ -128,6 +149,7 @@ void AudioDecoder::restart(double seconds)
     resetResampler();
     _skipTo = std::max(0.0, seconds);
     _drop = 0;
+    _at = static_cast<std::size_t>(std::llround(_skipTo * kSampleRate));
 }
 
 }  // namespace platform::ffmpeg

@@ -14,7 +14,8 @@ namespace platform::ffmpeg {
 class Input;
 
 /// Turns the packets of one sound stream into stereo float frames at the mixer's rate, dropping
-/// after a seek whatever comes before its target, so seeks are sample-exact.
+/// after a seek whatever comes before its target, so seeks are sample-exact. A stream whose
+/// container counts its samples (Vorbis) ends on its last one, so that a sound loops seamlessly.
 class AudioDecoder {
 public:
     AudioDecoder(const Input& input, int stream);
@@ -27,6 +28,8 @@ public:
     /// Forgets what is buffered; the next samples kept start at `seconds`.
     void restart(double seconds);
     [[nodiscard]] int stream() const noexcept { return _stream; }
+    /// True once the last frame that the container counts has come out.
+    [[nodiscard]] bool countedOut() const noexcept { return _end > 0 && _at >= _end; }
 
 private:
     void resetResampler();
@@ -40,6 +43,8 @@ private:
     AVFrame* _frame = nullptr;
     double _skipTo = -1;    // After a seek: the target, until the first frame shows where it is.
     std::size_t _drop = 0;  // Frames before the target still to drop.
+    std::size_t _end = 0;   // Frames the stream holds, where its container counts them (else 0).
+    std::size_t _at = 0;    // The frame the next one kept stands at, while `_end` counts.
 };
 
 }  // namespace platform::ffmpeg

@@ -90,6 +90,11 @@ std::size_t AudioReader::read(float* out, std::size_t frames)
     return written;
 }
 
+bool AudioReader::atEnd() const
+{
+    return (_ended || _decoder->countedOut()) && _offset >= _pending.size();
+}
+
 SoundSamples AudioReader::readAll()
 {
     SoundSamples all;

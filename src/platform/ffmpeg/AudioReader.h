@@ -30,6 +30,9 @@ public:
     std::size_t read(float* out, std::size_t frames) override;
     void seek(double seconds) override;
     [[nodiscard]] double duration() const override { return _duration; }
+    /// Known as the last frame is read where the file counts its frames, so that a stream that
+    /// ends on a frame's last sample completes in that frame, as a decoded sound does.
+    [[nodiscard]] bool atEnd() const override;
     /// Everything from the present position to the end, as a sound keeps it.
     SoundSamples readAll();
 

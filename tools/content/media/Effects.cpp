@@ -143,7 +143,7 @@ Sound playEffect(const Effect& effect, std::uint64_t seed)
 {
     Sound sound{.rate = kRate, .channels = 1, .samples = {}};
     if (effect.kind == "notes") {
-        Tune tune{.id = effect.id, .tempo = 120, .beats = 0, .loop = false, .tracks = {effect.notes}};
+        Tune tune{.id = effect.id, .tempo = 120, .beats = effect.beats, .loop = effect.loop, .tracks = {effect.notes}};
         sound = convert(playTune(tune), kRate, 1);
     } else {
         const Synth* synth = nullptr;
@@ -162,7 +162,17 @@ Sound playEffect(const Effect& effect, std::uint64_t seed)
         sound.samples.assign(static_cast<std::size_t>(seconds * kRate), 0.0f);
         std::mt19937 noise(static_cast<std::mt19937::result_type>(seed));
         synth->fill(sound.samples, effect.pitch, noise);
-        trimSilence(sound, 0.0);
+        if (effect.loop) {
+            // Laid over itself half its length on: a swell that fades in and out at its ends then never
+            // falls silent (sin^2 + cos^2), and the sound runs from its end into its start as it runs on.
+            std::vector<float> once = sound.samples;
+            const std::size_t n = once.size(), half = n / 2;
+            for (std::size_t i = 0; i < n; ++i) {
+                sound.samples[i] += once[(i + half) % n];
+            }
+        } else {
+            trimSilence(sound, 0.0);
+        }
     }
     level(sound, Level::Effect);
     for (float& v : sound.samples) {
@@ -177,6 +187,9 @@ RenderedFile renderEffect(const Effect& effect, const RenderOptions& options)
         {"kind", effect.kind}, {"pitch", effect.pitch}, {"length", effect.length}, {"volume", effect.volume}};
     if (effect.kind == "notes") {
         key["notes"] = describe(effect.notes);
+    }
+    if (effect.loop) {  // only then, so that the sounds played once keep their renders
+        key["loop"] = effect.beats;
     }
     RenderCache cache(options, "effect", key, ".ogg");
     if (!cache.hit()) {

@@ -74,6 +74,9 @@ struct Note {
 /// Throws on an unknown token.
 std::vector<Note> parseNotes(const std::string& notes, double startBeat = 0);
 
+/// Beats from the start of a note list to the end of its last token, a closing rest included.
+double noteListBeats(const std::string& notes);
+
 /// A track plays its notes on one General MIDI instrument.
 struct Track {
     std::string instrument = "acoustic_grand_piano";  ///< a GM patch name (see `instruments()`) or "drums"
@@ -121,6 +124,11 @@ struct Effect {
     double length = 0;    ///< seconds; 0 = the kind's own length
     Track notes;          ///< for kind "notes": tempo 120
     double volume = 0.8;  ///< 0..1, relative to the effect level
+    /// A sound that is played looping. Notes are then exactly `beats` long, what rings past their end
+    /// folded onto their start, so that they repeat on the beat; a synthesised kind is its length
+    /// laid over itself half a length on, so that a swell never falls silent. Either joins without a click.
+    bool loop = false;
+    double beats = 0;  ///< a loop's length in beats, rests included; 0 = to the end of its last note
 };
 
 /// The synthesised effect kinds, in the order above.

@@ -48,7 +48,10 @@ int programOf(const std::string& instrument)
 
 }  // namespace
 
-std::vector<Note> parseNotes(const std::string& notes, double startBeat)
+namespace {
+
+/// The notes of a list, and in `end` the beat at which its last token (a rest too) ends.
+std::vector<Note> readNotes(const std::string& notes, double startBeat, double& end)
 {
     std::vector<Note> out;
     std::istringstream words(notes);
@@ -82,7 +85,23 @@ std::vector<Note> parseNotes(const std::string& notes, double startBeat)
         }
         beat += length;
     }
+    end = beat;
     return out;
+}
+
+}  // namespace
+
+std::vector<Note> parseNotes(const std::string& notes, double startBeat)
+{
+    double end = 0;
+    return readNotes(notes, startBeat, end);
+}
+
+double noteListBeats(const std::string& notes)
+{
+    double end = 0;
+    readNotes(notes, 0, end);
+    return end;
 }
 
 const std::vector<std::string>& instruments()
@@ -331,11 +350,12 @@ Sound playTune(const Tune& tune)
     auto frames = static_cast<std::size_t>(std::llround(length * kRate));
     if (tune.loop) {
         // Fold what rings past the end onto the start: the sound is then one period of a loop, and its end
-        // runs on into its start without a step.
-        for (std::size_t i = frames * 2; i < sound.samples.size(); ++i) {
-            sound.samples[i - frames * 2] += sound.samples[i];
+        // runs on into its start without a step. A loop shorter than the ring takes it in several turns.
+        const std::size_t period = frames * 2;
+        for (std::size_t i = period; i < sound.samples.size(); ++i) {
+            sound.samples[i % period] += sound.samples[i];
         }
-        sound.samples.resize(frames * 2);
+        sound.samples.resize(period);
     } else {
         trimSilence(sound, 0.02);
     }

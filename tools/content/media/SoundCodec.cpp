@@ -147,7 +147,16 @@ Sound readSound(const std::filesystem::path& file, int rate, int channels)
     check(index, ("no sound in " + file.string()).c_str());
     CodecContext dec;
     dec.ctx = avcodec_alloc_context3(codec);
-    check(avcodec_parameters_to_context(dec.ctx, in.ctx->streams[index]->codecpar), "decoder parameters");
+    const AVStream* stream = in.ctx->streams[index];
+    check(avcodec_parameters_to_context(dec.ctx, stream->codecpar), "decoder parameters");
+    // A Vorbis stream from 0 holds as many samples as its last granule counts; the decoder's own trim of
+    // its last packet misses that by up to half a short block either way, so the whole packet is kept and
+    // cut at the count below, as the program does.
+    const bool counted = stream->codecpar->codec_id == AV_CODEC_ID_VORBIS && stream->duration != AV_NOPTS_VALUE &&
+                         stream->duration > 0 && (stream->start_time == AV_NOPTS_VALUE || stream->start_time == 0);
+    if (counted) {
+        dec.ctx->flags2 |= AV_CODEC_FLAG2_SKIP_MANUAL;
+    }
     check(avcodec_open2(dec.ctx, codec, nullptr), "opening the decoder");
 
     Resampler swr;
@@ -195,6 +204,11 @@ Sound readSound(const std::filesystem::path& file, int rate, int channels)
     check(avcodec_send_packet(dec.ctx, nullptr), "decoding");
     receive();
     take(nullptr);
+    if (counted) {
+        const auto frames = static_cast<std::size_t>(
+            std::llround(static_cast<double>(stream->duration) * av_q2d(stream->time_base) * rate));
+        sound.samples.resize(std::min(sound.samples.size(), frames * static_cast<std::size_t>(channels)));
+    }
     return sound;
 }
 

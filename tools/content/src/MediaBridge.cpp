@@ -91,6 +91,10 @@ m::Effect effectOf(const std::string& id, const json& e)
         fx.notes.instrument = str(e, "instrument", "acoustic_grand_piano");
         fx.notes.notes = m::parseNotes(str(e, "notes"));
     }
+    fx.loop = str(e, "loop", "false") == "true";
+    if (fx.loop && fx.kind == "notes") {
+        fx.beats = m::noteListBeats(str(e, "notes"));
+    }
     return fx;
 }
 
