@@ -24,9 +24,13 @@ struct KindVersion {
     int version;
 };
 constexpr KindVersion kKindVersions[] = {
-    {.kind = "voice", .version = 3},  // resampled with weights worked out once for each place between frames
-    {.kind = "video", .version = 3},  // a picture that repeats the one before is not stored
-    {.kind = "song", .version = 2},   // a drawn-out syllable starts on its beat
+    // The sound kinds at their versions of the reader that decodes a file to its last sample: the
+    // length that each render stores beside it is measured so.
+    {.kind = "voice", .version = 4},  // resampled with weights worked out once for each place between frames
+    {.kind = "video", .version = 4},  // a picture that repeats the one before is not stored
+    {.kind = "song", .version = 3},   // a drawn-out syllable starts on its beat
+    {.kind = "effect", .version = 2},
+    {.kind = "tune", .version = 2},
 };
 
 int kindVersion(const std::string& kind)

@@ -211,7 +211,7 @@ void addFigure(Paths& out, const MediaRequest& r, const json& figure)
 class Voice : public MediaRenderer {
 public:
     std::string kind() const override { return "voice"; }
-    std::string version() const override { return "voice-bridge-3"; }
+    std::string version() const override { return "voice-bridge-4"; }
     MediaResult render(const MediaRequest& r) const override
     {
         return guarded(r, [&] {
@@ -237,7 +237,7 @@ public:
 class Effect : public MediaRenderer {
 public:
     std::string kind() const override { return "effect"; }
-    std::string version() const override { return "effect-bridge-1"; }
+    std::string version() const override { return "effect-bridge-2"; }
     MediaResult render(const MediaRequest& r) const override
     {
         return guarded(r, [&] {
@@ -273,7 +273,7 @@ m::Singing singingOf(const json& sing, const std::string& locale)
 class Music : public MediaRenderer {
 public:
     std::string kind() const override { return "music"; }
-    std::string version() const override { return "music-bridge-3"; }
+    std::string version() const override { return "music-bridge-4"; }
     MediaResult render(const MediaRequest& r) const override
     {
         return guarded(r, [&] {
@@ -387,7 +387,7 @@ public:
 class Video : public MediaRenderer {
 public:
     std::string kind() const override { return "video"; }
-    std::string version() const override { return "video-bridge-5"; }
+    std::string version() const override { return "video-bridge-6"; }
     MediaResult render(const MediaRequest& r) const override
     {
         return guarded(r, [&] {
