@@ -108,4 +108,13 @@ void GpuFence::wait() const
     eglCalls().wait(_display, _sync, 0, EGL_FOREVER_KHR);
 }
 
+bool GpuFence::passed() const
+{
+    if (_display == nullptr) {
+        const GLenum status = glClientWaitSync(static_cast<GLsync>(_sync), 0, 0);
+        return status == GL_ALREADY_SIGNALED || status == GL_CONDITION_SATISFIED;
+    }
+    return eglCalls().wait(_display, _sync, 0, 0) == EGL_CONDITION_SATISFIED_KHR;
+}
+
 }  // namespace platform

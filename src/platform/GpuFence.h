@@ -23,6 +23,8 @@ public:
 
     /// Waits, on any thread, until the commands before the fence are done.
     void wait() const;
+    /// Whether the commands before the fence are done, without waiting.
+    [[nodiscard]] bool passed() const;
 
 private:
     GpuFence(void* display, void* sync) : _display(display), _sync(sync) {}

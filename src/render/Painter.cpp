@@ -11,6 +11,7 @@
 
 #include "base/Error.h"
 #include "platform/Device.h"
+#include "platform/GlProfiles.h"
 #include "render/Canvas.h"
 #include "render/CompressedTexture.h"
 #include "render/DisplayObject.h"
@@ -100,10 +101,41 @@ Painter::Impl::Impl(Painter& o)
     glGetIntegerv(GL_VIEWPORT, viewport);
     backWidth = viewport[2];
     backHeight = viewport[3];
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    holdsScenes = renderer != nullptr && platform::isSoftwareRenderer(renderer) && platform::GpuFence::available();
+}
+
+// Mesa's software rasteriser takes one of its scenes up again for new drawing once it reads,
+// without the lock of the scene's fence, that the fence has signalled, and lets go of the fence
+// then, and once more when a later scene is sent. When this thread does both while the last of
+// the rasteriser's threads to signal the fence is still inside, holding that lock, the fence is
+// freed under that thread, which goes on writing to it. It is the one way found for what a busy
+// machine showed about once in 440 early Backs of a film's screen: under glibc's checking
+// allocator a rasteriser thread stuck in a freed fence and the frame waiting for the next scene
+// for ever, in a film picture's upload; without it, glibc's "corrupted double-linked list". A
+// fence placed here takes a reference of the driver's fence of the last scene sent, and keeps it
+// until a later one has passed: the driver's threads take up a scene only once every one of them
+// is out of the one before. Scenes that a change of target sends in mid-frame are not held: a
+// fence placed there would end the scene being drawn.
+void Painter::Impl::holdScenes()
+{
+    if (!holdsScenes) {
+        return;
+    }
+    if (auto fence = platform::GpuFence::place()) {
+        heldScenes.push_back(std::move(fence));
+    }
+    for (std::size_t i = heldScenes.size(); i-- > 1;) {
+        if (heldScenes[i]->passed()) {
+            heldScenes.erase(heldScenes.begin(), heldScenes.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
 }
 
 Painter::Impl::~Impl()
 {
+    heldScenes.clear();
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
 }
@@ -1008,6 +1040,7 @@ void Painter::prepareAhead()
     im.states.clear();
     noteSeveralScenes();
     glFlush();  // The driver works on it while the frame goes on; the next step reads it.
+    im.holdScenes();
 }
 
 void Painter::releaseFilterTextures()
@@ -1047,6 +1080,7 @@ void Painter::releaseTextureUnits() noexcept
     for (int scene = 0; scene < kDriverScenesTakenUp; ++scene) {
         glClear(GL_COLOR_BUFFER_BIT);
         glFlush();
+        im.holdScenes();  // Sent faster than drawn, they are taken up while their threads signal.
     }
     if (scissor != GL_FALSE) {
         glEnable(GL_SCISSOR_TEST);
@@ -1304,6 +1338,7 @@ const std::vector<PixelRect>& Painter::planFrame(std::span<Stage* const> layers,
 {
     Impl& im = *_impl;
     im.flush();
+    im.holdScenes();  // The last frame's, sent by its present.
     if (im.framing) {
         _frameDrawCalls = im.drawCalls;  // The last frame's end was not marked.
     }

@@ -317,6 +317,18 @@ TEST_F(DeviceTest, TheSoftwareRasteriserDrawsWithAFewThreadsUnlessToldHowMany)
     }
 }
 
+// A software rasteriser is not safe with a context of the share group used on another thread at
+// the same time (a film's upload worker beside the frame broke the process's memory): its display
+// shares none, so textures are sent on the application's thread there.
+TEST_F(DeviceTest, TheSoftwareRasteriserSharesNoContextWithAnotherThread)
+{
+    platform::sdl::SdlDevice device({.width = 64, .height = 48});
+    const auto info = device.display().requestContext("baseline");
+    ASSERT_TRUE(info.created) << info.error;
+    ASSERT_TRUE(info.softwareOnly) << "the machines that run the tests draw in software: " << info.driverInfo;
+    EXPECT_EQ(device.display().shareContext(), nullptr);
+}
+
 TEST_F(DeviceTest, WithoutGlEveryRequestFailsAndNothingDraws)
 {
     HeadlessDevice device({.gl = false});

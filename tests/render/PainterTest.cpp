@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -426,3 +427,22 @@ TEST(BlendModeTest, NamesAndRegisteredFactors)
 }
 
 }  // namespace
+
+// The software driver frees the fence of a scene it takes up again while the last of its threads
+// to signal it may still be inside: the painter keeps a reference of the fence of the last scene
+// each frame sent, and lets go of it once a later scene has passed, so that few stay held.
+TEST_F(PainterTest, TheSoftwareDriversLastScenesStayHeldUntilALaterOnePassed)
+{
+    auto& im = painter().impl();
+    ASSERT_TRUE(im.holdsScenes) << "the tests' machines draw in software, with fences";
+    for (int frame = 0; frame < 30; ++frame) {
+        painter().planFrame({}, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();  // As a present sends the frame.
+        ASSERT_FALSE(im.heldScenes.empty()) << frame;
+    }
+    glFinish();
+    painter().planFrame({}, 0);
+    ASSERT_EQ(im.heldScenes.size(), 1U) << "those before the newest passed one go";
+    EXPECT_TRUE(im.heldScenes.front()->passed());
+}

@@ -296,7 +296,15 @@ void GlDisplay::submit()
 
 std::unique_ptr<SharedContext> GlDisplay::shareContext()
 {
-    if (_gl == nullptr) {
+    // Mesa's software rasteriser (llvmpipe) is not safe with two contexts of a share group used
+    // on two threads at once: each call that maps a texture walks the scenes of every context of
+    // the screen without the lock of the thread that fills them, and both contexts' scenes go to
+    // the one rasteriser, whose fences it reads without their lock. Two contexts, one drawing a
+    // texture on this thread and one sending pictures into another on a second thread, as a film
+    // beside its upload worker does, broke the process within seconds about every second run
+    // under glibc's checking allocator, and never with the same work on one thread. There the
+    // pictures cost this thread their copy.
+    if (_gl == nullptr || _context.softwareOnly) {
         return nullptr;
     }
     if (auto shared = EglSharedContext::shareCurrent()) {

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Leaves screens early, many times over, under glibc's checking allocator: each run is the driver
+# on fresh storage playing one sequence (a screen opened, Back after 0 to 1.5 s, Back again), a few
+# runs at once. A run still going after LIMIT seconds counts as hung: the backtraces of its threads
+# are kept beside the results before it is killed. Memory broken by another thread shows here as an
+# abort or a hang at a rate of one in a few hundred runs or fewer, so counts need thousands of runs.
+#   tools/stress-backs.sh OUT [ROUNDS] [AT_ONCE]
+# OUT/results.tsv gets a line a run: number, seed, exit code, hung (0/1), seconds, machine load,
+# sequence, the first line of glibc's complaint if any. ROUNDS (default 1) repeats the 81 runs of a
+# round (five screens with films at 16 times each, and one long wait after a Back); AT_ONCE is 8 by
+# default; LIMIT is 90. The driver is build/bin/kidora-drive, or the one named by KIDORA_DRIVE.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$1
+rounds=${2:-1}
+at_once=${3:-8}
+export DRIVE=${KIDORA_DRIVE:-$PWD/build/bin/kidora-drive} OUT=$out LIMIT=${LIMIT:-90}
+mkdir -p "$out"
+
+one() {
+    local id=$1 seed=$2 sequence=$3 out=$OUT
+    local storage
+    storage=$(mktemp -d)
+    tr ';' '\n' <<<"$sequence" >"$storage/commands"
+    env LD_PRELOAD=libc_malloc_debug.so.0 MALLOC_CHECK_=3 MALLOC_PERTURB_=165 \
+        "$DRIVE" --storage "$storage" --seed "$seed" <"$storage/commands" >"$storage/out" 2>"$storage/err" &
+    local pid=$! start=$SECONDS hung=0
+    while kill -0 "$pid" 2>/dev/null && ((SECONDS - start < LIMIT)); do
+        sleep 0.2
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        hung=1
+        gdb -p "$pid" -batch -ex 'thread apply all bt' >"$out/hang-$id.txt" 2>&1 || true
+        kill -9 "$pid"
+    fi
+    local code=0
+    wait "$pid" || code=$?
+    local complaint
+    complaint=$(grep -m1 -i "corrupted\|malloc\|free()\|double\|abort" "$storage/err" | head -c 200 || true)
+    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$id" "$seed" "$code" "$hung" "$((SECONDS - start))" \
+        "$(cut -d' ' -f1 /proc/loadavg)" "$sequence" "$complaint" >>"$out/results.tsv"
+    if ((code != 0 || hung)); then
+        cp "$storage/err" "$out/err-$id.txt"
+    fi
+    rm -rf "$storage"
+}
+export -f one
+
+seeds=(5 9 1 2 3)
+n=0
+for ((round = 0; round < rounds; ++round)); do
+    for screen in "6 wordmachine" "6" "11 fakevideo" "3 song" "0 activity"; do
+        for tenths in $(seq 0 15); do
+            at=$(printf '%d.%d' $((tenths / 10)) $((tenths % 10)))
+            printf '%s\0%s\0%s\0' "$n" "${seeds[$(((n / 7) % 5))]}" \
+                "open $screen;wait $at;key back;wait 0.3;key back;wait 1"
+            n=$((n + 1))
+        done
+    done
+    printf '%s\0%s\0%s\0' "$n" 5 "open 6 wordmachine;wait 1.2;key back;wait 40"
+    n=$((n + 1))
+done | xargs -0 -n 3 -P "$at_once" bash -c 'one "$@"' one
