@@ -676,8 +676,8 @@ TEST_F(BrokenMenuTest, TheWayHomeToAMenuThatCannotBeReadSaysSoAndLeadsToTheCatal
         EXPECT_FALSE(command("tree").contains("alert")) << "the grown-up is told once";
         EXPECT_EQ(scene(), catalogueScene);
         EXPECT_FALSE(left.peek() != nullptr && !left.peek()->disposed()) << activity << " is let go";
-        EXPECT_FALSE(velbric::assets::AudioManager::playing(velbric::assets::AudioType::VOICE |
-                                                            velbric::assets::AudioType::FX))
+        EXPECT_FALSE(
+            velbric::assets::AudioManager::playing(velbric::assets::AudioType::VOICE | velbric::assets::AudioType::FX))
             << "its sounds stop with it";
         EXPECT_TRUE(units_testing::sameFigures(visited, units_testing::settledStats(*driver)));
     };
