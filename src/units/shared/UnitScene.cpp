@@ -17,27 +17,18 @@ namespace units::shared {
 
 namespace {
 
-/// A new menu of `scene`'s unit. When the menu's files cannot be read (lost, cut short, garbled),
-/// the catalogue, with the grown-up told (`tell`) that the unit has to be downloaded again.
+/// A new menu of `scene`'s unit, or the catalogue when the menu's files cannot be read (lost, cut
+/// short, garbled), the grown-up told (`tell`) that the unit has to be downloaded again.
 base::Ref<kidora::KidoraScene> menuOrCatalogue(const UnitScene& scene, bool tell)
 {
     auto* host = kidora::Kidora::instance();
-    const kidora::UnitShell* row = host != nullptr ? host->unit(scene.unit()) : nullptr;
-    if (row == nullptr || row->menu == nullptr) {
-        throw base::NullReference("UnitScene.leaveToMenu()", "No unit menu",
-                                  "the program has no row for unit " + std::to_string(scene.unit()));
+    if (host == nullptr) {
+        throw base::NullReference("UnitScene.leaveToMenu()", "No unit menu", "no launcher runs the unit");
     }
-    base::Ref<velbric::core::Scene> made;
-    try {
-        made = row->menu(false);
-    } catch (const std::exception& e) {
-        // The menu is what the catalogue's PLAY opens: as there, the unit cannot be opened, and the
-        // child goes on to the catalogue, where it can be removed and downloaded again.
-        base::log::warning(std::string(scene.className()) + ": unit " + std::to_string(scene.unit()) +
-                           "'s menu cannot be opened, back to the catalogue: " + e.what());
-        if (tell) {
-            host->showOpenFailed();
-        }
+    base::Ref<velbric::core::Scene> made = host->makeUnitMenu(scene.unit(), false, tell);
+    if (!made) {
+        // As from the catalogue's PLAY, the unit cannot be opened: the child goes on to the
+        // catalogue, where it can be removed and downloaded again.
         return base::make<kidora::menu::Menu>(false);
     }
     auto menu = base::cast<kidora::KidoraScene>(made);
