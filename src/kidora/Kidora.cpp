@@ -94,6 +94,26 @@ void Kidora::showOpenFailed()
                                  base::Task(this, [] {}));
 }
 
+base::Ref<velbric::core::Scene> Kidora::makeUnitMenu(int number, bool intro, bool tell)
+{
+    const UnitShell* row = unit(number);
+    if (row == nullptr || row->menu == nullptr) {
+        throw base::NullReference("Kidora.makeUnitMenu()", "No unit menu",
+                                  "the program has no row for unit " + std::to_string(number));
+    }
+    try {
+        return row->menu(intro);
+    } catch (const std::exception& e) {
+        // Its files came from outside: they are not this program's fault, and a new download
+        // mends them.
+        base::log::warning("unit " + std::to_string(number) + " cannot be opened: " + e.what());
+    }
+    if (tell) {
+        showOpenFailed();
+    }
+    return nullptr;
+}
+
 void Kidora::leaveForCatalogue(std::string_view why)
 {
     base::log::warning(std::string(why) + " - back to the catalogue");

@@ -72,6 +72,12 @@ public:
     /// Tells the child's grown-up that a unit could not be opened and has to be downloaded again
     /// (alert 336), over the current scene.
     void showOpenFailed();
+    /// Makes unit `number`'s menu, in its intro form for the catalogue, for every way into a unit:
+    /// the catalogue's PLAY and each way home from one of its activities. When the unit's files
+    /// cannot be read, the unit cannot be opened: standard error says why, the grown-up is told
+    /// with `showOpenFailed` unless `tell` is false (told already), and none is made. Throws when
+    /// the program has no menu for the unit.
+    base::Ref<velbric::core::Scene> makeUnitMenu(int number, bool intro, bool tell = true);
     /// For a unit's scene that cannot be shown after all (a file of the unit lost or cut short):
     /// says why on standard error, and shows the catalogue with `showOpenFailed`.
     void leaveForCatalogue(std::string_view why);

@@ -14,10 +14,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,9 @@
 #include "units/shared/menu/MenuMemory.h"
 #include "units/shared/storymaker/EditorMemory.h"
 #include "units/shared/wordmachine/WordMachineRow.h"
+#include "units/support/DriveStage.h"
+#include "velbric/assets/AudioManager.h"
+#include "velbric/assets/AudioType.h"
 #include "velbric/core/Game.h"
 #include "velbric/ui/AnimationNode.h"
 #include "velbric/ui/Button.h"
@@ -46,7 +51,8 @@ using app::drive::Driver;
 using json = nlohmann::ordered_json;
 
 enum class Target : std::uint8_t { SceneFile, Atlas, AtlasPage, Music, Films };
-enum class Damage : std::uint8_t { Missing, CutShort };
+/// A file removed, cut short, or garbled (its length kept, its later bytes overwritten).
+enum class Damage : std::uint8_t { Missing, CutShort, Garbled };
 constexpr Target kTargets[] = {Target::SceneFile, Target::Atlas, Target::AtlasPage, Target::Music, Target::Films};
 constexpr Damage kDamages[] = {Damage::Missing, Damage::CutShort};
 constexpr std::string_view kMenu = "menu";
@@ -61,8 +67,9 @@ struct Broken {
 std::string nameOf(const Broken& b)
 {
     static constexpr const char* kTargetNames[] = {"SceneFile", "Atlas", "AtlasPage", "Music", "Films"};
+    static constexpr const char* kDamageNames[] = {"Missing", "CutShort", "Garbled"};
     return "unit" + std::to_string(b.unit) + "_" + b.activity + "_" + kTargetNames[static_cast<int>(b.target)] +
-           (b.damage == Damage::Missing ? "Missing" : "CutShort");
+           kDamageNames[static_cast<int>(b.damage)];
 }
 
 void PrintTo(const Broken& b, std::ostream* os)  // NOLINT(readability-identifier-naming): googletest's name
@@ -213,6 +220,15 @@ void damage(const fs::path& file, Damage damage)
 {
     if (damage == Damage::Missing) {
         fs::remove(file);
+    } else if (damage == Damage::Garbled) {
+        // As a failing card leaves it: the name and length stay, what follows the first bytes is noise.
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        const auto size = static_cast<std::streamoff>(fs::file_size(file));
+        std::minstd_rand noise(7);
+        f.seekp(std::min<std::streamoff>(16, size));
+        for (std::streamoff i = std::min<std::streamoff>(16, size); i < size; ++i) {
+            f.put(static_cast<char>(noise() & 0xFF));
+        }
     } else {
         // A sound keeps its headers and a moment of sound, so that it opens, plays and ends early.
         const std::uintmax_t size = fs::file_size(file);
@@ -568,6 +584,106 @@ TEST_F(BrokenOnTheWayTest, AScreenThatCannotBeReadLeavesTheChildWhereTheTapWasAn
     for (const Opener& o : openers) {
         SCOPED_TRACE(o.name);
         play(o);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using BrokenMenuTest = BrokenFilesStage;
+
+/// An activity open when its unit's menu file is damaged, and the way home from it.
+struct MenuLost {
+    std::string_view name;
+    int unit;
+    std::string_view activity;             // The menu button whose activity the driver opens.
+    std::vector<std::string_view> before;  // Played before the damage.
+    Damage damage;
+    std::string_view alsoCut;  // A scene file of the way home cut short with the menu's, or none.
+    std::string_view home;     // What the child does to go home, again until something answers.
+};
+
+// The unit's menu file removed, cut short or garbled while one of its activities is open: the way
+// home tells the grown-up, once, that the unit has to be downloaded again, and the catalogue comes
+// back. Nothing is caught on the way (a warning names the menu's file), the activity is let go
+// with its sounds, and the live objects, textures and open files are where a whole visit left them.
+TEST_F(BrokenMenuTest, TheWayHomeToAMenuThatCannotBeReadSaysSoAndLeadsToTheCatalogue)
+{
+    const std::string catalogueScene = "kidora.menu::Menu";
+    const std::vector<MenuLost> rows = {
+        {"word machine", 0, "wordmachine", {"wait 4"}, Damage::Missing, {}, "key back"},
+        {"math machine", 8, "mathmachine", {"wait 4"}, Damage::CutShort, {}, "key back"},
+        {"story maker", 5, "storymaker", {"wait 4"}, Damage::Garbled, {}, "key back"},
+        {"level selection of a game", 13, "game", {"wait 6"}, Damage::CutShort, {}, "key back"},
+        {"journal", 4, "activity", {"wait 6"}, Damage::Garbled, {}, "key back"},
+        {"way back to the song, its file cut short too",
+         3,
+         "song",
+         {"wait 4", "tap @playsong", "wait 6"},
+         Damage::Missing,
+         "song/song.dat",
+         "tap @common_back"},
+    };
+    // A row that fails returns from here, and the next row is played.
+    const auto play = [&](const MenuLost& row) {
+        drive("menu-" + std::to_string(row.unit) + "-" + std::string(row.activity));
+        const std::string open = "open " + std::to_string(row.unit) + " " + std::string(row.activity);
+        // A whole visit first, home and on to the catalogue: what is kept for the run is made.
+        ASSERT_EQ(command(open)["ok"], true);
+        const std::string activity = scene();
+        for (int i = 0; i < 40 && scene() != catalogueScene; ++i) {
+            command("key back");
+            command("wait 2");
+        }
+        ASSERT_EQ(scene(), catalogueScene);
+        command("wait 2");
+        const json visited = units_testing::settledStats(*driver);
+
+        ASSERT_EQ(command(open)["ok"], true);
+        for (const std::string_view step : row.before) {
+            ASSERT_EQ(command(std::string(step))["ok"], true) << step;
+        }
+        const base::Weak<velbric::core::Scene> left(driver->program().game()->scene());
+        const fs::path data = storage / ("unit" + std::to_string(row.unit)) / "data";
+        damage(data / "menu" / "menu.dat", row.damage);
+        if (!row.alsoCut.empty()) {
+            damage(data / row.alsoCut, Damage::CutShort);
+        }
+        std::vector<std::string> errors;
+        base::log::setErrorHook([&errors](std::string_view text) { errors.emplace_back(text); });
+        testing::internal::CaptureStderr();
+        // Home is pressed until something answers: a tutorial may hold the way home a while.
+        json alert;
+        for (int i = 0; i < 40 && !alert.is_object(); ++i) {
+            command(std::string(row.home));
+            alert = alertWithin(1);
+        }
+        command("wait 2");  // The white fade runs behind the alert.
+        const std::string said = testing::internal::GetCapturedStderr();
+        base::log::setErrorHook(nullptr);
+        ASSERT_TRUE(alert.is_object()) << "no alert on " << scene() << "; standard error:\n" << said;
+        EXPECT_EQ(alert["id"], kidora::menu::Screen1::kOpenFailedAlert);
+        EXPECT_NE(said.find("menu.dat"), std::string::npos) << "standard error names the file:\n" << said;
+        // Nothing is caught on the way, but the cut file of the way home, which its kit reports.
+        std::erase_if(errors, [&](const std::string& e) {
+            return !row.alsoCut.empty() && e.find(fs::path(row.alsoCut).filename().string()) != std::string::npos;
+        });
+        EXPECT_TRUE(errors.empty()) << "caught: " << errors.front();
+        EXPECT_EQ(scene(), catalogueScene) << "the catalogue comes back, under the alert";
+        EXPECT_EQ(command("answer 0")["ok"], true);
+        command("wait 1");
+        EXPECT_FALSE(command("tree").contains("alert")) << "the grown-up is told once";
+        EXPECT_EQ(scene(), catalogueScene);
+        EXPECT_FALSE(left.peek() != nullptr && !left.peek()->disposed()) << activity << " is let go";
+        EXPECT_FALSE(
+            velbric::assets::AudioManager::playing(velbric::assets::AudioType::VOICE | velbric::assets::AudioType::FX))
+            << "its sounds stop with it";
+        EXPECT_TRUE(units_testing::sameFigures(visited, units_testing::settledStats(*driver)));
+    };
+    for (const MenuLost& row : rows) {
+        SCOPED_TRACE(row.name);
+        play(row);
     }
 }
 

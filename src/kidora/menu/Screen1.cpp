@@ -483,16 +483,10 @@ void Screen1::play(int unit)
         base::log::info("unit " + std::to_string(unit) + " cannot be opened in this program yet");
         return;
     }
-    // Built first: a unit whose files cannot be read fails here, the catalogue stays as it is
-    // and says so (the files came from outside; a new download mends them).
-    base::Ref<velbric::core::Scene> next;
-    try {
-        next = row->menu(true);
-    } catch (const std::exception& e) {
-        base::log::warning("unit " + std::to_string(unit) + " cannot be opened: " + e.what());
-    }
+    // Built first: a unit whose files cannot be read fails here, and the catalogue stays as it is
+    // and says so.
+    base::Ref<velbric::core::Scene> next = menu().host().makeUnitMenu(unit, true);
     if (!next) {
-        menu().host().showOpenFailed();
         return;
     }
     menu().openScene(next);

@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "kidora/Kidora.h"
 #include "kidora/UnitShell.h"
+#include "kidora/menu/Menu.h"
 #include "tween/Juggler.h"
 #include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/AnimationManager.h"
@@ -13,6 +14,32 @@
 #include "velbric/assets/VideoManager.h"
 
 namespace units::shared {
+
+namespace {
+
+/// A new menu of `scene`'s unit, or the catalogue when the menu's files cannot be read (lost, cut
+/// short, garbled), the grown-up told (`tell`) that the unit has to be downloaded again.
+base::Ref<kidora::KidoraScene> menuOrCatalogue(const UnitScene& scene, bool tell)
+{
+    auto* host = kidora::Kidora::instance();
+    if (host == nullptr) {
+        throw base::NullReference("UnitScene.leaveToMenu()", "No unit menu", "no launcher runs the unit");
+    }
+    base::Ref<velbric::core::Scene> made = host->makeUnitMenu(scene.unit(), false, tell);
+    if (!made) {
+        // As from the catalogue's PLAY, the unit cannot be opened: the child goes on to the
+        // catalogue, where it can be removed and downloaded again.
+        return base::make<kidora::menu::Menu>(false);
+    }
+    auto menu = base::cast<kidora::KidoraScene>(made);
+    if (!menu) {
+        throw base::NullReference("UnitScene.leaveToMenu()", "No unit menu",
+                                  "unit " + std::to_string(scene.unit()) + "'s menu is not a launcher scene");
+    }
+    return menu;
+}
+
+}  // namespace
 
 void stopMedia(unsigned what)
 {
@@ -92,8 +119,8 @@ UnitScene::Opened UnitScene::open(std::string_view what, const ScreenMaker& make
 
 void UnitScene::openOrMenu(std::string_view what, const ScreenMaker& make)
 {
-    if (open(what, make) == Opened::CannotBeRead) {
-        leaveToMenu();
+    if (open(what, make) == Opened::CannotBeRead && mayLeave()) {
+        leaveFor(menuOrCatalogue(*this, false));  // The grown-up has been told already.
     }
 }
 
@@ -102,18 +129,7 @@ void UnitScene::leaveToMenu()
     if (!mayLeave()) {
         return;  // No menu is made that would not be shown.
     }
-    auto* host = kidora::Kidora::instance();
-    const kidora::UnitShell* row = host != nullptr ? host->unit(_unit) : nullptr;
-    if (row == nullptr || row->menu == nullptr) {
-        throw base::NullReference("UnitScene.leaveToMenu()", "No unit menu",
-                                  "the program has no row for unit " + std::to_string(_unit));
-    }
-    auto menu = base::cast<kidora::KidoraScene>(row->menu(false));
-    if (!menu) {
-        throw base::NullReference("UnitScene.leaveToMenu()", "No unit menu",
-                                  "unit " + std::to_string(_unit) + "'s menu is not a launcher scene");
-    }
-    leaveFor(std::move(menu));
+    leaveFor(menuOrCatalogue(*this, true));
 }
 
 void UnitScene::leaveFor(base::Ref<kidora::KidoraScene> next)

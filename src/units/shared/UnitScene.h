@@ -78,7 +78,10 @@ public:
     [[nodiscard]] int unit() const { return _unit; }
 
     /// Leaves for a new menu of the unit, without its introduction; throws when the program has no
-    /// row for the unit. Nothing happens while the scene cannot leave.
+    /// row for the unit. When the menu's files cannot be read (lost, cut short, garbled), the
+    /// grown-up is told that the unit has to be downloaded again (alert 336), as the catalogue's
+    /// PLAY tells it, and the scene leaves for the catalogue instead. Nothing happens while the
+    /// scene cannot leave.
     void leaveToMenu();
     /// Leaves for `next`, made by the caller while the scene still shows. While the scene cannot
     /// leave, `next` is disposed at once and never shown.
@@ -97,7 +100,7 @@ public:
     Opened open(std::string_view what, const ScreenMaker& make);
     /// As `open`, for a screen this scene cannot stay on after (it has faded out or ended): when
     /// the screen's files cannot be read, the grown-up is told and the child goes to the unit's
-    /// menu instead.
+    /// menu instead (to the catalogue when the menu's cannot be read either, told once).
     void openOrMenu(std::string_view what, const ScreenMaker& make);
     /// From the first `leaveToMenu` or `leaveFor` that leaves on.
     [[nodiscard]] bool leaving() const { return _leaving; }

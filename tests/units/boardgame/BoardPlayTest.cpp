@@ -288,6 +288,40 @@ TEST_F(BoardPlay, AChallengeWhoseFileIsCutShortSendsTheChildToTheUnitsMenuAndSay
     ASSERT_TRUE(waitFor([] { return current()->touchable(); }, 3)) << "the menu answers";
 }
 
+// The unit's kit cut short while the podium shows: the certificate cannot be made, the grown-up is
+// told, and the podium hands back to the board's fresh set-up, as the certificate would. Home from
+// there cannot make the menu either: told again, the child goes on to the catalogue.
+TEST_F(BoardPlay, ACertificateThatCannotBeMadeBringsBackTheSetUpAndSaysSo)
+{
+    expectCaughtErrors();
+    linkWithout(1, "\n");  // File by file, so that one can be cut short.
+    tapWhenReady(setup().right());
+    ASSERT_TRUE(waitFor([] { return setup().screen() == ConfigScreen::Screen::Players && current()->touchable(); }, 3));
+    tapNode(setup().right());
+    ASSERT_TRUE(waitFor([] { return setup().screen() == ConfigScreen::Screen::Colors && current()->touchable(); }, 3));
+    tapNode(*game().commonLayout()->skip_top_center());
+    paint(1, 1);
+    tapNode(setup().right());
+    std::set<std::string> seen;
+    ASSERT_NO_FATAL_FAILURE(playToThePodium(seen));
+    cutShort(storage / "unit1" / "data" / "common" / "common.dat");
+    ASSERT_TRUE(waitFor([this] { return run("tree").contains("alert"); }, 3)) << "the grown-up is told";
+    EXPECT_EQ(run("tree")["alert"]["id"], 336);
+    EXPECT_NE(dynamic_cast<GameOverScene*>(current()), nullptr) << "the podium plays on";
+    run("answer 0");
+    ASSERT_TRUE(
+        waitFor([] { return onBoardScene() && game().state() == Game::State::Config && current()->touchable(); }, 15))
+        << current()->className();
+    EXPECT_EQ(game().board(), nullptr) << "a fresh set-up";
+
+    tapNode(*game().commonLayout()->home());
+    ASSERT_TRUE(waitFor([this] { return run("tree").contains("alert"); }, 3)) << "the grown-up is told";
+    EXPECT_EQ(run("tree")["alert"]["id"], 336);
+    ASSERT_TRUE(waitFor([] { return current()->className() == "kidora.menu::Menu"; }, 3)) << current()->className();
+    run("answer 0");
+    EXPECT_FALSE(run("tree").contains("alert"));
+}
+
 TEST_F(BoardPlay, ThreePlayersOnLevelThreeStandInATriangleAndTheIdentifyTileAsksItsGroup)
 {
     tapWhenReady(*current()->getNodeById("level3", true));

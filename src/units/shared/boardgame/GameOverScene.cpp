@@ -103,7 +103,14 @@ void GameOverScene::onAddedToStage()
 void GameOverScene::onFadedIn()
 {
     const auto d = _root->assets();
-    auto next = _root->row().certificate(_root, _ranking);
+    // Made through the kit while the podium shows: a certificate that cannot be made (its unit's
+    // kit lost or cut short) is said, and the podium hands back to the board, whose fresh set-up
+    // follows the certificate anyway.
+    base::Ref<kidora::KidoraScene> next =
+        makeScreen("certificate", [this] { return _root->row().certificate(_root, _ranking); });
+    if (!next) {
+        next = _root;
+    }
     _script = base::make<common::Script>(this);
     _script->wait(kBeforeWinner)
         .audio(d.audio("vo_gm66_thewinneris"))

@@ -15,8 +15,9 @@ class BoardGame;
 
 /// The podium at the end of a board game: the players' martians in their colours on one of seven
 /// podiums (by how many played and who is tied), celebrating by their places, while Mippo says
-/// who won. Then the unit's certificate. It takes no touches and ends by itself; it works on the board
-/// scene's bindings, which live on behind it.
+/// who won. Then the unit's certificate (the board's fresh set-up when the certificate cannot be
+/// made). It takes no touches and ends by itself; it works on the board scene's bindings, which
+/// live on behind it.
 class GameOverScene : public UnitScene {
 public:
     static constexpr double kBeforeWinner = 1;
