@@ -215,9 +215,6 @@ public:
     /// way), moved by the offsets: exact, or in whole units from the near edge cut toward zero.
     [[nodiscard]] static std::pair<double, double> aim(const velbric::display::Rectangle& bounds, std::int32_t align,
                                                        int offsetX, int offsetY, Aim how = Aim::Exact);
-    /// How a glide of `node` onto a target aims: as the kit of the unit whose scene shows it,
-    /// exactly when no unit's scene does.
-    [[nodiscard]] static Aim aimOf(const velbric::core::Node& node);
 
 protected:
     void onDispose() override;
@@ -244,6 +241,9 @@ private:
     void glideTo(const base::Weak<velbric::core::Node>& node, double x, double y, double duration);
     void glideOnto(const base::Weak<velbric::core::Node>& node, const base::Weak<velbric::core::Node>& target,
                    double duration, std::int32_t align, int offsetX, int offsetY);
+    /// How a glide of `node` onto a target aims: as the kit of the unit whose scene shows it,
+    /// exactly when no unit's scene does.
+    [[nodiscard]] static Aim aimOf(const velbric::core::Node& node);
     static void checkNode(std::string_view where, const NodeRef& node);
     /// Keeps a step's animation, so that stop and reset reach it.
     void adopt(base::Ref<velbric::animator::AbstractAnimator> animator);
