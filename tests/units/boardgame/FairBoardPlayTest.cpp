@@ -140,6 +140,25 @@ TEST_F(FairBoardPlay, OnePlayerOnLevelOneRidesCoasterCannonSlideTwiceWithoutBann
     };
     ASSERT_TRUE(waitFor([&mask] { return mask.color() == units::shared::boardgame::kColorNone; }, 30));
     EXPECT_EQ(copies(), 1);
+    {
+        // The copy stands centred where the hand points, on the martian's centre in whole units
+        // as unit 12's hands aim (its exact centre lies half a unit off), and rides with it.
+        const auto& hand = *game().commonLayout()->hand();
+        const velbric::core::Node* copy = nullptr;
+        for (int i = 0; i < setup().nodeCount(); ++i) {
+            if (dynamic_cast<velbric::ui::SequenceNode*>(&setup().getNodeAt(i)) != nullptr) {
+                copy = &setup().getNodeAt(i);
+            }
+        }
+        ASSERT_NE(copy, nullptr);
+        for (int frame = 0; frame < 3; ++frame) {
+            const auto pointed = hand.parent()->localToGlobal({hand.x(), hand.y()});
+            const auto held = copy->parent()->localToGlobal({copy->x(), copy->y()});
+            EXPECT_FLOAT_EQ(held.x, pointed.x);
+            EXPECT_FLOAT_EQ(held.y, pointed.y);
+            run("wait 0.1");
+        }
+    }
     run("wait 1");
     shot("fair_config_change_colour");
     ASSERT_TRUE(waitFor([&mask] { return mask.color() == units::shared::boardgame::kColorYellow; }, 5));

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/Log.h"
+#include "units/shared/UnitScene.h"
 #include "units/support/KitStage.h"
+#include "units/unit12/common/Kit.h"
 #include "units/unit8/common/Kit.h"
 #include "velbric/animator/AnimatorManager.h"
 #include "velbric/assets/Audio.h"
@@ -434,50 +437,105 @@ TEST_F(ScriptTest, ATouchThatBeginsSkipsTheTutorial)
     step();
 }
 
-TEST(ScriptAim, TheHandAimsAtTheCentreOrAtTheAlignedPointInWholeUnits)
+// Each point of a target's bounds, exact and in whole units: in whole units the near edge is cut
+// toward zero first, then the point (10 + 10.5 gives 20, not the centre 21 cut), a negative one
+// up to zero as well, never down.
+TEST(ScriptAim, TheHandAimsAtTheAlignedPointExactlyOrInWholeUnits)
 {
     using velbric::core::Align;
     struct Case {
+        velbric::display::Rectangle bounds;
         std::int32_t align;
         int dx, dy;
-        double x, y;
+        double exactX, exactY, wholeX, wholeY;
     };
-    const velbric::display::Rectangle bounds{.x = 10.5f, .y = 20, .width = 21, .height = 40};
-    for (const Case& c :
-         {Case{Script::kCentre, 0, 0, 21.0, 40}, Case{Script::kCentre, 5, -5, 26.0, 35},
-          Case{Align::LEFT | Align::BOTTOM, 30, 0, 40, 60}, Case{Align::RIGHT | Align::TOP, 0, 0, 31, 20},
-          Case{Align::HCENTER | Align::BOTTOM, 0, 0, 20, 60}, Case{0, 0, 0, 10, 20}}) {
-        SCOPED_TRACE(c.align);
-        const auto [x, y] = Script::aim(bounds, c.align, c.dx, c.dy);
-        EXPECT_EQ(x, c.x);
-        EXPECT_EQ(y, c.y);
+    const velbric::display::Rectangle between{.x = 10.5F, .y = 20.25F, .width = 21, .height = 41};
+    const velbric::display::Rectangle below{.x = -30.75F, .y = -40.5F, .width = 21, .height = 41};
+    for (const Case& c : {
+             Case{between, Script::kCentre, 0, 0, 21, 40.75, 20, 40},
+             Case{between, Script::kCentre, 5, -5, 26, 35.75, 25, 35},
+             Case{between, Align::LEFT | Align::BOTTOM, 30, 0, 40.5, 61.25, 40, 61},
+             Case{between, Align::RIGHT | Align::TOP, 0, 0, 31.5, 20.25, 31, 20},
+             Case{between, Align::HCENTER | Align::BOTTOM, 0, 0, 21, 61.25, 20, 61},
+             Case{between, 0, 0, 0, 10.5, 20.25, 10, 20},
+             Case{below, Script::kCentre, 3, -2, -17.25, -22, -16, -21},
+             Case{below, Align::LEFT | Align::BOTTOM, 30, 0, -0.75, 0.5, 0, 1},
+             Case{below, Align::RIGHT | Align::VCENTER, 0, 5, -9.75, -15, -9, -14},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.bounds.x << " " << c.align << " " << c.dx << " " << c.dy);
+        EXPECT_EQ(Script::aim(c.bounds, c.align, c.dx, c.dy), std::make_pair(c.exactX, c.exactY));
+        EXPECT_EQ(Script::aim(c.bounds, c.align, c.dx, c.dy, Script::Aim::WholeUnits),
+                  std::make_pair(c.wholeX, c.wholeY));
     }
-    // A centre between pixels: exact, or cut to whole units, then moved by the offsets.
-    const velbric::display::Rectangle between{.x = 10.5f, .y = 20.25f, .width = 20, .height = 41};
-    EXPECT_EQ(Script::aim(between, Script::kCentre, 0, 0), std::make_pair(20.5, 40.75));
-    EXPECT_EQ(Script::aim(between, Script::kCentre, 3, -2, Script::Aim::WholeUnits), std::make_pair(23.0, 38.0));
-    EXPECT_EQ(Script::aim(bounds, Script::kCentre, 0, 0, Script::Aim::WholeUnits), std::make_pair(20.0, 40.0))
-        << "the near edge is cut before the half width is added";
 }
 
-// The hand and a moved node land on the same point of a target between whole units: its exact
-// centre, or in whole units the near edge cut first (10 + 10.5, cut to 20), not the centre cut (21).
-TEST_F(ScriptTest, TheHandAndAMovedNodeAimInWholeUnitsFromTheNearEdgeCutFirst)
+/// A scene of unit `N` over its own common kit, kept off the loading screen: what a unit's
+/// scripts see of the unit they play in.
+template <class Common, int N>
+class UnitStand : public units::shared::UnitKidoraScene<Common, N> {
+protected:
+    void onAddedToStage() override {}
+};
+
+// Unit 12's scripts glide the hand and the nodes they move onto a target in whole units, the
+// other units' exactly: for each, its own scene, overlay and script, and a target between whole
+// units above and below zero, at its centre and at an aligned point moved by offsets.
+TEST_F(ScriptTest, EachUnitsScriptsAimAsItsKitDoes)
 {
-    auto box = velbric::ui::Button::createPlainButton(21, 40, 0xFFFFFF, 1);
-    box->setPosition(10.5F, 20);
-    scene->addNode(box);
-    auto mover = velbric::ui::Button::createPlainButton(4, 4, 0xFFFFFF, 1);
-    scene->addNode(mover);
-    for (const auto& [how, x] : {std::pair{Script::Aim::Exact, 21.0F}, std::pair{Script::Aim::WholeUnits, 20.0F}}) {
-        script->reset();
-        script->setAim(how).layout(CommonLayout::MODE_SKIP_HAND).handTarget(box).moveTo(mover, box, 0).wait(0.1);
-        script->play();
-        run(0.05);
-        EXPECT_FLOAT_EQ(layout->hand()->x(), x);
-        EXPECT_FLOAT_EQ(mover->x(), x);
-        EXPECT_FLOAT_EQ(layout->hand()->y(), 40);
+    using velbric::core::Align;
+    struct Case {
+        float x, y;
+        std::int32_t align;
+        int dx, dy;
+        float unit12X, unit12Y, unit8X, unit8Y;
+    };
+    const std::vector<Case> cases{
+        {10.5F, 20.25F, Script::kCentre, 0, 0, 20, 40, 21, 40.75F},
+        {-30.75F, -40.5F, Script::kCentre, 3, -2, -16, -21, -17.25F, -22},
+        {-30.75F, 20.25F, Align::LEFT | Align::BOTTOM, 30, 0, 0, 61, -0.75F, 61.25F},
+        {10.5F, -40.5F, Align::RIGHT | Align::VCENTER, 0, 5, 31, -14, 31.5F, -15},
+    };
+    auto run12 = base::make<UnitStand<units::unit12::common::CommonData, 12>>();
+    auto run8 = base::make<UnitStand<units::unit8::common::CommonData, 8>>();
+    run12->commonData().loadResources();
+    run8->commonData().loadResources();
+    struct Unit {
+        int number;
+        velbric::core::NodeGroup* scene;
+        base::Ref<CommonLayout> overlay;
+    };
+    for (const Unit& unit : {Unit{12, run12.get(), run12->commonData().layout_all()},
+                             Unit{8, run8.get(), run8->commonData().layout_all()}}) {
+        scene->addNode(base::Ref<velbric::core::Node>(unit.scene));
+        unit.scene->addNode(unit.overlay);
+        auto box = velbric::ui::Button::createPlainButton(21, 41, 0xFFFFFF, 1);
+        unit.scene->addNode(box);
+        auto mover = velbric::ui::Button::createPlainButton(4, 4, 0xFFFFFF, 1);
+        unit.scene->addNode(mover);
+        auto aiming = base::make<Script>(unit.scene, unit.overlay);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "unit " << unit.number << " at " << c.x << ", " << c.y << " align " << c.align);
+            box->setPosition(c.x, c.y);
+            aiming->reset();
+            aiming->layout(CommonLayout::MODE_SKIP_HAND)
+                .handTarget(box, 0, false, c.align, c.dx, c.dy)
+                .moveTo(mover, box, 0, c.align, c.dx, c.dy)
+                .wait(0.1);
+            aiming->play();
+            run(0.05);
+            const bool whole = unit.number == 12;
+            for (const velbric::core::Node* moved :
+                 std::initializer_list<const velbric::core::Node*>{unit.overlay->hand().get(), mover.get()}) {
+                EXPECT_FLOAT_EQ(moved->x(), whole ? c.unit12X : c.unit8X);
+                EXPECT_FLOAT_EQ(moved->y(), whole ? c.unit12Y : c.unit8Y);
+            }
+        }
+        aiming->reset();
+        scene->removeNode(*unit.scene);
     }
+    run12->dispose();
+    run8->dispose();
 }
 
 TEST_F(ScriptTest, OnlyATouchThatBeginsCallsTheTouchHook)

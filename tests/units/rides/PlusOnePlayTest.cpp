@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -109,6 +110,18 @@ TEST_F(PlusOnePlay, FirstVisitTenInTenServedAndThePopcornStandOpens)
     ASSERT_TRUE(waitFor([] { return !stand().tutorial()->playing(); }, 5));
     const std::int32_t last = stand().aliensInLine().back();
     ASSERT_TRUE(waitFor([] { return stand().tutorial()->playing(); }, 11)) << "the helped serve";
+    // The hand glides onto that martian in 0.6 s and rests there until the serve at 3 s, at the
+    // centre of its bounds in whole units as all of unit 12's hands land: the top edge cut toward
+    // zero, then half the height added and cut (not the exact centre, half a unit lower).
+    run("wait 1");
+    {
+        const auto& hand = *stand().commonLayout()->hand();
+        const auto b = stand().martian(last).node().getBounds(hand.parent());
+        ASSERT_NE(std::trunc(b.y) + b.height / 2, std::trunc(std::trunc(b.y) + b.height / 2))
+            << "a martian whose centre lies between whole units";
+        EXPECT_FLOAT_EQ(hand.x(), std::trunc(std::trunc(b.x) + b.width / 2));
+        EXPECT_FLOAT_EQ(hand.y(), std::trunc(std::trunc(b.y) + b.height / 2));
+    }
     ASSERT_TRUE(waitFor([last] { return stand().martian(last).state() == GreenAlien::State::Served; }, 4));
     EXPECT_EQ(stand().counter().value(), 1);
 

@@ -299,14 +299,13 @@ base::Ref<common::Script> ConfigScreen::tutorial()
     s->wait(kPause)
         .layout(CommonLayout::MODE_SKIP_TOP_CENTER)
         .audio(d.audio("vo_gm10_nowchooseyourcolorbymoving"))
-        .call([this, bucket, copy] {
+        .call([bucket, copy] {
             bucket->setState(kDisabled);
-            const auto b = sceneBounds(*bucket);
-            copy->setPosition(b.x + b.width / 2 - x(), b.y + b.height / 2 - y());
             copy->setVisible(true);
         })
         .layout(CommonLayout::MODE_SKIP_TOP_CENTER | CommonLayout::MODE_HAND)
         .handTarget(bucket)
+        .moveTo(copy, bucket, 0)  // Centred where the hand points, as the unit's hands aim.
         .async()
         .handTarget(piece, kGlide)
         .moveTo(copy, piece, kGlide)
@@ -398,14 +397,13 @@ void ConfigScreen::demonstrateChange(common::Script& s)
         tint(1);
         game().commonLayout()->setMode(CommonLayout::MODE_HOME_HELP);
     };
-    s.call([this, piece, copy] {
-         const auto b = sceneBounds(*piece);
-         copy->setPosition(b.x + b.width / 2 - x(), b.y + b.height / 2 - y());
+    s.call([piece, copy] {
          copy->setVisible(true);
          mask(*piece).setColor(kColorNone);
      })
         .layout(CommonLayout::MODE_HOME_HELP | CommonLayout::MODE_HAND)
         .handTarget(piece)
+        .moveTo(copy, piece, 0)  // Centred where the hand points, as the unit's hands aim.
         .async()
         .handTarget(_bucketRow, kGlide)
         .moveTo(copy, _bucketRow, kGlide)

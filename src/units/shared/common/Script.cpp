@@ -459,7 +459,7 @@ void Script::glideOnto(const base::Weak<Node>& node, const base::Weak<Node>& tar
     auto n = node.lock();
     auto t = target.lock();
     if (n && t) {
-        const auto [x, y] = aim(t->getBounds(n->parent()), align, offsetX, offsetY, _aim);
+        const auto [x, y] = aim(t->getBounds(n->parent()), align, offsetX, offsetY, aimOf(*n));
         glideTo(node, x, y, duration);
     }
 }
@@ -494,21 +494,29 @@ std::pair<double, double> Script::aim(const velbric::display::Rectangle& b, std:
                                       int offsetY, Aim how)
 {
     using velbric::core::Align;
-    if (align == kCentre && how == Aim::Exact) {
-        return {b.x + b.width / 2.0 + offsetX, b.y + b.height / 2.0 + offsetY};
-    }
     // In whole units the near edge is cut first, then the point: 10.5 + 21 / 2 gives 20, not 21.
-    auto along = [](double start, double size, bool centre, bool far) {
-        double p = std::trunc(start);
+    const bool whole = how == Aim::WholeUnits;
+    auto along = [whole](double start, double size, bool centre, bool far) {
+        double p = whole ? std::trunc(start) : start;
         if (centre) {
             p += size / 2;
         } else if (far) {
             p += size;
         }
-        return std::trunc(p);
+        return whole ? std::trunc(p) : p;
     };
     return {along(b.x, b.width, Align::isHCenter(align), Align::isRight(align)) + offsetX,
             along(b.y, b.height, Align::isVCenter(align), Align::isBottom(align)) + offsetY};
+}
+
+Script::Aim Script::aimOf(const Node& node)
+{
+    for (const Node* at = &node; at != nullptr; at = at->parent()) {
+        if (const auto* scene = dynamic_cast<const UnitScene*>(at)) {
+            return kitRow(scene->unit()).handAim;
+        }
+    }
+    return Aim::Exact;
 }
 
 Script& Script::scale(const NodeRef& node, double factor, double duration)

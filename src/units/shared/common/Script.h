@@ -13,6 +13,7 @@
 #include "base/Ref.h"
 #include "units/shared/common/Blink.h"
 #include "units/shared/common/CommonLayout.h"
+#include "units/shared/common/KitRow.h"
 #include "velbric/animator/Animator.h"
 #include "velbric/assets/Audio.h"
 #include "velbric/core/Align.h"
@@ -48,7 +49,9 @@ namespace units::shared::common {
 ///
 /// Callbacks belong to the script's owner (the scene that made it, or the script itself when it
 /// has none) and are dropped once it is disposed. Values the steps need are taken when the step
-/// is placed; a node's position, scale and the target's bounds are read when the step runs.
+/// is placed; a node's position, scale and the target's bounds are read when the step runs, and
+/// so is the way a glide onto a target aims: as the kit of the unit whose scene shows the moved
+/// node does (`KitRow::handAim`), exactly outside a unit's scene.
 /// Owned by its scene, which keeps it as long as it may play.
 class Script : public base::Object {
 public:
@@ -72,9 +75,9 @@ public:
     static constexpr double kGlowBlur = 30;
     /// Where the hand and `moveTo` aim on a target's bounds: the centre.
     static constexpr std::int32_t kCentre = velbric::core::Align::HCENTER | velbric::core::Align::VCENTER;
-    /// How the centre of a target is taken: exactly, or in whole units as an aligned point is
-    /// (the near edge cut toward zero, then the point; as some units' hands were laid out to land).
-    enum class Aim : std::uint8_t { Exact, WholeUnits };
+    /// How the point on a target is taken: exactly, or in whole units as an aligned point is (the
+    /// near edge cut toward zero, then the point). Each unit's kit says which (`KitRow`).
+    using Aim = common::Aim;
 
     /// A script whose callbacks belong to `owner` (none: to the script itself), driving the hand
     /// and the mode of `layout` (none: the hand and layout steps place nothing).
@@ -82,12 +85,6 @@ public:
     ~Script() override;
 
     [[nodiscard]] const base::Ref<CommonLayout>& commonLayout() const { return _layout; }
-    /// How the hand and `moveTo` take a target's centre from now on (exactly by default).
-    Script& setAim(Aim aim)
-    {
-        _aim = aim;
-        return *this;
-    }
     /// True while the timeline runs.
     [[nodiscard]] bool playing() const;
     /// The current end of the timeline, seconds: where the next step starts.
@@ -214,9 +211,8 @@ public:
     /// The step animations made so far (kept until `reset`).
     [[nodiscard]] std::size_t animatorCount() const { return _animators.size(); }
 
-    /// The point of `bounds` that `align` names, moved by the offsets: for the default alignment
-    /// the centre (exact, or cut to whole units by `how`), otherwise whole units from the near
-    /// edge, the centre or the far edge.
+    /// The point of `bounds` that `align` names (the centre, else the far or the near edge each
+    /// way), moved by the offsets: exact, or in whole units from the near edge cut toward zero.
     [[nodiscard]] static std::pair<double, double> aim(const velbric::display::Rectangle& bounds, std::int32_t align,
                                                        int offsetX, int offsetY, Aim how = Aim::Exact);
 
@@ -245,6 +241,9 @@ private:
     void glideTo(const base::Weak<velbric::core::Node>& node, double x, double y, double duration);
     void glideOnto(const base::Weak<velbric::core::Node>& node, const base::Weak<velbric::core::Node>& target,
                    double duration, std::int32_t align, int offsetX, int offsetY);
+    /// How a glide of `node` onto a target aims: as the kit of the unit whose scene shows it,
+    /// exactly when no unit's scene does.
+    [[nodiscard]] static Aim aimOf(const velbric::core::Node& node);
     static void checkNode(std::string_view where, const NodeRef& node);
     /// Keeps a step's animation, so that stop and reset reach it.
     void adopt(base::Ref<velbric::animator::AbstractAnimator> animator);
@@ -260,7 +259,6 @@ private:
     base::Ref<velbric::animator::Animator> _animator;
     std::vector<base::Ref<velbric::animator::AbstractAnimator>> _animators;
     double _asyncDuration = -1;
-    Aim _aim = Aim::Exact;
     base::Task _onSkip;
     base::Task _onTouch;
 };

@@ -572,7 +572,7 @@ void MathMachine::putCopy(const Ref<AnimationNode>& copy, std::pair<int, int> at
 void MathMachine::buildTutorial()
 {
     _tutorial = make<Script>(this, _commonLayout);
-    auto& s = _tutorial->setAim(_row.handAim);
+    auto& s = *_tutorial;
     const auto& first = slot(1);
     const auto& shown = slot(_row.tutorialSlot);
     _dragClone = flyingCopy(*shown);
@@ -657,7 +657,7 @@ void MathMachine::buildIdle()
 {
     dropIdle();
     _idle = make<Script>(this, _commonLayout);
-    auto& s = _idle->setAim(_row.handAim);
+    auto& s = *_idle;
     const int count = static_cast<int>(_videosData->size());
     if (count == 0) {
         return;

@@ -6,7 +6,6 @@
 
 #include "base/Ref.h"
 #include "units/shared/UnitScene.h"
-#include "units/shared/common/Script.h"
 #include "units/shared/mathmachine/VideoData.h"
 
 namespace units::shared::mathmachine {
@@ -58,9 +57,6 @@ struct MathMachineRow {
     /// Whether the idle hints send the board home and wait a second before the second demonstration.
     bool idleBoardStep = false;
     CopyStart copyStart = CopyStart::AsBuilt;
-    /// Where the tutorial's and the hints' hand lands on a picture or button: its exact centre,
-    /// or the centre cut to whole units.
-    common::Script::Aim handAim = common::Script::Aim::Exact;
     Leaving leaving = Leaving::DropVideo;
     /// Reads the unit's math machine scene file in `locale` and builds its catalogue.
     MathMachineContent (*content)(const std::string& locale) = nullptr;

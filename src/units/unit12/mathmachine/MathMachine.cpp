@@ -1,7 +1,7 @@
 #include "units/unit12/mathmachine/MathMachine.h"
 
 #include "units/shared/mathmachine/MathMachineRows.h"
-#include "units/unit12/common/CommonData.h"
+#include "units/unit12/common/Kit.h"
 #include "units/unit12/mathmachine/data/MathMachineExtendedData.h"
 
 namespace units::unit12::mathmachine {
@@ -13,7 +13,6 @@ const shared::mathmachine::MathMachineRow kRow =
         {.unit = 12,
          .tutorialSlot = 2,
          .copyStart = shared::mathmachine::CopyStart::WhenRun,
-         .handAim = shared::common::Script::Aim::WholeUnits,
          .leaving = shared::mathmachine::Leaving::KeepVideo});
 
 }  // namespace
