@@ -26,11 +26,11 @@ struct KindVersion {
 constexpr KindVersion kKindVersions[] = {
     // The sound kinds at their versions of the reader that decodes a file to its last sample: the
     // length that each render stores beside it is measured so.
-    {.kind = "voice", .version = 4},  // resampled with weights worked out once for each place between frames
-    {.kind = "video", .version = 4},  // a picture that repeats the one before is not stored
-    {.kind = "song", .version = 3},   // a drawn-out syllable starts on its beat
-    {.kind = "effect", .version = 2},
-    {.kind = "tune", .version = 2},
+    {.kind = "voice", .version = 4},   // resampled with weights worked out once for each place between frames
+    {.kind = "video", .version = 4},   // a picture that repeats the one before is not stored
+    {.kind = "song", .version = 3},    // a drawn-out syllable starts on its beat
+    {.kind = "effect", .version = 2},  // an effect may loop: it lasts its beats, its ring folded on its start
+    {.kind = "tune", .version = 2},    // a loop shorter than its ring takes the ring in several turns
 };
 
 int kindVersion(const std::string& kind)
