@@ -49,6 +49,19 @@ protected:
         ASSERT_TRUE(waitFor([] { return current()->touchable(); }, 3));
         tapNode(node);
     }
+    /// Level 1, one player, the second pot's colour, the colours' tutorial skipped: on to the board.
+    void startAlone()
+    {
+        tapWhenReady(setup().right());
+        ASSERT_TRUE(
+            waitFor([] { return setup().screen() == ConfigScreen::Screen::Players && current()->touchable(); }, 3));
+        tapNode(setup().right());
+        ASSERT_TRUE(
+            waitFor([] { return setup().screen() == ConfigScreen::Screen::Colors && current()->touchable(); }, 3));
+        tapNode(*game().commonLayout()->skip_top_center());
+        paint(1, 1);
+        tapNode(setup().right());
+    }
     /// Drags paint pot `color` onto player `player`'s martian.
     void paint(std::size_t color, int player)
     {
@@ -273,13 +286,7 @@ TEST_F(BoardPlay, AChallengeWhoseFileIsCutShortSendsTheChildToTheUnitsMenuAndSay
     expectCaughtErrors();
     linkWithout(1, "\n");  // File by file, so that one can be cut short.
     cutShort(storage / "unit1" / "data" / "game" / "identify" / "identify.dat");
-    tapWhenReady(setup().right());
-    ASSERT_TRUE(waitFor([] { return setup().screen() == ConfigScreen::Screen::Players && current()->touchable(); }, 3));
-    tapNode(setup().right());
-    ASSERT_TRUE(waitFor([] { return setup().screen() == ConfigScreen::Screen::Colors && current()->touchable(); }, 3));
-    tapNode(*game().commonLayout()->skip_top_center());
-    paint(1, 1);
-    tapNode(setup().right());
+    ASSERT_NO_FATAL_FAILURE(startAlone());
     // The board's first tile is the identify challenge: its turn cannot wait on the board.
     ASSERT_TRUE(waitFor([this] { return run("tree").contains("alert"); }, 15)) << "the grown-up is told";
     EXPECT_EQ(run("tree")["alert"]["id"], 336);
@@ -295,13 +302,7 @@ TEST_F(BoardPlay, ACertificateThatCannotBeMadeBringsBackTheSetUpAndSaysSo)
 {
     expectCaughtErrors();
     linkWithout(1, "\n");  // File by file, so that one can be cut short.
-    tapWhenReady(setup().right());
-    ASSERT_TRUE(waitFor([] { return setup().screen() == ConfigScreen::Screen::Players && current()->touchable(); }, 3));
-    tapNode(setup().right());
-    ASSERT_TRUE(waitFor([] { return setup().screen() == ConfigScreen::Screen::Colors && current()->touchable(); }, 3));
-    tapNode(*game().commonLayout()->skip_top_center());
-    paint(1, 1);
-    tapNode(setup().right());
+    ASSERT_NO_FATAL_FAILURE(startAlone());
     std::set<std::string> seen;
     ASSERT_NO_FATAL_FAILURE(playToThePodium(seen));
     cutShort(storage / "unit1" / "data" / "common" / "common.dat");
