@@ -177,8 +177,7 @@ base::Ref<SoundChannel> Sound::play(base::Ref<SoundData> data, double from, floa
     return play(std::move(source), from, volume, turns);
 }
 
-base::Ref<SoundChannel> Sound::play(std::unique_ptr<SoundSource> source, double from, float volume,
-                                    std::int32_t turns)
+base::Ref<SoundChannel> Sound::play(std::unique_ptr<SoundSource> source, double from, float volume, std::int32_t turns)
 {
     if (from > 0) {
         source->seek(from);

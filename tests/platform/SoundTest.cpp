@@ -254,8 +254,7 @@ TEST_F(SoundTest, LoopsJoinTheirTurnsOnTheSampleAndReportEachTurn)
         const std::vector<float> out = sound.takeOutput();
         ASSERT_EQ(out.size(), std::size_t{2} * 90 * 735);
         std::size_t sounding = 0;  // Frames that follow the file, turn after turn.
-        while (sounding < 3 * frames &&
-               std::abs(out[sounding * 2] - once[(sounding % frames) * 2]) < 1e-4F &&
+        while (sounding < 3 * frames && std::abs(out[sounding * 2] - once[(sounding % frames) * 2]) < 1e-4F &&
                std::abs(out[sounding * 2 + 1] - once[(sounding % frames) * 2 + 1]) < 1e-4F) {
             ++sounding;
         }

@@ -133,8 +133,8 @@ TEST_F(AudioTest, LoopsJoinOnTheSampleSoThatTheirTurnsLoseNoFrame)
     for (const Case& c : {Case{0.5, false, 60}, Case{0.49, false, 59}, Case{0.49, true, 59}, Case{0.245, false, 30}}) {
         SCOPED_TRACE(testing::Message() << c.seconds << (c.streaming ? " s streamed" : " s decoded"));
         const std::string file = media.tone("loop.ogg", c.seconds, 440, "-c:a libvorbis");
-        auto a = make<Audio>("loop", "", velbric::assets::AudioLocales{{"en", {file, 0}}}, "en", AudioType::FX,
-                             c.streaming);
+        auto a =
+            make<Audio>("loop", "", velbric::assets::AudioLocales{{"en", {file, 0}}}, "en", AudioType::FX, c.streaming);
         a->loadResources();
         a->setListener(journal);
         journal->lines.clear();
