@@ -6,17 +6,28 @@
 
 namespace platform {
 
-std::uint64_t Mixer::start(std::unique_ptr<SoundSource> source, float volume)
+std::uint64_t Mixer::start(std::unique_ptr<SoundSource> source, float volume, std::int32_t turns)
 {
     std::lock_guard guard(_lock);
     Voice voice;
     voice.id = _nextId++;
     voice.source = std::move(source);
     voice.volume = volume;
+    voice.turns = turns;
     voice.audible = std::count_if(_voices.begin(), _voices.end(), [](const Voice& v) { return v.audible; }) <
                     static_cast<std::ptrdiff_t>(kAudibleVoices);
     _voices.push_back(std::move(voice));
     return _voices.back().id;
+}
+
+void Mixer::setTurns(std::uint64_t voice, std::int32_t turns)
+{
+    std::lock_guard guard(_lock);
+    for (Voice& v : _voices) {
+        if (v.id == voice) {
+            v.turns = turns;
+        }
+    }
 }
 
 void Mixer::stop(std::uint64_t voice)
@@ -65,11 +76,11 @@ float Mixer::volume(std::uint64_t voice) const
     return v != nullptr ? v->volume : 0.0F;
 }
 
-std::uint64_t Mixer::played(std::uint64_t voice) const
+Mixer::Place Mixer::place(std::uint64_t voice) const
 {
     std::lock_guard guard(_lock);
     const Voice* v = find(voice);
-    return v != nullptr ? v->played : 0;
+    return v != nullptr ? Place{.played = v->played, .turnStart = v->turnStart, .turns = v->turnsDone} : Place{};
 }
 
 bool Mixer::playing(std::uint64_t voice) const
@@ -98,7 +109,33 @@ void Mixer::mixLocked(float* out, std::size_t frames)
         _scratch.resize(frames * 2);
     }
     for (auto it = _voices.begin(); it != _voices.end();) {
-        const std::size_t got = it->source->read(_scratch.data(), frames);
+        std::size_t got = 0;
+        bool ended = false;
+        for (;;) {
+            const std::size_t want = frames - got;
+            const std::size_t read = it->source->read(_scratch.data() + got * 2, want);
+            got += read;
+            if (read == want && !it->source->atEnd()) {
+                break;
+            }
+            // A turn ended. A sound that gave nothing in a whole turn would wrap for ever here.
+            const bool empty = it->turnsDone > 0 && it->played + got == it->turnStart;
+            if ((it->turns >= 0 && it->turns <= 1) || empty) {
+                ended = true;
+                break;
+            }
+            if (it->turns > 1) {
+                --it->turns;
+            }
+            _completed.push_back(
+                {.voice = it->id, .played = it->played + got, .turnStart = it->turnStart, .last = false});
+            it->turnStart = it->played + got;
+            ++it->turnsDone;
+            it->source->seek(0);
+            if (got == frames) {
+                break;
+            }
+        }
         if (it->audible) {
             const float gain = it->volume;
             for (std::size_t i = 0; i < got * 2; ++i) {
@@ -106,8 +143,8 @@ void Mixer::mixLocked(float* out, std::size_t frames)
             }
         }
         it->played += got;
-        if (got < frames || it->source->atEnd()) {
-            _completed.push_back({.voice = it->id, .played = it->played});
+        if (ended) {
+            _completed.push_back({.voice = it->id, .played = it->played, .turnStart = it->turnStart});
             _ended.push_back(std::move(*it));
             it = _voices.erase(it);
         } else {

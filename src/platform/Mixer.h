@@ -19,12 +19,24 @@ public:
     /// Voices beyond this many play silently: they keep their time and complete all the same.
     static constexpr std::size_t kAudibleVoices = 32;
 
-    std::uint64_t start(std::unique_ptr<SoundSource> source, float volume);
+    /// Plays `source` `turns` times over (for ever when negative), each turn after the last with
+    /// no frame between them: at its end the source is sought back to its start here, in `mix`.
+    std::uint64_t start(std::unique_ptr<SoundSource> source, float volume, std::int32_t turns = 1);
+    /// The turns left to a voice, the present one included (for ever when negative).
+    void setTurns(std::uint64_t voice, std::int32_t turns);
     void stop(std::uint64_t voice);
     void setVolume(std::uint64_t voice, float volume);
     [[nodiscard]] float volume(std::uint64_t voice) const;
+    /// Where a voice is: the frames it has played since it started, those it had played when its
+    /// present turn began, and the turns it has ended.
+    struct Place {
+        std::uint64_t played = 0;
+        std::uint64_t turnStart = 0;
+        std::uint64_t turns = 0;
+    };
+    [[nodiscard]] Place place(std::uint64_t voice) const;
     /// Frames the voice has played since it started.
-    [[nodiscard]] std::uint64_t played(std::uint64_t voice) const;
+    [[nodiscard]] std::uint64_t played(std::uint64_t voice) const { return place(voice).played; }
     [[nodiscard]] bool playing(std::uint64_t voice) const;
     [[nodiscard]] bool audible(std::uint64_t voice) const;
 
@@ -35,12 +47,14 @@ public:
     void mixUntil(std::uint64_t frame, std::vector<float>* capture);
     [[nodiscard]] std::uint64_t mixedFrames() const;
 
-    /// A voice that played to its end, and the frames it played in all.
+    /// A voice that played a turn, or its last, to its end, and where it was then.
     struct Completed {
         std::uint64_t voice = 0;
-        std::uint64_t played = 0;
+        std::uint64_t played = 0;     ///< Frames played in all.
+        std::uint64_t turnStart = 0;  ///< Frames played when the turn that ended began.
+        bool last = true;             ///< The voice has ended; otherwise its next turn plays on.
     };
-    /// The voices that played to their end since the last call, in the order they ended.
+    /// The turns and voices that played to their end since the last call, in the order they ended.
     std::vector<Completed> takeCompleted();
 
 private:
@@ -49,6 +63,9 @@ private:
         std::unique_ptr<SoundSource> source;
         float volume = 1;
         std::uint64_t played = 0;
+        std::int32_t turns = 1;  // Left, the present one included; negative for ever.
+        std::uint64_t turnStart = 0;
+        std::uint64_t turnsDone = 0;
         bool audible = true;
     };
     [[nodiscard]] const Voice* find(std::uint64_t voice) const;

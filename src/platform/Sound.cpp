@@ -100,10 +100,26 @@ SoundChannel::~SoundChannel()
     channels().erase(_voice);
 }
 
+void SoundChannel::keep(std::uint64_t played, std::uint64_t turnStart, std::uint64_t turns) const
+{
+    if (played >= _played) {
+        _played = played;
+        _turnStart = turnStart;
+        _turns = turns;
+    }
+}
+
 double SoundChannel::position() const
 {
-    _played = std::max(_played, _mixer->played(_voice));
-    return _start + static_cast<double>(_played) / kSampleRate;
+    const Mixer::Place place = _mixer->place(_voice);
+    keep(place.played, place.turnStart, place.turns);
+    const double into = static_cast<double>(_played - _turnStart) / kSampleRate;
+    return _turns == 0 ? _start + into : into;
+}
+
+void SoundChannel::setTurns(std::int32_t turns)
+{
+    _mixer->setTurns(_voice, turns);
 }
 
 void SoundChannel::setVolume(float volume)
@@ -119,6 +135,7 @@ float SoundChannel::volume() const
 void SoundChannel::stop()
 {
     _onComplete.reset();
+    _onTurn.reset();
     _mixer->stop(_voice);
     channels().erase(_voice);
 }
@@ -153,19 +170,19 @@ std::unique_ptr<SoundSource> Sound::openStream(const std::string& path)
     return ffmpeg::AudioReader::fromFile(path);
 }
 
-base::Ref<SoundChannel> Sound::play(base::Ref<SoundData> data, double from, float volume)
+base::Ref<SoundChannel> Sound::play(base::Ref<SoundData> data, double from, float volume, std::int32_t turns)
 {
     auto source = std::make_unique<MemorySource>(std::move(data));
     source->seek(from);
-    return play(std::move(source), from, volume);
+    return play(std::move(source), from, volume, turns);
 }
 
-base::Ref<SoundChannel> Sound::play(std::unique_ptr<SoundSource> source, double from, float volume)
+base::Ref<SoundChannel> Sound::play(std::unique_ptr<SoundSource> source, double from, float volume, std::int32_t turns)
 {
     if (from > 0) {
         source->seek(from);
     }
-    const std::uint64_t voice = _mixer->start(std::move(source), volume);
+    const std::uint64_t voice = _mixer->start(std::move(source), volume, turns);
     auto channel = base::make<SoundChannel>(_mixer, voice, from);
     channels()[voice] = channel;
     return channel;
@@ -179,10 +196,19 @@ void Sound::deliverCompletions()
             continue;
         }
         base::Ref<SoundChannel> channel = found->second.lock();
+        if (!completed.last) {
+            if (channel) {
+                channel->_turnEnd = (completed.turnStart == 0 ? channel->_start : 0) +
+                                    static_cast<double>(completed.played - completed.turnStart) / kSampleRate;
+                base::Task task = channel->_onTurn;  // Kept for the next turns.
+                base::log::guarded("Sound.turn()", [&] { task(); });
+            }
+            continue;
+        }
         channels().erase(found);
         if (channel) {
             // The mixer forgets the voice now: its position stays where it ended.
-            channel->_played = std::max(channel->_played, completed.played);
+            channel->keep(completed.played, completed.turnStart, completed.turnStart > 0 ? 1 : 0);
             base::Task task = std::move(channel->_onComplete);
             channel->_onComplete.reset();
             base::log::guarded("Sound.complete()", [&] { task(); });

@@ -94,8 +94,12 @@ public:
     SoundChannel(std::shared_ptr<Mixer> mixer, std::uint64_t voice, double start);
     ~SoundChannel() override;
 
-    /// Seconds into the sound (the start position included).
+    /// Seconds into the sound's present turn (the start position included in the first).
     [[nodiscard]] double position() const;
+    /// Seconds into the sound where the last turn that ended, ended (0 before any has).
+    [[nodiscard]] double turnEnd() const noexcept { return _turnEnd; }
+    /// The turns left, the present one included (for ever when negative).
+    void setTurns(std::int32_t turns);
     /// Linear gain, 0 to 1 (and a little above for levelling).
     void setVolume(float volume);
     [[nodiscard]] float volume() const;
@@ -108,14 +112,22 @@ public:
     [[nodiscard]] bool audible() const;
     /// Called once the last frame has played.
     void setOnComplete(base::Task task) { _onComplete = std::move(task); }
+    /// Called each time a turn but the last has played to its end; the next plays on already.
+    void setOnTurn(base::Task task) { _onTurn = std::move(task); }
 
 private:
     friend class Sound;
+    void keep(std::uint64_t played, std::uint64_t turnStart, std::uint64_t turns) const;
     std::shared_ptr<Mixer> _mixer;
     std::uint64_t _voice;
     double _start;
-    mutable std::uint64_t _played = 0;  // Kept once the mixer has forgotten the voice.
+    // Kept once the mixer has forgotten the voice.
+    mutable std::uint64_t _played = 0;
+    mutable std::uint64_t _turnStart = 0;
+    mutable std::uint64_t _turns = 0;
+    double _turnEnd = 0;
     base::Task _onComplete;
+    base::Task _onTurn;
 };
 
 /// The device's sound output: decoding, streaming and mixing. Owned by the device.
@@ -135,9 +147,12 @@ public:
     /// Opens a file to be decoded while it plays. Throws `MediaError` when it cannot.
     [[nodiscard]] virtual std::unique_ptr<SoundSource> openStream(const std::string& path);
 
-    /// Starts `data` at `from` seconds. Always gives a channel (see `SoundChannel::audible`).
-    base::Ref<SoundChannel> play(base::Ref<SoundData> data, double from, float volume);
-    base::Ref<SoundChannel> play(std::unique_ptr<SoundSource> source, double from, float volume);
+    /// Starts `data` at `from` seconds, to play `turns` times over with no gap (for ever when
+    /// negative); the turns after the first start at 0. Always gives a channel (see
+    /// `SoundChannel::audible`).
+    base::Ref<SoundChannel> play(base::Ref<SoundData> data, double from, float volume, std::int32_t turns = 1);
+    base::Ref<SoundChannel> play(std::unique_ptr<SoundSource> source, double from, float volume,
+                                 std::int32_t turns = 1);
 
     /// False when no output device could be opened: sounds still take their time and end.
     [[nodiscard]] virtual bool hasDevice() const = 0;

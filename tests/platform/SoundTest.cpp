@@ -227,4 +227,57 @@ TEST_F(SoundTest, StreamsSeekToTheExactSample)
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(SoundTest, LoopsJoinTheirTurnsOnTheSampleAndReportEachTurn)
+{
+    // 0.49 s: every join falls inside a frame of the clock. Decoded and streamed alike, three turns
+    // are the sound three times over, sample for sample with nothing between, then silence.
+    const std::string file = media.tone("loop.ogg", 0.49, 330, "-c:a libvorbis");
+    auto data = sound.decode(MediaFolder::read(file), "loop.ogg");
+    const std::vector<float> once = data->samples().stereo();
+    const std::size_t frames = data->frames();
+    for (const bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed ? "streamed" : "decoded");
+        sound.setCapture(true);
+        auto channel = streamed ? sound.play(sound.openStream(file), 0, 1.0F, 3) : sound.play(data, 0, 1.0F, 3);
+        std::vector<double> turnEnds;
+        int completions = 0;
+        channel->setOnTurn(base::Task(nullptr, [&] { turnEnds.push_back(channel->turnEnd()); }));
+        channel->setOnComplete(base::Task(nullptr, [&] { ++completions; }));
+        run(0.5);
+        ASSERT_EQ(turnEnds.size(), 1U) << "reported on the frame in which the turn ended";
+        EXPECT_NEAR(turnEnds[0], 0.49, 0.005);
+        EXPECT_NEAR(channel->position(), 0.01, 0.005) << "the next turn plays from its start";
+        run(1.0);
+        EXPECT_EQ(turnEnds.size(), 2U);
+        EXPECT_EQ(completions, 1);
+        EXPECT_FALSE(channel->playing());
+        const std::vector<float> out = sound.takeOutput();
+        ASSERT_EQ(out.size(), std::size_t{2} * 90 * 735);
+        std::size_t sounding = 0;  // Frames that follow the file, turn after turn.
+        while (sounding < 3 * frames && std::abs(out[sounding * 2] - once[(sounding % frames) * 2]) < 1e-4F &&
+               std::abs(out[sounding * 2 + 1] - once[(sounding % frames) * 2 + 1]) < 1e-4F) {
+            ++sounding;
+        }
+        EXPECT_EQ(sounding, 3 * frames) << "the turns part at frame " << sounding % frames << " of turn "
+                                        << sounding / frames + 1;
+        EXPECT_EQ(peak(std::vector<float>(out.begin() + static_cast<std::ptrdiff_t>(6 * frames), out.end())), 0.0F);
+        sound.setCapture(false);
+    }
+
+    // For ever, until the count is given again: the present turn is then the last.
+    auto channel = sound.play(data, 0, 1.0F, -1);
+    int turns = 0;
+    int completions = 0;
+    channel->setOnTurn(base::Task(nullptr, [&] { ++turns; }));
+    channel->setOnComplete(base::Task(nullptr, [&] { ++completions; }));
+    run(2.1);
+    EXPECT_EQ(turns, 4);
+    EXPECT_TRUE(channel->playing());
+    channel->setTurns(1);
+    run(0.5);
+    EXPECT_EQ(turns, 4);
+    EXPECT_EQ(completions, 1);
+    EXPECT_NEAR(channel->position(), 0.49, 0.005) << "it stays at the end of its last turn";
+}
+
 }  // namespace

@@ -25,6 +25,12 @@ constexpr const char* kFade = "fade";
 /// frames of padding at either end.
 constexpr double kCutTolerance = 0.1;
 
+/// The mixer's turns for a loop count: `loops > 1` turns, for ever when negative, else one.
+std::int32_t turnsOf(std::int32_t loops)
+{
+    return loops < 0 ? -1 : std::max(loops, 1);
+}
+
 platform::Sound* output()
 {
     return platform::hasMedia() ? &platform::media().sound() : nullptr;
@@ -256,13 +262,13 @@ void Audio::playDelayed(double delay, std::int32_t loops, bool restart, double f
 {
     cancelDelay();
     if (delay == 0) {
+        _loops = loops;
         if (restart || !_playing) {
             start(0, fade);
-            _loops = loops;
             platform::journal::note("audio", id());
             dispatch(AudioEvent::PLAY);
-        } else {
-            _loops = loops;
+        } else if (_channel) {
+            _channel->setTurns(turnsOf(loops));
         }
         return;
     }
@@ -316,14 +322,16 @@ void Audio::start(double position, double fade)
     dropChannel();
     _pausePosition = position;
     if (audible) {
-        _channel = _streaming ? sound->play(std::move(stream), position / 1000, 0.0F)
-                              : sound->play(_data->sound, position / 1000, 0.0F);
+        // The mixer plays the loops itself, each turn joined to the last on the very sample.
+        _channel = _streaming ? sound->play(std::move(stream), position / 1000, 0.0F, turnsOf(_loops))
+                              : sound->play(_data->sound, position / 1000, 0.0F, turnsOf(_loops));
         if (fade > 0) {
             _fade = makeFade(0.0, 1.0, fade, animator::Keyframe::LINEAR);
             _fade->play();
         }
         updateVolume();
         _channel->setOnComplete(base::Task(this, [this] { onComplete(); }));
+        _channel->setOnTurn(base::Task(this, [this] { onTurn(); }));
         trim();  // After the channel holds the samples, so that they stay.
     } else {
         startSilence(position / 1000);
@@ -402,9 +410,19 @@ void Audio::updateVolume()
     _channel->setVolume(silent ? 0.0F : static_cast<float>(_volume * factor * AudioManager::volumes[index]));
 }
 
+void Audio::onTurn()
+{
+    if (!_playing || !_channel || endedEarly(_channel->turnEnd())) {
+        return;
+    }
+    if (_loops > 1) {
+        --_loops;
+    }
+}
+
 void Audio::onComplete()
 {
-    if (!_playing || endedEarly()) {
+    if (!_playing || (_channel && endedEarly(_channel->position()))) {
         return;
     }
     if (_loops < 0 || _loops > 1) {
@@ -417,12 +435,8 @@ void Audio::onComplete()
     end(true);
 }
 
-bool Audio::endedEarly()
+bool Audio::endedEarly(double reached)
 {
-    if (!_channel) {
-        return false;
-    }
-    const double reached = _channel->position();
     if (_duration - reached <= kCutTolerance) {
         return false;
     }

@@ -157,9 +157,11 @@ private:
     void cancelDelay();
     void dropChannel();
     void onComplete();
-    /// True when the channel ended well before the length the scene file gives: the file was cut
-    /// short. Reports it once and runs the rest as silence.
-    bool endedEarly();
+    /// A turn of a loop has ended and the next plays on: one loop fewer to go.
+    void onTurn();
+    /// True when the channel's turn ended at `reached` seconds, well before the length the scene
+    /// file gives: the file was cut short. Reports it once and runs the rest as silence.
+    bool endedEarly(double reached);
     /// The sound cannot be heard: run the rest of its length on the frame clock, then complete.
     void startSilence(double position);
     /// Decodes the sound for its first play (or its first since it was released).

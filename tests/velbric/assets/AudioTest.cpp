@@ -121,6 +121,47 @@ TEST_F(AudioTest, LoopCountsPlayTheSoundThatManyTimesWithOneEventAtEachEnd)
     EXPECT_EQ(journal->lines.size(), 2U);
 }
 
+TEST_F(AudioTest, LoopsJoinOnTheSampleSoThatTheirTurnsLoseNoFrame)
+{
+    // Two turns end at twice the sound's length, rounded up to a frame, also when each turn ends
+    // inside a frame; decoded and streamed alike.
+    struct Case {
+        double seconds;
+        bool streaming;
+        int finish;  // Frames after the play.
+    };
+    for (const Case& c : {Case{0.5, false, 60}, Case{0.49, false, 59}, Case{0.49, true, 59}, Case{0.245, false, 30}}) {
+        SCOPED_TRACE(testing::Message() << c.seconds << (c.streaming ? " s streamed" : " s decoded"));
+        const std::string file = media.tone("loop.ogg", c.seconds, 440, "-c:a libvorbis");
+        auto a =
+            make<Audio>("loop", "", velbric::assets::AudioLocales{{"en", {file, 0}}}, "en", AudioType::FX, c.streaming);
+        a->loadResources();
+        a->setListener(journal);
+        journal->lines.clear();
+        const int start = device.steps();
+        a->play(2);
+        run(0.25);
+        const double into = a->time();
+        EXPECT_NEAR(into, std::fmod(0.25, c.seconds), 0.02) << "time is within the present turn";
+        run(1.0);
+        ASSERT_EQ(journal->lines.size(), 2U);
+        EXPECT_EQ(journal->lines[1], std::to_string(start + c.finish) + " loop FINISH");
+        a->unloadResources();
+    }
+
+    // A fade-out goes on across a join, and stops the loop.
+    auto hum = audio("hum", 0.49, AudioType::FX);
+    journal->lines.clear();
+    const int start = device.steps();
+    hum->play(-1);
+    run(0.4);
+    hum->stop(0.3);
+    run(0.5);
+    EXPECT_FALSE(hum->playing());
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{std::to_string(start) + " hum PLAY",
+                                                        std::to_string(start + 43) + " hum STOP"}));
+}
+
 TEST_F(AudioTest, TheObserverSeesEveryEventEvenWithoutAListener)
 {
     std::vector<std::string> seen;
