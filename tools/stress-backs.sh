@@ -9,6 +9,10 @@
 # sequence, the first line of glibc's complaint if any. ROUNDS (default 1) repeats the 81 runs of a
 # round (five screens with films at 16 times each, and one long wait after a Back); AT_ONCE is 8 by
 # default; LIMIT is 90. The driver is build/bin/kidora-drive, or the one named by KIDORA_DRIVE.
+# SLOW_SIGNALS=US preloads tools/slow-signals.c, which makes the software rasteriser's threads
+# sleep US microseconds inside each fence signal, and counts the fences freed under a signal in a
+# ninth column (with SLOW_SIGNALS_WAIT=1 the run goes on after each, without it the memory is
+# freed under the signaller and the run aborts or hangs as it would).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$1
@@ -16,13 +20,18 @@ rounds=${2:-1}
 at_once=${3:-8}
 export DRIVE=${KIDORA_DRIVE:-$PWD/build/bin/kidora-drive} OUT=$out LIMIT=${LIMIT:-90}
 mkdir -p "$out"
+export PRELOAD=libc_malloc_debug.so.0
+if [[ -n ${SLOW_SIGNALS:-} ]]; then
+    cc -O2 -shared -fPIC -o "$out/slow-signals.so" tools/slow-signals.c -ldl
+    export PRELOAD="$PRELOAD:$out/slow-signals.so" SLOW_SIGNALS_US=$SLOW_SIGNALS
+fi
 
 one() {
     local id=$1 seed=$2 sequence=$3 out=$OUT
     local storage
     storage=$(mktemp -d)
     tr ';' '\n' <<<"$sequence" >"$storage/commands"
-    env LD_PRELOAD=libc_malloc_debug.so.0 MALLOC_CHECK_=3 MALLOC_PERTURB_=165 \
+    env LD_PRELOAD="$PRELOAD" MALLOC_CHECK_=3 MALLOC_PERTURB_=165 \
         "$DRIVE" --storage "$storage" --seed "$seed" <"$storage/commands" >"$storage/out" 2>"$storage/err" &
     local pid=$! start=$SECONDS hung=0
     while kill -0 "$pid" 2>/dev/null && ((SECONDS - start < LIMIT)); do
@@ -37,9 +46,11 @@ one() {
     wait "$pid" || code=$?
     local complaint
     complaint=$(grep -m1 -i "corrupted\|malloc\|free()\|double\|abort" "$storage/err" | head -c 200 || true)
-    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$id" "$seed" "$code" "$hung" "$((SECONDS - start))" \
-        "$(cut -d' ' -f1 /proc/loadavg)" "$sequence" "$complaint" >>"$out/results.tsv"
-    if ((code != 0 || hung)); then
+    local freed
+    freed=$(grep -c "^slow-signals: destroyed" "$storage/err" || true)
+    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$id" "$seed" "$code" "$hung" "$((SECONDS - start))" \
+        "$(cut -d' ' -f1 /proc/loadavg)" "$sequence" "$complaint" "$freed" >>"$out/results.tsv"
+    if ((code != 0 || hung || freed > 0)); then
         cp "$storage/err" "$out/err-$id.txt"
     fi
     rm -rf "$storage"

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include "platform/DriverScenes.h"
+
 namespace platform {
 
 void ContextProxy::configureBackBuffer(int width, int height)
@@ -19,6 +21,7 @@ void ContextProxy::beginDraw(bool clears)
     const int w = _width > 0 ? _width : _display.width();
     const int h = _height > 0 ? _height : _display.height();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DriverScenes::hold();  // The scene of a target bound before.
     glViewport(0, 0, w, h);
     if (!clears) {
         return;

@@ -11,7 +11,7 @@
 
 #include "base/Error.h"
 #include "platform/Device.h"
-#include "platform/GlProfiles.h"
+#include "platform/DriverScenes.h"
 #include "render/Canvas.h"
 #include "render/CompressedTexture.h"
 #include "render/DisplayObject.h"
@@ -101,41 +101,12 @@ Painter::Impl::Impl(Painter& o)
     glGetIntegerv(GL_VIEWPORT, viewport);
     backWidth = viewport[2];
     backHeight = viewport[3];
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    holdsScenes = renderer != nullptr && platform::isSoftwareRenderer(renderer) && platform::GpuFence::available();
-}
-
-// Mesa's software rasteriser takes one of its scenes up again for new drawing once it reads,
-// without the lock of the scene's fence, that the fence has signalled, and lets go of the fence
-// then, and once more when a later scene is sent. When this thread does both while the last of
-// the rasteriser's threads to signal the fence is still inside, holding that lock, the fence is
-// freed under that thread, which goes on writing to it. It is the one way found for what a busy
-// machine showed about once in 440 early Backs of a film's screen: under glibc's checking
-// allocator a rasteriser thread stuck in a freed fence and the frame waiting for the next scene
-// for ever, in a film picture's upload; without it, glibc's "corrupted double-linked list". A
-// fence placed here takes a reference of the driver's fence of the last scene sent, and keeps it
-// until a later one has passed: the driver's threads take up a scene only once every one of them
-// is out of the one before. Scenes that a change of target sends in mid-frame are not held: a
-// fence placed there would end the scene being drawn.
-void Painter::Impl::holdScenes()
-{
-    if (!holdsScenes) {
-        return;
-    }
-    if (auto fence = platform::GpuFence::place()) {
-        heldScenes.push_back(std::move(fence));
-    }
-    for (std::size_t i = heldScenes.size(); i-- > 1;) {
-        if (heldScenes[i]->passed()) {
-            heldScenes.erase(heldScenes.begin(), heldScenes.begin() + static_cast<std::ptrdiff_t>(i));
-            break;
-        }
-    }
+    platform::DriverScenes::follow();
 }
 
 Painter::Impl::~Impl()
 {
-    heldScenes.clear();
+    platform::DriverScenes::stop();
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
 }
@@ -203,6 +174,7 @@ void Painter::Impl::applyScissor(const Target& t)
 void Painter::Impl::bindTarget(const Target& t)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, t.texture != nullptr ? t.texture->framebuffer() : 0);
+    platform::DriverScenes::hold();  // The scene of the target left.
     glViewport(0, 0, t.pixelWidth, t.pixelHeight);
     applyScissor(t);
     if (t.stencilDepth > 0) {
@@ -759,6 +731,9 @@ void Painter::Impl::drawBatch(Batch& batch)
     const auto started = std::chrono::steady_clock::now();
     const Target& t = targets.back();
     ConcreteTexture* batchTexture = batch.texture;
+    if (batchTexture != nullptr && batchTexture->drawnInto()) {
+        platform::DriverScenes::hold();  // Sent here, not by the draw, where it would be held by none.
+    }
     const TextureSmoothing batchSmoothing = batch.smoothing;
     TextureShading* shading = !maskMode && batchTexture != nullptr ? batchTexture->shading() : nullptr;
     const detail::Program& program =
@@ -873,6 +848,7 @@ void Painter::Impl::pushMask(DisplayObject& mask, DisplayObject& maskee)
     if (t.texture != nullptr) {
         t.texture->ensureStencil();
         glBindFramebuffer(GL_FRAMEBUFFER, t.texture->framebuffer());
+        platform::DriverScenes::hold();
     }
     glEnable(GL_STENCIL_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -942,6 +918,9 @@ void Painter::Impl::drawWith(DisplayObject& object, const Matrix& matrix, float 
 void Painter::Impl::drawTargetQuad(const detail::Program& program, ConcreteTexture& texture, BlendMode blend)
 {
     flush();
+    if (texture.drawnInto()) {
+        platform::DriverScenes::hold();  // As for a batch's picture.
+    }
     const Target& t = targets.back();
     const float w = static_cast<float>(t.pixelWidth) / t.scale;
     const float h = static_cast<float>(t.pixelHeight) / t.scale;
@@ -1040,7 +1019,7 @@ void Painter::prepareAhead()
     im.states.clear();
     noteSeveralScenes();
     glFlush();  // The driver works on it while the frame goes on; the next step reads it.
-    im.holdScenes();
+    platform::DriverScenes::hold();
 }
 
 void Painter::releaseFilterTextures()
@@ -1060,6 +1039,7 @@ void Painter::releaseTextureUnits() noexcept
     Impl& im = *_impl;
     if (!std::exchange(im.severalScenes, false)) {
         glFinish();
+        platform::DriverScenes::hold();
         return;
     }
     GLint framebuffer = 0;
@@ -1074,19 +1054,21 @@ void Painter::releaseTextureUnits() noexcept
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, im.spareTexture, 0);
     }
     glFinish();  // Every scene done: the next ones sent are taken up in order.
+    platform::DriverScenes::hold();
     glBindFramebuffer(GL_FRAMEBUFFER, im.spareFramebuffer);
     const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     glDisable(GL_SCISSOR_TEST);
     for (int scene = 0; scene < kDriverScenesTakenUp; ++scene) {
         glClear(GL_COLOR_BUFFER_BIT);
         glFlush();
-        im.holdScenes();  // Sent faster than drawn, they are taken up while their threads signal.
+        platform::DriverScenes::hold();  // Sent faster than drawn, they are taken up while their threads signal.
     }
     if (scissor != GL_FALSE) {
         glEnable(GL_SCISSOR_TEST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     glFinish();
+    platform::DriverScenes::hold();
 }
 
 void Painter::noteSeveralScenes() noexcept
@@ -1311,6 +1293,7 @@ void Painter::warmUp(int width, int height)
     clear(0xFFFFFF);
     clipFrame(nullptr);
     glFinish();
+    platform::DriverScenes::hold();
     std::tie(im.drawnStamp, im.drawnWidth, im.drawnHeight) = drawn;  // Nothing of a real stage was drawn.
     im.backValid = false;                                            // But the back buffer was drawn over.
     im.severalScenes = false;                                        // What the driver's scenes hold of it is small.
@@ -1338,7 +1321,7 @@ const std::vector<PixelRect>& Painter::planFrame(std::span<Stage* const> layers,
 {
     Impl& im = *_impl;
     im.flush();
-    im.holdScenes();  // The last frame's, sent by its present.
+    platform::DriverScenes::hold();  // The last frame's, sent by its present.
     if (im.framing) {
         _frameDrawCalls = im.drawCalls;  // The last frame's end was not marked.
     }
@@ -1541,6 +1524,7 @@ void Painter::popTarget()
         im.bindTarget(im.targets.back());
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        platform::DriverScenes::hold();
         glViewport(0, 0, im.backWidth, im.backHeight);
         im.applyScissor(im.backTarget());
         glDisable(GL_STENCIL_TEST);
@@ -1584,6 +1568,7 @@ base::Ref<Bitmap> Painter::readBackBuffer(int x, int y, int width, int height)
     std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, _impl->backHeight - (y + height), width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    platform::DriverScenes::hold();
     auto bitmap = base::make<Bitmap>(width, height);
     auto out = bitmap->rgba();
     const std::size_t stride = static_cast<std::size_t>(width) * 4;

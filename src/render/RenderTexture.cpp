@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/Error.h"
+#include "platform/DriverScenes.h"
 #include "render/DisplayObject.h"
 #include "render/Painter.h"
 #include "render/detail/PainterImpl.h"
@@ -70,6 +71,7 @@ unsigned RenderTexture::framebuffer()
         glGenFramebuffers(1, &_framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        platform::DriverScenes::hold();  // The scene of the target bound before.
     }
     return _framebuffer;
 }
@@ -92,6 +94,7 @@ void RenderTexture::copyTo(ConcreteTexture& target)
     // Row 0 of the framebuffer is row 0 of both textures: the picture keeps its way up.
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    platform::DriverScenes::hold();  // The scenes that the copy's reads and draws sent.
 }
 
 void RenderTexture::ensureStencil()
@@ -101,6 +104,7 @@ void RenderTexture::ensureStencil()
         return;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, fb);
+    platform::DriverScenes::hold();
     glGenRenderbuffers(1, &_stencil);
     glBindRenderbuffer(GL_RENDERBUFFER, _stencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, nativeWidth(), nativeHeight());
@@ -185,6 +189,7 @@ base::Ref<Bitmap> RenderTexture::readPixels(Rect rect) const
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    platform::DriverScenes::hold();  // The scene that the read sent.
     // Row 0 of a render texture is the top of its picture; undo the premultiplication.
     for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
         const unsigned a = pixels[i + 3];

@@ -38,6 +38,7 @@ public:
     unsigned framebuffer();
     /// Whether its framebuffer is made, under the current painter.
     [[nodiscard]] bool hasFramebuffer() const noexcept;
+    [[nodiscard]] bool drawnInto() const noexcept override { return hasFramebuffer(); }
     void ensureStencil();
     [[nodiscard]] bool hasStencil() const noexcept { return _stencil != 0; }
 

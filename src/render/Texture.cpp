@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/Error.h"
+#include "platform/DriverScenes.h"
 #include "render/Bitmap.h"
 #include "render/FrameTrace.h"
 #include "render/Painter.h"
@@ -417,6 +418,7 @@ void ConcreteTexture::sendRows(int x, int y, int width, int height, const std::u
     if (rowPixels != width) {
         glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, 0);
     }
+    platform::DriverScenes::hold();  // A scene that drew from the picture was sent first.
 }
 
 unsigned ConcreteTexture::glName()
@@ -479,6 +481,7 @@ void ConcreteTexture::upload(std::span<const std::uint8_t> rgba, int level)
     glBindTexture(GL_TEXTURE_2D, _name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    platform::DriverScenes::hold();
     contentChanged();
 }
 

@@ -102,6 +102,9 @@ public:
     [[nodiscard]] virtual TextureShading* shading() noexcept { return nullptr; }
     /// Whether every pixel it shows is opaque (a video's pictures); false when it may not be.
     [[nodiscard]] virtual bool opaque() const noexcept { return false; }
+    /// Whether the GL draws into it (a render texture's picture): a software rasteriser sends the
+    /// scene drawn so far before a draw that reads it, while a scene that drew into it is kept.
+    [[nodiscard]] virtual bool drawnInto() const noexcept { return false; }
 
     /// Replaces mip level `level` (0 is the full picture) with RGBA pixels, rows from the top, of
     /// that level's size. Straight alpha unless the texture was made premultiplied.

@@ -10,6 +10,7 @@
 #include <glm/trigonometric.hpp>
 #include <utility>
 
+#include "platform/DriverScenes.h"
 #include "platform/GpuFence.h"
 #include "render/Mesh3D.h"
 #include "render/Painter.h"
@@ -84,6 +85,7 @@ std::array<float, 3> unitRgb(std::uint32_t colour)
 void clearForScene(GLuint framebuffer, int width, int height, int x0, int y0, int x1, int y1, std::uint32_t background)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    platform::DriverScenes::hold();
     glViewport(0, 0, width, height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x0, y0, x1 - x0, y1 - y0);
@@ -137,6 +139,7 @@ struct SavedState {
     ~SavedState()
     {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+        platform::DriverScenes::hold();
         glUseProgram(static_cast<GLuint>(program));
         glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLuint>(elementBuffer));
@@ -188,6 +191,7 @@ struct Target {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        platform::DriverScenes::hold();
     }
 
     /// Deletes what it holds, in the context that made it.
@@ -277,6 +281,7 @@ struct AsideTargets {
             return;
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        platform::DriverScenes::hold();
         t.drop();
         t.make(w, h);
     }
@@ -284,6 +289,7 @@ struct AsideTargets {
     void drop()
     {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        platform::DriverScenes::hold();
         for (Target& t : target) {
             t.drop();
         }
@@ -948,6 +954,7 @@ void View3D::render(Painter& painter)
     // Onto the screen under the 2D stage, over the viewport within the frame's clip: the picture
     // in its box, the background around it.
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(saved.framebuffer));
+    platform::DriverScenes::hold();
     const GLint x = static_cast<GLint>(_viewport.x);
     const GLint y = saved.viewport[1] + saved.viewport[3] - height - static_cast<GLint>(_viewport.y);
     glViewport(x, y, width, height);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Error.h"
+#include "platform/DriverScenes.h"
 #include "platform/GlProfiles.h"
 #include "platform/PictureChanges.h"
 #include "render/FrameTrace.h"
@@ -523,6 +524,7 @@ void YuvTexture::send(int width, int height, std::span<const std::uint8_t> y, st
                             data[p] + static_cast<std::size_t>(row) * static_cast<std::size_t>(w));
         }
     }
+    platform::DriverScenes::hold();  // A scene that drew the last picture was sent first.
 }
 
 void YuvTexture::bind(unsigned program, bool smooth)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GlFixture.h"
+#include "platform/DriverScenes.h"
 #include "render/Container.h"
 #include "render/Mesh.h"
 #include "render/Painter.h"
@@ -433,16 +434,15 @@ TEST(BlendModeTest, NamesAndRegisteredFactors)
 // each frame sent, and lets go of it once a later scene has passed, so that few stay held.
 TEST_F(PainterTest, TheSoftwareDriversLastScenesStayHeldUntilALaterOnePassed)
 {
-    auto& im = painter().impl();
-    ASSERT_TRUE(im.holdsScenes) << "the tests' machines draw in software, with fences";
+    ASSERT_TRUE(platform::DriverScenes::holding()) << "the tests' machines draw in software, with fences";
     for (int frame = 0; frame < 30; ++frame) {
         painter().planFrame({}, 0);
         glClear(GL_COLOR_BUFFER_BIT);
         glFlush();  // As a present sends the frame.
-        ASSERT_FALSE(im.heldScenes.empty()) << frame;
+        ASSERT_GT(platform::DriverScenes::held(), 0U) << frame;
     }
     glFinish();
     painter().planFrame({}, 0);
-    ASSERT_EQ(im.heldScenes.size(), 1U) << "those before the newest passed one go";
-    EXPECT_TRUE(im.heldScenes.front()->passed());
+    ASSERT_EQ(platform::DriverScenes::held(), 1U) << "those before the newest passed one go";
+    EXPECT_TRUE(platform::DriverScenes::oldestPassed());
 }

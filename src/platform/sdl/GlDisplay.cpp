@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "base/Error.h"
+#include "platform/DriverScenes.h"
 #include "platform/EglSharedContext.h"
 #include "platform/GlProfiles.h"
 
@@ -291,6 +292,7 @@ void GlDisplay::submit()
 {
     if (_gl != nullptr) {
         glFlush();
+        DriverScenes::hold();  // The frame's last scene.
     }
 }
 
@@ -333,6 +335,7 @@ Pixels GlDisplay::readPixels() const
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    DriverScenes::hold();
     // GL counts rows from the bottom.
     pixels.rgba.resize(flipped.size());
     for (int y = 0; y < _height; ++y) {

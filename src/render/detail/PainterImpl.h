@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "platform/GpuFence.h"
 #include "render/Painter.h"
 #include "render/detail/Damage.h"
 #include "render/detail/FilterStore.h"
@@ -207,13 +206,6 @@ struct Painter::Impl {
     bool framing = false;  // Between a planned frame's start and its end (`clipFrame(nullptr)`).
     bool backKept = false;
     bool backValid = false;
-    // Fences after the driver's last scenes sent, oldest first, on a software rasteriser
-    // (`holdScenes`): each holds the driver's own fence of that scene, until a later one passed.
-    bool holdsScenes = false;
-    std::deque<std::unique_ptr<platform::GpuFence>> heldScenes;
-    /// Holds the driver's fence of the last scene sent, and lets go of those before the newest
-    /// one held that has passed.
-    void holdScenes();
     // A few pixels that `releaseTextureUnits` sends the driver empty scenes into (made at its first).
     unsigned spareTexture = 0;
     unsigned spareFramebuffer = 0;
