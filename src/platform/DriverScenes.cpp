@@ -51,6 +51,9 @@ void DriverScenes::stop() noexcept
 {
     Held& h = state();
     if (h.followers > 0 && --h.followers == 0) {
+        if (!h.fences.empty()) {
+            glFinish();  // The scenes held are done before they are let go.
+        }
         h.fences.clear();
         h.on = false;
     }
@@ -72,6 +75,20 @@ void DriverScenes::hold()
             h.fences.erase(h.fences.begin(), h.fences.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
+    }
+}
+
+void DriverScenes::bindFramebuffer(unsigned framebuffer)
+{
+    if (!state().on) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        return;
+    }
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (static_cast<unsigned>(bound) != framebuffer) {
+        hold();
     }
 }
 

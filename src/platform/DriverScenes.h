@@ -33,6 +33,9 @@ public:
     /// After a GL call that may have sent a scene: holds the last scene sent, and lets go of the
     /// fences before the newest held one that has passed. Nothing where the thread does not hold.
     static void hold();
+    /// Binds `framebuffer` as GL's framebuffer, and holds the scene of the one left when it was
+    /// another: that change sends it.
+    static void bindFramebuffer(unsigned framebuffer);
     /// Whether the calling thread holds its scenes.
     [[nodiscard]] static bool holding() noexcept;
     /// The fences the calling thread holds.

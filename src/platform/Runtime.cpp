@@ -20,8 +20,7 @@ void ContextProxy::beginDraw(bool clears)
     }
     const int w = _width > 0 ? _width : _display.width();
     const int h = _height > 0 ? _height : _display.height();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    DriverScenes::hold();  // The scene of a target bound before.
+    DriverScenes::bindFramebuffer(0);
     glViewport(0, 0, w, h);
     if (!clears) {
         return;

@@ -173,8 +173,7 @@ void Painter::Impl::applyScissor(const Target& t)
 
 void Painter::Impl::bindTarget(const Target& t)
 {
-    glBindFramebuffer(GL_FRAMEBUFFER, t.texture != nullptr ? t.texture->framebuffer() : 0);
-    platform::DriverScenes::hold();  // The scene of the target left.
+    platform::DriverScenes::bindFramebuffer(t.texture != nullptr ? t.texture->framebuffer() : 0);
     glViewport(0, 0, t.pixelWidth, t.pixelHeight);
     applyScissor(t);
     if (t.stencilDepth > 0) {
@@ -847,8 +846,7 @@ void Painter::Impl::pushMask(DisplayObject& mask, DisplayObject& maskee)
     entry.scissor = false;
     if (t.texture != nullptr) {
         t.texture->ensureStencil();
-        glBindFramebuffer(GL_FRAMEBUFFER, t.texture->framebuffer());
-        platform::DriverScenes::hold();
+        platform::DriverScenes::bindFramebuffer(t.texture->framebuffer());
     }
     glEnable(GL_STENCIL_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -1523,8 +1521,7 @@ void Painter::popTarget()
     if (!im.targets.empty()) {
         im.bindTarget(im.targets.back());
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        platform::DriverScenes::hold();
+        platform::DriverScenes::bindFramebuffer(0);
         glViewport(0, 0, im.backWidth, im.backHeight);
         im.applyScissor(im.backTarget());
         glDisable(GL_STENCIL_TEST);

@@ -69,9 +69,8 @@ unsigned RenderTexture::framebuffer()
         _framebufferGeneration = Painter::currentGeneration();
         const unsigned texture = glName();
         glGenFramebuffers(1, &_framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        platform::DriverScenes::bindFramebuffer(_framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-        platform::DriverScenes::hold();  // The scene of the target bound before.
     }
     return _framebuffer;
 }
@@ -103,8 +102,7 @@ void RenderTexture::ensureStencil()
     if (_stencil != 0) {
         return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, fb);
-    platform::DriverScenes::hold();
+    platform::DriverScenes::bindFramebuffer(fb);
     glGenRenderbuffers(1, &_stencil);
     glBindRenderbuffer(GL_RENDERBUFFER, _stencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, nativeWidth(), nativeHeight());

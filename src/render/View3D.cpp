@@ -84,8 +84,7 @@ std::array<float, 3> unitRgb(std::uint32_t colour)
 /// draws with depth testing.
 void clearForScene(GLuint framebuffer, int width, int height, int x0, int y0, int x1, int y1, std::uint32_t background)
 {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    platform::DriverScenes::hold();
+    platform::DriverScenes::bindFramebuffer(framebuffer);
     glViewport(0, 0, width, height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x0, y0, x1 - x0, y1 - y0);
@@ -138,8 +137,7 @@ struct SavedState {
 
     ~SavedState()
     {
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-        platform::DriverScenes::hold();
+        platform::DriverScenes::bindFramebuffer(static_cast<GLuint>(framebuffer));
         glUseProgram(static_cast<GLuint>(program));
         glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLuint>(elementBuffer));
@@ -280,16 +278,14 @@ struct AsideTargets {
         if (t.framebuffer != 0 && t.width == w && t.height == h) {
             return;
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        platform::DriverScenes::hold();
+        platform::DriverScenes::bindFramebuffer(0);
         t.drop();
         t.make(w, h);
     }
 
     void drop()
     {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        platform::DriverScenes::hold();
+        platform::DriverScenes::bindFramebuffer(0);
         for (Target& t : target) {
             t.drop();
         }
@@ -953,8 +949,7 @@ void View3D::render(Painter& painter)
 
     // Onto the screen under the 2D stage, over the viewport within the frame's clip: the picture
     // in its box, the background around it.
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(saved.framebuffer));
-    platform::DriverScenes::hold();
+    platform::DriverScenes::bindFramebuffer(static_cast<GLuint>(saved.framebuffer));
     const GLint x = static_cast<GLint>(_viewport.x);
     const GLint y = saved.viewport[1] + saved.viewport[3] - height - static_cast<GLint>(_viewport.y);
     glViewport(x, y, width, height);
