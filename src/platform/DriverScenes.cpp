@@ -1,13 +1,13 @@
 #include "platform/DriverScenes.h"
 
-#include "platform/GlProfiles.h"
-#include "platform/GpuFence.h"
-
 #include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <deque>
 #include <memory>
+
+#include "platform/GlProfiles.h"
+#include "platform/GpuFence.h"
 
 namespace platform {
 namespace {
