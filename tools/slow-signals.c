@@ -1,12 +1,16 @@
-// Preloaded into the program, it widens the moment in which the software rasteriser's threads
-// signal a fence: each of their broadcasts on a condition variable sleeps first, under the lock
-// it signals with. A condition variable destroyed while such a broadcast is on it is reported on
-// standard error ("slow-signals: destroyed under a broadcast"), with the destroyer's stack and the
-// stack that made it. Built and used by tools/stress-backs.sh (SLOW_SIGNALS).
-//   SLOW_SIGNALS_US    microseconds each broadcast sleeps (300)
+// Widens the moment in which the software rasteriser's threads signal a fence: each of their
+// broadcasts on a condition variable sleeps first, under the lock it signals with. A condition
+// variable destroyed while such a broadcast is on it is counted and reported on standard error
+// ("slow-signals: destroyed under a broadcast"), with the destroyer's stack and the stack that
+// made it. Preloaded into the driver by tools/stress-backs.sh (SLOW_SIGNALS), it is set going
+// by its environment:
+//   SLOW_SIGNALS_US    microseconds each broadcast sleeps
 //   SLOW_SIGNALS_WAIT  set: the destroyer waits for the broadcast to end, so that the run goes on
 //                      and every one is counted; unset, the memory is freed under the signaller
+// A program that links it instead (the render tests) sets it going itself (slow-signals.h).
 #define _GNU_SOURCE
+#include "slow-signals.h"
+
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <pthread.h>
@@ -22,12 +26,16 @@ enum { Slots = 64, Kept = 1 << 14, Depth = 28 };
 typedef int (*Call)(pthread_cond_t *);
 typedef int (*Init)(pthread_cond_t *, const pthread_condattr_t *);
 
+static atomic_long sleepUs;  // 0 while not going
+static atomic_int waits;
+static atomic_int destroyed;
+static atomic_int slowed;
 static _Atomic(pthread_cond_t *) inside[Slots];
 static atomic_int slotsTaken;
-static atomic_int reports;
-static __thread int slot = -2;  // -2 not looked at yet, -1 not a rasteriser thread
+static _Thread_local int slot = -2;  // -2 not looked at yet, -1 not a rasteriser thread
 
-// Where each condition variable was last made: a scene's fence is made at the scene's first draw.
+// Where each condition variable was last made while going: a scene's fence is made at the
+// scene's first draw.
 struct Made {
     _Atomic(pthread_cond_t *) cond;
     int depth;
@@ -35,9 +43,41 @@ struct Made {
 };
 static struct Made made[Kept];
 
-static void *next(const char *name)
+__attribute__((constructor)) static void fromEnvironment(void)
 {
-    return dlsym(RTLD_NEXT, name);
+    const char *us = getenv("SLOW_SIGNALS_US");
+    if (us != NULL)
+        slow_signals_start(atol(us), getenv("SLOW_SIGNALS_WAIT") != NULL);
+}
+
+void slow_signals_start(long microseconds, int wait)
+{
+    atomic_store(&destroyed, 0);
+    atomic_store(&slowed, 0);
+    atomic_store(&waits, wait);
+    atomic_store(&sleepUs, microseconds);
+}
+
+void slow_signals_stop(void)
+{
+    atomic_store(&sleepUs, 0);
+}
+
+int slow_signals_destroyed(void)
+{
+    return atomic_load(&destroyed);
+}
+
+int slow_signals_slowed(void)
+{
+    return atomic_load(&slowed);
+}
+
+// The next definition of `name` (libc's) into the function pointer at `call`.
+static void lookUp(void *call, const char *name)
+{
+    void *found = dlsym(RTLD_NEXT, name);
+    memcpy(call, &found, sizeof found);
 }
 
 static struct Made *madeOf(pthread_cond_t *cond)
@@ -49,11 +89,13 @@ int pthread_cond_init(pthread_cond_t *cond, const pthread_condattr_t *attr)
 {
     static Init init;
     if (!init)
-        init = (Init)next("pthread_cond_init");
-    struct Made *m = madeOf(cond);
-    atomic_store(&m->cond, (pthread_cond_t *)0);
-    m->depth = backtrace(m->frames, Depth);
-    atomic_store(&m->cond, cond);
+        lookUp(&init, "pthread_cond_init");
+    if (atomic_load(&sleepUs) > 0) {
+        struct Made *m = madeOf(cond);
+        atomic_store(&m->cond, (pthread_cond_t *)0);
+        m->depth = backtrace(m->frames, Depth);
+        atomic_store(&m->cond, cond);
+    }
     return init(cond, attr);
 }
 
@@ -61,7 +103,10 @@ int pthread_cond_broadcast(pthread_cond_t *cond)
 {
     static Call broadcast;
     if (!broadcast)
-        broadcast = (Call)next("pthread_cond_broadcast");
+        lookUp(&broadcast, "pthread_cond_broadcast");
+    const long sleep = atomic_load(&sleepUs);
+    if (sleep <= 0)
+        return broadcast(cond);
     if (slot == -2) {
         char name[16] = "";
         pthread_getname_np(pthread_self(), name, sizeof name);
@@ -72,8 +117,7 @@ int pthread_cond_broadcast(pthread_cond_t *cond)
     if (slot < 0)
         return broadcast(cond);
     atomic_store(&inside[slot], cond);
-    const char *us = getenv("SLOW_SIGNALS_US");
-    const long sleep = us ? atol(us) : 300;
+    atomic_fetch_add(&slowed, 1);
     const struct timespec t = {sleep / 1000000, (sleep % 1000000) * 1000};
     nanosleep(&t, 0);
     const int result = broadcast(cond);
@@ -85,22 +129,24 @@ int pthread_cond_destroy(pthread_cond_t *cond)
 {
     static Call destroy;
     if (!destroy)
-        destroy = (Call)next("pthread_cond_destroy");
+        lookUp(&destroy, "pthread_cond_destroy");
     for (int i = 0; i < Slots; ++i) {
         if (atomic_load(&inside[i]) != cond)
             continue;
         char line[160];
         const int n = snprintf(line, sizeof line, "slow-signals: destroyed under a broadcast of rasteriser %d (%d)\n", i,
-                               atomic_fetch_add(&reports, 1) + 1);
-        write(2, line, (size_t)n);
+                               atomic_fetch_add(&destroyed, 1) + 1);
+        if (write(2, line, (size_t)n) < 0)
+            continue;
         void *frames[Depth];
         backtrace_symbols_fd(frames, backtrace(frames, Depth), 2);
         struct Made *m = madeOf(cond);
         if (atomic_load(&m->cond) == cond) {
-            write(2, "slow-signals: made at\n", 22);
-            backtrace_symbols_fd(m->frames, m->depth, 2);
+            static const char madeAt[] = "slow-signals: made at\n";
+            if (write(2, madeAt, sizeof madeAt - 1) >= 0)
+                backtrace_symbols_fd(m->frames, m->depth, 2);
         }
-        if (getenv("SLOW_SIGNALS_WAIT"))
+        if (atomic_load(&waits))
             while (atomic_load(&inside[i]) == cond)
                 sched_yield();
     }

@@ -2,16 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
 #include "GlFixture.h"
-#include "SlowSignals.h"
 #include "platform/DriverScenes.h"
 #include "render/Mesh.h"
 #include "render/RenderTexture.h"
 #include "render/Texture.h"
+#include "slow-signals.h"
 
 namespace {
 
@@ -22,16 +21,26 @@ using render::Texture;
 
 class DriverScenesTest : public render_test::GlTest {};
 
+#if !defined(__SANITIZE_THREAD__)  // The thread checker has the condition variable calls of its own.
+/// The rasteriser's signals slowed while it lives (tools/slow-signals.c, linked into the tests).
+struct SlowSignals {
+    SlowSignals() { slow_signals_start(300, 1); }
+    ~SlowSignals() { slow_signals_stop(); }
+    SlowSignals(const SlowSignals&) = delete;
+    SlowSignals& operator=(const SlowSignals&) = delete;
+};
+#endif
+
 // A film's screen, frame after frame: its picture drawn into one target and another by turns,
 // each change of target sending the driver a scene; the next picture uploaded while a scene that
 // drew the last may still be rasterised; a picture drawn into, then read by a draw onto another
-// target; the frame sent as a present sends it. The rasteriser's signals
-// slowed, a scene's fence that this thread lets go of too early is freed under its signaller.
+// target; the frame sent as a present sends it. The rasteriser's signals slowed, a scene's fence
+// that this thread lets go of too early is freed under its signaller.
 TEST_F(DriverScenesTest, NoScenesFenceIsFreedWhileTheRasterisersThreadsSignalIt)
 {
 #if defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the thread checker has condition variable calls of its own";
-#endif
+#else
     ASSERT_TRUE(platform::DriverScenes::holding()) << "the tests' machines draw in software, with fences";
     constexpr int kSize = 32;
     base::Ref<Texture> film = Texture::empty(kSize, kSize);
@@ -40,7 +49,7 @@ TEST_F(DriverScenesTest, NoScenesFenceIsFreedWhileTheRasterisersThreadsSignalIt)
     auto canvas = make<RenderTexture>(kSize, kSize);
     auto screen = make<RenderTexture>(kSize, kSize);
     auto drawn = make<Image>(canvas);
-    const render_test::SlowSignals slow(std::chrono::microseconds(300));
+    const SlowSignals slow;
     for (int frame = 0; frame < 100; ++frame) {
         painter().planFrame({}, 0);
         for (int i = 0; i < 4; ++i) {
@@ -55,8 +64,9 @@ TEST_F(DriverScenesTest, NoScenesFenceIsFreedWhileTheRasterisersThreadsSignalIt)
         glFlush();
     }
     glFinish();
-    EXPECT_GT(slow.slowed(), 100) << "the rasteriser's threads signal through the test program's calls";
-    EXPECT_EQ(slow.destroyedInBroadcasts(), 0);
+    EXPECT_GT(slow_signals_slowed(), 100) << "the rasteriser's threads signal through the test program's calls";
+    EXPECT_EQ(slow_signals_destroyed(), 0);
+#endif
 }
 
 }  // namespace
