@@ -42,6 +42,7 @@
 #include "kidora/UnitShell.h"
 #include "kidora/menu/UnitInstaller.h"
 #include "platform/Events.h"
+#include "platform/GlTurn.h"
 #include "platform/sdl/SdlDevice.h"
 #include "render/FrameTrace.h"
 #include "render/Painter.h"
@@ -188,6 +189,14 @@ public:
     {
     }
 
+    /// Waits for the next step as the device's own loop does: the GL's workers have their turn
+    /// meanwhile.
+    void waitNextFrame(bench::Pacer& pacer)
+    {
+        const platform::GlTurn::Away away;
+        pacer.waitNextFrame(wakeIn());
+    }
+
     /// Runs frames at 60 Hz for `seconds`, or until `done` says so.
     template <class Done>
     void frames(double seconds, Done done)
@@ -221,7 +230,7 @@ public:
                 }
                 _stepsTraced.push_back(traced);
             }
-            pacer.waitNextFrame(wakeIn());
+            waitNextFrame(pacer);
         }
     }
     void frames(double seconds)
@@ -252,7 +261,7 @@ public:
             if (_program.started() && _timed.drew()) {
                 break;
             }
-            pacer.waitNextFrame(wakeIn());
+            waitNextFrame(pacer);
         }
         const double ms = bench::msSinceLaunch();
         std::printf(

@@ -136,10 +136,10 @@ public:
     /// Whether the picture on the screen was lost since the last call (a window uncovered or
     /// resized): a frame that nothing else changed is drawn again then.
     [[nodiscard]] virtual bool takeExposed() { return false; }
-    /// A context sharing textures with the one in use, or none where there is none, the driver
-    /// cannot share, or it is a software rasteriser, which is not safe with a context of the share
-    /// group used on another thread at the same time. Asked on the application's thread, with the
-    /// display's context current.
+    /// A context sharing textures with the one in use, or none where there is none or the driver
+    /// cannot share. On a software rasteriser, which is not safe with two contexts of the share
+    /// group in its code at once, the thread that uses it takes turns with the application's
+    /// (`GlTurn`). Asked on the application's thread, with the display's context current.
     [[nodiscard]] virtual std::unique_ptr<SharedContext> shareContext() { return nullptr; }
 };
 

@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include "platform/DriverScenes.h"
+#include "platform/GlTurn.h"
+
 namespace render {
 
 TextureUploader::TextureUploader(std::unique_ptr<platform::SharedContext> context) : _context(std::move(context))
@@ -10,6 +13,7 @@ TextureUploader::TextureUploader(std::unique_ptr<platform::SharedContext> contex
         return;
     }
     _worker = std::thread([this] { run(); });
+    const platform::GlTurn::Away away;  // The worker makes its context current in its turn.
     std::unique_lock lock(_lock);
     _finished.wait(lock, [this] { return _started; });
     if (!_ok) {
@@ -26,6 +30,7 @@ TextureUploader::~TextureUploader()
             _quit = true;
         }
         _wake.notify_one();
+        const platform::GlTurn::Away away;  // What it was sent is done in its turns.
         _worker.join();
     }
 }
@@ -46,13 +51,21 @@ void TextureUploader::wait(const Task& task)
     if (task.done()) {
         return;
     }
+    const platform::GlTurn::Away away;  // The worker needs the turn for it.
     std::unique_lock lock(_lock);
     _finished.wait(lock, [&task] { return task.done(); });
 }
 
 void TextureUploader::run()
 {
-    const bool current = _context->makeCurrent();
+    bool current = false;
+    {
+        const platform::GlTurn::Hold turn;
+        current = _context->makeCurrent();
+        if (current) {
+            platform::DriverScenes::follow();
+        }
+    }
     {
         const std::lock_guard lock(_lock);
         _ok = current;
@@ -72,18 +85,22 @@ void TextureUploader::run()
         _queue.pop_front();
         lock.unlock();
         {
+            const platform::GlTurn::Hold turn;
             std::function<void()> work = std::move(task->_work);
             work();
             // Bound here, a texture that the painter's context deletes later would keep its
             // storage in the software driver.
             glBindTexture(GL_TEXTURE_2D, 0);
             glFinish();
+            platform::DriverScenes::hold();
         }  // What the work held goes before it counts as done.
         lock.lock();
         task->_done.store(true, std::memory_order_release);
         _finished.notify_all();
     }
     lock.unlock();
+    const platform::GlTurn::Hold turn;
+    platform::DriverScenes::stop();
     _context->release();
 }
 

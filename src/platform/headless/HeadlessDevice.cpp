@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "base/Error.h"
+#include "platform/GlTurn.h"
 #include "platform/headless/SimulatedMedia.h"
 #include "platform/headless/SimulatedPhotoLibrary.h"
 #include "platform/headless/SimulatedPrinter.h"
@@ -199,6 +200,7 @@ void HeadlessDevice::step(Application& app)
     if (app.onFrame()) {
         _display->present();
     }
+    GlTurn::pass();  // The workers' uploads and drawings sent in the step.
 }
 
 void HeadlessDevice::wait(Application& app, double seconds)

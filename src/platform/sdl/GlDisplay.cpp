@@ -16,6 +16,7 @@
 #include "platform/DriverScenes.h"
 #include "platform/EglSharedContext.h"
 #include "platform/GlProfiles.h"
+#include "platform/GlTurn.h"
 
 namespace platform::sdl {
 namespace {
@@ -200,6 +201,7 @@ void GlDisplay::dropContext()
         SDL_GL_DeleteContext(_gl);
         _gl = nullptr;
     }
+    GlTurn::end();
     _context = {};
     _profile.clear();
     _preserved = false;
@@ -252,6 +254,9 @@ ContextInfo GlDisplay::requestContext(std::string_view profile)
     _context = {.created = true,
                 .driverInfo = describeDriver(renderer, glText(GL_VERSION)),
                 .softwareOnly = isSoftwareRenderer(renderer)};
+    if (_context.softwareOnly) {
+        GlTurn::begin();  // The contexts that share its objects take turns with it.
+    }
     return _context;
 }
 
@@ -298,15 +303,8 @@ void GlDisplay::submit()
 
 std::unique_ptr<SharedContext> GlDisplay::shareContext()
 {
-    // Mesa's software rasteriser (llvmpipe) is not safe with two contexts of a share group used
-    // on two threads at once: each call that maps a texture walks the scenes of every context of
-    // the screen without the lock of the thread that fills them, and both contexts' scenes go to
-    // the one rasteriser, whose fences it reads without their lock. Two contexts, one drawing a
-    // texture on this thread and one sending pictures into another on a second thread, as a film
-    // beside its upload worker does, broke the process within seconds about every second run
-    // under glibc's checking allocator, and never with the same work on one thread. There the
-    // pictures cost this thread their copy.
-    if (_gl == nullptr || _context.softwareOnly) {
+    // On a software rasteriser the threads of the share group take turns in the GL (GlTurn).
+    if (_gl == nullptr) {
         return nullptr;
     }
     if (auto shared = EglSharedContext::shareCurrent()) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/Log.h"
+#include "platform/GlTurn.h"
 #include "platform/sdl/CupsPrinter.h"
 #include "platform/sdl/SdlMedia.h"
 #include "platform/sdl/XdgBrowser.h"
@@ -111,8 +112,11 @@ int SdlDevice::run(Application& app)
     while (!_stopped) {
         const double at = pacer.schedule(_clock.now(), nextWake());
         const double wait = at - _clock.now();
-        if (wait > 0) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        {
+            const GlTurn::Away away;  // The workers' uploads and drawings go on meanwhile.
+            if (wait > 0) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+            }
         }
         step(app);
     }
