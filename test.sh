@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 preset=default
-case "${1:-}" in
-    --sanitize) preset=sanitize ;;
-    "") ;;
+case "$#:${1:-}" in
+    1:--sanitize) preset=sanitize ;;
+    0:) ;;
     *) echo "usage: $0 [--sanitize]" >&2; exit 2 ;;
 esac
 tools/install-deps.sh

@@ -7,7 +7,8 @@
 # whole process's per second of wall time (ours and the software rasteriser's threads), with the
 # rasteriser's share and the frames presented a second beside it; "first 3 s" is its slowest
 # frame of work since it showed. Compare in ratios to the yardstick of the same run: on a busy machine both move. A benchmark,
-# not a test: it fails only when a program cannot run.
+# not a test: it fails only when a program cannot run or a screen cannot be measured, never for a
+# measurement over its mark.
 #   bench/speed.sh [--units 0,3] [--screens menu,storymaker] [--seconds S] [--slowest N]
 # Screens that no menu button opens (a hub's rides, a game's levels) are reached by taps from the
 # activity they start on, as the bench's table of routes gives them. A load is given by the wall
@@ -22,12 +23,45 @@
 # included) by CPU.
 # With KIDORA_BENCH_SMAPS naming a folder, each program leaves its map of resident memory there,
 # one <screen>.smaps a screen measured (yardstick.smaps for the yardstick).
+# An option it cannot use (a unit outside 0 to 14, seconds that are not a positive number, a
+# word it does not know) is refused with status 2 before anything is built.
 set -euo pipefail
+usage() { sed -n '2,/^set -euo/p' "$0" | sed -e '$d' -e 's/^# \{0,1\}//'; }
+refuse() {
+    echo "bench/speed.sh: $1" >&2
+    sed -n 's/^#   bench/usage: bench/p' "$0" >&2
+    exit 2
+}
+# The bench program reads its numbers as they come (a word is 0) and passes over what it does not
+# know: each is looked at here first.
 for arg in "$@"; do
     if [ "$arg" = --help ] || [ "$arg" = -h ]; then
-        sed -n '2,/^set -euo/p' "$0" | sed -e '$d' -e 's/^# \{0,1\}//'
+        usage
         exit 0
     fi
+done
+for ((i = 1; i <= $#; i += 2)); do
+    option=${!i}
+    next=$((i + 1))
+    case "$option" in
+        --units | --screens | --seconds | --slowest) ((next <= $#)) || refuse "$option wants a value" ;;
+        *) refuse "'$option': not an option" ;;
+    esac
+    value=${!next}
+    case "$option" in
+        --units)
+            [[ $value =~ ^[0-9]{1,2}(,[0-9]{1,2})*$ ]] || refuse "--units '$value': unit numbers joined by commas"
+            for unit in ${value//,/ }; do
+                ((10#$unit <= 14)) || refuse "--units '$value': units are 0 to 14"
+            done
+            ;;
+        --screens) [[ $value =~ ^[^,]+(,[^,]+)*$ ]] || refuse "--screens '$value': screen names joined by commas" ;;
+        --seconds)
+            [[ $value =~ ^([0-9]+\.?[0-9]*|\.[0-9]+)$ ]] && LC_ALL=C awk -v s="$value" 'BEGIN { exit !(s > 0) }' ||
+                refuse "--seconds '$value': a positive number"
+            ;;
+        --slowest) [[ $value =~ ^[0-9]{1,4}$ ]] && ((10#$value > 0)) || refuse "--slowest '$value': a whole number from 1" ;;
+    esac
 done
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -44,6 +78,7 @@ trap cleanup EXIT
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 600); do grep -q '^[0-9]' "$work/display" 2>/dev/null && break; sleep 0.05; done
+grep -q '^[0-9]' "$work/display" || { echo "Xvfb named no display within 30 s:"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=:$(head -1 "$work/display") SDL_VIDEODRIVER=x11 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 for _ in $(seq 600); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 
@@ -61,11 +96,11 @@ else
     threads=${LP_NUM_THREADS:-$(nproc)}
     cp "$work/floor.json" "$work/floor_threads.json"
 fi
-launch build/bin/bench_speed "$@" >"$work/speed.json" 2>"$work/speed.log" || {
-    echo "bench_speed failed:"
-    cat "$work/speed.log"
-}
-python3 - "$work/yardstick.json" "$work/speed.json" "$work/floor.json" "$work/floor_threads.json" "$threads" <<'PY'
+# What it measured is shown all the same; the status then says that it did not measure all.
+speed=0
+launch build/bin/bench_speed "$@" >"$work/speed.json" 2>"$work/speed.log" || speed=$?
+report=0
+python3 - "$work/yardstick.json" "$work/speed.json" "$work/floor.json" "$work/floor_threads.json" "$threads" <<'PY' || report=$?
 import json, sys
 y = json.loads(open(sys.argv[1]).read())
 rows = [json.loads(l) for l in open(sys.argv[2]) if l.startswith("{")]
@@ -162,3 +197,9 @@ for r in rows:
           f"textures {r['texture_mib']:.0f} MiB, decoded sound {r['sound_mib']:.0f} MiB, "
           f"{r.get('sound_aside_mib', 0):.0f} of it ahead of its first play)")
 PY
+if ((speed != 0)); then
+    echo "bench_speed failed (status $speed):"
+    cat "$work/speed.log"
+    exit 1
+fi
+exit "$report"

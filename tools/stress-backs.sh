@@ -13,13 +13,35 @@
 # sleep US microseconds inside each fence signal, and counts the fences freed under a signal in a
 # ninth column (with SLOW_SIGNALS_WAIT=1 the run goes on after each, without it the memory is
 # freed under the signaller and the run aborts or hangs as it would).
+# The last line counts the runs meant, those that left their line and those that failed, hung or
+# freed a fence under a signal, and names any that left none; the status is non-zero unless every
+# run left its line and none of them failed, and 2 for a value that cannot be used, before anything
+# runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+usage() { sed -n '2,/^set -euo/p' "$0" | sed -e '$d' -e 's/^# \{0,1\}//'; }
+refuse() {
+    echo "tools/stress-backs.sh: $1" >&2
+    usage >&2
+    exit 2
+}
+# A whole number from 1, without leading zeros (bash reads them as octal).
+positive() { [[ $1 =~ ^[0-9]{1,9}$ ]] && (($((10#$1)) > 0)) && echo $((10#$1)); }
+(($# >= 1 && $# <= 3)) && [ -n "$1" ] || refuse "an OUT folder is wanted, then at most ROUNDS and AT_ONCE"
 out=$1
-rounds=${2:-1}
-at_once=${3:-8}
-export DRIVE=${KIDORA_DRIVE:-$PWD/build/bin/kidora-drive} OUT=$out LIMIT=${LIMIT:-90}
+rounds=$(positive "${2:-1}") || refuse "ROUNDS '$2': a whole number from 1"
+at_once=$(positive "${3:-8}") || refuse "AT_ONCE '$3': a whole number from 1"
+limit=$(positive "${LIMIT:-90}") || refuse "LIMIT '$LIMIT': whole seconds from 1"
+[[ -z ${SLOW_SIGNALS:-} ]] || positive "$SLOW_SIGNALS" >/dev/null ||
+    refuse "SLOW_SIGNALS '$SLOW_SIGNALS': whole microseconds from 1"
+# The preloaded library waits whenever the variable is set, to whatever.
+[[ -z ${SLOW_SIGNALS_WAIT+set} || $SLOW_SIGNALS_WAIT == 1 ]] ||
+    refuse "SLOW_SIGNALS_WAIT '$SLOW_SIGNALS_WAIT': 1, or not set"
+export DRIVE=${KIDORA_DRIVE:-$PWD/build/bin/kidora-drive} OUT=$out LIMIT=$limit
+[ -x "$DRIVE" ] || { echo "no $DRIVE: build the kidora-drive target first" >&2; exit 2; }
 mkdir -p "$out"
+touch "$out/results.tsv"
+before=$(wc -l <"$out/results.tsv")
 export PRELOAD=libc_malloc_debug.so.0
 if [[ -n ${SLOW_SIGNALS:-} ]]; then
     cc -O2 -shared -fPIC -o "$out/slow-signals.so" tools/slow-signals.c -ldl
@@ -58,9 +80,10 @@ one() {
 export -f one
 
 seeds=(5 9 1 2 3)
+screens=("6 wordmachine" "6" "11 fakevideo" "3 song" "0 activity")
 n=0
 for ((round = 0; round < rounds; ++round)); do
-    for screen in "6 wordmachine" "6" "11 fakevideo" "3 song" "0 activity"; do
+    for screen in "${screens[@]}"; do
         for tenths in $(seq 0 15); do
             at=$(printf '%d.%d' $((tenths / 10)) $((tenths % 10)))
             printf '%s\0%s\0%s\0' "$n" "${seeds[$(((n / 7) % 5))]}" \
@@ -70,4 +93,20 @@ for ((round = 0; round < rounds; ++round)); do
     done
     printf '%s\0%s\0%s\0' "$n" 5 "open 6 wordmachine;wait 1.2;key back;wait 40"
     n=$((n + 1))
-done | xargs -0 -n 3 -P "$at_once" bash -c 'one "$@"' one
+done | xargs -0 -n 3 -P "$at_once" bash -c 'one "$@"' one || echo "xargs ended with status $?"
+
+# Every run meant is looked for among this call's lines: one whose shell was killed, or that xargs
+# never started, is named rather than passed over.
+meant=$((rounds * (${#screens[@]} * 16 + 1)))
+tail -n +"$((before + 1))" "$out/results.tsv" | awk -F'\t' -v meant="$meant" '
+    { seen[$1] = 1; if ($3 != 0 || $4 != 0 || $9 > 0) bad++ }
+    END {
+        for (id = 0; id < meant; id++) {
+            if (!(id in seen) && ++silent <= 20) named = named (silent > 1 ? ", " : "") id
+        }
+        printf "%d runs meant, %d left their line, %d failed, hung or freed a fence under a signal", meant, meant - silent, bad
+        if (silent) printf "; no line from run %s", named
+        if (silent > 20) printf " and %d more", silent - 20
+        print ""
+        exit !(silent == 0 && bad == 0)
+    }'
