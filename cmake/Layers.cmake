@@ -13,6 +13,10 @@ if(KIDORA_SANITIZE)
     set(KIDORA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_compile_options(${KIDORA_SANITIZER_FLAGS})
     add_link_options(${KIDORA_SANITIZER_FLAGS})
+    # Its programs are linked at a fixed address: the sanitizers' records of each check and each
+    # global point into the program, and as a position-independent program every such pointer
+    # was a relocation for the loader, a third of each program's size (600 MB of the units' tests).
+    add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 if(KIDORA_THREAD_SANITIZE)
     set(KIDORA_SANITIZER_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
