@@ -23,6 +23,8 @@ struct Held {
     int followers = 0;
     bool on = false;
     std::deque<Hold> fences;  // Oldest first.
+    std::size_t mostInFlight = 0;
+    int uncounted = 0;  // `DriverScenes::Uncounted` standing.
 };
 
 Held& state()
@@ -43,6 +45,7 @@ void DriverScenes::follow()
     if (h.followers++ > 0) {
         return;
     }
+    h.mostInFlight = 0;  // A new context's driver has scenes of its own.
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     h.on = renderer != nullptr && isSoftwareRenderer(renderer) && GpuFence::available();
 }
@@ -70,11 +73,16 @@ void DriverScenes::hold()
         h.fences.push_back(std::move(hold));
     }
     const std::size_t last = h.fences.size() > kLooked ? h.fences.size() - kLooked : 0;
+    std::size_t inFlight = 0;
     for (std::size_t i = h.fences.size(); i-- > std::max<std::size_t>(last, 1);) {
         if (h.fences[i].looked->passed()) {
             h.fences.erase(h.fences.begin(), h.fences.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
+        ++inFlight;
+    }
+    if (h.uncounted == 0) {
+        h.mostInFlight = std::max(h.mostInFlight, inFlight);
     }
 }
 
@@ -90,6 +98,21 @@ void DriverScenes::bindFramebuffer(unsigned framebuffer)
     if (static_cast<unsigned>(bound) != framebuffer) {
         hold();
     }
+}
+
+std::size_t DriverScenes::mostInFlight() noexcept
+{
+    return state().mostInFlight;
+}
+
+DriverScenes::Uncounted::Uncounted() noexcept
+{
+    ++state().uncounted;
+}
+
+DriverScenes::Uncounted::~Uncounted()
+{
+    --state().uncounted;
 }
 
 bool DriverScenes::holding() noexcept

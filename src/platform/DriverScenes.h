@@ -38,6 +38,20 @@ public:
     static void bindFramebuffer(unsigned framebuffer);
     /// Whether the calling thread holds its scenes.
     [[nodiscard]] static bool holding() noexcept;
+    /// The most fences that a hold of the calling thread found not yet passed, the new one
+    /// included, among the few newest: how many scenes the driver has been seen drawing or
+    /// waiting to draw at once. The driver makes a new scene only when every one it has is busy,
+    /// so it has at most one more than this (counted up to the few looked at).
+    [[nodiscard]] static std::size_t mostInFlight() noexcept;
+    /// While one stands, the calling thread's holds leave `mostInFlight` as it is: for scenes
+    /// sent only to have the driver take up those it keeps.
+    class Uncounted {
+    public:
+        Uncounted() noexcept;
+        ~Uncounted();
+        Uncounted(const Uncounted&) = delete;
+        Uncounted& operator=(const Uncounted&) = delete;
+    };
     /// The fences the calling thread holds.
     [[nodiscard]] static std::size_t held() noexcept;
     /// Whether the oldest fence held has passed (none held counts as passed).

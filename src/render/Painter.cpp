@@ -1034,29 +1034,52 @@ void Painter::releaseTextureUnits() noexcept
         glBindTexture(GL_TEXTURE_2D, 0);
     }
     glActiveTexture(GL_TEXTURE0);
-    Impl& im = *_impl;
-    if (!std::exchange(im.severalScenes, false)) {
+    if (!std::exchange(_impl->severalScenes, false)) {
         glFinish();
         platform::DriverScenes::hold();
         return;
     }
-    GLint framebuffer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    if (im.spareFramebuffer == 0) {
-        glGenTextures(1, &im.spareTexture);
-        glBindTexture(GL_TEXTURE_2D, im.spareTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glGenFramebuffers(1, &im.spareFramebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, im.spareFramebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, im.spareTexture, 0);
-    }
     glFinish();  // Every scene done: the next ones sent are taken up in order.
     platform::DriverScenes::hold();
-    glBindFramebuffer(GL_FRAMEBUFFER, im.spareFramebuffer);
+    _impl->sendEmptyScenes(kDriverScenesTakenUp);
+    glFinish();
+    platform::DriverScenes::hold();
+}
+
+void Painter::releaseDriverScenes() noexcept
+{
+    if (!platform::DriverScenes::holding()) {
+        return;
+    }
+    // Sent behind the frame's own scene, still being drawn as a rule, they are all taken up while
+    // it is busy: the driver has at most one scene more than it was seen drawing at once, less
+    // that one. It lets go of what a scene drew from as it takes it up, on this thread, so
+    // nothing is waited for.
+    const platform::DriverScenes::Uncounted uncounted;
+    _impl->sendEmptyScenes(
+        static_cast<int>(std::min<std::size_t>(platform::DriverScenes::mostInFlight(), kDriverScenesTakenUp)));
+}
+
+void Painter::Impl::sendEmptyScenes(int scenes) noexcept
+{
+    if (scenes <= 0) {
+        return;
+    }
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    if (spareFramebuffer == 0) {
+        glGenTextures(1, &spareTexture);
+        glBindTexture(GL_TEXTURE_2D, spareTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenFramebuffers(1, &spareFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, spareFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, spareTexture, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, spareFramebuffer);
     const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     glDisable(GL_SCISSOR_TEST);
-    for (int scene = 0; scene < kDriverScenesTakenUp; ++scene) {
+    for (int scene = 0; scene < scenes; ++scene) {
         glClear(GL_COLOR_BUFFER_BIT);
         glFlush();
         platform::DriverScenes::hold();  // Sent faster than drawn, they are taken up while their threads signal.
@@ -1065,8 +1088,6 @@ void Painter::releaseTextureUnits() noexcept
         glEnable(GL_SCISSOR_TEST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-    glFinish();
-    platform::DriverScenes::hold();
 }
 
 void Painter::noteSeveralScenes() noexcept

@@ -96,6 +96,15 @@ public:
     /// finish the first, have it take those up. Called once a scene of the game is gone, between
     /// frames.
     void releaseTextureUnits() noexcept;
+    /// Where the scenes are held (`platform::DriverScenes`, a software rasteriser), has the driver
+    /// take up again the scenes it keeps beside the frame's own: as many empty scenes sent at once
+    /// as it was seen drawing at most, at most eight. A picture deleted after
+    /// `releaseTextureUnits`, by the next scene's entrance (an opening picture's pages once the
+    /// whole picture is in, a loading screen's picture), stays held by a scene beyond the first
+    /// for as long as one scene a frame is enough: 3 to 7 MiB of the catalogue's and of an
+    /// activity's memory. Called a few frames after a scene of the game is gone, between frames;
+    /// it waits for nothing.
+    void releaseDriverScenes() noexcept;
     /// Notes that the driver may be given work more than once in a frame (a draw into a target
     /// other than the back buffer, a flush before the present), so that it may hold more than
     /// one scene: only then does `releaseTextureUnits` send its empty scenes, each new one the

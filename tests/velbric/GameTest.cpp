@@ -1,6 +1,10 @@
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -12,13 +16,16 @@
 #include <vector>
 
 #include "Fixtures.h"
+#include "platform/DriverScenes.h"
 #include "platform/Runtime.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "render/Bitmap.h"
+#include "render/Mesh.h"
 #include "render/Mesh3D.h"
 #include "render/ModelLoader.h"
 #include "render/Painter.h"
 #include "render/RenderTexture.h"
+#include "render/Stage.h"
 #include "render/Texture.h"
 #include "render/TextureMaterial.h"
 #include "render/View3D.h"
@@ -458,6 +465,61 @@ TEST_F(GameTest, TheMemoryOfASceneLeftGoesBackToTheSystemAFewFramesLaterNotInThe
     EXPECT_GT(residentBytes(), held - kHeld / 2) << "returned in the frame that left the scene";
     step(Game::kReturnMemoryFrames);
     EXPECT_LT(residentBytes(), held - kHeld / 2) << "never returned";
+}
+
+// Each of the software driver's scenes keeps the textures it drew from until the driver takes
+// that scene up again, which it does for a scene beyond the first only while those before it are
+// still being drawn. A picture that the next scene's entrance deletes once the last scene has
+// been left (an opening picture's pages, when the whole picture is in) can so stay held for as
+// long as one scene a frame is enough. A few frames after a scene is gone they are all taken up.
+TEST_F(GameTest, APictureTheNextSceneDeletesAsItEntersIsLetGoOfByTheDriverAFewFramesLater)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator keeps its own counts";
+#endif
+    cpu_set_t cpus;
+    if (sched_getaffinity(0, sizeof cpus, &cpus) == 0 && CPU_COUNT(&cpus) < 2) {
+        GTEST_SKIP() << "on one processor the driver draws each scene as it is sent";
+    }
+    start();
+    ASSERT_TRUE(platform::DriverScenes::holding()) << "the tests' machines draw in software, with fences";
+    auto heapInUse = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    };
+    show("left");
+    step();
+    show("entering");
+    step();  // The frame that left it: the driver's scenes are taken up at its end.
+
+    // The entrance draws a picture into a second scene, sent while the first is drawn, and deletes it.
+    render::Painter& painter = *game->painter();
+    constexpr int kSide = 1024;  // 4 MiB of storage in the driver.
+    auto slow = make<render::Stage>(1280, 800);
+    for (int quad = 0; quad < 3000; ++quad) {
+        auto layer = make<render::Quad>(1280, 800, 0x204080);
+        layer->setAlpha(0.5f);
+        slow->addChild(layer);
+    }
+    const std::size_t before = heapInUse();
+    std::vector<std::uint8_t> px(std::size_t{kSide} * kSide * 4, 0xFF);
+    auto picture = make<render::Stage>(1280, 800);
+    picture->addChild(make<render::Image>(render::Texture::fromPixels(kSide, kSide, px)));
+    px = {};
+    painter.renderStage(*slow);
+    platform::DriverScenes::hold();  // Sent while the rasteriser has thousands of layers to draw.
+    painter.renderStage(*picture);
+    glFinish();
+    picture->dispose();
+    picture = nullptr;
+    base::ReleasePool::drain();
+    step();
+    const std::size_t held = heapInUse();
+    ASSERT_GT(held - std::min(held, before), std::size_t{kSide} * kSide * 3) << "the second scene holds the picture";
+
+    step(Game::kReturnMemoryFrames);
+    EXPECT_GT(held - std::min(held, heapInUse()), std::size_t{kSide} * kSide * 3) << "its storage never let go of";
+    slow->dispose();
 }
 
 TEST_F(GameTest, ATimerThatOutlivesItsOwnerIsDropped)

@@ -91,6 +91,9 @@ struct Painter::Impl {
 
     /// Draws every waiting batch, in order.
     void flush();
+    /// Sends the driver `scenes` empty scenes at once, faster than its threads finish the first,
+    /// so that it takes up again as many of those it keeps, each beyond the ones still busy.
+    void sendEmptyScenes(int scenes) noexcept;
     void drawBatch(Batch& batch);
     void add(const class Mesh& mesh);
     /// Keeps a mesh of the frame being planned in `drawn`, with its box on the target.
@@ -206,7 +209,7 @@ struct Painter::Impl {
     bool framing = false;  // Between a planned frame's start and its end (`clipFrame(nullptr)`).
     bool backKept = false;
     bool backValid = false;
-    // A few pixels that `releaseTextureUnits` sends the driver empty scenes into (made at its first).
+    // A few pixels that `sendEmptyScenes` sends the driver empty scenes into (made at its first).
     unsigned spareTexture = 0;
     unsigned spareFramebuffer = 0;
     bool severalScenes = false;      // Since then (`Painter::noteSeveralScenes`).

@@ -659,6 +659,10 @@ void Game::_frame()
     // later, in a frame of their own: in the frame that left the scene, which the next scene's
     // building or its loading screen's first picture shares, that took 3 to 4 ms.
     if (_returnMemoryIn > 0 && --_returnMemoryIn == 0) {
+        if (_painter) {
+            // What the next scene's entrance deleted since, still held by the driver's scenes.
+            _painter->releaseDriverScenes();
+        }
         base::returnFreedMemory();
     }
     FrameTrace::mark(FrameTrace::Part::Release);
