@@ -1034,13 +1034,11 @@ void Painter::releaseTextureUnits() noexcept
         glBindTexture(GL_TEXTURE_2D, 0);
     }
     glActiveTexture(GL_TEXTURE0);
+    glFinish();  // Every scene done: any sent next are taken up in order.
+    platform::DriverScenes::hold();
     if (!std::exchange(_impl->severalScenes, false)) {
-        glFinish();
-        platform::DriverScenes::hold();
         return;
     }
-    glFinish();  // Every scene done: the next ones sent are taken up in order.
-    platform::DriverScenes::hold();
     _impl->sendEmptyScenes(kDriverScenesTakenUp);
     glFinish();
     platform::DriverScenes::hold();
@@ -1051,10 +1049,10 @@ void Painter::releaseDriverScenes() noexcept
     if (!platform::DriverScenes::holding()) {
         return;
     }
-    // Sent behind the frame's own scene, still being drawn as a rule, they are all taken up while
-    // it is busy: the driver has at most one scene more than it was seen drawing at once, less
-    // that one. It lets go of what a scene drew from as it takes it up, on this thread, so
-    // nothing is waited for.
+    // Sent behind the frame's own scene, still being drawn as a rule, each is taken up beyond the
+    // busy ones. The driver has at most one scene more than it was seen drawing at once, and the
+    // frame's is one of them, so as many as that reach every other without making a new one. It
+    // lets go of what a scene drew from as it takes it up, on this thread: nothing is waited for.
     const platform::DriverScenes::Uncounted uncounted;
     _impl->sendEmptyScenes(
         static_cast<int>(std::min<std::size_t>(platform::DriverScenes::mostInFlight(), kDriverScenesTakenUp)));
