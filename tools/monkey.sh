@@ -75,8 +75,9 @@ units=${checked[*]}
 
 drive="$build/bin/kidora-drive"
 [ -x "$drive" ] || { echo "no $drive: build the kidora-drive target first" >&2; exit 2; }
-mkdir -p "$out"
-: >"$out/summary.txt"
+[[ $out != -* ]] || refuse "-o '$out': a folder is wanted, not an option"
+mkdir -p "$out" 2>/dev/null && : 2>/dev/null >"$out/summary.txt" ||
+    refuse "-o '$out': the folder cannot be made or written"
 rm -f "$out"/*.line
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

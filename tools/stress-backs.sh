@@ -4,7 +4,7 @@
 # runs at once. A run still going after LIMIT seconds counts as hung: the backtraces of its threads
 # are kept beside the results before it is killed. Memory broken by another thread shows here as an
 # abort or a hang at a rate of one in a few hundred runs or fewer, so counts need thousands of runs.
-#   tools/stress-backs.sh OUT [ROUNDS] [AT_ONCE]
+#   tools/stress-backs.sh OUT [ROUNDS] [AT_ONCE]     (-h or --help: this text)
 # OUT/results.tsv gets a line a run: number, seed, exit code, hung (0/1), seconds, machine load,
 # sequence, the first line of glibc's complaint if any. ROUNDS (default 1) repeats the 81 runs of a
 # round (five screens with films at 16 times each, and one long wait after a Back); AT_ONCE is 8 by
@@ -27,6 +27,13 @@ refuse() {
 }
 # A whole number from 1, without leading zeros (bash reads them as octal).
 positive() { [[ $1 =~ ^[0-9]{1,9}$ ]] && (($((10#$1)) > 0)) && echo $((10#$1)); }
+case ${1:-} in
+-h | --help)
+    usage
+    exit 0
+    ;;
+-*) refuse "'$1': it takes no options; an OUT folder is wanted, then at most ROUNDS and AT_ONCE" ;;
+esac
 (($# >= 1 && $# <= 3)) && [ -n "$1" ] || refuse "an OUT folder is wanted, then at most ROUNDS and AT_ONCE"
 out=$1
 rounds=$(positive "${2:-1}") || refuse "ROUNDS '$2': a whole number from 1"
@@ -39,8 +46,8 @@ limit=$(positive "${LIMIT:-90}") || refuse "LIMIT '$LIMIT': whole seconds from 1
     refuse "SLOW_SIGNALS_WAIT '$SLOW_SIGNALS_WAIT': 1, or not set"
 export DRIVE=${KIDORA_DRIVE:-$PWD/build/bin/kidora-drive} OUT=$out LIMIT=$limit
 [ -x "$DRIVE" ] || { echo "no $DRIVE: build the kidora-drive target first" >&2; exit 2; }
-mkdir -p "$out"
-touch "$out/results.tsv"
+mkdir -p "$out" 2>/dev/null && touch "$out/results.tsv" 2>/dev/null ||
+    refuse "OUT '$out': the folder cannot be made or written"
 before=$(wc -l <"$out/results.tsv")
 export PRELOAD=libc_malloc_debug.so.0
 if [[ -n ${SLOW_SIGNALS:-} ]]; then

@@ -31,7 +31,8 @@ chmod +x "$work/fake/bin/kidora-drive"
 # Each refused at once, naming the option and the value, with the usage, before the driver runs
 # (within 20 s: a job count of 0 taken as given would wait for a free job for ever).
 said() { grep -qF -- "$1 '$2'" "$work/err" && grep -qF "tools/monkey.sh [-d BUILD_DIR]" "$work/err"; }
-for refused in "-m abc" "-m 0" "-m -1" "-j 0" "-s 1,2" "-u 15"; do
+touch "$work/afile"
+for refused in "-m abc" "-m 0" "-m -1" "-j 0" "-s 1,2" "-u 15" "-o -x" "-o $work/afile/out"; do
     read -r option value <<<"$refused"
     status=0
     timeout 20 "$monkey" -d "$work/fake" -o "$work/refused" -u 0 -s 43 "$option" "$value" >/dev/null 2>"$work/err" || status=$?
