@@ -1071,10 +1071,11 @@ void Painter::Impl::sendEmptyScenes(int scenes) noexcept
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glBindTexture(GL_TEXTURE_2D, 0);
         glGenFramebuffers(1, &spareFramebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, spareFramebuffer);
+        platform::DriverScenes::bindFramebuffer(spareFramebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, spareTexture, 0);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, spareFramebuffer);
+    // The change sends the scene drawn so far, held as the empty ones are.
+    platform::DriverScenes::bindFramebuffer(spareFramebuffer);
     const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     glDisable(GL_SCISSOR_TEST);
     for (int scene = 0; scene < scenes; ++scene) {
@@ -1085,7 +1086,7 @@ void Painter::Impl::sendEmptyScenes(int scenes) noexcept
     if (scissor != GL_FALSE) {
         glEnable(GL_SCISSOR_TEST);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    platform::DriverScenes::bindFramebuffer(static_cast<GLuint>(framebuffer));
 }
 
 void Painter::noteSeveralScenes() noexcept

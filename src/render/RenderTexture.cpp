@@ -87,7 +87,7 @@ void RenderTexture::copyTo(ConcreteTexture& target)
     const unsigned name = target.glName();
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
+    platform::DriverScenes::bindFramebuffer(framebuffer());  // Held before the copy sends scenes of its own.
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, name);
     // Row 0 of the framebuffer is row 0 of both textures: the picture keeps its way up.
