@@ -7,6 +7,8 @@
 //   SLOW_SIGNALS_US    microseconds each broadcast sleeps
 //   SLOW_SIGNALS_WAIT  set: the destroyer waits for the broadcast to end, so that the run goes on
 //                      and every one is counted; unset, the memory is freed under the signaller
+// Set going so, it says at the program's end how many broadcasts it slowed ("slow-signals: slowed
+// N broadcasts"), so that a run can tell that it was in force.
 // A program that links it instead (the render tests) sets it going itself (slow-signals.h).
 #define _GNU_SOURCE
 #include "slow-signals.h"
@@ -43,11 +45,25 @@ struct Made {
 };
 static struct Made made[Kept];
 
+static int fromTheEnvironment;
+
 __attribute__((constructor)) static void fromEnvironment(void)
 {
     const char *us = getenv("SLOW_SIGNALS_US");
-    if (us != NULL)
+    if (us != NULL) {
+        fromTheEnvironment = 1;
         slow_signals_start(atol(us), getenv("SLOW_SIGNALS_WAIT") != NULL);
+    }
+}
+
+__attribute__((destructor)) static void report(void)
+{
+    if (!fromTheEnvironment)
+        return;
+    char line[80];
+    const int n = snprintf(line, sizeof line, "slow-signals: slowed %d broadcasts\n", atomic_load(&slowed));
+    if (write(2, line, (size_t)n) < 0)
+        return;
 }
 
 void slow_signals_start(long microseconds, int wait)

@@ -42,5 +42,24 @@ $work/out 0|ROUNDS '0'
 $work/out 1 x|AT_ONCE 'x'
 $work/afile/out|OUT '$work/afile/out': the folder cannot be made
 EOF2
+for screens in "" "15 activity" "0 activity;;wait 1" "0 activity|"$'\n'"1"; do
+    status=0
+    SCREENS=$screens "$stress" "$work/out" >/dev/null 2>err || status=$?
+    check "SCREENS '$screens': refused with status 2 (was $status)" test "$status" -eq 2
+    check "SCREENS '$screens': says so" grep -qF "SCREENS '" err
+done
 check "nothing ran and no folder was made" test ! -e ran -a ! -e out -a ! -e "$root/--rounds" -a ! -e "$root/-x"
+
+# The screens given are played, 16 runs each and no long wait.
+status=0
+SCREENS="0 activity|9 activity;wait 2;tap 1 2" "$stress" "$work/played" >summary 2>&1 || status=$?
+check "SCREENS played: status 0 (was $status)" test "$status" -eq 0
+check "SCREENS played: 32 runs" grep -qF "32 runs meant, 32 left their line, 0 failed" summary
+check "SCREENS played: the commands that reach a screen, then the Backs" \
+    grep -qF "open 9 activity;wait 2;tap 1 2;wait 1.5;key back" "$work/played/results.tsv"
+# A driver in which the slowed signals were not in force (no rasteriser threads) fails each run.
+status=0
+SCREENS="0 activity" SLOW_SIGNALS=10 "$stress" "$work/slowed" >summary 2>&1 || status=$?
+check "slowed none: status 1 (was $status)" test "$status" -eq 1
+check "slowed none: each run counted" grep -qF "16 runs meant, 16 left their line, 16 failed" summary
 ((failures == 0))
