@@ -24,6 +24,7 @@ struct Held {
     bool on = false;
     std::deque<Hold> fences;  // Oldest first.
     std::size_t mostInFlight = 0;
+    std::size_t placed = 0;
     int uncounted = 0;  // `DriverScenes::Uncounted` standing.
 };
 
@@ -46,6 +47,7 @@ void DriverScenes::follow()
         return;
     }
     h.mostInFlight = 0;  // A new context's driver has scenes of its own.
+    h.placed = 0;
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     h.on = renderer != nullptr && isSoftwareRenderer(renderer) && GpuFence::available();
 }
@@ -71,6 +73,7 @@ void DriverScenes::hold()
     Hold hold{.kept = GpuFence::place(), .looked = GpuFence::place()};
     if (hold.kept && hold.looked) {
         h.fences.push_back(std::move(hold));
+        ++h.placed;
     }
     const std::size_t last = h.fences.size() > kLooked ? h.fences.size() - kLooked : 0;
     std::size_t inFlight = 0;
@@ -123,6 +126,11 @@ bool DriverScenes::holding() noexcept
 std::size_t DriverScenes::held() noexcept
 {
     return state().fences.size();
+}
+
+std::size_t DriverScenes::placed() noexcept
+{
+    return state().placed;
 }
 
 bool DriverScenes::oldestPassed()

@@ -54,6 +54,8 @@ public:
     };
     /// The fences the calling thread holds.
     [[nodiscard]] static std::size_t held() noexcept;
+    /// The holds that the calling thread placed since it began holding.
+    [[nodiscard]] static std::size_t placed() noexcept;
     /// Whether the oldest fence held has passed (none held counts as passed).
     [[nodiscard]] static bool oldestPassed();
 };

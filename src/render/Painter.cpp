@@ -1339,7 +1339,6 @@ const std::vector<PixelRect>& Painter::planFrame(std::span<Stage* const> layers,
 {
     Impl& im = *_impl;
     im.flush();
-    platform::DriverScenes::hold();  // The last frame's, sent by its present.
     if (im.framing) {
         _frameDrawCalls = im.drawCalls;  // The last frame's end was not marked.
     }

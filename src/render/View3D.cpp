@@ -540,6 +540,7 @@ void View3D::beginFrame(Painter& painter)
         // What the last frame sent is this frame's picture.
         if (!a.task->done()) {
             glFlush();  // Whatever it waits for is on its way to the GL.
+            platform::DriverScenes::hold();
         }
         finishAside();
         a.task.reset();
@@ -559,6 +560,7 @@ void View3D::beginFrame(Painter& painter)
     if (next.read) {
         a.fence = platform::GpuFence::place();
         glFlush();
+        platform::DriverScenes::hold();
         next.read = false;
     }
     // What changed since the picture shown is drawn while this frame is: a software rasteriser
@@ -594,6 +596,7 @@ void View3D::sendAside(Painter& painter, int width, int height)
     if (names != a.sentNames) {
         a.sentNames = names;
         glFlush();
+        platform::DriverScenes::hold();
     }
     a.uncounted += static_cast<int>(draws.size());
     a.task = a.drawer->send([targets = a.targets, target, width, height, box = _sceneBox, background = _background,

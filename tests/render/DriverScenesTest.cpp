@@ -61,12 +61,31 @@ TEST_F(DriverScenesTest, NoScenesFenceIsFreedWhileTheRasterisersThreadsSignalIt)
             film->base().uploadRegion(0, 0, kSize, kSize, picture);
             screen->draw(*drawn);
         }
-        glFlush();
+        glFlush();                       // The present,
+        platform::DriverScenes::hold();  // and the display's hold of what it sent.
     }
     glFinish();
     EXPECT_GT(slow_signals_slowed(), 100) << "the rasteriser's threads signal through the test program's calls";
     EXPECT_EQ(slow_signals_destroyed(), 0);
 #endif
+}
+
+// The driver frees the fence of a scene it takes up again while the last of its threads to
+// signal it may still be inside: each scene sent stays held until a later one has passed, so that
+// few stay held.
+TEST_F(DriverScenesTest, ASceneStaysHeldUntilALaterOnePassed)
+{
+    ASSERT_TRUE(platform::DriverScenes::holding()) << "the tests' machines draw in software, with fences";
+    for (int frame = 0; frame < 30; ++frame) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();                       // As a present sends the frame,
+        platform::DriverScenes::hold();  // and the display holds it.
+        ASSERT_GT(platform::DriverScenes::held(), 0U) << frame;
+    }
+    glFinish();
+    platform::DriverScenes::hold();
+    ASSERT_EQ(platform::DriverScenes::held(), 1U) << "those before the newest passed one go";
+    EXPECT_TRUE(platform::DriverScenes::oldestPassed());
 }
 
 }  // namespace

@@ -429,20 +429,20 @@ TEST(BlendModeTest, NamesAndRegisteredFactors)
 
 }  // namespace
 
-// The software driver frees the fence of a scene it takes up again while the last of its threads
-// to signal it may still be inside: the painter keeps a reference of the fence of the last scene
-// each frame sent, and lets go of it once a later scene has passed, so that few stay held.
-TEST_F(PainterTest, TheSoftwareDriversLastScenesStayHeldUntilALaterOnePassed)
+// What a present sends is held by the display, after the present: a frame's plan places no hold
+// of its own, which in a frame that presented nothing before it held nothing new.
+TEST_F(PainterTest, AFramesPlanPlacesNoHold)
 {
     ASSERT_TRUE(platform::DriverScenes::holding()) << "the tests' machines draw in software, with fences";
-    for (int frame = 0; frame < 30; ++frame) {
-        painter().planFrame({}, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glFlush();  // As a present sends the frame.
-        ASSERT_GT(platform::DriverScenes::held(), 0U) << frame;
+    auto stage = make<render::Stage>(kWidth, kHeight);
+    stage->addChild(make<Quad>(10, 10, 0xFF0000));
+    const std::array<render::Stage*, 1> layers{stage.get()};
+    painter().planFrame(layers, 0);
+    painter().clipFrame(nullptr);
+    const std::size_t placed = platform::DriverScenes::placed();
+    for (int frame = 0; frame < 3; ++frame) {
+        painter().planFrame(layers, 0);
+        painter().clipFrame(nullptr);
     }
-    glFinish();
-    painter().planFrame({}, 0);
-    ASSERT_EQ(platform::DriverScenes::held(), 1U) << "those before the newest passed one go";
-    EXPECT_TRUE(platform::DriverScenes::oldestPassed());
+    EXPECT_EQ(platform::DriverScenes::placed(), placed);
 }

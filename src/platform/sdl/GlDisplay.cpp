@@ -265,6 +265,12 @@ void GlDisplay::present()
     if (_gl == nullptr) {
         return;
     }
+    show();
+    DriverScenes::hold();  // The frame's last scene, sent by the swap or the first copy.
+}
+
+void GlDisplay::show()
+{
     if (_copy.copyArea == nullptr) {
         _limited = false;
         SDL_GL_SwapWindow(_window);

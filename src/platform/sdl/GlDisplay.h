@@ -46,7 +46,8 @@ public:
     [[nodiscard]] std::string profile() const override { return _profile; }
     /// Swaps, or where the window system can copy part of the back buffer to the window (GLX on
     /// X11 with a Mesa driver), copies the frame's areas and never swaps, so the back buffer
-    /// keeps every frame drawn into it.
+    /// keeps every frame drawn into it. On a software rasteriser the scene that this sends is
+    /// held (`DriverScenes`).
     void present() override;
     void presentOnly(std::span<const ScreenArea> areas) override;
     /// Hands the frame's drawing to the GL driver without showing it, as a swap would: a driver
@@ -82,6 +83,8 @@ private:
     /// Opens the window with the options and flags kept; false (the window null) where SDL cannot.
     [[nodiscard]] bool openWindow();
     void dropContext();
+    /// The swap, or the copies of the frame's areas.
+    void show();
 
     WindowOptions _options;
     std::uint32_t _flags = 0;
