@@ -103,6 +103,12 @@ void DriverScenes::bindFramebuffer(unsigned framebuffer)
     }
 }
 
+void DriverScenes::flush()
+{
+    glFlush();
+    hold();
+}
+
 std::size_t DriverScenes::mostInFlight() noexcept
 {
     return state().mostInFlight;

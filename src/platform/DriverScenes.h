@@ -36,6 +36,8 @@ public:
     /// Binds `framebuffer` as GL's framebuffer, and holds the scene of the one left when it was
     /// another: that change sends it.
     static void bindFramebuffer(unsigned framebuffer);
+    /// Flushes the GL (`glFlush`), and holds the scene that this sends.
+    static void flush();
     /// Whether the calling thread holds its scenes.
     [[nodiscard]] static bool holding() noexcept;
     /// The most fences that a hold of the calling thread found not yet passed, the new one

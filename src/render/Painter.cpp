@@ -1016,8 +1016,7 @@ void Painter::prepareAhead()
     im.targets.clear();
     im.states.clear();
     noteSeveralScenes();
-    glFlush();  // The driver works on it while the frame goes on; the next step reads it.
-    platform::DriverScenes::hold();
+    platform::DriverScenes::flush();  // The driver works on it while the frame goes on; the next step reads it.
 }
 
 void Painter::releaseFilterTextures()
@@ -1080,8 +1079,8 @@ void Painter::Impl::sendEmptyScenes(int scenes) noexcept
     glDisable(GL_SCISSOR_TEST);
     for (int scene = 0; scene < scenes; ++scene) {
         glClear(GL_COLOR_BUFFER_BIT);
-        glFlush();
-        platform::DriverScenes::hold();  // Sent faster than drawn, they are taken up while their threads signal.
+        // Held each: sent faster than drawn, they are taken up while their threads signal.
+        platform::DriverScenes::flush();
     }
     if (scissor != GL_FALSE) {
         glEnable(GL_SCISSOR_TEST);

@@ -539,8 +539,7 @@ void View3D::beginFrame(Painter& painter)
     if (a.task) {
         // What the last frame sent is this frame's picture.
         if (!a.task->done()) {
-            glFlush();  // Whatever it waits for is on its way to the GL.
-            platform::DriverScenes::hold();
+            platform::DriverScenes::flush();  // Whatever it waits for is on its way to the GL.
         }
         finishAside();
         a.task.reset();
@@ -559,8 +558,7 @@ void View3D::beginFrame(Painter& painter)
     Aside::Held& next = a.held[a.shown == 0 ? 1 : 0];
     if (next.read) {
         a.fence = platform::GpuFence::place();
-        glFlush();
-        platform::DriverScenes::hold();
+        platform::DriverScenes::flush();
         next.read = false;
     }
     // What changed since the picture shown is drawn while this frame is: a software rasteriser
@@ -595,8 +593,7 @@ void View3D::sendAside(Painter& painter, int width, int height)
     }
     if (names != a.sentNames) {
         a.sentNames = names;
-        glFlush();
-        platform::DriverScenes::hold();
+        platform::DriverScenes::flush();
     }
     a.uncounted += static_cast<int>(draws.size());
     a.task = a.drawer->send([targets = a.targets, target, width, height, box = _sceneBox, background = _background,

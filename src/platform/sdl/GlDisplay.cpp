@@ -302,8 +302,7 @@ void GlDisplay::presentOnly(std::span<const ScreenArea> areas)
 void GlDisplay::submit()
 {
     if (_gl != nullptr) {
-        glFlush();
-        DriverScenes::hold();  // The frame's last scene.
+        DriverScenes::flush();  // The frame's last scene.
     }
 }
 
