@@ -17,8 +17,8 @@
 # ninth column and the signals slowed in a tenth; a run that slowed none counts as failed (with
 # SLOW_SIGNALS_WAIT=1 the run goes on after each fence freed, without it the memory is freed under
 # the signaller and the run aborts or hangs as it would).
-# The last line counts the runs meant, those that left their line and those that failed, hung or
-# freed a fence under a signal, and names any that left none; the status is non-zero unless every
+# The last line counts the runs meant, those that left their line and those that failed, hung,
+# freed a fence under a signal or slowed none, and names any that left none; the status is non-zero unless every
 # run left its line and none of them failed, and 2 for a value that cannot be used, before anything
 # runs.
 set -euo pipefail
