@@ -211,9 +211,12 @@ public:
             }
             const bool fadingBefore = whiteFading();
             _device.step(_timed);
-            _steps.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            _stepsCpu.push_back(base::threadCpuMs() - startCpu);
+            // Both clocks are read before the figures are kept, as the frame's own are.
+            const double stepMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const double stepCpuMs = base::threadCpuMs() - startCpu;
+            _steps.push_back(stepMs);
+            _stepsCpu.push_back(stepCpuMs);
             if (fadingBefore && whiteFading()) {
                 _fadeSteps.push_back(_steps.back());
                 _fadeStepsCpu.push_back(_stepsCpu.back());

@@ -13,8 +13,12 @@ bool TimedApplication::onFrame()
     const auto start = std::chrono::steady_clock::now();
     const double cpu = base::threadCpuMs();
     _drew = _inner.onFrame();
-    _cpuSamples.push_back(base::threadCpuMs() - cpu);
-    _samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    // Both clocks are read before either figure is kept: a vector that grows to keep one takes a
+    // block of the heap, which the threads that share it may have left slow to find.
+    const double cpuMs = base::threadCpuMs() - cpu;
+    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    _cpuSamples.push_back(cpuMs);
+    _samples.push_back(wallMs);
     return _drew;
 }
 
