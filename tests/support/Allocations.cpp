@@ -1,45 +1,36 @@
 #include "support/Allocations.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+
+#include "base/ThreadClock.h"
 
 namespace {
 long gAllocations = 0;
 thread_local double gSlowMs = 0;
 
-double threadCpuMs() noexcept
+// Counts an allocation and, while a `SlowAllocations` stands, spends its time of the thread's
+// own CPU, which passes on the wall clock too.
+void count() noexcept
 {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// Spends `ms` of the thread's own CPU time, which passes on the wall clock too.
-void work(double ms) noexcept
-{
-    const double until = threadCpuMs() + ms;
-    while (threadCpuMs() < until) {
+    ++gAllocations;
+    if (gSlowMs > 0) {
+        const double until = base::threadCpuMs() + gSlowMs;
+        while (base::threadCpuMs() < until) {
+        }
     }
 }
 
 void* allocate(std::size_t size) noexcept
 {
-    ++gAllocations;
-    if (gSlowMs > 0) {
-        work(gSlowMs);
-    }
+    count();
     return std::malloc(size == 0 ? 1 : size);
 }
 
 void* allocate(std::size_t size, std::align_val_t alignment) noexcept
 {
-    ++gAllocations;
-    if (gSlowMs > 0) {
-        work(gSlowMs);
-    }
+    count();
     const auto align = static_cast<std::size_t>(alignment);
     return std::aligned_alloc(align, std::max<std::size_t>(1, (size + align - 1) / align) * align);
 }
