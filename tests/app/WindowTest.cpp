@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,9 +12,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,18 +60,30 @@ int runToEnd(std::vector<std::string> args)
 }
 
 /// An X server of its own for the test. The server picks a free display number itself and tells
-/// it through a pipe, so that tests running side by side never share one.
+/// it through a pipe, so that tests running side by side never share one. What it prints goes to a
+/// log of its own: a server that outlived a test program stopped by a fault held the runner's pipes
+/// of that program's output open, and the runner waited for their end until its time limit.
 class VirtualScreen {
 public:
     VirtualScreen()
     {
+        std::string logName = (fs::temp_directory_path() / "xvfb-XXXXXX.log").string();
+        const int log = ::mkostemps(logName.data(), 4, O_CLOEXEC);
+        if (log < 0) {
+            return;
+        }
+        _log = logName;
         int fds[2];
         if (pipe(fds) != 0) {
+            ::close(log);
             return;
         }
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);  // First: the read end may be fd 3 itself.
+        // The log first: it may be fd 3 itself. Then the read end closed, which may be 3 too.
+        posix_spawn_file_actions_adddup2(&actions, log, 1);
+        posix_spawn_file_actions_adddup2(&actions, log, 2);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
         posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
         // No reset when the last client leaves: a reset while SDL reconnects fails its start on a busy machine.
         std::vector<std::string> args{"Xvfb",         "-displayfd", "3",   "-screen", "0",
@@ -82,6 +98,7 @@ public:
         const bool spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
         ::close(fds[1]);
+        ::close(log);
         std::string number;
         pollfd ready{.fd = fds[0], .events = POLLIN, .revents = 0};
         while (spawned && number.find('\n') == std::string::npos && ::poll(&ready, 1, 30000) > 0) {
@@ -116,13 +133,29 @@ public:
             ::kill(_pid, SIGTERM);
             ::waitpid(_pid, nullptr, 0);
         }
+        if (!_log.empty()) {
+            std::error_code ignored;
+            fs::remove(_log, ignored);
+        }
     }
+    VirtualScreen(const VirtualScreen&) = delete;
+    VirtualScreen& operator=(const VirtualScreen&) = delete;
+
     [[nodiscard]] bool up() const { return _pid > 0 && _accepting; }
     [[nodiscard]] const std::string& name() const { return _name; }
+    [[nodiscard]] pid_t pid() const { return _pid; }
+    [[nodiscard]] const std::string& logFile() const { return _log; }
+    /// What the server has printed, for a test that failed to start on it.
+    [[nodiscard]] std::string log() const
+    {
+        std::ifstream in(_log);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 
 private:
     pid_t _pid = -1;
     std::string _name;
+    std::string _log;
     bool _accepting = false;
 };
 
@@ -189,6 +222,54 @@ bool white(const platform::Pixels& p, int x, int y)
 
 class WindowTest : public testing_support::EngineTest {};
 
+// A test program stopped by a fault ends without its destructors and leaves its server running:
+// that server must hold none of the program's output, which the test runner reads to its end.
+TEST(VirtualScreenTest, AServerLeftByAStoppedProgramHoldsNoneOfItsOutput)
+{
+    if (runToEnd({"sh", "-c", "command -v Xvfb"}) != 0) {
+        GTEST_SKIP() << "needs Xvfb (tools/packages.txt)";
+    }
+    int output[2];
+    ASSERT_EQ(::pipe(output), 0);
+    const pid_t program = ::fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+        ::dup2(output[1], STDOUT_FILENO);
+        ::dup2(output[1], STDERR_FILENO);
+        ::close(output[0]);
+        ::close(output[1]);
+        const VirtualScreen screen;
+        const std::string server = std::to_string(screen.up() ? screen.pid() : -1) + "\n";
+        std::error_code ignored;
+        fs::remove(screen.logFile(), ignored);  // The server writes on into the file unnamed.
+        if (::write(STDOUT_FILENO, server.data(), server.size()) < 0) {
+            ::_exit(1);
+        }
+        ::_exit(0);  // As a fault stops it: the screen's destructor never runs.
+    }
+    ::close(output[1]);
+    std::string text;
+    bool ended = false;
+    pollfd ready{.fd = output[0], .events = POLLIN, .revents = 0};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!ended && std::chrono::steady_clock::now() < deadline) {
+        if (::poll(&ready, 1, 100) > 0) {
+            char buffer[64];
+            const ssize_t n = ::read(output[0], buffer, sizeof buffer);
+            ended = n <= 0;
+            text.append(buffer, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+        }
+    }
+    ::close(output[0]);
+    ::waitpid(program, nullptr, 0);
+    const pid_t server = std::atoi(text.c_str());
+    if (server > 0) {
+        ::kill(server, SIGTERM);  // The program's orphan: the test cleans up after it.
+    }
+    ASSERT_GT(server, 0) << "the program's server did not start: " << text;
+    EXPECT_TRUE(ended) << "the program's output was still held open 20 s after it ended";
+}
+
 TEST_F(WindowTest, RealWindowTakesRealClicksAndLetterboxesTheStage)
 {
     if (runToEnd({"sh", "-c", "command -v Xvfb && command -v xdotool"}) != 0) {
@@ -196,7 +277,8 @@ TEST_F(WindowTest, RealWindowTakesRealClicksAndLetterboxesTheStage)
     }
     VirtualScreen screen;
     ASSERT_TRUE(screen.up()) << "Xvfb named no display or took no client within 30 s (display '" << screen.name()
-                             << "')";
+                             << "'):\n"
+                             << screen.log();
     ::setenv("DISPLAY", screen.name().c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
     const fs::path shots = fs::path(std::getenv("KIDORA_SCREENS") ? std::getenv("KIDORA_SCREENS") : "build/screens");
@@ -285,7 +367,7 @@ TEST_F(WindowTest, APresentShowsOnlyTheAreasTheFrameDrew)
         GTEST_SKIP() << "needs Xvfb (tools/packages.txt)";
     }
     VirtualScreen screen;
-    ASSERT_TRUE(screen.up()) << "Xvfb named no display or took no client within 30 s";
+    ASSERT_TRUE(screen.up()) << "Xvfb named no display or took no client within 30 s:\n" << screen.log();
     ::setenv("DISPLAY", screen.name().c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
     {
