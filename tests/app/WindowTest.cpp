@@ -80,7 +80,7 @@ public:
         }
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        // The log first: it may be fd 3 itself. Then the read end closed, which may be 3 too.
+        // The log first: it may be fd 3 itself. The pipe was made after it, so neither end is 3.
         posix_spawn_file_actions_adddup2(&actions, log, 1);
         posix_spawn_file_actions_adddup2(&actions, log, 2);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
