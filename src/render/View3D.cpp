@@ -617,7 +617,11 @@ void View3D::sendAside(Painter& painter, int width, int height)
     detail::sentToDrawer(*a.drawer, a.task);
     a.drawing = target;
     a.sent = {.look = _look, .pictureBox = _pictureBox, .width = width, .height = height};
-    detail::markContentChanged();  // The next frame shows it.
+}
+
+bool View3D::pictureOnItsWay() const noexcept
+{
+    return _asideNow && _aside && _aside->task;
 }
 
 void View3D::setDesignScale(float scale)

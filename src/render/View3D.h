@@ -182,6 +182,9 @@ public:
     void beginFrame(Painter& painter);
     /// Whether the last frame's target was drawn there.
     [[nodiscard]] bool drawingAside() const noexcept { return _asideNow; }
+    /// Whether a picture sent to the drawer waits for a frame to show it: the frame that sent it
+    /// was drawn before it was there, so the next frame is due whatever else changes.
+    [[nodiscard]] bool pictureOnItsWay() const noexcept;
 
     /// What the view draws this frame, for the frame's plan (`Painter::planFrame`): nothing
     /// without geometry; else its viewport in the background colour, and over it the box about its

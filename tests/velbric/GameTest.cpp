@@ -815,8 +815,14 @@ TEST_F(GameTest, AStillFrameIsNotDrawnAgainAndEveryChangeIsDrawn)
     game->view3d().scene().setPosition(0, 0, 1);
     EXPECT_EQ(steps(1), 0) << "an empty 3D view moved";
 
-    // Each kind of change draws the next frame, once.
-    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+    // Each kind of change draws the next frame, once; a change of the model drawn on the painter's
+    // drawer is drawn there in the next step, and shown by the one after.
+    struct Change {
+        const char* name;
+        std::function<void()> change;
+        int within = 1;  // Steps.
+    };
+    const std::vector<Change> changes{
         {"a move", [&] { box->setX(200); }},
         {"a tween", [&] { tween::to(box, 0.05, {.x = 300}); }},
         {"a texture upload", [] { render::Painter::markChanged(); }},
@@ -833,13 +839,13 @@ TEST_F(GameTest, AStillFrameIsNotDrawnAgainAndEveryChangeIsDrawn)
              game->view3d().setCamera({0, 0, -4}, {0, 0, 0});
              game->view3d().scene().addChild(model);
          }},
-        {"the model moved", [&] { game->view3d().scene().setPosition(0.5f, 0, 1); }},
+        {"the model moved", [&] { game->view3d().scene().setPosition(0.5f, 0, 1); }, 2},
         {"a repaint", [&] { game->repaint(); }},
         {"a new scene", [&] { show("two")->addNode(make<Box>(10.0f, 10.0f)); }},
     };
-    for (const auto& [name, change] : changes) {
+    for (const auto& [name, change, within] : changes) {
         change();
-        EXPECT_GE(steps(1), 1) << name;
+        EXPECT_GE(steps(within), 1) << name;
         steps(5);  // A tween ends within them.
         EXPECT_EQ(steps(10), 0) << name;
     }
@@ -863,7 +869,9 @@ TEST_F(GameTest, AStillFrameIsNotDrawnAgainAndEveryChangeIsDrawn)
 // Under a 3D view that covers the screen, each rectangle of a frame drawn in parts shows what a
 // frame drawn whole does: the view draws its background with its picture, the screen's clear is
 // left out where the view covers a rectangle, and rectangles apart draw the view in all of them
-// before the 2D stage.
+// before the 2D stage. The view's picture is drawn on the painter's drawer in the step of a
+// change and is shown by the next, whether or not anything else changes: each change is given
+// two steps.
 TEST_F(GameTest, AFrameDrawnInPartsOverThe3DViewIsTheFrameDrawnWhole)
 {
     start(400, 300);
@@ -921,6 +929,7 @@ TEST_F(GameTest, AFrameDrawnInPartsOverThe3DViewIsTheFrameDrawnWhole)
     for (const auto& [name, change, leftShows, modelAtCentre] : changes) {
         change();
         const std::int64_t pixels = game->painter()->totalPixels();
+        device->step(*runtime);
         device->step(*runtime);
         EXPECT_LT(game->painter()->totalPixels() - pixels, 400 * 300) << name << ": drawn in part";
         const platform::Pixels part = device->display().readPixels();

@@ -432,7 +432,8 @@ void Game::_repaint(bool render, bool layers)
             _painter->invalidateBackBuffer();
         }
     } else if (const bool exposed = _gpu != nullptr && _gpu->proxy().display().takeExposed();
-               !_drawPending && !exposed && (!_painter || !_stage || !_painter->needsRedraw(*_stage))) {
+               !_drawPending && !exposed && (!_painter || !_stage || !_painter->needsRedraw(*_stage)) &&
+               (!_view3d || !_view3d->pictureOnItsWay())) {
         return;  // Nothing changed since the last frame drawn: it is not drawn again.
     } else {
         // A picture lost, or one drawn when asked for and not shown yet: this frame shows it whole.
