@@ -10,6 +10,7 @@
 
 #include "base/Bound.h"
 #include "platform/Events.h"
+#include "platform/GlTurn.h"
 
 namespace platform {
 
@@ -93,8 +94,10 @@ struct Pixels {
 };
 
 /// A GL context that shares textures with the display's, for one other thread to send pixels
-/// with. Made on the application's thread by `Display::shareContext`; owned by whoever made it,
-/// and destroyed on the application's thread once the other thread let it go.
+/// with. Made on the application's thread by `Display::shareContext` (or beside any current
+/// context), with the context it shares current; owned by whoever made it, and destroyed on the
+/// application's thread once the other thread let it go. Beside a context that draws in software,
+/// its thread and the application's take turns in the GL for as long as it exists (`GlTurn`).
 class SharedContext {
 public:
     virtual ~SharedContext() = default;
@@ -102,6 +105,9 @@ public:
     virtual bool makeCurrent() = 0;
     /// Makes no context current on the calling thread.
     virtual void release() noexcept = 0;
+
+private:
+    GlTurn::Member _turns;  // Ends after the context made for it is gone.
 };
 
 /// The screen and its GPU context.
@@ -139,7 +145,8 @@ public:
     /// A context sharing textures with the one in use, or none where there is none or the driver
     /// cannot share. On a software rasteriser, which is not safe with two contexts of the share
     /// group in its code at once, the thread that uses it takes turns with the application's
-    /// (`GlTurn`). Asked on the application's thread, with the display's context current.
+    /// (`SharedContext`, `GlTurn`). Asked on the application's thread, with the display's context
+    /// current.
     [[nodiscard]] virtual std::unique_ptr<SharedContext> shareContext() { return nullptr; }
 };
 

@@ -1,8 +1,13 @@
 #include "platform/GlTurn.h"
 
+#include <GLES2/gl2.h>
+
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <string_view>
+
+#include "platform/GlProfiles.h"
 
 namespace platform {
 namespace {
@@ -12,7 +17,9 @@ struct Turns {
     std::mutex lock;
     std::condition_variable changed;
     bool on = false;
-    std::uint64_t round = 0;    // Counted at each `begin`: a turn held in an earlier round is no turn.
+    int members = 0;            // The contexts of the share group that take turns.
+    std::uint64_t out = 0;      // Tasks sent to workers and not finished.
+    std::uint64_t round = 0;    // Counted at each start of the turns: a turn held in an earlier round is no turn.
     std::uint64_t next = 0;     // The ticket of the next thread to ask.
     std::uint64_t serving = 0;  // The ticket whose turn it is.
 };
@@ -31,7 +38,7 @@ void GlTurn::begin()
 {
     Turns& t = turns();
     const std::lock_guard lock(t.lock);
-    if (t.on) {
+    if (t.members++ > 0) {
         return;
     }
     t.on = true;
@@ -45,7 +52,7 @@ void GlTurn::end() noexcept
     Turns& t = turns();
     {
         const std::lock_guard lock(t.lock);
-        if (!t.on) {
+        if (t.members == 0 || --t.members > 0) {
             return;
         }
         t.on = false;
@@ -102,13 +109,37 @@ void GlTurn::give() noexcept
     t.changed.notify_all();
 }
 
-void GlTurn::pass()
+void GlTurn::sent() noexcept
 {
-    if (tHeldIn == 0) {
-        return;
+    Turns& t = turns();
+    const std::lock_guard lock(t.lock);
+    ++t.out;
+}
+
+void GlTurn::finished() noexcept
+{
+    Turns& t = turns();
+    {
+        const std::lock_guard lock(t.lock);
+        if (t.out > 0) {
+            --t.out;
+        }
     }
+    t.changed.notify_all();
+}
+
+void GlTurn::settle()
+{
+    Turns& t = turns();
+    const bool gave = tHeldIn != 0;
     give();
-    take();
+    {
+        std::unique_lock lock(t.lock);
+        t.changed.wait(lock, [&t] { return t.out == 0; });
+    }
+    if (gave) {
+        take();
+    }
 }
 
 GlTurn::Hold::Hold() : _took(take()) {}
@@ -131,6 +162,22 @@ GlTurn::Away::~Away()
 {
     if (_gave) {
         take();
+    }
+}
+
+GlTurn::Member::Member() : _takesTurns(false)
+{
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _takesTurns = renderer != nullptr && isSoftwareRenderer(renderer);
+    if (_takesTurns) {
+        begin();
+    }
+}
+
+GlTurn::Member::~Member()
+{
+    if (_takesTurns) {
+        end();
     }
 }
 

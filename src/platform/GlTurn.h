@@ -9,28 +9,38 @@ namespace platform {
 /// Done on the application's thread instead, the same work cost the frame its copies of pictures
 /// and made the frame that reads a picture it drew wait for the rasteriser to draw it.
 ///
-/// So where the window's context draws in software, the threads with a context of its share
-/// group take turns, first come first served, and each makes its GL calls only in its turn. The
-/// application's thread holds the turn whenever it runs, from the context made (`begin`) to the
-/// context dropped (`end`), and gives it up while it sleeps between steps, at a step's end
-/// (`pass`), and while it waits for a worker (`Away`); a worker holds it for each task (`Hold`).
-/// A worker's uploads and drawings then go on while the application's thread sleeps, and its
-/// steps cost the turn one lock while nobody waits. Elsewhere nothing takes turns: every call
-/// returns at once.
+/// So where a context that draws in software shares its objects with a worker's, the threads of
+/// the share group take turns, first come first served, and each makes its GL calls only in its
+/// turn. The turns belong to the contexts made beside another (`Member`, which every
+/// `SharedContext` is): the first made gives the turn to the thread that made it, the
+/// application's, and the taking of turns ends with the last one gone. So whatever makes a
+/// worker's context, the window, the simulated device or a test, makes its turns with it. The
+/// application's thread holds the turn whenever it runs, and gives it up while it sleeps between
+/// steps, at a simulated step's end (`settle`), and while it waits for a worker (`Away`); a
+/// worker holds it for each task (`Hold`). A worker's uploads and drawings then go on while the
+/// application's thread sleeps, and its steps cost the turn one lock while nobody waits.
+/// Elsewhere nothing takes turns: every call returns at once.
 class GlTurn {
 public:
-    /// Starts the taking of turns, with the turn given to the calling thread (the application's,
-    /// whose context draws in software). Nothing when turns are taken already.
+    /// One more context of the share group takes turns. The first starts the taking of turns,
+    /// with the turn given to the calling thread (the application's, whose context it shares).
     static void begin();
-    /// Ends the taking of turns: whoever waits goes on. Nothing when none are taken.
+    /// One fewer: with the last, the taking of turns ends and whoever waits goes on. Nothing when
+    /// none are taken.
     static void end() noexcept;
     /// Whether threads take turns.
     [[nodiscard]] static bool on() noexcept;
     /// Whether the calling thread holds the turn.
     [[nodiscard]] static bool held() noexcept;
-    /// Lets the threads that wait for the turn have it in the order they asked, then takes it
-    /// back. Nothing where the calling thread does not hold it.
-    static void pass();
+
+    /// Counts a task sent to a worker of the share group, until the worker says it `finished`:
+    /// sent before the worker can see it.
+    static void sent() noexcept;
+    static void finished() noexcept;
+    /// Gives up the turn until every task sent to a worker is finished, then takes it back, so that
+    /// what the calling thread sent is done, in whatever order the workers ran it, when this returns.
+    /// Without turns it waits for the tasks all the same.
+    static void settle();
 
     /// The turn held for a scope: taken at its start, unless the thread holds it already, and
     /// given back at its end.
@@ -56,6 +66,20 @@ public:
 
     private:
         bool _gave;
+    };
+
+    /// A context made beside the calling thread's current one, for the life of this: where the
+    /// current one draws in software, it takes turns (`begin`, and `end` when it goes). Made on
+    /// the application's thread, with that context current.
+    class Member {
+    public:
+        Member();
+        ~Member();
+        Member(const Member&) = delete;
+        Member& operator=(const Member&) = delete;
+
+    private:
+        bool _takesTurns;
     };
 
 private:

@@ -38,6 +38,9 @@ TextureUploader::~TextureUploader()
 std::shared_ptr<TextureUploader::Task> TextureUploader::send(std::function<void()> work)
 {
     auto task = std::make_shared<Task>(std::move(work));
+    if (_ok) {
+        platform::GlTurn::sent();  // Counted until done, however soon the worker runs it.
+    }
     {
         const std::lock_guard lock(_lock);
         _queue.push_back(task);
@@ -97,6 +100,7 @@ void TextureUploader::run()
         lock.lock();
         task->_done.store(true, std::memory_order_release);
         _finished.notify_all();
+        platform::GlTurn::finished();
     }
     lock.unlock();
     const platform::GlTurn::Hold turn;

@@ -321,40 +321,48 @@ TEST_F(DeviceTest, TheSoftwareRasteriserDrawsWithAFewThreadsUnlessToldHowMany)
 }
 
 // A software rasteriser is not safe with two contexts of a share group in its code at once (a
-// film's upload worker beside the frame broke the process's memory): its display shares a
-// context all the same, whose thread takes turns with the application's (GlTurn), so that films
-// and 3D pictures are sent beside the frame rather than in it.
+// film's upload worker beside the frame broke the process's memory): the window shares a
+// context all the same, whose thread takes turns with the
+// application's (GlTurn) for as long as that context exists, so that films and 3D pictures are
+// sent beside the frame rather than in it.
 TEST_F(DeviceTest, TheSoftwareRasteriserSharesAContextThatTakesTurnsWithTheApplication)
 {
-    {
-        platform::sdl::SdlDevice device({.width = 64, .height = 48});
+    const auto sharesAndTakesTurns = [](platform::Device& device) {
         const auto info = device.display().requestContext("baseline");
         ASSERT_TRUE(info.created) << info.error;
         ASSERT_TRUE(info.softwareOnly) << "the machines that run the tests draw in software: " << info.driverInfo;
-        EXPECT_TRUE(platform::GlTurn::on());
-        EXPECT_TRUE(platform::GlTurn::held()) << "the application's thread holds the turn while it runs";
-        auto shared = device.display().shareContext();
-        ASSERT_NE(shared, nullptr);
-        // The worker's GL calls wait for the application's thread to give up its turn.
-        std::atomic<bool> drew = false;
-        std::thread worker([&] {
-            const platform::GlTurn::Hold turn;
-            ASSERT_TRUE(shared->makeCurrent());
-            glClear(GL_COLOR_BUFFER_BIT);
-            glFinish();
-            shared->release();
-            drew = true;
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        EXPECT_FALSE(drew) << "the worker drew in the application's turn";
+        EXPECT_FALSE(platform::GlTurn::on()) << "nobody to take turns with yet";
         {
-            const platform::GlTurn::Away away;
-            worker.join();
+            auto shared = device.display().shareContext();
+            ASSERT_NE(shared, nullptr);
+            EXPECT_TRUE(platform::GlTurn::on());
+            EXPECT_TRUE(platform::GlTurn::held()) << "the application's thread holds the turn while it runs";
+            // The worker's GL calls wait for the application's thread to give up its turn.
+            std::atomic<bool> drew = false;
+            std::thread worker([&] {
+                const platform::GlTurn::Hold turn;
+                ASSERT_TRUE(shared->makeCurrent());
+                glClear(GL_COLOR_BUFFER_BIT);
+                glFinish();
+                shared->release();
+                drew = true;
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            EXPECT_FALSE(drew) << "the worker drew in the application's turn";
+            {
+                const platform::GlTurn::Away away;
+                worker.join();
+            }
+            EXPECT_TRUE(drew);
+            EXPECT_TRUE(platform::GlTurn::held());
         }
-        EXPECT_TRUE(drew);
-        EXPECT_TRUE(platform::GlTurn::held());
+        EXPECT_FALSE(platform::GlTurn::on()) << "the shared context gone, nobody takes turns";
+    };
+    {
+        SCOPED_TRACE("the window");
+        platform::sdl::SdlDevice device({.width = 64, .height = 48});
+        sharesAndTakesTurns(device);
     }
-    EXPECT_FALSE(platform::GlTurn::on()) << "the context gone, nobody takes turns";
 }
 
 TEST_F(DeviceTest, WithoutGlEveryRequestFailsAndNothingDraws)

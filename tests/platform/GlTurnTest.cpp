@@ -24,16 +24,32 @@ TEST(GlTurnTest, WithoutTurnsNothingWaits)
         ++ran;
     });
     other.join();
-    GlTurn::pass();
+    GlTurn::settle();
     const GlTurn::Away away;
     EXPECT_EQ(ran, 1);
     EXPECT_FALSE(GlTurn::held());
 }
 
-// The application's thread holds the turn from `begin`; the workers asking for it have it, one
-// at a time in the order they asked, when that thread passes it or waits away from it, and it
-// has it back after them.
-TEST(GlTurnTest, WorkersHaveTheTurnOneAtATimeInTheirOrderWhenTheHolderPassesIt)
+// A settle waits for every task sent until its worker finished it, with turns or without.
+TEST(GlTurnTest, ASettleReturnsOnceEveryTaskSentIsFinished)
+{
+    ASSERT_FALSE(GlTurn::on());
+    std::atomic<bool> finished = false;
+    GlTurn::sent();
+    std::thread worker([&] {
+        std::this_thread::sleep_for(kSettle);
+        finished = true;
+        GlTurn::finished();
+    });
+    GlTurn::settle();
+    EXPECT_TRUE(finished);
+    worker.join();
+}
+
+// The application's thread holds the turn from the first `begin`; the workers asking for it
+// have it, one at a time in the order they asked, when that thread settles or waits away from
+// it, and it has it back after them.
+TEST(GlTurnTest, WorkersHaveTheTurnOneAtATimeInTheirOrderWhenTheHolderSettles)
 {
     GlTurn::begin();
     ASSERT_TRUE(GlTurn::held());
@@ -42,18 +58,22 @@ TEST(GlTurnTest, WorkersHaveTheTurnOneAtATimeInTheirOrderWhenTheHolderPassesIt)
     std::vector<int> order;  // Written in turns only.
     std::vector<std::thread> workers;
     for (int i = 0; i < 3; ++i) {
+        GlTurn::sent();
         workers.emplace_back([&, i] {
-            const GlTurn::Hold turn;
-            most = std::max(most.load(), ++inside);
-            order.push_back(i);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            --inside;
+            {
+                const GlTurn::Hold turn;
+                most = std::max(most.load(), ++inside);
+                order.push_back(i);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                --inside;
+            }
+            GlTurn::finished();
         });
         std::this_thread::sleep_for(kSettle);  // Each asks after the one before.
     }
     EXPECT_TRUE(order.empty()) << "a worker had the turn while the application's thread held it";
-    GlTurn::pass();
-    EXPECT_EQ(order, (std::vector{0, 1, 2})) << "those waiting go before the holder has it back";
+    GlTurn::settle();
+    EXPECT_EQ(order, (std::vector{0, 1, 2})) << "all that was sent is done before the holder has it back";
     EXPECT_TRUE(GlTurn::held());
     EXPECT_EQ(most, 1);
 
@@ -76,13 +96,24 @@ TEST(GlTurnTest, WorkersHaveTheTurnOneAtATimeInTheirOrderWhenTheHolderPassesIt)
         worker.join();
     }
 
-    // Ended, whoever waits goes on.
+    // The turns are the members': a second one begun and ended leaves them on.
+    GlTurn::begin();
+    GlTurn::end();
+    EXPECT_TRUE(GlTurn::on());
+    EXPECT_TRUE(GlTurn::held());
+
+    // Ended with the last, whoever waits goes on.
     std::thread waiting([] { const GlTurn::Hold turn; });
     std::this_thread::sleep_for(kSettle);
     GlTurn::end();
     waiting.join();
     EXPECT_FALSE(GlTurn::on());
     EXPECT_FALSE(GlTurn::held());
+    GlTurn::end();  // One too many changes nothing.
+    GlTurn::begin();
+    EXPECT_TRUE(GlTurn::on());
+    GlTurn::end();
+    EXPECT_FALSE(GlTurn::on());
 }
 
 }  // namespace

@@ -173,6 +173,16 @@ void HeadlessDevice::step(Application& app)
     if (_stopped) {
         return;
     }
+    // What was sent to the GL's workers since the last step is done before this one starts, and
+    // what this one sends before it returns: the frames find their pictures and 3D drawings done
+    // at the same steps in every run, however the machine schedules the workers.
+    GlTurn::settle();
+    advance(app);
+    GlTurn::settle();
+}
+
+void HeadlessDevice::advance(Application& app)
+{
     ++_steps;
     // Whole steps keep the clock exact: n steps are n / 60 s, with no drift from adding.
     const double time = static_cast<double>(_steps) / kStepRate;
@@ -200,7 +210,6 @@ void HeadlessDevice::step(Application& app)
     if (app.onFrame()) {
         _display->present();
     }
-    GlTurn::pass();  // The workers' uploads and drawings sent in the step.
 }
 
 void HeadlessDevice::wait(Application& app, double seconds)

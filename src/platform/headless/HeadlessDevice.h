@@ -70,7 +70,8 @@ public:
 
     /// Moves the clock on by one step, delivers the events due by then, runs due timers and
     /// calls `onFrame` once. Timers due between two steps run at their own times on the way,
-    /// so a 1 ms timer sees 1 ms pass.
+    /// so a 1 ms timer sees 1 ms pass. What the step sent the GL's workers is done when it
+    /// returns (`GlTurn::settle`), as is what was sent them before it.
     void step(Application& app) override;
     /// Steps until `stop()`, as fast as it can.
     int run(Application& app) override;
@@ -97,6 +98,8 @@ public:
     static constexpr int kTimerPassesAStep = 1000;
 
 private:
+    /// The step itself.
+    void advance(Application& app);
     void deliver(const Event& event, Application& app);
 
     Options _options;

@@ -16,7 +16,6 @@
 #include "platform/DriverScenes.h"
 #include "platform/EglSharedContext.h"
 #include "platform/GlProfiles.h"
-#include "platform/GlTurn.h"
 
 namespace platform::sdl {
 namespace {
@@ -201,7 +200,6 @@ void GlDisplay::dropContext()
         SDL_GL_DeleteContext(_gl);
         _gl = nullptr;
     }
-    GlTurn::end();
     _context = {};
     _profile.clear();
     _preserved = false;
@@ -254,9 +252,6 @@ ContextInfo GlDisplay::requestContext(std::string_view profile)
     _context = {.created = true,
                 .driverInfo = describeDriver(renderer, glText(GL_VERSION)),
                 .softwareOnly = isSoftwareRenderer(renderer)};
-    if (_context.softwareOnly) {
-        GlTurn::begin();  // The contexts that share its objects take turns with it.
-    }
     return _context;
 }
 
@@ -308,7 +303,8 @@ void GlDisplay::submit()
 
 std::unique_ptr<SharedContext> GlDisplay::shareContext()
 {
-    // On a software rasteriser the threads of the share group take turns in the GL (GlTurn).
+    // On a software rasteriser the threads of the share group take turns in the GL from here on,
+    // for as long as the context shared lives (SharedContext, GlTurn).
     if (_gl == nullptr) {
         return nullptr;
     }
