@@ -98,6 +98,7 @@ void TextureUploader::run()
             platform::DriverScenes::hold();
         }  // What the work held goes before it counts as done.
         lock.lock();
+        ++_ran;
         task->_done.store(true, std::memory_order_release);
         _finished.notify_all();
         platform::GlTurn::finished();

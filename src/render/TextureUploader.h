@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -43,18 +44,25 @@ public:
     std::shared_ptr<Task> send(std::function<void()> work);
     /// Waits until `task`, sent here, is done.
     void wait(const Task& task);
+    /// The tasks done so far.
+    [[nodiscard]] std::uint64_t ran() const
+    {
+        const std::lock_guard lock(_lock);
+        return _ran;
+    }
 
 private:
     void run();
 
     std::unique_ptr<platform::SharedContext> _context;
     bool _ok = false;
-    std::mutex _lock;
+    mutable std::mutex _lock;
     std::condition_variable _wake;
     std::condition_variable _finished;
     std::deque<std::shared_ptr<Task>> _queue;  // Under `_lock`.
     bool _started = false;                     // Under `_lock`: the worker tried its context.
     bool _quit = false;                        // Under `_lock`.
+    std::uint64_t _ran = 0;                    // Under `_lock`.
     std::thread _worker;
 };
 

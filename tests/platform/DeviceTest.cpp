@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -321,8 +322,8 @@ TEST_F(DeviceTest, TheSoftwareRasteriserDrawsWithAFewThreadsUnlessToldHowMany)
 }
 
 // A software rasteriser is not safe with two contexts of a share group in its code at once (a
-// film's upload worker beside the frame broke the process's memory): the window shares a
-// context all the same, whose thread takes turns with the
+// film's upload worker beside the frame broke the process's memory): the window and the
+// simulated device share a context all the same, whose thread takes turns with the
 // application's (GlTurn) for as long as that context exists, so that films and 3D pictures are
 // sent beside the frame rather than in it.
 TEST_F(DeviceTest, TheSoftwareRasteriserSharesAContextThatTakesTurnsWithTheApplication)
@@ -362,6 +363,68 @@ TEST_F(DeviceTest, TheSoftwareRasteriserSharesAContextThatTakesTurnsWithTheAppli
         SCOPED_TRACE("the window");
         platform::sdl::SdlDevice device({.width = 64, .height = 48});
         sharesAndTakesTurns(device);
+    }
+    {
+        SCOPED_TRACE("the simulated device");
+        HeadlessDevice device({.width = 64, .height = 48});
+        sharesAndTakesTurns(device);
+    }
+}
+
+// What a simulated step sent the GL's workers is done when the step returns, however late the
+// worker runs: the next frames find the same pictures in every run.
+TEST_F(DeviceTest, ASimulatedStepReturnsWithWhatItSentTheWorkersDone)
+{
+    HeadlessDevice device({.width = 64, .height = 48});
+    ASSERT_TRUE(device.display().requestContext("baseline").created);
+    auto shared = device.display().shareContext();
+    ASSERT_NE(shared, nullptr);
+    std::atomic<int> sent = 0;
+    std::atomic<int> done = 0;
+    std::atomic<bool> quit = false;
+    std::thread worker([&] {
+        {
+            const platform::GlTurn::Hold turn;
+            EXPECT_TRUE(shared->makeCurrent());
+        }
+        while (!quit) {
+            if (done == sent) {
+                std::this_thread::yield();
+                continue;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));  // A busy machine.
+            {
+                const platform::GlTurn::Hold turn;
+                glClear(GL_COLOR_BUFFER_BIT);
+                glFinish();
+            }
+            ++done;
+            platform::GlTurn::finished();
+        }
+        const platform::GlTurn::Hold turn;
+        shared->release();
+    });
+    struct Sending final : platform::Application {
+        std::function<void()> frame;
+        void onEvent(const Event&) override {}
+        bool onFrame() override
+        {
+            frame();
+            return false;
+        }
+    } app;
+    app.frame = [&] {
+        platform::GlTurn::sent();
+        ++sent;
+    };
+    for (int step = 1; step <= 3; ++step) {
+        device.step(app);
+        EXPECT_EQ(done, step) << "the step's task is done as it returns";
+    }
+    quit = true;
+    {
+        const platform::GlTurn::Away away;
+        worker.join();
     }
 }
 

@@ -83,6 +83,12 @@ public:
     }
     /// A present swaps nothing: the frame stays in the back buffer.
     [[nodiscard]] bool keepsBackBuffer() const override { return true; }
+    /// The window's own: the painter's workers send films' pictures and draw the 3D view beside
+    /// the frame, taking turns with it, as they do in the window.
+    [[nodiscard]] std::unique_ptr<SharedContext> shareContext() override
+    {
+        return _window ? _window->shareContext() : nullptr;
+    }
     [[nodiscard]] Pixels readPixels() const override { return _window ? _window->readPixels() : Pixels{}; }
 
 private:
