@@ -16,9 +16,9 @@ namespace platform {
 /// application's, and the taking of turns ends with the last one gone. So whatever makes a
 /// worker's context, the window, the simulated device or a test, makes its turns with it. The
 /// application's thread holds the turn whenever it runs, and gives it up while it sleeps between
-/// steps, at a simulated step's end (`settle`), and while it waits for a worker (`Away`); a
-/// worker holds it for each task (`Hold`). A worker's uploads and drawings then go on while the
-/// application's thread sleeps, and its steps cost the turn one lock while nobody waits.
+/// steps, at a simulated step's start and end (`settle`), and while it waits for a worker
+/// (`Away`); a worker holds it for each task (`Hold`). A worker's uploads and drawings then go on
+/// while the application's thread sleeps, and its steps cost the turn one lock while nobody waits.
 /// Elsewhere nothing takes turns: every call returns at once.
 class GlTurn {
 public:
